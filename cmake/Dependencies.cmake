@@ -1,0 +1,19 @@
+# Libraries from Debian packages (tools/setup-deps installs them).
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+find_package(ZLIB REQUIRED)
+find_package(nlohmann_json 3 REQUIRED)
+
+pkg_check_modules(LIBZIP REQUIRED IMPORTED_TARGET libzip)
+# Debian's C++ build of Lua 5.3: a Lua error unwinds as a C++ exception.
+pkg_check_modules(LUA REQUIRED IMPORTED_TARGET lua5.3-c++)
+pkg_check_modules(LZMA REQUIRED IMPORTED_TARGET liblzma)
+pkg_check_modules(NETTLE REQUIRED IMPORTED_TARGET nettle hogweed)
+pkg_check_modules(CURL REQUIRED IMPORTED_TARGET libcurl)
+
+if(ORVESSA_BUILD_TESTS)
+  find_package(GTest REQUIRED)
+endif()
+if(ORVESSA_BUILD_BENCH)
+  find_package(benchmark REQUIRED)
+endif()

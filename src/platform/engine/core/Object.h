@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace engine {
+
+class Object;
+
+// Shared between an object and every Ref to it. Outlives the object, so a Ref can tell that
+// its object is gone without touching freed memory.
+struct ObjectLife {
+  Object* object = nullptr;
+};
+
+// Base of everything the engine owns: scene objects, components and assets.
+// An object lives until it is destroyed; code outside the engine holds it through Ref<T>.
+class Object {
+ public:
+  Object();
+  explicit Object(std::string name);
+  virtual ~Object();
+
+  Object(const Object&) = delete;
+  Object& operator=(const Object&) = delete;
+
+  const std::string& GetName() const { return name_; }
+  virtual void SetName(std::string name) { name_ = std::move(name); }
+
+  // Unique for the life of the process, never reused; negative like the engine's ids.
+  int32_t GetInstanceID() const { return instanceId_; }
+  // 32-bit signed identity used as a key and inside tween ids.
+  int32_t GetHashCode() const { return instanceId_; }
+
+  // The name of the most derived registered type ("Transform", "Material", ...).
+  virtual const char* TypeName() const { return "Object"; }
+
+  // True once Destroy was called (the object may still be usable until the end of the frame).
+  bool IsDestroyPending() const { return destroyPending_; }
+
+  const std::shared_ptr<ObjectLife>& Life() const { return life_; }
+
+ protected:
+  // Called by the engine right before the object's memory goes; clears every Ref.
+  void MarkDead() { life_->object = nullptr; }
+
+ private:
+  friend class ObjectStore;
+  std::string name_;
+  int32_t instanceId_;
+  bool destroyPending_ = false;
+  std::shared_ptr<ObjectLife> life_;
+};
+
+}  // namespace engine
