@@ -25,7 +25,7 @@ class Object {
   Object(const Object&) = delete;
   Object& operator=(const Object&) = delete;
 
-  const std::string& GetName() const { return name_; }
+  virtual const std::string& GetName() const { return name_; }
   virtual void SetName(std::string name) { name_ = std::move(name); }
 
   // Unique for the life of the process, never reused; negative like the engine's ids.
@@ -40,13 +40,24 @@ class Object {
   bool IsDestroyPending() const { return destroyPending_; }
 
   const std::shared_ptr<ObjectLife>& Life() const { return life_; }
+  // False once the object is torn down (its memory may already be gone for other holders).
+  bool IsAlive() const { return life_->object != nullptr; }
 
  protected:
-  // Called by the engine right before the object's memory goes; clears every Ref.
+  // Teardown before the memory goes: a scene object destroys its children and components,
+  // a component runs its disable and destroy callbacks. Every Ref still reads the object.
+  virtual void OnTeardown() {}
+  // True (after logging why) for objects that may not be destroyed on their own.
+  virtual bool RefusesDestroy() const { return false; }
+  // Frees the object. Objects owned by the store are erased from it; components override
+  // this to leave their scene object.
+  virtual void DeleteSelf();
+  // Clears every Ref; called by the engine right before the memory goes.
   void MarkDead() { life_->object = nullptr; }
 
  private:
   friend class ObjectStore;
+  bool tearingDown_ = false;
   std::string name_;
   int32_t instanceId_;
   bool destroyPending_ = false;

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/app/Application.h"
+#include "engine/app/Screen.h"
+#include "engine/app/SystemInfo.h"
+
+namespace orvessa::app {
+
+// What a game folder's "player.json" says about how the headless client runs it.
+struct GameSettings {
+  std::filesystem::path folder;
+  engine::ApplicationSettings application;
+  engine::ScreenSettings screen;
+  engine::DeviceSettings device;
+  std::string resourcesFolder;        // absolute; empty when the game has none
+  std::vector<std::string> scenes;    // scene files, absolute, in build order
+  std::string firstScene;             // a name or path among `scenes`; the first when empty
+  int frames = 0;                     // 0: run until the game quits
+  double frameDelta = 0.0;            // 0: frames follow the real clock
+};
+
+// Reads "<folder>/player.json". Relative paths in it are taken from the game folder. On any
+// problem the reason (naming the file) goes to `error` and nothing comes back.
+std::optional<GameSettings> LoadGameSettings(const std::filesystem::path& folder,
+                                             std::string& error);
+
+}  // namespace orvessa::app

@@ -1,0 +1,48 @@
+#include "HeadlessClient.h"
+
+#include <memory>
+
+#include "engine/app/Debug.h"
+#include "engine/app/PlayerPrefs.h"
+#include "engine/assets/Resources.h"
+#include "engine/core/Player.h"
+#include "engine/core/SceneManager.h"
+#include "engine/serial/SceneFile.h"
+#include "engine/time/ClockSource.h"
+
+namespace orvessa::app {
+
+int HeadlessClient::Run() {
+  engine::Application::Configure(settings_.application);
+  engine::Screen::Configure(settings_.screen);
+  engine::SystemInfo::Configure(settings_.device);
+
+  engine::Player player(
+      engine::PlayerOptions{std::make_shared<engine::SystemClockSource>(), settings_.frameDelta});
+  if (!settings_.resourcesFolder.empty()) engine::Resources::SetFolder(settings_.resourcesFolder);
+  for (const std::string& scene : settings_.scenes) engine::SceneFile::RegisterFile(scene);
+
+  const std::string first = settings_.firstScene.empty() ? settings_.scenes.front()
+                                                         : settings_.firstScene;
+  engine::Scene scene = engine::SceneManager::LoadScene(first);
+  if (!scene.IsValid()) {
+    engine::Debug::LogError("orvessa: the first scene '" + first + "' could not be loaded");
+    return 1;
+  }
+  engine::Debug::Log("orvessa: playing '" + scene.GetName() + "' (" +
+                     std::to_string(scene.RootCount()) + " root objects)");
+
+  int frame = 0;
+  while (settings_.frames == 0 || frame < settings_.frames) {
+    player.Step();
+    ++frame;
+    if (engine::Application::QuitRequested() && engine::Application::ConfirmQuit()) break;
+  }
+  engine::Application::SetQuitting(true);
+  player.NotifyQuit();
+  engine::PlayerPrefs::Save();
+  engine::Debug::Log("orvessa: stopped after " + std::to_string(frame) + " frames");
+  return 0;
+}
+
+}  // namespace orvessa::app

@@ -1,0 +1,52 @@
+// The headless client: plays a game folder without a screen and logs to stdout.
+//
+//   orvessa <game-folder> [--frames N] [--frame-delta SECONDS] [--persistent FOLDER]
+
+#include <cstdlib>
+#include <iostream>
+#include <string>
+
+#include "GameSettings.h"
+#include "HeadlessClient.h"
+
+namespace {
+
+int Usage() {
+  std::cerr << "usage: orvessa <game-folder> [--frames N] [--frame-delta SECONDS] "
+               "[--persistent FOLDER]\n";
+  return 2;
+}
+
+bool ParseNumber(const std::string& text, double& out) {
+  char* end = nullptr;
+  out = std::strtod(text.c_str(), &end);
+  return !text.empty() && end && *end == '\0' && out >= 0.0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2) return Usage();
+  std::string error;
+  auto settings = orvessa::app::LoadGameSettings(argv[1], error);
+  if (!settings) {
+    std::cerr << "orvessa: " << error << "\n";
+    return 2;
+  }
+  for (int i = 2; i < argc; ++i) {
+    const std::string option = argv[i];
+    if (i + 1 >= argc) return Usage();
+    const std::string value = argv[++i];
+    double number = 0.0;
+    if (option == "--frames" && ParseNumber(value, number)) {
+      settings->frames = static_cast<int>(number);
+    } else if (option == "--frame-delta" && ParseNumber(value, number)) {
+      settings->frameDelta = number;
+    } else if (option == "--persistent") {
+      settings->application.persistentDataPath = value;
+    } else {
+      return Usage();
+    }
+  }
+  return orvessa::app::HeadlessClient(std::move(*settings)).Run();
+}

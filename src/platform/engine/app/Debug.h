@@ -1,0 +1,49 @@
+#pragma once
+
+#include <exception>
+#include <functional>
+#include <string>
+
+#include "engine/app/LogHook.h"
+#include "engine/app/LogType.h"
+
+namespace engine {
+
+// The engine log. Every message becomes one line in the current sink (standard output unless a
+// sink is installed) and is then raised on two hooks:
+//  - MessageReceivedThreaded(): on whichever thread logged;
+//  - MessageReceived(): only for messages logged on the main thread (Application::IsMainThread).
+// The stack text given to the hooks is empty for Log and Warning and the current call stack
+// for Error, Assert and Exception. A message logged by a hook listener goes to the sink but does
+// not raise the hooks again on that thread, so a listener that logs neither deadlocks nor
+// recurses. Callable from any thread.
+class Debug {
+ public:
+  using Sink = std::function<void(LogType type, const std::string& message)>;
+
+  Debug() = delete;
+
+  static void Log(const std::string& message);
+  static void LogWarning(const std::string& message);
+  static void LogError(const std::string& message);
+  static void LogAssertion(const std::string& message);
+  static void LogException(const std::string& message);
+  static void LogException(const std::exception& exception);
+  static void Write(LogType type, const std::string& message);
+
+  // nullptr puts standard output back.
+  static void SetSink(Sink sink);
+  // The standard-output sink: "[<Type>] <message>" and a line feed, flushed at once so lines
+  // from a process that dies are not lost.
+  static void WriteToStandardOutput(LogType type, const std::string& message);
+
+  static LogHook& MessageReceived();
+  static LogHook& MessageReceivedThreaded();
+
+  // The calling thread's stack, one frame per line, innermost first, starting skipFrames frames
+  // above the caller of this function (0 = the caller itself). Function names appear when the
+  // executable exports its symbols; otherwise the lines hold module and address.
+  static std::string CurrentStackText(int skipFrames = 0);
+};
+
+}  // namespace engine

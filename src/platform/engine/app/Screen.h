@@ -1,0 +1,57 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/math/Rect.h"
+
+namespace engine {
+
+// AutoRotation is a request to follow the device; it never compares equal to a real
+// orientation.
+enum class ScreenOrientation {
+  Unknown,
+  Portrait,
+  PortraitUpsideDown,
+  LandscapeLeft,
+  LandscapeRight,
+  AutoRotation,
+};
+
+struct ScreenSettings {
+  int width = 1280;
+  int height = 720;
+  float dpi = 96.0f;
+  // In pixels, origin bottom-left. Unset: the whole screen, following resolution changes.
+  std::optional<Rect> safeArea;
+  ScreenOrientation orientation = ScreenOrientation::LandscapeLeft;
+  bool fullScreen = false;
+};
+
+// The headless screen: sizes and flags that the system code reads and sets. Main thread.
+class Screen {
+ public:
+  static constexpr int NeverSleep = -1;
+  static constexpr int SystemSetting = -2;
+
+  Screen() = delete;
+
+  // A width or height below 1 is logged and replaced by its default.
+  static void Configure(const ScreenSettings& settings);
+  static void Reset();
+
+  static int Width();
+  static int Height();
+  static float Dpi();
+  static Rect SafeArea();
+  static ScreenOrientation Orientation();
+  static void SetOrientation(ScreenOrientation orientation);
+  static bool FullScreen();
+  static void SetFullScreen(bool fullScreen);
+  // A width or height below 1 is logged and changes nothing.
+  static void SetResolution(int width, int height, bool fullScreen);
+  // Seconds of inactivity before the display sleeps; NeverSleep (-1) or SystemSetting (-2).
+  static int SleepTimeout();
+  static void SetSleepTimeout(int timeout);
+};
+
+}  // namespace engine

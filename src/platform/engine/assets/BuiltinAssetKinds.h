@@ -1,0 +1,13 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "engine/assets/AssetKinds.h"
+
+namespace engine {
+
+// Fills the kind table with the loaders of the engine's own asset kinds.
+void AddBuiltinAssetKinds(std::map<std::string, AssetKinds::Loader>& table);
+
+}  // namespace engine

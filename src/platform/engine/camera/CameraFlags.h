@@ -1,0 +1,28 @@
+#pragma once
+
+namespace engine {
+
+// What a camera clears its view to before drawing. Headless this is data for the code that
+// reads it back.
+enum class CameraClearFlags {
+  Skybox = 1,
+  SolidColor = 2,
+  Depth = 3,
+  Nothing = 4,
+};
+
+// Extra depth textures a camera is asked to produce; bits, combined with |.
+struct DepthTextureMode {
+  static constexpr int None = 0;
+  static constexpr int Depth = 1;
+  static constexpr int DepthNormals = 2;
+  static constexpr int MotionVectors = 4;
+};
+
+// The size of the texture a camera draws into instead of the screen.
+struct RenderTargetSize {
+  int width = 0;
+  int height = 0;
+};
+
+}  // namespace engine

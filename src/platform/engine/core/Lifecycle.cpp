@@ -1,0 +1,118 @@
+#include "engine/core/Lifecycle.h"
+
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Player.h"
+#include "engine/core/SceneObject.h"
+
+namespace engine {
+
+namespace {
+
+std::vector<Ref<Component>> Snapshot(const SceneObject& object) {
+  std::vector<Ref<Component>> refs;
+  for (Component* component : object.Components()) refs.emplace_back(component);
+  return refs;
+}
+
+std::vector<Ref<SceneObject>> ChildObjects(const SceneObject& object) {
+  std::vector<Ref<SceneObject>> children;
+  Transform* transform = object.GetTransform();
+  for (int i = 0; i < transform->ChildCount(); ++i) {
+    children.emplace_back(transform->GetChild(i)->GetSceneObject());
+  }
+  return children;
+}
+
+}  // namespace
+
+void Lifecycle::Wake(Component& component) {
+  if (component.woken_) return;
+  component.woken_ = true;
+  component.OnWake();
+}
+
+void Lifecycle::Enable(Component& component) {
+  if (component.enabledState_ || !component.IsAlive()) return;
+  component.enabledState_ = true;
+  if (Player* player = Player::Current()) player->ComponentEnabled(component);
+  component.OnEnable();
+}
+
+void Lifecycle::Disable(Component& component) {
+  if (!component.enabledState_) return;
+  component.enabledState_ = false;
+  if (Player* player = Player::Current()) player->ComponentDisabled(component);
+  component.OnDisable();
+}
+
+void Lifecycle::ObjectActivated(SceneObject& object) {
+  if (!object.IsInScene()) return;
+  Ref<SceneObject> self(&object);
+  for (const Ref<Component>& ref : Snapshot(object)) {
+    // A callback may deactivate or destroy the object; stop as soon as it is no longer live.
+    if (!self || !object.ActiveInHierarchy()) return;
+    Component* component = ref.Get();
+    if (!component) continue;
+    Wake(*component);
+    if (ref && component->IsEnabledSelf() && object.ActiveInHierarchy()) Enable(*component);
+  }
+  for (const Ref<SceneObject>& child : ChildObjects(object)) {
+    if (!self || !object.ActiveInHierarchy()) return;
+    if (child && child->ActiveSelf()) ObjectActivated(*child);
+  }
+}
+
+void Lifecycle::ObjectDeactivated(SceneObject& object) {
+  Ref<SceneObject> self(&object);
+  Player* player = Player::Current();
+  for (const Ref<Component>& ref : Snapshot(object)) {
+    Component* component = ref.Get();
+    if (!component) continue;
+    if (player) player->StopComponentWork(*component);
+    Disable(*component);
+  }
+  if (!self) return;
+  for (const Ref<SceneObject>& child : ChildObjects(object)) {
+    if (child && child->ActiveSelf()) ObjectDeactivated(*child);
+  }
+}
+
+void Lifecycle::ComponentAdded(Component& component) {
+  SceneObject* object = component.GetSceneObject();
+  if (!object || !object->IsInScene() || !object->ActiveInHierarchy()) return;
+  Ref<Component> ref(&component);
+  Wake(component);
+  if (ref && component.IsEnabledSelf() && object->ActiveInHierarchy()) Enable(component);
+}
+
+void Lifecycle::EnabledChanged(Component& component) {
+  SceneObject* object = component.GetSceneObject();
+  if (!object || !object->IsInScene()) return;
+  if (component.IsEnabledSelf()) {
+    if (!object->ActiveInHierarchy()) return;
+    Wake(component);
+    Enable(component);
+  } else {
+    Disable(component);
+  }
+}
+
+void Lifecycle::ParentChanged(Transform& transform) {
+  // Components that never woke (detached templates, copies being attached) get no callback
+  // before their wake.
+  for (const Ref<Component>& ref : Snapshot(*transform.GetSceneObject())) {
+    if (ref && ref->HasWoken()) ref->OnParentChanged();
+  }
+  for (int i = 0; i < transform.ChildCount(); ++i) ParentChanged(*transform.GetChild(i));
+}
+
+void Lifecycle::ComponentTearingDown(Component& component) {
+  if (Player* player = Player::Current()) player->StopComponentWork(component);
+  Disable(component);
+  if (component.woken_) component.OnDestroy();
+  if (Player* player = Player::Current()) player->ComponentGone(component);
+}
+
+}  // namespace engine

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/app/Debug.h"
+#include "engine/core/Player.h"
+#include "engine/time/ClockSource.h"
+#include "support/TempDir.h"
+
+namespace testing_support {
+
+// Collects every engine log line while it lives.
+class LogCapture {
+ public:
+  LogCapture();
+  ~LogCapture();
+  LogCapture(const LogCapture&) = delete;
+  LogCapture& operator=(const LogCapture&) = delete;
+
+  struct Line {
+    engine::LogType type;
+    std::string text;
+  };
+  const std::vector<Line>& Lines() const { return lines_; }
+  // Lines of type Error, Exception or Assert.
+  std::vector<std::string> Errors() const;
+  bool Contains(const std::string& fragment) const;
+  void Clear() { lines_.clear(); }
+
+ private:
+  std::vector<Line> lines_;
+};
+
+// A fresh player on a manual clock: every frame moves game time and real time by the frame
+// delta (real time can also be moved on its own through Clock()). Temp folders serve as the
+// application's folders.
+class PlayerFixture : public ::testing::Test {
+ protected:
+  static constexpr double kFrameDelta = 1.0 / 50.0;
+
+  PlayerFixture();
+  ~PlayerFixture() override;
+
+  void StepFrames(int frames);
+  void Step() { StepFrames(1); }
+
+  engine::Player& Player() { return *player_; }
+  engine::ManualClockSource& Clock() { return *clock_; }
+  const std::filesystem::path& Folder() const { return folder_.Path(); }
+
+  LogCapture log_;
+
+ private:
+  TempDir folder_;
+  std::shared_ptr<engine::ManualClockSource> clock_;
+  std::unique_ptr<engine::Player> player_;
+};
+
+}  // namespace testing_support
