@@ -1,6 +1,7 @@
 // Cost of one frame with 10,000 ticking components, next to a plain loop that makes the same
 // virtual calls on the same objects. The "ratio" counter is frame step time / plain loop time
-// (goal: at most 2).
+// (goal: at most 2). The bench is built without devirtualisation (see bench/CMakeLists.txt)
+// so the plain loop makes real virtual calls, as the frame loop does.
 
 #include <chrono>
 #include <memory>

@@ -6,34 +6,12 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/app/Debug.h"
+#include "support/LogCapture.h"
 #include "engine/core/Player.h"
 #include "engine/time/ClockSource.h"
 #include "support/TempDir.h"
 
 namespace testing_support {
-
-// Collects every engine log line while it lives.
-class LogCapture {
- public:
-  LogCapture();
-  ~LogCapture();
-  LogCapture(const LogCapture&) = delete;
-  LogCapture& operator=(const LogCapture&) = delete;
-
-  struct Line {
-    engine::LogType type;
-    std::string text;
-  };
-  const std::vector<Line>& Lines() const { return lines_; }
-  // Lines of type Error, Exception or Assert.
-  std::vector<std::string> Errors() const;
-  bool Contains(const std::string& fragment) const;
-  void Clear() { lines_.clear(); }
-
- private:
-  std::vector<Line> lines_;
-};
 
 // A fresh player on a manual clock: every frame moves game time and real time by the frame
 // delta (real time can also be moved on its own through Clock()). Temp folders serve as the

@@ -94,8 +94,8 @@ std::vector<std::string> ReadTexts(const json& bundle, const char* key) {
 
 // Depth-first search for a dependency cycle; fills `cycle` with "a -> b -> a" when found.
 bool FindCycle(const std::map<std::string, std::vector<std::string>>& graph,
-               const std::string& node, std::vector<std::string>& path,
-               std::set<std::string>& done, std::string& cycle) {
+               const std::string& node, std::vector<std::string>& path, std::set<std::string>& done,
+               std::string& cycle) {
   if (done.count(node)) return false;
   if (auto open = std::find(path.begin(), path.end(), node); open != path.end()) {
     for (auto it = open; it != path.end(); ++it) cycle += *it + " -> ";
@@ -205,9 +205,10 @@ bool MakePlan(const PackOptions& options, std::vector<PlannedBundle>& plan, std:
       dependencyNames.push_back(ReadTexts(entry, "dependencies"));
     }
   } catch (const json::exception& failure) {
-    error = "pack.json: a bundle needs a \"name\" text, a \"files\" list of texts and may have "
-            "a \"dependencies\" list of texts and \"scenes\" true or false (" +
-            std::string(failure.what()) + ")";
+    error =
+        "pack.json: a bundle needs a \"name\" text, a \"files\" list of texts and may have "
+        "a \"dependencies\" list of texts and \"scenes\" true or false (" +
+        std::string(failure.what()) + ")";
     return false;
   }
 
@@ -217,8 +218,8 @@ bool MakePlan(const PackOptions& options, std::vector<PlannedBundle>& plan, std:
     for (const std::string& written : dependencyNames[i]) {
       auto found = finalNames.find(asset_paths::ToLower(written));
       if (found == finalNames.end()) {
-        error = "bundle '" + bundles[i].name + "' depends on '" + written +
-                "', which names no bundle";
+        error =
+            "bundle '" + bundles[i].name + "' depends on '" + written + "', which names no bundle";
         return false;
       }
       if (std::find(dependencies.begin(), dependencies.end(), found->second) ==

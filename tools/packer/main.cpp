@@ -114,10 +114,9 @@ int main(int argc, char** argv) {
       options.platform.find('/') != std::string::npos) {
     return Fail("the platform '" + options.platform + "' is not a plain folder name");
   }
-  if (!options.extension.empty() &&
-      (!options.extension.starts_with('.') ||
-       !asset_paths::IsSafeRelativePath("x" + options.extension) ||
-       options.extension.find('/') != std::string::npos)) {
+  if (!options.extension.empty() && (!options.extension.starts_with('.') ||
+                                     !asset_paths::IsSafeRelativePath("x" + options.extension) ||
+                                     options.extension.find('/') != std::string::npos)) {
     return Fail("the extension '" + options.extension + "' must start with '.' and hold no '/'");
   }
   options.source = positional[0];

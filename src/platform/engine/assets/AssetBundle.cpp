@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/assets/AssetKinds.h"
 #include "engine/app/Debug.h"
+#include "engine/assets/AssetKinds.h"
 #include "engine/assets/AssetPaths.h"
 #include "engine/core/ObjectStore.h"
 
@@ -23,21 +23,39 @@ AssetBundle* AssetBundleCreateRequest::Bundle() const {
   return static_cast<AssetBundle*>(bundle_.Get());
 }
 
-void AssetBundleCreateRequest::SetBundle(AssetBundle* bundle) { bundle_ = bundle; }
+void AssetBundleCreateRequest::SetBundle(AssetBundle* bundle) {
+  bundle_ = bundle;
+}
 
 AssetBundle::AssetBundle(bundle_format::BundleInfo info, std::unique_ptr<ZipArchive> archive)
     : Object(info.name), info_(std::move(info)), archive_(std::move(archive)) {
   OpenBundles()[info_.name] = this;
 }
 
-AssetBundle::~AssetBundle() { CloseArchive(); }
+AssetBundle::~AssetBundle() {
+  CloseArchive();
+}
 
-void AssetBundle::OnTeardown() { CloseArchive(); }
+void AssetBundle::OnTeardown() {
+  CloseArchive();
+}
 
 void AssetBundle::CloseArchive() {
   auto found = OpenBundles().find(info_.name);
-  if (found != OpenBundles().end() && found->second == this) OpenBundles().erase(found);
+  if (found == OpenBundles().end() || found->second != this) return;
+  Closing().Fire(*this);
+  OpenBundles().erase(info_.name);
   archive_.reset();
+}
+
+Signal<AssetBundle&>& AssetBundle::Opened() {
+  static Signal<AssetBundle&> signal;
+  return signal;
+}
+
+Signal<AssetBundle&>& AssetBundle::Closing() {
+  static Signal<AssetBundle&> signal;
+  return signal;
 }
 
 AssetBundle* AssetBundle::LoadFromFile(const std::string& path) {
@@ -77,13 +95,13 @@ AssetBundle* AssetBundle::Open(std::unique_ptr<ZipArchive> archive, const std::s
   for (const auto& [path, asset] : info.assets) {
     if (!archive->HasEntry(asset.entry)) {
       Debug::LogError(origin + ": asset '" + path + "' is stored in the entry '" + asset.entry +
-                       "', which the archive does not hold");
+                      "', which the archive does not hold");
       return nullptr;
     }
   }
   if (OpenBundles().count(info.name)) {
     Debug::LogError(origin + ": another bundle with the same name ('" + info.name +
-                     "') is already loaded");
+                    "') is already loaded");
     return nullptr;
   }
   ObjectStore* store = ObjectStore::Current();
@@ -91,7 +109,9 @@ AssetBundle* AssetBundle::Open(std::unique_ptr<ZipArchive> archive, const std::s
     Debug::LogError(origin + ": no object store");
     return nullptr;
   }
-  return store->Create<AssetBundle>(std::move(info), std::move(archive));
+  AssetBundle* bundle = store->Create<AssetBundle>(std::move(info), std::move(archive));
+  Opened().Fire(*bundle);
+  return bundle;
 }
 
 std::shared_ptr<AssetBundleCreateRequest> AssetBundle::ScheduleOpen(
@@ -160,7 +180,9 @@ std::vector<std::string> AssetBundle::GetAllScenePaths() const {
   return scenes;
 }
 
-Object* AssetBundle::LoadAsset(const std::string& assetName) { return Load(assetName, nullptr); }
+Object* AssetBundle::LoadAsset(const std::string& assetName) {
+  return Load(assetName, nullptr);
+}
 
 Object* AssetBundle::Load(const std::string& assetName, asset_lookup::Accepts accepts) {
   return asset_lookup::PickAsset(
@@ -173,8 +195,7 @@ Object* AssetBundle::LoadPath(const std::string& assetPath) {
     return cached->second.Get();
   }
   if (loading_.count(assetPath)) {
-    Debug::LogError("AssetBundle '" + GetName() + "': asset '" + assetPath +
-                     "' refers to itself");
+    Debug::LogError("AssetBundle '" + GetName() + "': asset '" + assetPath + "' refers to itself");
     return nullptr;
   }
   std::vector<uint8_t> bytes;
@@ -198,7 +219,7 @@ std::shared_ptr<AssetBundleRequest> AssetBundle::LoadAssetAsync(const std::strin
 }
 
 std::shared_ptr<AssetBundleRequest> AssetBundle::LoadAsync(const std::string& assetName,
-                                                          asset_lookup::Accepts accepts) {
+                                                           asset_lookup::Accepts accepts) {
   auto request = std::make_shared<AssetBundleRequest>();
   std::weak_ptr<AssetBundleRequest> weak = request;
   Ref<AssetBundle> bundle(this);
@@ -239,7 +260,7 @@ bool AssetBundle::ReadAssetBytes(const std::string& assetPath, std::vector<uint8
   std::string error;
   if (!archive_->ReadEntry(found->second.entry, out, error)) {
     Debug::LogError("AssetBundle '" + GetName() + "': cannot read asset '" + found->first +
-                     "': " + error);
+                    "': " + error);
     return false;
   }
   return true;

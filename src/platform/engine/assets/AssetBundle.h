@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -13,6 +14,7 @@
 #include "engine/assets/ZipArchive.h"
 #include "engine/core/AsyncOperation.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Signal.h"
 
 namespace engine {
 
@@ -52,6 +54,11 @@ class AssetBundle : public Object {
   // The open bundle of that name (any case), or nullptr.
   static AssetBundle* FindLoaded(const std::string& bundleName);
   static void UnloadAllAssetBundles(bool unloadAllObjects);
+
+  // Fired once a bundle is open, and when it is about to close (unloaded or destroyed), so
+  // that other modules can follow the open bundles (scenes of scene bundles become loadable).
+  static Signal<AssetBundle&>& Opened();
+  static Signal<AssetBundle&>& Closing();
 
   bool Contains(const std::string& assetName) const;
   // Full asset paths, sorted.
@@ -101,6 +108,7 @@ class AssetBundle : public Object {
 
   const char* TypeName() const override { return "AssetBundle"; }
 
+  // Made by the LoadFrom functions; public only so that the object store can construct it.
   AssetBundle(bundle_format::BundleInfo info, std::unique_ptr<ZipArchive> archive);
   ~AssetBundle() override;
 
@@ -109,8 +117,7 @@ class AssetBundle : public Object {
 
  private:
   static AssetBundle* Open(std::unique_ptr<ZipArchive> archive, const std::string& origin);
-  static std::shared_ptr<AssetBundleCreateRequest> ScheduleOpen(
-      std::function<AssetBundle*()> open);
+  static std::shared_ptr<AssetBundleCreateRequest> ScheduleOpen(std::function<AssetBundle*()> open);
 
   Object* Load(const std::string& assetName, asset_lookup::Accepts accepts);
   std::shared_ptr<AssetBundleRequest> LoadAsync(const std::string& assetName,

@@ -26,8 +26,8 @@ struct DependencyWalk {
         for (auto it = std::find(path.begin(), path.end(), dependency); it != path.end(); ++it) {
           cycle += *it + " -> ";
         }
-        Debug::LogError("AssetBundleManifest: dependency cycle " + cycle + dependency +
-                         "; '" + bundle + "' is loaded without waiting for '" + dependency + "'");
+        Debug::LogError("AssetBundleManifest: dependency cycle " + cycle + dependency + "; '" +
+                        bundle + "' is loaded without waiting for '" + dependency + "'");
         continue;
       }
       path.push_back(dependency);

@@ -31,7 +31,9 @@ AssetSource::AssetSource(std::string path, std::string name, const std::vector<u
       origin_(std::move(origin)),
       resolver_(std::move(resolver)) {}
 
-std::string AssetSource::Describe() const { return "asset '" + path_ + "' of " + origin_; }
+std::string AssetSource::Describe() const {
+  return "asset '" + path_ + "' of " + origin_;
+}
 
 Object* AssetSource::Resolve(const std::string& path) const {
   return resolver_ ? resolver_(path, nullptr) : nullptr;
@@ -49,7 +51,9 @@ bool AssetKinds::Register(const std::string& kind, Loader loader) {
   return true;
 }
 
-bool AssetKinds::IsRegistered(const std::string& kind) { return Table().count(kind) != 0; }
+bool AssetKinds::IsRegistered(const std::string& kind) {
+  return Table().count(kind) != 0;
+}
 
 std::vector<std::string> AssetKinds::Kinds() {
   std::vector<std::string> kinds;
@@ -71,8 +75,7 @@ Object* AssetKinds::Load(const std::string& kind, const AssetSource& source) {
     return found->second(source);
   } catch (const std::exception& error) {
     // JSON readers throw on a value of the wrong type; that is malformed data, not a fault.
-    Debug::LogError("Cannot load " + source.Describe() + ": malformed data (" + error.what() +
-                     ")");
+    Debug::LogError("Cannot load " + source.Describe() + ": malformed data (" + error.what() + ")");
     return nullptr;
   }
 }

@@ -19,8 +19,7 @@ class AssetSource {
  public:
   // Finds an asset by the path written in another asset's data; `accepts` (may be null)
   // keeps only assets of the type the caller wants.
-  using Resolver =
-      std::function<Object*(const std::string& path, asset_lookup::Accepts accepts)>;
+  using Resolver = std::function<Object*(const std::string& path, asset_lookup::Accepts accepts)>;
 
   AssetSource(std::string path, std::string name, const std::vector<uint8_t>& bytes,
               AssetBundle* bundle, std::string origin, Resolver resolver);

@@ -21,7 +21,7 @@ Object* PickAsset(const std::vector<std::string>& candidates,
   if (!accepts) {
     if (candidates.size() == 1) return load(candidates.front());
     Debug::LogError(what + " stands for several assets (" + JoinPaths(candidates) +
-                     "); use the full path");
+                    "); use the full path");
     return nullptr;
   }
   Object* chosen = nullptr;
@@ -35,7 +35,7 @@ Object* PickAsset(const std::vector<std::string>& candidates,
   }
   if (matching.size() > 1) {
     Debug::LogError(what + " stands for several assets of the type asked for (" +
-                     JoinPaths(matching) + "); use the full path");
+                    JoinPaths(matching) + "); use the full path");
     return nullptr;
   }
   return chosen;

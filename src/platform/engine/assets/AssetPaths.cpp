@@ -88,6 +88,8 @@ std::string StripExtension(std::string_view path) {
   return std::string(path.substr(0, path.size() - (name.size() - dot)));
 }
 
-std::string ShortName(std::string_view path) { return std::string(FileName(StripExtension(path))); }
+std::string ShortName(std::string_view path) {
+  return std::string(FileName(StripExtension(path)));
+}
 
 }  // namespace engine::asset_paths

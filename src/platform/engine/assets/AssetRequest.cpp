@@ -4,8 +4,7 @@
 
 namespace engine {
 
-void RunOnLaterFrame(const std::shared_ptr<AsyncOperation>& operation,
-                     std::function<void()> work) {
+void RunOnLaterFrame(const std::shared_ptr<AsyncOperation>& operation, std::function<void()> work) {
   if (AsyncQueue* queue = AsyncQueue::Current()) {
     queue->Schedule(operation, [work = std::move(work)] {
       if (work) work();

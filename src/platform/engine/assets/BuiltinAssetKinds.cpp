@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/assets/AssetBundleManifest.h"
 #include "engine/app/Debug.h"
+#include "engine/assets/AssetBundleManifest.h"
 #include "engine/assets/MediaHeaders.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/core/ObjectStore.h"
@@ -43,7 +43,9 @@ T* Keep(std::unique_ptr<T> object) {
   return raw;
 }
 
-json ParseJson(const AssetSource& source) { return json::parse(source.Bytes()); }
+json ParseJson(const AssetSource& source) {
+  return json::parse(source.Bytes());
+}
 
 // Numbers from a JSON list: at least `minimum` of them, missing ones from `fallback`.
 template <size_t N>
@@ -82,7 +84,8 @@ const json& NamedValues(const json& data, const char* key) {
   static const json empty = json::object();
   auto found = data.find(key);
   if (found == data.end()) return empty;
-  if (!found->is_object()) throw std::invalid_argument(std::string("\"") + key + "\" is not an object");
+  if (!found->is_object())
+    throw std::invalid_argument(std::string("\"") + key + "\" is not an object");
   return *found;
 }
 
@@ -120,7 +123,7 @@ std::unique_ptr<Sprite> ReadSprite(const json& data, const AssetSource& source,
   Texture2D* texture = texturePath.empty() ? nullptr : source.ResolveAs<Texture2D>(texturePath);
   if (!texturePath.empty() && !texture) {
     Debug::LogWarning("Sprite of " + source.Describe() + ": texture '" + texturePath +
-                       "' not found; the sprite has no texture");
+                      "' not found; the sprite has no texture");
   }
   Rect rect;
   if (data.contains("rect")) {
@@ -149,7 +152,7 @@ Object* LoadAtlas(const AssetSource& source) {
       Sprite* sprite = source.ResolveAs<Sprite>(item.get<std::string>());
       if (!sprite) {
         Debug::LogWarning("Atlas " + source.Describe() + ": sprite '" + item.get<std::string>() +
-                           "' not found; left out");
+                          "' not found; left out");
         continue;
       }
       sprites.emplace_back(sprite, nullptr);
@@ -165,9 +168,9 @@ Object* LoadAtlas(const AssetSource& source) {
 
 Object* LoadShader(const AssetSource& source) {
   json data = ParseJson(source);
-  auto shader = std::make_unique<Shader>(
-      data.value("name", source.Name()), data.value("renderQueue", Shader::kGeometryQueue),
-      data.value("properties", std::vector<std::string>()));
+  auto shader = std::make_unique<Shader>(data.value("name", source.Name()),
+                                         data.value("renderQueue", Shader::kGeometryQueue),
+                                         data.value("properties", std::vector<std::string>()));
   Shader* kept = Keep(std::move(shader));
   Shader::Register(kept);
   return kept;
@@ -182,7 +185,7 @@ Object* LoadMaterial(const AssetSource& source) {
     if (!shader) shader = source.ResolveAs<Shader>(shaderName);
     if (!shader) {
       Debug::LogWarning("Material " + source.Describe() + ": shader '" + shaderName +
-                         "' not found; the material has no shader");
+                        "' not found; the material has no shader");
     }
   }
   auto material = std::make_unique<Material>(shader);
@@ -204,8 +207,8 @@ Object* LoadMaterial(const AssetSource& source) {
         value.is_string() ? value.get<std::string>() : value.at("texture").get<std::string>();
     Texture* texture = source.ResolveAs<Texture>(path);
     if (!texture) {
-      Debug::LogWarning("Material " + source.Describe() + ": texture '" + path + "' for " +
-                         name + " not found");
+      Debug::LogWarning("Material " + source.Describe() + ": texture '" + path + "' for " + name +
+                        " not found");
     }
     material->SetTexture(name, texture);
     if (value.is_object()) {

@@ -54,8 +54,8 @@ bool ParseBundleInfo(const std::vector<uint8_t>& bytes, BundleInfo& out, std::st
     return false;
   }
   if (format->get<int64_t>() != kFormatVersion) {
-    error = "unsupported format " + std::to_string(format->get<int64_t>()) + " (supported: " +
-            std::to_string(kFormatVersion) + ")";
+    error = "unsupported format " + std::to_string(format->get<int64_t>()) +
+            " (supported: " + std::to_string(kFormatVersion) + ")";
     return false;
   }
   auto name = document.find("name");
@@ -86,14 +86,13 @@ bool ParseBundleInfo(const std::vector<uint8_t>& bytes, BundleInfo& out, std::st
     const json& value = it.value();
     auto type = value.is_object() ? value.find("type") : value.end();
     auto entry = value.is_object() ? value.find("entry") : value.end();
-    if (type == value.end() || entry == value.end() || !type->is_string() ||
-        !entry->is_string()) {
+    if (type == value.end() || entry == value.end() || !type->is_string() || !entry->is_string()) {
       error = "asset \"" + it.key() + "\" needs \"type\" and \"entry\" texts";
       return false;
     }
     if (!asset_paths::IsSafeRelativePath(entry->get<std::string>())) {
-      error = "asset \"" + it.key() + "\" names the unsafe entry \"" +
-              entry->get<std::string>() + "\"";
+      error =
+          "asset \"" + it.key() + "\" names the unsafe entry \"" + entry->get<std::string>() + "\"";
       return false;
     }
     std::string path = asset_paths::ToLower(it.key());
@@ -155,6 +154,8 @@ std::string WriteDependencyTable(const DependencyTable& table) {
   return json{{"bundles", bundles}}.dump(2) + "\n";
 }
 
-std::string EntryForAsset(const std::string& assetPath) { return "assets/" + assetPath; }
+std::string EntryForAsset(const std::string& assetPath) {
+  return "assets/" + assetPath;
+}
 
 }  // namespace engine::bundle_format

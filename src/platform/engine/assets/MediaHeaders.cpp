@@ -24,7 +24,9 @@ uint16_t ReadLittleEndian16(const uint8_t* p) {
   return static_cast<uint16_t>(p[0] | (p[1] << 8));
 }
 
-bool IsTag(const uint8_t* p, const char* tag) { return std::memcmp(p, tag, 4) == 0; }
+bool IsTag(const uint8_t* p, const char* tag) {
+  return std::memcmp(p, tag, 4) == 0;
+}
 
 }  // namespace
 
@@ -111,14 +113,12 @@ bool ReadWavHeader(const std::vector<uint8_t>& bytes, WavHeader& out, std::strin
         return false;
       }
       header.dataBytes = size;
-      const bool knownFormat =
-          header.format == 1 || header.format == 3 || header.format == 0xFFFE;
+      const bool knownFormat = header.format == 1 || header.format == 3 || header.format == 0xFFFE;
       if (!knownFormat || header.channels <= 0 || header.frequency <= 0 ||
           header.bitsPerSample <= 0 || header.bitsPerSample % 8 != 0) {
         error = "WAVE format " + std::to_string(header.format) + " with " +
-                std::to_string(header.channels) + " channels, " +
-                std::to_string(header.frequency) + " Hz, " +
-                std::to_string(header.bitsPerSample) + " bits is not supported";
+                std::to_string(header.channels) + " channels, " + std::to_string(header.frequency) +
+                " Hz, " + std::to_string(header.bitsPerSample) + " bits is not supported";
         return false;
       }
       out = header;

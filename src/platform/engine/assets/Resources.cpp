@@ -9,8 +9,8 @@
 #include <system_error>
 #include <vector>
 
-#include "engine/assets/AssetKinds.h"
 #include "engine/app/Debug.h"
+#include "engine/assets/AssetKinds.h"
 #include "engine/assets/AssetPaths.h"
 #include "engine/core/ObjectStore.h"
 #include "engine/core/Ref.h"
@@ -162,14 +162,18 @@ void Resources::SetFolder(const std::string& folder) {
   State().loaded.clear();
 }
 
-const std::string& Resources::GetFolder() { return State().folder; }
+const std::string& Resources::GetFolder() {
+  return State().folder;
+}
 
-Object* Resources::Load(const std::string& path) { return Load(path, nullptr); }
+Object* Resources::Load(const std::string& path) {
+  return Load(path, nullptr);
+}
 
 Object* Resources::Load(const std::string& path, asset_lookup::Accepts accepts) {
   if (!asset_paths::IsSafeRelativePath(path)) {
     Debug::LogError("Resources.Load: refused the path '" + path +
-                     "': it must be a relative path inside the resources folder");
+                    "': it must be a relative path inside the resources folder");
     return nullptr;
   }
   if (State().folder.empty()) {
@@ -201,7 +205,7 @@ void Resources::UnloadAsset(Object* asset) {
                             [asset](const auto& entry) { return entry.second.Get() == asset; });
   if (found == loaded.end()) {
     Debug::LogError("Resources.UnloadAsset: '" + asset->GetName() +
-                     "' was not loaded from the resources folder");
+                    "' was not loaded from the resources folder");
     return;
   }
   loaded.erase(found);

@@ -56,8 +56,7 @@ std::unique_ptr<ZipArchive> ZipArchive::OpenFile(const std::string& path, std::s
   return Adopt(archive, nullptr, "'" + path + "'");
 }
 
-std::unique_ptr<ZipArchive> ZipArchive::OpenMemory(std::vector<uint8_t> bytes,
-                                                   std::string& error) {
+std::unique_ptr<ZipArchive> ZipArchive::OpenMemory(std::vector<uint8_t> bytes, std::string& error) {
   if (bytes.empty()) {
     error = "not a zip archive (no data)";
     return nullptr;
@@ -66,8 +65,8 @@ std::unique_ptr<ZipArchive> ZipArchive::OpenMemory(std::vector<uint8_t> bytes,
   zip_error_t zipError;
   zip_error_init(&zipError);
   zip_source_t* source = zip_source_buffer_create(buffer->data(), buffer->size(), 0, &zipError);
-  zip* archive = source ? zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &zipError)
-                        : nullptr;
+  zip* archive =
+      source ? zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &zipError) : nullptr;
   if (!archive) {
     error = ErrorText(&zipError);
     if (source) zip_source_free(source);

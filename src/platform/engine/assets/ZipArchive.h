@@ -31,7 +31,8 @@ class ZipArchive {
 
  private:
   ZipArchive(zip* archive, std::shared_ptr<const std::vector<uint8_t>> buffer);
-  static std::unique_ptr<ZipArchive> Adopt(zip* archive, std::shared_ptr<const std::vector<uint8_t>> buffer,
+  static std::unique_ptr<ZipArchive> Adopt(zip* archive,
+                                           std::shared_ptr<const std::vector<uint8_t>> buffer,
                                            const std::string& origin);
 
   zip* archive_;

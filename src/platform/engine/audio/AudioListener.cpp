@@ -34,13 +34,21 @@ const TypeInfo& AudioListener::StaticType() {
   return type;
 }
 
-float AudioListener::Volume() { return g_volume; }
+float AudioListener::Volume() {
+  return g_volume;
+}
 
-void AudioListener::SetVolume(float volume) { g_volume = Mathf::Clamp01(volume); }
+void AudioListener::SetVolume(float volume) {
+  g_volume = Mathf::Clamp01(volume);
+}
 
-bool AudioListener::Paused() { return g_paused; }
+bool AudioListener::Paused() {
+  return g_paused;
+}
 
-void AudioListener::SetPaused(bool paused) { g_paused = paused; }
+void AudioListener::SetPaused(bool paused) {
+  g_paused = paused;
+}
 
 std::vector<AudioListener*> AudioListener::AllListeners() {
   std::vector<AudioListener*> all;
@@ -55,6 +63,8 @@ void AudioListener::OnEnable() {
   Enabled().emplace_back(this);
 }
 
-void AudioListener::OnDisable() { Forget(this); }
+void AudioListener::OnDisable() {
+  Forget(this);
+}
 
 }  // namespace engine

@@ -18,7 +18,9 @@ namespace {
 constexpr int kMinPriority = 0;
 constexpr int kMaxPriority = 256;
 
-double RealNow() { return ::engine::Time::RealtimeSinceStartupAsDouble(); }
+double RealNow() {
+  return ::engine::Time::RealtimeSinceStartupAsDouble();
+}
 
 }  // namespace
 
@@ -32,9 +34,10 @@ const TypeInfo& AudioSource::StaticType() {
         .AddField(MakeProperty("loop", &AudioSource::Loop, &AudioSource::SetLoop))
         .AddField(MakeProperty("mute", &AudioSource::Mute, &AudioSource::SetMute))
         .AddField(MakeProperty("priority", &AudioSource::Priority, &AudioSource::SetPriority))
-        .AddField(MakeProperty("playOnAwake", &AudioSource::PlayOnAwake, &AudioSource::SetPlayOnAwake))
         .AddField(
-            MakeProperty("spatialBlend", &AudioSource::SpatialBlend, &AudioSource::SetSpatialBlend));
+            MakeProperty("playOnAwake", &AudioSource::PlayOnAwake, &AudioSource::SetPlayOnAwake))
+        .AddField(MakeProperty("spatialBlend", &AudioSource::SpatialBlend,
+                               &AudioSource::SetSpatialBlend));
     return info;
   }();
   return type;
@@ -49,27 +52,36 @@ void AudioSource::SetClip(Ref<AudioClip> clip) {
   clip_ = std::move(clip);
 }
 
-void AudioSource::SetVolume(float volume) { volume_ = Mathf::Clamp01(volume); }
+void AudioSource::SetVolume(float volume) {
+  volume_ = Mathf::Clamp01(volume);
+}
 
 void AudioSource::SetPriority(int priority) {
   priority_ = Mathf::Clamp(priority, kMinPriority, kMaxPriority);
 }
 
-void AudioSource::SetSpatialBlend(float blend) { spatialBlend_ = Mathf::Clamp01(blend); }
+void AudioSource::SetSpatialBlend(float blend) {
+  spatialBlend_ = Mathf::Clamp01(blend);
+}
 
 void AudioSource::SetTime(float seconds) {
   const AudioClip* clip = clip_.Get();
-  time_ = clip ? std::clamp(static_cast<double>(seconds), 0.0, static_cast<double>(clip->GetLength()))
-               : 0.0;
+  time_ =
+      clip ? std::clamp(static_cast<double>(seconds), 0.0, static_cast<double>(clip->GetLength()))
+           : 0.0;
 }
 
-bool AudioSource::IsPlaying() const { return !paused_ && (playing_ || !oneShotsLeft_.empty()); }
+bool AudioSource::IsPlaying() const {
+  return !paused_ && (playing_ || !oneShotsLeft_.empty());
+}
 
 int AudioSource::VoiceCount() const {
   return (playing_ ? 1 : 0) + static_cast<int>(oneShotsLeft_.size());
 }
 
-void AudioSource::Play() { Play(0.0f); }
+void AudioSource::Play() {
+  Play(0.0f);
+}
 
 void AudioSource::Play(float delaySeconds) {
   if (!CanPlay("Play", clip_.Get())) return;
@@ -110,9 +122,13 @@ void AudioSource::OnEnable() {
   if (playOnAwake_ && clip_) Play();
 }
 
-void AudioSource::OnDisable() { Stop(); }
+void AudioSource::OnDisable() {
+  Stop();
+}
 
-void AudioSource::OnTick() { CatchUp(); }
+void AudioSource::OnTick() {
+  CatchUp();
+}
 
 bool AudioSource::CanPlay(const char* what, const AudioClip* clip) const {
   if (!clip) {

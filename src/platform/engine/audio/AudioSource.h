@@ -102,7 +102,7 @@ class AudioSource : public Behaviour {
   bool playing_ = false;
   bool paused_ = false;
   double time_ = 0.0;
-  double delayRemaining_ = 0.0;      // real seconds before the main voice starts moving
+  double delayRemaining_ = 0.0;       // real seconds before the main voice starts moving
   std::vector<double> oneShotsLeft_;  // clip seconds left per one-shot voice
   double lastUpdate_ = 0.0;           // real time of the last CatchUp
 };

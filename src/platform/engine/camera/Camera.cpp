@@ -45,11 +45,17 @@ Camera* Camera::Main() {
   return nullptr;
 }
 
-std::vector<Camera*> Camera::AllCameras() { return CameraList::Ordered(); }
+std::vector<Camera*> Camera::AllCameras() {
+  return CameraList::Ordered();
+}
 
-int Camera::AllCamerasCount() { return CameraList::Count(); }
+int Camera::AllCamerasCount() {
+  return CameraList::Count();
+}
 
-Camera* Camera::Current() { return CameraList::Current(); }
+Camera* Camera::Current() {
+  return CameraList::Current();
+}
 
 Signal<Camera&>& Camera::PreRender() {
   static Signal<Camera&> signal;
@@ -61,11 +67,17 @@ Signal<Camera&>& Camera::PostRender() {
   return signal;
 }
 
-void Camera::OnWake() { CameraList::EnsureRenderHook(); }
+void Camera::OnWake() {
+  CameraList::EnsureRenderHook();
+}
 
-void Camera::OnEnable() { CameraList::Add(*this); }
+void Camera::OnEnable() {
+  CameraList::Add(*this);
+}
 
-void Camera::OnDisable() { CameraList::Remove(*this); }
+void Camera::OnDisable() {
+  CameraList::Remove(*this);
+}
 
 void Camera::SetFieldOfView(float degrees) {
   fieldOfView_ = Mathf::Clamp(degrees, kMinFieldOfView, kMaxFieldOfView);
@@ -89,18 +101,26 @@ Rect Camera::PixelRect() const {
                           std::max(yMin, yMax) * height);
 }
 
-int Camera::PixelWidth() const { return static_cast<int>(std::lround(PixelRect().width)); }
+int Camera::PixelWidth() const {
+  return static_cast<int>(std::lround(PixelRect().width));
+}
 
-int Camera::PixelHeight() const { return static_cast<int>(std::lround(PixelRect().height)); }
+int Camera::PixelHeight() const {
+  return static_cast<int>(std::lround(PixelRect().height));
+}
 
 bool Camera::RendersLayer(int layer) const {
   const int bit = ((layer % 32) + 32) % 32;
   return ((static_cast<unsigned>(cullingMask_) >> bit) & 1u) != 0;
 }
 
-Matrix4x4 Camera::WorldToCameraMatrix() const { return View().WorldToCamera(); }
+Matrix4x4 Camera::WorldToCameraMatrix() const {
+  return View().WorldToCamera();
+}
 
-Matrix4x4 Camera::CameraToWorldMatrix() const { return View().CameraToWorld(); }
+Matrix4x4 Camera::CameraToWorldMatrix() const {
+  return View().CameraToWorld();
+}
 
 Matrix4x4 Camera::ProjectionMatrix() const {
   if (customProjection_) return *customProjection_;

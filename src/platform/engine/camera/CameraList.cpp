@@ -40,11 +40,10 @@ void CameraList::Add(Camera& camera) {
 
 void CameraList::Remove(Camera& camera) {
   auto& cameras = Enabled();
-  cameras.erase(std::remove_if(cameras.begin(), cameras.end(),
-                               [&camera](const Ref<Camera>& ref) {
-                                 return !ref || ref.Get() == &camera;
-                               }),
-                cameras.end());
+  cameras.erase(
+      std::remove_if(cameras.begin(), cameras.end(),
+                     [&camera](const Ref<Camera>& ref) { return !ref || ref.Get() == &camera; }),
+      cameras.end());
 }
 
 std::vector<Camera*> CameraList::Ordered() {
@@ -62,7 +61,9 @@ int CameraList::Count() {
                                         [](const Ref<Camera>& ref) { return bool(ref); }));
 }
 
-Camera* CameraList::Current() { return g_current; }
+Camera* CameraList::Current() {
+  return g_current;
+}
 
 void CameraList::EnsureRenderHook() {
   Player* player = Player::Current();

@@ -8,16 +8,21 @@ namespace {
 
 // Flips camera space's z: the eye looks down +z in its own left-handed space, down -z in
 // right-handed camera space.
-Matrix4x4 FlipZ() { return Matrix4x4::Scale({1.0f, 1.0f, -1.0f}); }
+Matrix4x4 FlipZ() {
+  return Matrix4x4::Scale({1.0f, 1.0f, -1.0f});
+}
 
-float SafeDivide(float value, float by) { return by == 0.0f ? 0.0f : value / by; }
+float SafeDivide(float value, float by) {
+  return by == 0.0f ? 0.0f : value / by;
+}
 
 }  // namespace
 
 Matrix4x4 ViewProjection::WorldToCamera() const {
   // The inverse of a rotation-and-translation placement, built directly instead of through a
   // general inverse so the view matrix carries no extra rounding.
-  return FlipZ() * Matrix4x4::Rotate(Quaternion::Inverse(rotation)) * Matrix4x4::Translate(-position);
+  return FlipZ() * Matrix4x4::Rotate(Quaternion::Inverse(rotation)) *
+         Matrix4x4::Translate(-position);
 }
 
 Matrix4x4 ViewProjection::CameraToWorld() const {
@@ -34,7 +39,8 @@ Vector3 ViewProjection::WorldToViewportPoint(const Vector3& world) const {
 }
 
 Vector3 ViewProjection::ViewportToWorldPoint(const Vector3& viewport) const {
-  const Vector3 view = UnprojectAtDepth(viewport.x * 2.0f - 1.0f, viewport.y * 2.0f - 1.0f, viewport.z);
+  const Vector3 view =
+      UnprojectAtDepth(viewport.x * 2.0f - 1.0f, viewport.y * 2.0f - 1.0f, viewport.z);
   return CameraToWorld().MultiplyPoint3x4(view);
 }
 
@@ -71,7 +77,8 @@ std::array<Vector3, 4> ViewProjection::FrustumCorners(const Rect& viewport, floa
                               {viewport.XMax(), viewport.YMin()}};
   std::array<Vector3, 4> result;
   for (int i = 0; i < 4; ++i) {
-    const Vector3 view = UnprojectAtDepth(corners[i].x * 2.0f - 1.0f, corners[i].y * 2.0f - 1.0f, depth);
+    const Vector3 view =
+        UnprojectAtDepth(corners[i].x * 2.0f - 1.0f, corners[i].y * 2.0f - 1.0f, depth);
     result[static_cast<size_t>(i)] = {view.x, view.y, -view.z};
   }
   return result;

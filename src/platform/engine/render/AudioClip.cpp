@@ -12,8 +12,8 @@ AudioClip* AudioClip::Create(std::string name, int samples, int channels, int fr
   ObjectStore* store = ObjectStore::Current();
   if (samples < 0 || channels <= 0 || frequency <= 0 || !store) {
     Debug::LogError("AudioClip.Create: cannot make clip '" + name + "' with " +
-                     std::to_string(samples) + " samples, " + std::to_string(channels) +
-                     " channels at " + std::to_string(frequency) + " Hz");
+                    std::to_string(samples) + " samples, " + std::to_string(channels) +
+                    " channels at " + std::to_string(frequency) + " Hz");
     return nullptr;
   }
   return store->Create<AudioClip>(std::move(name), samples, channels, frequency);

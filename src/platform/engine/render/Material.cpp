@@ -48,9 +48,15 @@ bool Material::HasProperty(int id) const {
   return shader && shader->DeclaresProperty(id);
 }
 
-float Material::GetFloat(int id) const { return Lookup(floats_, id); }
-Color Material::GetColor(int id) const { return Lookup(colors_, id); }
-Vector4 Material::GetVector(int id) const { return Lookup(vectors_, id); }
+float Material::GetFloat(int id) const {
+  return Lookup(floats_, id);
+}
+Color Material::GetColor(int id) const {
+  return Lookup(colors_, id);
+}
+Vector4 Material::GetVector(int id) const {
+  return Lookup(vectors_, id);
+}
 
 Texture* Material::GetTexture(int id) const {
   auto found = textures_.find(id);

@@ -98,24 +98,40 @@ int Shader::PropertyToID(std::string_view name) {
 void Shader::SetGlobalFloat(std::string_view name, float value) {
   SetGlobalFloat(PropertyToID(name), value);
 }
-void Shader::SetGlobalFloat(int id, float value) { Globals<float>()[id] = value; }
-float Shader::GetGlobalFloat(std::string_view name) { return GetGlobalFloat(PropertyToID(name)); }
-float Shader::GetGlobalFloat(int id) { return GetGlobal<float>(id); }
+void Shader::SetGlobalFloat(int id, float value) {
+  Globals<float>()[id] = value;
+}
+float Shader::GetGlobalFloat(std::string_view name) {
+  return GetGlobalFloat(PropertyToID(name));
+}
+float Shader::GetGlobalFloat(int id) {
+  return GetGlobal<float>(id);
+}
 
 void Shader::SetGlobalColor(std::string_view name, const Color& value) {
   SetGlobalColor(PropertyToID(name), value);
 }
-void Shader::SetGlobalColor(int id, const Color& value) { Globals<Color>()[id] = value; }
-Color Shader::GetGlobalColor(std::string_view name) { return GetGlobalColor(PropertyToID(name)); }
-Color Shader::GetGlobalColor(int id) { return GetGlobal<Color>(id); }
+void Shader::SetGlobalColor(int id, const Color& value) {
+  Globals<Color>()[id] = value;
+}
+Color Shader::GetGlobalColor(std::string_view name) {
+  return GetGlobalColor(PropertyToID(name));
+}
+Color Shader::GetGlobalColor(int id) {
+  return GetGlobal<Color>(id);
+}
 
 void Shader::SetGlobalVector(std::string_view name, const Vector4& value) {
   SetGlobalVector(PropertyToID(name), value);
 }
-void Shader::SetGlobalVector(int id, const Vector4& value) { Globals<Vector4>()[id] = value; }
+void Shader::SetGlobalVector(int id, const Vector4& value) {
+  Globals<Vector4>()[id] = value;
+}
 Vector4 Shader::GetGlobalVector(std::string_view name) {
   return GetGlobalVector(PropertyToID(name));
 }
-Vector4 Shader::GetGlobalVector(int id) { return GetGlobal<Vector4>(id); }
+Vector4 Shader::GetGlobalVector(int id) {
+  return GetGlobal<Vector4>(id);
+}
 
 }  // namespace engine

@@ -14,7 +14,8 @@ Texture2D* Texture2D::Create(int width, int height, std::string format) {
   ObjectStore* store = ObjectStore::Current();
   if (width <= 0 || height <= 0 || !store) {
     Debug::LogError("Texture2D.Create: cannot make a " + std::to_string(width) + "x" +
-                     std::to_string(height) + " texture" + (store ? "" : " without an object store"));
+                    std::to_string(height) + " texture" +
+                    (store ? "" : " without an object store"));
     return nullptr;
   }
   Texture2D* texture = store->Create<Texture2D>(std::string(), width, height, std::move(format));
@@ -25,7 +26,7 @@ Texture2D* Texture2D::Create(int width, int height, std::string format) {
 bool Texture2D::RequireReadable(const char* operation) const {
   if (IsReadable()) return true;
   Debug::LogError(std::string("Texture2D.") + operation + ": texture '" + GetName() +
-                   "' holds no pixels");
+                  "' holds no pixels");
   return false;
 }
 
@@ -47,8 +48,8 @@ bool Texture2D::SetPixels(const std::vector<Color>& colors) {
   if (!RequireReadable("SetPixels")) return false;
   if (colors.size() != pixels_.size()) {
     Debug::LogError("Texture2D.SetPixels: texture '" + GetName() + "' needs " +
-                     std::to_string(pixels_.size()) + " colours, got " +
-                     std::to_string(colors.size()));
+                    std::to_string(pixels_.size()) + " colours, got " +
+                    std::to_string(colors.size()));
     return false;
   }
   std::copy(colors.begin(), colors.end(), pixels_.begin());

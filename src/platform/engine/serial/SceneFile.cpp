@@ -78,15 +78,9 @@ bool SceneFile::Build(Scene target, const std::string& sourceName, std::string_v
     Debug::LogError("Cannot load " + context.Summary());
     return false;
   }
-  // Every root enters the scene switched off, then the active ones are switched on in order.
-  std::vector<bool> active;
   for (const Ref<SceneObject>& root : roots) {
-    active.push_back(root->ActiveSelf());
-    root->SetActive(false);
-    SceneManager::MoveObjectToScene(root.Get(), target);
-  }
-  for (size_t i = 0; i < roots.size(); ++i) {
-    if (roots[i] && active[i]) roots[i]->SetActive(true);
+    // A wake callback of an earlier root may have destroyed a later one.
+    if (root) SceneManager::MoveObjectToScene(root.Get(), target);
   }
   return true;
 }

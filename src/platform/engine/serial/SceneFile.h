@@ -18,9 +18,10 @@ class AssetBundle;
 // share a name, the first one answers.
 //
 // Building a scene builds every root detached first; only when all of them are complete,
-// with their references resolved, are they moved into the scene, in order, and then woken
-// root by root (so a wake finds every root of its scene). On any error nothing enters the
-// scene, one log line names the source and what is wrong, and the load fails.
+// with their references resolved, are they moved into the scene, in order, each root's
+// objects waking as it enters (so a wake sees the earlier roots in the scene, the later ones
+// not yet). On any error nothing enters the scene, one log line names the source and what is
+// wrong, and the load fails.
 class SceneFile {
  public:
   static constexpr int kVersion = 1;

@@ -8,7 +8,7 @@
 #include <thread>
 
 #include "engine/app/PlatformKind.h"
-#include "platform/engine/app/LogCapture.h"
+#include "support/LogCapture.h"
 #include "support/TempDir.h"
 
 namespace engine {

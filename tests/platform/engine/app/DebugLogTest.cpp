@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/app/Application.h"
-#include "platform/engine/app/LogCapture.h"
+#include "support/LogCapture.h"
 
 namespace engine {
 namespace {

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "engine/app/Application.h"
-#include "platform/engine/app/LogCapture.h"
+#include "support/LogCapture.h"
 #include "support/TempDir.h"
 
 namespace engine {

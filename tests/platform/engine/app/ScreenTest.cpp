@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/engine/app/LogCapture.h"
+#include "support/LogCapture.h"
 
 namespace engine {
 namespace {

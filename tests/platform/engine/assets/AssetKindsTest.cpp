@@ -17,19 +17,22 @@ using namespace engine;
 
 namespace {
 
-std::vector<uint8_t> Bytes(const std::string& text) { return {text.begin(), text.end()}; }
+std::vector<uint8_t> Bytes(const std::string& text) {
+  return {text.begin(), text.end()};
+}
 
 // Loads bytes as a kind, the way a bundle does, with other assets found in `known_`.
 class AssetKindsLoad : public ::testing::Test {
  protected:
   Object* Load(const std::string& kind, const std::vector<uint8_t>& bytes,
                const std::string& path = "test/Asset") {
-    AssetSource source(path, "Asset", bytes, nullptr, "the test",
-                       [this](const std::string& reference, asset_lookup::Accepts accepts) -> Object* {
-                         auto found = known_.find(reference);
-                         if (found == known_.end()) return nullptr;
-                         return !accepts || accepts(found->second) ? found->second : nullptr;
-                       });
+    AssetSource source(
+        path, "Asset", bytes, nullptr, "the test",
+        [this](const std::string& reference, asset_lookup::Accepts accepts) -> Object* {
+          auto found = known_.find(reference);
+          if (found == known_.end()) return nullptr;
+          return !accepts || accepts(found->second) ? found->second : nullptr;
+        });
     return AssetKinds::Load(kind, source);
   }
   template <class T>
@@ -42,8 +45,8 @@ class AssetKindsLoad : public ::testing::Test {
 };
 
 TEST_F(AssetKindsLoad, TheBuiltInKindsAreRegistered) {
-  for (const char* kind : {"text", "texture", "sprite", "atlas", "material", "shader", "audio",
-                           "font", "manifest"}) {
+  for (const char* kind :
+       {"text", "texture", "sprite", "atlas", "material", "shader", "audio", "font", "manifest"}) {
     EXPECT_TRUE(AssetKinds::IsRegistered(kind)) << kind;
   }
   asset_test::LogCapture log;
@@ -129,7 +132,8 @@ TEST_F(AssetKindsLoad, ATextureSizeComesFromItsPngHeaderOrFromSizeOnlyData) {
     EXPECT_EQ(texture->GetName(), "Asset");
     EXPECT_FALSE(texture->IsReadable());
   }
-  auto* sized = LoadAs<Texture2D>("texture", R"({"width": 512, "height": 256, "format": "ETC2_RGBA8"})");
+  auto* sized =
+      LoadAs<Texture2D>("texture", R"({"width": 512, "height": 256, "format": "ETC2_RGBA8"})");
   ASSERT_NE(sized, nullptr);
   EXPECT_EQ(sized->GetWidth(), 512);
   EXPECT_EQ(sized->GetFormat(), "ETC2_RGBA8");
@@ -141,8 +145,9 @@ TEST_F(AssetKindsLoad, ABadTextureIsRefusedWithOneLine) {
   badCrc[20] ^= 1;  // inside the IHDR height
   const std::vector<uint8_t> good = asset_test::MakePng(8, 8);
   for (const std::vector<uint8_t>& bytes :
-       {badCrc, std::vector<uint8_t>(good.begin(), good.begin() + 20), Bytes(R"({"width": 0, "height": 4})"),
-        Bytes(R"({"height": 4})"), Bytes(R"({"width": "wide", "height": 4})"), Bytes("{oops")}) {
+       {badCrc, std::vector<uint8_t>(good.begin(), good.begin() + 20),
+        Bytes(R"({"width": 0, "height": 4})"), Bytes(R"({"height": 4})"),
+        Bytes(R"({"width": "wide", "height": 4})"), Bytes("{oops")}) {
     asset_test::LogCapture log;
     EXPECT_EQ(Load("texture", bytes), nullptr);
     EXPECT_EQ(log.Errors().size(), 1u);
@@ -164,7 +169,8 @@ TEST_F(AssetKindsLoad, SpriteDataHasDefaultsAndResolvesItsTexture) {
   EXPECT_FALSE(whole->IsPacked());
 
   auto* part = LoadAs<Sprite>(
-      "sprite", R"({"name": "Knob", "texture": "t/sheet.png", "rect": [50, 0, 50, 20], "pivot": [0.2, 1], "pixelsPerUnit": 10})");
+      "sprite",
+      R"({"name": "Knob", "texture": "t/sheet.png", "rect": [50, 0, 50, 20], "pivot": [0.2, 1], "pixelsPerUnit": 10})");
   ASSERT_NE(part, nullptr);
   EXPECT_EQ(part->GetName(), "Knob");
   EXPECT_EQ(part->GetPivot(), Vector2(10, 20));

@@ -2,11 +2,11 @@
 
 #include <zlib.h>
 
+#include <sys/wait.h>
 #include <array>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
-#include <sys/wait.h>
 
 namespace asset_test {
 
@@ -31,7 +31,8 @@ void PutPngChunk(std::vector<uint8_t>& out, const char* type, const std::vector<
   std::vector<uint8_t> typed(type, type + 4);
   typed.insert(typed.end(), data.begin(), data.end());
   out.insert(out.end(), typed.begin(), typed.end());
-  PutBigEndian32(out, static_cast<uint32_t>(crc32(0L, typed.data(), static_cast<uInt>(typed.size()))));
+  PutBigEndian32(out,
+                 static_cast<uint32_t>(crc32(0L, typed.data(), static_cast<uInt>(typed.size()))));
 }
 
 }  // namespace
@@ -45,7 +46,8 @@ std::vector<uint8_t> MakePng(int width, int height, int colorType) {
   header.insert(header.end(), {8, static_cast<uint8_t>(colorType), 0, 0, 0});
   PutPngChunk(png, "IHDR", header);
   // Rows of filter byte 0 and zero pixels, deflated.
-  std::vector<uint8_t> raw(static_cast<size_t>(height) * (1 + static_cast<size_t>(width) * channels));
+  std::vector<uint8_t> raw(static_cast<size_t>(height) *
+                           (1 + static_cast<size_t>(width) * channels));
   uLongf packedSize = compressBound(static_cast<uLong>(raw.size()));
   std::vector<uint8_t> packed(packedSize);
   compress(packed.data(), &packedSize, raw.data(), static_cast<uLong>(raw.size()));
@@ -79,7 +81,8 @@ std::vector<uint8_t> MakeWav(int channels, int frequency, int bitsPerSample, int
 void WriteFile(const fs::path& path, const std::vector<uint8_t>& bytes) {
   if (path.has_parent_path()) fs::create_directories(path.parent_path());
   std::ofstream stream(path, std::ios::binary);
-  stream.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  stream.write(reinterpret_cast<const char*>(bytes.data()),
+               static_cast<std::streamsize>(bytes.size()));
 }
 
 void WriteFile(const fs::path& path, const std::string& text) {
@@ -88,7 +91,8 @@ void WriteFile(const fs::path& path, const std::string& text) {
 
 std::vector<uint8_t> ReadFile(const fs::path& path) {
   std::ifstream stream(path, std::ios::binary);
-  return std::vector<uint8_t>(std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>());
+  return std::vector<uint8_t>(std::istreambuf_iterator<char>(stream),
+                              std::istreambuf_iterator<char>());
 }
 
 void CopyFixture(const std::string& name, const fs::path& destination) {
@@ -103,33 +107,17 @@ CommandResult Run(const std::string& command, const fs::path& folder) {
   if (!pipe) return result;
   std::array<char, 512> buffer;
   size_t got = 0;
-  while ((got = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) result.output.append(buffer.data(), got);
+  while ((got = fread(buffer.data(), 1, buffer.size(), pipe)) > 0)
+    result.output.append(buffer.data(), got);
   const int status = pclose(pipe);
   result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   return result;
 }
 
 CommandResult Pack(const fs::path& source, const fs::path& out, const std::string& arguments) {
-  return Run("'" + std::string(ORVESSA_BUNDLE_PACKER) + "' '" + source.string() + "' '" + out.string() +
-                 "' " + arguments,
+  return Run("'" + std::string(ORVESSA_BUNDLE_PACKER) + "' '" + source.string() + "' '" +
+                 out.string() + "' " + arguments,
              source.parent_path());
-}
-
-LogCapture::LogCapture() {
-  engine::Debug::SetSink([this](engine::LogType type, const std::string& message) {
-    if (type == engine::LogType::Warning) {
-      warnings_.push_back(message);
-    } else if (type != engine::LogType::Log) {
-      errors_.push_back(message);
-    }
-  });
-}
-
-LogCapture::~LogCapture() { engine::Debug::SetSink(nullptr); }
-
-void LogCapture::Clear() {
-  errors_.clear();
-  warnings_.clear();
 }
 
 }  // namespace asset_test

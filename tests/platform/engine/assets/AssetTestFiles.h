@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/LogCapture.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -32,22 +34,6 @@ CommandResult Run(const std::string& command, const std::filesystem::path& folde
 CommandResult Pack(const std::filesystem::path& source, const std::filesystem::path& out,
                    const std::string& arguments = "");
 
-// Collects the engine's log lines while it lives.
-class LogCapture {
- public:
-  LogCapture();
-  ~LogCapture();
-  LogCapture(const LogCapture&) = delete;
-  LogCapture& operator=(const LogCapture&) = delete;
-
-  // Error-level lines (errors, assertions, exceptions) and warnings.
-  const std::vector<std::string>& Errors() const { return errors_; }
-  const std::vector<std::string>& Warnings() const { return warnings_; }
-  void Clear();
-
- private:
-  std::vector<std::string> errors_;
-  std::vector<std::string> warnings_;
-};
+using LogCapture = testing_support::LogCapture;
 
 }  // namespace asset_test

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <cstring>
+#include <filesystem>
 #include <map>
 #include <string>
 
@@ -28,7 +28,9 @@ struct BadBundleCase {
   size_t lines = 1;                          // error lines in all
 };
 
-void PrintTo(const BadBundleCase& item, std::ostream* out) { *out << item.label; }
+void PrintTo(const BadBundleCase& item, std::ostream* out) {
+  *out << item.label;
+}
 
 class BundleErrors : public ::testing::TestWithParam<BadBundleCase> {
  protected:
@@ -41,7 +43,8 @@ class BundleErrors : public ::testing::TestWithParam<BadBundleCase> {
       names += " '" + name + "'";
     }
     const fs::path zip = folder_.Path() / "bundle.zip";
-    asset_test::CommandResult zipped = asset_test::Run("zip -q -X '" + zip.string() + "'" + names, source);
+    asset_test::CommandResult zipped =
+        asset_test::Run("zip -q -X '" + zip.string() + "'" + names, source);
     EXPECT_EQ(zipped.exitCode, 0) << zipped.output;
     return zip;
   }
@@ -55,7 +58,7 @@ TEST_P(BundleErrors, ABadBundleIsRefusedWithOneLineNamingTheFile) {
   asset_test::LogCapture log;
   EXPECT_EQ(AssetBundle::LoadFromFile(zip.string()), nullptr);
   ASSERT_EQ(log.Errors().size(), GetParam().lines);
-  const std::string& refusal = log.Errors().back();
+  const std::string refusal = log.Errors().back();
   EXPECT_NE(refusal.find(zip.string()), std::string::npos) << refusal;
   EXPECT_NE(refusal.find(GetParam().expected), std::string::npos) << refusal;
   EXPECT_TRUE(AssetBundle::GetAllLoadedAssetBundles().empty());
@@ -73,17 +76,21 @@ INSTANTIATE_TEST_SUITE_P(
                       "unsupported format 2"},
         BadBundleCase{"NoName", {{"bundle.json", R"({"format": 1, "assets": {}})"}}, "name"},
         BadBundleCase{"NoAssets", {{"bundle.json", R"({"name": "x", "format": 1})"}}, "assets"},
-        BadBundleCase{"AssetWithoutEntry",
-                      {{"bundle.json", R"({"name": "x", "format": 1, "assets": {"a": {"type": "text"}}})"}},
-                      "\"entry\""},
+        BadBundleCase{
+            "AssetWithoutEntry",
+            {{"bundle.json", R"({"name": "x", "format": 1, "assets": {"a": {"type": "text"}}})"}},
+            "\"entry\""},
         BadBundleCase{"MissingEntry", {{"bundle.json", kGoodInfo}}, "does not hold"},
-        BadBundleCase{"EntryLeavingTheArchive",
-                      {{"bundle.json",
-                        R"({"name": "x", "format": 1, "assets": {"evil": {"type": "text", "entry": "../evil"}}})"},
-                       {"../evil", "gotcha"}},
-                      "unsafe entry",
-                      2}),  // the archive also logs the entry it leaves out
-    [](const ::testing::TestParamInfo<BadBundleCase>& item) { return std::string(item.param.label); });
+        BadBundleCase{
+            "EntryLeavingTheArchive",
+            {{"bundle.json",
+              R"({"name": "x", "format": 1, "assets": {"evil": {"type": "text", "entry": "../evil"}}})"},
+             {"../evil", "gotcha"}},
+            "unsafe entry",
+            2}),  // the archive also logs the entry it leaves out
+    [](const ::testing::TestParamInfo<BadBundleCase>& item) {
+      return std::string(item.param.label);
+    });
 
 class BundleFiles : public ::testing::Test {
  protected:
@@ -93,7 +100,8 @@ class BundleFiles : public ::testing::Test {
 
 TEST_F(BundleFiles, MissingNonZipAndTruncatedFilesAreRefused) {
   const fs::path notZip = folder_.Path() / "notes.txt";
-  asset_test::WriteFile(notZip, std::string("just some text, long enough to look for a zip header"));
+  asset_test::WriteFile(notZip,
+                        std::string("just some text, long enough to look for a zip header"));
   std::vector<uint8_t> bundle;
   {
     ZipWriter writer;
@@ -104,14 +112,16 @@ TEST_F(BundleFiles, MissingNonZipAndTruncatedFilesAreRefused) {
     bundle = asset_test::ReadFile(folder_.Path() / "whole");
   }
   const fs::path truncated = folder_.Path() / "truncated";
-  asset_test::WriteFile(truncated, std::vector<uint8_t>(bundle.begin(), bundle.begin() + bundle.size() / 2));
+  asset_test::WriteFile(truncated,
+                        std::vector<uint8_t>(bundle.begin(), bundle.begin() + bundle.size() / 2));
 
   struct Case {
     fs::path file;
     const char* expected;
   };
-  for (const Case& item : {Case{folder_.Path() / "absent", "file not found"},
-                           Case{notZip, "not a zip archive"}, Case{truncated, "not a zip archive"}}) {
+  for (const Case& item :
+       {Case{folder_.Path() / "absent", "file not found"}, Case{notZip, "not a zip archive"},
+        Case{truncated, "not a zip archive"}}) {
     asset_test::LogCapture log;
     EXPECT_EQ(AssetBundle::LoadFromFile(item.file.string()), nullptr) << item.file;
     ASSERT_EQ(log.Errors().size(), 1u) << item.file;
@@ -130,7 +140,9 @@ TEST_F(BundleFiles, AnUnsafeEntryBesideTheAssetsIsLeftOutAndTheBundleStillOpens)
   asset_test::WriteFile(inner / "assets/a.txt", std::string("fine"));
   asset_test::WriteFile(folder_.Path() / "evil", std::string("gotcha"));
   const fs::path zip = folder_.Path() / "bundle.zip";
-  ASSERT_EQ(asset_test::Run("zip -q '" + zip.string() + "' bundle.json assets/a.txt ../evil", inner).exitCode, 0);
+  ASSERT_EQ(asset_test::Run("zip -q '" + zip.string() + "' bundle.json assets/a.txt ../evil", inner)
+                .exitCode,
+            0);
 
   asset_test::LogCapture log;
   AssetBundle* bundle = AssetBundle::LoadFromFile(zip.string());

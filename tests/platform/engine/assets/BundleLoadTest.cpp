@@ -249,6 +249,27 @@ TEST_F(BundleLoad, TheManifestBundleGivesDependenciesInLoadOrder) {
             (std::vector<std::string>{"common", "ui/login"}));
 }
 
+TEST_F(BundleLoad, OtherModulesHearWhenABundleOpensAndCloses) {
+  std::vector<std::string> events;
+  const int opened = AssetBundle::Opened().Add([&events](AssetBundle& bundle) {
+    events.push_back("open " + bundle.GetName() +
+                     (bundle.IsStreamedSceneAssetBundle() ? " (scenes)" : ""));
+  });
+  const int closing = AssetBundle::Closing().Add([&events](AssetBundle& bundle) {
+    events.push_back("close " + bundle.GetName() + " " +
+                     std::to_string(bundle.GetAllScenePaths().size()));
+  });
+  AssetBundle* scenes = AssetBundle::LoadFromFile(BundleFile("scenes/main").string());
+  AssetBundle::LoadFromFile(BundleFile("scenes/main").string());  // refused: no event
+  AssetBundle::LoadFromFile(BundleFile("sound").string());
+  scenes->Unload(false);
+  AssetBundle::UnloadAllAssetBundles(true);
+  AssetBundle::Opened().Remove(opened);
+  AssetBundle::Closing().Remove(closing);
+  EXPECT_EQ(events, (std::vector<std::string>{"open scenes/main (scenes)", "open sound",
+                                              "close scenes/main 1", "close sound 0"}));
+}
+
 class BundleAsync : public PackedBundles {};
 
 TEST_F(BundleAsync, AnAsyncOpenReadsTheFileOnALaterFrame) {

@@ -13,7 +13,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::vector<uint8_t> Bytes(const std::string& text) { return {text.begin(), text.end()}; }
+std::vector<uint8_t> Bytes(const std::string& text) {
+  return {text.begin(), text.end()};
+}
 
 class BundleZipArchive : public ::testing::Test {
  protected:
@@ -31,7 +33,8 @@ TEST_F(BundleZipArchive, WrittenEntriesReadBackFromFileAndFromMemory) {
   const std::string big(100000, 'z');
   const fs::path file = Write("a.zip", {{"b/two.txt", "second"}, {"a.txt", "first"}, {"big", big}});
   // The standard tool reads what the writer wrote.
-  asset_test::CommandResult listed = asset_test::Run("unzip -Z1 '" + file.string() + "'", folder_.Path());
+  asset_test::CommandResult listed =
+      asset_test::Run("unzip -Z1 '" + file.string() + "'", folder_.Path());
   EXPECT_EQ(listed.output, "a.txt\nb/two.txt\nbig\n");
 
   std::string error;

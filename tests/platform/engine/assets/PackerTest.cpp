@@ -49,9 +49,9 @@ TEST_F(Packer, PatternsPickTheFilesOfEachBundle) {
       {"name": "deep", "files": ["deep/**"]},
       {"name": "configs", "files": ["**/*.json"]},
       {"name": "top", "files": ["*.lua"]}]})",
-              {"ui/login/Bg.png", "ui/login/Title.txt", "ui/login/Other.txt", "ui/login/sub/Deep.png",
-               "deep/a/b/c.bytes", "deep/d.wav", "deep/.gitkeep", "x/y/Table.json", "Config.json",
-               "Init.lua", "more/Skipped.lua"});
+              {"ui/login/Bg.png", "ui/login/Title.txt", "ui/login/Other.txt",
+               "ui/login/sub/Deep.png", "deep/a/b/c.bytes", "deep/d.wav", "deep/.gitkeep",
+               "x/y/Table.json", "Config.json", "Init.lua", "more/Skipped.lua"});
   asset_test::CommandResult result = asset_test::Pack(source_, out_, "--platform Android --ext .K");
   ASSERT_EQ(result.exitCode, 0) << result.output;
 
@@ -86,9 +86,9 @@ TEST_F(Packer, KindsComeFromTheExtensionTableAndTheManifestListsDependencies) {
   std::map<std::string, std::string> kinds;
   for (const auto& [path, asset] : base.assets) kinds[path] = asset.kind;
   EXPECT_EQ(kinds, (std::map<std::string, std::string>{{"base/grey.mat", "material"},
-                                                        {"base/hero.controller.json", "animator"},
-                                                        {"base/panel.prefab.json", "template"},
-                                                        {"base/walk.anim.json", "animation"}}));
+                                                       {"base/hero.controller.json", "animator"},
+                                                       {"base/panel.prefab.json", "template"},
+                                                       {"base/walk.anim.json", "animation"}}));
   const bundle_format::BundleInfo world = ReadInfo(out_ / "Windows/world");
   EXPECT_TRUE(world.scenes);
   EXPECT_EQ(world.dependencies, (std::vector<std::string>{"ui", "base"}));
@@ -128,13 +128,16 @@ struct PackErrorCase {
   const char* expected;  // part of the message
 };
 
-void PrintTo(const PackErrorCase& item, std::ostream* out) { *out << item.label; }
+void PrintTo(const PackErrorCase& item, std::ostream* out) {
+  *out << item.label;
+}
 
 class PackerErrors : public Packer, public ::testing::WithParamInterface<PackErrorCase> {};
 
 TEST_P(PackerErrors, ABadSourceStopsWithAMessageAndExitCodeOne) {
   const PackErrorCase& item = GetParam();
-  for (const std::string& file : item.files) asset_test::WriteFile(source_ / file, std::string("x"));
+  for (const std::string& file : item.files)
+    asset_test::WriteFile(source_ / file, std::string("x"));
   if (item.packJson) asset_test::WriteFile(source_ / "pack.json", std::string(item.packJson));
   fs::create_directories(source_);
   asset_test::CommandResult result = asset_test::Pack(source_, out_);
@@ -148,41 +151,65 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         PackErrorCase{"NoPackFile", nullptr, {"a/1.txt"}, "no pack.json"},
         PackErrorCase{"NotJson", "{bundles", {}, "\"bundles\" list"},
-        PackErrorCase{"NoMatch", R"({"bundles": [{"name": "a", "files": ["a/*.png"]}]})",
-                      {"a/1.txt"}, "'a/*.png' matches no file"},
+        PackErrorCase{"NoMatch",
+                      R"({"bundles": [{"name": "a", "files": ["a/*.png"]}]})",
+                      {"a/1.txt"},
+                      "'a/*.png' matches no file"},
         PackErrorCase{"UnknownDependency",
                       R"({"bundles": [{"name": "a", "files": ["a/**"], "dependencies": ["zz"]}]})",
-                      {"a/1.txt"}, "'zz', which names no bundle"},
-        PackErrorCase{"Cycle", R"({"bundles": [
+                      {"a/1.txt"},
+                      "'zz', which names no bundle"},
+        PackErrorCase{"Cycle",
+                      R"({"bundles": [
             {"name": "a", "files": ["a/**"], "dependencies": ["b"]},
             {"name": "b", "files": ["b/**"], "dependencies": ["c"]},
             {"name": "c", "files": ["c/**"], "dependencies": ["a"]}]})",
-                      {"a/1.txt", "b/1.txt", "c/1.txt"}, "dependency cycle: a -> b -> c -> a"},
+                      {"a/1.txt", "b/1.txt", "c/1.txt"},
+                      "dependency cycle: a -> b -> c -> a"},
         PackErrorCase{"SelfDependency",
                       R"({"bundles": [{"name": "a", "files": ["a/**"], "dependencies": ["a"]}]})",
-                      {"a/1.txt"}, "dependency cycle: a -> a"},
-        PackErrorCase{"UnsupportedPattern", R"({"bundles": [{"name": "a", "files": ["a/*/x.txt"]}]})",
-                      {"a/b/x.txt"}, "not a supported form"},
-        PackErrorCase{"PatternLeavingTheSource", R"({"bundles": [{"name": "a", "files": ["../**"]}]})",
-                      {"a/1.txt"}, "not a supported form"},
-        PackErrorCase{"FileInTwoBundles", R"({"bundles": [{"name": "a", "files": ["a/**"]},
+                      {"a/1.txt"},
+                      "dependency cycle: a -> a"},
+        PackErrorCase{"UnsupportedPattern",
+                      R"({"bundles": [{"name": "a", "files": ["a/*/x.txt"]}]})",
+                      {"a/b/x.txt"},
+                      "not a supported form"},
+        PackErrorCase{"PatternLeavingTheSource",
+                      R"({"bundles": [{"name": "a", "files": ["../**"]}]})",
+                      {"a/1.txt"},
+                      "not a supported form"},
+        PackErrorCase{"FileInTwoBundles",
+                      R"({"bundles": [{"name": "a", "files": ["a/**"]},
             {"name": "b", "files": ["a/1.txt"]}]})",
-                      {"a/1.txt"}, "claimed by the bundles 'a' and 'b'"},
-        PackErrorCase{"SameNameTwice", R"({"bundles": [{"name": "a", "files": ["a/1.txt"]},
+                      {"a/1.txt"},
+                      "claimed by the bundles 'a' and 'b'"},
+        PackErrorCase{"SameNameTwice",
+                      R"({"bundles": [{"name": "a", "files": ["a/1.txt"]},
             {"name": "A", "files": ["a/2.txt"]}]})",
-                      {"a/1.txt", "a/2.txt"}, "two bundles are named 'a'"},
-        PackErrorCase{"ManifestName", R"({"bundles": [{"name": "windows", "files": ["a/**"]}]})",
-                      {"a/1.txt"}, "name of the manifest bundle"},
-        PackErrorCase{"BadBundleName", R"({"bundles": [{"name": "../up", "files": ["a/**"]}]})",
-                      {"a/1.txt"}, "is not a relative path"},
-        PackErrorCase{"MissingFiles", R"({"bundles": [{"name": "a"}]})", {"a/1.txt"}, "lists no files"},
-        PackErrorCase{"CaseTwins", R"({"bundles": [{"name": "a", "files": ["a/**"]}]})",
-                      {"a/Icon.png", "a/icon.png"}, "differ only in case"}),
-    [](const ::testing::TestParamInfo<PackErrorCase>& param) { return std::string(param.param.label); });
+                      {"a/1.txt", "a/2.txt"},
+                      "two bundles are named 'a'"},
+        PackErrorCase{"ManifestName",
+                      R"({"bundles": [{"name": "windows", "files": ["a/**"]}]})",
+                      {"a/1.txt"},
+                      "name of the manifest bundle"},
+        PackErrorCase{"BadBundleName",
+                      R"({"bundles": [{"name": "../up", "files": ["a/**"]}]})",
+                      {"a/1.txt"},
+                      "is not a relative path"},
+        PackErrorCase{
+            "MissingFiles", R"({"bundles": [{"name": "a"}]})", {"a/1.txt"}, "lists no files"},
+        PackErrorCase{"CaseTwins",
+                      R"({"bundles": [{"name": "a", "files": ["a/**"]}]})",
+                      {"a/Icon.png", "a/icon.png"},
+                      "differ only in case"}),
+    [](const ::testing::TestParamInfo<PackErrorCase>& param) {
+      return std::string(param.param.label);
+    });
 
 TEST_F(Packer, ABadCommandLineIsRefused) {
   WriteSource(R"({"bundles": [{"name": "a", "files": ["a/**"]}]})", {"a/1.txt"});
-  for (const char* arguments : {"--platform", "--colour blue", "--platform ../x", "--ext k", "extra"}) {
+  for (const char* arguments :
+       {"--platform", "--colour blue", "--platform ../x", "--ext k", "extra"}) {
     asset_test::CommandResult result = asset_test::Pack(source_, out_, arguments);
     EXPECT_EQ(result.exitCode, 1) << arguments << ": " << result.output;
   }

@@ -27,13 +27,16 @@ class ResourcesFolder : public ::testing::Test {
     asset_test::WriteFile(root / "Data/Settings.json", std::string("{}"));
     asset_test::WriteFile(root / "Scripts/Init.lua", std::string("return 1"));
     asset_test::WriteFile(root / "Textures/Icon.png", asset_test::MakePng(40, 20));
-    asset_test::WriteFile(root / "Textures/Icon.sprite.json", std::string(R"({"texture": "Textures/Icon"})"));
+    asset_test::WriteFile(root / "Textures/Icon.sprite.json",
+                          std::string(R"({"texture": "Textures/Icon"})"));
     asset_test::WriteFile(root / "Sounds/Click.wav", asset_test::MakeWav(1, 8000, 16, 4000));
     asset_test::WriteFile(root / "Materials/UI/ImageMatGrey.mat",
                           std::string(R"({"shader": "UI/Default", "floats": {"_BGrey": 1},
                                           "textures": {"_MainTex": "Textures/Icon.png"}})"));
-    asset_test::WriteFile(root / "Materials/UI/ImageMat.mat.json", std::string(R"({"shader": "UI/Default"})"));
-    asset_test::WriteFile(root / "Shaders/Fancy.shader.json", std::string(R"({"name": "Custom/Fancy"})"));
+    asset_test::WriteFile(root / "Materials/UI/ImageMat.mat.json",
+                          std::string(R"({"shader": "UI/Default"})"));
+    asset_test::WriteFile(root / "Shaders/Fancy.shader.json",
+                          std::string(R"({"name": "Custom/Fancy"})"));
     Resources::SetFolder(root.string());
   }
   void TearDown() override { Resources::SetFolder(""); }
@@ -48,11 +51,12 @@ TEST_F(ResourcesFolder, TheKindComesFromTheFileExtension) {
     const char* path;
     const char* type;
   };
-  for (const Case& item : {Case{"AppConfigs", "TextAsset"}, Case{"BuildVersion", "TextAsset"},
-                           Case{"Data/Table", "TextAsset"}, Case{"Data/Settings", "TextAsset"},
-                           Case{"Scripts/Init", "TextAsset"}, Case{"Sounds/Click", "AudioClip"},
-                           Case{"Materials/UI/ImageMatGrey", "Material"},
-                           Case{"Materials/UI/ImageMat", "Material"}, Case{"Shaders/Fancy", "Shader"}}) {
+  for (const Case& item :
+       {Case{"AppConfigs", "TextAsset"}, Case{"BuildVersion", "TextAsset"},
+        Case{"Data/Table", "TextAsset"}, Case{"Data/Settings", "TextAsset"},
+        Case{"Scripts/Init", "TextAsset"}, Case{"Sounds/Click", "AudioClip"},
+        Case{"Materials/UI/ImageMatGrey", "Material"}, Case{"Materials/UI/ImageMat", "Material"},
+        Case{"Shaders/Fancy", "Shader"}}) {
     Object* asset = Resources::Load(item.path);
     ASSERT_NE(asset, nullptr) << item.path;
     EXPECT_EQ(asset->TypeName(), std::string(item.type)) << item.path;

@@ -10,6 +10,7 @@
 #include "engine/core/Player.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/AudioClip.h"
+#include "engine/serial/Instantiate.h"
 #include "engine/time/ClockSource.h"
 #include "support/PlayerFixture.h"
 
@@ -156,7 +157,7 @@ TEST_F(AudioSourceTest, WithoutAClipPlayWarnsAndDoesNothing) {
   ASSERT_EQ(log_.Lines().size(), 2u);
   for (const auto& line : log_.Lines()) {
     EXPECT_EQ(line.type, engine::LogType::Warning);
-    EXPECT_NE(line.text.find("'silent' has no audio clip to play"), std::string::npos);
+    EXPECT_NE(line.message.find("'silent' has no audio clip to play"), std::string::npos);
   }
 }
 
@@ -275,6 +276,44 @@ TEST_F(AudioListenerTest, AllListenersAreTheEnabledOnesInEnableOrder) {
   AudioListener::SetVolume(0.25f);
   EXPECT_EQ(AudioListener::Volume(), 0.25f);
   AudioListener::SetVolume(1.0f);
+}
+
+}  // namespace
+
+namespace {
+
+using AudioSourceFieldsTest = testing_support::PlayerFixture;
+
+// A copy goes through the serialized fields, the clip as a reference resolved after the copy
+// is built: the copy starts playing on its enable because the clip is already there.
+TEST_F(AudioSourceFieldsTest, ACopyKeepsTheSettingsAndPlaysOnAwake) {
+  AudioSource* source = SceneObject::Create("speaker")->AddComponent<AudioSource>();
+  AudioClip* clip = AudioClip::Create("theme", kRate, 2, kRate);
+  source->SetClip(clip);
+  source->SetVolume(0.5f);
+  source->SetPitch(1.5f);
+  source->SetLoop(true);
+  source->SetMute(true);
+  source->SetPriority(50);
+  source->SetSpatialBlend(0.25f);
+
+  AudioSource* copy = engine::InstantiateComponent(source);
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(copy->Clip().Get(), clip);
+  EXPECT_EQ(copy->Volume(), 0.5f);
+  EXPECT_EQ(copy->Pitch(), 1.5f);
+  EXPECT_TRUE(copy->Loop());
+  EXPECT_TRUE(copy->Mute());
+  EXPECT_EQ(copy->Priority(), 50);
+  EXPECT_TRUE(copy->PlayOnAwake());
+  EXPECT_EQ(copy->SpatialBlend(), 0.25f);
+  EXPECT_TRUE(copy->IsPlaying());
+
+  source->SetPlayOnAwake(false);
+  AudioSource* quiet = engine::InstantiateComponent(source);
+  ASSERT_NE(quiet, nullptr);
+  EXPECT_FALSE(quiet->PlayOnAwake());
+  EXPECT_FALSE(quiet->IsPlaying());
 }
 
 }  // namespace

@@ -86,8 +86,8 @@ TEST_F(CameraListTest, CullingMaskUsesLayerModulo32) {
     int layer;
     bool rendered;
   };
-  const Case cases[] = {{5, true}, {37, true}, {31, true}, {63, true}, {0, false}, {4, false},
-                        {6, false}, {32, false}, {-1, true}, {-27, true}};
+  const Case cases[] = {{5, true},  {37, true}, {31, true},  {63, true}, {0, false},
+                        {4, false}, {6, false}, {32, false}, {-1, true}, {-27, true}};
   for (const Case& c : cases) EXPECT_EQ(camera->RendersLayer(c.layer), c.rendered) << c.layer;
 }
 

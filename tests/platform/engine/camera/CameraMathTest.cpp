@@ -128,8 +128,12 @@ struct OrthoCase {
 
 const OrthoCase kOrthoCases[] = {
     {{0.5f, 0.5f, 3.0f}, {3.448889f, 2.223543f, -7.490451f}, {2.144889f, 2.922354f, -9.749045f}},
-    {{0.0f, 0.0f, 10.0f}, {-1.515422f, -4.417820f, 1.688888f}, {-6.200162f, -1.907275f, -6.425320f}},
-    {{1.0f, 1.0f, 0.5f}, {10.586533f, 7.700220f, -12.905467f}, {10.489940f, 7.751983f, -13.072770f}},
+    {{0.0f, 0.0f, 10.0f},
+     {-1.515422f, -4.417820f, 1.688888f},
+     {-6.200162f, -1.907275f, -6.425320f}},
+    {{1.0f, 1.0f, 0.5f},
+     {10.586533f, 7.700220f, -12.905467f},
+     {10.489940f, 7.751983f, -13.072770f}},
     {{0.25f, 0.75f, 7.0f}, {1.855262f, 3.603081f, -1.361804f}, {-1.380589f, 5.337169f, -6.966463f}},
 };
 
@@ -156,10 +160,12 @@ TEST_F(CameraMathTest, OrthographicConversionsAndParallelRays) {
 TEST_F(CameraMathTest, ViewMatrixLooksDownNegativeZInWorldUnits) {
   camera_->GetTransform()->SetLocalScale({3.0f, 3.0f, 3.0f});  // scale plays no part
   const Matrix4x4 view = camera_->WorldToCameraMatrix();
-  EXPECT_TRUE(Near(view.MultiplyPoint3x4({2.482963f, 2.741181f, -9.163484f}), {0.0f, 0.0f, -1.0f}, 1e-5f));
+  EXPECT_TRUE(
+      Near(view.MultiplyPoint3x4({2.482963f, 2.741181f, -9.163484f}), {0.0f, 0.0f, -1.0f}, 1e-5f));
   EXPECT_TRUE(Near(view.MultiplyPoint3x4({2.0f, 3.0f, -10.0f}), Vector3::Zero(), 1e-5f));
   // The camera's right axis stays +x.
-  EXPECT_TRUE(Near(view.MultiplyVector(camera_->GetTransform()->Right()), {1.0f, 0.0f, 0.0f}, 1e-5f));
+  EXPECT_TRUE(
+      Near(view.MultiplyVector(camera_->GetTransform()->Right()), {1.0f, 0.0f, 0.0f}, 1e-5f));
   const Matrix4x4 back = camera_->CameraToWorldMatrix() * view;
   for (int i = 0; i < 16; ++i) EXPECT_NEAR(back[i], Matrix4x4::Identity()[i], 1e-5f) << i;
 }
@@ -174,7 +180,8 @@ TEST_F(CameraMathTest, CustomProjectionOverridesTheFieldsUntilReset) {
   EXPECT_TRUE(Near(camera_->WorldToViewportPoint({2.0f + 4.0f, 3.0f, -10.0f + 4.0f}),
                    {1.0f, 0.5f, 4.0f}, 1e-5f));
   camera_->ResetProjectionMatrix();
-  EXPECT_NEAR(camera_->ProjectionMatrix().m11, 1.0f / std::tan(15.0f * engine::Mathf::Deg2Rad), 1e-5f);
+  EXPECT_NEAR(camera_->ProjectionMatrix().m11, 1.0f / std::tan(15.0f * engine::Mathf::Deg2Rad),
+              1e-5f);
 }
 
 TEST_F(CameraMathTest, PixelRectFollowsViewportRectScreenAndTarget) {
@@ -184,8 +191,10 @@ TEST_F(CameraMathTest, PixelRectFollowsViewportRectScreenAndTarget) {
   EXPECT_EQ(camera_->PixelHeight(), 360);
   EXPECT_NEAR(camera_->Aspect(), 640.0f / 360.0f, 1e-6f);
   // Screen points are relative to the whole screen, viewport points to the camera's rectangle.
-  EXPECT_TRUE(Near(camera_->ScreenToViewportPoint({480.0f, 450.0f, 2.0f}), {0.25f, 0.25f, 2.0f}, 1e-6f));
-  EXPECT_TRUE(Near(camera_->ViewportToScreenPoint({1.0f, 1.0f, 2.0f}), {960.0f, 720.0f, 2.0f}, 1e-6f));
+  EXPECT_TRUE(
+      Near(camera_->ScreenToViewportPoint({480.0f, 450.0f, 2.0f}), {0.25f, 0.25f, 2.0f}, 1e-6f));
+  EXPECT_TRUE(
+      Near(camera_->ViewportToScreenPoint({1.0f, 1.0f, 2.0f}), {960.0f, 720.0f, 2.0f}, 1e-6f));
 
   camera_->SetViewportRect({0.5f, -0.5f, 1.0f, 1.0f});  // edges clamped to the target
   EXPECT_EQ(camera_->PixelRect(), Rect(640.0f, 0.0f, 640.0f, 360.0f));

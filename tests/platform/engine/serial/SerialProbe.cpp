@@ -59,7 +59,6 @@ void FieldProbe::OnWake() {
   Note("wake");
   peerSetAtWake = static_cast<bool>(peer);
   if (peer) peerLabelAtWake = peer->label;
-  secondRootFoundAtWake = engine::SceneObject::Find("Second") != nullptr;
 }
 
 const engine::TypeInfo& PlainMark::StaticType() {

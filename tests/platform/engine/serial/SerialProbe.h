@@ -64,7 +64,6 @@ class FieldProbe : public engine::Behaviour {
   // What the wake callback saw.
   bool peerSetAtWake = false;
   std::string peerLabelAtWake;
-  bool secondRootFoundAtWake = false;
 
  protected:
   void OnWake() override;

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <limits>
+#include <ostream>
 
 #include "engine/time/Clock.h"
 
@@ -24,6 +26,15 @@ const CivilCase CivilCases[] = {
     {{2024, 12, 31, 23, 59, 59, 999, 2, 366}, 638712863999990000},
     {{9999, 12, 31, 23, 59, 59, 999, 5, 365}, 3155378975999990000},
 };
+
+// Names the case in test listings instead of a byte dump.
+void PrintTo(const CivilCase& sample, std::ostream* out) {
+  const CivilTime& c = sample.civil;
+  char text[40];
+  std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d.%03d", c.year, c.month, c.day,
+                c.hour, c.minute, c.second, c.millisecond);
+  *out << text;
+}
 
 class TimeCivilTable : public testing::TestWithParam<CivilCase> {};
 

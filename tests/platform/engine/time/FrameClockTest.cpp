@@ -3,11 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <vector>
 
 #include "engine/time/ClockSource.h"
 #include "engine/time/Time.h"
-#include "platform/engine/app/LogCapture.h"
+#include "support/LogCapture.h"
 
 namespace engine {
 namespace {
@@ -105,6 +106,11 @@ struct FixedStepCase {
   double fixedDelta;
   std::vector<int> stepsPerFrame;
 };
+
+// Names the case in test listings instead of a byte dump.
+void PrintTo(const FixedStepCase& sample, std::ostream* out) {
+  *out << "frame " << sample.frameDelta << " s, fixed step " << sample.fixedDelta << " s";
+}
 
 class TimeFixedSteps : public testing::TestWithParam<FixedStepCase> {};
 
