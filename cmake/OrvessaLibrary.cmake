@@ -1,9 +1,13 @@
-# orvessa_library(NAME DIR [LIBS ...])
-# A library built from every .cpp below DIR. Each source folder is one library with one
+# orvessa_library(NAME DIR [DIR ...] [LIBS ...] [INCLUDE ...])
+# A library built from every .cpp below the given folders. Each source folder has one
 # purpose, so the folder is the list of its sources.
-function(orvessa_library name dir)
+function(orvessa_library name)
   cmake_parse_arguments(ARG "" "" "LIBS;INCLUDE" ${ARGN})
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${dir}/*.cpp")
+  set(sources "")
+  foreach(dir ${ARG_UNPARSED_ARGUMENTS})
+    file(GLOB_RECURSE dir_sources CONFIGURE_DEPENDS "${dir}/*.cpp")
+    list(APPEND sources ${dir_sources})
+  endforeach()
   add_library(${name} STATIC ${sources})
   target_link_libraries(${name} PUBLIC ${ARG_LIBS} PRIVATE orvessa_warnings)
   if(ARG_INCLUDE)
