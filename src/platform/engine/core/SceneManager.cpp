@@ -217,11 +217,18 @@ Scene SceneManager::BuildScene(const SceneList::Source& source, LoadSceneMode mo
   list->scenes.push_back(std::move(entry));
   // The builder's copy may go if the builder unregisters sources; keep our own.
   SceneBuilder builder = source.builder;
-  if (!builder || !builder(scene)) {
+  // A scene that becomes active is active while it is built, so objects created by wake
+  // callbacks join it instead of no scene at all; the change is announced once it is built.
+  const int previousActive = list->activeHandle;
+  const bool becomesActive = mode == LoadSceneMode::Single || previousActive == 0;
+  if (becomesActive) list->activeHandle = scene.Handle();
+  const bool built = builder && builder(scene);
+  if (becomesActive && list->activeHandle == scene.Handle()) list->activeHandle = previousActive;
+  if (!built) {
     UnloadNow(scene.Handle());
     return {};
   }
-  if (mode == LoadSceneMode::Single || list->activeHandle == 0) SetActiveScene(scene);
+  if (becomesActive) SetActiveScene(scene);
   list->sceneLoaded.Fire(scene, mode);
   return scene;
 }
@@ -322,23 +329,39 @@ std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(const std::string
 }
 
 void SceneManager::MoveObjectToScene(SceneObject* object, Scene scene) {
+  MoveObjectsToScene({object}, scene);
+}
+
+void SceneManager::MoveObjectsToScene(const std::vector<SceneObject*>& objects, Scene scene) {
   SceneList* list = List();
-  if (!object || !list || !list->Find(scene.Handle())) {
-    Debug::LogError("MoveObjectToScene: no object or no such scene");
+  if (!list || !list->Find(scene.Handle())) {
+    Debug::LogError("MoveObjectToScene: no such scene");
     return;
   }
-  Transform* transform = object->GetTransform();
-  if (transform->GetParent()) {
-    Debug::LogError("MoveObjectToScene: only root objects can move, '" + object->GetName() +
-                    "' has a parent");
-    return;
+  std::vector<Ref<SceneObject>> toWake;
+  for (SceneObject* object : objects) {
+    if (!object) {
+      Debug::LogError("MoveObjectToScene: no object");
+      continue;
+    }
+    if (object->GetTransform()->GetParent()) {
+      Debug::LogError("MoveObjectToScene: only root objects can move, '" + object->GetName() +
+                      "' has a parent");
+      continue;
+    }
+    if (object->GetScene() == scene) continue;
+    const bool wasLive = object->IsInScene() && object->ActiveInHierarchy();
+    if (object->IsInScene()) RemoveRoot(object->GetScene(), object);
+    object->SetSceneRecursive(scene);
+    AddRoot(scene, object);
+    if (!wasLive) toWake.emplace_back(object);
   }
-  if (object->GetScene() == scene) return;
-  const bool wasLive = object->IsInScene() && object->ActiveInHierarchy();
-  if (object->IsInScene()) RemoveRoot(object->GetScene(), object);
-  object->SetSceneRecursive(scene);
-  AddRoot(scene, object);
-  if (!wasLive && object->ActiveInHierarchy()) Lifecycle::ObjectActivated(*object);
+  for (const Ref<SceneObject>& object : toWake) {
+    // A wake callback of an earlier object may have destroyed or moved a later one.
+    if (object && object->GetScene() == scene && object->ActiveInHierarchy()) {
+      Lifecycle::ObjectActivated(*object);
+    }
+  }
 }
 
 void SceneManager::KeepAcrossSceneLoads(SceneObject* object) {

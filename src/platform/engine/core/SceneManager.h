@@ -83,6 +83,9 @@ class SceneManager {
 
   // Moves a root object (or a detached object) into the scene, waking it there when active.
   static void MoveObjectToScene(SceneObject* object, Scene scene);
+  // Moves several roots: all of them enter the scene first, then they wake in order, so a
+  // wake callback finds every other root already there (how a scene's roots arrive).
+  static void MoveObjectsToScene(const std::vector<SceneObject*>& objects, Scene scene);
   // Moves the root of the object into the scene that survives scene loads.
   static void KeepAcrossSceneLoads(SceneObject* object);
 

@@ -64,8 +64,7 @@ bool EventBase::InvokePersistent(const MessageArg& invokedValue) const {
                       "' has no method '" + listener.method + "'");
       continue;
     }
-    (*handler)(*target,
-               listener.mode == ListenerMode::Dynamic ? invokedValue : listener.argument);
+    (*handler)(*target, listener.mode == ListenerMode::Dynamic ? invokedValue : listener.argument);
     if (!*alive || generation_ != generation) return false;
   }
   return true;

@@ -24,8 +24,8 @@ bool ReadNumbers(const json& value, std::array<float, N>& out, SerializationCont
   bool numbers = sized;
   for (size_t i = 0; numbers && i < value.size(); ++i) numbers = value[i].is_number();
   if (!numbers) {
-    const std::string count = minimum == N ? std::to_string(N)
-                                           : std::to_string(minimum) + " or " + std::to_string(N);
+    const std::string count =
+        minimum == N ? std::to_string(N) : std::to_string(minimum) + " or " + std::to_string(N);
     context.Error("expected a list of " + count + " numbers, got " +
                   (value.is_array() ? value.dump() : json_values::KindName(value)));
     return false;
@@ -75,7 +75,9 @@ bool FieldCodec<bool>::Read(const json& value, bool& out, SerializationContext& 
   out = value.get<bool>();
   return true;
 }
-json FieldCodec<bool>::Write(const bool& value, SerializationContext&) { return value; }
+json FieldCodec<bool>::Write(const bool& value, SerializationContext&) {
+  return value;
+}
 
 bool FieldCodec<int>::Read(const json& value, int& out, SerializationContext& context) {
   if (!json_values::IsInt(value)) {
@@ -88,7 +90,9 @@ bool FieldCodec<int>::Read(const json& value, int& out, SerializationContext& co
   out = value.get<int>();
   return true;
 }
-json FieldCodec<int>::Write(const int& value, SerializationContext&) { return value; }
+json FieldCodec<int>::Write(const int& value, SerializationContext&) {
+  return value;
+}
 
 bool FieldCodec<float>::Read(const json& value, float& out, SerializationContext& context) {
   if (!value.is_number()) return WrongKind("a number", value, context);
@@ -104,7 +108,9 @@ bool FieldCodec<double>::Read(const json& value, double& out, SerializationConte
   out = value.get<double>();
   return true;
 }
-json FieldCodec<double>::Write(const double& value, SerializationContext&) { return value; }
+json FieldCodec<double>::Write(const double& value, SerializationContext&) {
+  return value;
+}
 
 bool FieldCodec<std::string>::Read(const json& value, std::string& out,
                                    SerializationContext& context) {

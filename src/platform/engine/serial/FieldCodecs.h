@@ -32,12 +32,12 @@ namespace engine {
 template <class T, class Enable = void>
 struct FieldCodec;
 
-#define ENGINE_PLAIN_FIELD_CODEC(Type)                                              \
-  template <>                                                                        \
-  struct FieldCodec<Type> {                                                          \
-    static constexpr bool kDeferred = false;                                         \
+#define ENGINE_PLAIN_FIELD_CODEC(Type)                                                       \
+  template <>                                                                                \
+  struct FieldCodec<Type> {                                                                  \
+    static constexpr bool kDeferred = false;                                                 \
     static bool Read(const nlohmann::json& value, Type& out, SerializationContext& context); \
-    static nlohmann::json Write(const Type& value, SerializationContext& context);   \
+    static nlohmann::json Write(const Type& value, SerializationContext& context);           \
   };
 
 ENGINE_PLAIN_FIELD_CODEC(bool)

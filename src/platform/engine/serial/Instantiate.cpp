@@ -116,13 +116,12 @@ SceneObject* Instantiate(SceneObject* original, Transform* parent, bool worldPos
   return Copy(original, Placement{parent, worldPositionStays, nullptr, nullptr});
 }
 
-SceneObject* Instantiate(SceneObject* original, const Vector3& position,
-                         const Quaternion& rotation, Transform* parent) {
+SceneObject* Instantiate(SceneObject* original, const Vector3& position, const Quaternion& rotation,
+                         Transform* parent) {
   return Copy(original, Placement{parent, true, &position, &rotation});
 }
 
-Component* InstantiateComponent(Component* component, Transform* parent,
-                                bool worldPositionStays) {
+Component* InstantiateComponent(Component* component, Transform* parent, bool worldPositionStays) {
   return CopyComponent(component, Placement{parent, worldPositionStays, nullptr, nullptr});
 }
 

@@ -28,8 +28,8 @@ class Transform;
 SceneObject* Instantiate(SceneObject* original, Transform* parent = nullptr,
                          bool worldPositionStays = false);
 // The copy at a world position and rotation (scale stays the original's local scale).
-SceneObject* Instantiate(SceneObject* original, const Vector3& position,
-                         const Quaternion& rotation, Transform* parent = nullptr);
+SceneObject* Instantiate(SceneObject* original, const Vector3& position, const Quaternion& rotation,
+                         Transform* parent = nullptr);
 
 // Copies the component's whole object and returns the copy's counterpart of `component`.
 Component* InstantiateComponent(Component* component, Transform* parent = nullptr,

@@ -65,8 +65,10 @@ bool ReadArgument(const json& value, PendingListener& out, SerializationContext&
     case json::value_t::object:
       return reference_format::Parse(value, out.argument, context);
     default:
-      context.Error("a listener's \"arg\" must be null, a boolean, a number, a string or a "
-                    "reference, got " + json_values::KindName(value));
+      context.Error(
+          "a listener's \"arg\" must be null, a boolean, a number, a string or a "
+          "reference, got " +
+          json_values::KindName(value));
       return false;
   }
 }
@@ -85,16 +87,17 @@ bool ReadOne(const json& value, bool dynamicAllowed, PendingListener& out,
   }
   out.listener.method = method->get<std::string>();
   if (out.target.component && !out.target.component->FindMessage(out.listener.method)) {
-    context.Error("'" + out.target.component->Name() + "' has no method '" +
-                  out.listener.method + "'");
+    context.Error("'" + out.target.component->Name() + "' has no method '" + out.listener.method +
+                  "'");
     return false;
   }
   if (auto mode = value.find("mode"); mode != value.end()) {
     const std::string name = mode->is_string() ? mode->get<std::string>() : std::string();
     if (name == "dynamic") {
       if (!dynamicAllowed) {
-        context.Error("a dynamic listener needs an event whose value is a boolean, a whole "
-                      "number, a number or a string");
+        context.Error(
+            "a dynamic listener needs an event whose value is a boolean, a whole "
+            "number, a number or a string");
         return false;
       }
       out.listener.mode = ListenerMode::Dynamic;

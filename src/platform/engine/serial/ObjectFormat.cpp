@@ -264,7 +264,8 @@ json Write(const SceneObject& object, SerializationContext& context) {
       {"scale", FieldCodec<Vector3>::Write(transform.LocalScale(), context)}};
   json components = json::array();
   for (Component* component : object.Components()) {
-    if (component != object.GetTransform()) components.push_back(WriteComponent(*component, context));
+    if (component != object.GetTransform())
+      components.push_back(WriteComponent(*component, context));
   }
   value["components"] = std::move(components);
   json children = json::array();

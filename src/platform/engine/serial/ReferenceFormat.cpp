@@ -66,8 +66,7 @@ bool Parse(const json& value, ReferenceSpec& out, SerializationContext& context)
   if (path != value.end() && path->is_string()) out.path = path->get<std::string>();
   if (auto component = value.find("component"); component != value.end()) {
     if (!component->is_string()) {
-      context.Error("\"component\" must be a type name, got " +
-                    json_values::KindName(*component));
+      context.Error("\"component\" must be a type name, got " + json_values::KindName(*component));
       return false;
     }
     out.component = context.FindType(component->get<std::string>());
@@ -113,7 +112,7 @@ bool Resolve(const ReferenceSpec& spec, SerializationContext& context, Object*& 
       break;
   }
   SceneObject* object = spec.kind == ReferenceSpec::Kind::Node ? context.FindNode(spec.node)
-                                                                : context.FindObject(spec.path);
+                                                               : context.FindObject(spec.path);
   if (!object) {
     context.Error("the reference " + Describe(spec) + " leads to no object of the tree");
     return false;
@@ -124,8 +123,8 @@ bool Resolve(const ReferenceSpec& spec, SerializationContext& context, Object*& 
   }
   out = NthComponent(*object, *spec.component, spec.componentIndex);
   if (!out) {
-    context.Error("the object " + Describe(spec) + " has no component '" +
-                  spec.component->Name() + "'" +
+    context.Error("the object " + Describe(spec) + " has no component '" + spec.component->Name() +
+                  "'" +
                   (spec.componentIndex > 0 ? " number " + std::to_string(spec.componentIndex)
                                            : std::string()));
     return false;

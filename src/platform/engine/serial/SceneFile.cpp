@@ -78,10 +78,11 @@ bool SceneFile::Build(Scene target, const std::string& sourceName, std::string_v
     Debug::LogError("Cannot load " + context.Summary());
     return false;
   }
+  std::vector<SceneObject*> built;
   for (const Ref<SceneObject>& root : roots) {
-    // A wake callback of an earlier root may have destroyed a later one.
-    if (root) SceneManager::MoveObjectToScene(root.Get(), target);
+    if (root) built.push_back(root.Get());
   }
+  SceneManager::MoveObjectsToScene(built, target);
   return true;
 }
 
@@ -113,6 +114,15 @@ SceneBuilder SceneFile::BuilderFromBytes(std::string sourceName, std::vector<uin
              Scene target) { return Build(target, sourceName, *text, resolver); };
 }
 
+void SceneFile::FollowBundles() {
+  static const bool following = [] {
+    AssetBundle::Opened().Add([](AssetBundle& bundle) { RegisterBundleScenes(bundle); });
+    AssetBundle::Closing().Add([](AssetBundle& bundle) { UnregisterBundleScenes(bundle); });
+    return true;
+  }();
+  (void)following;
+}
+
 void SceneFile::RegisterBundleScenes(AssetBundle& bundle) {
   Ref<AssetBundle> weak(&bundle);
   const std::string bundleName = bundle.GetName();
@@ -128,8 +138,8 @@ void SceneFile::RegisterBundleScenes(AssetBundle& bundle) {
         Debug::LogError("Cannot load " + source + ": its data cannot be read");
         return false;
       }
-      return Build(target, source, std::string_view(reinterpret_cast<const char*>(bytes.data()),
-                                                    bytes.size()),
+      return Build(target, source,
+                   std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
                    BundleResolver(*weak));
     });
   }

@@ -41,6 +41,9 @@ class SceneFile {
   // the bundle was closed fails with a log line.
   static void RegisterBundleScenes(AssetBundle& bundle);
   static void UnregisterBundleScenes(const AssetBundle& bundle);
+  // From now on every bundle that holds scenes registers them when it opens and takes them
+  // back when it closes. Calling it again does nothing.
+  static void FollowBundles();
 
   // Builds the scene text into `target`; false after one log line.
   static bool Build(Scene target, const std::string& sourceName, std::string_view text,

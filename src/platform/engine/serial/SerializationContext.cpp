@@ -30,8 +30,8 @@ SerializationContext::Scope SerializationContext::AtField(const std::string& fie
 void SerializationContext::Error(const std::string& what) {
   std::string where;
   if (location_.inObject) {
-    where = location_.objectPath.empty() ? "the root object"
-                                         : "object '" + location_.objectPath + "'";
+    where =
+        location_.objectPath.empty() ? "the root object" : "object '" + location_.objectPath + "'";
     if (!location_.component.empty()) where += ", component '" + location_.component + "'";
     if (!location_.field.empty()) where += ", field '" + location_.field + "'";
     where += ": ";
@@ -112,7 +112,9 @@ const SerializationContext::WrittenObject* SerializationContext::FindWritten(
   return found == written_.end() ? nullptr : &found->second;
 }
 
-void SerializationContext::NoteType(const TypeInfo& type) { types_.emplace(type.Name(), &type); }
+void SerializationContext::NoteType(const TypeInfo& type) {
+  types_.emplace(type.Name(), &type);
+}
 
 int SerializationContext::AddOutside(const Object* object) {
   if (auto found = outsideIndex_.find(object); found != outsideIndex_.end()) return found->second;

@@ -21,9 +21,8 @@ AssetResolver KeptResolver(const AssetSource& source) {
   return source.Bundle() ? BundleResolver(*source.Bundle()) : ResourcesFolderResolver();
 }
 
-SceneObject* LoadTree(const std::string& name, const std::string& sourceName,
-                      std::string_view text, const AssetResolver& loadResolver,
-                      const AssetResolver& laterResolver) {
+SceneObject* LoadTree(const std::string& name, const std::string& sourceName, std::string_view text,
+                      const AssetResolver& loadResolver, const AssetResolver& laterResolver) {
   SerializationContext context(sourceName, loadResolver);
   nlohmann::json document;
   SceneObject* root = nullptr;
@@ -62,9 +61,9 @@ SceneObject* TemplateAsset::Load(const std::string& name, const std::string& sou
 }
 
 Object* TemplateAsset::LoadTemplateSource(const AssetSource& source) {
-  return LoadTree(source.Name(), "template " + source.Describe(), TextOf(source),
-                  [&source](const std::string& path) { return source.Resolve(path); },
-                  KeptResolver(source));
+  return LoadTree(
+      source.Name(), "template " + source.Describe(), TextOf(source),
+      [&source](const std::string& path) { return source.Resolve(path); }, KeptResolver(source));
 }
 
 Object* TemplateAsset::LoadSceneSource(const AssetSource& source) {

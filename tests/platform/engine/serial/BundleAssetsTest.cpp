@@ -13,7 +13,9 @@ namespace {
 using engine::SceneObject;
 using testing_support::SerialFixture;
 
-std::vector<uint8_t> Bytes(const std::string& text) { return {text.begin(), text.end()}; }
+std::vector<uint8_t> Bytes(const std::string& text) {
+  return {text.begin(), text.end()};
+}
 
 // A bundle "ui" with a template and a scene that both refer to a text asset of the bundle.
 class TemplateBundleTest : public SerialFixture {
@@ -24,8 +26,7 @@ class TemplateBundleTest : public SerialFixture {
         {"ui/panel.prefab.json",
          {"template", R"({"format": 1, "root": {"name": "Panel", "components": [
             {"type": "FieldProbe", "fields": {"text": {"asset": "ui/readme.txt"}}}]}})"}},
-        {"ui/menu.scene.json",
-         {"scene", R"({"format": 1, "roots": [{"name": "Menu", "components": [
+        {"ui/menu.scene.json", {"scene", R"({"format": 1, "roots": [{"name": "Menu", "components": [
             {"type": "FieldProbe", "fields": {"text": {"asset": "ui/readme.txt"}}}]}]})"}},
         {"ui/readme.txt", {"text", "read me"}}};
     bf::BundleInfo info;
@@ -65,7 +66,7 @@ TEST_F(TemplateBundleTest, BundleScenesLoadThroughTheSceneManager) {
   engine::AssetBundle* bundle = OpenBundle();
   ASSERT_NE(bundle, nullptr);
   EXPECT_NE(dynamic_cast<engine::SceneAsset*>(bundle->LoadAsset("ui/menu.scene.json")), nullptr);
-  engine::SceneFile::RegisterBundleScenes(*bundle);
+  // Opening the bundle made its scenes loadable by name.
   const engine::Scene menu =
       engine::SceneManager::LoadScene("menu", engine::LoadSceneMode::Additive);
   ASSERT_TRUE(menu.IsValid());
@@ -74,10 +75,10 @@ TEST_F(TemplateBundleTest, BundleScenesLoadThroughTheSceneManager) {
   EXPECT_EQ(Probe(menu.GetRootObjects()[0])->text->GetText(), "read me");
 
   bundle->Unload(true);
+  EXPECT_FALSE(engine::SceneManager::CanLoad("menu"));  // closing took them back
   log_.Clear();
   EXPECT_FALSE(engine::SceneManager::LoadScene("menu", engine::LoadSceneMode::Additive).IsValid());
   ASSERT_EQ(log_.Errors().size(), 1u);
-  EXPECT_NE(log_.Errors()[0].find("the bundle is closed"), std::string::npos);
 }
 
 }  // namespace

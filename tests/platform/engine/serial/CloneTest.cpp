@@ -127,8 +127,8 @@ TEST_F(CloneTest, PlacementUnderAParent) {
   EXPECT_EQ(root->GetTransform()->GetParent(), nullptr);
   EXPECT_TRUE(math_test::Near(root->GetTransform()->Position(), {6, 2, 3}, 1e-4f));
 
-  SceneObject* posed =
-      engine::Instantiate(original, Vector3(0, 5, 0), Quaternion::Euler(0, 0, 45), parent->GetTransform());
+  SceneObject* posed = engine::Instantiate(original, Vector3(0, 5, 0), Quaternion::Euler(0, 0, 45),
+                                           parent->GetTransform());
   ASSERT_NE(posed, nullptr);
   EXPECT_EQ(posed->GetTransform()->GetParent(), parent->GetTransform());
   EXPECT_TRUE(math_test::Near(posed->GetTransform()->Position(), {0, 5, 0}, 1e-4f));

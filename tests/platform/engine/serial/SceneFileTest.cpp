@@ -47,14 +47,44 @@ TEST_F(SceneFileTest, LoadsThroughTheSceneManager) {
   EXPECT_EQ(Probe(first)->other.Get(), child);
   EXPECT_EQ(Probe(child)->peer.Get(), Probe(first));
   EXPECT_FALSE(Probe(level.GetRootObjects()[2])->HasWoken());
-  EXPECT_EQ(Journal(), (std::vector<std::string>{"First:wake", "First:enable", "Child:wake",
-                                                 "Child:enable"}));
+  EXPECT_EQ(Journal(),
+            (std::vector<std::string>{"First:wake", "First:enable", "Child:wake", "Child:enable"}));
+}
+
+TEST_F(SceneFileTest, EveryRootIsInTheSceneBeforeTheFirstWake) {
+  ASSERT_TRUE(engine::SceneFile::RegisterFile(SceneFilePath("level", kLevel)));
+  std::vector<std::string> seenFromWake;
+  FieldProbe::WakeHook() = [&seenFromWake](FieldProbe& probe) {
+    if (probe.GetName() == "First") {
+      seenFromWake.push_back(SceneObject::Find("Second") ? "Second" : "-");
+      seenFromWake.push_back(SceneObject::Find("Second/Child") ? "Second/Child" : "-");
+    }
+  };
+  ASSERT_TRUE(SceneManager::LoadScene("level").IsValid());
+  FieldProbe::WakeHook() = nullptr;
+  EXPECT_EQ(seenFromWake, (std::vector<std::string>{"Second", "Second/Child"}));
+}
+
+TEST_F(SceneFileTest, ObjectsMadeByWakeJoinTheSceneBeingLoaded) {
+  ASSERT_TRUE(engine::SceneFile::RegisterFile(SceneFilePath("level", kLevel)));
+  std::vector<engine::Ref<SceneObject>> made;
+  FieldProbe::WakeHook() = [&made](FieldProbe& probe) {
+    made.emplace_back(SceneObject::Create("MadeBy" + probe.GetName()));
+  };
+  const engine::Scene level = SceneManager::LoadScene("level");
+  ASSERT_TRUE(level.IsValid());
+  ASSERT_EQ(made.size(), 2u);
+  for (const auto& object : made) {
+    ASSERT_TRUE(object);
+    EXPECT_EQ(object->GetScene(), level) << object->GetName();
+  }
+  EXPECT_EQ(level.RootCount(), 5);
 }
 
 TEST_F(SceneFileTest, AdditiveLoadKeepsTheLoadedScene) {
   ASSERT_TRUE(engine::SceneFile::RegisterFile(SceneFilePath("level", kLevel)));
-  ASSERT_TRUE(engine::SceneFile::RegisterFile(SceneFilePath(
-      "hud", R"({"format": 1, "roots": [{"name": "Hud"}, {"name": "Toast"}]})")));
+  ASSERT_TRUE(engine::SceneFile::RegisterFile(
+      SceneFilePath("hud", R"({"format": 1, "roots": [{"name": "Hud"}, {"name": "Toast"}]})")));
   const engine::Scene level = SceneManager::LoadScene("level");
   const engine::Scene hud = SceneManager::LoadScene("hud", LoadSceneMode::Additive);
   ASSERT_TRUE(hud.IsValid());
@@ -97,10 +127,10 @@ TEST_F(SceneFileTest, SceneFromBytes) {
   const std::string text = R"({"format": 1, "roots": [{"name": "Menu",
     "components": [{"type": "FieldProbe", "fields": {"text": {"asset": "ui/readme.txt"}}}]}]})";
   engine::TextAsset* readme = AddTextAsset("ui/readme.txt", "readme");
-  SceneManager::RegisterScene("memory/menu.scene.json",
-                              engine::SceneFile::BuilderFromBytes(
-                                  "scene 'menu'", std::vector<uint8_t>(text.begin(), text.end()),
-                                  Resolver()));
+  SceneManager::RegisterScene(
+      "memory/menu.scene.json",
+      engine::SceneFile::BuilderFromBytes(
+          "scene 'menu'", std::vector<uint8_t>(text.begin(), text.end()), Resolver()));
   const engine::Scene menu = SceneManager::LoadScene("menu", LoadSceneMode::Additive);
   ASSERT_TRUE(menu.IsValid());
   ASSERT_EQ(menu.RootCount(), 1);

@@ -22,6 +22,7 @@ class SerialFixture : public PlayerFixture {
     PlainMark::StaticType();
     FieldProbe::Journal().clear();
   }
+  ~SerialFixture() override { FieldProbe::WakeHook() = nullptr; }
 
   static std::vector<std::string>& Journal() { return FieldProbe::Journal(); }
 
@@ -33,7 +34,8 @@ class SerialFixture : public PlayerFixture {
     };
   }
   engine::TextAsset* AddTextAsset(const std::string& path, const std::string& name) {
-    auto* asset = Player().Objects().Create<engine::TextAsset>(name, std::vector<uint8_t>{'h', 'i'});
+    auto* asset =
+        Player().Objects().Create<engine::TextAsset>(name, std::vector<uint8_t>{'h', 'i'});
     assets_[path] = asset;
     return asset;
   }

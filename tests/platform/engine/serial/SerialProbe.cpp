@@ -55,8 +55,14 @@ std::vector<std::string>& FieldProbe::Journal() {
   return journal;
 }
 
+std::function<void(FieldProbe&)>& FieldProbe::WakeHook() {
+  static std::function<void(FieldProbe&)> hook;
+  return hook;
+}
+
 void FieldProbe::OnWake() {
   Note("wake");
+  if (WakeHook()) WakeHook()(*this);
   peerSetAtWake = static_cast<bool>(peer);
   if (peer) peerLabelAtWake = peer->label;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,8 @@ class FieldProbe : public engine::Behaviour {
 
  public:
   static std::vector<std::string>& Journal();
+  // Run by every probe's wake when set.
+  static std::function<void(FieldProbe&)>& WakeHook();
 
   bool flag = false;
   int count = 0;

@@ -91,9 +91,9 @@ TEST_F(TemplateTest, ReadsEveryFieldKindAndReference) {
   EXPECT_TRUE(root->focusSetResolved) << "a reference property is set once resolved";
   ASSERT_EQ(root->changed.PersistentListenerCount(), 2);
   EXPECT_EQ(root->changed.GetPersistentListener(1).target.Get(), Probe(icon));
-  EXPECT_EQ(std::get<engine::Ref<engine::Object>>(root->changed.GetPersistentListener(1).argument)
-                .Get(),
-            body);
+  EXPECT_EQ(
+      std::get<engine::Ref<engine::Object>>(root->changed.GetPersistentListener(1).argument).Get(),
+      body);
   EXPECT_EQ(panel->GetComponent<testing_support::PlainMark>()->weight, 3);
 }
 
@@ -168,7 +168,8 @@ std::string WithRoot(const std::string& root) {
 
 std::string WithProbeFields(const std::string& fields) {
   return WithRoot(R"({"name": "Root", "children": [{"name": "Body", "components": [
-      {"type": "FieldProbe", "fields": )" + fields + "}]}, {\"name\": \"Icon\"}]}");
+      {"type": "FieldProbe", "fields": )" +
+                  fields + "}]}, {\"name\": \"Icon\"}]}");
 }
 
 class TemplateBadInputTest : public SerialFixture,
@@ -230,10 +231,13 @@ INSTANTIATE_TEST_SUITE_P(
         BadTemplate{"transformcomponent",
                     WithRoot(R"({"name": "A", "components": [{"type": "Transform"}]})"),
                     "described by \"transform\""},
-        BadTemplate{"plaindisabled",
-                    WithRoot(R"({"name": "A", "components": [{"type": "PlainMark", "enabled": false}]})"),
-                    "cannot be disabled"}),
-    [](const ::testing::TestParamInfo<BadTemplate>& param) { return std::string(param.param.name); });
+        BadTemplate{
+            "plaindisabled",
+            WithRoot(R"({"name": "A", "components": [{"type": "PlainMark", "enabled": false}]})"),
+            "cannot be disabled"}),
+    [](const ::testing::TestParamInfo<BadTemplate>& param) {
+      return std::string(param.param.name);
+    });
 
 TEST_F(TemplateTest, ResourcesTemplateResolvesResourcesAssets) {
   WriteFile(Folder() / "resources" / "ui" / "readme.txt", "hello");
