@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "core/SystemTypes.h"
 #include "engine/app/Debug.h"
 #include "engine/app/PlayerPrefs.h"
 #include "engine/assets/Resources.h"
@@ -20,6 +21,8 @@ int HeadlessClient::Run() {
   engine::Player player(
       engine::PlayerOptions{std::make_shared<engine::SystemClockSource>(), settings_.frameDelta});
   if (!settings_.resourcesFolder.empty()) engine::Resources::SetFolder(settings_.resourcesFolder);
+  // The first scene carries the system's components (the entry among them).
+  orvessa::RegisterSystemTypes();
   for (const std::string& scene : settings_.scenes) engine::SceneFile::RegisterFile(scene);
 
   const std::string first = settings_.firstScene.empty() ? settings_.scenes.front()

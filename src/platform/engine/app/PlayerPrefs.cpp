@@ -252,7 +252,9 @@ bool PlayerPrefs::Save() {
       if (const float* number = std::get_if<float>(&value)) {
         document[key] = FloatForFile(*number);
       } else {
-        std::visit([&document, &key](const auto& stored) { document[key] = stored; }, value);
+        // The slot is taken first: clang 14 cannot capture a structured binding.
+        nlohmann::json& slot = document[key];
+        std::visit([&slot](const auto& stored) { slot = stored; }, value);
       }
     }
     text = document.dump(2) + "\n";

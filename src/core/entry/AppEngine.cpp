@@ -1,0 +1,134 @@
+#include "core/entry/AppEngine.h"
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <typeinfo>
+#include <utility>
+
+#include "core/helper/Debuger.h"
+#include "core/helper/Log.h"
+#include "core/settings/KTool.h"
+#include "engine/app/Application.h"
+#include "engine/core/SceneObject.h"
+#include "engine/time/Time.h"
+
+namespace orvessa {
+
+namespace {
+
+// The engine stand-in has no development-build switch of its own: a build without NDEBUG is
+// what a development player is.
+bool EngineIsDebugBuild() {
+#ifdef NDEBUG
+  return false;
+#else
+  return true;
+#endif
+}
+
+// The headless engine has no managed heap to measure.
+long long ManagedMemoryInUse() { return 0; }
+
+// "orvessa::LuaModule" rather than the mangled name.
+std::string FullTypeName(const IModuleInitable& module) {
+  const char* mangled = typeid(module).name();
+  int status = 0;
+  char* readable = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
+  std::string name = (status == 0 && readable) ? readable : mangled;
+  std::free(readable);
+  return name;
+}
+
+}  // namespace
+
+const engine::TypeInfo& AppEngine::StaticType() {
+  static const engine::TypeInfo type("AppEngine", &engine::Behaviour::StaticType(),
+                                     [] { return std::make_unique<AppEngine>(); });
+  return type;
+}
+
+AppEngine* AppEngine::New(engine::SceneObject* gameObject, ModuleList modules) {
+  return New(gameObject, nullptr, std::move(modules));
+}
+
+AppEngine* AppEngine::New(engine::SceneObject* gameObject, IAppEntry* entry, ModuleList modules) {
+  Debuger::Assert(static_cast<const void*>(gameObject));
+  for (const auto& module : modules) Debuger::Assert(static_cast<const void*>(module.get()));
+  // The host wakes inside the attach and starts its start-up routine, whose first step only
+  // waits a frame: by the next frame the entry and the modules below are in place.
+  AppEngine* host = gameObject->AddComponent<AppEngine>();
+  host->isNewByStatic_ = true;
+  host->gameModules_ = std::move(modules);
+  host->appEntry_ = entry;
+  host->appEntryObject_ = engine::Ref<engine::Object>(dynamic_cast<engine::Object*>(entry));
+  return host;
+}
+
+IAppEntry* AppEngine::AppEntry() const {
+  if (!appEntry_) return nullptr;
+  // An entry that is an engine object is gone with it; a plain one lives as long as its owner.
+  if (appEntryObject_.LifeToken() && !appEntryObject_) return nullptr;
+  return appEntry_;
+}
+
+void AppEngine::OnWake() {
+  IsDebugBuild = EngineIsDebugBuild();
+  ShowFps = false;
+  if (EngineInstance()) Log::Error("Duplicated Instance Engine!!!");
+  engineInstance_ = engine::Ref<AppEngine>(this);
+  Init();
+}
+
+void AppEngine::Init() {
+  IsRootUser = KTool::HasWriteAccessToFolder(engine::Application::DataPath());
+  StartRoutine(DoInit());
+}
+
+void AppEngine::OnStart() {
+  // A host must be made through New, which hands it its entry and modules.
+  Debuger::Assert(isNewByStatic_);
+}
+
+engine::Routine AppEngine::DoInit() {
+  co_yield engine::Yield::NextFrame();
+
+  isBeforeInit_ = true;
+  if (IAppEntry* entry = AppEntry()) {
+    // Stepped by hand: whatever it yields (seconds, another routine, an end-of-frame wait),
+    // each of its steps takes exactly one frame.
+    engine::Routine beforeInit = entry->OnBeforeInit();
+    while (!beforeInit.Step().ended) co_yield engine::Yield::NextFrame();
+  }
+
+  isOnInit_ = true;
+  Log::Info("AppEngine: module inits start");
+  co_yield engine::Yield::Wait(StartRoutine(DoInitModules(gameModules_)));
+
+  isStartGame_ = true;
+  if (IAppEntry* entry = AppEntry()) {
+    co_yield engine::Yield::Wait(StartRoutine(entry->OnGameStart()));
+  }
+
+  isInited_ = true;
+  Log::Info("AppEngine: start-up done");
+}
+
+engine::Routine AppEngine::DoInitModules(ModuleList modules) {
+  for (const auto& module : modules) {
+    double startTime = 0.0;
+    long long startMemory = 0;
+    if (IsDebugBuild) {
+      startTime = engine::Time::TimeAsDouble();
+      startMemory = ManagedMemoryInUse();
+    }
+    co_yield engine::Yield::Wait(StartRoutine(module->Init()));
+    if (IsDebugBuild) {
+      const long long memory = ManagedMemoryInUse();
+      Log::Info("Init Module: #{0}# Time:{1}, DiffMem:{2}, NowMem:{3}", FullTypeName(*module),
+                engine::Time::TimeAsDouble() - startTime, memory - startMemory, memory);
+    }
+  }
+}
+
+}  // namespace orvessa

@@ -1,0 +1,115 @@
+#include "core/entry/Game.h"
+
+#include "core/helper/Log.h"
+#include "core/helper/TextFormat.h"
+#include "core/lua/KEGUITools.h"
+#include "core/lua/LuaModule.h"
+#include "core/settings/AppDefine.h"
+#include "core/settings/QualityManager.h"
+#include "device/AndroidReturnSupport.h"
+#include "device/SoundManager.h"
+#include "engine/app/Application.h"
+#include "engine/app/Debug.h"
+#include "engine/serial/FieldBinding.h"
+#include "engine/time/Clock.h"
+#include "engine/time/Time.h"
+#include "resources/obb/ObbDownloadHelper.h"
+#include "resources/update/DownLoadHelper.h"
+#include "sprites/SpriteAtlasExtModule.h"
+#include "tween/Tweens.h"
+
+namespace orvessa {
+
+namespace {
+
+// Whole seconds since 1970-01-01 UTC.
+int64_t UnixSecondsNow() {
+  return (engine::Clock::UtcNowTicks() - engine::Clock::UnixEpochTicks) /
+         engine::Clock::TicksPerSecond;
+}
+
+void FlowWarning(const char* format) {
+  if (AppDefine::UILog > 2) engine::Debug::LogWarning(Format(format, engine::Time::FrameCount()));
+}
+
+}  // namespace
+
+const engine::TypeInfo& Game::StaticType() {
+  static const engine::TypeInfo type = [] {
+    engine::TypeInfo info("Game", &KSGame::StaticType(), [] { return std::make_unique<Game>(); });
+    info.AddField(engine::MakeField("_playMode", &Game::_playMode))
+        .AddField(engine::MakeField("_splashObject", &Game::_splashObject))
+        .AddField(engine::MakeField("_splashImage", &Game::_splashImage))
+        .AddField(engine::MakeField("_splashIcon", &Game::_splashIcon));
+    return info;
+  }();
+  return type;
+}
+
+ModuleList Game::CreateModules() {
+  ModuleList modules = KSGame::CreateModules();
+  modules.push_back(std::make_shared<SpriteAtlasExtModule>());
+  return modules;
+}
+
+void Game::OnWake() {
+  AndroidReturnSupport::New(GetSceneObject());
+  QualityManager::InitScreen();
+  engine::tween::Tweens::Init(true, true, engine::tween::LogBehaviour::Default, 500, 200);
+  // Creates the engine host, which starts the start-up routine.
+  KSGame::OnWake();
+  // The cover is drawn from the first frame.
+  if (_splashImage) _splashImage->SetEnabled(true);
+}
+
+void Game::OnStart() {
+  DownLoadHelper::IsReconnectCoroutine = -1;
+}
+
+void Game::OnLateTick() {
+  SoundManager::OnLateUpdate();
+  if (const auto& lua = GetLuaModule()) lua->Update();
+  if (_quitFlag) {
+    engine::Application::Quit();
+    _quitFlag = false;
+  }
+}
+
+void Game::OnPause(bool paused) {
+  if (paused) {
+    departureTime = UnixSecondsNow();
+    FlowWarning("[{0}]-- Paused\n");
+    return;
+  }
+  if (AppDefine::UILog > 2) {
+    engine::Debug::LogWarning(Format("[{0}]-- Pause interval:{1}\n", engine::Time::FrameCount(),
+                                     UnixSecondsNow() - departureTime));
+  }
+  if (ObbDownloadHelper* obb = ObbDownloadHelper::FindMain()) obb->SetNeedResume(true);
+}
+
+void Game::OnFocus(bool focus) {
+  KEGUITools::EmitEvent("EVT.Game.ApplicationFocusChange", focus);
+  FlowWarning(focus ? "[{0}]-- Revert focus\n" : "[{0}]-- Lost focus\n");
+}
+
+void Game::PulseStepUpdate(int v) {
+  KEGUITools::EmitEvent("EUI.Down.PulseStepUpdate", v);
+}
+
+int Game::GetNetLog() const {
+  // The "GameConfig" table lives in the Lua state, which does not exist yet.
+  return 0;
+}
+
+engine::Routine Game::OnBeforeInit() {
+  Log::Info("Game.OnBeforeInit");
+  co_return;
+}
+
+engine::Routine Game::OnGameStart() {
+  Log::Info("Game.OnGameStart");
+  co_return;
+}
+
+}  // namespace orvessa

@@ -1,0 +1,82 @@
+#include "core/entry/Game.h"
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/ObjectStore.h"
+#include "engine/core/Transform.h"
+#include "tween/Tweens.h"
+#include "ui/components/Anim_Widget.h"
+
+namespace orvessa {
+
+namespace {
+
+// Sets the image's alpha, keeping its colour.
+void SetAlpha(engine::ui::Image& image, float alpha) {
+  engine::Color color = image.GetColor();
+  color.a = alpha;
+  image.SetColor(color);
+}
+
+// Tweens the image's alpha to `alpha` over `seconds`; the tween leaves a destroyed image alone.
+std::shared_ptr<engine::tween::Tween> FadeAlpha(const engine::Ref<engine::ui::Image>& image,
+                                                float alpha, float seconds) {
+  return engine::tween::Tweens::To(
+      [image] { return image ? image->GetColor().a : 0.0f; },
+      [image](float value) {
+        if (image) SetAlpha(*image, value);
+      },
+      alpha, seconds);
+}
+
+}  // namespace
+
+void Game::FadeOutSplash() {
+  if (!_splashObject || !_splashImage) return;
+  engine::Ref<Game> self(this);
+  FadeAlpha(_splashImage, 0.0f, SplashFadeSeconds)->OnComplete([self] {
+    if (!self || !self->_splashObject) return;
+    engine::SceneObject* cover = self->_splashObject.Get();
+    cover->SetActive(false);
+    // Collected first, then destroyed, so the loop never walks a list that destroying changes.
+    std::vector<engine::SceneObject*> children;
+    engine::Transform* transform = cover->GetTransform();
+    for (int i = 0; i < transform->ChildCount(); ++i) {
+      children.push_back(transform->GetChild(i)->GetSceneObject());
+    }
+    for (engine::SceneObject* child : children) engine::Destroy(child);
+    self->_splashIcon = nullptr;
+  });
+}
+
+engine::Routine Game::FadeOutSplashIcon() {
+  const engine::Ref<engine::SceneObject> icon = _splashIcon;
+  if (!icon) co_return;
+  Anim_Widget* group = icon->GetComponent<Anim_Widget>();
+  if (!group) co_return;
+  // Shared with the completion action, which may outlive this routine.
+  auto finished = std::make_shared<bool>(false);
+  group->SetOnAnimComplete([finished] { *finished = true; });
+  group->FadeOut();
+  while (!*finished && icon) co_yield engine::Yield::EndOfFrame();
+}
+
+engine::Routine Game::TopFadeInOut(bool isFadeIn, float dur, bool hold, Action endcall) {
+  // Shared with the tween's completion, which may outlive this routine.
+  auto finished = std::make_shared<bool>(true);
+  if (_splashObject && _splashImage) {
+    SetAlpha(*_splashImage, isFadeIn ? 1.0f : 0.0f);
+    *finished = false;
+    _splashObject->SetActive(true);
+    const engine::Ref<engine::SceneObject> cover = _splashObject;
+    FadeAlpha(_splashImage, isFadeIn ? 0.0f : 1.0f, dur)->OnComplete([cover, hold, finished] {
+      if (!hold && cover) cover->SetActive(false);
+      *finished = true;
+    });
+  }
+  while (!*finished) co_yield engine::Yield::NextFrame();
+  if (endcall) endcall();
+}
+
+}  // namespace orvessa

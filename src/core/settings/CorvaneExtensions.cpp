@@ -1,0 +1,39 @@
+#include "core/settings/CorvaneExtensions.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "core/helper/InvariantNumbers.h"
+#include "core/helper/Log.h"
+
+namespace orvessa {
+
+void CorvaneExtensions::SetLocalPositionX(engine::Transform* transform, float x) {
+  if (!transform) {
+    Log::Error("CorvaneExtensions.SetLocalPositionX: no transform");
+    return;
+  }
+  engine::Vector3 position = transform->LocalPosition();
+  position.x = x;
+  transform->SetLocalPosition(position);
+}
+
+int32_t CorvaneExtensions::ToInt32(std::string_view text) {
+  if (text.empty()) return 0;
+  int32_t value = 0;
+  if (!TryParseInt(text, value)) {
+    throw std::invalid_argument("'" + std::string(text) + "' is not a 32-bit decimal integer");
+  }
+  return value;
+}
+
+float CorvaneExtensions::ToFloat(std::string_view text) {
+  if (text.empty()) return 0.0f;
+  float value = 0.0f;
+  if (!TryParseFloat(text, value)) {
+    throw std::invalid_argument("'" + std::string(text) + "' is not a number");
+  }
+  return value;
+}
+
+}  // namespace orvessa

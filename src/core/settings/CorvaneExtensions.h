@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "engine/core/Transform.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
+
+namespace orvessa {
+
+// Transform and text-to-number conveniences.
+class CorvaneExtensions {
+ public:
+  CorvaneExtensions() = delete;
+
+  // Sets the local x position, keeping y and z. No transform: an error line, no effect.
+  static void SetLocalPositionX(engine::Transform* transform, float x);
+
+  static engine::Vector2 ToVectorXY2(const engine::Vector3& vector) {
+    return engine::Vector2(vector.x, vector.y);
+  }
+
+  // 0 for an empty text, otherwise the text as a decimal integer (white space around it
+  // allowed); a text that is no such number throws std::invalid_argument.
+  static int32_t ToInt32(std::string_view text);
+  // 0 for an empty text, otherwise the text as a number in the fixed culture; a text that is
+  // no number throws std::invalid_argument.
+  static float ToFloat(std::string_view text);
+};
+
+}  // namespace orvessa

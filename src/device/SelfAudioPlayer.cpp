@@ -1,0 +1,69 @@
+#include "device/SelfAudioPlayer.h"
+
+#include "engine/app/Debug.h"
+#include "engine/assets/Resources.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/ObjectStore.h"
+#include "engine/core/SceneObject.h"
+#include "engine/render/AudioClip.h"
+#include "engine/serial/FieldBinding.h"
+#include "tween/Tweens.h"
+
+namespace orvessa {
+
+namespace {
+constexpr const char* kNoAudioSource = "Not found AudioSource component!\n";
+}
+
+const engine::TypeInfo& SelfAudioPlayer::StaticType() {
+  static const engine::TypeInfo type = [] {
+    engine::TypeInfo info("SelfAudioPlayer", &engine::Behaviour::StaticType(),
+                          [] { return std::make_unique<SelfAudioPlayer>(); });
+    info.AddField(engine::MakeField("audioPath", &SelfAudioPlayer::audioPath))
+        .AddField(engine::MakeField("destroyOnStop", &SelfAudioPlayer::destroyOnStop));
+    return info;
+  }();
+  return type;
+}
+
+void SelfAudioPlayer::PlaySound() {
+  auto* clip = engine::Resources::Load<engine::AudioClip>(audioPath);
+  if (!clip) {
+    engine::Debug::LogWarning("Not found audio asset, " + audioPath + "\n");
+    return;
+  }
+  auto* source = GetComponent<engine::AudioSource>();
+  if (!source) {
+    engine::Debug::LogWarning(kNoAudioSource);
+    return;
+  }
+  source->SetClip(clip);
+  source->Play();
+}
+
+void SelfAudioPlayer::StopSound() {
+  auto* found = GetComponent<engine::AudioSource>();
+  if (!found) {
+    engine::Debug::LogWarning(kNoAudioSource);
+    return;
+  }
+  engine::Ref<engine::AudioSource> source(found);
+  engine::Ref<SelfAudioPlayer> self(this);
+  if (fade_) fade_->Kill();
+  found->SetVolume(1.0f);
+  fade_ = engine::tween::Tweens::To(
+      [] { return 1.0f; },
+      [source](float volume) {
+        if (source) source->SetVolume(volume);
+      },
+      0.0f, FadeOutSeconds);
+  fade_->OnComplete([source, self] {
+    if (source) {
+      source->Stop();
+      source->SetClip(nullptr);
+    }
+    if (self && self->destroyOnStop) engine::Destroy(self->GetSceneObject());
+  });
+}
+
+}  // namespace orvessa

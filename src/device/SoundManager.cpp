@@ -1,0 +1,7 @@
+#include "device/SoundManager.h"
+
+namespace orvessa {
+
+void SoundManager::OnLateUpdate() {}
+
+}  // namespace orvessa

@@ -1,0 +1,58 @@
+#include "tween/Tween.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace engine::tween {
+
+namespace {
+// Frame deltas are summed in double while durations are floats: a microsecond of slack keeps
+// ten frames of 0.02 s from falling just short of a 0.2 s tween.
+constexpr double kTimeSlack = 1e-6;
+}  // namespace
+
+Tween::Tween(float startValue, float endValue, float duration, Setter setter)
+    : startValue_(startValue),
+      endValue_(endValue),
+      duration_(std::max(0.0f, duration)),
+      setter_(std::move(setter)) {}
+
+Tween& Tween::SetUpdate(bool ignoreTimeScale) {
+  ignoreTimeScale_ = ignoreTimeScale;
+  return *this;
+}
+
+Tween& Tween::OnComplete(Action action) {
+  onComplete_ = std::move(action);
+  return *this;
+}
+
+void Tween::Kill(bool complete) {
+  if (!IsActive()) return;
+  if (complete) {
+    Complete();
+    return;
+  }
+  killed_ = true;
+}
+
+void Tween::Advance(double seconds) {
+  if (!IsActive()) return;
+  elapsed_ += std::max(0.0, seconds);
+  if (elapsed_ + kTimeSlack >= duration_) {
+    Complete();
+    return;
+  }
+  const float t = static_cast<float>(elapsed_ / duration_);
+  if (setter_) setter_(startValue_ + (endValue_ - startValue_) * t);
+}
+
+void Tween::Complete() {
+  // Marked first so a completion action that kills or inspects the tween sees it finished.
+  completed_ = true;
+  elapsed_ = std::max(elapsed_, static_cast<double>(duration_));
+  if (setter_) setter_(endValue_);
+  if (Action action = std::move(onComplete_)) action();
+}
+
+}  // namespace engine::tween

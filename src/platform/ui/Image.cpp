@@ -1,0 +1,18 @@
+#include "ui/Image.h"
+
+#include <memory>
+
+#include "engine/serial/FieldBinding.h"
+
+namespace engine::ui {
+
+const TypeInfo& Image::StaticType() {
+  static const TypeInfo type = [] {
+    TypeInfo info("Image", &Behaviour::StaticType(), [] { return std::make_unique<Image>(); });
+    info.AddField(MakeProperty("color", &Image::GetColor, &Image::SetColor));
+    return info;
+  }();
+  return type;
+}
+
+}  // namespace engine::ui

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstdint>
+
+namespace orvessa {
+
+// The update toolkit of the scripts and the update-state flags shared by the start-up flow
+// and the scripts.
+class DownLoadHelper {
+ public:
+  DownLoadHelper() = delete;
+
+  // Which flow runs, for the scripts: -1 from the entry's first tick until a reconnect flow
+  // has run, 1 during the plain reconnect, 2 during the gate reconnect, 0 after either.
+  static inline int32_t IsReconnectCoroutine = 0;
+};
+
+}  // namespace orvessa

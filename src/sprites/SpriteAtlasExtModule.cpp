@@ -1,0 +1,9 @@
+#include "sprites/SpriteAtlasExtModule.h"
+
+namespace orvessa {
+
+engine::Routine SpriteAtlasExtModule::Init() {
+  co_yield engine::Yield::NextFrame();
+}
+
+}  // namespace orvessa

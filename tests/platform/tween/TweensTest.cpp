@@ -1,0 +1,156 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <stdexcept>
+
+#include "engine/time/Time.h"
+#include "support/PlayerFixture.h"
+#include "tween/Tweens.h"
+
+namespace {
+
+using engine::tween::Tween;
+using engine::tween::Tweens;
+
+// A float the tests animate, with a count of completions.
+struct Value {
+  float current = 0.0f;
+  int completions = 0;
+
+  std::shared_ptr<Tween> To(float end, float duration) {
+    auto tween = Tweens::To([this] { return current; }, [this](float v) { current = v; }, end,
+                            duration);
+    tween->OnComplete([this] { ++completions; });
+    return tween;
+  }
+};
+
+class TweensTest : public testing_support::PlayerFixture {
+ protected:
+  // Steps until the value's tween completes; the number of frames it took, or -1 when it was
+  // still running after `limit` frames.
+  int FramesUntilComplete(const Value& value, int limit) {
+    for (int frame = 1; frame <= limit; ++frame) {
+      Step();
+      if (value.completions > 0) return frame;
+    }
+    return -1;
+  }
+};
+
+struct TimingCase {
+  const char* name;
+  bool ignoreTimeScale;
+  float timeScale;
+  int expectedFrames;  // -1: never within the limit
+};
+
+class TweenTimingTest : public TweensTest, public ::testing::WithParamInterface<TimingCase> {};
+
+// Frames are 0.02 s; the tween lasts 0.2 s.
+TEST_P(TweenTimingTest, CompletesInTheFrameItsTimeRunsOut) {
+  const TimingCase& c = GetParam();
+  engine::Time::SetTimeScale(c.timeScale);
+  Value value;
+  value.To(1.0f, 0.2f)->SetUpdate(c.ignoreTimeScale);
+
+  EXPECT_EQ(FramesUntilComplete(value, 40), c.expectedFrames);
+  if (c.expectedFrames > 0) {
+    EXPECT_FLOAT_EQ(value.current, 1.0f);
+    StepFrames(3);
+    EXPECT_EQ(value.completions, 1);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tweens, TweenTimingTest,
+    ::testing::Values(TimingCase{"ScaledAtNormalSpeed", false, 1.0f, 10},
+                      TimingCase{"ScaledAtHalfSpeed", false, 0.5f, 20},
+                      TimingCase{"ScaledWhileTimeStands", false, 0.0f, -1},
+                      TimingCase{"UnscaledAtHalfSpeed", true, 0.5f, 10},
+                      TimingCase{"UnscaledWhileTimeStands", true, 0.0f, 10}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+TEST_F(TweensTest, MovesLinearlyFromTheStartValue) {
+  Value value;
+  value.current = 0.2f;
+  value.To(1.0f, 0.2f);
+  StepFrames(5);
+  EXPECT_NEAR(value.current, 0.6f, 1e-5f);
+  EXPECT_EQ(value.completions, 0);
+}
+
+TEST_F(TweensTest, KillStopsWhereItIsWithoutCompletion) {
+  Value value;
+  auto tween = value.To(1.0f, 0.2f);
+  StepFrames(5);
+  tween->Kill();
+  const float at = value.current;
+  StepFrames(20);
+  EXPECT_FLOAT_EQ(value.current, at);
+  EXPECT_EQ(value.completions, 0);
+  EXPECT_FALSE(tween->IsActive());
+  EXPECT_EQ(Tweens::ActiveCount(), 0u);
+}
+
+TEST_F(TweensTest, KillWithCompleteJumpsToTheEndAndCompletesOnce) {
+  Value value;
+  auto tween = value.To(1.0f, 0.2f);
+  Step();
+  tween->Kill(true);
+  EXPECT_FLOAT_EQ(value.current, 1.0f);
+  EXPECT_EQ(value.completions, 1);
+  tween->Kill(true);
+  StepFrames(20);
+  EXPECT_EQ(value.completions, 1);
+}
+
+TEST_F(TweensTest, TweenMadeInACompletionStepsFromTheNextFrame) {
+  Value first;
+  Value second;
+  std::shared_ptr<Tween> chained;
+  first.To(1.0f, 0.0f)->OnComplete([&] { chained = second.To(1.0f, 0.04f); });
+  Step();
+  ASSERT_TRUE(chained);
+  EXPECT_DOUBLE_EQ(chained->Elapsed(), 0.0);
+  EXPECT_EQ(FramesUntilComplete(second, 5), 2);
+}
+
+TEST_F(TweensTest, SafeModeKillsOnlyTheTweenThatThrows) {
+  Tweens::Init(true, true, engine::tween::LogBehaviour::Default, 500, 200);
+  Value healthy;
+  auto broken =
+      Tweens::To([] { return 0.0f; }, [](float) { throw std::runtime_error("target gone"); },
+                 1.0f, 0.2f);
+  healthy.To(1.0f, 0.2f);
+  Step();
+  EXPECT_FALSE(broken->IsActive());
+  EXPECT_FALSE(broken->IsComplete());
+  EXPECT_EQ(log_.CountContaining("target gone"), 1);
+  EXPECT_EQ(FramesUntilComplete(healthy, 20), 9);
+}
+
+TEST_F(TweensTest, WithoutSafeModeTheErrorLeavesTheFrame) {
+  Tweens::Init(true, false, engine::tween::LogBehaviour::Default, 500, 200);
+  Tweens::To([] { return 0.0f; }, [](float) { throw std::runtime_error("target gone"); }, 1.0f,
+             0.2f);
+  EXPECT_THROW(Step(), std::runtime_error);
+  Tweens::Init(true, true, engine::tween::LogBehaviour::Default, 500, 200);
+}
+
+TEST(TweensPlayerTest, ANewPlayerStartsWithoutTheTweensOfTheLastOne) {
+  int steps = 0;
+  {
+    engine::Player first;
+    Tweens::To([] { return 0.0f; }, [&](float) { ++steps; }, 1.0f, 10.0f);
+    EXPECT_EQ(Tweens::ActiveCount(), 1u);
+  }
+  engine::Player second;
+  EXPECT_EQ(Tweens::ActiveCount(), 0u);
+  Tweens::To([] { return 0.0f; }, [](float) {}, 1.0f, 10.0f);
+  second.StepFrames(3);
+  EXPECT_EQ(steps, 0);
+  EXPECT_EQ(Tweens::ActiveCount(), 1u);
+}
+
+}  // namespace
