@@ -51,12 +51,11 @@ void SelfAudioPlayer::StopSound() {
   engine::Ref<SelfAudioPlayer> self(this);
   if (fade_) fade_->Kill();
   found->SetVolume(1.0f);
-  fade_ = engine::tween::Tweens::To(
-      [] { return 1.0f; },
-      [source](float volume) {
-        if (source) source->SetVolume(volume);
-      },
-      0.0f, FadeOutSeconds);
+  fade_ = engine::tween::Tweens::To([] { return 1.0f; },
+                                    [source](float volume) {
+                                      if (source) source->SetVolume(volume);
+                                    },
+                                    0.0f, FadeOutSeconds);
   fade_->OnComplete([source, self] {
     if (source) {
       source->Stop();

@@ -13,8 +13,10 @@
 namespace fuzz_support {
 
 // Bad input is logged by the engine, one line per input: silenced, so libFuzzer's own report
-// stays readable and the run is not slowed down by printing.
+// stays readable and the run is not slowed down by printing. ORVESSA_FUZZ_LOG=1 keeps the log,
+// for looking at what the engine says about one saved input.
 inline void SilenceEngineLog() {
+  if (std::getenv("ORVESSA_FUZZ_LOG")) return;
   engine::Debug::SetSink([](engine::LogType, const std::string&) {});
 }
 

@@ -28,7 +28,9 @@ bool EngineIsDebugBuild() {
 }
 
 // The headless engine has no managed heap to measure.
-long long ManagedMemoryInUse() { return 0; }
+long long ManagedMemoryInUse() {
+  return 0;
+}
 
 // "orvessa::LuaModule" rather than the mangled name.
 std::string FullTypeName(const IModuleInitable& module) {

@@ -83,8 +83,7 @@ class AppEngine : public engine::Behaviour {
   static std::string GetConfig(const std::string& section, const std::string& key,
                                const char* defalutValue);
   static int GetConfigInt(const std::string& section, const std::string& key, int defalutValue);
-  static bool GetConfigBool(const std::string& section, const std::string& key,
-                            bool defalutValue);
+  static bool GetConfigBool(const std::string& section, const std::string& key, bool defalutValue);
   static std::optional<std::string> GetConfig(CorvaneDefaultConfigs key);
 
  protected:

@@ -9,8 +9,8 @@ std::shared_ptr<const EngineConfigs> AppEngine::PreloadConfigs(bool forceReload)
   return EngineConfigs::PreloadConfigs(forceReload);
 }
 
-std::optional<std::string> AppEngine::GetConfig(const std::string& section,
-                                                const std::string& key, bool showLog) {
+std::optional<std::string> AppEngine::GetConfig(const std::string& section, const std::string& key,
+                                                bool showLog) {
   return EngineConfigs::GetConfig(section, key, showLog);
 }
 
@@ -24,8 +24,7 @@ std::string AppEngine::GetConfig(const std::string& section, const std::string& 
   return EngineConfigs::GetConfig(section, key, defalutValue);
 }
 
-int AppEngine::GetConfigInt(const std::string& section, const std::string& key,
-                            int defalutValue) {
+int AppEngine::GetConfigInt(const std::string& section, const std::string& key, int defalutValue) {
   return EngineConfigs::GetConfigInt(section, key, defalutValue);
 }
 

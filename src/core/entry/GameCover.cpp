@@ -22,12 +22,11 @@ void SetAlpha(engine::ui::Image& image, float alpha) {
 // Tweens the image's alpha to `alpha` over `seconds`; the tween leaves a destroyed image alone.
 std::shared_ptr<engine::tween::Tween> FadeAlpha(const engine::Ref<engine::ui::Image>& image,
                                                 float alpha, float seconds) {
-  return engine::tween::Tweens::To(
-      [image] { return image ? image->GetColor().a : 0.0f; },
-      [image](float value) {
-        if (image) SetAlpha(*image, value);
-      },
-      alpha, seconds);
+  return engine::tween::Tweens::To([image] { return image ? image->GetColor().a : 0.0f; },
+                                   [image](float value) {
+                                     if (image) SetAlpha(*image, value);
+                                   },
+                                   alpha, seconds);
 }
 
 }  // namespace

@@ -33,8 +33,8 @@ class CorvaneToolExtensions {
 
   // The items that pass the test, in order; empty for a missing sequence.
   template <std::ranges::input_range R, class Test>
-    requires std::predicate<Test&, const ItemOf<R>&>
-  static std::vector<ItemOf<R>> KFilter(const R* sequence, Test test) {
+  requires std::predicate < Test&, const ItemOf<R>
+  & > static std::vector<ItemOf<R>> KFilter(const R* sequence, Test test) {
     std::vector<ItemOf<R>> kept;
     if (!sequence) return kept;
     for (const auto& item : *sequence) {
@@ -46,11 +46,10 @@ class CorvaneToolExtensions {
   // The key-value pairs that pass a test of key and value, as a new table; empty for a
   // missing sequence. A key met again keeps its first value.
   template <std::ranges::input_range R, class Test>
-    requires std::predicate<Test&, const typename ItemOf<R>::first_type&,
-                            const typename ItemOf<R>::second_type&>
-  static std::map<std::remove_const_t<typename ItemOf<R>::first_type>,
-                  typename ItemOf<R>::second_type>
-  KFilter(const R* sequence, Test test) {
+  requires std::predicate<Test&, const typename ItemOf<R>::first_type&,
+                          const typename ItemOf<R>::second_type&> static std::
+      map<std::remove_const_t<typename ItemOf<R>::first_type>, typename ItemOf<R>::second_type>
+      KFilter(const R* sequence, Test test) {
     std::map<std::remove_const_t<typename ItemOf<R>::first_type>, typename ItemOf<R>::second_type>
         kept;
     if (!sequence) return kept;
@@ -95,7 +94,7 @@ class CorvaneToolExtensions {
   // The items of the first list, then those of the second, each only when no item already
   // taken is equal to it under `equal`; the first occurrence wins.
   template <class T, class Equal>
-    requires std::predicate<Equal&, const T&, const T&>
+  requires std::predicate<Equal&, const T&, const T&>
   static std::vector<T> KUnion(const std::vector<T>& first, const std::vector<T>& second,
                                Equal equal) {
     std::vector<T> united;

@@ -11,8 +11,8 @@ namespace orvessa {
 
 namespace {
 
-using engine::Clock;
 using engine::CivilTime;
+using engine::Clock;
 
 // 1601-01-01 00:00, the base of Now and NowMS.
 constexpr int64_t kTicksAt1601 = 504911232000000000;
@@ -48,12 +48,18 @@ Field FieldOf(const CivilTime& fields, char letter, size_t run) {
   if (letter == 'y') return run == 4 ? Field{fields.year, 4} : Field{};
   if (run != 2) return Field{};
   switch (letter) {
-    case 'M': return {fields.month, 2};
-    case 'd': return {fields.day, 2};
-    case 'H': return {fields.hour, 2};
-    case 'm': return {fields.minute, 2};
-    case 's': return {fields.second, 2};
-    default: return Field{};
+    case 'M':
+      return {fields.month, 2};
+    case 'd':
+      return {fields.day, 2};
+    case 'H':
+      return {fields.hour, 2};
+    case 'm':
+      return {fields.minute, 2};
+    case 's':
+      return {fields.second, 2};
+    default:
+      return Field{};
   }
 }
 
@@ -76,7 +82,9 @@ std::string FormatTicks(int64_t ticks, std::string_view pattern) {
   return out;
 }
 
-int64_t LocalNowTicks() { return Clock::LocalNowTicks(); }
+int64_t LocalNowTicks() {
+  return Clock::LocalNowTicks();
+}
 
 DateEx::LanguageLookup& Lookup() {
   static DateEx::LanguageLookup lookup;
@@ -91,9 +99,13 @@ engine::CivilTime Date::Fields() const {
 
 const Date DateEx::dat0{kTicksAtDat0, DateKind::Unspecified};
 
-int64_t DateEx::Now() { return Clock::UtcNowTicks() - kTicksAt1601; }
+int64_t DateEx::Now() {
+  return Clock::UtcNowTicks() - kTicksAt1601;
+}
 
-int64_t DateEx::NowMS() { return Now() / Clock::TicksPerMillisecond; }
+int64_t DateEx::NowMS() {
+  return Now() / Clock::TicksPerMillisecond;
+}
 
 int64_t DateEx::ToJavaNTimeLong() {
   // Taken from the UTC reading itself rather than from the local one converted back, which
@@ -101,15 +113,21 @@ int64_t DateEx::ToJavaNTimeLong() {
   return (Clock::UtcNowTicks() - Clock::UnixEpochTicks) / Clock::TicksPerMillisecond;
 }
 
-std::string DateEx::NowString() { return Format(fmt_yyyy_MM_dd_HH_mm_ss); }
+std::string DateEx::NowString() {
+  return Format(fmt_yyyy_MM_dd_HH_mm_ss);
+}
 
-std::string DateEx::NowStrYyyyMMdd() { return Format(fmt_yyyyMMdd); }
+std::string DateEx::NowStrYyyyMMdd() {
+  return Format(fmt_yyyyMMdd);
+}
 
 std::string DateEx::NxtStrYyyyMMdd() {
   return FormatTicks(LocalNowTicks() + Clock::TicksPerDay, fmt_yyyyMMdd);
 }
 
-std::string DateEx::NowStrYyyyMMddHHmm() { return Format(fmt_yyyyMMddHHmm); }
+std::string DateEx::NowStrYyyyMMddHHmm() {
+  return Format(fmt_yyyyMMddHHmm);
+}
 
 std::string DateEx::NxtStrYyyyMMddHHmm() {
   return FormatTicks(LocalNowTicks() + Clock::TicksPerMinute, fmt_yyyyMMddHHmm);
@@ -136,8 +154,7 @@ std::string DateEx::FormatByMs(int64_t milliseconds, std::string_view pattern) {
 std::optional<Date> DateEx::JavaDate(int64_t milliseconds) {
   const std::optional<int64_t> ticks = TicksAfter(kTicksAtDat0, milliseconds);
   if (!ticks) {
-    Log::Error("DateEx.JavaDate: {0} ms after 1970-01-02 lies outside the calendar",
-               milliseconds);
+    Log::Error("DateEx.JavaDate: {0} ms after 1970-01-02 lies outside the calendar", milliseconds);
     return std::nullopt;
   }
   return Date{*ticks, DateKind::Unspecified};
@@ -172,7 +189,9 @@ bool DateEx::IsBeforeNow4yyMMddHHmm(std::string_view minuteText) {
   return NowStrYyyyMMddHHmm() >= minuteText;
 }
 
-void DateEx::SetLanguageLookup(LanguageLookup lookup) { Lookup() = std::move(lookup); }
+void DateEx::SetLanguageLookup(LanguageLookup lookup) {
+  Lookup() = std::move(lookup);
+}
 
 std::string DateEx::UnitText(const std::string& key) {
   const LanguageLookup& lookup = Lookup();

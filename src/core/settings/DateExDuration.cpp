@@ -56,8 +56,7 @@ std::array<int32_t, 5> DateEx::GetTimeArray(int64_t milliseconds) {
 
 std::string DateEx::ToHHMMSS(int64_t milliseconds) {
   const std::array<int32_t, 5> parts = GetTimeArray(milliseconds);
-  return std::to_string(parts[1]) + ":" + std::to_string(parts[2]) + ":" +
-         std::to_string(parts[3]);
+  return std::to_string(parts[1]) + ":" + std::to_string(parts[2]) + ":" + std::to_string(parts[3]);
 }
 
 std::string DateEx::ToStrEn(int64_t milliseconds) {

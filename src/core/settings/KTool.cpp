@@ -22,8 +22,8 @@ using engine::Clock;
 // The code points that count as white space when a piece is trimmed (Unicode White_Space).
 bool IsWhiteSpace(char32_t c) {
   return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680 ||
-         (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F ||
-         c == 0x205F || c == 0x3000;
+         (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F ||
+         c == 0x3000;
 }
 
 // The code point of the well-formed UTF-8 sequence at text[at] and its length in bytes; a
@@ -200,7 +200,7 @@ void KTool::ResetTransform(engine::Transform* transform, bool keepRotation, bool
 }
 
 std::vector<std::pair<std::string, std::string>> KTool::SplitPairs(std::string_view text,
-                                                                  char outer, char inner) {
+                                                                   char outer, char inner) {
   std::vector<std::pair<std::string, std::string>> pairs;
   if (text.empty()) return pairs;
   for (std::string_view piece : Split(text, outer)) {
@@ -221,13 +221,15 @@ std::optional<Date> KTool::GetDateTimeByUtcMilliseconds(int64_t milliseconds,
                         milliseconds <= kSpan / Clock::TicksPerMillisecond &&
                         offsetSeconds >= -kSpan / Clock::TicksPerSecond &&
                         offsetSeconds <= kSpan / Clock::TicksPerSecond;
-  const int64_t ticks = partsFit ? Clock::UnixEpochTicks + milliseconds * Clock::TicksPerMillisecond +
-                                       offsetSeconds * Clock::TicksPerSecond
-                                 : -1;
+  const int64_t ticks = partsFit
+                            ? Clock::UnixEpochTicks + milliseconds * Clock::TicksPerMillisecond +
+                                  offsetSeconds * Clock::TicksPerSecond
+                            : -1;
   if (ticks < 0 || ticks > engine::CivilTime::MaxTicks) {
-    Log::Error("KTool.GetDateTimeByUtcMilliseconds: {0} ms and {1} s after 1970-01-01 lie "
-               "outside the calendar",
-               milliseconds, offsetSeconds);
+    Log::Error(
+        "KTool.GetDateTimeByUtcMilliseconds: {0} ms and {1} s after 1970-01-01 lie "
+        "outside the calendar",
+        milliseconds, offsetSeconds);
     return std::nullopt;
   }
   return Date{ticks, DateKind::Unspecified};

@@ -6,7 +6,9 @@
 
 namespace orvessa {
 
-std::shared_ptr<NewList> NewList::Create() { return std::make_shared<NewList>(); }
+std::shared_ptr<NewList> NewList::Create() {
+  return std::make_shared<NewList>();
+}
 
 std::shared_ptr<NewList> NewList::Create(std::vector<MixedValue> values) {
   return std::make_shared<NewList>(std::move(values));
@@ -38,9 +40,13 @@ bool NewList::Contains(const MixedValue& value) const {
   return std::find(items_.begin(), items_.end(), value) != items_.end();
 }
 
-MixedValue NewList::GetObject(int index) const { return At(index); }
+MixedValue NewList::GetObject(int index) const {
+  return At(index);
+}
 
-MixedValue NewList::GetObject(const ValueList& list, int index) { return list.At(index); }
+MixedValue NewList::GetObject(const ValueList& list, int index) {
+  return list.At(index);
+}
 
 bool NewList::GetBool(int index) const {
   Guard guard(lock_);

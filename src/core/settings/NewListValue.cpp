@@ -60,7 +60,9 @@ std::string_view Trim(std::string_view text) {
 bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (size_t i = 0; i < a.size(); ++i) {
-    const auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; };
+    const auto lower = [](char c) {
+      return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c;
+    };
     if (lower(a[i]) != lower(b[i])) return false;
   }
   return true;
@@ -140,7 +142,9 @@ bool IsNone(const MixedValue& value) {
       value);
 }
 
-int ValueList::Count() const { return static_cast<int>(items_.size()); }
+int ValueList::Count() const {
+  return static_cast<int>(items_.size());
+}
 
 void ValueList::CheckIndex(int index) const {
   if (index < 0 || index >= static_cast<int>(items_.size())) {
@@ -159,16 +163,22 @@ void ValueList::Set(int index, MixedValue value) {
   items_[index] = std::move(value);
 }
 
-void ValueList::Add(MixedValue value) { items_.push_back(std::move(value)); }
+void ValueList::Add(MixedValue value) {
+  items_.push_back(std::move(value));
+}
 
 void ValueList::RemoveAt(int index) {
   CheckIndex(index);
   items_.erase(items_.begin() + index);
 }
 
-void ValueList::Clear() { items_.clear(); }
+void ValueList::Clear() {
+  items_.clear();
+}
 
-std::vector<MixedValue> ValueList::Items() const { return items_; }
+std::vector<MixedValue> ValueList::Items() const {
+  return items_;
+}
 
 bool ValueConvert::ToBool(const MixedValue& value) {
   return std::visit(
@@ -191,15 +201,25 @@ bool ValueConvert::ToBool(const MixedValue& value) {
       value);
 }
 
-uint8_t ValueConvert::ToByte(const MixedValue& value) { return ToInteger<uint8_t>(value, "byte"); }
+uint8_t ValueConvert::ToByte(const MixedValue& value) {
+  return ToInteger<uint8_t>(value, "byte");
+}
 
-int32_t ValueConvert::ToInt32(const MixedValue& value) { return ToInteger<int32_t>(value, "int"); }
+int32_t ValueConvert::ToInt32(const MixedValue& value) {
+  return ToInteger<int32_t>(value, "int");
+}
 
-int64_t ValueConvert::ToInt64(const MixedValue& value) { return ToInteger<int64_t>(value, "long"); }
+int64_t ValueConvert::ToInt64(const MixedValue& value) {
+  return ToInteger<int64_t>(value, "long");
+}
 
-float ValueConvert::ToFloat(const MixedValue& value) { return ToReal<float>(value, "float"); }
+float ValueConvert::ToFloat(const MixedValue& value) {
+  return ToReal<float>(value, "float");
+}
 
-double ValueConvert::ToDouble(const MixedValue& value) { return ToReal<double>(value, "double"); }
+double ValueConvert::ToDouble(const MixedValue& value) {
+  return ToReal<double>(value, "double");
+}
 
 std::string ValueConvert::ToText(const MixedValue& value) {
   return std::visit(

@@ -48,9 +48,9 @@ class ObjectValue {
 // One element of a mixed list: none, a number of one of the usual widths, a text, a list, a
 // table or another object. Two values are equal when they hold the same kind and the same
 // value; lists, tables and objects are equal only to themselves (identity).
-using MixedValue = std::variant<std::monostate, bool, uint8_t, int32_t, int64_t, float, double,
-                                std::string, std::shared_ptr<ValueList>, std::shared_ptr<ValueMap>,
-                                ObjectValue>;
+using MixedValue =
+    std::variant<std::monostate, bool, uint8_t, int32_t, int64_t, float, double, std::string,
+                 std::shared_ptr<ValueList>, std::shared_ptr<ValueMap>, ObjectValue>;
 
 // True for none, and for a list, table or object handle that holds nothing.
 bool IsNone(const MixedValue& value);

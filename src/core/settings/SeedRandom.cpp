@@ -14,11 +14,15 @@ struct WordFloor {
 };
 constexpr WordFloor kWordFloors[4] = {{1, 2}, {7, 8}, {15, 16}, {127, 128}};
 
-uint32_t Low32(int64_t value) { return static_cast<uint32_t>(static_cast<uint64_t>(value)); }
+uint32_t Low32(int64_t value) {
+  return static_cast<uint32_t>(static_cast<uint64_t>(value));
+}
 
 }  // namespace
 
-SeedRandom::SeedRandom(int64_t seed) { Reset(seed); }
+SeedRandom::SeedRandom(int64_t seed) {
+  Reset(seed);
+}
 
 void SeedRandom::Reset(int64_t seed) {
   int64_t s = seed > 1 ? seed : 1;
@@ -48,12 +52,12 @@ int64_t SeedRandom::Value() {
 
 int32_t SeedRandom::Value(int32_t iMin, int32_t iMax) {
   const int64_t n = Value();
-  // The difference wraps in 32 bits, the product is read as unsigned 64 bits before the
-  // shift, and the sum wraps in 32 bits: all of it modular, none of it overflowing.
-  const int32_t range =
-      static_cast<int32_t>(static_cast<uint32_t>(iMax) - static_cast<uint32_t>(iMin));
-  const uint64_t product =
-      static_cast<uint64_t>(n) * static_cast<uint64_t>(static_cast<int64_t>(range));
+  // The difference is taken in 64 bits: in 32 bits a range wider than 2^31 - 1 would wrap
+  // negative and land outside the bounds. For every narrower range the two agree. The
+  // product is read as unsigned 64 bits before the shift and the sum wraps in 32 bits, so
+  // reversed bounds give a number between them without overflowing.
+  const int64_t range = static_cast<int64_t>(iMax) - static_cast<int64_t>(iMin);
+  const uint64_t product = static_cast<uint64_t>(n) * static_cast<uint64_t>(range);
   const uint32_t offset = static_cast<uint32_t>(product >> 31);
   return static_cast<int32_t>(static_cast<uint32_t>(iMin) + offset);
 }

@@ -26,8 +26,8 @@ class SeedRandom {
   // The next number, 0 <= n < 2^31.
   int64_t Value();
   // iMin + ((n * (iMax - iMin)) >> 31): in iMin..iMax - 1 for iMax > iMin, iMin for equal
-  // bounds (a number is still drawn). The difference is 32-bit and the sum wraps, so
-  // reversed bounds give a number between them too (iMax..iMin).
+  // bounds (a number is still drawn). The sum wraps in 32 bits, so reversed bounds give a
+  // number between them too (iMax..iMin).
   int32_t Value(int32_t iMin, int32_t iMax);
   // The same with the upper bound taken as the magnitude of the low 32 bits of iMax.
   int32_t Value(int32_t iMin, int64_t iMax);

@@ -64,8 +64,8 @@ const TweenSettings& Tweens::Settings() {
   return Lib().settings;
 }
 
-std::shared_ptr<Tween> Tweens::To(const Tween::Getter& getter, Tween::Setter setter,
-                                  float endValue, float duration) {
+std::shared_ptr<Tween> Tweens::To(const Tween::Getter& getter, Tween::Setter setter, float endValue,
+                                  float duration) {
   const float start = getter ? getter() : 0.0f;
   auto tween = std::make_shared<Tween>(start, endValue, duration, std::move(setter));
   EnsureStepHook(&Tweens::StepAll);

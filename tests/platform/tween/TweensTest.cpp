@@ -18,8 +18,8 @@ struct Value {
   int completions = 0;
 
   std::shared_ptr<Tween> To(float end, float duration) {
-    auto tween = Tweens::To([this] { return current; }, [this](float v) { current = v; }, end,
-                            duration);
+    auto tween =
+        Tweens::To([this] { return current; }, [this](float v) { current = v; }, end, duration);
     tween->OnComplete([this] { ++completions; });
     return tween;
   }
@@ -62,14 +62,13 @@ TEST_P(TweenTimingTest, CompletesInTheFrameItsTimeRunsOut) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Tweens, TweenTimingTest,
-    ::testing::Values(TimingCase{"ScaledAtNormalSpeed", false, 1.0f, 10},
-                      TimingCase{"ScaledAtHalfSpeed", false, 0.5f, 20},
-                      TimingCase{"ScaledWhileTimeStands", false, 0.0f, -1},
-                      TimingCase{"UnscaledAtHalfSpeed", true, 0.5f, 10},
-                      TimingCase{"UnscaledWhileTimeStands", true, 0.0f, 10}),
-    [](const auto& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(Tweens, TweenTimingTest,
+                         ::testing::Values(TimingCase{"ScaledAtNormalSpeed", false, 1.0f, 10},
+                                           TimingCase{"ScaledAtHalfSpeed", false, 0.5f, 20},
+                                           TimingCase{"ScaledWhileTimeStands", false, 0.0f, -1},
+                                           TimingCase{"UnscaledAtHalfSpeed", true, 0.5f, 10},
+                                           TimingCase{"UnscaledWhileTimeStands", true, 0.0f, 10}),
+                         [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(TweensTest, MovesLinearlyFromTheStartValue) {
   Value value;
@@ -119,9 +118,8 @@ TEST_F(TweensTest, TweenMadeInACompletionStepsFromTheNextFrame) {
 TEST_F(TweensTest, SafeModeKillsOnlyTheTweenThatThrows) {
   Tweens::Init(true, true, engine::tween::LogBehaviour::Default, 500, 200);
   Value healthy;
-  auto broken =
-      Tweens::To([] { return 0.0f; }, [](float) { throw std::runtime_error("target gone"); },
-                 1.0f, 0.2f);
+  auto broken = Tweens::To([] { return 0.0f; },
+                           [](float) { throw std::runtime_error("target gone"); }, 1.0f, 0.2f);
   healthy.To(1.0f, 0.2f);
   Step();
   EXPECT_FALSE(broken->IsActive());

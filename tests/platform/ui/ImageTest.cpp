@@ -22,9 +22,10 @@ TEST_F(ImageTest, TemplatesCarryItsColourAndEnabledFlag) {
         {"name": "Tinted", "components": [
           {"type": "Image", "enabled": false, "fields": {"color": [0.1, 0.2, 0.3, 0.4]}}]},
         {"name": "Plain", "components": [{"type": "Image"}]}]}})",
-                                                            {});
+                                                           {});
   ASSERT_NE(root, nullptr) << log_.Errors().size();
-  const Image* tinted = root->GetTransform()->Find("Tinted")->GetSceneObject()->GetComponent<Image>();
+  const Image* tinted =
+      root->GetTransform()->Find("Tinted")->GetSceneObject()->GetComponent<Image>();
   const Image* plain = root->GetTransform()->Find("Plain")->GetSceneObject()->GetComponent<Image>();
   ASSERT_TRUE(tinted && plain);
   EXPECT_FALSE(tinted->IsEnabled());

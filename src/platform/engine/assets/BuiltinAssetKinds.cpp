@@ -5,6 +5,7 @@
 #include <array>
 #include <memory>
 #include <stdexcept>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/render/Texture2D.h"
+#include "engine/serial/JsonValues.h"
 
 // Loaders of the engine's own asset kinds; the data forms are described in docs/formats.md.
 // Objects are built off the store and handed to it only when complete, so that malformed data
@@ -47,6 +49,30 @@ json ParseJson(const AssetSource& source) {
   return json::parse(source.Bytes());
 }
 
+// A number converted to int or float, refused (thrown) when the type cannot hold it: JSON
+// allows any size (1e300), and converting one out of range is undefined. Fractions are cut
+// towards zero for int, as the JSON reader's own conversion does.
+template <class T>
+T Number(const json& value, const char* what) {
+  const bool fits = std::is_same_v<T, float>
+                        ? json_values::FitsFloat(value)
+                        : value.is_number() && value.get<double>() > -2147483649.0 &&
+                              value.get<double>() < 2147483648.0;
+  if (!fits) {
+    throw std::invalid_argument(std::string(what) + " must be a number that fits a 32-bit " +
+                                (std::is_same_v<T, float> ? "float" : "int") + ", got " +
+                                value.dump());
+  }
+  return value.get<T>();
+}
+
+// The member `key` as a number, or `fallback` when it is absent.
+template <class T>
+T NumberOr(const json& data, const char* key, T fallback) {
+  auto found = data.find(key);
+  return found == data.end() ? fallback : Number<T>(*found, key);
+}
+
 // Numbers from a JSON list: at least `minimum` of them, missing ones from `fallback`.
 template <size_t N>
 std::array<float, N> ReadNumbers(const json& list, size_t minimum,
@@ -55,7 +81,7 @@ std::array<float, N> ReadNumbers(const json& list, size_t minimum,
     throw std::invalid_argument("expected a list of " + std::to_string(minimum) + " to " +
                                 std::to_string(N) + " numbers, got " + list.dump());
   }
-  for (size_t i = 0; i < list.size(); ++i) fallback[i] = list[i].get<float>();
+  for (size_t i = 0; i < list.size(); ++i) fallback[i] = Number<float>(list[i], "a list item");
   return fallback;
 }
 
@@ -107,8 +133,8 @@ Object* LoadTexture(const AssetSource& source) {
                                             PngFormatName(header.colorType)));
   }
   json data = ParseJson(source);
-  const int width = data.at("width").get<int>();
-  const int height = data.at("height").get<int>();
+  const int width = Number<int>(data.at("width"), "width");
+  const int height = Number<int>(data.at("height"), "height");
   if (width <= 0 || height <= 0) {
     return Fail(source, "texture size " + std::to_string(width) + "x" + std::to_string(height) +
                             " is not valid");
@@ -135,7 +161,7 @@ std::unique_ptr<Sprite> ReadSprite(const json& data, const AssetSource& source,
   const Vector2 pivot = data.contains("pivot") ? ReadVector2(data["pivot"]) : Vector2(0.5f, 0.5f);
   const Vector4 border = data.contains("border") ? ReadVector4(data["border"]) : Vector4();
   return std::make_unique<Sprite>(data.value("name", defaultName), texture, rect, pivot,
-                                  data.value("pixelsPerUnit", 100.0f), border);
+                                  NumberOr(data, "pixelsPerUnit", 100.0f), border);
 }
 
 Object* LoadSprite(const AssetSource& source) {
@@ -169,7 +195,7 @@ Object* LoadAtlas(const AssetSource& source) {
 Object* LoadShader(const AssetSource& source) {
   json data = ParseJson(source);
   auto shader = std::make_unique<Shader>(data.value("name", source.Name()),
-                                         data.value("renderQueue", Shader::kGeometryQueue),
+                                         NumberOr(data, "renderQueue", Shader::kGeometryQueue),
                                          data.value("properties", std::vector<std::string>()));
   Shader* kept = Keep(std::move(shader));
   Shader::Register(kept);
@@ -190,10 +216,10 @@ Object* LoadMaterial(const AssetSource& source) {
   }
   auto material = std::make_unique<Material>(shader);
   material->SetName(source.Name());
-  material->SetRenderQueue(data.value("renderQueue", Material::kQueueFromShader));
+  material->SetRenderQueue(NumberOr(data, "renderQueue", Material::kQueueFromShader));
   for (const char* group : {"floats", "ints"}) {
     for (auto& [name, value] : NamedValues(data, group).items()) {
-      material->SetFloat(name, value.get<float>());
+      material->SetFloat(name, Number<float>(value, name.c_str()));
     }
   }
   for (auto& [name, value] : NamedValues(data, "colors").items()) {
@@ -230,9 +256,9 @@ Object* LoadAudio(const AssetSource& source) {
 
 Object* LoadFont(const AssetSource& source) {
   json data = ParseJson(source);
-  const int size = data.value("size", 16);
+  const int size = NumberOr(data, "size", 16);
   return Keep(std::make_unique<Font>(data.value("name", source.Name()), size,
-                                     data.value("lineHeight", static_cast<float>(size))));
+                                     NumberOr(data, "lineHeight", static_cast<float>(size))));
 }
 
 Object* LoadManifest(const AssetSource& source) {

@@ -2,6 +2,7 @@
 
 #include <zip.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 
@@ -14,6 +15,8 @@ namespace {
 
 // No single entry of a bundle comes near this; a larger declared size is corrupt data.
 constexpr uint64_t kMaxEntrySize = uint64_t{1} << 30;
+// How much more buffer an entry's read asks for at a time.
+constexpr uint64_t kReadPiece = uint64_t{1} << 20;
 
 // 2020-01-01 00:00:00 as an MS-DOS date and time, stamped on every written entry.
 constexpr uint16_t kFixedDosDate = ((2020 - 1980) << 9) | (1 << 5) | 1;
@@ -118,17 +121,22 @@ bool ZipArchive::ReadEntry(const std::string& name, std::vector<uint8_t>& out,
     error = "entry '" + name + "': " + zip_strerror(archive_);
     return false;
   }
-  std::vector<uint8_t> data(static_cast<size_t>(stat.size));
+  // The size is only what the headers claim: a few corrupt bytes can claim a gigabyte for a
+  // tiny entry. The buffer grows a piece at a time with the data that really comes out.
+  std::vector<uint8_t> data;
   uint64_t total = 0;
   bool ok = true;
   while (total < stat.size) {
-    zip_int64_t got = zip_fread(file, data.data() + total, stat.size - total);
+    const uint64_t piece = std::min<uint64_t>(stat.size - total, kReadPiece);
+    data.resize(static_cast<size_t>(total + piece));
+    zip_int64_t got = zip_fread(file, data.data() + total, piece);
     if (got <= 0) {
       ok = false;
       break;
     }
     total += static_cast<uint64_t>(got);
   }
+  data.resize(static_cast<size_t>(total));
   // Reading past the end makes libzip check the CRC; it must report the end, not more data.
   uint8_t extra = 0;
   if (ok && zip_fread(file, &extra, 1) != 0) ok = false;

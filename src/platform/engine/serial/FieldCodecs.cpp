@@ -16,6 +16,13 @@ bool WrongKind(const char* expected, const json& value, SerializationContext& co
   return false;
 }
 
+// False (recorded) for a number too large for a float.
+bool FitsFloat(const json& number, SerializationContext& context) {
+  if (json_values::FitsFloat(number)) return true;
+  context.Error("the number " + number.dump() + " does not fit a 32-bit float");
+  return false;
+}
+
 // Exactly N numbers (or between `minimum` and N, the rest kept from `out`).
 template <size_t N>
 bool ReadNumbers(const json& value, std::array<float, N>& out, SerializationContext& context,
@@ -30,7 +37,10 @@ bool ReadNumbers(const json& value, std::array<float, N>& out, SerializationCont
                   (value.is_array() ? value.dump() : json_values::KindName(value)));
     return false;
   }
-  for (size_t i = 0; i < value.size(); ++i) out[i] = value[i].get<float>();
+  for (size_t i = 0; i < value.size(); ++i) {
+    if (!FitsFloat(value[i], context)) return false;
+    out[i] = value[i].get<float>();
+  }
   return true;
 }
 
@@ -96,6 +106,7 @@ json FieldCodec<int>::Write(const int& value, SerializationContext&) {
 
 bool FieldCodec<float>::Read(const json& value, float& out, SerializationContext& context) {
   if (!value.is_number()) return WrongKind("a number", value, context);
+  if (!FitsFloat(value, context)) return false;
   out = value.get<float>();
   return true;
 }

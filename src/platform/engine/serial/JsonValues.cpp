@@ -1,6 +1,7 @@
 #include "engine/serial/JsonValues.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 
@@ -51,6 +52,12 @@ bool IsInt(const json& value) {
     return value.get<uint64_t>() <= static_cast<uint64_t>(std::numeric_limits<int32_t>::max());
   }
   return false;
+}
+
+bool FitsFloat(const json& value) {
+  // Rounding to float, not a bound on the double: the shortest text of the largest float
+  // ("3.4028235e+38") is a little above it and must still read.
+  return value.is_number() && std::isfinite(static_cast<float>(value.get<double>()));
 }
 
 bool Parse(std::string_view text, json& out, std::string& error) {

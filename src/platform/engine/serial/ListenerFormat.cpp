@@ -57,6 +57,10 @@ bool ReadArgument(const json& value, PendingListener& out, SerializationContext&
       out.listener.argument = value.get<int>();
       return true;
     case json::value_t::number_float:
+      if (!json_values::FitsFloat(value)) {
+        context.Error("the argument " + value.dump() + " does not fit a 32-bit float");
+        return false;
+      }
       out.listener.argument = value.get<float>();
       return true;
     case json::value_t::string:

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <map>
 #include <string>
 
@@ -220,6 +221,44 @@ TEST_F(AssetKindsLoad, FontsAndTextsKeepTheirData) {
   ASSERT_NE(text, nullptr);
   EXPECT_EQ(text->GetBytes(), binary);
   EXPECT_EQ(text->GetText().size(), 4u);
+}
+
+// JSON numbers have no size limit; one that an int or float member cannot hold is refused
+// instead of being converted (which is undefined).
+TEST_F(AssetKindsLoad, ANumberTooLargeForItsMemberIsRefusedWithOneLine) {
+  struct Case {
+    const char* kind;
+    const char* data;
+  };
+  const Case cases[] = {
+      {"texture", R"({"width": 1e300, "height": 2})"},
+      {"texture", R"({"width": 4, "height": 4294967297})"},
+      {"font", R"({"size": 1e20})"},
+      {"font", R"({"size": 20, "lineHeight": -1e39})"},
+      {"sprite", R"({"pixelsPerUnit": 1e39})"},
+      {"sprite", R"({"rect": [0, 0, 1e300, 1]})"},
+      {"shader", R"({"name": "Huge", "renderQueue": 3e9})"},
+      {"material", R"({"renderQueue": -1e12})"},
+      {"material", R"({"floats": {"_Bright": 1e300}})"},
+      {"material", R"({"colors": {"_Color": [1, 1, 1e39]}})"},
+  };
+  for (const Case& bad : cases) {
+    SCOPED_TRACE(std::string(bad.kind) + " " + bad.data);
+    const size_t before = store_.Count();
+    asset_test::LogCapture log;
+    EXPECT_EQ(Load(bad.kind, Bytes(bad.data)), nullptr);
+    ASSERT_EQ(log.Errors().size(), 1u);
+    EXPECT_NE(log.Errors()[0].find("fits a 32-bit"), std::string::npos) << log.Errors()[0];
+    EXPECT_EQ(store_.Count(), before);
+  }
+  // Fractions are cut towards zero as before; the largest values still load.
+  auto* font = LoadAs<Font>("font", R"({"size": 20.9, "lineHeight": 3.4028234663852886e38})");
+  ASSERT_NE(font, nullptr);
+  EXPECT_EQ(font->GetFontSize(), 20);
+  EXPECT_EQ(font->GetLineHeight(), std::numeric_limits<float>::max());
+  auto* texture = LoadAs<Texture2D>("texture", R"({"width": 2147483647, "height": 1})");
+  ASSERT_NE(texture, nullptr);
+  EXPECT_EQ(texture->GetWidth(), 2147483647);
 }
 
 TEST(AssetTexture2D, RunTimePixelsAreWrittenReadAndApplied) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 
@@ -15,6 +17,12 @@ namespace {
 
 std::vector<uint8_t> Bytes(const std::string& text) {
   return {text.begin(), text.end()};
+}
+
+long PeakMemoryKilobytes() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_maxrss;
 }
 
 class BundleZipArchive : public ::testing::Test {
@@ -87,6 +95,32 @@ TEST_F(BundleZipArchive, CorruptEntryDataIsReportedNotReturned) {
   EXPECT_FALSE(archive->ReadEntry("data.bin", out, error));
   EXPECT_NE(error.find("corrupt"), std::string::npos) << error;
   EXPECT_TRUE(out.empty());
+}
+
+// A few header bytes can claim any size; memory follows the data that is really there. Peak
+// memory would jump by the claimed gigabyte if the claim were taken for the buffer size.
+TEST_F(BundleZipArchive, AClaimedSizeLargerThanTheDataIsNotAllocated) {
+  const fs::path file = Write("d.zip", {{"data.bin", std::string(300, 'd')}});
+  std::vector<uint8_t> bytes = asset_test::ReadFile(file);
+  const auto setSize = [&bytes](size_t offset, uint32_t size) {
+    for (int i = 0; i < 4; ++i) bytes.at(offset + i) = static_cast<uint8_t>(size >> (8 * i));
+  };
+  constexpr uint32_t kClaimed = (1u << 30) - 1;
+  setSize(22, kClaimed);  // uncompressed size in the local header
+  const std::string central = "PK\x01\x02";
+  auto found = std::search(bytes.begin(), bytes.end(), central.begin(), central.end());
+  ASSERT_NE(found, bytes.end());
+  setSize(static_cast<size_t>(found - bytes.begin()) + 24, kClaimed);  // and in the directory
+
+  std::string error;
+  auto archive = ZipArchive::OpenMemory(bytes, error);
+  ASSERT_NE(archive, nullptr) << error;
+  const long peakBefore = PeakMemoryKilobytes();
+  std::vector<uint8_t> out;
+  EXPECT_FALSE(archive->ReadEntry("data.bin", out, error));
+  EXPECT_NE(error.find("data shorter than its size"), std::string::npos) << error;
+  EXPECT_TRUE(out.empty());
+  EXPECT_LT(PeakMemoryKilobytes() - peakBefore, 256 * 1024);
 }
 
 TEST_F(BundleZipArchive, NamesThatLeaveAFolderAreRefusedWhenWriting) {

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include <gtest/gtest.h>
 
 #include "SerialFixture.h"
@@ -231,6 +233,14 @@ INSTANTIATE_TEST_SUITE_P(
         BadTemplate{"transformcomponent",
                     WithRoot(R"({"name": "A", "components": [{"type": "Transform"}]})"),
                     "described by \"transform\""},
+        // Numbers beyond the float range cannot be held, nor written back out.
+        BadTemplate{"floatrange", WithProbeFields(R"({"speed": 1e300})"),
+                    "field 'speed': the number 1e+300 does not fit a 32-bit float"},
+        BadTemplate{"vectorrange", WithProbeFields(R"({"v3": [0, -3.5e38, 0]})"),
+                    "field 'v3': the number -3.5e+38 does not fit a 32-bit float"},
+        BadTemplate{"argumentrange", WithProbeFields(R"({"clicked": {"listeners": [
+            {"target": "Body", "component": "FieldProbe", "method": "Take", "arg": 1e39}]}})"),
+                    "the argument 1e+39 does not fit a 32-bit float"},
         BadTemplate{
             "plaindisabled",
             WithRoot(R"({"name": "A", "components": [{"type": "PlainMark", "enabled": false}]})"),
@@ -238,6 +248,20 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<BadTemplate>& param) {
       return std::string(param.param.name);
     });
+
+TEST_F(TemplateTest, TheLargestFloatsReadAndCopy) {
+  const char* text = R"({"format": 1, "root": {"name": "Edge", "components": [
+    {"type": "FieldProbe", "fields": {"speed": 3.4028234663852886e38,
+                                      "v2": [-3.4028234663852886e38, 1e-45]}}]}})";
+  engine::SerializationContext context("edge");
+  SceneObject* edge = TemplateFormat::Read(text, context);
+  ASSERT_NE(edge, nullptr) << context.Summary();
+  SceneObject* copy = engine::Instantiate(edge);
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(Probe(copy)->speed, std::numeric_limits<float>::max());
+  EXPECT_EQ(Probe(copy)->v2.x, -std::numeric_limits<float>::max());
+  EXPECT_EQ(Probe(copy)->v2.y, std::numeric_limits<float>::denorm_min());
+}
 
 TEST_F(TemplateTest, ResourcesTemplateResolvesResourcesAssets) {
   WriteFile(Folder() / "resources" / "ui" / "readme.txt", "hello");

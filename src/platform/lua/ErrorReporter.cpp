@@ -1,0 +1,40 @@
+#include "lua/ErrorReporter.h"
+
+#include <exception>
+
+#include "engine/app/Debug.h"
+
+namespace lua {
+
+namespace {
+
+void LogReport(const std::string& message, const std::string& traceback) {
+  engine::Debug::LogError(traceback.empty() ? message : message + "\n" + traceback);
+}
+
+ErrorReporter& CurrentReporter() {
+  static ErrorReporter reporter;
+  return reporter;
+}
+
+}  // namespace
+
+void SetErrorReporter(ErrorReporter reporter) {
+  CurrentReporter() = std::move(reporter);
+}
+
+void ReportError(const std::string& message, const std::string& traceback) {
+  const ErrorReporter reporter = CurrentReporter();  // a copy: the reporter may replace itself
+  if (!reporter) {
+    LogReport(message, traceback);
+    return;
+  }
+  try {
+    reporter(message, traceback);
+  } catch (const std::exception& error) {
+    engine::Debug::LogError(std::string("the Lua error reporter failed: ") + error.what());
+    LogReport(message, traceback);
+  }
+}
+
+}  // namespace lua

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <exception>
+#include <string>
+#include <type_traits>
+
+#include <lua.hpp>
+
+#include "lua/LuaException.h"
+
+namespace lua {
+
+// The one door every call from C++ into Lua goes through.
+//
+//   const int handler = PushMessageHandler(L);
+//   <push the function and its arguments>
+//   CallThroughDoor(L, handler, nargs, nresults);   // throws LuaException on failure
+//
+// The message handler runs where the error was raised, before the stack unwinds, and adds
+// luaL_traceback to the message; a failed call becomes a LuaException carrying both, with
+// the stack cut back to below the handler. On success the results sit above the handler,
+// which stays in place for the caller to drop with the results (lua_settop).
+
+// Pushes the message handler; returns its stack index.
+int PushMessageHandler(lua_State* L);
+
+// Calls the function at handler + 1 with the `nargs` values above it in protected mode.
+void CallThroughDoor(lua_State* L, int handler, int nargs, int nresults);
+
+// The message and traceback of a failed protected call whose error object is on top of `L`
+// (made by the message handler, or a plain value for other errors); pops it.
+LuaException PopError(lua_State* L, int status);
+
+namespace detail {
+
+template <class Body>
+int RunBody(lua_State* L) {
+  Body& body = *static_cast<Body*>(lua_touserdata(L, 1));
+  lua_settop(L, 0);
+  std::string failure;
+  try {
+    body(L);
+    return 0;
+  } catch (const std::exception& error) {
+    failure = error.what();
+  }
+  // Raised only here, after the handler has finished: our exception never crosses a Lua frame.
+  lua_pushlstring(L, failure.data(), failure.size());
+  return lua_error(L);
+}
+
+}  // namespace detail
+
+// Runs body(L) as a C function inside the door, so every API function that may raise (a
+// metamethod, a memory error) is protected. The body keeps its results in C++ variables it
+// captured; what it leaves on the stack is dropped. A C++ exception from the body becomes
+// a Lua error after the body's frame is left, and so a LuaException here.
+template <class Body>
+void RunProtected(lua_State* L, Body&& body) {
+  const int top = lua_gettop(L);
+  const int handler = PushMessageHandler(L);
+  lua_pushcfunction(L, &detail::RunBody<std::remove_reference_t<Body>>);
+  lua_pushlightuserdata(L, const_cast<void*>(static_cast<const void*>(&body)));
+  CallThroughDoor(L, handler, 1, 0);
+  lua_settop(L, top);
+}
+
+}  // namespace lua

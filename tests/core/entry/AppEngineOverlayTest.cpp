@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+
+#include "EntryFixture.h"
+#include "core/entry/AppEngine.h"
+#include "core/settings/AppDefine.h"
+#include "device/FpsWatcher.h"
+#include "engine/core/Player.h"
+#include "engine/core/SceneObject.h"
+#include "engine/time/Time.h"
+
+namespace {
+
+using orvessa::AppDefine;
+using orvessa::AppEngine;
+using orvessa::FpsWatcher;
+
+class AppEngineOverlayTest : public entry_testing::EntryFixture {
+ protected:
+  AppEngineOverlayTest() : host_(AppEngine::New(engine::SceneObject::Create("Host"), {})) {}
+
+  static FpsWatcher* Overlay() { return AppEngine::RenderWatcher.get(); }
+  // Steps until the number of ended frames is a multiple of `period`.
+  void StepToFrameMultiple(int period) {
+    do {
+      Step();
+    } while (engine::Time::FrameCount() % period != 0);
+  }
+
+  AppEngine* host_;
+};
+
+TEST_F(AppEngineOverlayTest, SwitchingTheOverlayOffClearsItsTextOnce) {
+  host_->ShowFps = true;
+  Step();
+  ASSERT_NE(Overlay(), nullptr);
+  EXPECT_DOUBLE_EQ(Overlay()->Sensitivity(), AppEngine::OverlaySensitivity);
+  ASSERT_FALSE(Overlay()->CacheText().empty());
+
+  host_->ShowFps = false;
+  Step();
+  EXPECT_TRUE(Overlay()->CacheText().empty());
+
+  // Text that appears later is left alone: the clearing happened once, at the switch.
+  StepToFrameMultiple(FpsWatcher::TextRefreshFrames);
+  Overlay()->OnUIUpdate();
+  ASSERT_FALSE(Overlay()->CacheText().empty());
+  StepFrames(5);
+  EXPECT_FALSE(Overlay()->CacheText().empty());
+
+  host_->ShowFps = true;
+  Step();
+  host_->ShowFps = false;
+  Step();
+  EXPECT_TRUE(Overlay()->CacheText().empty());
+}
+
+TEST_F(AppEngineOverlayTest, TheOverlayIsMadeOnlyWhenFirstShown) {
+  StepFrames(3);
+  EXPECT_EQ(Overlay(), nullptr);
+  host_->SetVersion("v");
+  host_->SetResState("res");
+  EXPECT_EQ(Overlay(), nullptr);
+}
+
+TEST_F(AppEngineOverlayTest, FrameRateComesFromTheOverlayOrTheLastFrame) {
+  EXPECT_FLOAT_EQ(host_->Fps(), 0.0f);
+  Step();
+  EXPECT_NEAR(host_->Fps(), 50.0f, 1e-3f);
+  host_->ShowFps = true;
+  Step();
+  EXPECT_FLOAT_EQ(host_->Fps(), 0.0f);
+  StepFrames(60);
+  EXPECT_FLOAT_EQ(host_->Fps(), 50.0f);
+}
+
+struct WarningCase {
+  int errorPanel;
+  bool shown;
+};
+
+class AppEngineWarningTest : public AppEngineOverlayTest,
+                             public ::testing::WithParamInterface<WarningCase> {};
+
+TEST_P(AppEngineWarningTest, WarningsShowOnlyWhileTheErrorPanelIsOn) {
+  AppDefine::ErrorPanel = GetParam().errorPanel;
+  host_->ShowWarning("bad script");
+  EXPECT_EQ(host_->ShowFps, GetParam().shown);
+  if (!GetParam().shown) {
+    EXPECT_EQ(Overlay(), nullptr);
+    return;
+  }
+  ASSERT_NE(Overlay(), nullptr);
+  EXPECT_TRUE(Overlay()->IsWarningShown());
+  EXPECT_EQ(Overlay()->WarningText(), "bad script");
+  EXPECT_FLOAT_EQ(Overlay()->WarningTextColor().r, 1.0f);
+  EXPECT_FLOAT_EQ(Overlay()->WarningTextColor().g, 0.0f);
+  EXPECT_EQ(Overlay()->TimeupText(), "20");
+}
+
+INSTANTIATE_TEST_SUITE_P(AppEngine, AppEngineWarningTest,
+                         ::testing::Values(WarningCase{1, true}, WarningCase{0, false},
+                                           WarningCase{-1, false}));
+
+TEST_F(AppEngineOverlayTest, ProfilerTextShowsInOrangeForTwentySeconds) {
+  AppDefine::ErrorPanel = 0;
+  host_->ShowProfiler("slow frame");
+  ASSERT_NE(Overlay(), nullptr);
+  EXPECT_TRUE(host_->ShowFps);
+  EXPECT_EQ(Overlay()->WarningText(), "slow frame");
+  EXPECT_FLOAT_EQ(Overlay()->WarningTextColor().g, 103.0f / 255.0f);
+
+  Clock().AdvanceMonotonic(5.0);
+  Step();
+  EXPECT_EQ(Overlay()->TimeupText(), "14");
+  EXPECT_TRUE(Overlay()->IsWarningShown());
+  Clock().AdvanceMonotonic(15.0);
+  Step();
+  EXPECT_FALSE(Overlay()->IsWarningShown());
+  EXPECT_FLOAT_EQ(Overlay()->WarningTextHideTime(), 0.0f);
+}
+
+TEST_F(AppEngineOverlayTest, ResumingStartsAFreshMeasuringPeriod) {
+  host_->ShowFps = true;
+  StepFrames(3);
+  ASSERT_GT(Overlay()->m_FpsAccumulator, 0);
+  Player().SetPaused(true);
+  Clock().AdvanceMonotonic(30.0);
+  Player().SetPaused(false);
+  EXPECT_EQ(Overlay()->m_FpsAccumulator, 0);
+  EXPECT_FLOAT_EQ(Overlay()->m_FpsNextPeriod, engine::Time::RealtimeSinceStartup() + 0.5f);
+}
+
+TEST_F(AppEngineOverlayTest, ResourceStateAndVersionLinesReachTheText) {
+  host_->ShowFps = true;
+  Step();
+  host_->SetVersion("Version:test");
+  host_->SetResState("bundles 3/7");
+  StepToFrameMultiple(FpsWatcher::TextRefreshFrames);
+  Step();
+  const std::string& text = Overlay()->CacheText();
+  EXPECT_EQ(text.rfind("FPS: ", 0), 0u) << text;
+  EXPECT_NE(text.find(".00\n\nVersion:test\nbundles 3/7"), std::string::npos) << text;
+}
+
+}  // namespace

@@ -1,0 +1,84 @@
+#include "EntryFixture.h"
+
+#include "core/SystemTypes.h"
+#include "core/settings/AppDefine.h"
+#include "engine/core/SceneManager.h"
+#include "engine/serial/SceneFile.h"
+#include "engine/time/Time.h"
+
+namespace entry_testing {
+
+EntryFixture::EntryFixture()
+    : savedUiLog_(orvessa::AppDefine::UILog), savedErrorPanel_(orvessa::AppDefine::ErrorPanel) {
+  orvessa::RegisterSystemTypes();
+  orvessa::AppEngine::RenderWatcher.reset();
+}
+
+EntryFixture::~EntryFixture() {
+  orvessa::AppDefine::UILog = savedUiLog_;
+  orvessa::AppDefine::ErrorPanel = savedErrorPanel_;
+  orvessa::AppEngine::RenderWatcher.reset();
+}
+
+nlohmann::json EntryFixture::EntrySceneDocument(const EntrySceneOptions& options) {
+  using nlohmann::json;
+  json fields = {{"_playMode", 5}};
+  json children = json::array();
+  if (options.cover) {
+    fields["_splashObject"] = {{"ref", "Game/Splash"}};
+    fields["_splashImage"] = {{"ref", "Game/Splash"}, {"component", "Image"}};
+    fields["_splashIcon"] = {{"ref", "Game/Splash/Logo"}};
+    children.push_back(
+        {{"name", "Splash"},
+         {"components",
+          {{{"type", "Image"}, {"enabled", false}, {"fields", {{"color", {0, 0, 0, 1}}}}}}},
+         {"children",
+          {{{"name", "Logo"}, {"components", {{{"type", "Anim_Widget"}}}}}, {{"name", "Tip"}}}}});
+  }
+  if (!options.bgmClip.empty()) {
+    children.push_back(
+        {{"name", "BGM"},
+         {"components",
+          {{{"type", "AudioSource"}, {"fields", {{"playOnAwake", false}}}},
+           {{"type", "SelfAudioPlayer"}, {"fields", {{"audioPath", options.bgmClip}}}}}}});
+  }
+  json roots = json::array();
+  roots.push_back(
+      {{"name", "Main Camera"}, {"tag", "MainCamera"}, {"components", {{{"type", "Camera"}}}}});
+  roots.push_back({{"name", "Game"},
+                   {"components", {{{"type", "Game"}, {"fields", fields}}}},
+                   {"children", children}});
+  if (options.obbStep) {
+    roots.push_back(
+        {{"name", "Root"},
+         {"children",
+          {{{"name", "ObbDownloadHelper"}, {"components", {{{"type", "ObbDownloadHelper"}}}}}}}});
+  }
+  return {{"format", 1}, {"roots", roots}};
+}
+
+orvessa::Game* EntryFixture::LoadEntry(const EntrySceneOptions& options) {
+  const bool built = engine::SceneFile::Build(engine::SceneManager::GetActiveScene(), "Entry",
+                                              EntrySceneDocument(options).dump(), {});
+  EXPECT_TRUE(built) << (log_.Errors().empty() ? "" : log_.Errors().front());
+  engine::SceneObject* game = Object("Game");
+  return game ? game->GetComponent<orvessa::Game>() : nullptr;
+}
+
+void Journal::Note(const std::string& what) {
+  notes_.emplace_back(what, engine::Time::FrameCount());
+}
+
+int Journal::FrameOf(const std::string& what) const {
+  const int index = IndexOf(what);
+  return index < 0 ? -1 : notes_[static_cast<size_t>(index)].second;
+}
+
+int Journal::IndexOf(const std::string& what) const {
+  for (size_t i = 0; i < notes_.size(); ++i) {
+    if (notes_[i].first == what) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+}  // namespace entry_testing
