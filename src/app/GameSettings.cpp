@@ -1,6 +1,8 @@
 #include "GameSettings.h"
 
+#include <cstdlib>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
@@ -77,6 +79,7 @@ std::optional<GameSettings> LoadGameSettings(const std::filesystem::path& folder
   std::string platform = "WindowsPlayer";
   top.Get("platform", platform);
   top.Get("isEditor", settings.application.isEditor);
+  top.Get("developmentBuild", settings.application.isDebugBuild);
   top.Get("productName", settings.application.productName);
   top.Get("version", settings.application.version);
   top.Get("systemLanguage", settings.application.systemLanguage);
@@ -121,9 +124,20 @@ std::optional<GameSettings> LoadGameSettings(const std::filesystem::path& folder
     reader.Get("systemMemory", settings.device.systemMemorySize);
     if (top.Problem().empty()) top.Problem() = reader.Problem();
   }
+  std::map<std::string, std::string> layers;
+  top.Get("layers", layers);
   if (!top.Problem().empty()) {
     error = top.Problem();
     return std::nullopt;
+  }
+  for (const auto& [number, name] : layers) {
+    char* end = nullptr;
+    const long layer = std::strtol(number.c_str(), &end, 10);
+    if (number.empty() || *end != '\0' || layer < 0 || layer > 31) {
+      error = file.string() + ": layers: '" + number + "' is not a layer number from 0 to 31";
+      return std::nullopt;
+    }
+    settings.layerNames[static_cast<int>(layer)] = name;
   }
 
   if (!engine::ParsePlatformKind(platform, settings.application.platform)) {

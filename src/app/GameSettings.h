@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,6 +21,7 @@ struct GameSettings {
   std::string resourcesFolder;        // absolute; empty when the game has none
   std::vector<std::string> scenes;    // scene files, absolute, in build order
   std::string firstScene;             // a name or path among `scenes`; the first when empty
+  std::map<int, std::string> layerNames;  // the game's own layer names by number
   int frames = 0;                     // 0: run until the game quits
   double frameDelta = 0.0;            // 0: frames follow the real clock
 };

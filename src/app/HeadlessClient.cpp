@@ -6,6 +6,7 @@
 #include "engine/app/Debug.h"
 #include "engine/app/PlayerPrefs.h"
 #include "engine/assets/Resources.h"
+#include "engine/core/LayerMask.h"
 #include "engine/core/Player.h"
 #include "engine/core/SceneManager.h"
 #include "engine/serial/SceneFile.h"
@@ -17,6 +18,7 @@ int HeadlessClient::Run() {
   engine::Application::Configure(settings_.application);
   engine::Screen::Configure(settings_.screen);
   engine::SystemInfo::Configure(settings_.device);
+  for (const auto& [layer, name] : settings_.layerNames) engine::LayerMask::SetLayerName(layer, name);
 
   engine::Player player(
       engine::PlayerOptions{std::make_shared<engine::SystemClockSource>(), settings_.frameDelta});

@@ -1,6 +1,7 @@
 #include "support/PlayerFixture.h"
 
 #include "engine/app/Application.h"
+#include "engine/time/Clock.h"
 
 namespace testing_support {
 
@@ -12,10 +13,13 @@ PlayerFixture::PlayerFixture() : clock_(std::make_shared<engine::ManualClockSour
   settings.temporaryCachePath = (folder_.Path() / "cache").string();
   engine::Application::Configure(settings);
   player_ = std::make_unique<engine::Player>(engine::PlayerOptions{clock_, kFrameDelta});
+  // Wall-clock readings (dates, UTC ticks) come from the same manual clock.
+  engine::Clock::SetSource(clock_);
 }
 
 PlayerFixture::~PlayerFixture() {
   player_.reset();
+  engine::Clock::SetSource(nullptr);
   engine::Application::Reset();
 }
 

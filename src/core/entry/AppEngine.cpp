@@ -10,6 +10,7 @@
 #include "core/helper/Log.h"
 #include "core/settings/KTool.h"
 #include "engine/app/Application.h"
+#include "engine/app/SystemInfo.h"
 #include "engine/core/SceneObject.h"
 #include "engine/time/Time.h"
 
@@ -17,20 +18,10 @@ namespace orvessa {
 
 namespace {
 
-// The engine stand-in has no development-build switch of its own: a build without NDEBUG is
-// what a development player is.
-bool EngineIsDebugBuild() {
-#ifdef NDEBUG
-  return false;
-#else
-  return true;
-#endif
-}
+bool EngineIsDebugBuild() { return engine::Application::IsDebugBuild(); }
 
-// The headless engine has no managed heap to measure.
-long long ManagedMemoryInUse() {
-  return 0;
-}
+// The memory the process holds: the headless engine's stand-in for the managed heap.
+long long ManagedMemoryInUse() { return engine::SystemInfo::UsedMemoryBytes(); }
 
 // "orvessa::LuaModule" rather than the mangled name.
 std::string FullTypeName(const IModuleInitable& module) {

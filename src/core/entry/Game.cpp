@@ -10,6 +10,7 @@
 #include "device/SoundManager.h"
 #include "engine/app/Application.h"
 #include "engine/app/Debug.h"
+#include "engine/core/Random.h"
 #include "engine/serial/FieldBinding.h"
 #include "engine/time/Clock.h"
 #include "engine/time/Time.h"
@@ -55,6 +56,8 @@ ModuleList Game::CreateModules() {
 void Game::OnWake() {
   AndroidReturnSupport::New(GetSceneObject());
   QualityManager::InitScreen();
+  // Seeded from the UTC clock in 100-ns ticks, truncated to 32 bits.
+  engine::Random::InitState(static_cast<int32_t>(static_cast<uint32_t>(engine::Clock::UtcNowTicks())));
   engine::tween::Tweens::Init(true, true, engine::tween::LogBehaviour::Default, 500, 200);
   // Creates the engine host, which starts the start-up routine.
   KSGame::OnWake();

@@ -209,8 +209,8 @@ TEST_F(AppEngineStartupTest, ASecondHostIsReportedAndReplacesTheFirst) {
 TEST_F(AppEngineStartupTest, AHostNotMadeThroughNewAssertsAtItsFirstTick) {
   engine::SceneObject::Create("Host")->AddComponent<AppEngine>();
   EXPECT_TRUE(log_.Errors().empty());
-  EXPECT_THROW(Step(), orvessa::AssertFailedException);
-  EXPECT_EQ(log_.CountContaining("Assert Failed!"), 1);
+  Step();  // the assertion ends the tick; the engine logs it and goes on with the frame
+  EXPECT_EQ(log_.CountContaining("Assert Failed!"), 2);  // the error line and the exception line
 }
 
 TEST_F(AppEngineStartupTest, NewRefusesAMissingObjectOrModule) {

@@ -128,11 +128,12 @@ TEST_F(TweensTest, SafeModeKillsOnlyTheTweenThatThrows) {
   EXPECT_EQ(FramesUntilComplete(healthy, 20), 9);
 }
 
-TEST_F(TweensTest, WithoutSafeModeTheErrorLeavesTheFrame) {
+TEST_F(TweensTest, WithoutSafeModeTheErrorLeavesTheTweenPhase) {
   Tweens::Init(true, false, engine::tween::LogBehaviour::Default, 500, 200);
   Tweens::To([] { return 0.0f; }, [](float) { throw std::runtime_error("target gone"); }, 1.0f,
              0.2f);
-  EXPECT_THROW(Step(), std::runtime_error);
+  Step();  // the phase hook's exception is logged by the engine; the frame goes on
+  EXPECT_EQ(log_.CountContaining("target gone"), 1);
   Tweens::Init(true, true, engine::tween::LogBehaviour::Default, 500, 200);
 }
 

@@ -152,6 +152,8 @@ bool Application::IsPlaying() {
   return ReadSetting(&ApplicationSettings::isPlaying);
 }
 
+bool Application::IsDebugBuild() { return ReadSetting(&ApplicationSettings::isDebugBuild); }
+
 bool Application::IsMobilePlatform() {
   const PlatformKind platform = Platform();
   return platform == PlatformKind::Android || platform == PlatformKind::IPhonePlayer;

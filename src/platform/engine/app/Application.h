@@ -16,6 +16,8 @@ struct ApplicationSettings {
   PlatformKind platform = PlatformKind::WindowsPlayer;
   bool isEditor = false;
   bool isPlaying = true;
+  // A development build (the game's diagnostics that only such builds write).
+  bool isDebugBuild = false;
   std::string dataPath;
   std::string streamingAssetsPath;
   std::string persistentDataPath;
@@ -52,6 +54,7 @@ class Application {
   // True for the editor setting and for every editor platform.
   static bool IsEditor();
   static bool IsPlaying();
+  static bool IsDebugBuild();
   static bool IsMobilePlatform();  // Android and IPhonePlayer
 
   static std::string DataPath();

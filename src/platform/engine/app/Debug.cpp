@@ -138,7 +138,10 @@ void Debug::SetSink(Sink sink) {
 }
 
 void Debug::WriteToStandardOutput(LogType type, const std::string& message) {
-  const std::string line = std::string("[") + LogTypeName(type) + "] " + message + "\n";
+  // Messages that carry their own line end (the game's log lines do) get no second one.
+  const bool ended = !message.empty() && message.back() == '\n';
+  const std::string line =
+      std::string("[") + LogTypeName(type) + "] " + message + (ended ? "" : "\n");
   std::fwrite(line.data(), 1, line.size(), stdout);
   std::fflush(stdout);
 }

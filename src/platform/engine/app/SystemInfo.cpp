@@ -1,5 +1,9 @@
 #include "engine/app/SystemInfo.h"
 
+#include <unistd.h>
+
+#include <fstream>
+
 #include <mutex>
 
 namespace engine {
@@ -67,6 +71,14 @@ int SystemInfo::ProcessorCount() {
 }
 std::string SystemInfo::ProcessorType() {
   return Read(&DeviceSettings::processorType);
+}
+
+long long SystemInfo::UsedMemoryBytes() {
+  std::ifstream statm("/proc/self/statm");
+  long long totalPages = 0;
+  long long residentPages = 0;
+  if (!(statm >> totalPages >> residentPages)) return 0;
+  return residentPages * static_cast<long long>(::sysconf(_SC_PAGESIZE));
 }
 
 }  // namespace engine

@@ -39,6 +39,8 @@ class SystemInfo {
   static std::string ProcessorType();
   // Of this build, in bytes.
   static int PointerSize() { return static_cast<int>(sizeof(void*)); }
+  // Bytes of memory the process holds now (its resident set), 0 when it cannot be told.
+  static long long UsedMemoryBytes();
 };
 
 }  // namespace engine

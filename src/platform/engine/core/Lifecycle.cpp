@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/CallbackGuard.h"
 #include "engine/core/Player.h"
 #include "engine/core/SceneObject.h"
 
@@ -30,21 +31,21 @@ std::vector<Ref<SceneObject>> ChildObjects(const SceneObject& object) {
 void Lifecycle::Wake(Component& component) {
   if (component.woken_) return;
   component.woken_ = true;
-  component.OnWake();
+  RunGuarded([&] { component.OnWake(); });
 }
 
 void Lifecycle::Enable(Component& component) {
   if (component.enabledState_ || !component.IsAlive()) return;
   component.enabledState_ = true;
   if (Player* player = Player::Current()) player->ComponentEnabled(component);
-  component.OnEnable();
+  RunGuarded([&] { component.OnEnable(); });
 }
 
 void Lifecycle::Disable(Component& component) {
   if (!component.enabledState_) return;
   component.enabledState_ = false;
   if (Player* player = Player::Current()) player->ComponentDisabled(component);
-  component.OnDisable();
+  RunGuarded([&] { component.OnDisable(); });
 }
 
 void Lifecycle::ObjectActivated(SceneObject& object) {
@@ -103,7 +104,7 @@ void Lifecycle::ParentChanged(Transform& transform) {
   // Components that never woke (detached templates, copies being attached) get no callback
   // before their wake.
   for (const Ref<Component>& ref : Snapshot(*transform.GetSceneObject())) {
-    if (ref && ref->HasWoken()) ref->OnParentChanged();
+    if (ref && ref->HasWoken()) RunGuarded([&] { ref->OnParentChanged(); });
   }
   for (int i = 0; i < transform.ChildCount(); ++i) ParentChanged(*transform.GetChild(i));
 }
@@ -111,7 +112,7 @@ void Lifecycle::ParentChanged(Transform& transform) {
 void Lifecycle::ComponentTearingDown(Component& component) {
   if (Player* player = Player::Current()) player->StopComponentWork(component);
   Disable(component);
-  if (component.woken_) component.OnDestroy();
+  if (component.woken_) RunGuarded([&] { component.OnDestroy(); });
   if (Player* player = Player::Current()) player->ComponentGone(component);
 }
 

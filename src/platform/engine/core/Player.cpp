@@ -4,6 +4,7 @@
 
 #include "engine/app/Debug.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/CallbackGuard.h"
 #include "engine/core/EngineTypes.h"
 #include "engine/core/SceneObject.h"
 
@@ -19,6 +20,7 @@ Player::Player(PlayerOptions options)
       previous_(g_current) {
   g_current = this;
   RegisterEngineTypes();
+  routines_.SetErrorHook([](const std::exception& failure) { Debug::LogException(failure); });
   frames_.SetFixedFrameDelta(options.fixedFrameDelta);
   routines_.SetCurrentTimes(frames_.TimeAsDouble(), frames_.RealtimeSinceStartupAsDouble());
   // Like a freshly started process, there is always a scene to create objects in.
@@ -101,7 +103,7 @@ void Player::RunHooks(FramePhase phase) {
   for (size_t i = 0; i < count; ++i) {
     if (hooks_[i].phase != phase || !hooks_[i].run) continue;
     auto run = hooks_[i].run;
-    run();
+    RunGuarded(run);
   }
   hooks_.erase(std::remove_if(hooks_.begin(), hooks_.end(), [](const Hook& h) { return !h.run; }),
                hooks_.end());
@@ -115,7 +117,7 @@ void Player::RunStarts() {
     // Disabled again before its start: it starts once it is enabled again.
     if (!component || component->started_ || !component->enabledState_) continue;
     component->started_ = true;
-    component->OnStart();
+    RunGuarded([component] { component->OnStart(); });
     if (ref && component->enabledState_ && component->tickSlot_ < 0) {
       component->tickSlot_ = static_cast<int>(ticking_.size());
       ticking_.push_back(component);
@@ -127,10 +129,20 @@ template <class Call>
 void Player::ForEachTicking(const Call& call) {
   if (tickingDirty_ && tickingDepth_ == 0) CompactTicking();
   ++tickingDepth_;
-  // Components only join the list when they start, so the size is fixed during a pass.
+  // Components only join the list when they start, so the size is fixed during a pass. The
+  // try block sits outside the loop: a failing component is logged and the pass goes on with
+  // the next one, at no cost to the calls that do not throw.
   const size_t count = ticking_.size();
-  for (size_t i = 0; i < count; ++i) {
-    if (Component* component = ticking_[i]) call(*component);
+  size_t i = 0;
+  while (i < count) {
+    try {
+      for (; i < count; ++i) {
+        if (Component* component = ticking_[i]) call(*component);
+      }
+    } catch (...) {
+      ReportCallbackException(std::current_exception());
+      ++i;
+    }
   }
   --tickingDepth_;
 }
@@ -228,7 +240,7 @@ void Player::RunInvokes() {
     // Calls on objects inactive in their hierarchy are skipped.
     if (!target->GetSceneObject() || !target->GetSceneObject()->ActiveInHierarchy()) continue;
     if (const MessageHandler* handler = target->GetType().FindMessage(invocation.method)) {
-      (*handler)(*target, {});
+      RunGuarded([&] { (*handler)(*target, {}); });
     }
   }
 }
@@ -254,7 +266,7 @@ void Player::NotifyQuit() {
     }
   }
   for (const Ref<Component>& component : everyone) {
-    if (component && component->HasWoken()) component->OnQuit();
+    if (component && component->HasWoken()) RunGuarded([&] { component->OnQuit(); });
   }
 }
 

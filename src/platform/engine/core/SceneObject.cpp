@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/app/Debug.h"
+#include "engine/core/CallbackGuard.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/core/ObjectStore.h"
 #include "engine/core/Player.h"
@@ -179,7 +180,7 @@ void SceneObject::SendMessage(const std::string& method, const MessageArg& arg,
     if (!ref) continue;
     if (const MessageHandler* handler = component->GetType().FindMessage(method)) {
       received = true;
-      (*handler)(*component, arg);
+      RunGuarded([&] { (*handler)(*component, arg); });
     }
   }
   if (!received && requireReceiver) {
@@ -201,7 +202,7 @@ void SceneObject::BroadcastMessage(const std::string& method, const MessageArg& 
     for (Component* component : object->Components()) {
       if (const MessageHandler* handler = component->GetType().FindMessage(method)) {
         received = true;
-        (*handler)(*component, arg);
+        RunGuarded([&] { (*handler)(*component, arg); });
       }
     }
   }

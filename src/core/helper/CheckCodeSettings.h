@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+namespace orvessa {
+
+// The salts the client shares with the game server: salt A (channels 11 and 13) and salt B
+// (every other channel, and the script path digests). They are deployment settings: the
+// configuration code applies them at start-up, before the first connection; until then both
+// are empty. Nothing logs them. Main thread only.
+struct CheckCodeSettings {
+  std::string saltA;
+  std::string saltB;
+
+  static const CheckCodeSettings& Current();
+  static void Apply(CheckCodeSettings settings);
+};
+
+}  // namespace orvessa

@@ -1,0 +1,17 @@
+#include "engine/core/CallbackGuard.h"
+
+#include "engine/app/Debug.h"
+
+namespace engine {
+
+void ReportCallbackException(std::exception_ptr failure) noexcept {
+  try {
+    std::rethrow_exception(failure);
+  } catch (const std::exception& exception) {
+    Debug::LogException(exception);
+  } catch (...) {
+    Debug::LogException("an exception of unknown type escaped a callback");
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,189 @@
+#include "lua/ProxyClass.h"
+
+#include "engine/core/TypeRegistry.h"
+#include "lua/LuaException.h"
+#include "lua/ObjectProxy.h"
+
+namespace lua {
+
+namespace {
+
+// Registry and metatable keys: the addresses are unique, so they never meet a script's keys.
+char classesKey;  // registry[&classesKey] = { [className] = metatable }
+char proxyMarkerKey;
+char methodsKey;
+char gettersKey;
+char settersKey;
+
+const void* KeyOf(MemberTable which) {
+  switch (which) {
+    case MemberTable::Methods:
+      return &methodsKey;
+    case MemberTable::Getters:
+      return &gettersKey;
+    case MemberTable::Setters:
+      return &settersKey;
+  }
+  return &methodsKey;
+}
+
+ProxyBox& BoxAt(lua_State* L, int index) {
+  return *static_cast<ProxyBox*>(lua_touserdata(L, index));
+}
+
+// __index: upvalue 1 the methods, upvalue 2 the getters.
+int ProxyIndex(lua_State* L) {
+  if (!BoxAt(L, 1).object) RaiseDestroyed(L, 1);
+  lua_settop(L, 2);
+  lua_pushvalue(L, 2);
+  if (lua_gettable(L, lua_upvalueindex(1)) != LUA_TNIL) return 1;
+  lua_pop(L, 1);
+  lua_pushvalue(L, 2);
+  if (lua_gettable(L, lua_upvalueindex(2)) == LUA_TNIL) return 1;
+  lua_pushvalue(L, 1);
+  lua_call(L, 1, 1);
+  return 1;
+}
+
+// __newindex: upvalue 1 the setters, upvalue 2 the getters.
+int ProxyNewIndex(lua_State* L) {
+  if (!BoxAt(L, 1).object) RaiseDestroyed(L, 1);
+  lua_settop(L, 3);
+  lua_pushvalue(L, 2);
+  if (lua_gettable(L, lua_upvalueindex(1)) != LUA_TNIL) {
+    lua_pushvalue(L, 1);
+    lua_pushvalue(L, 3);
+    lua_call(L, 2, 0);
+    return 0;
+  }
+  lua_pushvalue(L, 2);
+  const bool readable = lua_gettable(L, lua_upvalueindex(2)) != LUA_TNIL;
+  const char* key = luaL_tolstring(L, 2, nullptr);
+  luaL_getmetafield(L, 1, "__name");
+  const char* className = lua_tostring(L, -1);
+  if (readable) return luaL_error(L, "property '%s' of %s is read-only", key, className);
+  return luaL_error(L, "%s has no property '%s'", className, key);
+}
+
+int ProxyEqual(lua_State* L) {
+  ProxyBox* left = ToProxy(L, 1);
+  ProxyBox* right = ToProxy(L, 2);
+  lua_pushboolean(L, left && right && left->object.Get() == right->object.Get());
+  return 1;
+}
+
+int ProxyToString(lua_State* L) {
+  luaL_getmetafield(L, 1, "__name");
+  engine::Object* object = BoxAt(L, 1).object.Get();
+  if (object) {
+    lua_pushfstring(L, "%s: %s", lua_tostring(L, -1), object->GetName().c_str());
+  } else {
+    lua_pushfstring(L, "destroyed %s", lua_tostring(L, -1));
+  }
+  return 1;
+}
+
+int ProxyCollect(lua_State* L) {
+  BoxAt(L, 1).~ProxyBox();
+  return 0;
+}
+
+std::string InferredBase(const std::string& className, const engine::TypeInfo* type) {
+  if (!type) type = engine::TypeRegistry::Find(className);
+  if (type && type->Base()) return type->Base()->Name();
+  return className == "Object" ? std::string() : std::string("Object");
+}
+
+void PushClasses(lua_State* L) {
+  if (lua_rawgetp(L, LUA_REGISTRYINDEX, &classesKey) == LUA_TTABLE) return;
+  lua_pop(L, 1);
+  lua_newtable(L);
+  lua_pushvalue(L, -1);
+  lua_rawsetp(L, LUA_REGISTRYINDEX, &classesKey);
+}
+
+// Points each member table of the metatable at `index` to the same table of the base's
+// metatable at `baseIndex`.
+void ChainMembers(lua_State* L, int index, int baseIndex) {
+  for (MemberTable which : {MemberTable::Methods, MemberTable::Getters, MemberTable::Setters}) {
+    lua_rawgetp(L, index, KeyOf(which));
+    lua_createtable(L, 0, 1);
+    lua_rawgetp(L, baseIndex, KeyOf(which));
+    lua_setfield(L, -2, "__index");
+    lua_setmetatable(L, -2);
+    lua_pop(L, 1);
+  }
+}
+
+void MakeClass(lua_State* L, const std::string& className) {
+  lua_createtable(L, 0, 10);
+  const int metatable = lua_gettop(L);
+  for (MemberTable which : {MemberTable::Methods, MemberTable::Getters, MemberTable::Setters}) {
+    lua_newtable(L);
+    lua_rawsetp(L, metatable, KeyOf(which));
+  }
+  lua_pushboolean(L, 1);
+  lua_rawsetp(L, metatable, &proxyMarkerKey);
+  lua_pushstring(L, className.c_str());
+  lua_setfield(L, metatable, "__name");
+  lua_rawgetp(L, metatable, &methodsKey);
+  lua_rawgetp(L, metatable, &gettersKey);
+  lua_pushcclosure(L, ProxyIndex, 2);
+  lua_setfield(L, metatable, "__index");
+  lua_rawgetp(L, metatable, &settersKey);
+  lua_rawgetp(L, metatable, &gettersKey);
+  lua_pushcclosure(L, ProxyNewIndex, 2);
+  lua_setfield(L, metatable, "__newindex");
+  lua_pushcfunction(L, ProxyEqual);
+  lua_setfield(L, metatable, "__eq");
+  lua_pushcfunction(L, ProxyToString);
+  lua_setfield(L, metatable, "__tostring");
+  lua_pushcfunction(L, ProxyCollect);
+  lua_setfield(L, metatable, "__gc");
+}
+
+}  // namespace
+
+void PushProxyMetatable(lua_State* L, const std::string& className, const engine::TypeInfo* type) {
+  if (!lua_checkstack(L, 8)) throw LuaException("Lua stack overflow");
+  PushClasses(L);
+  if (lua_getfield(L, -1, className.c_str()) == LUA_TTABLE) {
+    lua_remove(L, -2);
+    return;
+  }
+  lua_pop(L, 1);
+  MakeClass(L, className);
+  lua_pushvalue(L, -1);
+  lua_setfield(L, -3, className.c_str());
+  lua_remove(L, -2);
+  const std::string base = InferredBase(className, type);
+  if (!base.empty()) {
+    const int metatable = lua_gettop(L);
+    PushProxyMetatable(L, base, type ? type->Base() : nullptr);
+    ChainMembers(L, metatable, metatable + 1);
+    lua_pop(L, 1);
+  }
+}
+
+void PushMemberTable(lua_State* L, const std::string& className, MemberTable which) {
+  PushProxyMetatable(L, className);
+  lua_rawgetp(L, -1, KeyOf(which));
+  lua_remove(L, -2);
+}
+
+void SetProxyBase(lua_State* L, const std::string& className, const std::string& baseName) {
+  if (className == baseName) throw LuaException("class " + className + " cannot be its own base");
+  PushProxyMetatable(L, className);
+  PushProxyMetatable(L, baseName);
+  const int base = lua_gettop(L);
+  ChainMembers(L, base - 1, base);
+  lua_pop(L, 2);
+}
+
+bool IsProxyMetatable(lua_State* L, int index) {
+  const bool marked = lua_rawgetp(L, index, &proxyMarkerKey) == LUA_TBOOLEAN;
+  lua_pop(L, 1);
+  return marked;
+}
+
+}  // namespace lua

@@ -1,0 +1,38 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/core/Random.h"
+
+using engine::Random;
+
+namespace {
+
+TEST(RandomTest, ASeedRepeatsItsSequence) {
+  Random::InitState(42);
+  std::vector<int> first;
+  for (int i = 0; i < 5; ++i) first.push_back(Random::Range(0, 1000));
+  Random::InitState(42);
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(Random::Range(0, 1000), first[static_cast<size_t>(i)]);
+  Random::InitState(43);
+  std::vector<int> other;
+  for (int i = 0; i < 5; ++i) other.push_back(Random::Range(0, 1000));
+  EXPECT_NE(first, other);
+}
+
+TEST(RandomTest, RangesStayInside) {
+  Random::InitState(7);
+  for (int i = 0; i < 10000; ++i) {
+    const int whole = Random::Range(-3, 4);
+    EXPECT_GE(whole, -3);
+    EXPECT_LT(whole, 4);
+    const float real = Random::Range(2.0f, 2.5f);
+    EXPECT_GE(real, 2.0f);
+    EXPECT_LE(real, 2.5f);
+  }
+  EXPECT_EQ(Random::Range(5, 5), 5);
+  EXPECT_EQ(Random::Range(5, 1), 5);
+  EXPECT_EQ(Random::Range(INT32_MIN, INT32_MAX) >= INT32_MIN, true);
+}
+
+}  // namespace
