@@ -34,9 +34,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   engine::ObjectStore store;
   engine::AsyncQueue queue;
   auto* texture = store.Create<engine::Texture2D>("tex", 4, 2);
-  auto* sprite = store.Create<engine::Sprite>("dot", texture, engine::Rect(0, 0, 1, 1),
-                                              engine::Vector2(0.5f, 0.5f), 100.0f,
-                                              engine::Vector4());
+  auto* sprite =
+      store.Create<engine::Sprite>("dot", texture, engine::Rect(0, 0, 1, 1),
+                                   engine::Vector2(0.5f, 0.5f), 100.0f, engine::Vector4());
   auto* shader = store.Create<engine::Shader>("Fuzz/Shader", 2000, std::vector<std::string>{});
   const size_t before = store.Count();
 

@@ -10,7 +10,9 @@ namespace format = engine::bundle_format;
 
 namespace {
 
-std::vector<uint8_t> Bytes(const std::string& text) { return {text.begin(), text.end()}; }
+std::vector<uint8_t> Bytes(const std::string& text) {
+  return {text.begin(), text.end()};
+}
 
 bool SameInfo(const format::BundleInfo& a, const format::BundleInfo& b) {
   if (a.name != b.name || a.dependencies != b.dependencies || a.scenes != b.scenes ||
@@ -41,8 +43,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   format::BundleInfo info;
   if (format::ParseBundleInfo(input, info, error)) {
     format::BundleInfo again;
-    fuzz_support::Require(format::ParseBundleInfo(Bytes(format::WriteBundleInfo(info)), again, error),
-                          "a written bundle.json reads back");
+    fuzz_support::Require(
+        format::ParseBundleInfo(Bytes(format::WriteBundleInfo(info)), again, error),
+        "a written bundle.json reads back");
     fuzz_support::Require(SameInfo(info, again), "a written bundle.json reads back the same");
   }
 

@@ -25,8 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (engine::media::ReadWavHeader(input, wav, error)) {
     fuzz_support::Require(wav.dataBytes <= size, "the data chunk lies inside the file");
     const double seconds = wav.LengthSeconds();
-    fuzz_support::Require(std::isfinite(seconds) && seconds >= 0.0,
-                          "an accepted WAV has a length");
+    fuzz_support::Require(std::isfinite(seconds) && seconds >= 0.0, "an accepted WAV has a length");
     fuzz_support::Require(wav.Samples() <= wav.dataBytes, "samples fit in the data");
   }
   return 0;

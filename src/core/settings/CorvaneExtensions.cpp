@@ -8,6 +8,22 @@
 
 namespace orvessa {
 
+void CorvaneExtensions::SetWidth(engine::ui::RectTransform* rect, float width) {
+  if (!rect) {
+    Log::Error("CorvaneExtensions.SetWidth: no rect transform");
+    return;
+  }
+  rect->SetSizeWithCurrentAnchors(engine::ui::RectTransform::Axis::Horizontal, width);
+}
+
+void CorvaneExtensions::SetHeight(engine::ui::RectTransform* rect, float height) {
+  if (!rect) {
+    Log::Error("CorvaneExtensions.SetHeight: no rect transform");
+    return;
+  }
+  rect->SetSizeWithCurrentAnchors(engine::ui::RectTransform::Axis::Vertical, height);
+}
+
 void CorvaneExtensions::SetLocalPositionX(engine::Transform* transform, float x) {
   if (!transform) {
     Log::Error("CorvaneExtensions.SetLocalPositionX: no transform");

@@ -6,6 +6,7 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
+#include "ui/RectTransform.h"
 
 namespace orvessa {
 
@@ -13,6 +14,11 @@ namespace orvessa {
 class CorvaneExtensions {
  public:
   CorvaneExtensions() = delete;
+
+  // Set the rectangle's width or height, keeping the other and the anchors. No rectangle: an
+  // error line, no effect.
+  static void SetWidth(engine::ui::RectTransform* rect, float width);
+  static void SetHeight(engine::ui::RectTransform* rect, float height);
 
   // Sets the local x position, keeping y and z. No transform: an error line, no effect.
   static void SetLocalPositionX(engine::Transform* transform, float x);

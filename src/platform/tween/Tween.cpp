@@ -17,6 +17,12 @@ Tween::Tween(float startValue, float endValue, float duration, Setter setter)
       duration_(std::max(0.0f, duration)),
       setter_(std::move(setter)) {}
 
+Tween::Tween(float duration) : duration_(std::max(0.0f, duration)) {}
+
+void Tween::SetDuration(float duration) {
+  duration_ = std::max(0.0f, duration);
+}
+
 Tween& Tween::SetUpdate(bool ignoreTimeScale) {
   ignoreTimeScale_ = ignoreTimeScale;
   return *this;
@@ -27,6 +33,11 @@ Tween& Tween::OnComplete(Action action) {
   return *this;
 }
 
+Tween& Tween::SetId(std::string id) {
+  id_ = std::move(id);
+  return *this;
+}
+
 void Tween::Kill(bool complete) {
   if (!IsActive()) return;
   if (complete) {
@@ -34,6 +45,7 @@ void Tween::Kill(bool complete) {
     return;
   }
   killed_ = true;
+  OnKilled();
 }
 
 void Tween::Advance(double seconds) {
@@ -43,15 +55,23 @@ void Tween::Advance(double seconds) {
     Complete();
     return;
   }
-  const float t = static_cast<float>(elapsed_ / duration_);
+  ApplyAt(elapsed_);
+}
+
+void Tween::ApplyAt(double elapsed) {
+  const float t = static_cast<float>(elapsed / duration_);
   if (setter_) setter_(startValue_ + (endValue_ - startValue_) * t);
+}
+
+void Tween::ApplyEnd() {
+  if (setter_) setter_(endValue_);
 }
 
 void Tween::Complete() {
   // Marked first so a completion action that kills or inspects the tween sees it finished.
   completed_ = true;
   elapsed_ = std::max(elapsed_, static_cast<double>(duration_));
-  if (setter_) setter_(endValue_);
+  ApplyEnd();
   if (Action action = std::move(onComplete_)) action();
 }
 

@@ -42,6 +42,11 @@ void EnsureStepHook(void (*step)()) {
   lib.token = token;
 }
 
+// Active and not stepped by a sequence.
+bool IsRunningAlone(const std::shared_ptr<Tween>& tween) {
+  return tween->IsActive() && !tween->IsNested();
+}
+
 bool BelongsToCurrentPlayer() {
   const Library& lib = Lib();
   return lib.player && lib.player == Player::Current() && !lib.token.expired();
@@ -68,22 +73,55 @@ std::shared_ptr<Tween> Tweens::To(const Tween::Getter& getter, Tween::Setter set
                                   float duration) {
   const float start = getter ? getter() : 0.0f;
   auto tween = std::make_shared<Tween>(start, endValue, duration, std::move(setter));
+  Run(tween);
+  return tween;
+}
+
+std::shared_ptr<engine::tween::Sequence> Tweens::Sequence() {
+  auto sequence = std::make_shared<engine::tween::Sequence>();
+  Run(sequence);
+  return sequence;
+}
+
+void Tweens::Run(const std::shared_ptr<Tween>& tween) {
   EnsureStepHook(&Tweens::StepAll);
   if (BelongsToCurrentPlayer()) Lib().running.push_back(tween);
-  return tween;
 }
 
 size_t Tweens::ActiveCount() {
   if (!BelongsToCurrentPlayer()) return 0;
   const auto& running = Lib().running;
-  return static_cast<size_t>(std::count_if(running.begin(), running.end(),
-                                           [](const auto& tween) { return tween->IsActive(); }));
+  return static_cast<size_t>(std::count_if(running.begin(), running.end(), IsRunningAlone));
+}
+
+std::vector<std::shared_ptr<Tween>> Tweens::TweensById(const std::string& id) {
+  std::vector<std::shared_ptr<Tween>> found;
+  if (id.empty() || !BelongsToCurrentPlayer()) return found;
+  for (const auto& tween : Lib().running) {
+    if (IsRunningAlone(tween) && tween->GetId() == id) found.push_back(tween);
+  }
+  return found;
+}
+
+int Tweens::Kill(const std::string& id, bool complete) {
+  // Gathered first: a completion action may make new tweens, even under the same id.
+  const auto matching = TweensById(id);
+  int killed = 0;
+  for (const auto& tween : matching) {
+    // An earlier completion action may have killed or renamed it meanwhile.
+    if (!tween->IsActive() || tween->GetId() != id) continue;
+    tween->Kill(complete);
+    ++killed;
+  }
+  return killed;
 }
 
 void Tweens::KillAll(bool complete) {
   // A copy: a completion action may make new tweens.
   const auto running = Lib().running;
-  for (const auto& tween : running) tween->Kill(complete);
+  for (const auto& tween : running) {
+    if (!tween->IsNested()) tween->Kill(complete);
+  }
 }
 
 void Tweens::StepAll() {
@@ -95,7 +133,7 @@ void Tweens::StepAll() {
   // alive while its own actions run.
   const auto stepping = Lib().running;
   for (const auto& tween : stepping) {
-    if (!tween->IsActive()) continue;
+    if (!IsRunningAlone(tween)) continue;
     const double seconds = tween->IgnoresTimeScale() ? unscaled : scaled;
     if (!Lib().settings.useSafeMode) {
       tween->Advance(seconds);
@@ -110,7 +148,7 @@ void Tweens::StepAll() {
   }
   auto& running = Lib().running;
   running.erase(std::remove_if(running.begin(), running.end(),
-                               [](const auto& tween) { return !tween->IsActive(); }),
+                               [](const auto& tween) { return !IsRunningAlone(tween); }),
                 running.end());
 }
 

@@ -2,7 +2,10 @@
 
 #include <cstddef>
 #include <memory>
+#include <string>
+#include <vector>
 
+#include "tween/Sequence.h"
 #include "tween/Tween.h"
 
 namespace engine::tween {
@@ -30,6 +33,9 @@ struct TweenSettings {
 // phase where its summed deltas reach d; its completion action runs right there, before the
 // frame's late ticks.
 //
+// Sequences are stepped as one tween; the tweens appended to them are not stepped, counted,
+// found or killed by the library on their own.
+//
 // Safe mode: an exception from a tween's setter or completion action kills that tween with a
 // warning line and the other tweens go on. Without safe mode the exception leaves the frame.
 class Tweens {
@@ -45,12 +51,23 @@ class Tweens {
   static std::shared_ptr<Tween> To(const Tween::Getter& getter, Tween::Setter setter,
                                    float endValue, float duration);
 
+  // An empty sequence, running from now on like a tween made by To.
+  static std::shared_ptr<engine::tween::Sequence> Sequence();
+
   // Running tweens (neither completed nor killed) of the current player.
   static size_t ActiveCount();
+  // The running tweens whose id is `id`, in the order they were made. An empty id names no
+  // tween, so it finds nothing.
+  static std::vector<std::shared_ptr<Tween>> TweensById(const std::string& id);
+  // Kills every running tween whose id is `id` (see Tween::Kill for `complete`); the number
+  // killed. Tweens made by the completion actions meanwhile are left running.
+  static int Kill(const std::string& id, bool complete = false);
   // Kills every running tween; with `complete`, each one ends at its end value first.
   static void KillAll(bool complete = false);
 
  private:
+  // Puts a new tween on the current player's running list.
+  static void Run(const std::shared_ptr<Tween>& tween);
   static void StepAll();
 };
 

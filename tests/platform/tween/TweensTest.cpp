@@ -2,6 +2,8 @@
 
 #include <memory>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "engine/time/Time.h"
 #include "support/PlayerFixture.h"
@@ -150,6 +152,69 @@ TEST(TweensPlayerTest, ANewPlayerStartsWithoutTheTweensOfTheLastOne) {
   second.StepFrames(3);
   EXPECT_EQ(steps, 0);
   EXPECT_EQ(Tweens::ActiveCount(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+using engine::tween::Tween;
+using engine::tween::Tweens;
+
+class TweenIdTest : public testing_support::PlayerFixture {
+ protected:
+  std::shared_ptr<Tween> Named(const std::string& id, float duration = 1.0f) {
+    auto tween =
+        Tweens::To([this] { return value_; }, [this](float v) { value_ = v; }, 1.0f, duration);
+    tween->SetId(id);
+    return tween;
+  }
+
+  float value_ = 0.0f;
+};
+
+TEST_F(TweenIdTest, FindsOnlyRunningTopLevelTweensOfTheId) {
+  auto a = Named("a");
+  auto other = Named("b");
+  auto done = Named("a", 0.0f);
+  auto nested = Named("a");
+  auto sequence = Tweens::Sequence();
+  sequence->SetId("a");
+  sequence->Append(nested);
+  Named("");
+  Step();  // completes `done`
+
+  EXPECT_EQ(Tweens::TweensById("a"), (std::vector<std::shared_ptr<Tween>>{a, sequence}));
+  EXPECT_EQ(Tweens::TweensById("b"), (std::vector<std::shared_ptr<Tween>>{other}));
+  EXPECT_TRUE(Tweens::TweensById("").empty()) << "tweens without an id have none";
+  EXPECT_TRUE(Tweens::TweensById("c").empty());
+}
+
+TEST_F(TweenIdTest, KillByIdStopsOnlyThatIdWithOrWithoutCompleting) {
+  for (const bool complete : {false, true}) {
+    SCOPED_TRACE(complete);
+    value_ = 0.0f;
+    auto a1 = Named("a");
+    auto a2 = Named("a");
+    auto b = Named("b");
+    StepFrames(5);
+    EXPECT_EQ(Tweens::Kill("a", complete), 2);
+    EXPECT_FALSE(a1->IsActive());
+    EXPECT_FALSE(a2->IsActive());
+    EXPECT_EQ(a1->IsComplete(), complete);
+    EXPECT_TRUE(b->IsActive());
+    EXPECT_EQ(Tweens::Kill("a", complete), 0);
+    b->Kill();
+  }
+}
+
+TEST_F(TweenIdTest, KillByIdLeavesTweensItsCompletionsStart) {
+  std::shared_ptr<Tween> restarted;
+  Named("a")->OnComplete([&] { restarted = Named("a"); });
+  EXPECT_EQ(Tweens::Kill("a", true), 1);
+  ASSERT_TRUE(restarted);
+  EXPECT_TRUE(restarted->IsActive());
+  EXPECT_EQ(Tweens::TweensById("a"), (std::vector<std::shared_ptr<Tween>>{restarted}));
 }
 
 }  // namespace

@@ -50,14 +50,17 @@ json ParseJson(const AssetSource& source) {
 }
 
 // A number converted to int or float, refused (thrown) when the type cannot hold it: JSON
-// allows any size (1e300), and converting one out of range is undefined. Fractions are cut
-// towards zero for int, as the JSON reader's own conversion does.
+// allows any size (1e300), and such a number is undefined as an int and infinity as a float.
+// Fractions are cut towards zero for int, as the JSON reader's own conversion does.
 template <class T>
 T Number(const json& value, const char* what) {
-  const bool fits = std::is_same_v<T, float>
-                        ? json_values::FitsFloat(value)
-                        : value.is_number() && value.get<double>() > -2147483649.0 &&
-                              value.get<double>() < 2147483648.0;
+  bool fits = false;
+  if constexpr (std::is_same_v<T, float>) {
+    fits = json_values::FitsFloat(value);
+  } else {
+    fits = value.is_number() && value.get<double>() > -2147483649.0 &&
+           value.get<double>() < 2147483648.0;
+  }
   if (!fits) {
     throw std::invalid_argument(std::string(what) + " must be a number that fits a 32-bit " +
                                 (std::is_same_v<T, float> ? "float" : "int") + ", got " +
