@@ -37,8 +37,8 @@ const char* ArgumentTypeName(lua_State* L, int index) {
 }
 
 void RaiseTypeError(lua_State* L, int arg, const char* expected, const char* function) {
-  const char* message = lua_pushfstring(L, "%s expected, got %s", expected,
-                                        ArgumentTypeName(L, arg));
+  const char* message =
+      lua_pushfstring(L, "%s expected, got %s", expected, ArgumentTypeName(L, arg));
   RaiseArgumentError(L, arg, message, function);
 }
 

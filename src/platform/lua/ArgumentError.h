@@ -13,8 +13,7 @@ namespace lua {
 
 // "<expected> expected, got <type>"; the type of a userdata is its metatable's __name
 // (so a proxy reads as its class).
-[[noreturn]] void RaiseTypeError(lua_State* L, int arg, const char* expected,
-                                 const char* function);
+[[noreturn]] void RaiseTypeError(lua_State* L, int arg, const char* expected, const char* function);
 
 // The type name used in those messages for the value at `index`.
 const char* ArgumentTypeName(lua_State* L, int index);

@@ -65,7 +65,7 @@ inline constexpr bool kIsVariadicTail = std::is_same_v<std::remove_cvref_t<T>, s
 
 template <class A>
 inline constexpr bool kIsObjectReference =
-    std::is_lvalue_reference_v<A> && std::is_base_of_v<engine::Object, std::remove_cvref_t<A>>;
+    std::is_lvalue_reference_v<A>&& std::is_base_of_v<engine::Object, std::remove_cvref_t<A>>;
 
 // How one parameter of type A is read and handed to the callable.
 template <class A, bool kTail = false, class Enable = void>
@@ -145,11 +145,17 @@ struct Result<std::tuple<Rs...>> {
   }
 };
 
+template <class... Args>
+struct LastIsTail : std::false_type {};
+template <class A>
+struct LastIsTail<A> : std::bool_constant<kIsVariadicTail<A>> {};
+template <class A, class B, class... Rest>
+struct LastIsTail<A, B, Rest...> : LastIsTail<B, Rest...> {};
+
 template <class F, class R, class... Args>
 class BoundOverload final : public Overload {
   static constexpr size_t kCount = sizeof...(Args);
-  static constexpr bool kVariadic =
-      kCount > 0 && kIsVariadicTail<std::tuple_element_t<kCount - 1, std::tuple<Args..., void>>>;
+  static constexpr bool kVariadic = LastIsTail<Args...>::value;
 
   template <size_t I>
   using ParamAt = Param<std::tuple_element_t<I, std::tuple<Args...>>, kVariadic && I + 1 == kCount>;
@@ -168,12 +174,12 @@ class BoundOverload final : public Overload {
 
  private:
   template <size_t... I>
-  static bool AcceptsAll(lua_State* L, std::index_sequence<I...>) {
+  static bool AcceptsAll([[maybe_unused]] lua_State* L, std::index_sequence<I...>) {
     return (ParamAt<I>::Accepts(L, static_cast<int>(I) + 1) && ...);
   }
 
   template <size_t... I>
-  int CallWith(lua_State* L, const char* name, std::index_sequence<I...>) {
+  int CallWith(lua_State* L, [[maybe_unused]] const char* name, std::index_sequence<I...>) {
     // Braced initialisation reads the arguments left to right.
     std::tuple<typename ParamAt<I>::Holder...> holders{
         ParamAt<I>::Read(L, static_cast<int>(I) + 1, name)...};
@@ -208,16 +214,6 @@ struct Signature<R (C::*)(Args...) const> : Signature<R (*)(Args...)> {};
 template <class C, class R, class... Args>
 struct Signature<R (C::*)(Args...)> : Signature<R (*)(Args...)> {};
 
-template <class F>
-std::unique_ptr<Overload> MakeOverload(F function) {
-  using Bare = std::decay_t<F>;
-  if constexpr (std::is_member_function_pointer_v<Bare>) {
-    return MemberOverload(static_cast<Bare>(function));
-  } else {
-    return Signature<Bare>::Make(Bare(std::move(function)));
-  }
-}
-
 template <class C, class R, class... Args>
 std::unique_ptr<Overload> MemberOverload(R (C::*method)(Args...)) {
   return std::make_unique<BoundOverload<R (C::*)(Args...), R, C&, Args...>>(method);
@@ -225,6 +221,16 @@ std::unique_ptr<Overload> MemberOverload(R (C::*method)(Args...)) {
 template <class C, class R, class... Args>
 std::unique_ptr<Overload> MemberOverload(R (C::*method)(Args...) const) {
   return std::make_unique<BoundOverload<R (C::*)(Args...) const, R, const C&, Args...>>(method);
+}
+
+template <class F>
+std::unique_ptr<Overload> MakeOverload(F&& function) {
+  using Bare = std::decay_t<F>;
+  if constexpr (std::is_member_function_pointer_v<Bare>) {
+    return MemberOverload(static_cast<Bare>(function));
+  } else {
+    return Signature<Bare>::Make(Bare(std::forward<F>(function)));
+  }
 }
 
 template <class... F>

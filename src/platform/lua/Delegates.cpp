@@ -11,8 +11,8 @@ namespace detail {
 
 void ReportResultKind(const char* expected, const Value& got) {
   ReportError(std::string("a Lua delegate returned ") +
-                  (got.IsNil() ? "nothing" : std::string("a ") + got.TypeName()) + ", " +
-                  expected + " expected",
+                  (got.IsNil() ? "nothing" : std::string("a ") + got.TypeName()) + ", " + expected +
+                  " expected",
               "");
 }
 

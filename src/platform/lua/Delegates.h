@@ -85,11 +85,15 @@ using StringAction = std::function<void(const std::string&)>;
 using DoubleAction = std::function<void(double)>;
 using DoubleFunction = std::function<double(double, double)>;
 
-inline Action ToAction(const LuaFunction& f) { return ToDelegate<void()>(f); }
+inline Action ToAction(const LuaFunction& f) {
+  return ToDelegate<void()>(f);
+}
 inline StringAction ToStringAction(const LuaFunction& f) {
   return ToDelegate<void(const std::string&)>(f);
 }
-inline DoubleAction ToDoubleAction(const LuaFunction& f) { return ToDelegate<void(double)>(f); }
+inline DoubleAction ToDoubleAction(const LuaFunction& f) {
+  return ToDelegate<void(double)>(f);
+}
 inline DoubleFunction ToDoubleFunction(const LuaFunction& f) {
   return ToDelegate<double(double, double)>(f);
 }

@@ -8,8 +8,7 @@ namespace lua {
 // Where script errors from calls that never throw (LuaFunction::Call/Call1/Call2, table
 // access, delegates, routines) are reported. The system routes it to its exception handler;
 // the default writes one error line through engine::Debug::LogError.
-using ErrorReporter =
-    std::function<void(const std::string& message, const std::string& traceback)>;
+using ErrorReporter = std::function<void(const std::string& message, const std::string& traceback)>;
 
 // An empty reporter puts the default back.
 void SetErrorReporter(ErrorReporter reporter);

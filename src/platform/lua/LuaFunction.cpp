@@ -11,12 +11,12 @@ namespace lua {
 
 namespace {
 
-// Pushes the handler, the function and the arguments; returns the handler's index. Pushing
-// may throw (a handle of another state); the caller restores the stack.
-int PushCall(lua_State* L, const LuaHandle& function, const Value* args, int count) {
-  if (!lua_checkstack(L, count + 3)) throw LuaException("Lua stack overflow");
-  const int handler = PushMessageHandler(L);
-  function.Push(L);
+// Pushes the handler, the function (of the live state `L`) and the arguments; returns the
+// handler's index. Pushing may throw (an argument of another state); the caller restores
+// the stack.
+inline int PushCall(lua_State* L, const Reference& function, const Value* args, int count) {
+  const int handler = PushMessageHandler(L, count + 1);
+  function.PushChecked(L);
   for (int i = 0; i < count; ++i) PushValue(L, args[i]);
   return handler;
 }
@@ -34,7 +34,7 @@ std::vector<Value> LuaFunction::InvokeWith(const std::vector<Value>& args) const
   const int top = lua_gettop(L);
   std::vector<Value> results;
   try {
-    const int handler = PushCall(L, *this, args.data(), static_cast<int>(args.size()));
+    const int handler = PushCall(L, *reference_, args.data(), static_cast<int>(args.size()));
     CallThroughDoor(L, handler, static_cast<int>(args.size()), LUA_MULTRET);
     const int last = lua_gettop(L);
     results.reserve(static_cast<size_t>(last - handler));
@@ -59,10 +59,6 @@ std::optional<std::vector<Value>> LuaFunction::Call(const std::vector<Value>& ar
   return std::nullopt;
 }
 
-bool LuaFunction::Call1(const Value& argument) const {
-  return CallForFlag("LuaFunction.Call1", &argument, argument.IsNil() ? 0 : 1);
-}
-
 bool LuaFunction::Call2(const Value& first, const Value& second) const {
   const Value args[2] = {first, second};
   const int count = !second.IsNil() ? 2 : (!first.IsNil() ? 1 : 0);
@@ -76,7 +72,7 @@ bool LuaFunction::CallForFlag(const char* operation, const Value* args, int coun
   lua_State* L = core->L();
   const int top = lua_gettop(L);
   try {
-    const int handler = PushCall(L, *this, args, count);
+    const int handler = PushCall(L, *reference_, args, count);
     CallThroughDoor(L, handler, count, LUA_MULTRET);
     const bool flag = lua_gettop(L) > handler && ReadFlag(L, handler + 1);
     lua_settop(L, top);

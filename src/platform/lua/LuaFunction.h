@@ -36,7 +36,9 @@ class LuaFunction : public LuaHandle {
   // Trailing nil arguments are not passed: Call1(nil) passes nothing; Call2 passes both when
   // the second is not nil (the first may then be nil), only the first when the second is
   // nil, nothing when both are. Any error is reported and the result is false.
-  bool Call1(const Value& argument = Value()) const;
+  bool Call1(const Value& argument = Value()) const {
+    return CallForFlag("LuaFunction.Call1", &argument, argument.IsNil() ? 0 : 1);
+  }
   bool Call2(const Value& first, const Value& second) const;
 
  private:

@@ -14,17 +14,13 @@ void LuaHandle::Push(lua_State* L) const {
   }
 }
 
-StateCore* LuaHandle::Acquire(const char* operation) const {
+void LuaHandle::Refuse(const char* operation) const {
   if (!reference_) {
     engine::Debug::LogError(std::string(operation) + " refused: the handle is empty (nil)");
-    return nullptr;
-  }
-  if (!reference_->IsLive()) {
+  } else {
     engine::Debug::LogError(std::string(operation) +
                             " refused: the handle's Lua state was closed or replaced");
-    return nullptr;
   }
-  return &reference_->Core();
 }
 
 }  // namespace lua

@@ -31,7 +31,13 @@ class LuaHandle {
  protected:
   // The state to call into, or null after one error line saying why `operation` is refused
   // (an empty handle, or a state that was closed or replaced).
-  StateCore* Acquire(const char* operation) const;
+  StateCore* Acquire(const char* operation) const {
+    if (reference_ && reference_->IsLive()) return &reference_->Core();
+    Refuse(operation);
+    return nullptr;
+  }
+  // Logs why `operation` is refused.
+  void Refuse(const char* operation) const;
 
   std::shared_ptr<Reference> reference_;
 };

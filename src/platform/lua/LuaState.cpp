@@ -36,8 +36,8 @@ lua_State* LuaState::Open(const char* operation) const {
 }
 
 std::vector<Value> LuaState::Load(std::string_view bytes, const std::string& chunkName,
-                                  const char* mode) {
-  lua_State* L = Open("LuaState.DoString");
+                                  const char* mode, const char* operation) {
+  lua_State* L = Open(operation);
   std::lock_guard<std::recursive_mutex> lock(core_->Mutex());
   const int top = lua_gettop(L);
   const int handler = PushMessageHandler(L);
@@ -62,11 +62,11 @@ std::vector<Value> LuaState::Load(std::string_view bytes, const std::string& chu
 }
 
 std::vector<Value> LuaState::DoString(std::string_view chunk, const std::string& chunkName) {
-  return Load(chunk, chunkName, "t");
+  return Load(chunk, chunkName, "t", "LuaState.DoString");
 }
 
 std::vector<Value> LuaState::DoBuffer(std::string_view bytes, const std::string& chunkName) {
-  return Load(bytes, chunkName, "bt");
+  return Load(bytes, chunkName, "bt", "LuaState.DoBuffer");
 }
 
 Value LuaState::GetGlobal(const std::string& name) {

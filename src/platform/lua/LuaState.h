@@ -65,7 +65,8 @@ class LuaState {
 
  private:
   lua_State* Open(const char* operation) const;
-  std::vector<Value> Load(std::string_view bytes, const std::string& chunkName, const char* mode);
+  std::vector<Value> Load(std::string_view bytes, const std::string& chunkName, const char* mode,
+                          const char* operation);
 
   std::shared_ptr<StateCore> core_;
 };

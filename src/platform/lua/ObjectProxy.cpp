@@ -6,6 +6,7 @@
 #include "engine/core/Component.h"
 #include "lua/LuaException.h"
 #include "lua/ProxyClass.h"
+#include "lua/StackGuard.h"
 
 namespace lua {
 
@@ -33,6 +34,7 @@ void PushObject(lua_State* L, engine::Object* object) {
     return;
   }
   if (!lua_checkstack(L, 6)) throw LuaException("Lua stack overflow");
+  StackGuard guard(L, 1);
   PushProxyCache(L);
   const int cache = lua_gettop(L);
   if (lua_rawgeti(L, cache, object->GetInstanceID()) == LUA_TUSERDATA) {

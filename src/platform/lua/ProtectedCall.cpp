@@ -6,6 +6,14 @@ namespace lua {
 
 namespace {
 
+std::string StringAt(lua_State* L, int index) {
+  size_t length = 0;
+  const char* text = lua_tolstring(L, index, &length);
+  return text ? std::string(text, length) : std::string();
+}
+
+}  // namespace
+
 // Turns the error object into a table {message, traceback}. Runs at the raising point, so
 // the traceback still shows the frames that failed.
 int MessageHandler(lua_State* L) {
@@ -27,24 +35,11 @@ int MessageHandler(lua_State* L) {
   return 1;
 }
 
-std::string StringAt(lua_State* L, int index) {
-  size_t length = 0;
-  const char* text = lua_tolstring(L, index, &length);
-  return text ? std::string(text, length) : std::string();
+void ThrowStackOverflow() {
+  throw LuaException("Lua stack overflow");
 }
 
-}  // namespace
-
-int PushMessageHandler(lua_State* L) {
-  if (!lua_checkstack(L, 3)) throw LuaException("Lua stack overflow");
-  lua_pushcfunction(L, MessageHandler);
-  return lua_gettop(L);
-}
-
-void CallThroughDoor(lua_State* L, int handler, int nargs, int nresults) {
-  CallScope scope(StateCore::From(L));
-  const int status = lua_pcall(L, nargs, nresults, handler);
-  if (status == LUA_OK) return;
+void ThrowCallFailure(lua_State* L, int handler, int status) {
   LuaException error = PopError(L, status);
   lua_settop(L, handler - 1);
   throw error;

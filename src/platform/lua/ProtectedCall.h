@@ -7,6 +7,8 @@
 #include <lua.hpp>
 
 #include "lua/LuaException.h"
+#include "lua/StackGuard.h"
+#include "lua/StateCore.h"
 
 namespace lua {
 
@@ -21,11 +23,27 @@ namespace lua {
 // the stack cut back to below the handler. On success the results sit above the handler,
 // which stays in place for the caller to drop with the results (lua_settop).
 
-// Pushes the message handler; returns its stack index.
-int PushMessageHandler(lua_State* L);
+// The message handler itself.
+int MessageHandler(lua_State* L);
+[[noreturn]] void ThrowStackOverflow();
+// Builds the LuaException of a failed call, cuts the stack back to below the handler and
+// throws it.
+[[noreturn]] void ThrowCallFailure(lua_State* L, int handler, int status);
+
+// Makes room for the handler and `slotsAfter` more values (the function and its arguments),
+// pushes the handler and returns its stack index.
+inline int PushMessageHandler(lua_State* L, int slotsAfter = 2) {
+  if (!lua_checkstack(L, slotsAfter + 1)) ThrowStackOverflow();
+  lua_pushcfunction(L, MessageHandler);
+  return lua_gettop(L);
+}
 
 // Calls the function at handler + 1 with the `nargs` values above it in protected mode.
-void CallThroughDoor(lua_State* L, int handler, int nargs, int nresults);
+inline void CallThroughDoor(lua_State* L, int handler, int nargs, int nresults) {
+  CallScope scope(StateCore::From(L));
+  const int status = lua_pcall(L, nargs, nresults, handler);
+  if (status != LUA_OK) ThrowCallFailure(L, handler, status);
+}
 
 // The message and traceback of a failed protected call whose error object is on top of `L`
 // (made by the message handler, or a plain value for other errors); pops it.
@@ -57,6 +75,7 @@ int RunBody(lua_State* L) {
 // a Lua error after the body's frame is left, and so a LuaException here.
 template <class Body>
 void RunProtected(lua_State* L, Body&& body) {
+  StackGuard guard(L);
   const int top = lua_gettop(L);
   const int handler = PushMessageHandler(L);
   lua_pushcfunction(L, &detail::RunBody<std::remove_reference_t<Body>>);

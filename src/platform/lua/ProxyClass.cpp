@@ -3,6 +3,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "lua/LuaException.h"
 #include "lua/ObjectProxy.h"
+#include "lua/StackGuard.h"
 
 namespace lua {
 
@@ -27,8 +28,14 @@ const void* KeyOf(MemberTable which) {
   return &methodsKey;
 }
 
+// The proxy a metamethod was called with. Scripts can reach the metamethods through
+// getmetatable and call them with anything, so this is checked.
 ProxyBox& BoxAt(lua_State* L, int index) {
-  return *static_cast<ProxyBox*>(lua_touserdata(L, index));
+  ProxyBox* box = ToProxy(L, index);
+  if (!box) {
+    luaL_error(L, "bad self for an engine object metamethod (got %s)", luaL_typename(L, index));
+  }
+  return *box;
 }
 
 // __index: upvalue 1 the methods, upvalue 2 the getters.
@@ -85,6 +92,9 @@ int ProxyToString(lua_State* L) {
 
 int ProxyCollect(lua_State* L) {
   BoxAt(L, 1).~ProxyBox();
+  // A finalized proxy is no proxy any more, so a second call finds nothing to destroy.
+  lua_pushnil(L);
+  lua_setmetatable(L, 1);
   return 0;
 }
 
@@ -146,6 +156,7 @@ void MakeClass(lua_State* L, const std::string& className) {
 
 void PushProxyMetatable(lua_State* L, const std::string& className, const engine::TypeInfo* type) {
   if (!lua_checkstack(L, 8)) throw LuaException("Lua stack overflow");
+  StackGuard guard(L, 1);
   PushClasses(L);
   if (lua_getfield(L, -1, className.c_str()) == LUA_TTABLE) {
     lua_remove(L, -2);

@@ -30,6 +30,9 @@ class Reference {
   // another state (handles of one state are only used with that state).
   void Push(lua_State* L) const;
 
+  // Push for callers that already know the slot is live and `L` is of its state.
+  void PushChecked(lua_State* L) const { lua_rawgeti(L, LUA_REGISTRYINDEX, slot_); }
+
   // Both slots hold the same Lua value (raw equality).
   bool SameValue(const Reference& other) const;
 

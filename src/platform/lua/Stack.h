@@ -102,8 +102,8 @@ struct Stack<bool> : detail::ReadThroughTry<bool> {
 
 // Whole numbers (and enums): a Lua integer, or a float holding a whole number.
 template <class T>
-struct Stack<T, std::enable_if_t<(std::is_integral_v<T> && !std::is_same_v<T, bool>) ||
-                                 std::is_enum_v<T>>> {
+struct Stack<
+    T, std::enable_if_t<(std::is_integral_v<T> && !std::is_same_v<T, bool>) || std::is_enum_v<T>>> {
   static constexpr const char* kExpected = "number";
   static bool Accepts(lua_State* L, int i) {
     if (lua_type(L, i) != LUA_TNUMBER) return false;

@@ -43,12 +43,6 @@ StateCore::~StateCore() {
   Close();
 }
 
-StateCore& StateCore::From(lua_State* L) {
-  StateCore* core = nullptr;
-  std::memcpy(&core, lua_getextraspace(L), sizeof core);
-  return *core;
-}
-
 int StateCore::Ref(lua_State* L) {
   const int slot = luaL_ref(L, LUA_REGISTRYINDEX);
   if (slot != LUA_REFNIL && slot != LUA_NOREF) {

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <mutex>
 
@@ -22,7 +23,11 @@ class StateCore : public std::enable_shared_from_this<StateCore> {
   StateCore& operator=(const StateCore&) = delete;
 
   // The core that `L` (the main state or one of its threads) belongs to.
-  static StateCore& From(lua_State* L);
+  static StateCore& From(lua_State* L) {
+    StateCore* core = nullptr;
+    std::memcpy(&core, lua_getextraspace(L), sizeof core);
+    return *core;
+  }
 
   lua_State* L() const { return state_; }
   bool IsOpen() const { return state_ != nullptr; }

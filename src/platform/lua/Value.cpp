@@ -34,11 +34,6 @@ Value Value::Userdata(std::shared_ptr<Reference> reference) {
   return value;
 }
 
-Value::Kind Value::GetKind() const {
-  if (data_.index() == kObject && !std::get<kObject>(data_)) return Kind::Nil;
-  return static_cast<Kind>(data_.index());
-}
-
 const char* Value::TypeName() const {
   switch (GetKind()) {
     case Kind::Nil:
@@ -59,23 +54,6 @@ const char* Value::TypeName() const {
       return "userdata";
   }
   return "nil";
-}
-
-bool Value::AsBool() const {
-  const bool* value = std::get_if<kBoolean>(&data_);
-  return value && *value;
-}
-
-int64_t Value::AsInteger() const {
-  if (const int64_t* value = std::get_if<kInteger>(&data_)) return *value;
-  if (const double* value = std::get_if<kNumber>(&data_)) return static_cast<int64_t>(*value);
-  return 0;
-}
-
-double Value::AsNumber() const {
-  if (const double* value = std::get_if<kNumber>(&data_)) return *value;
-  if (const int64_t* value = std::get_if<kInteger>(&data_)) return static_cast<double>(*value);
-  return 0.0;
 }
 
 const std::string& Value::AsString() const {
@@ -120,7 +98,8 @@ bool Value::operator==(const Value& other) const {
   const Kind kind = GetKind();
   const Kind otherKind = other.GetKind();
   if (IsNumber() && other.IsNumber()) {
-    if (kind == Kind::Integer && otherKind == Kind::Integer) return AsInteger() == other.AsInteger();
+    if (kind == Kind::Integer && otherKind == Kind::Integer)
+      return AsInteger() == other.AsInteger();
     return AsNumber() == other.AsNumber();
   }
   if (kind != otherKind) return false;

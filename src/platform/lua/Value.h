@@ -24,8 +24,17 @@ class LuaFunction;
 // a registry slot, so it can be passed back to Lua unchanged.
 class Value {
  public:
-  enum class Kind : uint8_t { Nil, Boolean, Integer, Number, String, Table, Function, Object,
-                              Userdata };
+  enum class Kind : uint8_t {
+    Nil,
+    Boolean,
+    Integer,
+    Number,
+    String,
+    Table,
+    Function,
+    Object,
+    Userdata
+  };
 
   Value() = default;
   Value(std::nullptr_t) {}
@@ -48,7 +57,10 @@ class Value {
   static Value Userdata(std::shared_ptr<Reference> reference);
 
   // A destroyed engine object reads as Nil, as does an empty table or function handle.
-  Kind GetKind() const;
+  Kind GetKind() const {
+    if (data_.index() == kObject && !std::get<kObject>(data_)) return Kind::Nil;
+    return static_cast<Kind>(data_.index());
+  }
   bool IsNil() const { return GetKind() == Kind::Nil; }
   bool IsNumber() const { return data_.index() == kInteger || data_.index() == kNumber; }
   // Lua's name of the type ("nil", "boolean", "number", "string", "table", "function",
@@ -56,10 +68,21 @@ class Value {
   const char* TypeName() const;
 
   // Each reading gives a neutral value (false, 0, empty) when the kind does not match.
-  bool AsBool() const;
+  bool AsBool() const {
+    const bool* value = std::get_if<kBoolean>(&data_);
+    return value && *value;
+  }
   // Floats convert toward zero.
-  int64_t AsInteger() const;
-  double AsNumber() const;
+  int64_t AsInteger() const {
+    if (const int64_t* value = std::get_if<kInteger>(&data_)) return *value;
+    if (const double* value = std::get_if<kNumber>(&data_)) return static_cast<int64_t>(*value);
+    return 0;
+  }
+  double AsNumber() const {
+    if (const double* value = std::get_if<kNumber>(&data_)) return *value;
+    if (const int64_t* value = std::get_if<kInteger>(&data_)) return static_cast<double>(*value);
+    return 0.0;
+  }
   const std::string& AsString() const;
   std::vector<uint8_t> AsBytes() const;
   LuaTable AsTable() const;
@@ -73,8 +96,17 @@ class Value {
   bool operator==(const Value& other) const;
 
  private:
-  enum Index : size_t { kNil, kBoolean, kInteger, kNumber, kString, kTable, kFunction, kObject,
-                        kUserdata };
+  enum Index : size_t {
+    kNil,
+    kBoolean,
+    kInteger,
+    kNumber,
+    kString,
+    kTable,
+    kFunction,
+    kObject,
+    kUserdata
+  };
   using Data = std::variant<std::monostate, bool, int64_t, double, std::string,
                             std::shared_ptr<Reference>, std::shared_ptr<Reference>,
                             engine::Ref<engine::Object>, std::shared_ptr<Reference>>;

@@ -3,23 +3,13 @@
 #include "lua/LuaFunction.h"
 #include "lua/LuaTable.h"
 #include "lua/ObjectProxy.h"
+#include "lua/StackGuard.h"
 
 namespace lua {
 
-void PushValue(lua_State* L, const Value& value) {
+void PushValueSlow(lua_State* L, const Value& value) {
+  StackGuard guard(L, 1);
   switch (value.GetKind()) {
-    case Value::Kind::Nil:
-      lua_pushnil(L);
-      return;
-    case Value::Kind::Boolean:
-      lua_pushboolean(L, value.AsBool());
-      return;
-    case Value::Kind::Integer:
-      lua_pushinteger(L, static_cast<lua_Integer>(value.AsInteger()));
-      return;
-    case Value::Kind::Number:
-      lua_pushnumber(L, static_cast<lua_Number>(value.AsNumber()));
-      return;
     case Value::Kind::String: {
       const std::string& bytes = value.AsString();
       lua_pushlstring(L, bytes.data(), bytes.size());
@@ -33,11 +23,13 @@ void PushValue(lua_State* L, const Value& value) {
     case Value::Kind::Userdata:
       value.GetReference()->Push(L);
       return;
+    default:
+      PushValue(L, value);
   }
-  lua_pushnil(L);
 }
 
 Value ReadValue(lua_State* L, int index) {
+  StackGuard guard(L);
   switch (lua_type(L, index)) {
     case LUA_TBOOLEAN:
       return Value(lua_toboolean(L, index) != 0);
@@ -64,21 +56,6 @@ Value ReadValue(lua_State* L, int index) {
       return Value::Userdata(Reference::FromTop(L));
     default:
       return Value();
-  }
-}
-
-bool ReadFlag(lua_State* L, int index) {
-  switch (lua_type(L, index)) {
-    case LUA_TBOOLEAN:
-      return lua_toboolean(L, index) != 0;
-    case LUA_TNUMBER:
-    case LUA_TSTRING:
-    case LUA_TTABLE:
-    case LUA_TFUNCTION:
-    case LUA_TUSERDATA:
-      return true;
-    default:  // none, nil, light userdata, thread
-      return false;
   }
 }
 
