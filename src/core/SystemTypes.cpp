@@ -3,9 +3,14 @@
 #include "core/entry/AppEngine.h"
 #include "core/entry/Game.h"
 #include "core/entry/KSGame.h"
+#include "core/lua/CFiber.h"
+#include "core/lua/CWaitCo.h"
+#include "core/lua/LuaBehaviour.h"
+#include "core/lua/LuaUINode.h"
 #include "device/AndroidReturnSupport.h"
 #include "device/SelfAudioPlayer.h"
 #include "engine/core/TypeRegistry.h"
+#include "resources/cache/SpawnBehaviour.h"
 #include "resources/obb/ObbDownloadHelper.h"
 #include "ui/UiTypes.h"
 #include "ui/components/Anim_Widget.h"
@@ -22,6 +27,11 @@ void RegisterSystemTypes() {
   engine::TypeRegistry::Add(SelfAudioPlayer::StaticType());
   engine::TypeRegistry::Add(Anim_Widget::StaticType());
   engine::TypeRegistry::Add(ObbDownloadHelper::StaticType());
+  engine::TypeRegistry::Add(CWaitCo::StaticType());
+  engine::TypeRegistry::Add(CFiber::StaticType());
+  engine::TypeRegistry::Add(LuaBehaviour::StaticType());
+  engine::TypeRegistry::Add(SpawnBehaviour::StaticType());
+  engine::TypeRegistry::Add(LuaUINode::StaticType());
 }
 
 }  // namespace orvessa

@@ -12,8 +12,12 @@ CheckCodeSettings& Stored() {
 
 }  // namespace
 
-const CheckCodeSettings& CheckCodeSettings::Current() { return Stored(); }
+const CheckCodeSettings& CheckCodeSettings::Current() {
+  return Stored();
+}
 
-void CheckCodeSettings::Apply(CheckCodeSettings settings) { Stored() = std::move(settings); }
+void CheckCodeSettings::Apply(CheckCodeSettings settings) {
+  Stored() = std::move(settings);
+}
 
 }  // namespace orvessa

@@ -1,6 +1,13 @@
 #pragma once
 
+#include <cstdint>
+#include <exception>
+#include <span>
 #include <string>
+#include <string_view>
+#include <unordered_set>
+
+#include "core/helper/ByteArray.h"
 
 namespace orvessa {
 
@@ -15,6 +22,98 @@ class Helper {
   static std::string Tick();
   // "[<frame>]".
   static std::string Tick1();
+
+  // --- message check code and byte helpers (HelperCheckCode.cpp, HelperBytes.cpp) ---
+
+  // The client channel; the version step sets it before the first connection. Channels 11
+  // and 13 use salt A of CheckCodeSettings, every other channel salt B.
+  static inline int32_t Channel = 0;
+  // The longest body a frame can carry (its 16-bit length field less the 10-byte header).
+  static constexpr int32_t MaxFrameBodyLength = 65525;
+
+  // The 16-bit check code of a sent frame: the CRC-32 (zlib) of the first `count` body bytes,
+  // each mapped to a non-NUL 7-bit character (0x00 and 0x80 become 'a', 0x81..0xFF lose their
+  // top bit), followed by "<sequence>-<salt>-<messageId>" in decimal; its low 16 bits. A count
+  // of -1 means the whole body. Uses one shared scratch buffer: main thread only. A count above
+  // the body's length or above MaxFrameBodyLength, or below -1, is refused with an error line and
+  // std::length_error (such a body cannot be framed; nothing is computed).
+  static uint16_t MakeCrcCode(uint32_t sequence, uint16_t messageId, std::span<const uint8_t> body,
+                              int32_t count = -1);
+
+  // Big-endian reads and writes, the same on any host. ReadUInt16 needs two bytes at `start`,
+  // ReadByte one; otherwise std::out_of_range ("Out of range, in byte array. len:.. req:..").
+  static uint16_t ReadUInt16(std::span<const uint8_t> bytes, int32_t start);
+  static uint8_t ReadByte(std::span<const uint8_t> bytes, int32_t start);
+  static Bytes WriteUShort(uint16_t value);
+  static Bytes WriteInt(int32_t value);
+
+  // Diagnostic dumps of the first `count` bytes (count <= 0: all): "{ 0x01 ,0xAB ,0xFF }\n".
+  // ToHexString adds a line break after every index i >= 1 that is a multiple of `wrap`
+  // (0: none); ToCharString writes decimal values and breaks after every 16th index.
+  static std::string ToHexString(std::span<const uint8_t> bytes, int32_t count, int32_t wrap);
+  static std::string ToCharString(std::span<const uint8_t> bytes, int32_t count);
+
+  // --- script digests, compression and deciphering (HelperDigests.cpp, HelperZip.cpp,
+  //     HelperR1.cpp, HelperLauncherCheck.cpp) ---
+
+  // CRC-32 (zlib) of the UTF-8 text "<text>-<salt B>". Keeps no shared state.
+  static uint32_t GetStrCrc(std::string_view text);
+  // MD5 of the same text as 32 lower-case hexadecimal digits.
+  static std::string GetStrMd5(std::string_view text);
+  // The scripts' string hash over the text's UTF-16 code units up to the first NUL unit;
+  // 0 for an empty text.
+  static int32_t GetStrHash(std::string_view text);
+
+  // zlib (RFC 1950) stream of bytes[offset..], default compression level.
+  static Bytes ZipCompress(std::span<const uint8_t> bytes, int32_t offset);
+  // Inflates the zlib stream in bytes[offset..end) (end -1: the length). Damaged or truncated
+  // data, or output above CodecSettings::maxDecodedBytes, raises CodecError; nothing is logged
+  // here (the callers report it). Safe on any thread.
+  static Bytes ZipDecompress(std::span<const uint8_t> bytes, int32_t offset, int32_t end = -1);
+  // With the packed-data signature: the inflation of bytes[30..length); without it, the very
+  // same array. Length -1 means the whole array.
+  static SharedBytes TryZipDecompress(const SharedBytes& bytes, int32_t length = -1);
+
+  // Deciphers the R1 blocks from `offset` to the end: 128-byte RSA PKCS#1 v1.5 blocks with
+  // the key of CodecSettings::r1PrivateKeyXml, loaded on first use. A key that cannot be used
+  // or a block that does not decipher raises CryptographicError.
+  static Bytes R1DecryptBytes(std::span<const uint8_t> bytes, int32_t offset);
+  // With the signature: the deciphering of the blocks after it; without: the very same array.
+  static SharedBytes TryR1Decrypt(const SharedBytes& bytes, int32_t length = -1);
+  // Whether the data has the signature and deciphers. A cryptographic failure is false (and,
+  // with the script-import log bit, an engine log line); other errors are raised.
+  static bool IsCanR1Decrypt(std::span<const uint8_t> bytes, int32_t length);
+  // The path digests of the scripts that are shipped enciphered: the launcher script's, worked
+  // out from the engine configuration and salt B at each call.
+  static std::unordered_set<uint32_t> DecryptLuaCrc();
+  // Removes the hot-updated copy of the script when it does not decipher. Never raises:
+  // failures end as a warning and the file stays.
+  static void CheckAndDeleteFile(const std::string& scriptName);
+  // Tells the scripts that a script file was bad ("EVT.Game.FoundBadScriptFile").
+  static void HandleScriptFileBad();
+
+  // --- exception reporting and log-file rotation (HelperException.cpp, HelperLogDefine.cpp) ---
+
+  // Reports a caught exception: "<Tick> <tag> <full text>\n" at error severity on the engine
+  // log, then the full text as the engine host's on-screen warning (shown only while
+  // AppDefine::ErrorPanel is above 0; nothing to show without a host). The full text is the
+  // exception's type and message, the Lua stack of a script error, then any nested
+  // exceptions. Main thread only.
+  static void HandleException(const std::exception& exception, const std::string& tag = {});
+
+  // The record of the last three log files, in the persistent data folder: key=value lines
+  // "Log1" (newest) to "Log3", written with a UTF-8 byte-order mark; read plain or Base64-encoded
+  // twice.
+  static constexpr const char* LogDefineFile = "userlocallog.txt";
+  // Whether `name` is a bare log-file name as the log-file writer makes them:
+  // "output_log_" + the local time as 12 digits (yyMMddHHmmss) + ".txt".
+  static bool IsLogFileName(std::string_view name);
+  // Called once when the log-file writer starts its file at `logFilePath`: deletes the file
+  // that drops off the end of the record (Log3, from the persistent folder), moves Log1 and
+  // Log2 down and records the new file's name as Log1. Record entries that are not log-file
+  // names are dropped with an error line and never deleted; a path whose file name is not a
+  // log-file name changes nothing. The record is replaced atomically. Main thread only.
+  static void HandleLogDefine(const std::string& logFilePath);
 };
 
 }  // namespace orvessa

@@ -18,13 +18,17 @@ std::atomic<uint64_t>& AppliedCount() {
 
 }  // namespace
 
-const CodecSettings& CodecSettings::Current() { return Stored(); }
+const CodecSettings& CodecSettings::Current() {
+  return Stored();
+}
 
 void CodecSettings::Apply(CodecSettings settings) {
   Stored() = std::move(settings);
   AppliedCount().fetch_add(1);
 }
 
-uint64_t CodecSettings::Generation() { return AppliedCount().load(); }
+uint64_t CodecSettings::Generation() {
+  return AppliedCount().load();
+}
 
 }  // namespace orvessa

@@ -1,7 +1,11 @@
 #include "EntryFixture.h"
 
+#include <filesystem>
+#include <fstream>
+
 #include "core/SystemTypes.h"
 #include "core/settings/AppDefine.h"
+#include "engine/assets/Resources.h"
 #include "engine/core/SceneManager.h"
 #include "engine/serial/SceneFile.h"
 #include "engine/time/Time.h"
@@ -12,12 +16,25 @@ EntryFixture::EntryFixture()
     : savedUiLog_(orvessa::AppDefine::UILog), savedErrorPanel_(orvessa::AppDefine::ErrorPanel) {
   orvessa::RegisterSystemTypes();
   orvessa::AppEngine::RenderWatcher.reset();
+  // The Lua host's module init runs the entry script "Init": give it a script folder and an
+  // empty script, as a game folder would.
+  WriteText(Folder() / "resources" / "AppConfigs.txt", "[Larkspan.Lua]\nLuaPath=Lua\n");
+  WriteText(Folder() / "streaming" / "Lua" / "Init.lua.bytes", "");
+  engine::Resources::SetFolder((Folder() / "resources").string());
+  orvessa::AppEngine::PreloadConfigs(true);
 }
 
 EntryFixture::~EntryFixture() {
   orvessa::AppDefine::UILog = savedUiLog_;
   orvessa::AppDefine::ErrorPanel = savedErrorPanel_;
   orvessa::AppEngine::RenderWatcher.reset();
+  engine::Resources::SetFolder("");
+  orvessa::AppEngine::PreloadConfigs(true);
+}
+
+void EntryFixture::WriteText(const std::filesystem::path& file, const std::string& text) {
+  std::filesystem::create_directories(file.parent_path());
+  std::ofstream(file, std::ios::binary) << text;
 }
 
 nlohmann::json EntryFixture::EntrySceneDocument(const EntrySceneOptions& options) {

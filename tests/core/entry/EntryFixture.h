@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
@@ -55,6 +56,8 @@ class EntryFixture : public testing_support::PlayerFixture {
     return engine::SceneObject::Find(path);
   }
   static orvessa::AppEngine* Host() { return orvessa::AppEngine::EngineInstance(); }
+
+  static void WriteText(const std::filesystem::path& file, const std::string& text);
 
  private:
   int savedUiLog_;

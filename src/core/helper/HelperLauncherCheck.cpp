@@ -1,0 +1,61 @@
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <system_error>
+#include <variant>
+
+#include "core/helper/Debuger.h"
+#include "core/helper/Helper.h"
+#include "core/helper/Log.h"
+#include "core/lua/KEGUITools.h"
+#include "core/lua/LuaModule.h"
+#include "core/lua/ScriptFileReader.h"
+#include "core/settings/AppDefine.h"
+#include "engine/app/Application.h"
+#include "engine/app/Debug.h"
+
+namespace orvessa {
+namespace {
+
+constexpr const char* kLauncherScript = "Launcher";
+
+}  // namespace
+
+std::unordered_set<uint32_t> Helper::DecryptLuaCrc() {
+  // The digest the script loader computes for the launcher on a device; in the editor host
+  // nothing is deciphered.
+  return {GetStrCrc(LuaModule::GetLuaFilebase(LuaModule::GetScriptPath(kLauncherScript)))};
+}
+
+void Helper::CheckAndDeleteFile(const std::string& scriptName) {
+  const std::string relativePath =
+      LuaModule::GetScriptPath(LuaModule::FormatLuaModuleName(scriptName));
+  const std::string fullPath = engine::Application::PersistentDataPath() + "/" + relativePath;
+  const bool logs = AppDefine::LogHasLuaImport();
+  if (logs) engine::Debug::Log(Format("--- Check file :{0} \n", fullPath));
+
+  std::error_code error;
+  if (!std::filesystem::exists(fullPath, error)) return;
+  try {
+    const std::optional<Bytes> bytes = ScriptFileReader::Read(relativePath);
+    Debuger::Assert(bytes.has_value(), "Something wrong or Not exist Lua: {0}", relativePath);
+    if (IsCanR1Decrypt(*bytes, static_cast<int32_t>(bytes->size()))) {
+      if (logs) engine::Debug::Log(Format("--- Vaild file OK:{0}\n", fullPath));
+      return;
+    }
+    if (!std::filesystem::remove(fullPath)) {
+      throw std::runtime_error("the file could not be deleted");
+    }
+    if (logs) engine::Debug::Log(Format("--- Delete file OK:{0}\n", fullPath));
+  } catch (const std::exception& failure) {
+    engine::Debug::LogWarning(
+        Format("--- Delete file failed:{0} {1} \n", fullPath, failure.what()));
+  }
+}
+
+void Helper::HandleScriptFileBad() {
+  KEGUITools::EmitEvent("EVT.Game.FoundBadScriptFile", std::monostate{});
+}
+
+}  // namespace orvessa

@@ -1,0 +1,167 @@
+#include <array>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <system_error>
+
+#include "core/helper/Helper.h"
+#include "core/helper/Log.h"
+#include "core/helper/TextUnits.h"
+#include "core/settings/SimpleConfig.h"
+#include "engine/app/Application.h"
+#include "resources/codecs/Base64.h"
+
+namespace orvessa {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view kLogFilePrefix = "output_log_";
+// The log-file writer stamps its files with the local time as yyMMddHHmmss.
+constexpr size_t kLogFileTimeDigits = 12;
+constexpr std::string_view kLogFileSuffix = ".txt";
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+// Newest first: the file just started, the one before it, the one before that.
+constexpr std::array<const char*, 3> kRecordKeys = {"Log1", "Log2", "Log3"};
+
+bool IsUtf8(const std::string& text) {
+  // Invalid sequences come back as U+FFFD, so only valid text survives the round trip.
+  return TextUnits::FromUtf16(TextUnits::ToUtf16(text)) == text;
+}
+
+std::optional<std::string> DecodeBase64Text(std::string_view text) {
+  const std::optional<Bytes> bytes = Base64Decode(text);
+  if (!bytes) return std::nullopt;
+  std::string decoded(bytes->begin(), bytes->end());
+  if (!IsUtf8(decoded)) return std::nullopt;
+  return decoded;
+}
+
+// The record may be stored Base64-encoded twice; any other text is used as it is.
+std::string DecodeTwiceOrKeep(const std::string& text) {
+  const std::optional<std::string> once = DecodeBase64Text(text);
+  if (!once) return text;
+  const std::optional<std::string> twice = DecodeBase64Text(*once);
+  return twice ? *twice : text;
+}
+
+// The whole file as text without its byte-order mark; the empty text, after an error line,
+// when it cannot be read.
+std::string ReadRecordText(const fs::path& path) {
+  std::error_code error;
+  std::ifstream stream;
+  if (fs::is_regular_file(path, error)) stream.open(path, std::ios::binary);
+  std::string text;
+  if (stream) text.assign(std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>());
+  if (!stream.is_open() || stream.bad()) {
+    Log::Error("Helper.HandleLogDefine: cannot read '{0}'; the log-file record starts over",
+               path.string());
+    return {};
+  }
+  if (std::string_view(text).substr(0, kByteOrderMark.size()) == kByteOrderMark) {
+    text.erase(0, kByteOrderMark.size());
+  }
+  return text;
+}
+
+// Only a file this write made is removed; whatever else stands under that name stays.
+void RemoveTemporary(const fs::path& temporary) {
+  std::error_code error;
+  if (fs::is_regular_file(fs::symlink_status(temporary, error))) fs::remove(temporary, error);
+}
+
+// Written beside the record and renamed over it, so a failed or interrupted write leaves the
+// previous record whole.
+void WriteRecordText(const fs::path& path, const std::string& text) {
+  fs::path temporary = path;
+  temporary += ".tmp";
+  std::error_code error;
+  {
+    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+    out.write(text.data(), static_cast<std::streamsize>(text.size()));
+    out.close();
+    if (!out) {
+      RemoveTemporary(temporary);
+      Log::Error("Helper.HandleLogDefine: cannot write '{0}'", temporary.string());
+      return;
+    }
+  }
+  fs::rename(temporary, path, error);
+  if (error) {
+    const std::string reason = error.message();
+    RemoveTemporary(temporary);
+    Log::Error("Helper.HandleLogDefine: cannot replace '{0}': {1}", path.string(), reason);
+  }
+}
+
+// The part after the last folder separator of either kind.
+std::string FileNamePart(std::string_view path) {
+  const size_t separator = path.find_last_of("/\\");
+  return std::string(separator == std::string_view::npos ? path : path.substr(separator + 1));
+}
+
+void DeleteLogFile(const fs::path& path) {
+  std::error_code error;
+  // A file that is already gone is not an error.
+  if (!fs::is_regular_file(path, error)) return;
+  if (!fs::remove(path, error) && error) {
+    Log::Error("Helper.HandleLogDefine: cannot delete '{0}': {1}", path.string(), error.message());
+  }
+}
+
+}  // namespace
+
+bool Helper::IsLogFileName(std::string_view name) {
+  if (name.size() != kLogFilePrefix.size() + kLogFileTimeDigits + kLogFileSuffix.size()) {
+    return false;
+  }
+  if (!name.starts_with(kLogFilePrefix) || !name.ends_with(kLogFileSuffix)) return false;
+  const std::string_view time = name.substr(kLogFilePrefix.size(), kLogFileTimeDigits);
+  for (const char c : time) {
+    if (c < '0' || c > '9') return false;
+  }
+  return true;
+}
+
+void Helper::HandleLogDefine(const std::string& logFilePath) {
+  const std::string newName = FileNamePart(logFilePath);
+  if (!IsLogFileName(newName)) {
+    Log::Error("Helper.HandleLogDefine: '{0}' is not a log file; the log-file record is unchanged",
+               logFilePath);
+    return;
+  }
+  const fs::path folder = engine::Application::PersistentDataPath();
+  const fs::path recordPath = folder / LogDefineFile;
+
+  SimpleConfig record;
+  std::error_code error;
+  if (fs::exists(recordPath, error)) {
+    record.LoadString(DecodeTwiceOrKeep(ReadRecordText(recordPath)), LogDefineFile);
+  }
+  // The record is a text anyone can edit: only names the log-file writer makes are taken, so
+  // nothing but a log file inside the log folder is ever deleted.
+  std::array<std::string, kRecordKeys.size()> recorded;
+  for (size_t i = 0; i < kRecordKeys.size(); ++i) {
+    std::string name = record.Get(kRecordKeys[i], "");
+    if (!name.empty() && !IsLogFileName(name)) {
+      Log::Error("Helper.HandleLogDefine: {0} of '{1}' is '{2}', not a log file; the entry is dropped",
+                 kRecordKeys[i], recordPath.string(), name);
+      name.clear();
+    }
+    recorded[i] = std::move(name);
+  }
+
+  const std::array<std::string, kRecordKeys.size()> kept = {newName, recorded[0], recorded[1]};
+  const std::string& oldest = recorded[2];
+  // A name that is still kept (a restart within the same second) stays on the device.
+  const bool stillKept = oldest == kept[0] || oldest == kept[1] || oldest == kept[2];
+  if (!oldest.empty() && !stillKept) DeleteLogFile(folder / oldest);
+
+  for (size_t i = 0; i < kRecordKeys.size(); ++i) record.SetEx(kRecordKeys[i], kept[i]);
+  WriteRecordText(recordPath, std::string(kByteOrderMark) + record.SaveString());
+}
+
+}  // namespace orvessa

@@ -1,0 +1,66 @@
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "core/helper/Helper.h"
+#include "core/lua/ScriptBindings.h"
+#include "lua/Lua.h"
+
+namespace orvessa {
+
+namespace {
+
+// Byte arrays arrive from the scripts as strings.
+std::span<const uint8_t> BytesOf(std::string_view text) {
+  return {reinterpret_cast<const uint8_t*>(text.data()), text.size()};
+}
+
+}  // namespace
+
+// The toolbox's families that exist so far: tick prefixes, check codes, byte helpers, digests
+// and zlib. Failures (a range outside the bytes, damaged data) reach the script as errors.
+void RegisterHelper(lua::LuaState& state) {
+  lua::ClassBinder<>(state, "Helper")
+      .Static("Tick", &Helper::Tick)
+      .Static("Tick1", &Helper::Tick1)
+      .StaticField(
+          "Channel", [] { return Helper::Channel; },
+          [](int32_t channel) { Helper::Channel = channel; })
+      .StaticField("MaxFrameBodyLength", [] { return Helper::MaxFrameBodyLength; })
+      .Static("MakeCrcCode",
+              [](uint32_t sequence, uint16_t messageId, std::string_view body,
+                 std::optional<int32_t> count) {
+                return Helper::MakeCrcCode(sequence, messageId, BytesOf(body), count.value_or(-1));
+              })
+      .Static("ReadUInt16", [](std::string_view bytes,
+                               int32_t start) { return Helper::ReadUInt16(BytesOf(bytes), start); })
+      .Static("ReadByte", [](std::string_view bytes,
+                             int32_t start) { return Helper::ReadByte(BytesOf(bytes), start); })
+      .Static("WriteUShort", &Helper::WriteUShort)
+      .Static("WriteInt", &Helper::WriteInt)
+      .Static("ToHexString",
+              [](std::string_view bytes, int32_t count, int32_t wrap) {
+                return Helper::ToHexString(BytesOf(bytes), count, wrap);
+              })
+      .Static("ToCharString",
+              [](std::string_view bytes, int32_t count) {
+                return Helper::ToCharString(BytesOf(bytes), count);
+              })
+      .Static("GetStrCrc", &Helper::GetStrCrc)
+      .Static("GetStrMd5", &Helper::GetStrMd5)
+      .Static("GetStrHash", &Helper::GetStrHash)
+      .Static("ZipCompress",
+              [](std::string_view bytes, std::optional<int32_t> offset) {
+                return Helper::ZipCompress(BytesOf(bytes), offset.value_or(0));
+              })
+      .Static(
+          "ZipDecompress",
+          [](std::string_view bytes, std::optional<int32_t> offset, std::optional<int32_t> end) {
+            return Helper::ZipDecompress(BytesOf(bytes), offset.value_or(0), end.value_or(-1));
+          })
+      .Static("HandleScriptFileBad", &Helper::HandleScriptFileBad);
+}
+
+}  // namespace orvessa

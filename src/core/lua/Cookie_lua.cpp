@@ -1,0 +1,26 @@
+#include <string>
+
+#include "core/lua/Cookie.h"
+#include "core/lua/ScriptBindings.h"
+#include "lua/Lua.h"
+
+namespace orvessa {
+
+void RegisterCookie(lua::LuaState& state) {
+  using lua::LuaFunction;
+  using lua::Value;
+  lua::ClassBinder<>(state, "Cookie")
+      .Static("Define", &Cookie::Define)
+      .Static("Set", &Cookie::Set)
+      .Static(
+          "Get", [](const std::string& key) { return Cookie::Get(key); },
+          [](const std::string& key, const LuaFunction& fallback) {
+            return Cookie::Get(key, fallback);
+          })
+      .Static("AddSetListener", &Cookie::AddSetListener)
+      .Static("RemoveSetListner", &Cookie::RemoveSetListner)
+      .Static("DefaultSetter", &Cookie::DefaultSetter)
+      .Static("DefaultGetter", &Cookie::DefaultGetter);
+}
+
+}  // namespace orvessa

@@ -1,0 +1,259 @@
+#include "core/lua/ExactDate.h"
+
+#include <array>
+#include <cctype>
+#include <cstddef>
+#include <string>
+
+#include "engine/time/CivilTime.h"
+#include "engine/time/Clock.h"
+
+namespace orvessa {
+
+namespace {
+
+constexpr std::array<const char*, 12> kMonthNames = {
+    "January", "February", "March",     "April",   "May",      "June",
+    "July",    "August",   "September", "October", "November", "December"};
+constexpr std::array<const char*, 7> kDayNames = {"Sunday",   "Monday", "Tuesday", "Wednesday",
+                                                  "Thursday", "Friday", "Saturday"};
+
+struct Fields {
+  int year = -1;
+  int month = -1;
+  int day = -1;
+  int hour = 0;
+  int minute = 0;
+  int second = 0;
+  int64_t fractionTicks = 0;
+  int dayOfWeek = -1;
+  int meridiem = -1;  // 0 AM, 1 PM
+  bool twelveHour = false;
+};
+
+class Reader {
+ public:
+  explicit Reader(std::string_view text) : text_(text) {}
+
+  bool AtEnd() const { return position_ == text_.size(); }
+
+  // Between `least` and `most` digits; false when fewer are there.
+  bool Digits(size_t least, size_t most, int64_t& value, size_t* count = nullptr) {
+    size_t read = 0;
+    value = 0;
+    while (read < most && position_ < text_.size() &&
+           std::isdigit(static_cast<unsigned char>(text_[position_]))) {
+      value = value * 10 + (text_[position_] - '0');
+      ++position_;
+      ++read;
+    }
+    if (count) *count = read;
+    return read >= least;
+  }
+
+  bool Literal(char c) {
+    if (position_ >= text_.size() || text_[position_] != c) return false;
+    ++position_;
+    return true;
+  }
+
+  // The index of the first name that the text continues with (letter case ignored), using
+  // either the names' first three letters or the whole names.
+  template <size_t N>
+  bool Name(const std::array<const char*, N>& names, bool abbreviated, int& index) {
+    for (size_t i = 0; i < N; ++i) {
+      const std::string_view name =
+          abbreviated ? std::string_view(names[i]).substr(0, 3) : std::string_view(names[i]);
+      if (MatchesIgnoringCase(name)) {
+        position_ += name.size();
+        index = static_cast<int>(i);
+        return true;
+      }
+    }
+    return false;
+  }
+
+  bool MatchesIgnoringCase(std::string_view word) const {
+    if (text_.size() - position_ < word.size()) return false;
+    for (size_t i = 0; i < word.size(); ++i) {
+      if (std::tolower(static_cast<unsigned char>(text_[position_ + i])) !=
+          std::tolower(static_cast<unsigned char>(word[i]))) {
+        return false;
+      }
+    }
+    return true;
+  }
+
+  void Skip(size_t count) { position_ += count; }
+
+ private:
+  std::string_view text_;
+  size_t position_ = 0;
+};
+
+// Two-digit years: 00-29 are 2000-2029, 30-99 are 1930-1999.
+int FullYear(int64_t twoDigits) {
+  return static_cast<int>(twoDigits < 30 ? 2000 + twoDigits : 1900 + twoDigits);
+}
+
+// Reads one run of `letter` repeated `count` times.
+bool ReadField(Reader& reader, char letter, size_t count, Fields& fields) {
+  int64_t value = 0;
+  const size_t pair = count >= 2 ? 2 : 1;
+  switch (letter) {
+    case 'y':
+      if (count <= 2) {
+        if (!reader.Digits(pair, 2, value)) return false;
+        fields.year = FullYear(value);
+      } else {
+        const size_t digits = count < 4 ? 4 : count;
+        if (!reader.Digits(digits, digits, value)) return false;
+        fields.year = static_cast<int>(value);
+      }
+      return true;
+    case 'M':
+      if (count >= 3) {
+        int index = 0;
+        if (!reader.Name(kMonthNames, count == 3, index)) return false;
+        fields.month = index + 1;
+        return true;
+      }
+      if (!reader.Digits(pair, 2, value)) return false;
+      fields.month = static_cast<int>(value);
+      return true;
+    case 'd':
+      if (count >= 3) return reader.Name(kDayNames, count == 3, fields.dayOfWeek);
+      if (!reader.Digits(pair, 2, value)) return false;
+      fields.day = static_cast<int>(value);
+      return true;
+    case 'H':
+    case 'h':
+      if (count > 2 || !reader.Digits(pair, 2, value)) return false;
+      fields.hour = static_cast<int>(value);
+      fields.twelveHour = letter == 'h';
+      return true;
+    case 'm':
+      if (count > 2 || !reader.Digits(pair, 2, value)) return false;
+      fields.minute = static_cast<int>(value);
+      return true;
+    case 's':
+      if (count > 2 || !reader.Digits(pair, 2, value)) return false;
+      fields.second = static_cast<int>(value);
+      return true;
+    case 'f':
+    case 'F': {
+      if (count > 7) return false;
+      size_t read = 0;
+      if (!reader.Digits(letter == 'f' ? count : 0, count, value, &read)) return false;
+      for (size_t i = read; i < 7; ++i) value *= 10;
+      fields.fractionTicks = value;
+      return true;
+    }
+    case 't': {
+      const bool full = count >= 2;
+      for (int half = 0; half < 2; ++half) {
+        const std::string_view designator = half == 0 ? "AM" : "PM";
+        const std::string_view word = full ? designator : designator.substr(0, 1);
+        if (reader.MatchesIgnoringCase(word)) {
+          reader.Skip(word.size());
+          fields.meridiem = half;
+          return true;
+        }
+      }
+      return false;
+    }
+    default:
+      return false;
+  }
+}
+
+bool IsPatternLetter(char c) {
+  switch (c) {
+    case 'y':
+    case 'M':
+    case 'd':
+    case 'H':
+    case 'h':
+    case 'm':
+    case 's':
+    case 'f':
+    case 'F':
+    case 't':
+    case 'z':
+    case 'K':
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool ReadPattern(Reader& reader, std::string_view pattern, Fields& fields) {
+  size_t i = 0;
+  while (i < pattern.size()) {
+    const char c = pattern[i];
+    if (c == '\'' || c == '"') {
+      const size_t close = pattern.find(c, i + 1);
+      if (close == std::string_view::npos) return false;
+      for (size_t k = i + 1; k < close; ++k) {
+        if (!reader.Literal(pattern[k])) return false;
+      }
+      i = close + 1;
+      continue;
+    }
+    if (c == '\\') {
+      if (i + 1 >= pattern.size() || !reader.Literal(pattern[i + 1])) return false;
+      i += 2;
+      continue;
+    }
+    if (c == '%') {
+      if (i + 1 >= pattern.size() || !IsPatternLetter(pattern[i + 1])) return false;
+      if (!ReadField(reader, pattern[i + 1], 1, fields)) return false;
+      i += 2;
+      continue;
+    }
+    if (IsPatternLetter(c)) {
+      size_t count = 1;
+      while (i + count < pattern.size() && pattern[i + count] == c) ++count;
+      if (!ReadField(reader, c, count, fields)) return false;
+      i += count;
+      continue;
+    }
+    if (!reader.Literal(c)) return false;
+    ++i;
+  }
+  return reader.AtEnd();
+}
+
+}  // namespace
+
+std::optional<int64_t> ParseExactDate(std::string_view text, std::string_view pattern) {
+  if (pattern.empty()) return std::nullopt;
+  Fields fields;
+  Reader reader(text);
+  if (!ReadPattern(reader, pattern, fields)) return std::nullopt;
+
+  if (fields.year < 0 || fields.month < 0 || fields.day < 0) {
+    const auto today = engine::CivilTime::FromTicks(engine::Clock::LocalNowTicks());
+    if (!today) return std::nullopt;
+    const bool noDate = fields.year < 0 && fields.month < 0 && fields.day < 0;
+    if (fields.year < 0) fields.year = today->year;
+    if (fields.month < 0) fields.month = noDate ? today->month : 1;
+    if (fields.day < 0) fields.day = noDate ? today->day : 1;
+  }
+  if (fields.twelveHour) {
+    if (fields.hour < 1 || fields.hour > 12) return std::nullopt;
+    if (fields.meridiem == 0 && fields.hour == 12) fields.hour = 0;
+    if (fields.meridiem == 1 && fields.hour < 12) fields.hour += 12;
+  }
+
+  const std::optional<int64_t> ticks = engine::CivilTime::ToTicks(
+      fields.year, fields.month, fields.day, fields.hour, fields.minute, fields.second);
+  if (!ticks) return std::nullopt;
+  if (fields.dayOfWeek >= 0) {
+    const auto civil = engine::CivilTime::FromTicks(*ticks);
+    if (!civil || civil->dayOfWeek != fields.dayOfWeek) return std::nullopt;
+  }
+  return *ticks + fields.fractionTicks;
+}
+
+}  // namespace orvessa

@@ -1,0 +1,34 @@
+#include <string>
+
+#include "core/entry/Game.h"
+#include "core/entry/KSGame.h"
+#include "core/helper/Log.h"
+#include "core/lua/KEGUITools.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/SceneObject.h"
+
+namespace orvessa {
+
+bool KEGUITools::IsAndroid64bit() {
+  return sizeof(void*) == 8;
+}
+
+std::string KEGUITools::NewLine() {
+  return "\n";
+}
+
+void KEGUITools::DontDestroyWindow(const std::string& objectName) {
+  engine::SceneObject* object = engine::SceneObject::Find(objectName);
+  if (!object) {
+    Log::Info("DontDestroyWindow: no object named '{0}'", objectName);
+    return;
+  }
+  engine::SceneManager::KeepAcrossSceneLoads(object);
+}
+
+void KEGUITools::QuitGame() {
+  if (auto* game = dynamic_cast<Game*>(KSGame::Instance())) game->Quit();
+  Log::Info("==== Quit ====");
+}
+
+}  // namespace orvessa

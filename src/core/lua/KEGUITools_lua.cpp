@@ -1,0 +1,130 @@
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/lua/KEGUITools.h"
+#include "core/lua/ScriptBindings.h"
+#include "engine/core/Component.h"
+#include "engine/core/SceneObject.h"
+#include "lua/Lua.h"
+
+namespace orvessa {
+
+namespace {
+
+// The string entries of an array table, in order; nothing for nil.
+std::vector<std::string> StringsOf(const lua::LuaTable& table) {
+  std::vector<std::string> names;
+  if (table.IsEmpty()) return names;
+  const int64_t length = table.Length();
+  for (int64_t i = 1; i <= length; ++i) {
+    const lua::Value entry = table.Get(i);
+    if (entry.GetKind() == lua::Value::Kind::String) names.push_back(entry.AsString());
+  }
+  return names;
+}
+
+void BindEvents(lua::ClassBinder<>& binder) {
+  using lua::Value;
+  binder
+      .StaticField(
+          "EnableInternlEvent", [] { return KEGUITools::EnableInternlEvent; },
+          [](bool on) { KEGUITools::EnableInternlEvent = on; })
+      .Static("EmitEvent", [](const std::string& name,
+                              const Value& param) { KEGUITools::EmitEvent(name, param); })
+      .Static("EmitEvent3", [](const std::string& name, const Value& p1, const Value& p2,
+                               const Value& p3) { KEGUITools::EmitEvent3(name, p1, p2, p3); })
+      .Static("EmitEvent4",
+              [](const std::string& name, const Value& p1, const Value& p2, const Value& p3,
+                 const Value& p4) { KEGUITools::EmitEvent4(name, p1, p2, p3, p4); })
+      .Static("EmitEvent5",
+              [](const std::string& name, const Value& p1, const Value& p2, const Value& p3,
+                 const Value& p4,
+                 const Value& p5) { KEGUITools::EmitEvent5(name, p1, p2, p3, p4, p5); })
+      .Static("RegisterOnEvent", &KEGUITools::RegisterOnEvent)
+      .Static("UnRegisterOnEvent", &KEGUITools::UnRegisterOnEvent)
+      .Static("GetEventBase", &KEGUITools::GetEventBase)
+      .Static("IsInitedEvents", &KEGUITools::IsInitedEvents);
+}
+
+void BindPrinting(lua::ClassBinder<>& binder) {
+  binder.Static("LuaLog", &KEGUITools::LuaLog)
+      .Static("LuaWarning", &KEGUITools::LuaWarning)
+      .Static("LuaLogError", &KEGUITools::LuaLogError)
+      .Static("GetHierarchy",
+              [](engine::SceneObject* object) { return KEGUITools::GetHierarchy(object); })
+      .Static("Tick", &KEGUITools::Tick)
+      .Static("ShowPanelInfo", &KEGUITools::ShowPanelInfo);
+}
+
+void BindProfiler(lua::ClassBinder<>& binder) {
+  binder.StaticField("ProfilerMax", [] { return KEGUITools::ProfilerMax; })
+      .Static("StartProfiler", &KEGUITools::StartProfiler)
+      .Static("UpdateProfiler", &KEGUITools::UpdateProfiler)
+      .Static("EndProfiler", &KEGUITools::EndProfiler)
+      .Static("AddProfilerUIFilter",
+              [](const lua::LuaTable& names) { KEGUITools::AddProfilerUIFilter(StringsOf(names)); })
+      .Static("CheckProfilerUI", &KEGUITools::CheckProfilerUI);
+}
+
+void BindTime(lua::ClassBinder<>& binder) {
+  binder.Static("NowTime", &KEGUITools::NowTime)
+      .Static("SetServerTime", &KEGUITools::SetServerTime)
+      .Static("GetServerTime", &KEGUITools::GetServerTime)
+      .Static("SetServerNextDayZeroTime", &KEGUITools::SetServerNextDayZeroTime)
+      .Static("GetServerNextDayZeroTime", &KEGUITools::GetServerNextDayZeroTime)
+      .Static("GetNativeTimeMillisecond", &KEGUITools::GetNativeTimeMillisecond)
+      .Static("UntilZeroSecond", &KEGUITools::UntilZeroSecond)
+      .Static("UntilUTCZeroTimeMillisecond", &KEGUITools::UntilUTCZeroTimeMillisecond)
+      .Static(
+          "GetUTCSharpTimeMillisecond",
+          [](int year, int month, int day) {
+            return KEGUITools::GetUTCSharpTimeMillisecond(year, month, day);
+          },
+          [](int hour) { return KEGUITools::GetUTCSharpTimeMillisecond(hour); })
+      .Static("FormatTime", &KEGUITools::FormatTime)
+      // nil arguments are the empty text, which the toolkit answers with its complaint.
+      .Static("ParesStrToDate", [](const std::optional<std::string>& timeStr,
+                                   const std::optional<std::string>& formatStr) {
+        return KEGUITools::ParesStrToDate(timeStr.value_or(""), formatStr.value_or(""));
+      });
+}
+
+void BindIdentifiers(lua::ClassBinder<>& binder) {
+  binder.StaticField("UUIDKEY", [] { return std::string(KEGUITools::UUIDKEY); })
+      .Static("GetUUID", &KEGUITools::GetUUID)
+      .Static("NewUUID", &KEGUITools::NewUUID)
+      .Static("StrToBase64", &KEGUITools::StrToBase64)
+      .Static("Base64ToStr", &KEGUITools::Base64ToStr)
+      .Static("ConvertMD5", &KEGUITools::ConvertMD5)
+      .Static("GetRandomNumBySeed", &KEGUITools::GetRandomNumBySeed);
+}
+
+void BindProcess(lua::ClassBinder<>& binder) {
+  binder
+      .StaticField(
+          "IntMinValue", [] { return KEGUITools::IntMinValue; },
+          [](int32_t value) { KEGUITools::IntMinValue = value; })
+      .StaticField(
+          "IntMaxValue", [] { return KEGUITools::IntMaxValue; },
+          [](int32_t value) { KEGUITools::IntMaxValue = value; })
+      .Static("IsAndroid64bit", &KEGUITools::IsAndroid64bit)
+      .Static("NewLine", &KEGUITools::NewLine)
+      .Static("DontDestroyWindow", &KEGUITools::DontDestroyWindow)
+      .Static("QuitGame", &KEGUITools::QuitGame)
+      .Static("foo1", &KEGUITools::foo1);
+}
+
+}  // namespace
+
+void RegisterKEGUITools(lua::LuaState& state) {
+  lua::ClassBinder<> binder(state, "KEGUITools");
+  BindEvents(binder);
+  BindPrinting(binder);
+  BindProfiler(binder);
+  BindTime(binder);
+  BindIdentifiers(binder);
+  BindProcess(binder);
+}
+
+}  // namespace orvessa

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <lua.hpp>
+
+#include "engine/math/Bounds.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Ray.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector4.h"
+#include "lua/Stack.h"
+
+// The engine's value types that the binding layer does not carry itself cross as plain
+// tables too, in the same two forms as its vectors (named fields or an array):
+//   Vector2    {x = , y = }                 or {x, y}
+//   Vector4    {x = , y = , z = , w = }     or {x, y, z, w}
+//   Quaternion {x = , y = , z = , w = }     or {x, y, z, w}
+//   Ray        {origin = Vector3, direction = Vector3}   (the direction is normalized)
+//   Bounds     {center = Vector3, extents = Vector3}
+// Pushing writes the named form. Reads honour metatables and belong inside a protected call
+// (bound functions are).
+namespace orvessa::script_tables {
+
+bool TryReadVector2(lua_State* L, int index, engine::Vector2& out);
+bool TryReadVector4(lua_State* L, int index, engine::Vector4& out);
+bool TryReadQuaternion(lua_State* L, int index, engine::Quaternion& out);
+bool TryReadRay(lua_State* L, int index, engine::Ray& out);
+bool TryReadBounds(lua_State* L, int index, engine::Bounds& out);
+
+void PushVector2(lua_State* L, const engine::Vector2& value);
+void PushVector4(lua_State* L, const engine::Vector4& value);
+void PushQuaternion(lua_State* L, const engine::Quaternion& value);
+void PushRay(lua_State* L, const engine::Ray& value);
+void PushBounds(lua_State* L, const engine::Bounds& value);
+
+// Stack<T> for one of these types, for bound functions that take or return it.
+template <class T, bool (*TryReadT)(lua_State*, int, T&), void (*PushT)(lua_State*, const T&)>
+struct TableStack : lua::detail::ReadThroughTry<T> {
+  static bool Accepts(lua_State* L, int i) { return lua_type(L, i) == LUA_TTABLE; }
+  static bool TryRead(lua_State* L, int i, T& out) { return TryReadT(L, i, out); }
+  static void Push(lua_State* L, const T& value) { PushT(L, value); }
+};
+
+}  // namespace orvessa::script_tables
+
+namespace lua {
+
+template <>
+struct Stack<engine::Vector2>
+    : orvessa::script_tables::TableStack<engine::Vector2, orvessa::script_tables::TryReadVector2,
+                                         orvessa::script_tables::PushVector2> {
+  static constexpr const char* kExpected = "Vector2";
+};
+
+template <>
+struct Stack<engine::Vector4>
+    : orvessa::script_tables::TableStack<engine::Vector4, orvessa::script_tables::TryReadVector4,
+                                         orvessa::script_tables::PushVector4> {
+  static constexpr const char* kExpected = "Vector4";
+};
+
+template <>
+struct Stack<engine::Quaternion>
+    : orvessa::script_tables::TableStack<engine::Quaternion,
+                                         orvessa::script_tables::TryReadQuaternion,
+                                         orvessa::script_tables::PushQuaternion> {
+  static constexpr const char* kExpected = "Quaternion";
+};
+
+template <>
+struct Stack<engine::Ray>
+    : orvessa::script_tables::TableStack<engine::Ray, orvessa::script_tables::TryReadRay,
+                                         orvessa::script_tables::PushRay> {
+  static constexpr const char* kExpected = "Ray";
+};
+
+template <>
+struct Stack<engine::Bounds>
+    : orvessa::script_tables::TableStack<engine::Bounds, orvessa::script_tables::TryReadBounds,
+                                         orvessa::script_tables::PushBounds> {
+  static constexpr const char* kExpected = "Bounds";
+};
+
+}  // namespace lua

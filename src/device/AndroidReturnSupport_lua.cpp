@@ -1,0 +1,16 @@
+#include "core/lua/ScriptBindings.h"
+#include "device/AndroidReturnSupport.h"
+#include "engine/core/SceneObject.h"
+#include "lua/Lua.h"
+
+namespace orvessa {
+
+void RegisterAndroidReturnSupport(lua::LuaState& state) {
+  lua::ClassBinder<AndroidReturnSupport>(state, "AndroidReturnSupport")
+      .StaticField("Instance", [] { return AndroidReturnSupport::Instance(); })
+      .Static("New", [](engine::SceneObject* gameObject) {
+        return AndroidReturnSupport::New(gameObject);
+      });
+}
+
+}  // namespace orvessa

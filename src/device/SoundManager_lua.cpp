@@ -1,0 +1,11 @@
+#include "core/lua/ScriptBindings.h"
+#include "device/SoundManager.h"
+#include "lua/Lua.h"
+
+namespace orvessa {
+
+void RegisterSoundManager(lua::LuaState& state) {
+  lua::ClassBinder<>(state, "SoundManager").Static("OnLateUpdate", &SoundManager::OnLateUpdate);
+}
+
+}  // namespace orvessa

@@ -1,0 +1,142 @@
+#include "resources/codecs/KZipTool.h"
+
+#include <zip.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+
+#include "core/helper/TextFormat.h"
+#include "engine/app/Debug.h"
+#include "resources/codecs/CodecError.h"
+#include "resources/codecs/CodecSettings.h"
+
+namespace orvessa {
+namespace {
+
+[[noreturn]] void Fail(const std::string& path, const std::string& reason) {
+  const std::string message = "KZipTool: '" + path + "': " + reason;
+  engine::Debug::LogWarning(message);
+  throw CodecError(message);
+}
+
+std::string ArchiveError(zip* archive) {
+  return zip_strerror(archive);
+}
+
+std::string OpenError(int code) {
+  zip_error_t error;
+  zip_error_init_with_code(&error, code);
+  std::string text = zip_error_strerror(&error);
+  zip_error_fini(&error);
+  return text;
+}
+
+// Adds (or replaces) the entry from the source; the archive owns the source afterwards.
+void AddEntry(zip* archive, const std::string& path, const std::string& name, zip_source* source) {
+  if (source == nullptr)
+    Fail(path, "cannot hold the entry '" + name + "': " + ArchiveError(archive));
+  if (zip_file_add(archive, name.c_str(), source, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8) < 0) {
+    zip_source_free(source);
+    Fail(path, "cannot add the entry '" + name + "': " + ArchiveError(archive));
+  }
+}
+
+// Writes the archive's changes and closes it; on failure the archive is discarded.
+void Commit(KZipTool::Archive archive, const std::string& path) {
+  zip* open = archive.release();
+  if (zip_close(open) != 0) {
+    const std::string reason = ArchiveError(open);
+    zip_discard(open);
+    Fail(path, "cannot write the archive: " + reason);
+  }
+}
+
+void CreateWithMarker(const std::string& path) {
+  int code = 0;
+  KZipTool::Archive archive(zip_open(path.c_str(), ZIP_CREATE | ZIP_EXCL, &code));
+  if (!archive) Fail(path, "cannot create the archive: " + OpenError(code));
+  const KZipTool::StringDataSource marker{KZipTool::MarkerEntryText};
+  AddEntry(archive.get(), path, KZipTool::MarkerEntryName, marker.Open(archive.get()));
+  Commit(std::move(archive), path);
+}
+
+}  // namespace
+
+void KZipTool::ArchiveCloser::operator()(zip* archive) const {
+  zip_discard(archive);
+}
+
+zip_source* KZipTool::StringDataSource::Open(zip* archive) const {
+  // libzip reads the data when the archive is committed: it gets its own copy to free.
+  if (Str.empty()) return zip_source_buffer(archive, nullptr, 0, 0);
+  void* copy = std::malloc(Str.size());
+  if (copy == nullptr) return nullptr;
+  std::memcpy(copy, Str.data(), Str.size());
+  zip_source* source = zip_source_buffer(archive, copy, Str.size(), 1);
+  if (source == nullptr) std::free(copy);
+  return source;
+}
+
+KZipTool::Archive KZipTool::CreateReadZipFile(const std::string& path) {
+  std::error_code error;
+  if (!std::filesystem::exists(path, error)) CreateWithMarker(path);
+  int code = 0;
+  Archive archive(zip_open(path.c_str(), 0, &code));
+  if (!archive) Fail(path, "cannot open the archive: " + OpenError(code));
+  return archive;
+}
+
+void KZipTool::SetZipFile(const std::string& path, const std::string& entryName,
+                          const std::string& text) {
+  Archive archive = CreateReadZipFile(path);
+  const StringDataSource source{text};
+  AddEntry(archive.get(), path, entryName, source.Open(archive.get()));
+  Commit(std::move(archive), path);
+}
+
+std::optional<Bytes> KZipTool::GetFileBytesFromZip(const std::string& path,
+                                                   const std::string& entryName) {
+  Archive archive = CreateReadZipFile(path);
+  zip_stat_t stat;
+  zip_stat_init(&stat);
+  if (zip_stat(archive.get(), entryName.c_str(), 0, &stat) != 0) return std::nullopt;
+  if ((stat.valid & ZIP_STAT_SIZE) == 0) Fail(path, "the entry '" + entryName + "' has no size");
+  const uint64_t limit = CodecSettings::Current().maxDecodedBytes;
+  if (stat.size > limit) {
+    Fail(path, Format("the entry '{0}' states {1} bytes, more than the limit of {2}", entryName,
+                      stat.size, limit));
+  }
+
+  std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(
+      zip_fopen_index(archive.get(), stat.index, 0), &zip_fclose);
+  if (!file)
+    Fail(path, "cannot open the entry '" + entryName + "': " + ArchiveError(archive.get()));
+  Bytes bytes(static_cast<size_t>(stat.size));
+  size_t filled = 0;
+  while (filled < bytes.size()) {
+    const zip_int64_t got = zip_fread(file.get(), bytes.data() + filled, bytes.size() - filled);
+    if (got <= 0) break;
+    filled += static_cast<size_t>(got);
+  }
+  // Reading on to the end lets libzip check the entry's checksum.
+  uint8_t extra = 0;
+  const zip_int64_t beyond = filled == bytes.size() ? zip_fread(file.get(), &extra, 1) : 0;
+  if (filled != bytes.size() || beyond != 0) {
+    const std::string reason = beyond < 0 || filled != bytes.size()
+                                   ? zip_file_strerror(file.get())
+                                   : std::string("longer than its stated size");
+    Fail(path, "the entry '" + entryName + "' is damaged: " + reason);
+  }
+  return bytes;
+}
+
+std::optional<std::string> KZipTool::GetFileContentFromZip(const std::string& path,
+                                                           const std::string& entryName) {
+  std::optional<Bytes> bytes = GetFileBytesFromZip(path, entryName);
+  if (!bytes) return std::nullopt;
+  return std::string(bytes->begin(), bytes->end());
+}
+
+}  // namespace orvessa

@@ -1,0 +1,16 @@
+#include <cstdint>
+
+#include "core/lua/ScriptBindings.h"
+#include "lua/Lua.h"
+#include "resources/update/DownLoadHelper.h"
+
+namespace orvessa {
+
+void RegisterDownLoadHelper(lua::LuaState& state) {
+  lua::ClassBinder<>(state, "DownLoadHelper")
+      .StaticField(
+          "IsReconnectCoroutine", [] { return DownLoadHelper::IsReconnectCoroutine; },
+          [](int32_t value) { DownLoadHelper::IsReconnectCoroutine = value; });
+}
+
+}  // namespace orvessa

@@ -1,0 +1,18 @@
+#include "core/lua/ScriptBindings.h"
+#include "lua/Lua.h"
+#include "ui/components/Anim_Widget.h"
+
+namespace orvessa {
+
+void RegisterAnim_Widget(lua::LuaState& state) {
+  lua::ClassBinder<Anim_Widget>(state, "Anim_Widget")
+      .Method("FadeOut", &Anim_Widget::FadeOut)
+      // Write only: the one-shot completion action; nil clears it. Reading gives nil.
+      .Property(
+          "OnAnimComplete", [](const Anim_Widget&) { return lua::Value(); },
+          [](Anim_Widget& widget, const lua::LuaFunction& action) {
+            widget.SetOnAnimComplete(lua::ToAction(action));
+          });
+}
+
+}  // namespace orvessa

@@ -1,0 +1,101 @@
+#include "LuaHostFixture.h"
+
+#include <fstream>
+
+#include <gtest/gtest.h>
+
+#include "core/entry/EngineConfigs.h"
+#include "core/settings/AppDefine.h"
+#include "engine/app/Application.h"
+#include "engine/assets/Resources.h"
+#include "engine/core/ObjectStore.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/SceneObject.h"
+#include "lua/Lua.h"
+
+namespace lua_host_testing {
+
+namespace fs = std::filesystem;
+using orvessa::AppDefine;
+using orvessa::EngineConfigs;
+using orvessa::LuaModule;
+
+LuaHostFixture::LuaHostFixture()
+    : savedCacheMode_(LuaModule::CacheMode),
+      savedEntryPoint_(LuaModule::InitEntryPoint),
+      savedDebugTick_(AppDefine::DebugTick),
+      savedLogDev_(AppDefine::LogDev) {
+  lua::SetErrorReporter([this](const std::string& message, const std::string& traceback) {
+    reports_.push_back({message, traceback});
+  });
+  engine::Resources::SetFolder(Settings().string());
+  Configure();
+}
+
+LuaHostFixture::~LuaHostFixture() {
+  module_.reset();
+  lua::SetErrorReporter(nullptr);
+  LuaModule::CacheMode = savedCacheMode_;
+  LuaModule::InitEntryPoint = savedEntryPoint_;
+  AppDefine::DebugTick = savedDebugTick_;
+  AppDefine::LogDev = savedLogDev_;
+  // Back to the built-in configuration and a host that is not the editor.
+  engine::Application::Reset();
+  engine::Resources::SetFolder("");
+  EngineConfigs::PreloadConfigs(true);
+}
+
+void LuaHostFixture::TearDown() {
+  for (engine::SceneObject* root : engine::SceneManager::GetActiveScene().GetRootObjects()) {
+    engine::DestroyImmediate(root);
+  }
+  const auto& shared = LuaModule::Instance();
+  shared->ClearAllCache();
+  if (shared->State().IsOpen()) shared->GC();
+  if (module_) {
+    module_->ClearAllCache();
+    if (module_->State().IsOpen()) module_->GC();
+  }
+  EXPECT_EQ(lua::LiveReferenceCount(), 0u) << "registry slots left behind by handles";
+}
+
+void LuaHostFixture::Configure(const std::string& extraLines) {
+  fs::create_directories(Settings());
+  std::ofstream(Settings() / "AppConfigs.txt", std::ios::binary | std::ios::trunc)
+      << "[Larkspan.Lua]\nLuaPath=Lua\n"
+      << extraLines;
+  EngineConfigs::PreloadConfigs(true);
+}
+
+void LuaHostFixture::BecomeEditorHost() {
+  engine::ApplicationSettings settings;
+  settings.isEditor = true;
+  settings.dataPath = (Folder() / "data").string();
+  settings.streamingAssetsPath = Root(Copy::Streaming).string();
+  settings.persistentDataPath = Root(Copy::Persistent).string();
+  settings.temporaryCachePath = (Folder() / "cache").string();
+  engine::Application::Configure(settings);
+  // The editor reads the game's configuration from the data folder's Resources, which is
+  // where Configure writes it; reloading it also works the editor-host flag out afresh.
+  EngineConfigs::PreloadConfigs(true);
+}
+
+fs::path LuaHostFixture::Root(Copy where) const {
+  return Folder() / (where == Copy::Persistent ? "persistent" : "streaming");
+}
+
+void LuaHostFixture::WriteFile(const std::string& relativePath, const orvessa::Bytes& bytes,
+                               Copy where) {
+  const fs::path path = Root(where) / relativePath;
+  fs::create_directories(path.parent_path());
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(bytes.data()),
+            static_cast<std::streamsize>(bytes.size()));
+}
+
+LuaModule& LuaHostFixture::Module() {
+  if (!module_) module_ = std::make_shared<LuaModule>();
+  return *module_;
+}
+
+}  // namespace lua_host_testing

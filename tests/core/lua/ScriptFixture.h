@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "lua/Lua.h"
+#include "support/PlayerFixture.h"
+
+namespace orvessa_testing {
+
+// A fresh player and a fresh Lua state with every script binding, used by the toolkit as its
+// script state while the test runs (the state it had before is put back afterwards). Errors that reach the Lua call layer's reporter are collected in `reports_`,
+// engine log lines in `log_`. At teardown the toolkit's and the cookie store's process state
+// is put back and, after a full collection, the state must hold no counted reference.
+class ScriptFixture : public testing_support::PlayerFixture {
+ protected:
+  struct Report {
+    std::string message;
+    std::string traceback;
+  };
+
+  ScriptFixture();
+  ~ScriptFixture() override;
+  void TearDown() override;
+
+  // Runs a chunk and returns its results; fails the test on an error.
+  std::vector<lua::Value> Run(const std::string& chunk);
+  // Runs `body` inside a function under pcall; its error message, "" when it did not fail.
+  std::string ErrorOf(const std::string& body);
+  lua::Value Global(const std::string& name) { return state_.GetGlobal(name); }
+
+  lua::LuaState state_;
+  std::vector<Report> reports_;
+
+ private:
+  lua::LuaState* previousState_ = nullptr;
+};
+
+}  // namespace orvessa_testing
