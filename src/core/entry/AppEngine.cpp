@@ -96,11 +96,15 @@ engine::Routine AppEngine::DoInit() {
 
   isOnInit_ = true;
   Log::Info("AppEngine: module inits start");
-  co_yield engine::Yield::Wait(StartRoutine(DoInitModules(gameModules_)));
+  // Waits are started outside the co_yield operand: GCC 12 destroys that operand's
+  // temporaries twice (here the copy of the module list handed to the routine).
+  const engine::RoutineHandle moduleInits = StartRoutine(DoInitModules(gameModules_));
+  co_yield engine::Yield::Wait(moduleInits);
 
   isStartGame_ = true;
   if (IAppEntry* entry = AppEntry()) {
-    co_yield engine::Yield::Wait(StartRoutine(entry->OnGameStart()));
+    const engine::RoutineHandle gameStart = StartRoutine(entry->OnGameStart());
+    co_yield engine::Yield::Wait(gameStart);
   }
 
   isInited_ = true;
@@ -115,7 +119,8 @@ engine::Routine AppEngine::DoInitModules(ModuleList modules) {
       startTime = engine::Time::TimeAsDouble();
       startMemory = ManagedMemoryInUse();
     }
-    co_yield engine::Yield::Wait(StartRoutine(module->Init()));
+    const engine::RoutineHandle moduleInit = StartRoutine(module->Init());
+    co_yield engine::Yield::Wait(moduleInit);
     if (IsDebugBuild) {
       const long long memory = ManagedMemoryInUse();
       Log::Info("Init Module: #{0}# Time:{1}, DiffMem:{2}, NowMem:{3}", FullTypeName(*module),

@@ -147,8 +147,9 @@ void Helper::HandleLogDefine(const std::string& logFilePath) {
   for (size_t i = 0; i < kRecordKeys.size(); ++i) {
     std::string name = record.Get(kRecordKeys[i], "");
     if (!name.empty() && !IsLogFileName(name)) {
-      Log::Error("Helper.HandleLogDefine: {0} of '{1}' is '{2}', not a log file; the entry is dropped",
-                 kRecordKeys[i], recordPath.string(), name);
+      Log::Error(
+          "Helper.HandleLogDefine: {0} of '{1}' is '{2}', not a log file; the entry is dropped",
+          kRecordKeys[i], recordPath.string(), name);
       name.clear();
     }
     recorded[i] = std::move(name);

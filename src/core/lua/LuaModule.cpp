@@ -8,8 +8,10 @@
 #include "core/helper/Debuger.h"
 #include "core/helper/Helper.h"
 #include "core/helper/Log.h"
+#include "core/helper/ScriptErrorReporting.h"
 #include "core/helper/TextFormat.h"
 #include "core/lua/KEGUITools.h"
+#include "core/lua/ScriptBindings.h"
 #include "core/lua/ScriptFileReader.h"
 #include "core/settings/AppDefine.h"
 #include "engine/app/Debug.h"
@@ -289,8 +291,16 @@ engine::Routine LuaModule::Init() {
     if (!state_.Reset()) co_return;
     isResetOnInit_ = false;
   }
+  PrepareState();
   CallScript(InitEntryPoint);
   isInited_ = true;
+}
+
+void LuaModule::PrepareState() {
+  if (preparedGeneration_ == state_.Generation()) return;
+  preparedGeneration_ = state_.Generation();
+  InstallScriptErrorReporting();
+  RegisterScriptBindings(state_);
 }
 
 void LuaModule::Update() {

@@ -175,8 +175,12 @@ class LuaModule : public IModuleInitable {
   // Sends one script-import log line to the scripts' printer once it is loaded.
   void LogImport(const std::string& line);
   int CompressMode();
+  // Gives a state the program's classes and routes its script errors to the exception
+  // handler, once per state (a reset makes a new one).
+  void PrepareState();
 
   lua::LuaState state_;
+  uint64_t preparedGeneration_ = 0;
   bool isResetOnInit_ = false;
   bool isInited_ = false;
   double initProgress_ = 0.0;

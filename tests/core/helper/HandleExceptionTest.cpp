@@ -106,7 +106,8 @@ struct TextCase {
 
 TEST_F(HandleException, TheFullTextNamesTypeMessageStackAndInnerExceptions) {
   const TextCase cases[] = {
-      {"script error", [] { throw lua::LuaException("test:1: x", "stack traceback:\n\t[C]: in ?"); },
+      {"script error",
+       [] { throw lua::LuaException("test:1: x", "stack traceback:\n\t[C]: in ?"); },
        "lua::LuaException: test:1: x\nstack traceback:\n\t[C]: in ?"},
       {"script error without stack", [] { throw lua::LuaException("refused handle"); },
        "lua::LuaException: refused handle"},

@@ -35,8 +35,8 @@ void WriteFile(const fs::path& path, const std::string& content) {
 }
 
 std::string TwiceBase64(const std::string& text) {
-  const std::string once = orvessa::Base64Encode({reinterpret_cast<const uint8_t*>(text.data()),
-                                                  text.size()});
+  const std::string once =
+      orvessa::Base64Encode({reinterpret_cast<const uint8_t*>(text.data()), text.size()});
   return orvessa::Base64Encode({reinterpret_cast<const uint8_t*>(once.data()), once.size()});
 }
 
@@ -90,7 +90,8 @@ TEST_F(LogFileRotation, KeepsTheThreeNewestFilesAndDeletesTheOldest) {
   StartLogFile(kLogD);
   EXPECT_EQ(Record(), (Names{kLogD, kLogC, kLogB}));
   EXPECT_FALSE(InLogFolder(kLogA));
-  for (const char* name : {kLogB, kLogC, kLogD, "usersettingdata.json", "output_log_230101000000.txt"}) {
+  for (const char* name :
+       {kLogB, kLogC, kLogD, "usersettingdata.json", "output_log_230101000000.txt"}) {
     EXPECT_TRUE(InLogFolder(name)) << name;
   }
   EXPECT_TRUE(log_.Errors().empty());
@@ -157,10 +158,9 @@ TEST_F(LogFileRotation, AHostileOldestEntryDeletesNothingAndIsDropped) {
 
     StartLogFile(kLogC);
 
-    for (const fs::path& kept : {outside / "x", outside / "y", absoluteVictim,
-                                 Persistent() / "usersettingdata.json",
-                                 Persistent() / "output_log_1.txt", Persistent() / kLogA,
-                                 Persistent() / kLogB}) {
+    for (const fs::path& kept :
+         {outside / "x", outside / "y", absoluteVictim, Persistent() / "usersettingdata.json",
+          Persistent() / "output_log_1.txt", Persistent() / kLogA, Persistent() / kLogB}) {
       EXPECT_TRUE(fs::exists(kept)) << kept;
     }
     EXPECT_EQ(Record(), (Names{kLogC, kLogB, kLogA}));

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -25,7 +26,9 @@ Routine MixedWaits(int& progress) {
   ++progress;
   co_yield nullptr;
   ++progress;
-  co_yield Yield::Until([] { return false; });
+  // A named wait, then moved: GCC 12 destroys the temporaries of a co_yield operand twice.
+  Yield never = Yield::Until([] { return false; });
+  co_yield std::move(never);
   ++progress;
 }
 
