@@ -4,6 +4,8 @@
 #include "core/helper/TextFormat.h"
 #include "core/lua/KEGUITools.h"
 #include "core/lua/LuaModule.h"
+#include "lua/LuaTable.h"
+#include "lua/Value.h"
 #include "core/settings/AppDefine.h"
 #include "core/settings/QualityManager.h"
 #include "device/AndroidReturnSupport.h"
@@ -101,8 +103,9 @@ void Game::PulseStepUpdate(int v) {
 }
 
 int Game::GetNetLog() const {
-  // The "GameConfig" table lives in the Lua state, which does not exist yet.
-  return 0;
+  const lua::Value config = LuaModule::Instance()->State().GetGlobal("GameConfig");
+  if (config.GetKind() != lua::Value::Kind::Table) return 0;
+  return config.AsTable().TryGet<int>("Net_Log", 0);
 }
 
 engine::Routine Game::OnBeforeInit() {
