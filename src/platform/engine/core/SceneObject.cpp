@@ -175,9 +175,12 @@ void SceneObject::SendMessage(const std::string& method, const MessageArg& arg,
                               bool requireReceiver) {
   if (!IsInScene() || !ActiveInHierarchy()) return;
   bool received = false;
-  for (Component* component : Components()) {
-    Ref<Component> ref(component);
-    if (!ref) continue;
+  // Handles first: a receiver may destroy the components after it.
+  std::vector<Ref<Component>> receivers;
+  for (Component* component : Components()) receivers.emplace_back(component);
+  for (const Ref<Component>& ref : receivers) {
+    Component* component = ref.Get();
+    if (!component) continue;
     if (const MessageHandler* handler = component->GetType().FindMessage(method)) {
       received = true;
       RunGuarded([&] { (*handler)(*component, arg); });
@@ -199,7 +202,11 @@ void SceneObject::BroadcastMessage(const std::string& method, const MessageArg& 
   });
   for (const Ref<SceneObject>& object : objects) {
     if (!object || !object->ActiveInHierarchy()) continue;
-    for (Component* component : object->Components()) {
+    std::vector<Ref<Component>> receivers;
+    for (Component* component : object->Components()) receivers.emplace_back(component);
+    for (const Ref<Component>& ref : receivers) {
+      Component* component = ref.Get();
+      if (!component) continue;
       if (const MessageHandler* handler = component->GetType().FindMessage(method)) {
         received = true;
         RunGuarded([&] { (*handler)(*component, arg); });

@@ -195,6 +195,17 @@ TEST_F(LifecycleTest, MessagesByName) {
   EXPECT_NE(log_.Errors()[0].find("Nobody"), std::string::npos);
 }
 
+TEST_F(LifecycleTest, AReceiverMayDestroyTheComponentsAfterIt) {
+  SceneObject* object = SceneObject::Create("a");
+  Recorder* first = object->AddComponent<Recorder>();
+  Recorder* second = object->AddComponent<Recorder>();
+  Journal().clear();
+  first->onPing = [second](Recorder&) { engine::DestroyImmediate(second); };
+  object->SendMessage("Ping");
+  object->BroadcastMessage("Ping");
+  EXPECT_THAT(Journal(), ElementsAre("a:ping", "a:disable", "a:destroy", "a:ping"));
+}
+
 TEST_F(LifecycleTest, DelayedCallsRunLaterAndCanBeCancelled) {
   Recorder* recorder = MakeRecorder("a");
   recorder->recordTicks = false;

@@ -21,6 +21,7 @@ class Recorder : public engine::Behaviour {
   std::function<void(Recorder&)> onTick;
   std::function<void(Recorder&)> onStart;
   std::function<void(Recorder&)> onWake;
+  std::function<void(Recorder&)> onPing;
   bool recordTicks = true;
 
  protected:
@@ -51,7 +52,10 @@ class Recorder : public engine::Behaviour {
   void OnParentChanged() override { Note("parent"); }
 
  public:
-  void Ping() { Note("ping"); }
+  void Ping() {
+    Note("ping");
+    if (onPing) onPing(*this);
+  }
 };
 
 }  // namespace testing_support
