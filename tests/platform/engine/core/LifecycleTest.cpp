@@ -200,7 +200,10 @@ TEST_F(LifecycleTest, AReceiverMayDestroyTheComponentsAfterIt) {
   Recorder* first = object->AddComponent<Recorder>();
   Recorder* second = object->AddComponent<Recorder>();
   Journal().clear();
-  first->onPing = [second](Recorder&) { engine::DestroyImmediate(second); };
+  engine::Ref<Recorder> later(second);
+  first->onPing = [later](Recorder&) {
+    if (later) engine::DestroyImmediate(later.Get());
+  };
   object->SendMessage("Ping");
   object->BroadcastMessage("Ping");
   EXPECT_THAT(Journal(), ElementsAre("a:ping", "a:disable", "a:destroy", "a:ping"));
