@@ -9,6 +9,7 @@
 #include "core/helper/Debuger.h"
 #include "core/lua/CFiberBase.h"
 #include "core/lua/PersistentHost.h"
+#include "lua/Delegates.h"
 
 namespace orvessa {
 
@@ -53,6 +54,10 @@ int CFiber::PlayCoroutine(engine::Routine routine) {
   StepRoutine(record);
   if (self && !record->dropped) admission_.push_back(record);
   return record->CoroutineId;
+}
+
+int CFiber::PlayCoroutine(const lua::LuaFunction& function) {
+  return PlayCoroutine(lua::ToRoutine(function));
 }
 
 bool CFiber::KillCoroutine(int id) {

@@ -9,6 +9,7 @@
 #include "engine/core/Ref.h"
 #include "engine/routine/Routine.h"
 #include "engine/routine/Yield.h"
+#include "lua/LuaFunction.h"
 
 namespace orvessa {
 
@@ -37,6 +38,10 @@ class CFiber : public engine::Behaviour {
   // Gives the routine the next id, runs its first step at once, and admits it at the next
   // pass. An error in the first step goes to the caller.
   int PlayCoroutine(engine::Routine routine);
+  // The same for a Lua function run as a routine (lua::ToRoutine: a yielded number waits that
+  // many scaled seconds, anything else the next frame). Its errors are reported by the call
+  // layer and end it; nil ends it at once after a log line.
+  int PlayCoroutine(const lua::LuaFunction& function);
   // Suspends the routine for good and drops it at the end of a pass; true. An id that was
   // never given out or whose routine is gone already throws std::out_of_range.
   bool KillCoroutine(int id);

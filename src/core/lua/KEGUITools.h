@@ -6,6 +6,7 @@
 #include <variant>
 #include <vector>
 
+#include "lua/LuaTable.h"
 #include "lua/Value.h"
 
 namespace engine {
@@ -90,6 +91,20 @@ class KEGUITools {
   // Shows the text on the diagnostics overlay (profiler colour); nothing without an engine
   // host.
   static void ShowPanelInfo(const std::string& text);
+
+  // --- script tables on objects ---
+
+  // The table of the script behaviour on the object (on the component's object); empty (nil)
+  // when it has none or there is no object.
+  static lua::LuaTable GetLuaBehaviour(const engine::SceneObject* object);
+  static lua::LuaTable GetLuaBehaviour(const engine::Component* component);
+  // The table kept on the object's LuaUINode; empty when it has no node. No object: writes
+  // "Not found param 1#" to the scripts' log (as LuaLog, whose errors it raises) and gives
+  // an empty table.
+  static lua::LuaTable GetNodeLuaTab(const engine::SceneObject* object);
+  // Keeps the table on the object's LuaUINode, adding the node when it has none. No object:
+  // the same complaint as GetNodeLuaTab, nothing else.
+  static void SetNodeLuaTab(engine::SceneObject* object, const lua::LuaTable& table);
 
   // --- profiler: slots 0 to ProfilerMax - 1, any other slot is ignored ---
 

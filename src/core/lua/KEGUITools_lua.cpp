@@ -57,6 +57,20 @@ void BindPrinting(lua::ClassBinder<>& binder) {
       .Static("ShowPanelInfo", &KEGUITools::ShowPanelInfo);
 }
 
+void BindTableLookups(lua::ClassBinder<>& binder) {
+  using engine::Component;
+  using engine::SceneObject;
+  // nil reads as an object (the first overload), which has no table.
+  binder
+      .Static(
+          "GetLuaBehaviour",
+          [](SceneObject* object) { return KEGUITools::GetLuaBehaviour(object); },
+          [](Component* component) { return KEGUITools::GetLuaBehaviour(component); })
+      .Static("GetNodeLuaTab",
+              [](SceneObject* object) { return KEGUITools::GetNodeLuaTab(object); })
+      .Static("SetNodeLuaTab", &KEGUITools::SetNodeLuaTab);
+}
+
 void BindProfiler(lua::ClassBinder<>& binder) {
   binder.StaticField("ProfilerMax", [] { return KEGUITools::ProfilerMax; })
       .Static("StartProfiler", &KEGUITools::StartProfiler)
@@ -121,6 +135,7 @@ void RegisterKEGUITools(lua::LuaState& state) {
   lua::ClassBinder<> binder(state, "KEGUITools");
   BindEvents(binder);
   BindPrinting(binder);
+  BindTableLookups(binder);
   BindProfiler(binder);
   BindTime(binder);
   BindIdentifiers(binder);

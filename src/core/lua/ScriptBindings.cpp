@@ -33,6 +33,8 @@ void RegisterScriptBindings(lua::LuaState& state) {
   RegisterAnim_Widget(state);
   RegisterSoundManager(state);
   RegisterDownLoadHelper(state);
+  RegisterKHook(state);
+  RegisterCFiber(state);
 }
 
 }  // namespace orvessa

@@ -44,5 +44,7 @@ void RegisterAndroidReturnSupport(lua::LuaState& state);
 void RegisterAnim_Widget(lua::LuaState& state);
 void RegisterSoundManager(lua::LuaState& state);
 void RegisterDownLoadHelper(lua::LuaState& state);
+void RegisterKHook(lua::LuaState& state);
+void RegisterCFiber(lua::LuaState& state);
 
 }  // namespace orvessa
