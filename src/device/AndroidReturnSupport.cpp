@@ -13,9 +13,9 @@ const engine::TypeInfo& AndroidReturnSupport::StaticType() {
   return type;
 }
 
-AndroidReturnSupport* AndroidReturnSupport::New(engine::SceneObject* gameObject) {
-  Debuger::Assert(static_cast<const void*>(gameObject));
-  return gameObject->AddComponent<AndroidReturnSupport>();
+AndroidReturnSupport* AndroidReturnSupport::New(engine::SceneObject* sceneObject) {
+  Debuger::Assert(static_cast<const void*>(sceneObject));
+  return sceneObject->AddComponent<AndroidReturnSupport>();
 }
 
 }  // namespace orvessa

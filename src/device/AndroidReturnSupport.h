@@ -15,7 +15,7 @@ class AndroidReturnSupport : public ComponentSingleton<AndroidReturnSupport> {
 
  public:
   // Asserts that the object exists, adds the component to it and returns it.
-  static AndroidReturnSupport* New(engine::SceneObject* gameObject);
+  static AndroidReturnSupport* New(engine::SceneObject* sceneObject);
 };
 
 }  // namespace orvessa

@@ -8,8 +8,8 @@ namespace orvessa {
 void RegisterAndroidReturnSupport(lua::LuaState& state) {
   lua::ClassBinder<AndroidReturnSupport>(state, "AndroidReturnSupport")
       .StaticField("Instance", [] { return AndroidReturnSupport::Instance(); })
-      .Static("New", [](engine::SceneObject* gameObject) {
-        return AndroidReturnSupport::New(gameObject);
+      .Static("New", [](engine::SceneObject* sceneObject) {
+        return AndroidReturnSupport::New(sceneObject);
       });
 }
 

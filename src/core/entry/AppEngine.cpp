@@ -41,16 +41,16 @@ const engine::TypeInfo& AppEngine::StaticType() {
   return type;
 }
 
-AppEngine* AppEngine::New(engine::SceneObject* gameObject, ModuleList modules) {
-  return New(gameObject, nullptr, std::move(modules));
+AppEngine* AppEngine::New(engine::SceneObject* sceneObject, ModuleList modules) {
+  return New(sceneObject, nullptr, std::move(modules));
 }
 
-AppEngine* AppEngine::New(engine::SceneObject* gameObject, IAppEntry* entry, ModuleList modules) {
-  Debuger::Assert(static_cast<const void*>(gameObject));
+AppEngine* AppEngine::New(engine::SceneObject* sceneObject, IAppEntry* entry, ModuleList modules) {
+  Debuger::Assert(static_cast<const void*>(sceneObject));
   for (const auto& module : modules) Debuger::Assert(static_cast<const void*>(module.get()));
   // The host wakes inside the attach and starts its start-up routine, whose first step only
   // waits a frame: by the next frame the entry and the modules below are in place.
-  AppEngine* host = gameObject->AddComponent<AppEngine>();
+  AppEngine* host = sceneObject->AddComponent<AppEngine>();
   host->isNewByStatic_ = true;
   host->gameModules_ = std::move(modules);
   host->appEntry_ = entry;

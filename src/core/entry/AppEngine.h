@@ -41,11 +41,11 @@ class AppEngine : public engine::Behaviour {
   // The diagnostics overlay, made on first need.
   static inline std::unique_ptr<FpsWatcher> RenderWatcher;
 
-  // Attaches a new host to `gameObject` (it wakes during the attach), then gives it the entry
+  // Attaches a new host to `sceneObject` (it wakes during the attach), then gives it the entry
   // (may be null) and the modules to init. Asserts that the object exists and that no module
   // is missing.
-  static AppEngine* New(engine::SceneObject* gameObject, IAppEntry* entry, ModuleList modules);
-  static AppEngine* New(engine::SceneObject* gameObject, ModuleList modules);
+  static AppEngine* New(engine::SceneObject* sceneObject, IAppEntry* entry, ModuleList modules);
+  static AppEngine* New(engine::SceneObject* sceneObject, ModuleList modules);
 
   // The overlay is shown; false on wake.
   bool ShowFps = false;
