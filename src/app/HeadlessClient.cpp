@@ -4,7 +4,7 @@
 
 #include "core/SystemTypes.h"
 #include "engine/app/Debug.h"
-#include "engine/app/PlayerPrefs.h"
+#include "engine/app/StoredPreferences.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/LayerMask.h"
 #include "engine/core/Player.h"
@@ -45,7 +45,7 @@ int HeadlessClient::Run() {
   }
   engine::Application::SetQuitting(true);
   player.NotifyQuit();
-  engine::PlayerPrefs::Save();
+  engine::StoredPreferences::Save();
   engine::Debug::Log("orvessa: stopped after " + std::to_string(frame) + " frames");
   return 0;
 }

@@ -69,7 +69,7 @@ const engine::TypeInfo& CWaitCo::StaticType() {
 CWaitCo* CWaitCo::Instance() {
   if (IsUsableHost(instance_.Get())) return instance_.Get();
   instance_ = CreatePersistentHost<CWaitCo>("CWaitCo");
-  if (instance_) instance_->GetSceneObject()->SetHideFlags(engine::HideFlags::DontSave);
+  if (instance_) instance_->GetSceneObject()->SetHideFlags(engine::HideFlags::NeverSaved);
   return instance_.Get();
 }
 

@@ -9,7 +9,7 @@
 #include "core/lua/KEGUITools.h"
 #include "core/lua/ToolkitSettings.h"
 #include "core/settings/SeedRandom.h"
-#include "engine/app/PlayerPrefs.h"
+#include "engine/app/StoredPreferences.h"
 #include "resources/codecs/Base64.h"
 
 namespace orvessa {
@@ -63,10 +63,10 @@ std::string AsAscii(const std::string& text) {
 }  // namespace
 
 std::string KEGUITools::GetUUID() {
-  const std::string stored = engine::PlayerPrefs::GetString(UUIDKEY);
+  const std::string stored = engine::StoredPreferences::GetString(UUIDKEY);
   if (stored.size() == 32 || stored.size() == 36) return stored;
   std::string id = NewRandomIdentifier();
-  engine::PlayerPrefs::SetString(UUIDKEY, id);
+  engine::StoredPreferences::SetString(UUIDKEY, id);
   return id;
 }
 

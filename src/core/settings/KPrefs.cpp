@@ -1,6 +1,6 @@
 #include "core/settings/KPrefs.h"
 
-#include "engine/app/PlayerPrefs.h"
+#include "engine/app/StoredPreferences.h"
 
 namespace orvessa {
 namespace {
@@ -16,18 +16,18 @@ Bytes LittleEndian(uint64_t value) {
 KPrefs::KPrefs(uint64_t secret) : Crypter(LittleEndian(secret)) {}
 
 std::optional<std::string> KPrefs::GetKey(const std::string& key, bool crypt) const {
-  const std::string stored = engine::PlayerPrefs::GetString(key);
+  const std::string stored = engine::StoredPreferences::GetString(key);
   if (stored.empty()) return std::nullopt;
   return crypt ? Crypter.DecryptDES(stored) : stored;
 }
 
 void KPrefs::SetKey(const std::string& key, const std::optional<std::string>& content, bool crypt) {
   if (!content || content->empty()) {
-    engine::PlayerPrefs::DeleteKey(key);
+    engine::StoredPreferences::DeleteKey(key);
   } else {
-    engine::PlayerPrefs::SetString(key, crypt ? Crypter.EncryptDES(*content) : *content);
+    engine::StoredPreferences::SetString(key, crypt ? Crypter.EncryptDES(*content) : *content);
   }
-  engine::PlayerPrefs::Save();
+  engine::StoredPreferences::Save();
 }
 
 }  // namespace orvessa

@@ -1,14 +1,14 @@
 #include "core/settings/PrefesDataStore.h"
 
 #include "core/helper/Log.h"
-#include "engine/app/PlayerPrefs.h"
+#include "engine/app/StoredPreferences.h"
 
 namespace orvessa {
 namespace {
 
 std::optional<std::string> Stored() {
-  if (!engine::PlayerPrefs::HasKey(PrefesDataStore::PrefsKey)) return std::nullopt;
-  return engine::PlayerPrefs::GetString(PrefesDataStore::PrefsKey);
+  if (!engine::StoredPreferences::HasKey(PrefesDataStore::PrefsKey)) return std::nullopt;
+  return engine::StoredPreferences::GetString(PrefesDataStore::PrefsKey);
 }
 
 std::vector<std::string> Split(const std::string& text) {
@@ -39,7 +39,7 @@ std::string PrefesDataStore::Save(const std::string& name) {
   Log::Info("PrefesDataStore Save .... key ===  {0}", name);
   const std::optional<std::string> stored = Stored();
   const std::string text = stored ? *stored + Separator + name : name;
-  engine::PlayerPrefs::SetString(PrefsKey, text);
+  engine::StoredPreferences::SetString(PrefsKey, text);
   Log::Info("PrefesDataStore Save .... key ===  {0}", name);
   return Get().value_or(text);
 }
@@ -61,13 +61,13 @@ std::optional<std::vector<std::string>> PrefesDataStore::DeleteKey(const std::st
     }
   }
   const std::string text = Join(names);
-  engine::PlayerPrefs::SetString(PrefsKey, text);
+  engine::StoredPreferences::SetString(PrefsKey, text);
   Log::Info("PrefesDataStore DeleteKey .... sb ===  {0}", text);
   return names;
 }
 
 void PrefesDataStore::Clear() {
-  engine::PlayerPrefs::DeleteKey(PrefsKey);
+  engine::StoredPreferences::DeleteKey(PrefsKey);
 }
 
 }  // namespace orvessa

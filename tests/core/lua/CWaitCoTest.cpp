@@ -56,7 +56,7 @@ TEST_F(CWaitCo, InstanceIsAPersistentObjectNamedCWaitCo) {
   EXPECT_EQ(Host::Instance(), host);
   engine::SceneObject* object = host->GetSceneObject();
   EXPECT_EQ(object->GetName(), "CWaitCo");
-  EXPECT_EQ(object->GetHideFlags(), engine::HideFlags::DontSave);
+  EXPECT_EQ(object->GetHideFlags(), engine::HideFlags::NeverSaved);
   EXPECT_EQ(engine::SceneObject::Find("CWaitCo"), object);
 
   engine::SceneManager::RegisterScene("Scenes/Other.scene", [](engine::Scene) { return true; });

@@ -13,7 +13,7 @@
 #include "core/lua/KEGUITools.h"
 #include "core/lua/ToolkitSettings.h"
 #include "core/settings/SeedRandom.h"
-#include "engine/app/PlayerPrefs.h"
+#include "engine/app/StoredPreferences.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/time/Clock.h"
@@ -264,20 +264,20 @@ TEST_F(KEGUITools, ParesStrToDateComplainsAboutAnEmptyArgument) {
 }
 
 TEST_F(KEGUITools, TheDeviceIdIsMadeOnceAndKeptInThePreferences) {
-  engine::PlayerPrefs::Reset();
+  engine::StoredPreferences::Reset();
   const std::string id = Tools::GetUUID();
   EXPECT_THAT(id, MatchesRegex("[0-9a-f]{32}"));
   EXPECT_EQ(Tools::GetUUID(), id);
-  EXPECT_EQ(engine::PlayerPrefs::GetString("tolvar_device_uid"), id);
+  EXPECT_EQ(engine::StoredPreferences::GetString("tolvar_device_uid"), id);
 
   const std::string dashed = "123e4567-e89b-12d3-a456-426614174000";
-  engine::PlayerPrefs::SetString(Tools::UUIDKEY, dashed);
+  engine::StoredPreferences::SetString(Tools::UUIDKEY, dashed);
   EXPECT_EQ(Tools::GetUUID(), dashed);
-  engine::PlayerPrefs::SetString(Tools::UUIDKEY, "too-short");
+  engine::StoredPreferences::SetString(Tools::UUIDKEY, "too-short");
   const std::string replaced = Tools::GetUUID();
   EXPECT_THAT(replaced, MatchesRegex("[0-9a-f]{32}"));
-  EXPECT_EQ(engine::PlayerPrefs::GetString(Tools::UUIDKEY), replaced);
-  engine::PlayerPrefs::Reset();
+  EXPECT_EQ(engine::StoredPreferences::GetString(Tools::UUIDKEY), replaced);
+  engine::StoredPreferences::Reset();
 }
 
 TEST_F(KEGUITools, NewIdsEndWithTheCheckOfTheirHeadAndTheSalt) {

@@ -7,7 +7,7 @@
 
 #include "core/entry/EngineConfigs.h"
 #include "core/settings/KPrefs.h"
-#include "engine/app/PlayerPrefs.h"
+#include "engine/app/StoredPreferences.h"
 #include "engine/assets/Resources.h"
 #include "resources/codecs/CodecTestSupport.h"
 #include "support/PlayerFixture.h"
@@ -21,7 +21,7 @@ namespace {
 class KPrefsTest : public testing_support::PlayerFixture {
  protected:
   KPrefsTest() {
-    engine::PlayerPrefs::Reset();
+    engine::StoredPreferences::Reset();
     engine::Resources::SetFolder((Folder() / "resources").string());
     std::filesystem::create_directories(Folder() / "resources");
     std::ofstream(Folder() / "resources" / "AppConfigs.txt")
@@ -29,7 +29,7 @@ class KPrefsTest : public testing_support::PlayerFixture {
     orvessa::EngineConfigs::PreloadConfigs(true);
   }
   ~KPrefsTest() override {
-    engine::PlayerPrefs::Reset();
+    engine::StoredPreferences::Reset();
     engine::Resources::SetFolder("");
     orvessa::EngineConfigs::PreloadConfigs(true);
   }
@@ -39,10 +39,10 @@ TEST_F(KPrefsTest, StoresPlainAndCipheredValuesOnDisk) {
   KPrefs prefs(kDesSecret);
   prefs.SetKey("plain", "visible", false);
   prefs.SetKey("secret", "hidden ü", true);
-  EXPECT_EQ(engine::PlayerPrefs::GetString("plain"), "visible");
-  EXPECT_NE(engine::PlayerPrefs::GetString("secret"), "hidden ü");
+  EXPECT_EQ(engine::StoredPreferences::GetString("plain"), "visible");
+  EXPECT_NE(engine::StoredPreferences::GetString("secret"), "hidden ü");
 
-  engine::PlayerPrefs::Reset();  // read back from the file SetKey wrote
+  engine::StoredPreferences::Reset();  // read back from the file SetKey wrote
   const KPrefs reader(kDesSecret);
   EXPECT_EQ(reader.GetKey("plain", false), "visible");
   EXPECT_EQ(reader.GetKey("secret", true), "hidden ü");
@@ -68,10 +68,10 @@ TEST_F(KPrefsTest, EmptyOrMissingContentDeletesTheKey) {
        {std::optional<std::string>(""), std::optional<std::string>()}) {
     prefs.SetKey("name", "value", true);
     prefs.SetKey("name", content, true);
-    EXPECT_FALSE(engine::PlayerPrefs::HasKey("name"));
+    EXPECT_FALSE(engine::StoredPreferences::HasKey("name"));
     EXPECT_EQ(prefs.GetKey("name", true), std::nullopt);
-    engine::PlayerPrefs::Reset();
-    EXPECT_FALSE(engine::PlayerPrefs::HasKey("name"));
+    engine::StoredPreferences::Reset();
+    EXPECT_FALSE(engine::StoredPreferences::HasKey("name"));
   }
   EXPECT_EQ(prefs.GetKey("never-set", false), std::nullopt);
 }

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/settings/PrefesDataStore.h"
-#include "engine/app/PlayerPrefs.h"
+#include "engine/app/StoredPreferences.h"
 #include "support/PlayerFixture.h"
 
 using orvessa::PrefesDataStore;
@@ -15,14 +15,14 @@ namespace {
 
 class PrefesDataStoreTest : public testing_support::PlayerFixture {
  protected:
-  PrefesDataStoreTest() { engine::PlayerPrefs::Reset(); }
-  ~PrefesDataStoreTest() override { engine::PlayerPrefs::Reset(); }
+  PrefesDataStoreTest() { engine::StoredPreferences::Reset(); }
+  ~PrefesDataStoreTest() override { engine::StoredPreferences::Reset(); }
 
   static std::optional<std::string> StoredText() {
-    if (!engine::PlayerPrefs::HasKey("key")) return std::nullopt;
-    return engine::PlayerPrefs::GetString("key");
+    if (!engine::StoredPreferences::HasKey("key")) return std::nullopt;
+    return engine::StoredPreferences::GetString("key");
   }
-  static void Store(const std::string& text) { engine::PlayerPrefs::SetString("key", text); }
+  static void Store(const std::string& text) { engine::StoredPreferences::SetString("key", text); }
 };
 
 TEST_F(PrefesDataStoreTest, SaveAppendsNamesJoinedByHash) {
@@ -73,7 +73,7 @@ TEST_F(PrefesDataStoreTest, NothingStoredAndClear) {
   PrefesDataStore::Save("a");
   PrefesDataStore::Clear();
   EXPECT_EQ(PrefesDataStore::Get(), std::nullopt);
-  EXPECT_FALSE(engine::PlayerPrefs::HasKey("key"));
+  EXPECT_FALSE(engine::StoredPreferences::HasKey("key"));
 }
 
 TEST_F(PrefesDataStoreTest, LogsNamesAsTheyAreAndWritesNothingToDisk) {
@@ -83,7 +83,7 @@ TEST_F(PrefesDataStoreTest, LogsNamesAsTheyAreAndWritesNothingToDisk) {
   EXPECT_EQ(log_.CountContaining("PrefesDataStore Get .... list ===  {0}weird"), 1);
   PrefesDataStore::DeleteKey("{0}weird");
   EXPECT_EQ(log_.CountContaining("PrefesDataStore DeleteKey .... sb ===  "), 1);
-  engine::PlayerPrefs::Reset();  // what was not saved is gone
+  engine::StoredPreferences::Reset();  // what was not saved is gone
   EXPECT_EQ(PrefesDataStore::Get(), std::nullopt);
 }
 

@@ -19,11 +19,11 @@ std::map<std::string, AssetBundle*>& OpenBundles() {
 
 }  // namespace
 
-AssetBundle* AssetBundleCreateRequest::Bundle() const {
+AssetBundle* BundleOpenRequest::Bundle() const {
   return static_cast<AssetBundle*>(bundle_.Get());
 }
 
-void AssetBundleCreateRequest::SetBundle(AssetBundle* bundle) {
+void BundleOpenRequest::SetBundle(AssetBundle* bundle) {
   bundle_ = bundle;
 }
 
@@ -114,10 +114,10 @@ AssetBundle* AssetBundle::Open(std::unique_ptr<ZipArchive> archive, const std::s
   return bundle;
 }
 
-std::shared_ptr<AssetBundleCreateRequest> AssetBundle::ScheduleOpen(
+std::shared_ptr<BundleOpenRequest> AssetBundle::ScheduleOpen(
     std::function<AssetBundle*()> open) {
-  auto request = std::make_shared<AssetBundleCreateRequest>();
-  std::weak_ptr<AssetBundleCreateRequest> weak = request;
+  auto request = std::make_shared<BundleOpenRequest>();
+  std::weak_ptr<BundleOpenRequest> weak = request;
   RunOnLaterFrame(request, [weak, open = std::move(open)] {
     AssetBundle* bundle = open();
     if (auto alive = weak.lock()) alive->SetBundle(bundle);
@@ -125,11 +125,11 @@ std::shared_ptr<AssetBundleCreateRequest> AssetBundle::ScheduleOpen(
   return request;
 }
 
-std::shared_ptr<AssetBundleCreateRequest> AssetBundle::LoadFromFileAsync(const std::string& path) {
+std::shared_ptr<BundleOpenRequest> AssetBundle::LoadFromFileAsync(const std::string& path) {
   return ScheduleOpen([path] { return LoadFromFile(path); });
 }
 
-std::shared_ptr<AssetBundleCreateRequest> AssetBundle::LoadFromMemoryAsync(
+std::shared_ptr<BundleOpenRequest> AssetBundle::LoadFromMemoryAsync(
     std::vector<uint8_t> bytes) {
   auto shared = std::make_shared<std::vector<uint8_t>>(std::move(bytes));
   return ScheduleOpen([shared] { return LoadFromMemory(std::move(*shared)); });

@@ -21,7 +21,7 @@ namespace engine {
 class AssetBundle;
 
 // An asynchronous bundle open; Bundle() is set when done (none when the open failed).
-class AssetBundleCreateRequest : public AsyncOperation {
+class BundleOpenRequest : public AsyncOperation {
  public:
   AssetBundle* Bundle() const;
   void SetBundle(AssetBundle* bundle);
@@ -46,8 +46,8 @@ class AssetBundle : public Object {
   static AssetBundle* LoadFromMemory(std::vector<uint8_t> bytes);
   // The file is read (or the bytes opened) when the operation comes due on a later frame of
   // the current async queue; without a queue the open happens at once.
-  static std::shared_ptr<AssetBundleCreateRequest> LoadFromFileAsync(const std::string& path);
-  static std::shared_ptr<AssetBundleCreateRequest> LoadFromMemoryAsync(std::vector<uint8_t> bytes);
+  static std::shared_ptr<BundleOpenRequest> LoadFromFileAsync(const std::string& path);
+  static std::shared_ptr<BundleOpenRequest> LoadFromMemoryAsync(std::vector<uint8_t> bytes);
 
   // Open bundles, sorted by name.
   static std::vector<AssetBundle*> GetAllLoadedAssetBundles();
@@ -63,7 +63,7 @@ class AssetBundle : public Object {
   bool Contains(const std::string& assetName) const;
   // Full asset paths, sorted.
   std::vector<std::string> GetAllAssetNames() const;
-  bool IsStreamedSceneAssetBundle() const { return info_.scenes; }
+  bool HoldsScenes() const { return info_.scenes; }
   // Asset paths of the scenes (kind "scene"), sorted.
   std::vector<std::string> GetAllScenePaths() const;
   // Names of the bundles this one needs, as written in it.
@@ -117,7 +117,7 @@ class AssetBundle : public Object {
 
  private:
   static AssetBundle* Open(std::unique_ptr<ZipArchive> archive, const std::string& origin);
-  static std::shared_ptr<AssetBundleCreateRequest> ScheduleOpen(std::function<AssetBundle*()> open);
+  static std::shared_ptr<BundleOpenRequest> ScheduleOpen(std::function<AssetBundle*()> open);
 
   Object* Load(const std::string& assetName, asset_lookup::Accepts accepts);
   std::shared_ptr<AssetBundleRequest> LoadAsync(const std::string& assetName,

@@ -18,7 +18,7 @@ class AsyncOperation {
   float Progress() const { return done_ ? 1.0f : progress_; }
   int priority = 0;
   // A scene load holds at 0.9 progress while this is false.
-  bool allowSceneActivation = true;
+  bool activateWhenLoaded = true;
 
   // Called once when the operation finishes; at once when it has finished already.
   void OnCompleted(Completed handler);
@@ -39,7 +39,7 @@ class AsyncOperation {
 class AsyncQueue {
  public:
   // The work runs when the operation comes due; it returns false to stay queued (for
-  // example a scene load waiting for allowSceneActivation).
+  // example a scene load waiting for activateWhenLoaded).
   using Work = std::function<bool()>;
 
   AsyncQueue();

@@ -262,7 +262,7 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& 
   operation->SetProgress(0.0f);
   AsyncOperation* raw = operation.get();
   queue->Schedule(operation, [raw, nameOrPath, mode] {
-    if (!raw->allowSceneActivation) {
+    if (!raw->activateWhenLoaded) {
       raw->SetProgress(0.9f);
       return false;
     }

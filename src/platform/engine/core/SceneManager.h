@@ -73,7 +73,7 @@ class SceneManager {
   // Single mode unloads every loaded scene but the one that keeps objects across loads and
   // makes the new scene active. Failure logs and returns an invalid scene.
   static Scene LoadScene(const std::string& nameOrPath, LoadSceneMode mode = LoadSceneMode::Single);
-  // Loads on a later frame; holds at progress 0.9 while allowSceneActivation is false.
+  // Loads on a later frame; holds at progress 0.9 while activateWhenLoaded is false.
   static std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& nameOrPath,
                                                         LoadSceneMode mode = LoadSceneMode::Single);
   // Destroys the scene's objects on a later frame. The last loaded scene and the scene that

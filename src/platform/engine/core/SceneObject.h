@@ -14,17 +14,18 @@ namespace engine {
 
 class Transform;
 
-// Flags that keep an object out of saving or out of the unused-asset sweep.
+// Flags that keep an object out of tool views, out of saving or out of the unused-asset
+// sweep. The values are bits; 61 is "hidden and never saved".
 enum class HideFlags : int {
   None = 0,
-  HideInHierarchy = 1,
-  HideInInspector = 2,
-  DontSaveInEditor = 4,
-  NotEditable = 8,
-  DontSaveInBuild = 16,
-  DontUnloadUnusedAsset = 32,
-  DontSave = 52,
-  HideAndDontSave = 61,
+  HiddenFromTree = 1,
+  HiddenFromDetails = 2,
+  NotSavedByTools = 4,
+  ReadOnly = 8,
+  NotSavedInBuild = 16,
+  KeptBySweep = 32,
+  NeverSaved = 52,          // not saved by tools or builds, kept by the sweep
+  HiddenAndNeverSaved = 61,
 };
 
 // A named node of a scene: tag, layer, its own active flag, a Transform and ordered

@@ -88,19 +88,19 @@ bool Time::InFixedTimeStep() {
   return clock && clock->InFixedTimeStep();
 }
 
-float Time::CaptureDeltaTime() {
+float Time::FixedFrameDelta() {
   return static_cast<float>(Read(&FrameClock::FixedFrameDelta));
 }
-void Time::SetCaptureDeltaTime(float seconds) {
+void Time::SetFixedFrameDelta(float seconds) {
   Write(&FrameClock::SetFixedFrameDelta, seconds);
 }
 
-int Time::CaptureFrameRate() {
+int Time::FixedFrameRate() {
   const double delta = Read(&FrameClock::FixedFrameDelta);
   return delta > 0.0 ? static_cast<int>(std::lround(1.0 / delta)) : 0;
 }
 
-void Time::SetCaptureFrameRate(int framesPerSecond) {
+void Time::SetFixedFrameRate(int framesPerSecond) {
   Write(&FrameClock::SetFixedFrameDelta, framesPerSecond > 0 ? 1.0 / framesPerSecond : 0.0);
 }
 

@@ -42,10 +42,10 @@ class Time {
   // A fixed frame delta: every frame advances game time by exactly this many seconds whatever
   // real time does (0 = off). The frame-rate form sets 1 / rate (0 or below = off) and reads
   // the rounded rate of the current delta.
-  static float CaptureDeltaTime();
-  static void SetCaptureDeltaTime(float seconds);
-  static int CaptureFrameRate();
-  static void SetCaptureFrameRate(int framesPerSecond);
+  static float FixedFrameDelta();
+  static void SetFixedFrameDelta(float seconds);
+  static int FixedFrameRate();
+  static void SetFixedFrameRate(int framesPerSecond);
 };
 
 }  // namespace engine

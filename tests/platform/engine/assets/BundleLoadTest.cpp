@@ -30,7 +30,7 @@ class BundleAssets : public PackedBundles {
 TEST_F(BundleAssets, NamesAndListsComeFromThePackedSource) {
   EXPECT_EQ(login_->GetName(), "ui/login");
   EXPECT_EQ(login_->Dependencies(), std::vector<std::string>{"common"});
-  EXPECT_FALSE(login_->IsStreamedSceneAssetBundle());
+  EXPECT_FALSE(login_->HoldsScenes());
   EXPECT_EQ(login_->GetAllAssetNames(),
             (std::vector<std::string>{"ui/login/background.png", "ui/login/background.sprite.json",
                                       "ui/login/broken.sprite.json", "ui/login/button.sprite.json",
@@ -227,7 +227,7 @@ TEST_F(BundleLoad, ASceneBundleListsItsScenes) {
   AssetBundle* scenes = AssetBundle::LoadFromFile(BundleFile("scenes/main").string());
   ASSERT_NE(scenes, nullptr);
   EXPECT_EQ(scenes->GetName(), "scenes/main");
-  EXPECT_TRUE(scenes->IsStreamedSceneAssetBundle());
+  EXPECT_TRUE(scenes->HoldsScenes());
   EXPECT_EQ(scenes->GetAllScenePaths(), std::vector<std::string>{"scenes/main.scene.json"});
   EXPECT_EQ(scenes->GetAssetKind("scenes/Main.scene.json"), "scene");
   std::vector<uint8_t> bytes;
@@ -253,7 +253,7 @@ TEST_F(BundleLoad, OtherModulesHearWhenABundleOpensAndCloses) {
   std::vector<std::string> events;
   const int opened = AssetBundle::Opened().Add([&events](AssetBundle& bundle) {
     events.push_back("open " + bundle.GetName() +
-                     (bundle.IsStreamedSceneAssetBundle() ? " (scenes)" : ""));
+                     (bundle.HoldsScenes() ? " (scenes)" : ""));
   });
   const int closing = AssetBundle::Closing().Add([&events](AssetBundle& bundle) {
     events.push_back("close " + bundle.GetName() + " " +

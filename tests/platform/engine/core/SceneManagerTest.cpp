@@ -64,12 +64,12 @@ TEST_F(SceneManagerTest, ObjectsKeptAcrossLoadsSurvive) {
 TEST_F(SceneManagerTest, AsyncLoadWaitsForActivation) {
   auto operation = SceneManager::LoadSceneAsync("Alpha", LoadSceneMode::Additive);
   ASSERT_TRUE(operation);
-  operation->allowSceneActivation = false;
+  operation->activateWhenLoaded = false;
   StepFrames(3);
   EXPECT_FALSE(operation->IsDone());
   EXPECT_FLOAT_EQ(operation->Progress(), 0.9f);
   EXPECT_EQ(SceneObject::Find("Alpha"), nullptr);
-  operation->allowSceneActivation = true;
+  operation->activateWhenLoaded = true;
   Step();
   EXPECT_TRUE(operation->IsDone());
   EXPECT_NE(SceneObject::Find("Alpha"), nullptr);

@@ -188,22 +188,22 @@ TEST_F(TimeFrameClock, BadSettingsAreLoggedAndRefused) {
   EXPECT_EQ(Time::TimeScale(), 0.0f);
   Time::SetFixedDeltaTime(0.0f);
   Time::SetMaximumDeltaTime(-2.0f);
-  Time::SetCaptureDeltaTime(-0.1f);
+  Time::SetFixedFrameDelta(-0.1f);
   EXPECT_FLOAT_EQ(Time::FixedDeltaTime(), 0.02f);
   EXPECT_FLOAT_EQ(Time::MaximumDeltaTime(), 1.0f / 3.0f);
-  EXPECT_EQ(Time::CaptureDeltaTime(), 0.0f);
+  EXPECT_EQ(Time::FixedFrameDelta(), 0.0f);
   EXPECT_EQ(log.Count(), 4u);
   for (const auto& line : log.Lines()) EXPECT_EQ(line.type, LogType::Warning) << line.message;
 }
 
-TEST_F(TimeFrameClock, CaptureFrameRateSetsTheFixedFrameDelta) {
-  Time::SetCaptureFrameRate(30);
-  EXPECT_EQ(Time::CaptureFrameRate(), 30);
+TEST_F(TimeFrameClock, FixedFrameRateSetsTheFixedFrameDelta) {
+  Time::SetFixedFrameRate(30);
+  EXPECT_EQ(Time::FixedFrameRate(), 30);
   EXPECT_DOUBLE_EQ(frames_.FixedFrameDelta(), 1.0 / 30.0);
   for (int i = 0; i < 30; ++i) Frame(5.0);
   EXPECT_NEAR(Time::TimeAsDouble(), 1.0, 1e-9);
-  Time::SetCaptureFrameRate(0);
-  EXPECT_EQ(Time::CaptureFrameRate(), 0);
+  Time::SetFixedFrameRate(0);
+  EXPECT_EQ(Time::FixedFrameRate(), 0);
 }
 
 TEST(TimeFacade, ReadsTheNewestLiveClockAndZeroWithoutOne) {

@@ -1,4 +1,4 @@
-#include "engine/app/PlayerPrefs.h"
+#include "engine/app/StoredPreferences.h"
 
 #include <unistd.h>
 
@@ -90,17 +90,17 @@ std::string LoadFile(PrefsState& state) {
   std::ifstream in(state.file, std::ios::binary);
   std::ostringstream text;
   text << in.rdbuf();
-  if (!in && !in.eof()) return "PlayerPrefs: cannot read " + state.file.string();
+  if (!in && !in.eof()) return "StoredPreferences: cannot read " + state.file.string();
 
   nlohmann::json document;
   try {
     document = nlohmann::json::parse(text.str());
   } catch (const nlohmann::json::exception& problem) {
-    return "PlayerPrefs: " + state.file.string() + " is not valid JSON, starting empty (" +
+    return "StoredPreferences: " + state.file.string() + " is not valid JSON, starting empty (" +
            problem.what() + ")";
   }
   if (!document.is_object()) {
-    return "PlayerPrefs: " + state.file.string() + " does not hold a JSON object, starting empty";
+    return "StoredPreferences: " + state.file.string() + " does not hold a JSON object, starting empty";
   }
 
   int skipped = 0;
@@ -113,7 +113,7 @@ std::string LoadFile(PrefsState& state) {
     }
   }
   if (skipped == 0) return {};
-  return "PlayerPrefs: " + state.file.string() + ": skipped " + std::to_string(skipped) +
+  return "StoredPreferences: " + state.file.string() + ": skipped " + std::to_string(skipped) +
          " entries that are not an int, a float or a string (first: \"" + firstSkipped + "\")";
 }
 
@@ -132,7 +132,7 @@ auto WithPrefs(Operation op) {
   std::string problem;
   std::unique_lock lock(state.mutex);
   if (!state.loaded) {
-    state.file = fs::path(folder) / PlayerPrefs::FileName;
+    state.file = fs::path(folder) / StoredPreferences::FileName;
     problem = LoadFile(state);
     state.loaded = true;
     state.dirty = false;
@@ -193,53 +193,53 @@ std::string ReplaceFile(const fs::path& target, const std::string& text) {
 
 }  // namespace
 
-int PlayerPrefs::GetInt(const std::string& key, int defaultValue) {
+int StoredPreferences::GetInt(const std::string& key, int defaultValue) {
   return GetAs<int>(key, defaultValue);
 }
 
-float PlayerPrefs::GetFloat(const std::string& key, float defaultValue) {
+float StoredPreferences::GetFloat(const std::string& key, float defaultValue) {
   return GetAs<float>(key, defaultValue);
 }
 
-std::string PlayerPrefs::GetString(const std::string& key, const std::string& defaultValue) {
+std::string StoredPreferences::GetString(const std::string& key, const std::string& defaultValue) {
   return GetAs<std::string>(key, defaultValue);
 }
 
-void PlayerPrefs::SetInt(const std::string& key, int value) {
+void StoredPreferences::SetInt(const std::string& key, int value) {
   Store(key, value);
 }
 
-void PlayerPrefs::SetFloat(const std::string& key, float value) {
+void StoredPreferences::SetFloat(const std::string& key, float value) {
   if (!std::isfinite(value)) {
-    Debug::LogWarning("PlayerPrefs: SetFloat(\"" + key +
+    Debug::LogWarning("StoredPreferences: SetFloat(\"" + key +
                       "\") with a value that is not finite ignored");
     return;
   }
   Store(key, value);
 }
 
-void PlayerPrefs::SetString(const std::string& key, const std::string& value) {
+void StoredPreferences::SetString(const std::string& key, const std::string& value) {
   Store(key, value);
 }
 
-bool PlayerPrefs::HasKey(const std::string& key) {
+bool StoredPreferences::HasKey(const std::string& key) {
   return WithPrefs([&](PrefsState& state) { return state.values.count(key) != 0; });
 }
 
-void PlayerPrefs::DeleteKey(const std::string& key) {
+void StoredPreferences::DeleteKey(const std::string& key) {
   WithPrefs([&](PrefsState& state) {
     if (state.values.erase(key) != 0) state.dirty = true;
   });
 }
 
-void PlayerPrefs::DeleteAll() {
+void StoredPreferences::DeleteAll() {
   WithPrefs([](PrefsState& state) {
     state.values.clear();
     state.dirty = true;
   });
 }
 
-bool PlayerPrefs::Save() {
+bool StoredPreferences::Save() {
   PrefsState& state = State();
   std::lock_guard saving(state.saveMutex);
   fs::path file;
@@ -269,11 +269,11 @@ bool PlayerPrefs::Save() {
     std::lock_guard lock(state.mutex);
     state.dirty = true;
   }
-  Debug::LogError("PlayerPrefs: cannot save " + file.string() + ": " + problem);
+  Debug::LogError("StoredPreferences: cannot save " + file.string() + ": " + problem);
   return false;
 }
 
-void PlayerPrefs::Reset() {
+void StoredPreferences::Reset() {
   PrefsState& state = State();
   std::lock_guard lock(state.mutex);
   state.loaded = false;

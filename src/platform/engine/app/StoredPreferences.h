@@ -12,11 +12,11 @@ namespace engine {
 // File form: one JSON object, name → value; a JSON integer is an int, a JSON number with a
 // fraction or exponent is a float, a JSON string is text. A file that is not such an object
 // is logged once and the preferences start empty; single entries of other kinds are skipped.
-class PlayerPrefs {
+class StoredPreferences {
  public:
   static constexpr const char* FileName = "prefs.json";
 
-  PlayerPrefs() = delete;
+  StoredPreferences() = delete;
 
   static int GetInt(const std::string& key, int defaultValue = 0);
   static float GetFloat(const std::string& key, float defaultValue = 0.0f);

@@ -1,4 +1,4 @@
-#include "engine/app/PlayerPrefs.h"
+#include "engine/app/StoredPreferences.h"
 
 #include <gtest/gtest.h>
 
@@ -26,14 +26,14 @@ class Prefs : public testing::Test {
     settings.dataPath = temp_.Path().generic_string();
     settings.persistentDataPath = (temp_.Path() / "persistent").generic_string();
     Application::Configure(settings);
-    PlayerPrefs::Reset();
+    StoredPreferences::Reset();
   }
   void TearDown() override {
-    PlayerPrefs::Reset();
+    StoredPreferences::Reset();
     Application::Reset();
   }
 
-  fs::path File() const { return temp_.Path() / "persistent" / PlayerPrefs::FileName; }
+  fs::path File() const { return temp_.Path() / "persistent" / StoredPreferences::FileName; }
   void WriteFile(const std::string& text) const {
     fs::create_directories(File().parent_path());
     std::ofstream(File(), std::ios::binary) << text;
@@ -50,12 +50,12 @@ class Prefs : public testing::Test {
 };
 
 TEST_F(Prefs, ValuesSurviveASaveAndAFreshLoad) {
-  PlayerPrefs::SetInt("count", -42);
-  PlayerPrefs::SetFloat("volume", 0.1f);
-  PlayerPrefs::SetFloat("whole", 3.0f);
-  PlayerPrefs::SetString("name", "Ærø \"quoted\" \\ line\nbreak");
-  PlayerPrefs::SetString("empty", "");
-  ASSERT_TRUE(PlayerPrefs::Save());
+  StoredPreferences::SetInt("count", -42);
+  StoredPreferences::SetFloat("volume", 0.1f);
+  StoredPreferences::SetFloat("whole", 3.0f);
+  StoredPreferences::SetString("name", "Ærø \"quoted\" \\ line\nbreak");
+  StoredPreferences::SetString("empty", "");
+  ASSERT_TRUE(StoredPreferences::Save());
 
   const nlohmann::json onDisk = nlohmann::json::parse(ReadFile());
   EXPECT_EQ(onDisk.at("count"), -42);
@@ -63,66 +63,66 @@ TEST_F(Prefs, ValuesSurviveASaveAndAFreshLoad) {
   EXPECT_TRUE(onDisk.at("whole").is_number_float());
   EXPECT_FALSE(fs::exists(fs::path(File()).concat(".tmp")));
 
-  PlayerPrefs::Reset();
-  EXPECT_EQ(PlayerPrefs::GetInt("count"), -42);
-  EXPECT_EQ(PlayerPrefs::GetFloat("volume"), 0.1f);
-  EXPECT_EQ(PlayerPrefs::GetFloat("whole"), 3.0f);
-  EXPECT_EQ(PlayerPrefs::GetString("name"), "Ærø \"quoted\" \\ line\nbreak");
-  EXPECT_TRUE(PlayerPrefs::HasKey("empty"));
+  StoredPreferences::Reset();
+  EXPECT_EQ(StoredPreferences::GetInt("count"), -42);
+  EXPECT_EQ(StoredPreferences::GetFloat("volume"), 0.1f);
+  EXPECT_EQ(StoredPreferences::GetFloat("whole"), 3.0f);
+  EXPECT_EQ(StoredPreferences::GetString("name"), "Ærø \"quoted\" \\ line\nbreak");
+  EXPECT_TRUE(StoredPreferences::HasKey("empty"));
   EXPECT_EQ(log_.Count(), 0u);
 }
 
 TEST_F(Prefs, SetAloneWritesNothing) {
-  PlayerPrefs::SetInt("unsaved", 1);
+  StoredPreferences::SetInt("unsaved", 1);
   EXPECT_FALSE(fs::exists(File()));
-  PlayerPrefs::Reset();
-  EXPECT_FALSE(PlayerPrefs::HasKey("unsaved"));
+  StoredPreferences::Reset();
+  EXPECT_FALSE(StoredPreferences::HasKey("unsaved"));
 }
 
 TEST_F(Prefs, AValueOfAnotherKindReadsAsTheDefault) {
-  PlayerPrefs::SetInt("key", 5);
-  EXPECT_EQ(PlayerPrefs::GetFloat("key", 7.5f), 7.5f);
-  EXPECT_EQ(PlayerPrefs::GetString("key", "none"), "none");
-  EXPECT_EQ(PlayerPrefs::GetInt("key", 9), 5);
+  StoredPreferences::SetInt("key", 5);
+  EXPECT_EQ(StoredPreferences::GetFloat("key", 7.5f), 7.5f);
+  EXPECT_EQ(StoredPreferences::GetString("key", "none"), "none");
+  EXPECT_EQ(StoredPreferences::GetInt("key", 9), 5);
 
-  PlayerPrefs::SetString("key", "5");
-  EXPECT_EQ(PlayerPrefs::GetInt("key", 9), 9);
-  PlayerPrefs::SetFloat("key", 5.0f);
-  EXPECT_EQ(PlayerPrefs::GetInt("key", 9), 9);
-  EXPECT_EQ(PlayerPrefs::GetFloat("key", 9.0f), 5.0f);
-  EXPECT_EQ(PlayerPrefs::GetInt("missing", 3), 3);
+  StoredPreferences::SetString("key", "5");
+  EXPECT_EQ(StoredPreferences::GetInt("key", 9), 9);
+  StoredPreferences::SetFloat("key", 5.0f);
+  EXPECT_EQ(StoredPreferences::GetInt("key", 9), 9);
+  EXPECT_EQ(StoredPreferences::GetFloat("key", 9.0f), 5.0f);
+  EXPECT_EQ(StoredPreferences::GetInt("missing", 3), 3);
 }
 
 TEST_F(Prefs, DeleteKeyAndDeleteAllReachTheFile) {
-  PlayerPrefs::SetInt("a", 1);
-  PlayerPrefs::SetInt("b", 2);
-  ASSERT_TRUE(PlayerPrefs::Save());
-  PlayerPrefs::DeleteKey("a");
-  ASSERT_TRUE(PlayerPrefs::Save());
+  StoredPreferences::SetInt("a", 1);
+  StoredPreferences::SetInt("b", 2);
+  ASSERT_TRUE(StoredPreferences::Save());
+  StoredPreferences::DeleteKey("a");
+  ASSERT_TRUE(StoredPreferences::Save());
   EXPECT_EQ(nlohmann::json::parse(ReadFile()), nlohmann::json({{"b", 2}}));
 
-  PlayerPrefs::DeleteAll();
-  EXPECT_FALSE(PlayerPrefs::HasKey("b"));
-  ASSERT_TRUE(PlayerPrefs::Save());
+  StoredPreferences::DeleteAll();
+  EXPECT_FALSE(StoredPreferences::HasKey("b"));
+  ASSERT_TRUE(StoredPreferences::Save());
   EXPECT_EQ(nlohmann::json::parse(ReadFile()), nlohmann::json::object());
-  PlayerPrefs::Reset();
-  EXPECT_FALSE(PlayerPrefs::HasKey("b"));
+  StoredPreferences::Reset();
+  EXPECT_FALSE(StoredPreferences::HasKey("b"));
 }
 
 class PrefsBadFile : public Prefs, public testing::WithParamInterface<const char*> {};
 
 TEST_P(PrefsBadFile, IsLoggedOnceAndStartsEmpty) {
   WriteFile(GetParam());
-  EXPECT_FALSE(PlayerPrefs::HasKey("a"));
-  EXPECT_EQ(PlayerPrefs::GetInt("a", -1), -1);
+  EXPECT_FALSE(StoredPreferences::HasKey("a"));
+  EXPECT_EQ(StoredPreferences::GetInt("a", -1), -1);
   ASSERT_EQ(log_.Count(), 1u);
   EXPECT_NE(log_.Lines()[0].message.find(File().string()), std::string::npos);
 
   // The preferences work as usual afterwards and the next save is a valid file.
-  PlayerPrefs::SetInt("a", 4);
-  ASSERT_TRUE(PlayerPrefs::Save());
-  PlayerPrefs::Reset();
-  EXPECT_EQ(PlayerPrefs::GetInt("a"), 4);
+  StoredPreferences::SetInt("a", 4);
+  ASSERT_TRUE(StoredPreferences::Save());
+  StoredPreferences::Reset();
+  EXPECT_EQ(StoredPreferences::GetInt("a"), 4);
   EXPECT_EQ(log_.Count(), 1u);
 }
 
@@ -133,39 +133,39 @@ INSTANTIATE_TEST_SUITE_P(Files, PrefsBadFile,
 
 TEST_F(Prefs, EntriesOfOtherKindsAreSkippedWithOneLine) {
   WriteFile(R"({"a": 1, "b": true, "c": [1], "d": "x", "e": 3000000000, "f": null, "g": 2.5})");
-  EXPECT_EQ(PlayerPrefs::GetInt("a"), 1);
-  EXPECT_EQ(PlayerPrefs::GetString("d"), "x");
-  EXPECT_EQ(PlayerPrefs::GetFloat("g"), 2.5f);
-  EXPECT_FALSE(PlayerPrefs::HasKey("b"));
-  EXPECT_FALSE(PlayerPrefs::HasKey("e"));
+  EXPECT_EQ(StoredPreferences::GetInt("a"), 1);
+  EXPECT_EQ(StoredPreferences::GetString("d"), "x");
+  EXPECT_EQ(StoredPreferences::GetFloat("g"), 2.5f);
+  EXPECT_FALSE(StoredPreferences::HasKey("b"));
+  EXPECT_FALSE(StoredPreferences::HasKey("e"));
   ASSERT_EQ(log_.Count(), 1u);
   EXPECT_NE(log_.Lines()[0].message.find("skipped 4"), std::string::npos);
 }
 
 TEST_F(Prefs, AFailedSaveKeepsTheOldFile) {
-  PlayerPrefs::SetInt("a", 1);
-  ASSERT_TRUE(PlayerPrefs::Save());
+  StoredPreferences::SetInt("a", 1);
+  ASSERT_TRUE(StoredPreferences::Save());
   const std::string before = ReadFile();
 
   // A folder where the temporary file should go makes the write fail.
   fs::create_directories(fs::path(File()).concat(".tmp"));
-  PlayerPrefs::SetInt("a", 2);
-  EXPECT_FALSE(PlayerPrefs::Save());
+  StoredPreferences::SetInt("a", 2);
+  EXPECT_FALSE(StoredPreferences::Save());
   EXPECT_EQ(ReadFile(), before);
   EXPECT_EQ(log_.CountContaining("cannot save"), 1);
 
   // The change is still pending and goes out once the way is clear.
   fs::remove(fs::path(File()).concat(".tmp"));
-  EXPECT_TRUE(PlayerPrefs::Save());
-  PlayerPrefs::Reset();
-  EXPECT_EQ(PlayerPrefs::GetInt("a"), 2);
+  EXPECT_TRUE(StoredPreferences::Save());
+  StoredPreferences::Reset();
+  EXPECT_EQ(StoredPreferences::GetInt("a"), 2);
 }
 
 TEST_F(Prefs, NonFiniteFloatsAreRefused) {
-  PlayerPrefs::SetFloat("f", 1.0f);
-  PlayerPrefs::SetFloat("f", std::numeric_limits<float>::infinity());
-  PlayerPrefs::SetFloat("f", std::numeric_limits<float>::quiet_NaN());
-  EXPECT_EQ(PlayerPrefs::GetFloat("f"), 1.0f);
+  StoredPreferences::SetFloat("f", 1.0f);
+  StoredPreferences::SetFloat("f", std::numeric_limits<float>::infinity());
+  StoredPreferences::SetFloat("f", std::numeric_limits<float>::quiet_NaN());
+  EXPECT_EQ(StoredPreferences::GetFloat("f"), 1.0f);
   EXPECT_EQ(log_.Count(), 2u);
 }
 
