@@ -9,7 +9,7 @@
 
 #include "FuzzSupport.h"
 #include "engine/app/Application.h"
-#include "engine/app/PlayerPrefs.h"
+#include "engine/app/StoredPreferences.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -26,8 +26,8 @@ struct Stored {
 };
 
 Stored Read(const std::string& key) {
-  return {engine::PlayerPrefs::HasKey(key), engine::PlayerPrefs::GetInt(key, -1),
-          engine::PlayerPrefs::GetFloat(key, -1.0f), engine::PlayerPrefs::GetString(key, "-")};
+  return {engine::StoredPreferences::HasKey(key), engine::StoredPreferences::GetInt(key, -1),
+          engine::StoredPreferences::GetFloat(key, -1.0f), engine::StoredPreferences::GetString(key, "-")};
 }
 
 const std::filesystem::path& PrefsFile() {
@@ -38,7 +38,7 @@ const std::filesystem::path& PrefsFile() {
     settings.persistentDataPath = (folder.Path() / "persistent").string();
     engine::Application::Configure(settings);
     return std::filesystem::path(engine::Application::PersistentDataPath()) /
-           engine::PlayerPrefs::FileName;
+           engine::StoredPreferences::FileName;
   }();
   return file;
 }
@@ -68,19 +68,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
   }
-  engine::PlayerPrefs::Reset();
+  engine::StoredPreferences::Reset();
 
   const std::vector<std::string> keys = KeysOf(data, size);
   std::vector<Stored> first;
   for (const std::string& key : keys) first.push_back(Read(key));
 
-  engine::PlayerPrefs::SetInt(kMarkerKey, 1);
-  fuzz_support::Require(engine::PlayerPrefs::Save(), "the preferences can be saved");
-  engine::PlayerPrefs::Reset();
+  engine::StoredPreferences::SetInt(kMarkerKey, 1);
+  fuzz_support::Require(engine::StoredPreferences::Save(), "the preferences can be saved");
+  engine::StoredPreferences::Reset();
   for (size_t i = 0; i < keys.size(); ++i) {
     fuzz_support::Require(Read(keys[i]) == first[i], "a saved value reads back the same");
   }
-  fuzz_support::Require(engine::PlayerPrefs::GetInt(kMarkerKey) == 1, "the marker was saved");
-  engine::PlayerPrefs::Reset();
+  fuzz_support::Require(engine::StoredPreferences::GetInt(kMarkerKey) == 1, "the marker was saved");
+  engine::StoredPreferences::Reset();
   return 0;
 }
