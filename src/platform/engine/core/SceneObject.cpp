@@ -171,13 +171,14 @@ Component* SceneObject::GetComponentInParent(const TypeInfo& type, bool includeI
   return nullptr;
 }
 
-void SceneObject::SendMessage(const std::string& method, const MessageArg& arg,
-                              bool requireReceiver) {
-  if (!IsInScene() || !ActiveInHierarchy()) return;
-  bool received = false;
-  // Handles first: a receiver may destroy the components after it.
+namespace {
+
+// Calls the method on every component of the object that registered it; true when one did.
+// Components are held by handle first: a receiver may destroy the components after it.
+bool DeliverMessage(const SceneObject& object, const std::string& method, const MessageArg& arg) {
   std::vector<Ref<Component>> receivers;
-  for (Component* component : Components()) receivers.emplace_back(component);
+  for (Component* component : object.Components()) receivers.emplace_back(component);
+  bool received = false;
   for (const Ref<Component>& ref : receivers) {
     Component* component = ref.Get();
     if (!component) continue;
@@ -186,7 +187,15 @@ void SceneObject::SendMessage(const std::string& method, const MessageArg& arg,
       RunGuarded([&] { (*handler)(*component, arg); });
     }
   }
-  if (!received && requireReceiver) {
+  return received;
+}
+
+}  // namespace
+
+void SceneObject::SendMessage(const std::string& method, const MessageArg& arg,
+                              bool requireReceiver) {
+  if (!IsInScene() || !ActiveInHierarchy()) return;
+  if (!DeliverMessage(*this, method, arg) && requireReceiver) {
     Debug::LogError("SendMessage " + method + " has no receiver on '" + GetName() + "'");
   }
 }
@@ -194,24 +203,14 @@ void SceneObject::SendMessage(const std::string& method, const MessageArg& arg,
 void SceneObject::BroadcastMessage(const std::string& method, const MessageArg& arg,
                                    bool requireReceiver) {
   if (!IsInScene() || !ActiveInHierarchy()) return;
-  bool received = false;
   std::vector<Ref<SceneObject>> objects;
   VisitActive(*this, [&objects](SceneObject& object) {
     objects.emplace_back(&object);
     return false;
   });
+  bool received = false;
   for (const Ref<SceneObject>& object : objects) {
-    if (!object || !object->ActiveInHierarchy()) continue;
-    std::vector<Ref<Component>> receivers;
-    for (Component* component : object->Components()) receivers.emplace_back(component);
-    for (const Ref<Component>& ref : receivers) {
-      Component* component = ref.Get();
-      if (!component) continue;
-      if (const MessageHandler* handler = component->GetType().FindMessage(method)) {
-        received = true;
-        RunGuarded([&] { (*handler)(*component, arg); });
-      }
-    }
+    if (object && object->ActiveInHierarchy()) received |= DeliverMessage(*object, method, arg);
   }
   if (!received && requireReceiver) {
     Debug::LogError("BroadcastMessage " + method + " has no receiver on '" + GetName() + "'");
