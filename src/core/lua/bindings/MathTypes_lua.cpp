@@ -26,16 +26,11 @@ using engine::Vector2;
 using engine::Vector3;
 using engine::Vector4;
 
-void RegisterVector2(lua::LuaState& state) {
-  using V = Vector2;
-  lua::ClassBinder<>(state, "Vector2")
-      .StaticField("Zero", &V::Zero)
+// The operations every vector class table has, whatever its size.
+template <class V>
+lua::ClassBinder<>& BindVectorCommon(lua::ClassBinder<>& binder) {
+  return binder.StaticField("Zero", &V::Zero)
       .StaticField("One", &V::One)
-      .StaticField("Up", &V::Up)
-      .StaticField("Down", &V::Down)
-      .StaticField("Left", &V::Left)
-      .StaticField("Right", &V::Right)
-      .Static("New", [](float x, float y) { return V(x, y); })
       .Static("Add", [](const V& a, const V& b) { return a + b; })
       .Static("Sub", [](const V& a, const V& b) { return a - b; })
       .Static("Mul", [](const V& v, float d) { return v * d; })
@@ -48,17 +43,29 @@ void RegisterVector2(lua::LuaState& state) {
       .Static("Distance", &V::Distance)
       .Static("Lerp", &V::Lerp)
       .Static("MoveTowards", &V::MoveTowards)
+      .Static("Scale", [](const V& a, const V& b) { return V::Scale(a, b); })
+      .Static("Min", [](const V& a, const V& b) { return V::Min(a, b); })
+      .Static("Max", [](const V& a, const V& b) { return V::Max(a, b); });
+}
+
+void RegisterVector2(lua::LuaState& state) {
+  using V = Vector2;
+  lua::ClassBinder<> binder(state, "Vector2");
+  BindVectorCommon<V>(binder)
+      .StaticField("Up", &V::Up)
+      .StaticField("Down", &V::Down)
+      .StaticField("Left", &V::Left)
+      .StaticField("Right", &V::Right)
+      .Static("New", [](float x, float y) { return V(x, y); })
       .Static("Angle", &V::Angle)
       .Static("SignedAngle", &V::SignedAngle)
-      .Static("Scale", [](const V& a, const V& b) { return V::Scale(a, b); })
       .Static("ClampMagnitude", &V::ClampMagnitude);
 }
 
 void RegisterVector3(lua::LuaState& state) {
   using V = Vector3;
-  lua::ClassBinder<>(state, "Vector3")
-      .StaticField("Zero", &V::Zero)
-      .StaticField("One", &V::One)
+  lua::ClassBinder<> binder(state, "Vector3");
+  BindVectorCommon<V>(binder)
       .StaticField("Up", &V::Up)
       .StaticField("Down", &V::Down)
       .StaticField("Left", &V::Left)
@@ -67,48 +74,23 @@ void RegisterVector3(lua::LuaState& state) {
       .StaticField("Back", &V::Back)
       .Static("New",
               [](float x, float y, std::optional<float> z) { return V(x, y, z.value_or(0)); })
-      .Static("Add", [](const V& a, const V& b) { return a + b; })
-      .Static("Sub", [](const V& a, const V& b) { return a - b; })
-      .Static("Mul", [](const V& v, float d) { return v * d; })
-      .Static("Div", [](const V& v, float d) { return v / d; })
-      .Static("Equals", [](const V& a, const V& b) { return a == b; })
-      .Static("Magnitude", [](const V& v) { return v.Magnitude(); })
-      .Static("SqrMagnitude", [](const V& v) { return v.SqrMagnitude(); })
-      .Static("Normalize", [](const V& v) { return v.Normalized(); })
-      .Static("Dot", [](const V& a, const V& b) { return V::Dot(a, b); })
       .Static("Cross", [](const V& a, const V& b) { return V::Cross(a, b); })
-      .Static("Distance", &V::Distance)
-      .Static("Lerp", &V::Lerp)
       .Static("Slerp", &V::Slerp)
-      .Static("MoveTowards", &V::MoveTowards)
       .Static("Angle", &V::Angle)
       .Static("SignedAngle", &V::SignedAngle)
-      .Static("Scale", [](const V& a, const V& b) { return V::Scale(a, b); })
       .Static("Project", &V::Project)
       .Static("ProjectOnPlane", &V::ProjectOnPlane)
       .Static("Reflect", &V::Reflect)
-      .Static("ClampMagnitude", &V::ClampMagnitude)
-      .Static("Min", [](const V& a, const V& b) { return V::Min(a, b); })
-      .Static("Max", [](const V& a, const V& b) { return V::Max(a, b); });
+      .Static("ClampMagnitude", &V::ClampMagnitude);
 }
 
 void RegisterVector4(lua::LuaState& state) {
   using V = Vector4;
-  lua::ClassBinder<>(state, "Vector4")
-      .StaticField("Zero", &V::Zero)
-      .StaticField("One", &V::One)
-      .Static("New", [](float x, float y, float z,
-                        std::optional<float> w) { return V(x, y, z, w.value_or(0)); })
-      .Static("Add", [](const V& a, const V& b) { return a + b; })
-      .Static("Sub", [](const V& a, const V& b) { return a - b; })
-      .Static("Mul", [](const V& v, float d) { return v * d; })
-      .Static("Equals", [](const V& a, const V& b) { return a == b; })
-      .Static("Magnitude", [](const V& v) { return v.Magnitude(); })
-      .Static("Normalize", [](const V& v) { return v.Normalized(); })
-      .Static("Dot", [](const V& a, const V& b) { return V::Dot(a, b); })
-      .Static("Distance", &V::Distance)
-      .Static("Lerp", &V::Lerp)
-      .Static("MoveTowards", &V::MoveTowards);
+  lua::ClassBinder<> binder(state, "Vector4");
+  BindVectorCommon<V>(binder).Static(
+      "New", [](float x, float y, float z, std::optional<float> w) {
+        return V(x, y, z, w.value_or(0));
+      });
 }
 
 void RegisterQuaternion(lua::LuaState& state) {
