@@ -14,6 +14,8 @@ pkg_check_modules(CURL REQUIRED IMPORTED_TARGET libcurl)
 
 if(ORVESSA_BUILD_TESTS)
   find_package(GTest REQUIRED)
+  # Test HTTP servers on 127.0.0.1.
+  pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 endif()
 if(ORVESSA_BUILD_BENCH)
   find_package(benchmark REQUIRED)

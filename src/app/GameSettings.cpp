@@ -90,6 +90,8 @@ std::optional<GameSettings> LoadGameSettings(const std::filesystem::path& folder
   top.Get("firstScene", settings.firstScene);
   std::string resources;
   top.Get("resources", resources);
+  std::string deployment;
+  top.Get("deployment", deployment);
 
   std::string dataPath = ".", streaming = "StreamingAssets", persistent, cache;
   if (const json* paths = top.Object("paths")) {
@@ -162,6 +164,7 @@ std::optional<GameSettings> LoadGameSettings(const std::filesystem::path& folder
   settings.application.persistentDataPath = Absolute(base, persistent);
   settings.application.temporaryCachePath = Absolute(base, cache);
   settings.resourcesFolder = Absolute(base, resources);
+  settings.deploymentFile = Absolute(base, deployment);
   for (std::string& scene : settings.scenes) scene = Absolute(base, scene);
   return settings;
 }

@@ -1,11 +1,13 @@
 // The headless client: plays a game folder without a screen and logs to stdout.
 //
 //   orvessa <game-folder> [--frames N] [--frame-delta SECONDS] [--persistent FOLDER]
+//           [--deployment FILE]
 
 #include <cstdlib>
 #include <iostream>
 #include <string>
 
+#include "DeploymentSettings.h"
 #include "GameSettings.h"
 #include "HeadlessClient.h"
 
@@ -13,7 +15,7 @@ namespace {
 
 int Usage() {
   std::cerr << "usage: orvessa <game-folder> [--frames N] [--frame-delta SECONDS] "
-               "[--persistent FOLDER]\n";
+               "[--persistent FOLDER] [--deployment FILE]\n";
   return 2;
 }
 
@@ -44,9 +46,16 @@ int main(int argc, char** argv) {
       settings->frameDelta = number;
     } else if (option == "--persistent") {
       settings->application.persistentDataPath = value;
+    } else if (option == "--deployment") {
+      settings->deploymentFile = value;
     } else {
       return Usage();
     }
+  }
+  if (!settings->deploymentFile.empty() &&
+      !orvessa::app::ApplyDeploymentSettings(settings->deploymentFile, error)) {
+    std::cerr << "orvessa: " << error << "\n";
+    return 2;
   }
   return orvessa::app::HeadlessClient(std::move(*settings)).Run();
 }

@@ -1,5 +1,7 @@
 #include "core/entry/Game.h"
 
+#include "core/entry/AppEngine.h"
+#include "core/helper/Helper.h"
 #include "core/helper/Log.h"
 #include "core/helper/TextFormat.h"
 #include "core/lua/KEGUITools.h"
@@ -7,12 +9,14 @@
 #include "lua/LuaTable.h"
 #include "lua/Value.h"
 #include "core/settings/AppDefine.h"
+#include "core/settings/LayerUtil.h"
 #include "core/settings/QualityManager.h"
 #include "device/AndroidReturnSupport.h"
 #include "device/SoundManager.h"
 #include "engine/app/Application.h"
 #include "engine/app/Debug.h"
 #include "engine/core/Random.h"
+#include "engine/routine/Yield.h"
 #include "engine/serial/FieldBinding.h"
 #include "engine/time/Clock.h"
 #include "engine/time/Time.h"
@@ -30,6 +34,8 @@ int64_t UnixSecondsNow() {
   return (engine::Clock::UtcNowTicks() - engine::Clock::UnixEpochTicks) /
          engine::Clock::TicksPerSecond;
 }
+
+constexpr const char* kLauncherScript = "Launcher";
 
 void FlowWarning(const char* format) {
   if (AppDefine::UILog > 2) engine::Debug::LogWarning(Format(format, engine::Time::FrameCount()));
@@ -115,7 +121,12 @@ engine::Routine Game::OnBeforeInit() {
 
 engine::Routine Game::OnGameStart() {
   Log::Info("Game.OnGameStart");
-  co_return;
+  co_yield engine::Yield::NextFrame();
+  LayerUtil::Init();
+  // A hot-update copy of the launcher that is not enciphered is deleted, so the launcher
+  // shipped with the application runs instead.
+  if (AppEngine::EncryptLauncher) Helper::CheckAndDeleteFile(kLauncherScript);
+  LuaModule::Instance()->CallScript(kLauncherScript);
 }
 
 }  // namespace orvessa

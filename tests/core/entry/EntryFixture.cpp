@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "core/SystemTypes.h"
+#include "resources/codecs/CodecTestSupport.h"
 #include "core/settings/AppDefine.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/SceneManager.h"
@@ -16,10 +17,13 @@ EntryFixture::EntryFixture()
     : savedUiLog_(orvessa::AppDefine::UILog), savedErrorPanel_(orvessa::AppDefine::ErrorPanel) {
   orvessa::RegisterSystemTypes();
   orvessa::AppEngine::RenderWatcher.reset();
-  // The Lua host's module init runs the entry script "Init": give it a script folder and an
-  // empty script, as a game folder would.
+  // The Lua host's module init runs the entry script "Init" and the game start the launcher:
+  // give them a script folder, an empty entry script and the enciphered launcher of the codec
+  // fixtures, with its key, as a game folder and its deployment would.
   WriteText(Folder() / "resources" / "AppConfigs.txt", "[Larkspan.Lua]\nLuaPath=Lua\n");
   WriteText(Folder() / "streaming" / "Lua" / "Init.lua.bytes", "");
+  WriteText(Folder() / "streaming" / "Lua" / "Launcher.lua.bytes",
+            codec_test::ReadFixtureText("plain.r1"));
   engine::Resources::SetFolder((Folder() / "resources").string());
   orvessa::AppEngine::PreloadConfigs(true);
 }
@@ -30,6 +34,12 @@ EntryFixture::~EntryFixture() {
   orvessa::AppEngine::RenderWatcher.reset();
   engine::Resources::SetFolder("");
   orvessa::AppEngine::PreloadConfigs(true);
+}
+
+orvessa::CodecSettings EntryFixture::WithLauncherKey() {
+  orvessa::CodecSettings settings;
+  settings.r1PrivateKeyXml = codec_test::ReadFixtureText("test-r1-key.xml");
+  return settings;
 }
 
 void EntryFixture::WriteText(const std::filesystem::path& file, const std::string& text) {

@@ -9,6 +9,7 @@
 
 #include "core/entry/AppEngine.h"
 #include "core/entry/Game.h"
+#include "resources/codecs/CodecTestSupport.h"
 #include "support/PlayerFixture.h"
 
 namespace entry_testing {
@@ -60,8 +61,11 @@ class EntryFixture : public testing_support::PlayerFixture {
   static void WriteText(const std::filesystem::path& file, const std::string& text);
 
  private:
+  static orvessa::CodecSettings WithLauncherKey();
+
   int savedUiLog_;
   int savedErrorPanel_;
+  codec_test::ScopedCodecSettings codecs_{WithLauncherKey()};
 };
 
 // Frame-stamped notes of what the routines under test did, in order.

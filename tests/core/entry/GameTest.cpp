@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -85,6 +86,24 @@ TEST_F(GameTest, StartUpRunsTheThreePhasesInOrder) {
     EXPECT_EQ(log_.CountContaining(expected), 1) << expected;
   }
   EXPECT_TRUE(log_.Errors().empty());
+}
+
+// The shipped launcher is enciphered; a plain hot-update copy is not trusted and goes.
+TEST_F(GameTest, GameStartRunsTheShippedLauncherAndDropsAPlainHotUpdateCopy) {
+  const auto hotCopy = Folder() / "persistent" / "Lua" / "Launcher.lua.bytes";
+  WriteText(hotCopy, "error('the plain hot-update launcher ran')");
+  ASSERT_NE(LoadEntry(), nullptr);
+  StepFrames(6);
+  ASSERT_TRUE(Host()->IsInited());
+  EXPECT_FALSE(std::filesystem::exists(hotCopy));
+  EXPECT_TRUE(log_.Errors().empty()) << log_.Errors().front();
+}
+
+TEST_F(GameTest, MissingLauncherIsReported) {
+  std::filesystem::remove(Folder() / "streaming" / "Lua" / "Launcher.lua.bytes");
+  ASSERT_NE(LoadEntry(), nullptr);
+  StepFrames(6);
+  EXPECT_TRUE(log_.Contains("Not exist Lua: Lua/Launcher.lua.bytes"));
 }
 
 TEST_F(GameTest, TwoQuitCallsQuitOnce) {

@@ -26,7 +26,7 @@ class LayerUtilTest : public testing_support::PlayerFixture {
 TEST_F(LayerUtilTest, ResolvesNamesOnFirstUse) {
   SceneObject* object = SceneObject::Create("tree");
   object->SetLayer(9);
-  EXPECT_EQ(LayerUtil::LayerTrees, 0);  // not resolved yet
+  EXPECT_FALSE(LayerUtil::inited);  // not resolved yet
   EXPECT_TRUE(LayerUtil::IsLayer(object, 9));
   EXPECT_TRUE(LayerUtil::inited);
   EXPECT_EQ(LayerUtil::LayerTrees, 9);
