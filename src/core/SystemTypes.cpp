@@ -7,6 +7,9 @@
 #include "core/lua/CWaitCo.h"
 #include "core/lua/LuaBehaviour.h"
 #include "core/lua/LuaUINode.h"
+#include "core/net/NetworkHttp.h"
+#include "core/net/NetworkBehaviour.h"
+#include "core/net/NetRecorder.h"
 #include "device/AndroidReturnSupport.h"
 #include "device/SelfAudioPlayer.h"
 #include "engine/core/TypeRegistry.h"
@@ -14,6 +17,10 @@
 #include "resources/obb/ObbDownloadHelper.h"
 #include "ui/UiTypes.h"
 #include "ui/components/Anim_Widget.h"
+#include "ui/window/LuaUIController.h"
+#include "ui/window/UILuaOutlet.h"
+#include "ui/window/UIWindowAsset.h"
+#include "ui/window/WindowInteractHelper.h"
 
 namespace orvessa {
 
@@ -32,6 +39,13 @@ void RegisterSystemTypes() {
   engine::TypeRegistry::Add(LuaBehaviour::StaticType());
   engine::TypeRegistry::Add(SpawnBehaviour::StaticType());
   engine::TypeRegistry::Add(LuaUINode::StaticType());
+  engine::TypeRegistry::Add(NetworkHttp::StaticType());
+  engine::TypeRegistry::Add(NetworkBehaviour::StaticType());
+  engine::TypeRegistry::Add(UIWindowAsset::StaticType());
+  engine::TypeRegistry::Add(UILuaOutlet::StaticType());
+  engine::TypeRegistry::Add(LuaUIController::StaticType());
+  engine::TypeRegistry::Add(WindowInteractHelper::StaticType());
+  engine::TypeRegistry::Add(NetRecorder::StaticType());
 }
 
 }  // namespace orvessa

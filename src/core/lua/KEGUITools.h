@@ -11,7 +11,9 @@
 
 namespace engine {
 class Component;
+class Object;
 class SceneObject;
+class Transform;
 }  // namespace engine
 
 namespace lua {
@@ -19,6 +21,8 @@ class LuaState;
 }
 
 namespace orvessa {
+
+class WindowInteractHelper;
 
 // The static toolkit of the scripts. This part holds its core families: the event road to
 // the scripts' "Events.Emit" with the registry of internal listeners, printing into the
@@ -86,6 +90,10 @@ class KEGUITools {
   // The names from the root down to the object joined by "\", then one blank; empty for
   // none. Used in error lines all over the system.
   static std::string GetHierarchy(const engine::SceneObject* object);
+  // The path of a window's part: the names joined by "/" from just below its window root
+  // (the nearest ancestor carrying a UIWindowAsset, left out) down to the object, from the
+  // scene root when no ancestor carries one. No trailing blank; empty for none.
+  static std::string GetHierarchyUI(const engine::SceneObject* object);
   // "[<frame>|<real-time seconds>]" (Helper::Tick).
   static std::string Tick();
   // Shows the text on the diagnostics overlay (profiler colour); nothing without an engine
@@ -105,6 +113,42 @@ class KEGUITools {
   // Keeps the table on the object's LuaUINode, adding the node when it has none. No object:
   // the same complaint as GetNodeLuaTab, nothing else.
   static void SetNodeLuaTab(engine::SceneObject* object, const lua::LuaTable& table);
+  // The window table of the window the transform belongs to: the table of the LuaUIController
+  // on the transform's object or on its nearest ancestor carrying one (empty while that
+  // controller has none); empty when no object up to the root carries a controller.
+  static lua::LuaTable GetBaseUILua(const engine::Transform* transform);
+  // Stores the parts listed by the UILuaOutlet on the owner's scene object into `table`,
+  // each under its entry's name, and returns how many entries were taken. An entry without
+  // an object is skipped, as is a sprite or sprite atlas while AppDefine::AtlasMode is 1
+  // (images bind those lazily). A scene object gives its component named by the entry's type
+  // ("Transform" and "RectTransform" its own); when it has none, an error line
+  // "Get null by GetComponet() by Type:<name>,<type>, obj:<owner's GetHierarchy>" and nothing
+  // is stored, though the entry counts. Any other object is stored itself. No owner's scene
+  // object: "Error in BindOutlet, param 2 (owner) is null." goes to the scripts' log (as
+  // LuaLog) and 0 comes back. An owner without an outlet gives 0; one with an outlet but no
+  // table to fill: "Error in BindOutlet, param 1 (table) is null." and 0.
+  static int BindOutlet(const lua::LuaTable& table, engine::Object* owner);
+  // The scene object behind a scene object or a component (transform, rect transform,
+  // interface or script component); none for anything else.
+  static engine::SceneObject* GetSceneObject(engine::Object* object);
+
+  // --- resource paths ---
+
+  // The full path (no file protocol) the resource module's search order resolves for the
+  // relative path: the hot-update copy first, then the application's copy. Empty when neither
+  // exists; a development build then writes the error "[GetResPath]Error Path: <path>".
+  static std::string GetResPath(const std::string& relativePath);
+  // The full path of the hot-update copy when it exists, else `fallback`.
+  static std::string GetResPathOnPeristent(const std::string& relativePath,
+                                           const std::string& fallback);
+  // As GetResPathOnPeristent, and when there is no hot-update copy but the in-package file
+  // reader finds the file inside the application package: that package file's path, with
+  // the file's byte offset in it in `offset` (which is 0 in every other case). With the log
+  // bit 64 of AppDefine::LogDev, writes "-- GetResPathOnPeristent2: <path>->'<True|False>'"
+  // (whether the package holds it) and, on a hit, "-- GetResPathOnPeristent reslut:
+  // <package>->'<offset>'".
+  static std::string GetResPathOnPeristent2(const std::string& relativePath,
+                                            const std::string& fallback, int64_t& offset);
 
   // --- profiler: slots 0 to ProfilerMax - 1, any other slot is ignored ---
 
@@ -188,6 +232,11 @@ class KEGUITools {
   static bool IsAndroid64bit();
   // The platform's line break.
   static std::string NewLine();
+  // The window stack on the scene object of the entry component (KSGame::Instance); none
+  // without an entry or a stack there.
+  static WindowInteractHelper* GetWindowInteractHelper();
+  // The number of open windows on that stack; -1 when there is no stack.
+  static int GetOpenUICount();
   // Keeps the scene object of that name across scene loads; a log line when there is none.
   static void DontDestroyWindow(const std::string& objectName);
   // Asks the entry component to quit on its next tick and logs "==== Quit ====".

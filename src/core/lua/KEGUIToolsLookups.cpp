@@ -1,8 +1,19 @@
+#include <typeinfo>
+#include <vector>
+
+#include "core/helper/Log.h"
 #include "core/lua/KEGUITools.h"
 #include "core/lua/LuaBehaviour.h"
 #include "core/lua/LuaUINode.h"
+#include "core/settings/AppDefine.h"
 #include "engine/core/Component.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteAtlas.h"
+#include "ui/RectTransform.h"
+#include "ui/window/LuaUIController.h"
+#include "ui/window/UILuaOutlet.h"
 
 namespace orvessa {
 
@@ -10,6 +21,25 @@ namespace {
 
 // What the scripts' log shows when the object a lookup needs is missing.
 constexpr const char* kNoObject = "Not found param 1#";
+
+// With lazy atlas binding the atlas manager binds sprites and atlases itself, so an outlet
+// naming one exactly (not a kind derived from it) is left to it.
+bool IsBoundLazily(const engine::Object& object) {
+  if (AppDefine::AtlasMode != 1) return false;
+  const std::type_info& kind = typeid(object);
+  return kind == typeid(engine::Sprite) || kind == typeid(engine::SpriteAtlas);
+}
+
+// The part's component named by an outlet entry's type text. The placement components are
+// taken directly; any other text goes through the type registry (an unknown name finds
+// nothing).
+engine::Component* ComponentOfType(const engine::SceneObject& part, const std::string& type) {
+  if (type == engine::Transform::StaticType().Name()) return part.GetTransform();
+  if (type == engine::ui::RectTransform::StaticType().Name()) {
+    return part.GetComponent<engine::ui::RectTransform>();
+  }
+  return part.GetComponent(type);
+}
 
 }  // namespace
 
@@ -31,6 +61,58 @@ lua::LuaTable KEGUITools::GetNodeLuaTab(const engine::SceneObject* object) {
 
 void KEGUITools::SetNodeLuaTab(engine::SceneObject* object, const lua::LuaTable& table) {
   if (!LuaUINode::SetTable(object, table)) LuaLog(kNoObject);
+}
+
+lua::LuaTable KEGUITools::GetBaseUILua(const engine::Transform* transform) {
+  for (const engine::Transform* node = transform; node; node = node->GetParent()) {
+    if (const auto* controller = node->GetSceneObject()->GetComponent<LuaUIController>()) {
+      return controller->GetLua();
+    }
+  }
+  return {};
+}
+
+int KEGUITools::BindOutlet(const lua::LuaTable& table, engine::Object* owner) {
+  const engine::Ref<engine::SceneObject> object(GetSceneObject(owner));
+  if (!object) {
+    LuaLog("Error in BindOutlet, param 2 (owner) is null.");
+    return 0;
+  }
+  const UILuaOutlet* outlet = object->GetComponent<UILuaOutlet>();
+  if (!outlet) return 0;
+  if (table.IsEmpty()) {
+    LuaLog("Error in BindOutlet, param 1 (table) is null.");
+    return 0;
+  }
+  // A copy: storing into the table may run script code (a __newindex) that changes or
+  // destroys the outlet.
+  const std::vector<OutletInfo> entries = outlet->OutletInfos;
+  int count = 0;
+  for (const OutletInfo& entry : entries) {
+    engine::Object* target = entry.Object.Get();
+    if (!target || IsBoundLazily(*target)) continue;
+    ++count;
+    const auto* part = dynamic_cast<const engine::SceneObject*>(target);
+    if (!part) {
+      table.Set(entry.Name, lua::Value(target));
+      continue;
+    }
+    if (engine::Component* component = ComponentOfType(*part, entry.ComponentType)) {
+      table.Set(entry.Name, lua::Value(component));
+    } else {
+      Log::Error("Get null by GetComponet() by Type:{0},{1}, obj:{2}", entry.Name,
+                 entry.ComponentType, GetHierarchy(object.Get()));
+    }
+  }
+  return count;
+}
+
+engine::SceneObject* KEGUITools::GetSceneObject(engine::Object* object) {
+  if (auto* sceneObject = dynamic_cast<engine::SceneObject*>(object)) return sceneObject;
+  if (auto* component = dynamic_cast<engine::Component*>(object)) {
+    return component->GetSceneObject();
+  }
+  return nullptr;
 }
 
 }  // namespace orvessa

@@ -6,7 +6,10 @@
 #include "core/lua/ScriptBindings.h"
 #include "engine/core/Component.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
 #include "lua/Lua.h"
+#include "ui/RectTransform.h"
+#include "ui/window/WindowInteractHelper.h"
 
 namespace orvessa {
 
@@ -68,7 +71,36 @@ void BindTableLookups(lua::ClassBinder<>& binder) {
           [](Component* component) { return KEGUITools::GetLuaBehaviour(component); })
       .Static("GetNodeLuaTab",
               [](SceneObject* object) { return KEGUITools::GetNodeLuaTab(object); })
-      .Static("SetNodeLuaTab", &KEGUITools::SetNodeLuaTab);
+      .Static("SetNodeLuaTab", &KEGUITools::SetNodeLuaTab)
+      // A rect transform stands for its object's transform.
+      .Static(
+          "GetBaseUILua",
+          [](engine::Transform* transform) { return KEGUITools::GetBaseUILua(transform); },
+          [](engine::ui::RectTransform* rect) {
+            return KEGUITools::GetBaseUILua(rect ? rect->GetTransform() : nullptr);
+          })
+      .Static("BindOutlet", &KEGUITools::BindOutlet)
+      .Static("GetSceneObject", &KEGUITools::GetSceneObject);
+}
+
+void BindWindows(lua::ClassBinder<>& binder) {
+  binder
+      .Static("GetHierarchyUI",
+              [](engine::SceneObject* object) { return KEGUITools::GetHierarchyUI(object); })
+      .Static("GetWindowInteractHelper", &KEGUITools::GetWindowInteractHelper)
+      .Static("GetOpenUICount", &KEGUITools::GetOpenUICount);
+}
+
+// GetResPathOnPeristent2 gives the scripts two results: the path and the byte offset.
+void BindResourcePaths(lua::ClassBinder<>& binder) {
+  binder.Static("GetResPath", &KEGUITools::GetResPath)
+      .Static("GetResPathOnPeristent", &KEGUITools::GetResPathOnPeristent)
+      .Static("GetResPathOnPeristent2", [](const std::string& relativePath,
+                                           const std::string& fallback) {
+        int64_t offset = 0;
+        std::string path = KEGUITools::GetResPathOnPeristent2(relativePath, fallback, offset);
+        return std::make_tuple(std::move(path), offset);
+      });
 }
 
 void BindProfiler(lua::ClassBinder<>& binder) {
@@ -136,10 +168,12 @@ void RegisterKEGUITools(lua::LuaState& state) {
   BindEvents(binder);
   BindPrinting(binder);
   BindTableLookups(binder);
+  BindResourcePaths(binder);
   BindProfiler(binder);
   BindTime(binder);
   BindIdentifiers(binder);
   BindProcess(binder);
+  BindWindows(binder);
 }
 
 }  // namespace orvessa

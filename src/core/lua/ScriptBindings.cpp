@@ -35,6 +35,12 @@ void RegisterScriptBindings(lua::LuaState& state) {
   RegisterDownLoadHelper(state);
   RegisterKHook(state);
   RegisterCFiber(state);
+  RegisterNetworkHttp(state);
+  RegisterLuaBehaviour(state);
+  RegisterNetworkBehaviour(state);
+  RegisterUILuaOutlet(state);
+  RegisterLuaUIController(state);
+  RegisterWindowInteractHelper(state);
 }
 
 }  // namespace orvessa

@@ -46,5 +46,11 @@ void RegisterSoundManager(lua::LuaState& state);
 void RegisterDownLoadHelper(lua::LuaState& state);
 void RegisterKHook(lua::LuaState& state);
 void RegisterCFiber(lua::LuaState& state);
+void RegisterNetworkHttp(lua::LuaState& state);
+void RegisterLuaBehaviour(lua::LuaState& state);
+void RegisterNetworkBehaviour(lua::LuaState& state);
+void RegisterUILuaOutlet(lua::LuaState& state);
+void RegisterLuaUIController(lua::LuaState& state);
+void RegisterWindowInteractHelper(lua::LuaState& state);
 
 }  // namespace orvessa

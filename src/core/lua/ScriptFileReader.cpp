@@ -1,51 +1,27 @@
 #include "core/lua/ScriptFileReader.h"
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <system_error>
-
-#include "engine/app/Application.h"
+#include "resources/loaders/KResourceModule.h"
 
 namespace orvessa {
-namespace {
 
-namespace fs = std::filesystem;
-
-bool IsFile(const fs::path& path) {
-  std::error_code error;
-  return fs::is_regular_file(path, error);
-}
-
-std::optional<Bytes> ReadWhole(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  Bytes bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  if (in.bad()) return std::nullopt;
-  return bytes;
-}
-
-fs::path PersistentCopy(const std::string& relativePath) {
-  return fs::path(engine::Application::PersistentDataPath()) / relativePath;
-}
-
-fs::path StreamingCopy(const std::string& relativePath) {
-  return fs::path(engine::Application::StreamingAssetsPath()) / relativePath;
-}
-
-}  // namespace
-
+// The hot-update copy is read whenever it exists, whatever the module's priority setting: the
+// launcher check deletes a bad hot-update copy after judging the bytes read here, so they must
+// be that copy's. The shipped copy is asked of the streaming assets, as the resource layer's
+// byte loader reads it (the editor host included).
 std::optional<Bytes> ScriptFileReader::Read(const std::string& relativePath) {
   if (relativePath.empty()) return std::nullopt;
-  const fs::path persistent = PersistentCopy(relativePath);
-  if (IsFile(persistent)) return ReadWhole(persistent);
-  const fs::path streaming = StreamingCopy(relativePath);
-  if (IsFile(streaming)) return ReadWhole(streaming);
-  return std::nullopt;
+  std::string persistent;
+  if (KResourceModule::TryGetDocumentResourceUrl(relativePath, false, persistent)) {
+    return KResourceModule::ReadAllBytes(persistent);
+  }
+  // A url that leaves the roots was refused above, with its line.
+  if (!KResourceModule::IsUrlInsideRoots(relativePath)) return std::nullopt;
+  if (!KResourceModule::IsStreamingAssetsExists(relativePath)) return std::nullopt;
+  return KResourceModule::LoadSyncFromStreamingAssets(relativePath);
 }
 
 bool ScriptFileReader::IsStreamingAssetsExists(const std::string& relativePath) {
-  return !relativePath.empty() && IsFile(StreamingCopy(relativePath));
+  return !relativePath.empty() && KResourceModule::IsStreamingAssetsExists(relativePath);
 }
 
 }  // namespace orvessa

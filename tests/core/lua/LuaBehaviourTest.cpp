@@ -9,6 +9,7 @@
 #include "core/lua/LuaBehaviour.h"
 #include "core/lua/LuaModule.h"
 #include "core/lua/LuaUINode.h"
+#include "core/lua/ScriptBindings.h"
 #include "engine/core/ObjectStore.h"
 #include "engine/core/SceneObject.h"
 
@@ -294,4 +295,21 @@ TEST_F(LuaBehaviour, TablesAreFoundOnTheirObjects) {
   // Back in the pool, the node lets go of its table.
   object->GetComponent<orvessa::LuaUINode>()->OnUnSpawn();
   EXPECT_TRUE(orvessa::LuaUINode::GetTable(object).IsEmpty());
+}
+
+TEST_F(LuaBehaviour, ScriptsAttachBehavioursAndCallTheirTables) {
+  orvessa::RegisterScriptBindings(Shared().State());
+  lua::Value result;
+  ASSERT_TRUE(Shared().ExecuteCode(R"(
+    local object = SceneObject.New('FromScript')
+    local behaviour = LuaBehaivourExtensions.AddLuaComponent(object, 'Behaviour/Journal')
+    local tap = behaviour:CallSelfFunction('OnTap', 7)
+    return table.concat({ behaviour.LuaPath, tap[1], tap[2],
+      tostring(behaviour:CallLuaFunction('Missing')),
+      tostring(behaviour:GetLuaTable() == KEGUITools.GetLuaBehaviour(object)),
+      tostring(LuaBehaviour.Create(object, 'Behaviour/Journal') == behaviour) }, ' ')
+  )", "=attach", result));
+  EXPECT_EQ(result.AsString(), "Behaviour/Journal 1 7 nil true true");
+  EXPECT_EQ(Calls(), "Awake:true:true");
+  EXPECT_TRUE(reports_.empty());
 }

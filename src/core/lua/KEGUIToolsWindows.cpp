@@ -1,0 +1,40 @@
+#include <string>
+#include <vector>
+
+#include "core/entry/KSGame.h"
+#include "core/lua/KEGUITools.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "ui/window/UIWindowAsset.h"
+#include "ui/window/WindowInteractHelper.h"
+
+namespace orvessa {
+
+std::string KEGUITools::GetHierarchyUI(const engine::SceneObject* object) {
+  if (!object || !object->IsAlive()) return {};
+  std::vector<const engine::SceneObject*> chain{object};
+  for (const engine::Transform* node = object->GetTransform()->GetParent(); node;
+       node = node->GetParent()) {
+    const engine::SceneObject* ancestor = node->GetSceneObject();
+    if (ancestor->GetComponent<UIWindowAsset>()) break;
+    chain.push_back(ancestor);
+  }
+  std::string path;
+  for (auto at = chain.rbegin(); at != chain.rend(); ++at) {
+    if (at != chain.rbegin()) path += '/';
+    path += (*at)->GetName();
+  }
+  return path;
+}
+
+WindowInteractHelper* KEGUITools::GetWindowInteractHelper() {
+  const KSGame* game = KSGame::Instance();
+  return game ? game->GetComponent<WindowInteractHelper>() : nullptr;
+}
+
+int KEGUITools::GetOpenUICount() {
+  const WindowInteractHelper* stack = GetWindowInteractHelper();
+  return stack ? stack->GetOpenUICount() : -1;
+}
+
+}  // namespace orvessa

@@ -1,0 +1,60 @@
+#include <utility>
+#include <vector>
+
+#include "core/net/GameNetwork.h"
+#include "engine/time/Time.h"
+
+// The pump: the main thread's once-per-frame hand-over of the connect result, the queued
+// messages and a lost connection.
+
+namespace orvessa {
+
+int GameNetwork::UpdateMessage() {
+  const double now = engine::Time::RealtimeSinceStartupAsDouble();
+  int count = 0;
+  if (_crcallback.load()) {
+    // A pending result suspends pumping until it is delivered.
+    if (now - _lastTimer > _connectWattingTime) {
+      _lastTimer = now;
+      const std::shared_ptr<const ConnectResult> result = _crcallback.exchange(nullptr);
+      // The completion has run: its connect thread ends now, if it has not already.
+      FinishConnectAttempt();
+      if (result && *result) (*result)(IsConnected());
+    }
+  } else if (now - _lastTimer > _updateDeltaTime) {
+    _lastTimer = now;
+    // Read before the batch is taken: the receive thread queues its last messages before it
+    // flags the loss, so all of them are in this batch and reach the handlers first.
+    const bool lostBeforeBatch = _needReconnect.load();
+    std::vector<GameMessage> batch;
+    {
+      std::lock_guard lock(queueLock_);
+      batch.swap(_messages);
+    }
+    count = static_cast<int>(batch.size());
+    // Handed over after the lock is released, so a handler may close or reopen the connection.
+    // A reopened connection drops the rest of the batch; a closed one keeps it.
+    const uint64_t generation = connectGeneration_;
+    ScriptProcessor call = _onMessageCall;
+    uint64_t callVersion = onMessageCallVersion_;
+    for (const GameMessage& message : batch) {
+      if (connectGeneration_ != generation) break;
+      DealMessage(message);
+      if (connectGeneration_ != generation) break;
+      if (callVersion != onMessageCallVersion_) {
+        call = _onMessageCall;
+        callVersion = onMessageCallVersion_;
+      }
+      if (call) call(message._head._id, message._messageBody);
+    }
+    // A handler that closed or reopened the connection has cleared the flag: a proactive close
+    // is never reported as a loss. Without a lost-connection callback the flag stays set.
+    if (lostBeforeBatch && OnLostConnection && _needReconnect.exchange(false)) {
+      const auto lost = OnLostConnection;
+      lost("");
+    }
+  }
+  return count;
+}
+
+}  // namespace orvessa

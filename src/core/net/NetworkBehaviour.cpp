@@ -1,0 +1,292 @@
+#include "core/net/NetworkBehaviour.h"
+
+#include <arpa/inet.h>
+#include <netdb.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+
+#include <cstring>
+#include <exception>
+#include <string_view>
+#include <utility>
+
+#include "core/helper/Helper.h"
+#include "core/helper/Log.h"
+#include "core/helper/TextFormat.h"
+#include "core/lua/KEGUITools.h"
+#include "core/lua/LuaBehaviour.h"
+#include "core/net/NetRecorder.h"
+#include "core/settings/AppDefine.h"
+#include "engine/app/Application.h"
+#include "engine/app/Debug.h"
+#include "engine/core/ObjectStore.h"
+#include "engine/core/SceneObject.h"
+#include "engine/time/Time.h"
+#include "lua/LuaException.h"
+#include "lua/Value.h"
+
+namespace orvessa {
+namespace {
+
+void PutU16(uint8_t* at, uint16_t value) {
+  at[0] = static_cast<uint8_t>(value >> 8);
+  at[1] = static_cast<uint8_t>(value);
+}
+
+void PutU32(uint8_t* at, uint32_t value) {
+  at[0] = static_cast<uint8_t>(value >> 24);
+  at[1] = static_cast<uint8_t>(value >> 16);
+  at[2] = static_cast<uint8_t>(value >> 8);
+  at[3] = static_cast<uint8_t>(value);
+}
+
+NetRecorder* Recorder() {
+  return AppDefine::LogRecordNet ? NetRecorder::Instance() : nullptr;
+}
+
+}  // namespace
+
+const engine::TypeInfo& NetworkBehaviour::StaticType() {
+  static const engine::TypeInfo type = [] {
+    engine::TypeInfo info("NetworkBehaviour", &engine::Behaviour::StaticType(),
+                          [] { return std::make_unique<NetworkBehaviour>(); });
+    ILuaBehaviourOwner::AddOwnerMessages<NetworkBehaviour>(info);
+    return info;
+  }();
+  return type;
+}
+
+NetworkBehaviour::NetworkBehaviour() : _network(std::make_shared<GameNetwork>()) {}
+
+NetworkBehaviour::~NetworkBehaviour() = default;
+
+// --- script entry points ---
+
+void NetworkBehaviour::ConnectLogicServer(const std::string& host, int port,
+                                          const lua::LuaFunction& result,
+                                          const lua::LuaFunction& lost) {
+  NetworkBehaviour* live = _instance.Get();
+  if (!live) return;
+  if (live->_network->IsConnected()) live->_network->CloseConnect();
+  // The connection delivers its result from its own pump, so it is alive when this runs.
+  GameNetwork* network = live->_network.get();
+  live->Connect(host, port, [network, result, lost](bool success) {
+    if (success) {
+      network->OnLostConnection = [lost](const std::string& text) {
+        if (!lost.IsEmpty()) lost.Call1(lua::Value(text));
+      };
+      _pakSendIndex = 0;
+    }
+    if (!result.IsEmpty()) result.Call1(lua::Value(success));
+  });
+}
+
+void NetworkBehaviour::Send2LogicServer(int id, std::span<const uint8_t> body) {
+  NetworkBehaviour* live = _instance.Get();
+  if (!live) return;
+  if (!live->_network->IsConnected()) {
+    engine::Debug::LogWarning(Format("Send failed, connect server first. {0}\n", id));
+    return;
+  }
+  // The total length is a 16-bit field: a longer body would wrap it and the server would read
+  // the rest of the body as further frames.
+  if (body.size() > static_cast<size_t>(Helper::MaxFrameBodyLength)) {
+    engine::Debug::LogError(
+        Format("Send2LogicServer: message {0} has a body of {1} bytes, a frame holds at most "
+               "{2}; not sent\n",
+               id, body.size(), Helper::MaxFrameBodyLength));
+    return;
+  }
+  const uint32_t sequence = _pakSendIndex + 1;  // wraps at 32 bits
+  const uint16_t messageId = static_cast<uint16_t>(id);
+  const uint16_t code = Helper::MakeCrcCode(sequence, messageId, body, -1);
+
+  Bytes frame(body.size() + PAK_SEND_HEADLEN);
+  PutU16(frame.data(), static_cast<uint16_t>(frame.size()));
+  PutU32(frame.data() + 2, sequence);
+  PutU16(frame.data() + 6, code);
+  PutU16(frame.data() + 8, messageId);
+  if (!body.empty()) std::memcpy(frame.data() + PAK_SEND_HEADLEN, body.data(), body.size());
+
+  _pakSendIndex = sequence;
+  live->_network->Send(frame);
+  if (NetRecorder* recorder = Recorder()) recorder->OnSend(id);
+}
+
+void NetworkBehaviour::Disconnect() {
+  NetworkBehaviour* live = _instance.Get();
+  if (live && live->_network->IsConnected()) live->_network->CloseConnect();
+}
+
+bool NetworkBehaviour::IsConnected() {
+  const NetworkBehaviour* live = _instance.Get();
+  return live && live->_network->IsConnected();
+}
+
+int NetworkBehaviour::NetStatu() {
+  return engine::Application::InternetReachability();
+}
+
+void NetworkBehaviour::EnableDisconnectOnRecvTimeOut(float seconds) {
+  NetworkBehaviour* live = _instance.Get();
+  if (!live) return;
+  IsRecvTimeOut = false;
+  live->_disconnectOnRecvTimeOut = engine::Time::RealtimeSinceStartup() + seconds;
+}
+
+// --- instance operations ---
+
+void NetworkBehaviour::Connect(const std::string& host, int port,
+                               GameNetwork::ConnectResult result) {
+  // Only IPv4 is spoken to the game server, so only IPv4 addresses are asked for.
+  addrinfo hints{};
+  hints.ai_family = AF_INET;
+  hints.ai_socktype = SOCK_STREAM;
+  hints.ai_protocol = IPPROTO_TCP;
+  addrinfo* found = nullptr;
+  const int failure = getaddrinfo(host.c_str(), nullptr, &hints, &found);
+  if (failure != 0) {
+    engine::Debug::LogWarning(Format("GetHostEntry failed, {0}\n", gai_strerror(failure)));
+    if (result) result(false);
+    return;
+  }
+  const std::unique_ptr<addrinfo, void (*)(addrinfo*)> list(found, freeaddrinfo);
+  if (!found || !found->ai_addr || found->ai_family != AF_INET) {
+    if (result) result(false);
+    return;
+  }
+  char address[INET_ADDRSTRLEN] = {};
+  const auto* ipv4 = reinterpret_cast<const sockaddr_in*>(found->ai_addr);
+  if (!inet_ntop(AF_INET, &ipv4->sin_addr, address, sizeof(address))) {
+    if (result) result(false);
+    return;
+  }
+  _network->Connect(address, port, std::move(result), AddressFamily::IPv4);
+  _connectingTickout = KEGUITools::NowTime() + ConnectTimeOut;
+}
+
+void NetworkBehaviour::DropLuaHandles() {
+  _luaFuncOnMapMessage = {};
+  _luaFuncOnMessageReceived = {};
+}
+
+void NetworkBehaviour::ClearLuaBehaviour() {
+  LuaBehaviour* behaviour = _luaBehaviour.Get();
+  if (!behaviour) return;
+  _luaFilename = behaviour->LuaPath;
+  DropLuaHandles();
+  _luaBehaviour = nullptr;
+  engine::DestroyImmediate(behaviour);
+  if (NetLog1 > 0) {
+    engine::Debug::LogWarning(Format("-- NetworkBehaviour ClearLua {0}\n", _luaFilename));
+  }
+}
+
+void NetworkBehaviour::ReloadLuaBehaviour() {
+  ClearLuaBehaviour();
+  if (_luaFilename.empty()) return;
+  if (NetLog1 > 0) {
+    engine::Debug::LogWarning(Format("-- NetworkBehaviour ReloadLua {0}\n", _luaFilename));
+  }
+  // The next tick binds the reloaded table's functions.
+  LuaBehaviour* behaviour = GetSceneObject()->GetOrAddComponent<LuaBehaviour>();
+  behaviour->LuaPath = _luaFilename;
+  behaviour->Reload();
+}
+
+void NetworkBehaviour::CallScript(const lua::LuaFunction& function, int id,
+                                  const MessageBody& body) {
+  if (function.IsEmpty()) return;
+  const std::string_view bytes(reinterpret_cast<const char*>(body->data()), body->size());
+  function.Call2(lua::Value(static_cast<int64_t>(id)), lua::Value(bytes));
+}
+
+void NetworkBehaviour::OnMessage(int id, const MessageBody& body) {
+  if (!body) {
+    Log::Error("Empty buffer in msg, id={0}\n", id);
+    return;
+  }
+  if (NetRecorder* recorder = Recorder()) recorder->OnRecv(id);
+  CallScript(_luaFuncOnMessageReceived, id, body);
+}
+
+void NetworkBehaviour::OnMapMessage(int id, const MessageBody& body) {
+  if (!body) {
+    Log::Error("Empty buffer in msg, id={0}\n", id);
+    return;
+  }
+  if (NetRecorder* recorder = Recorder()) recorder->OnRecv(id);
+  CallScript(_luaFuncOnMapMessage, id, body);
+}
+
+// --- life cycle ---
+
+void NetworkBehaviour::OnWake() {
+  if (_instance && _instance.Get() != this) {
+    engine::Debug::LogError("Instance NetworkBehaviour twice.");
+  }
+  _instance = this;
+}
+
+void NetworkBehaviour::BindLuaBehaviour() {
+  // Unbound means no handles, also when the bound behaviour was destroyed by someone else.
+  DropLuaHandles();
+  LuaBehaviour* behaviour = GetSceneObject()->GetComponent<LuaBehaviour>();
+  // A behaviour whose script has not produced a table yet is looked at again next tick.
+  if (!behaviour || !behaviour->GetLuaTable().IsValid()) return;
+  const lua::LuaTable& table = behaviour->GetLuaTable();
+  _luaBehaviour = behaviour;
+  _luaFuncOnMapMessage = table.Get(FuncOnMapMessage).AsFunction();
+  _luaFuncOnMessageReceived = table.Get(FuncOnMessageReceived).AsFunction();
+  _network->SetOnMessageCall([this](int id, const MessageBody& body) { OnMessage(id, body); });
+}
+
+void NetworkBehaviour::OnTick() {
+  if (_network->GetConnectState() == ConnectState::Connecting && _connectingTickout >= 1 &&
+      KEGUITools::NowTime() >= _connectingTickout) {
+    if (NetLog1 > 0) engine::Debug::Log("_connectingTimeOut drop connect!\n");
+    _connectingTickout = 0;
+    _network->DropConnect();  // the attempt then reports false through the pump
+  }
+
+  if (!_luaBehaviour) BindLuaBehaviour();
+
+  // A script may destroy this component from inside the pump; the connection stays alive
+  // through these copies, and `self` tells whether this component still does.
+  const std::shared_ptr<GameNetwork> network = _network;
+  const engine::Ref<NetworkBehaviour> self(this);
+  try {
+    const int handed = network->UpdateMessage();
+    if (self && _disconnectOnRecvTimeOut > 0.0f) {
+      if (handed >= 1) {
+        _disconnectOnRecvTimeOut = 0.0f;
+      } else if (_disconnectOnRecvTimeOut <= engine::Time::RealtimeSinceStartup()) {
+        _disconnectOnRecvTimeOut = 0.0f;
+        IsRecvTimeOut = true;
+        if (network->IsConnected()) network->CloseConnect();
+      }
+    }
+  } catch (const lua::LuaException& error) {
+    engine::Debug::LogError(error.what());
+    if (self) SetEnabled(false);
+  }
+
+  network->LogToConsole();
+  network->HandleEvents();
+}
+
+void NetworkBehaviour::OnDestroy() {
+  DropLuaHandles();
+  _luaBehaviour = nullptr;
+  try {
+    _network->Destroy();
+  } catch (const std::exception& error) {
+    // Closing may log through the scripts; the component goes away all the same.
+    engine::Debug::LogError(
+        Format("NetworkBehaviour: closing the connection failed: {0}", error.what()));
+  }
+  _network->OnLostConnection = nullptr;
+  if (_instance.Get() == this) _instance = nullptr;
+}
+
+}  // namespace orvessa

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+
+namespace orvessa {
+
+// Deployment settings of the game-server connection. The configuration code applies them at
+// start-up; a connection takes its own copy when it connects, so its receive thread never reads
+// them while they change. Main thread only.
+struct NetworkSettings {
+  static constexpr uint64_t DefaultMaxInflatedBodyBytes = uint64_t{16} << 20;
+
+  // The most bytes one compressed message body may inflate to. A body that would inflate to
+  // more is not inflated at all: the message arrives without body, as one that does not
+  // inflate, so a hostile or broken server cannot make the client hold huge buffers.
+  uint64_t maxInflatedBodyBytes = DefaultMaxInflatedBodyBytes;
+
+  static const NetworkSettings& Current();
+  static void Apply(NetworkSettings settings);
+};
+
+}  // namespace orvessa

@@ -1,0 +1,184 @@
+#include "http/Request.h"
+
+#include <curl/curl.h>
+
+#include <cmath>
+#include <string_view>
+#include <utility>
+
+#include "http/HttpClient.h"
+
+namespace engine::http {
+
+namespace {
+
+constexpr long kMaxRedirects = 10;
+
+CURL* AsCurl(void* handle) {
+  return static_cast<CURL*>(handle);
+}
+
+// The code and reason of a status line: "HTTP/1.1 404 Not Found\r\n" -> "404 Not Found".
+std::string StatusText(const std::string& statusLine, long status) {
+  std::string line = statusLine;
+  while (!line.empty() && (line.back() == '\r' || line.back() == '\n' || line.back() == ' ')) {
+    line.pop_back();
+  }
+  const size_t blank = line.find(' ');
+  if (blank == std::string::npos || blank + 1 >= line.size()) return std::to_string(status);
+  return line.substr(blank + 1);
+}
+
+long TimeoutMilliseconds(double seconds) {
+  if (!(seconds > 0.0)) return 0;
+  const double milliseconds = std::ceil(seconds * 1000.0);
+  constexpr double kLongest = 24.0 * 3600.0 * 1000.0 * 365.0;  // beyond that: none
+  return milliseconds >= kLongest ? 0 : static_cast<long>(milliseconds);
+}
+
+}  // namespace
+
+std::shared_ptr<Request> Request::Get(const std::string& url, double timeoutSeconds) {
+  return Start(
+      std::make_shared<Request>(Private{}, url, "GET", std::vector<uint8_t>{}, timeoutSeconds));
+}
+
+std::shared_ptr<Request> Request::Post(const std::string& url, std::vector<uint8_t> body,
+                                       double timeoutSeconds) {
+  return Start(std::make_shared<Request>(Private{}, url, "POST", std::move(body), timeoutSeconds));
+}
+
+std::shared_ptr<Request> Request::PostForm(const std::string& url, const Form& form,
+                                           double timeoutSeconds) {
+  return Post(url, form.Data(), timeoutSeconds);
+}
+
+Request::Request(Private, std::string url, std::string method, std::vector<uint8_t> body,
+                 double timeoutSeconds)
+    : url_(std::move(url)),
+      method_(std::move(method)),
+      body_(std::move(body)),
+      timeoutSeconds_(timeoutSeconds),
+      errorBuffer_(CURL_ERROR_SIZE + 1, '\0') {}
+
+Request::~Request() {
+  ReleaseHandle();
+}
+
+std::shared_ptr<Request> Request::Start(std::shared_ptr<Request> request) {
+  if (!request->Prepare()) {
+    request->Finish();
+    return request;
+  }
+  HttpClient::Instance().Start(request);
+  return request;
+}
+
+bool Request::Prepare() {
+  CURL* curl = curl_easy_init();
+  if (!curl) {
+    Fail("the transfer could not be set up");
+    return false;
+  }
+  handle_ = curl;
+  bool ok = true;
+  auto set = [&](CURLcode result) { ok = ok && result == CURLE_OK; };
+  set(curl_easy_setopt(curl, CURLOPT_URL, url_.c_str()));
+  set(curl_easy_setopt(curl, CURLOPT_PRIVATE, this));
+  set(curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorBuffer_.data()));
+  // Transfers run inside the main thread's poll: no signals, and nothing but web addresses.
+  set(curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L));
+  set(curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https"));
+  set(curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https"));
+  set(curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L));
+  set(curl_easy_setopt(curl, CURLOPT_MAXREDIRS, kMaxRedirects));
+  set(curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &Request::OnBody));
+  set(curl_easy_setopt(curl, CURLOPT_WRITEDATA, this));
+  set(curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, &Request::OnHeader));
+  set(curl_easy_setopt(curl, CURLOPT_HEADERDATA, this));
+  set(curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, TimeoutMilliseconds(timeoutSeconds_)));
+  if (method_ == "POST") {
+    // The body stays in this request for the whole transfer. No "Expect: 100-continue"
+    // round trip: small posts go out at once.
+    curl_slist* headers = curl_slist_append(nullptr, "Expect:");
+    headers = headers
+                  ? curl_slist_append(headers, "Content-Type: application/x-www-form-urlencoded")
+                  : nullptr;
+    headerList_ = headers;
+    ok = ok && headers;
+    set(curl_easy_setopt(curl, CURLOPT_POST, 1L));
+    set(curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body_.size())));
+    set(curl_easy_setopt(curl, CURLOPT_POSTFIELDS,
+                         body_.empty() ? "" : reinterpret_cast<const char*>(body_.data())));
+    set(curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers));
+  }
+  if (!ok) {
+    Fail("the transfer could not be set up");
+    return false;
+  }
+  return true;
+}
+
+size_t Request::OnBody(char* data, size_t size, size_t count, void* self) {
+  auto* request = static_cast<Request*>(self);
+  const size_t length = size * count;
+  // No exception may cross curl's frames: a body that does not fit ends the transfer with a
+  // write error instead.
+  try {
+    request->response_.insert(request->response_.end(), data, data + length);
+  } catch (...) {
+    return 0;
+  }
+  return length;
+}
+
+size_t Request::OnHeader(char* data, size_t size, size_t count, void* self) {
+  auto* request = static_cast<Request*>(self);
+  const size_t length = size * count;
+  // Each response (a redirect, an interim 100, the final one) starts with its status line.
+  try {
+    if (length >= 5 && std::string_view(data, 5) == "HTTP/") {
+      request->statusLine_.assign(data, length);
+    }
+  } catch (...) {
+    return 0;
+  }
+  return length;
+}
+
+void Request::Conclude(int curlResult) {
+  CURL* curl = AsCurl(handle_);
+  long status = 0;
+  if (curl) curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+  status_ = status;
+  const auto result = static_cast<CURLcode>(curlResult);
+  if (result != CURLE_OK) {
+    errorKind_ = RequestError::Network;
+    error_ = errorBuffer_[0] != '\0' ? std::string(errorBuffer_.data())
+                                     : std::string(curl_easy_strerror(result));
+  } else if (status >= 400) {
+    errorKind_ = RequestError::HttpStatus;
+    error_ = StatusText(statusLine_, status);
+  }
+  ReleaseHandle();
+}
+
+void Request::Fail(std::string error) {
+  errorKind_ = RequestError::Network;
+  error_ = std::move(error);
+  ReleaseHandle();
+}
+
+void Request::ReleaseHandle() {
+  if (handle_) curl_easy_cleanup(AsCurl(handle_));
+  handle_ = nullptr;
+  if (headerList_) curl_slist_free_all(static_cast<curl_slist*>(headerList_));
+  headerList_ = nullptr;
+}
+
+void Request::Abort() {
+  if (IsDone()) return;
+  HttpClient::Instance().Abort(*this);
+}
+
+}  // namespace engine::http

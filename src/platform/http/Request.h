@@ -1,0 +1,100 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/AsyncOperation.h"
+#include "http/Form.h"
+
+namespace engine::http {
+
+class HttpClient;
+
+// How a finished request failed.
+enum class RequestError : uint8_t {
+  None,        // a response with a status below 400
+  Network,     // no complete response: refused, dropped, timed out, aborted, bad address
+  HttpStatus,  // a complete response with a status of 400 or more
+};
+
+// One HTTP request of the engine. The factories start it at once; the running player's
+// frames carry it (see HttpClient), and it is done in the frame in which its transfer ends,
+// before that frame's routines run. Being an AsyncOperation, a routine waits for it with
+//   auto wait = engine::Yield::Until(request);  co_yield std::move(wait);
+// and OnCompleted handlers run on the main thread when it is done (never from inside the
+// transfer library). A request nobody holds any more still runs to its end; Abort() ends it
+// early. Only http and https addresses are fetched; redirects are followed. Main thread only.
+class Request : public AsyncOperation {
+  struct Private {};
+
+ public:
+  // `timeoutSeconds` bounds the whole transfer; 0 (or less) means no time-out of its own.
+  static std::shared_ptr<Request> Get(const std::string& url, double timeoutSeconds = 0.0);
+  // A POST of raw bytes (sent with the form content type, as a client does by default).
+  static std::shared_ptr<Request> Post(const std::string& url, std::vector<uint8_t> body,
+                                       double timeoutSeconds = 0.0);
+  // A POST of the form's fields as application/x-www-form-urlencoded.
+  static std::shared_ptr<Request> PostForm(const std::string& url, const Form& form,
+                                           double timeoutSeconds = 0.0);
+
+  Request(Private, std::string url, std::string method, std::vector<uint8_t> body,
+          double timeoutSeconds);
+  ~Request() override;
+  Request(const Request&) = delete;
+  Request& operator=(const Request&) = delete;
+
+  const std::string& Url() const { return url_; }
+  const std::string& Method() const { return method_; }
+  double TimeoutSeconds() const { return timeoutSeconds_; }
+
+  // The results; meaningful once IsDone(). The body is kept for HTTP status errors too.
+  const std::vector<uint8_t>& Bytes() const { return response_; }
+  std::string Text() const { return std::string(response_.begin(), response_.end()); }
+  // The final response's status (after redirects); 0 when no response came.
+  long StatusCode() const { return status_; }
+  // Empty on success. A network error gives the transfer library's description ("Request
+  // aborted" after Abort()); an HTTP status error gives the status line's code and reason
+  // ("404 Not Found").
+  const std::string& Error() const { return error_; }
+  RequestError ErrorKind() const { return errorKind_; }
+  bool IsNetworkError() const { return errorKind_ == RequestError::Network; }
+  bool IsHttpError() const { return errorKind_ == RequestError::HttpStatus; }
+  bool Succeeded() const { return IsDone() && errorKind_ == RequestError::None; }
+
+  // Stops a request in flight: it is done at once with a network error. No effect once done.
+  void Abort();
+
+ private:
+  friend class HttpClient;
+
+  static std::shared_ptr<Request> Start(std::shared_ptr<Request> request);
+  // Sets up the transfer handle; false (with the error text set) when that fails.
+  bool Prepare();
+  // Records the outcome of the transfer (curl's result code) and releases the handle.
+  void Conclude(int curlResult);
+  // Records a failure without a transfer and releases the handle.
+  void Fail(std::string error);
+  void ReleaseHandle();
+
+  static size_t OnBody(char* data, size_t size, size_t count, void* self);
+  static size_t OnHeader(char* data, size_t size, size_t count, void* self);
+
+  std::string url_;
+  std::string method_;
+  std::vector<uint8_t> body_;
+  double timeoutSeconds_ = 0.0;
+
+  void* handle_ = nullptr;      // the transfer's CURL handle while it exists
+  void* headerList_ = nullptr;  // its curl_slist of request headers
+  std::vector<char> errorBuffer_;
+  std::string statusLine_;  // the last status line seen ("HTTP/1.1 404 Not Found")
+
+  std::vector<uint8_t> response_;
+  long status_ = 0;
+  std::string error_;
+  RequestError errorKind_ = RequestError::None;
+};
+
+}  // namespace engine::http

@@ -1,0 +1,356 @@
+#include "resources/loaders/KResourceModule.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <string_view>
+#include <system_error>
+#include <vector>
+
+#include "core/entry/EngineConfigs.h"
+#include "core/helper/Debuger.h"
+#include "core/helper/Log.h"
+#include "engine/app/Application.h"
+#include "engine/app/Debug.h"
+#include "engine/app/PlatformKind.h"
+
+namespace orvessa {
+namespace {
+
+namespace fs = std::filesystem;
+using engine::Application;
+using engine::PlatformKind;
+
+struct Roots {
+  bool initialized = false;
+  std::string applicationPath;
+  std::string productPathWithProtocol;
+  std::string productPathWithoutFileProtocol;
+  std::string documentResourcesPath;
+};
+
+Roots& State() {
+  static Roots roots;
+  return roots;
+}
+
+const Roots& Computed() {
+  KResourceModule::InitResourcePath();
+  return State();
+}
+
+std::string FileProtocol() {
+  const PlatformKind platform = Application::Platform();
+  return platform == PlatformKind::WindowsEditor || platform == PlatformKind::WindowsPlayer
+             ? "file:///"
+             : "file://";
+}
+
+std::string WithForwardSlashes(std::string path) {
+  std::replace(path.begin(), path.end(), '\\', '/');
+  return path;
+}
+
+// The editor's "ProductRelPath" as an absolute folder: a relative setting lies below the
+// project folder, which holds the data folder (the project's assets).
+std::string EditorProductFullPath() {
+  const fs::path configured(EngineConfigs::GetConfig("Corvane", "ProductRelPath", "Product"));
+  std::error_code error;
+  const fs::path project = fs::absolute(fs::path(Application::DataPath()), error).parent_path();
+  const fs::path absolute = configured.is_absolute() ? configured : project / configured;
+  std::string full = absolute.lexically_normal().generic_string();
+  while (full.size() > 1 && full.back() == '/') full.pop_back();
+  return full;
+}
+
+// Percent-encodes every byte that may not stand as it is in a URI; separators and the other
+// reserved characters stay.
+std::string EscapeUri(const std::string& text) {
+  static constexpr std::string_view kKept = "-_.~!*'();:@&=+$,/?#[]";
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string escaped;
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (std::isalnum(byte) != 0 && byte < 0x80) {
+      escaped += c;
+    } else if (kKept.find(c) != std::string_view::npos) {
+      escaped += c;
+    } else {
+      escaped += '%';
+      escaped += kHex[byte >> 4];
+      escaped += kHex[byte & 0x0F];
+    }
+  }
+  return escaped;
+}
+
+bool IsFile(const std::string& path) {
+  std::error_code error;
+  return fs::is_regular_file(fs::path(path), error);
+}
+
+std::vector<std::string> SegmentsOf(const std::string& url) {
+  std::vector<std::string> segments;
+  std::string current;
+  for (const char c : url) {
+    if (c == '/' || c == '\\') {
+      segments.push_back(current);
+      current.clear();
+    } else {
+      current += c;
+    }
+  }
+  segments.push_back(current);
+  return segments;
+}
+
+// The lookups' guard: one error line for a url that would leave the roots.
+bool Admits(const std::string& url) {
+  if (KResourceModule::IsUrlInsideRoots(url)) return true;
+  Log::Error("KResourceModule: refused url '{0}': resource urls stay below the resource roots",
+             url);
+  return false;
+}
+
+bool EqualsIgnoringCase(const std::string& a, const std::string& b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return std::tolower(static_cast<unsigned char>(x)) ==
+                  std::tolower(static_cast<unsigned char>(y));
+         });
+}
+
+// The name a directory entry has on disk: the exact one when the listing holds it, else an
+// entry that differs only in letter case, else the name as asked.
+std::string NameOnDisk(const fs::path& folder, const std::string& name) {
+  std::error_code error;
+  std::string caseVariant;
+  for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+    const std::string entry = it->path().filename().string();
+    if (entry == name) return entry;
+    if (caseVariant.empty() && EqualsIgnoringCase(entry, name)) caseVariant = entry;
+  }
+  return caseVariant.empty() ? name : caseVariant;
+}
+
+// "\" becomes "/" and runs of "/" become one, as the url and the listing are compared.
+std::string NormalizedSeparators(const std::string& url) {
+  std::string normalized;
+  for (const char c : WithForwardSlashes(url)) {
+    if (c == '/' && !normalized.empty() && normalized.back() == '/') continue;
+    normalized += c;
+  }
+  return normalized;
+}
+
+// A file found below the shipped root whose path on disk differs in letter case opens on a
+// desktop file system but not on a device's.
+void CheckLetterCase(const std::string& url) {
+  const std::string requested = NormalizedSeparators(url);
+  fs::path folder(KResourceModule::ProductPathWithoutFileProtocol());
+  std::string onDisk;
+  const std::vector<std::string> segments = SegmentsOf(requested);
+  for (size_t i = 0; i < segments.size(); ++i) {
+    const std::string& segment = segments[i];
+    const std::string name =
+        segment.empty() || segment == "." ? segment : NameOnDisk(folder, segment);
+    if (i > 0) onDisk += '/';
+    onDisk += name;
+    folder /= name;
+  }
+  if (onDisk != requested) {
+    Log::Error(
+        "[大小写敏感]发现一个资源 {0}，大小写出现问题，在Windows可以读取，手机不行，请改表修改！",
+        url);
+  }
+}
+
+bool FindDocumentCopy(const std::string& url, bool withFileProtocol, std::string& newUrl) {
+  const std::string folder = KResourceModule::DocumentResourcesPathWithoutFileProtocol();
+  newUrl = (withFileProtocol ? KResourceModule::DocumentResourcesPath() : folder) + url;
+  return IsFile(folder + url);
+}
+
+bool FindInAppCopy(const std::string& url, bool withFileProtocol, std::string& newUrl) {
+  const Roots& roots = Computed();
+  newUrl =
+      (withFileProtocol ? roots.productPathWithProtocol : roots.productPathWithoutFileProtocol) +
+      url;
+  const bool found = IsFile(roots.productPathWithoutFileProtocol + url);
+  if (found && Log::IsEditorHost()) CheckLetterCase(url);
+  return found;
+}
+
+std::string StreamingAssetsFile(const std::string& path) {
+  return (fs::path(Application::StreamingAssetsPath()) / path).string();
+}
+
+}  // namespace
+
+// --- path roots ---
+
+void KResourceModule::InitResourcePath() {
+  Roots& roots = State();
+  if (roots.initialized) return;
+  const std::string p = FileProtocol();
+  const std::string dp = Application::DataPath();
+  const std::string sa = Application::StreamingAssetsPath();
+  const PlatformKind platform = Application::Platform();
+
+  Roots computed;
+  computed.documentResourcesPath = p + DocumentResourcesPathWithoutFileProtocol();
+  if (Log::IsEditorHost()) {
+    const std::string product = EditorProductFullPath();
+    computed.applicationPath = p + product;
+    computed.productPathWithProtocol = p + product + "/";
+    computed.productPathWithoutFileProtocol = product + "/";
+  } else if (Application::IsEditor() || platform == PlatformKind::WindowsPlayer ||
+             platform == PlatformKind::OSXPlayer) {
+    const std::string streaming = WithForwardSlashes(sa);
+    computed.applicationPath = p + dp;
+    computed.productPathWithProtocol = p + streaming + "/";
+    computed.productPathWithoutFileProtocol = streaming + "/";
+  } else if (platform == PlatformKind::IPhonePlayer) {
+    computed.applicationPath = EscapeUri(p + sa);
+    computed.productPathWithProtocol = computed.applicationPath + "/";
+    computed.productPathWithoutFileProtocol = sa + "/";
+  } else if (platform == PlatformKind::Android) {
+    computed.applicationPath = "jar:" + p + dp + AssetKey;
+    computed.productPathWithProtocol = computed.applicationPath + "/";
+    computed.productPathWithoutFileProtocol = dp + AssetKey + "/";
+  } else {
+    Debuger::Assert(false, "KResourceModule: no resource roots for the platform {0}",
+                    std::string(engine::PlatformKindName(platform)));
+  }
+  computed.initialized = true;
+  roots = std::move(computed);
+}
+
+std::string KResourceModule::ApplicationPath() {
+  return Computed().applicationPath;
+}
+
+std::string KResourceModule::ProductPathWithProtocol() {
+  return Computed().productPathWithProtocol;
+}
+
+std::string KResourceModule::ProductPathWithoutFileProtocol() {
+  return Computed().productPathWithoutFileProtocol;
+}
+
+std::string KResourceModule::DocumentResourcesPath() {
+  return Computed().documentResourcesPath;
+}
+
+std::string KResourceModule::DocumentResourcesPathWithoutFileProtocol() {
+  return Application::PersistentDataPath() + "/";
+}
+
+// --- search ---
+
+KResourceModule::GetResourceFullPathType KResourceModule::GetResourceFullPath(
+    const std::string& url, bool withFileProtocol, std::string& fullPath, bool isLog) {
+  fullPath.clear();
+  if (url.empty()) Log::Error("GetResourceFullPath failed,url is empty！");
+  if (!Admits(url)) return GetResourceFullPathType::Invalid;
+
+  std::string documentUrl;
+  std::string inAppUrl;
+  const bool inDocument = FindDocumentCopy(url, withFileProtocol, documentUrl);
+  const bool inApp = FindInAppCopy(url, withFileProtocol, inAppUrl);
+
+  if (ResourcePathPriorityType == KResourcePathPriorityType::PersistentDataPathPriority &&
+      inDocument) {
+    if (Application::IsEditor()) {
+      engine::Debug::LogWarning(Format("[Use PersistentDataPath] {0}", documentUrl));
+    }
+    fullPath = documentUrl;
+    return GetResourceFullPathType::InDocument;
+  }
+  if (inApp) {
+    fullPath = inAppUrl;
+    return GetResourceFullPathType::InApp;
+  }
+  if (isLog) Log::Error("[Not Found] StreamingAssetsPath Url Resource: {0}", url);
+  return GetResourceFullPathType::Invalid;
+}
+
+std::optional<std::string> KResourceModule::GetResourceFullPath(const std::string& url,
+                                                                bool withFileProtocol, bool isLog) {
+  std::string fullPath;
+  if (GetResourceFullPath(url, withFileProtocol, fullPath, isLog) ==
+      GetResourceFullPathType::Invalid) {
+    return std::nullopt;
+  }
+  return fullPath;
+}
+
+bool KResourceModule::ContainsResourceUrl(const std::string& url) {
+  std::string fullPath;
+  return GetResourceFullPath(url, false, fullPath, false) != GetResourceFullPathType::Invalid;
+}
+
+bool KResourceModule::TryGetDocumentResourceUrl(const std::string& url, bool withFileProtocol,
+                                                std::string& newUrl) {
+  newUrl.clear();
+  return Admits(url) && FindDocumentCopy(url, withFileProtocol, newUrl);
+}
+
+bool KResourceModule::TryGetInAppStreamingUrl(const std::string& url, bool withFileProtocol,
+                                              std::string& newUrl) {
+  newUrl.clear();
+  return Admits(url) && FindInAppCopy(url, withFileProtocol, newUrl);
+}
+
+bool KResourceModule::IsStreamingAssetsExists(const std::string& path) {
+  return Admits(path) && IsFile(StreamingAssetsFile(path));
+}
+
+std::optional<Bytes> KResourceModule::LoadSyncFromStreamingAssets(const std::string& path) {
+  if (!Admits(path)) return std::nullopt;
+  const std::string file = StreamingAssetsFile(path);
+  if (!IsFile(file)) {
+    Log::Error("Not exist StreamingAssets path: {0}", path);
+    return std::nullopt;
+  }
+  return ReadAllBytes(file);
+}
+
+std::optional<Bytes> KResourceModule::ReadAllBytes(const std::string& path) {
+  if (!IsFile(path)) {
+    Log::Error("ReadAllBytes: no file '{0}'", path);
+    return std::nullopt;
+  }
+  std::ifstream in(fs::path(path), std::ios::binary | std::ios::ate);
+  const std::streamoff length = in ? static_cast<std::streamoff>(in.tellg()) : -1;
+  if (length < 0) {
+    Log::Error("ReadAllBytes: cannot open '{0}'", path);
+    return std::nullopt;
+  }
+  Bytes bytes(static_cast<size_t>(length));
+  in.seekg(0);
+  if (!in.read(reinterpret_cast<char*>(bytes.data()), length)) {
+    Log::Error("ReadAllBytes: cannot read '{0}'", path);
+    return std::nullopt;
+  }
+  return bytes;
+}
+
+bool KResourceModule::IsUrlInsideRoots(const std::string& url) {
+  if (!url.empty() && (url.front() == '/' || url.front() == '\\')) return false;
+  // A drive letter ("C:...") names a root of its own.
+  if (url.size() >= 2 && url[1] == ':' && std::isalpha(static_cast<unsigned char>(url[0])) != 0) {
+    return false;
+  }
+  const std::vector<std::string> segments = SegmentsOf(url);
+  return std::none_of(segments.begin(), segments.end(),
+                      [](const std::string& segment) { return segment == ".."; });
+}
+
+void KResourceModule::ResetStatics() {
+  State() = Roots{};
+  AssetKey = "!assets";
+  ResourcePathPriorityType = KResourcePathPriorityType::PersistentDataPathPriority;
+}
+
+}  // namespace orvessa

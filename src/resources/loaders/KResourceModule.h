@@ -1,0 +1,115 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "core/helper/ByteArray.h"
+
+namespace orvessa {
+
+// Which copy of a resource the search order prefers.
+enum class KResourcePathPriorityType : int32_t {
+  Invalid = 0,
+  // Only the copy shipped inside the application counts.
+  InAppPathPriority = 1,
+  // The hot-update copy in the persistent data folder first, then the shipped copy.
+  PersistentDataPathPriority = 2,
+};
+
+// The one place that knows where the game's resources live. Every bundle, byte file and
+// script is named by a url relative to the resource roots; the module turns it into a full
+// path by a fixed search order: the hot-update copy in the persistent data folder, then the
+// copy shipped in the application's streaming assets.
+//
+// The path roots are computed once, on first use of any root (InitResourcePath), from the
+// application's folders and platform; AssetKey must be final before then. Whether a file
+// exists is asked afresh on every lookup.
+//
+// Urls stay below the roots: a url with a ".." segment or an absolute path is refused with
+// an error line and found nowhere, so nothing outside the two places is read through them.
+// Failures (not found, unreadable) are a log line and an empty answer, never an exception.
+// Main thread only.
+class KResourceModule {
+ public:
+  // Where GetResourceFullPath found a url.
+  enum class GetResourceFullPathType : int32_t {
+    Invalid = 0,     // not found
+    InApp = 1,       // the application's own copy
+    InDocument = 2,  // the persistent hot-update copy
+  };
+
+  // --- settings (read and written by the scripts) ---
+
+  // The marker appended to the application package path on Android ("!/assets" when the
+  // in-package file reader is switched on).
+  static inline std::string AssetKey = "!assets";
+  // The search order of GetResourceFullPath.
+  static inline KResourcePathPriorityType ResourcePathPriorityType =
+      KResourcePathPriorityType::PersistentDataPathPriority;
+
+  // --- path roots ---
+
+  // Computes the roots once; later calls do nothing. An editor host takes the shipped root
+  // from the configuration's "ProductRelPath" ([Corvane]), made absolute against the project
+  // folder (the parent of the data folder). A platform without resource roots fails the
+  // assertion (logged and raised as AssertFailedException) and computes nothing.
+  static void InitResourcePath();
+
+  // The application's own root in the platform form, with file protocol.
+  static std::string ApplicationPath();
+  // The root of the shipped copy with file protocol, ending in "/".
+  static std::string ProductPathWithProtocol();
+  // The same as a plain path, ending in "/".
+  static std::string ProductPathWithoutFileProtocol();
+  // File protocol + the persistent data folder + "/".
+  static std::string DocumentResourcesPath();
+  // The persistent data folder + "/", read from the application on every call.
+  static std::string DocumentResourcesPathWithoutFileProtocol();
+
+  // --- search ---
+
+  // The search order: both copies are asked (with the same withFileProtocol); the persistent
+  // one wins under PersistentDataPathPriority, else the shipped one; with InAppPathPriority
+  // the persistent copy is never chosen. An empty url writes the error
+  // "GetResourceFullPath failed,url is empty！" and the search goes on with it. Not found:
+  // fullPath is emptied and, with isLog, the error
+  // "[Not Found] StreamingAssetsPath Url Resource: <url>" is written.
+  static GetResourceFullPathType GetResourceFullPath(const std::string& url, bool withFileProtocol,
+                                                     std::string& fullPath, bool isLog);
+  // The full path of the overload above; none (the script side's nil) when not found.
+  static std::optional<std::string> GetResourceFullPath(const std::string& url,
+                                                        bool withFileProtocol, bool isLog);
+  // Whether the search (no protocol, no log) finds the url.
+  static bool ContainsResourceUrl(const std::string& url);
+
+  // The persistent copy: newUrl is the root (with or without protocol) followed by the url;
+  // the answer is whether that file exists.
+  static bool TryGetDocumentResourceUrl(const std::string& url, bool withFileProtocol,
+                                        std::string& newUrl);
+  // The shipped copy: newUrl is the shipped root (with or without protocol) followed by the
+  // url; the answer is whether that file exists. In the development-editor host a found file
+  // whose name on disk differs in letter case writes an error (a device's file system would
+  // not find it); the answer stays true.
+  static bool TryGetInAppStreamingUrl(const std::string& url, bool withFileProtocol,
+                                      std::string& newUrl);
+
+  // Whether the application's streaming-assets folder holds the file `path`.
+  static bool IsStreamingAssetsExists(const std::string& path);
+  // The whole file `path` of the streaming assets; when it does not exist, none after the
+  // error "Not exist StreamingAssets path: <path>".
+  static std::optional<Bytes> LoadSyncFromStreamingAssets(const std::string& path);
+  // The whole file at a full path (other readers and writers of the file are not locked
+  // out); none after an error line when it is missing or cannot be read.
+  static std::optional<Bytes> ReadAllBytes(const std::string& path);
+
+  // Whether a url stays below the roots: not absolute and without a ".." segment. The
+  // lookups above refuse any other url with an error line; this asks without logging.
+  static bool IsUrlInsideRoots(const std::string& url);
+
+  // Puts the module's process state back as it starts: roots not computed, the settings at
+  // their defaults. For tests, which share one process.
+  static void ResetStatics();
+};
+
+}  // namespace orvessa

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+
+namespace orvessa {
+
+class LuaUIController;
+
+// The stack of open windows, a component on the game's entry object. Here it only counts
+// them. The window controller pushes a window when it opens and pops it when it closes;
+// sort orders, cameras, freezing and the scene-input lock come with the window stack
+// itself. Until the controller does this, PushOpenWindow and PopOpenWindow are the least
+// the stack needs, and only tests call them.
+class WindowInteractHelper : public engine::Behaviour {
+  ENGINE_COMPONENT(WindowInteractHelper)
+
+ public:
+  // The number of windows currently open.
+  int GetOpenUICount() const { return static_cast<int>(openWindows_.size()); }
+
+  // Puts the window on top of the stack. False, changing nothing, without a controller.
+  bool PushOpenWindow(LuaUIController* controller);
+  // Takes the window's entry (the lowest one, should it be there twice) off the stack.
+  // False, changing nothing, when the window is not on it or there is no controller.
+  bool PopOpenWindow(const LuaUIController* controller);
+
+ private:
+  // Bottom first.
+  std::vector<engine::Ref<LuaUIController>> openWindows_;
+};
+
+}  // namespace orvessa

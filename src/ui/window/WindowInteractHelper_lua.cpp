@@ -1,0 +1,12 @@
+#include "core/lua/ScriptBindings.h"
+#include "lua/Lua.h"
+#include "ui/window/WindowInteractHelper.h"
+
+namespace orvessa {
+
+void RegisterWindowInteractHelper(lua::LuaState& state) {
+  lua::ClassBinder<WindowInteractHelper>(state, "WindowInteractHelper")
+      .Method("GetOpenUICount", &WindowInteractHelper::GetOpenUICount);
+}
+
+}  // namespace orvessa

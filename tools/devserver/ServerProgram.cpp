@@ -1,0 +1,86 @@
+#include "devserver/ServerProgram.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+
+namespace devserver {
+
+bool WritePortFile(const std::string& file, uint16_t port, std::string& error) {
+  const std::string temporary = file + ".tmp" + std::to_string(::getpid());
+  {
+    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+    out << port << "\n";
+    out.close();
+    if (!out) {
+      error = "cannot write the port file " + temporary;
+      std::error_code ignored;
+      std::filesystem::remove(temporary, ignored);
+      return false;
+    }
+  }
+  if (std::rename(temporary.c_str(), file.c_str()) != 0) {
+    error = "cannot rename " + temporary + " to " + file + ": " + std::strerror(errno);
+    std::error_code ignored;
+    std::filesystem::remove(temporary, ignored);
+    return false;
+  }
+  return true;
+}
+
+ServerProgram::ServerProgram(ProgramOptions options, Script script, Print print,
+                             SessionOptions session)
+    : options_(std::move(options)),
+      script_(std::move(script)),
+      print_(std::move(print)),
+      session_(session),
+      server_(options_.settings) {
+  server_.SetLog([this](const std::string& line) { Say(line); });
+}
+
+void ServerProgram::Say(const std::string& line) {
+  std::lock_guard lock(printMutex_);
+  print_(line);
+}
+
+bool ServerProgram::Start() {
+  port_ = server_.Start();
+  if (port_ == 0) {
+    Say("devserver: cannot listen on 127.0.0.1");
+    return false;
+  }
+  if (!options_.portFile.empty()) {
+    std::string error;
+    if (!WritePortFile(options_.portFile, port_, error)) {
+      Say("devserver: " + error);
+      return false;
+    }
+  }
+  Say("devserver listening on 127.0.0.1:" + std::to_string(port_));
+  return true;
+}
+
+void ServerProgram::Run() {
+  const auto log = [this](const std::string& line) { Say(line); };
+  int lastConnection = 0;
+  while (!stopped_ && (options_.sessions == 0 || sessionsServed_ < options_.sessions)) {
+    if (!server_.WaitForClient(std::chrono::minutes(10))) continue;
+    // A connection replaced before its session began is gone: serve the newest one.
+    const int connection = server_.AcceptedCount();
+    if (connection <= lastConnection) continue;
+    lastConnection = connection;
+    RunSession(server_, script_, connection, log, session_);
+    ++sessionsServed_;
+  }
+}
+
+void ServerProgram::Stop() {
+  stopped_ = true;
+  server_.Stop();  // wakes every wait of Run()
+}
+
+}  // namespace devserver
