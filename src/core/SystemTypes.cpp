@@ -15,6 +15,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "resources/cache/SpawnBehaviour.h"
 #include "resources/obb/ObbDownloadHelper.h"
+#include "sprites/web/WebSpriteRecoder.h"
 #include "ui/UiTypes.h"
 #include "ui/components/Anim_Widget.h"
 #include "ui/window/LuaUIController.h"
@@ -46,6 +47,7 @@ void RegisterSystemTypes() {
   engine::TypeRegistry::Add(LuaUIController::StaticType());
   engine::TypeRegistry::Add(WindowInteractHelper::StaticType());
   engine::TypeRegistry::Add(NetRecorder::StaticType());
+  engine::TypeRegistry::Add(WebSpriteRecoder::StaticType());
 }
 
 }  // namespace orvessa

@@ -57,9 +57,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         fuzz_support::Require(head._zip == 1 && !decoded.body, "no result leaves no body");
         break;
       case BodyOutcome::Failed:
-        fuzz_support::Require(head._zip == 1 && !decoded.body && decoded.raw == received &&
-                                  !decoded.error.empty(),
-                              "a damaged body comes back as received, with the reason");
+        fuzz_support::Require(
+            head._zip == 1 && !decoded.body && decoded.raw == received && !decoded.error.empty(),
+            "a damaged body comes back as received, with the reason");
         break;
     }
   }

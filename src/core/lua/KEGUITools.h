@@ -6,6 +6,7 @@
 #include <variant>
 #include <vector>
 
+#include "lua/LuaFunction.h"
 #include "lua/LuaTable.h"
 #include "lua/Value.h"
 
@@ -14,6 +15,7 @@ class Component;
 class Object;
 class SceneObject;
 class Transform;
+class TypeInfo;
 }  // namespace engine
 
 namespace lua {
@@ -131,6 +133,14 @@ class KEGUITools {
   // The scene object behind a scene object or a component (transform, rect transform,
   // interface or script component); none for anything else.
   static engine::SceneObject* GetSceneObject(engine::Object* object);
+  // The component of type T on whatever object is passed: the object itself when it is a T,
+  // else the first T on the scene object behind it (GetSceneObject); null when absent.
+  template <class T>
+  static T* GetComponentByObj(engine::Object* object) {
+    return static_cast<T*>(GetComponentByObj(object, T::StaticType()));
+  }
+  static engine::Component* GetComponentByObj(engine::Object* object,
+                                              const engine::TypeInfo& type);
 
   // --- resource paths ---
 
@@ -221,6 +231,43 @@ class KEGUITools {
   // A number in [minimum, maximum) drawn from a new generator seeded with `seed` (the same
   // seed gives the same number); the minimum for equal bounds, 0 when maximum < minimum.
   static int32_t GetRandomNumBySeed(int64_t seed, int32_t minimum, int32_t maximum);
+
+  // --- web requests ---
+  // Each request but the picture's runs as a routine of the entry component
+  // (KSGame::Instance) and ends without a callback when that component goes; without an
+  // entry the call throws std::runtime_error (an error for the calling script). A missing
+  // callback is not called; a script error in one is reported by the Lua call layer. Log
+  // lines never show a URL's query, which carries the user's parameters.
+
+  // HTTP GET with a 20-second time-out. The callback receives the body as text; on an HTTP
+  // or network error "cant access" goes to the engine log and the callback gets no arguments.
+  static void GetTextFromUrl(const std::string& url, const lua::LuaFunction& callback);
+  // HTTP GET without a time-out of its own. The callback receives the body as bytes (a Lua
+  // string) and an empty array; on an error it gets no arguments.
+  static void GetDataFromUrl(const std::string& url, const lua::LuaFunction& callback);
+  // HTTP POST of a form made of the table's entries whose key and value are strings, leaving
+  // out those whose value is empty; `timeoutSeconds` bounds it (0 or less: no bound). The
+  // callback receives the body as bytes only; on an error it gets no arguments.
+  static void PostDataFromUrl(const std::string& url, const lua::LuaTable& parameters,
+                              const lua::LuaFunction& callback, int timeoutSeconds);
+  // Asks the chat-translation service (TranslationSettings) to translate the text into the
+  // language: a GET of "<scheme>://<host>/api/game/translate?gameId=7&languageCode=<code>
+  // &text=<text as a URI data string>&sign=<MD5>", the MD5 taken over the same query with the
+  // text unescaped, followed by the sign key. The callback receives the body as bytes and an
+  // array of `args`, so the script can tell which message the answer is for; on an error it
+  // gets no arguments. Without a host or key nothing is sent: one warning says so and the
+  // callback gets no arguments at once.
+  static void GetTranslationText(const std::string& text, const std::string& languageCode,
+                                 const lua::LuaFunction& callback,
+                                 const std::vector<lua::Value>& args);
+  // Shows the picture at the URL on the control: its sprite renderer, else its interface
+  // image (GetComponentByObj), through the WebSpriteRecoder of that component's object (added
+  // when missing), as a sprite of width × height pixels. The callback receives the sprite,
+  // or nothing on failure (LuaFunction::Call1). A null control writes "Not found ctrl!" with
+  // LuaLogError; a control with neither writes " GetSpriteFromUrl Failed, param 3#  parent
+  // <control> is invaild." with LuaWarning (whose errors it raises).
+  static void SetSpriteFromUrl(const std::string& url, int width, int height,
+                               engine::Object* control, const lua::LuaFunction& callback);
 
   // --- platform and process ---
 

@@ -161,6 +161,15 @@ void BindProcess(lua::ClassBinder<>& binder) {
       .Static("foo1", &KEGUITools::foo1);
 }
 
+// GetTranslationText takes the script's trailing arguments as one array (its last parameter).
+void BindWebRequests(lua::ClassBinder<>& binder) {
+  binder.Static("GetTextFromUrl", &KEGUITools::GetTextFromUrl)
+      .Static("GetDataFromUrl", &KEGUITools::GetDataFromUrl)
+      .Static("PostDataFromUrl", &KEGUITools::PostDataFromUrl)
+      .Static("GetTranslationText", &KEGUITools::GetTranslationText)
+      .Static("SetSpriteFromUrl", &KEGUITools::SetSpriteFromUrl);
+}
+
 }  // namespace
 
 void RegisterKEGUITools(lua::LuaState& state) {
@@ -174,6 +183,7 @@ void RegisterKEGUITools(lua::LuaState& state) {
   BindIdentifiers(binder);
   BindProcess(binder);
   BindWindows(binder);
+  BindWebRequests(binder);
 }
 
 }  // namespace orvessa

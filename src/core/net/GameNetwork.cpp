@@ -49,8 +49,9 @@ void GameNetwork::Connect(const std::string& address, int port, ConnectResult ca
     return;
   }
   _socketConfiged = false;
+  _crcallback = callback;
   const ConnectState before = _connectState.exchange(ConnectState::Connecting);
-  _socket.store(socket);
+  _socket.Store(socket);
   attempt_ = std::make_shared<ConnectAttempt>();
   connectingSocket_ = socket;
 
@@ -59,14 +60,12 @@ void GameNetwork::Connect(const std::string& address, int port, ConnectResult ca
   std::shared_ptr<ConnectAttempt> attempt = attempt_;
   const bool started = socket->BeginConnect(
       address, port,
-      [this, attempt, callback](int connectError) {
-        OnConnectCompleted(*attempt, callback, connectError);
-      },
-      error);
+      [this, attempt](int connectError) { OnConnectCompleted(*attempt, connectError); }, error);
   if (!started) {
+    _crcallback = nullptr;
     attempt_.reset();
     connectingSocket_.reset();
-    _socket.store(nullptr);
+    _socket.Store(nullptr);
     _connectState.store(before);
     engine::Debug::LogWarning(Format("Connect failed, {0}\n", error));
     if (callback) callback(false);
@@ -74,13 +73,12 @@ void GameNetwork::Connect(const std::string& address, int port, ConnectResult ca
 }
 
 // Any thread: the connect thread, or the main thread for a connect that finished at once.
-void GameNetwork::OnConnectCompleted(ConnectAttempt& attempt, const ConnectResult& callback,
-                                     int error) {
+void GameNetwork::OnConnectCompleted(ConnectAttempt& attempt, int error) {
   std::lock_guard lock(attempt.lock);
   if (attempt.abandoned) return;
   attempt.completed = true;
   _connectState.store(ConnectState::Connected);
-  _crcallback.store(std::make_shared<const ConnectResult>(callback));
+  resultPending_.store(true);
   if (error != 0) _connectState.store(ConnectState::None);
   StartRecv();
 }
@@ -97,8 +95,7 @@ void GameNetwork::AbandonConnectAttempt() {
   }
   if (pending) {
     connectingSocket_->Close();
-    std::shared_ptr<TcpSocket> expected = connectingSocket_;
-    _socket.compare_exchange_strong(expected, nullptr);
+    _socket.ReplaceIf(connectingSocket_, nullptr);
     // Nothing is connecting any more.
     _connectState.store(ConnectState::None);
   }
@@ -112,7 +109,7 @@ void GameNetwork::FinishConnectAttempt() {
 }
 
 bool GameNetwork::IsConnected() const {
-  const std::shared_ptr<TcpSocket> socket = _socket.load();
+  const std::shared_ptr<TcpSocket> socket = _socket.Load();
   return socket && socket->IsConnected();
 }
 
@@ -123,9 +120,9 @@ void GameNetwork::Send(std::span<const uint8_t> frame) {
         Format("socket send refused, {0} bytes are not one frame\n", frame.size()));
     return;
   }
-  const std::shared_ptr<TcpSocket> socket = _socket.load();
+  const std::shared_ptr<TcpSocket> socket = _socket.Load();
   if (!socket) {
-    engine::Debug::LogWarning("socket send failed no connection\n");
+    engine::Debug::LogWarning("socket send failed no connection");
     return;
   }
   try {
@@ -149,18 +146,20 @@ void GameNetwork::SetOnMessageCall(ScriptProcessor call) {
 void GameNetwork::CloseConnect() {
   _forceStop.store(true);
   AbandonConnectAttempt();
-  _crcallback.store(nullptr);
+  resultPending_.store(false);
+  _crcallback = nullptr;
 
   bool closedConnected = false;
-  if (const std::shared_ptr<TcpSocket> socket = _socket.load(); socket && socket->IsConnected()) {
+  if (const std::shared_ptr<TcpSocket> socket = _socket.Load(); socket && socket->IsConnected()) {
     try {
       KEGUITools::LuaLog("CloseConnect #1 socket disconn.\n");
     } catch (const std::exception& error) {
       // The scripts' log is a diagnostic: its failure must not keep the socket open.
-      engine::Debug::LogWarning(Format("CloseConnect: the scripts' log failed, {0}\n", error.what()));
+      engine::Debug::LogWarning(
+          Format("CloseConnect: the scripts' log failed, {0}\n", error.what()));
     }
     socket->Close();
-    _socket.store(nullptr);
+    _socket.Store(nullptr);
     closedConnected = true;
   }
 
@@ -183,7 +182,7 @@ void GameNetwork::CloseConnect() {
     Log::Info("CloseConnect #3 killthread end.\n");
   }
 
-  _socket.store(nullptr);
+  _socket.Store(nullptr);
   _forceStop.store(false);
   if (closedConnected) EventEmit("EVT.Connection.ClosedProactive");
 }
@@ -191,7 +190,7 @@ void GameNetwork::CloseConnect() {
 void GameNetwork::DropConnect() {
   if (_connectState.load() != ConnectState::Connecting) return;
   // The waiting connect then completes with an error and the pump reports false.
-  if (const std::shared_ptr<TcpSocket> socket = _socket.exchange(nullptr)) socket->Close();
+  if (const std::shared_ptr<TcpSocket> socket = _socket.Exchange(nullptr)) socket->Close();
 }
 
 void GameNetwork::Destroy() {
@@ -203,7 +202,7 @@ void GameNetwork::Destroy() {
 }
 
 void GameNetwork::StartRecv() {
-  const std::shared_ptr<TcpSocket> socket = _socket.load();
+  const std::shared_ptr<TcpSocket> socket = _socket.Load();
   if (!socket || !socket->IsConnected()) return;
   std::lock_guard lock(threadLock_);
   if (_recvThread.joinable()) return;  // one receive thread per connection
@@ -215,8 +214,7 @@ void GameNetwork::StartRecv() {
 
 void GameNetwork::CloseOwnSocket(const std::shared_ptr<TcpSocket>& socket) {
   socket->Close();
-  std::shared_ptr<TcpSocket> expected = socket;
-  _socket.compare_exchange_strong(expected, nullptr);
+  _socket.ReplaceIf(socket, nullptr);
 }
 
 }  // namespace orvessa

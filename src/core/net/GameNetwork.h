@@ -12,6 +12,7 @@
 
 #include "core/net/GameMessage.h"
 #include "core/net/MessageDisp.h"
+#include "core/net/SharedSlot.h"
 #include "core/net/TcpSocket.h"
 
 namespace orvessa {
@@ -77,7 +78,7 @@ class GameNetwork : public MessageDisp {
     bool completed = false;
   };
 
-  void OnConnectCompleted(ConnectAttempt& attempt, const ConnectResult& callback, int error);
+  void OnConnectCompleted(ConnectAttempt& attempt, int error);
   void AbandonConnectAttempt();
   void FinishConnectAttempt();
   void RecvThread(std::shared_ptr<TcpSocket> socket);
@@ -95,7 +96,10 @@ class GameNetwork : public MessageDisp {
   ScriptProcessor _onMessageCall;
   // Counts changes of _onMessageCall, so that a pump notices one made by a handler.
   uint64_t onMessageCallVersion_ = 0;
-  std::atomic<std::shared_ptr<const ConnectResult>> _crcallback;
+  // The result callback of the current attempt. It stays on the main thread (it may hold script
+  // references): the completion only flags the result as pending.
+  ConnectResult _crcallback;
+  std::atomic<bool> resultPending_{false};
   std::atomic<bool> _needReconnect{false};
   std::atomic<bool> _forceStop{false};
 
@@ -103,7 +107,7 @@ class GameNetwork : public MessageDisp {
   std::mutex queueLock_;
   std::vector<GameMessage> _messages;
 
-  std::atomic<std::shared_ptr<TcpSocket>> _socket;
+  SharedSlot<TcpSocket> _socket;
   bool _socketConfiged = false;
   // The attempt in progress and its socket, kept until its connect thread has been joined.
   std::shared_ptr<ConnectAttempt> attempt_;

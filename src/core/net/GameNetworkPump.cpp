@@ -12,14 +12,15 @@ namespace orvessa {
 int GameNetwork::UpdateMessage() {
   const double now = engine::Time::RealtimeSinceStartupAsDouble();
   int count = 0;
-  if (_crcallback.load()) {
+  if (resultPending_.load()) {
     // A pending result suspends pumping until it is delivered.
     if (now - _lastTimer > _connectWattingTime) {
       _lastTimer = now;
-      const std::shared_ptr<const ConnectResult> result = _crcallback.exchange(nullptr);
+      resultPending_.store(false);
+      const ConnectResult result = std::exchange(_crcallback, nullptr);
       // The completion has run: its connect thread ends now, if it has not already.
       FinishConnectAttempt();
-      if (result && *result) (*result)(IsConnected());
+      if (result) result(IsConnected());
     }
   } else if (now - _lastTimer > _updateDeltaTime) {
     _lastTimer = now;

@@ -1,5 +1,6 @@
 #include "core/net/NetworkHttp.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <utility>
 #include <vector>

@@ -183,9 +183,8 @@ void TcpSocket::WaitForConnect() {
     if (waits[0].revents != 0) {
       int socketError = 0;
       socklen_t length = sizeof(socketError);
-      code = getsockopt(descriptor_, SOL_SOCKET, SO_ERROR, &socketError, &length) == 0
-                 ? socketError
-                 : errno;
+      code = getsockopt(descriptor_, SOL_SOCKET, SO_ERROR, &socketError, &length) == 0 ? socketError
+                                                                                       : errno;
       break;
     }
   }

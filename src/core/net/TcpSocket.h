@@ -26,7 +26,13 @@ enum class AddressFamily { IPv4, IPv6 };
 //    that interrupts a call is no failure of the connection.
 //  - TimedOut: EAGAIN / EWOULDBLOCK from a blocking call with a time-out, and ETIMEDOUT.
 //  - Other: every other errno, named after it ("ECONNREFUSED").
-enum class SocketErrorKind { OperationAborted, ConnectionAborted, ConnectionReset, TimedOut, Other };
+enum class SocketErrorKind {
+  OperationAborted,
+  ConnectionAborted,
+  ConnectionReset,
+  TimedOut,
+  Other
+};
 
 class SocketError : public std::runtime_error {
  public:

@@ -9,7 +9,8 @@ namespace engine::ui {
 const TypeInfo& Image::StaticType() {
   static const TypeInfo type = [] {
     TypeInfo info("Image", &Behaviour::StaticType(), [] { return std::make_unique<Image>(); });
-    info.AddField(MakeProperty("color", &Image::GetColor, &Image::SetColor));
+    info.AddField(MakeProperty("color", &Image::GetColor, &Image::SetColor))
+        .AddField(MakeProperty("sprite", &Image::GetSprite, &Image::SetSprite));
     return info;
   }();
   return type;

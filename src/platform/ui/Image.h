@@ -1,13 +1,18 @@
 #pragma once
 
+#include <utility>
+
 #include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
 #include "engine/math/Color.h"
+#include "engine/render/Sprite.h"
 
 namespace engine::ui {
 
-// An interface image as data: the colour it is tinted with (alpha included) and whether it
-// is drawn (the behaviour's enabled flag). Headless nothing is drawn.
-// Scene field: "color" ([r, g, b, a] or "#RRGGBBAA"), white when left out.
+// An interface image as data: the sprite it shows, the colour it is tinted with (alpha
+// included) and whether it is drawn (the behaviour's enabled flag). Headless nothing is drawn.
+// Scene fields: "color" ([r, g, b, a] or "#RRGGBBAA"), white when left out; "sprite" (an asset
+// reference), none when left out.
 class Image : public Behaviour {
   ENGINE_COMPONENT(Image)
 
@@ -15,8 +20,13 @@ class Image : public Behaviour {
   const Color& GetColor() const { return color_; }
   void SetColor(Color color) { color_ = color; }
 
+  // None when no sprite is set or the sprite was destroyed.
+  const Ref<Sprite>& GetSprite() const { return sprite_; }
+  void SetSprite(Ref<Sprite> sprite) { sprite_ = std::move(sprite); }
+
  private:
   Color color_ = Color::White();
+  Ref<Sprite> sprite_;
 };
 
 }  // namespace engine::ui

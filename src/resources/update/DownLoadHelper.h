@@ -1,6 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
+#include <string>
+
+#include "core/helper/Md5Hex.h"
 
 namespace orvessa {
 
@@ -13,6 +17,9 @@ class DownLoadHelper {
   // Which flow runs, for the scripts: -1 from the entry's first tick until a reconnect flow
   // has run, 1 during the plain reconnect, 2 during the gate reconnect, 0 after either.
   static inline int32_t IsReconnectCoroutine = 0;
+
+  // MD5 of the bytes as 32 lower-case hexadecimal digits.
+  static std::string GetMD5(std::span<const uint8_t> bytes) { return Md5Hex(bytes); }
 };
 
 }  // namespace orvessa

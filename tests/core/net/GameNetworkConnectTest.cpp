@@ -16,12 +16,13 @@ namespace {
 using orvessa::AddressFamily;
 using orvessa::ConnectState;
 
-class ConnectTest : public ConnectionFixture {
+class GameNetworkConnect : public ConnectionFixture {
  protected:
   // A sendable frame: 10-byte header (length, sequence, check code, id) and the body.
   static std::vector<uint8_t> ClientFrame(uint32_t sequence, uint16_t id, const std::string& body) {
     const size_t total = body.size() + 10;
-    std::vector<uint8_t> frame = {static_cast<uint8_t>(total >> 8), static_cast<uint8_t>(total),
+    std::vector<uint8_t> frame = {static_cast<uint8_t>(total >> 8),
+                                  static_cast<uint8_t>(total),
                                   static_cast<uint8_t>(sequence >> 24),
                                   static_cast<uint8_t>(sequence >> 16),
                                   static_cast<uint8_t>(sequence >> 8),
@@ -35,7 +36,7 @@ class ConnectTest : public ConnectionFixture {
   }
 };
 
-TEST_F(ConnectTest, SuccessIsReportedOnceThroughThePump) {
+TEST_F(GameNetworkConnect, SuccessIsReportedOnceThroughThePump) {
   network_.Connect("127.0.0.1", port_, RecordResult());
   EXPECT_TRUE(results_.empty()) << "the result never arrives before the pump";
   ASSERT_TRUE(PumpUntil([&] { return !results_.empty(); }));
@@ -48,7 +49,7 @@ TEST_F(ConnectTest, SuccessIsReportedOnceThroughThePump) {
 
 // A refused connect completes with an error; one to a broadcast address fails before any wait
 // (no completion would follow). Both report false once, through the pump.
-TEST_F(ConnectTest, FailedConnectReportsFalseOnceThroughThePump) {
+TEST_F(GameNetworkConnect, FailedConnectReportsFalseOnceThroughThePump) {
   const std::pair<std::string, int> targets[] = {{"127.0.0.1", ClosedPort()},
                                                  {"255.255.255.255", 80}};
   for (const auto& [address, port] : targets) {
@@ -64,7 +65,7 @@ TEST_F(ConnectTest, FailedConnectReportsFalseOnceThroughThePump) {
   }
 }
 
-TEST_F(ConnectTest, AttemptThatCannotStartReportsFalseAtOnce) {
+TEST_F(GameNetworkConnect, AttemptThatCannotStartReportsFalseAtOnce) {
   struct Case {
     const char* address;
     int port;
@@ -85,7 +86,7 @@ TEST_F(ConnectTest, AttemptThatCannotStartReportsFalseAtOnce) {
 }
 
 // The result waits until more than 0.3 s of real time have passed since the last pump.
-TEST_F(ConnectTest, PendingResultIsDeliveredAfterThreeTenthsOfASecond) {
+TEST_F(GameNetworkConnect, PendingResultIsDeliveredAfterThreeTenthsOfASecond) {
   network_.Connect("127.0.0.1", ClosedPort(), RecordResult());
   // The completion sets the state to None last, once the result is pending.
   ASSERT_TRUE(WaitUntil([&] { return network_.GetConnectState() == ConnectState::None; }));
@@ -96,7 +97,7 @@ TEST_F(ConnectTest, PendingResultIsDeliveredAfterThreeTenthsOfASecond) {
 }
 
 // Messages are pumped at most once every 0.01 s of real time.
-TEST_F(ConnectTest, PumpWaitsAHundredthOfASecondBetweenBatches) {
+TEST_F(GameNetworkConnect, PumpWaitsAHundredthOfASecondBetweenBatches) {
   ConnectToServer();
   server_.SendFrame(3, Text("one"));
   server_.CloseClient();
@@ -107,7 +108,7 @@ TEST_F(ConnectTest, PumpWaitsAHundredthOfASecondBetweenBatches) {
   EXPECT_EQ(received_.size(), 1u);
 }
 
-TEST_F(ConnectTest, CloseConnectEmitsClosedProactiveOnceAndReportsNoLoss) {
+TEST_F(GameNetworkConnect, CloseConnectEmitsClosedProactiveOnceAndReportsNoLoss) {
   network_.CloseConnect();
   Pump();
   EXPECT_TRUE(Events().empty()) << "closing when nothing is connected emits nothing";
@@ -126,7 +127,7 @@ TEST_F(ConnectTest, CloseConnectEmitsClosedProactiveOnceAndReportsNoLoss) {
   EXPECT_TRUE(log_.Contains("CloseConnect #3 killthread end."));
 }
 
-TEST_F(ConnectTest, CloseConnectGoesOnWhenTheScriptsCannotLog) {
+TEST_F(GameNetworkConnect, CloseConnectGoesOnWhenTheScriptsCannotLog) {
   Run("printd = nil");
   ConnectToServer();
   network_.CloseConnect();
@@ -139,7 +140,7 @@ TEST_F(ConnectTest, CloseConnectGoesOnWhenTheScriptsCannotLog) {
 
 // Whether the close comes before the completion or between the completion and the pump, the
 // attempt's result is never delivered.
-TEST_F(ConnectTest, ResultIsNeverDeliveredAfterCloseConnect) {
+TEST_F(GameNetworkConnect, ResultIsNeverDeliveredAfterCloseConnect) {
   const int ports[] = {ClosedPort(), port_};
   for (const int port : ports) {
     SCOPED_TRACE(port);
@@ -155,7 +156,7 @@ TEST_F(ConnectTest, ResultIsNeverDeliveredAfterCloseConnect) {
   }
 }
 
-TEST_F(ConnectTest, DroppedAttemptReportsFalseOnce) {
+TEST_F(GameNetworkConnect, DroppedAttemptReportsFalseOnce) {
   net_testing::StalledListener stalled;
   network_.Connect("127.0.0.1", stalled.Port(), RecordResult());
   for (int i = 0; i < 20; ++i) Pump();
@@ -168,7 +169,7 @@ TEST_F(ConnectTest, DroppedAttemptReportsFalseOnce) {
   EXPECT_EQ(network_.GetConnectState(), ConnectState::None);
 }
 
-TEST_F(ConnectTest, DestroyWhileConnectingEndsTheAttemptSilently) {
+TEST_F(GameNetworkConnect, DestroyWhileConnectingEndsTheAttemptSilently) {
   net_testing::StalledListener stalled;
   {
     orvessa::GameNetwork network;
@@ -178,7 +179,7 @@ TEST_F(ConnectTest, DestroyWhileConnectingEndsTheAttemptSilently) {
   EXPECT_TRUE(results_.empty());
 }
 
-TEST_F(ConnectTest, ReconnectReplacesTheConnection) {
+TEST_F(GameNetworkConnect, ReconnectReplacesTheConnection) {
   ConnectToServer();
   ConnectToServer();
   EXPECT_EQ(results_, (std::vector<bool>{true, true}));
@@ -190,7 +191,7 @@ TEST_F(ConnectTest, ReconnectReplacesTheConnection) {
   EXPECT_TRUE(losts_.empty());
 }
 
-TEST_F(ConnectTest, SendWritesWholeFramesAndRefusesWhatCannotBeOne) {
+TEST_F(GameNetworkConnect, SendWritesWholeFramesAndRefusesWhatCannotBeOne) {
   ConnectToServer();
   std::vector<uint8_t> oversize = ClientFrame(1, 2, std::string(65526, 'o'));  // 65,536 bytes
   std::vector<uint8_t> wrongLength = ClientFrame(1, 2, "abc");
@@ -213,7 +214,7 @@ TEST_F(ConnectTest, SendWritesWholeFramesAndRefusesWhatCannotBeOne) {
   EXPECT_EQ(big->body.size(), 65525u);
 }
 
-TEST_F(ConnectTest, SendWithoutConnectionSendsNothing) {
+TEST_F(GameNetworkConnect, SendWithoutConnectionSendsNothing) {
   network_.Send(ClientFrame(1, 2, "x"));
   EXPECT_TRUE(log_.Contains("socket send failed"));
 }

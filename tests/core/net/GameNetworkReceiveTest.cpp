@@ -39,13 +39,34 @@ struct FramingCase {
   uint64_t inflateLimit = 0;          // 0: the default
 
   FramingCase(const char* caseName, Bytes bytes) : name(caseName), stream(std::move(bytes)) {}
-  FramingCase In(size_t size) && { segment = size; return std::move(*this); }
-  FramingCase ThenClose() && { closeAfter = true; return std::move(*this); }
-  FramingCase Gives(std::vector<Expected> list) && { messages = std::move(list); return std::move(*this); }
-  FramingCase Lost() && { ending = Ending::Lost; return std::move(*this); }
-  FramingCase Logs(std::vector<std::string> lines) && { logLines = std::move(lines); return std::move(*this); }
-  FramingCase Emits(std::vector<std::string> names) && { events = std::move(names); return std::move(*this); }
-  FramingCase Limit(uint64_t bytes) && { inflateLimit = bytes; return std::move(*this); }
+  FramingCase In(size_t size) && {
+    segment = size;
+    return std::move(*this);
+  }
+  FramingCase ThenClose() && {
+    closeAfter = true;
+    return std::move(*this);
+  }
+  FramingCase Gives(std::vector<Expected> list) && {
+    messages = std::move(list);
+    return std::move(*this);
+  }
+  FramingCase Lost() && {
+    ending = Ending::Lost;
+    return std::move(*this);
+  }
+  FramingCase Logs(std::vector<std::string> lines) && {
+    logLines = std::move(lines);
+    return std::move(*this);
+  }
+  FramingCase Emits(std::vector<std::string> names) && {
+    events = std::move(names);
+    return std::move(*this);
+  }
+  FramingCase Limit(uint64_t bytes) && {
+    inflateLimit = bytes;
+    return std::move(*this);
+  }
 };
 
 Bytes Frame(uint16_t id, const std::string& body, bool zip = false) {
@@ -64,18 +85,20 @@ std::vector<FramingCase> FramingCases() {
   cases.push_back(FramingCase("HeaderAndBodyOneBytePerSegment", Frame(7, "hello world"))
                       .In(1)
                       .Gives({{7, "hello world"}}));
-  cases.push_back(FramingCase("LongBodyInPieces", Frame(8, longBody)).In(700).Gives({{8, longBody}}));
+  cases.push_back(
+      FramingCase("LongBodyInPieces", Frame(8, longBody)).In(700).Gives({{8, longBody}}));
   cases.push_back(
       FramingCase("TotalLengthsZeroToFiveShareTheEmptyBody",
                   Concat({RawFrame(0, 20, 0, {}), RawFrame(1, 21, 0, {}), RawFrame(2, 22, 0, {}),
                           RawFrame(3, 23, 1, {}), RawFrame(4, 24, 0, {}), RawFrame(5, 25, 1, {})}))
           .Gives({{20, ""}, {21, ""}, {22, ""}, {23, ""}, {24, ""}, {25, ""}}));
   cases.push_back(FramingCase("Id60000IsAccepted", Frame(60000, "top")).Gives({{60000, "top"}}));
-  cases.push_back(FramingCase("Id60001EndsTheStream",
-                              Concat({Frame(5, "before"), Frame(60001, "garbage"), Frame(6, "never")}))
-                      .Gives({{5, "before"}})
-                      .Lost()
-                      .Logs({"Socket stream might be wrong"}));
+  cases.push_back(
+      FramingCase("Id60001EndsTheStream",
+                  Concat({Frame(5, "before"), Frame(60001, "garbage"), Frame(6, "never")}))
+          .Gives({{5, "before"}})
+          .Lost()
+          .Logs({"Socket stream might be wrong"}));
   cases.push_back(FramingCase("PeerClosesMidHeader", Bytes{0x00, 0x09, 0x00})
                       .ThenClose()
                       .Lost()
@@ -94,10 +117,10 @@ std::vector<FramingCase> FramingCases() {
                       .Emits({"EVT.Connection.Closed"}));
   cases.push_back(
       FramingCase("CompressedBodyInflates", Frame(42, longBody, true)).Gives({{42, longBody}}));
-  cases.push_back(FramingCase("DamagedCompressedBodyArrivesWithoutBody",
-                              RawFrame(10, 40, 1, Text("hello")))
-                      .Gives({{40, std::nullopt}})
-                      .Logs({"  _zip=1 id=40 bufLen:5 readLen:5"}));
+  cases.push_back(
+      FramingCase("DamagedCompressedBodyArrivesWithoutBody", RawFrame(10, 40, 1, Text("hello")))
+          .Gives({{40, std::nullopt}})
+          .Logs({"  _zip=1 id=40 bufLen:5 readLen:5"}));
   cases.push_back(FramingCase("BodyInflatingBeyondTheLimitArrivesWithoutBody",
                               Frame(41, std::string(5000, 'z'), true))
                       .Gives({{41, std::nullopt}})
@@ -110,9 +133,9 @@ void PrintTo(const FramingCase& c, std::ostream* out) {
   *out << c.name;
 }
 
-class FramingTest : public ConnectionFixture, public testing::WithParamInterface<FramingCase> {};
+class GameNetworkFraming : public ConnectionFixture, public testing::WithParamInterface<FramingCase> {};
 
-TEST_P(FramingTest, StreamBecomesTheseMessages) {
+TEST_P(GameNetworkFraming, StreamBecomesTheseMessages) {
   const FramingCase& c = GetParam();
   if (c.inflateLimit > 0) {
     orvessa::NetworkSettings settings;
@@ -160,12 +183,12 @@ TEST_P(FramingTest, StreamBecomesTheseMessages) {
   EXPECT_EQ(losts_.size(), c.ending == Ending::Lost ? 1u : 0u) << "one loss report at most";
 }
 
-INSTANTIATE_TEST_SUITE_P(Frames, FramingTest, testing::ValuesIn(FramingCases()),
+INSTANTIATE_TEST_SUITE_P(Frames, GameNetworkFraming, testing::ValuesIn(FramingCases()),
                          [](const testing::TestParamInfo<FramingCase>& test) {
                            return std::string(test.param.name);
                          });
 
-class ReceiveTest : public ConnectionFixture {
+class GameNetworkReceive : public ConnectionFixture {
  protected:
   // The server writes the frames and closes; once the client has seen the close (its socket
   // is gone), every frame is in the queue and the next pump takes them as one batch.
@@ -181,7 +204,7 @@ class ReceiveTest : public ConnectionFixture {
   }
 };
 
-TEST_F(ReceiveTest, DamagedBodyIsDumpedAsHexText) {
+TEST_F(GameNetworkReceive, DamagedBodyIsDumpedAsHexText) {
   ConnectToServer();
   const Bytes damaged = {0x78, 0x9C, 0x01, 0xAB, 0xFF};
   server_.SendRaw(RawFrame(10, 40, 1, damaged));
@@ -197,7 +220,7 @@ TEST_F(ReceiveTest, DamagedBodyIsDumpedAsHexText) {
   EXPECT_EQ(log_.Errors().size(), 2u);
 }
 
-TEST_F(ReceiveTest, MessagesArriveInOrderAndReachProcessorsFirst) {
+TEST_F(GameNetworkReceive, MessagesArriveInOrderAndReachProcessorsFirst) {
   std::vector<std::string> order;
   network_.SetProcessor(3, [&](const orvessa::MessageBody& body, const std::any& param) {
     order.push_back("processor " + TextOf(body));
@@ -220,7 +243,7 @@ TEST_F(ReceiveTest, MessagesArriveInOrderAndReachProcessorsFirst) {
   EXPECT_EQ(order, expected);
 }
 
-TEST_F(ReceiveTest, CloseInsideTheHandlerKeepsTheRestOfTheBatch) {
+TEST_F(GameNetworkReceive, CloseInsideTheHandlerKeepsTheRestOfTheBatch) {
   ConnectToServer();
   network_.SetOnMessageCall([&](int id, const orvessa::MessageBody& body) {
     received_.push_back({id, body});
@@ -234,7 +257,7 @@ TEST_F(ReceiveTest, CloseInsideTheHandlerKeepsTheRestOfTheBatch) {
   EXPECT_TRUE(losts_.empty()) << "a close made by the handler is no loss";
 }
 
-TEST_F(ReceiveTest, ReconnectInsideTheHandlerDropsTheRestOfTheBatch) {
+TEST_F(GameNetworkReceive, ReconnectInsideTheHandlerDropsTheRestOfTheBatch) {
   ConnectToServer();
   network_.SetOnMessageCall([&](int id, const orvessa::MessageBody& body) {
     received_.push_back({id, body});
@@ -251,7 +274,7 @@ TEST_F(ReceiveTest, ReconnectInsideTheHandlerDropsTheRestOfTheBatch) {
   EXPECT_TRUE(losts_.empty()) << "the old connection's loss belongs to the dropped batch";
 }
 
-TEST_F(ReceiveTest, LossIsReportedOnlyAfterTheMessagesBeforeIt) {
+TEST_F(GameNetworkReceive, LossIsReportedOnlyAfterTheMessagesBeforeIt) {
   ConnectToServer();
   network_.OnLostConnection = [&](const std::string& text) {
     losts_.push_back(text);
@@ -266,7 +289,7 @@ TEST_F(ReceiveTest, LossIsReportedOnlyAfterTheMessagesBeforeIt) {
   EXPECT_EQ(losts_, std::vector<std::string>{""});
 }
 
-TEST_F(ReceiveTest, LossWaitsForALostConnectionCallback) {
+TEST_F(GameNetworkReceive, LossWaitsForALostConnectionCallback) {
   network_.OnLostConnection = nullptr;
   ConnectToServer();
   QueueFramesThenLoseServer(1);

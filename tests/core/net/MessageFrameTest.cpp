@@ -129,8 +129,7 @@ TEST(MessageFrameTest, DefaultLimitCatchesTheDensestBodyThatFitsAFrame) {
   const uint64_t limit = orvessa::NetworkSettings::DefaultMaxInflatedBodyBytes;
   const Bytes zipped = orvessa::Helper::ZipCompress(Bytes(limit + 1, 0), 0);
   ASSERT_LE(zipped.size(), 65530u);
-  EXPECT_EQ(MessageFrame::DecodeBody(Head(5, 1, 1), zipped, limit).outcome,
-            BodyOutcome::NoResult);
+  EXPECT_EQ(MessageFrame::DecodeBody(Head(5, 1, 1), zipped, limit).outcome, BodyOutcome::NoResult);
   const Bytes atLimit = orvessa::Helper::ZipCompress(Bytes(limit, 0), 0);
   const auto decoded = MessageFrame::DecodeBody(Head(5, 1, 1), atLimit, limit);
   EXPECT_EQ(decoded.outcome, BodyOutcome::Inflated);
@@ -165,13 +164,12 @@ TEST(MessageFrameTest, OnlyWholeFramesWithTheirOwnLengthCanBeSent) {
     bool sendable;
   };
   const Case cases[] = {
-      {10, 10, true},        // header only
-      {65535, 65535, true},  // the longest
-      {9, 9, false},         // shorter than a header
-      {0, 0, false},
-      {100, 99, false},      // the length field disagrees
-      {65536, 0, false},     // the 16-bit length would wrap
-      {65546, 10, false},    // and wrapped, it would look like a header-only frame
+      {10, 10, true},                          // header only
+      {65535, 65535, true},                    // the longest
+      {9, 9, false},                           // shorter than a header
+      {0, 0, false},        {100, 99, false},  // the length field disagrees
+      {65536, 0, false},                       // the 16-bit length would wrap
+      {65546, 10, false},  // and wrapped, it would look like a header-only frame
   };
   for (const Case& c : cases) {
     EXPECT_EQ(MessageFrame::IsSendableFrame(frame(c.size, c.lengthField)), c.sendable)

@@ -7,6 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/serial/SceneFile.h"
 #include "engine/serial/TemplateAsset.h"
 
@@ -20,6 +21,7 @@ void RegisterEngineTypes() {
   TypeRegistry::Add(Camera::StaticType());
   TypeRegistry::Add(AudioSource::StaticType());
   TypeRegistry::Add(AudioListener::StaticType());
+  TypeRegistry::Add(SpriteRenderer::StaticType());
   TemplateAsset::RegisterAssetKinds();  // asset kinds "template" and "scene"
   SceneFile::FollowBundles();            // scenes of bundles load by name while they are open
 }

@@ -1,0 +1,19 @@
+#include "engine/render/SpriteRenderer.h"
+
+#include <memory>
+
+#include "engine/serial/FieldBinding.h"
+
+namespace engine {
+
+const TypeInfo& SpriteRenderer::StaticType() {
+  static const TypeInfo type = [] {
+    TypeInfo info("SpriteRenderer", &Component::StaticType(),
+                  [] { return std::make_unique<SpriteRenderer>(); });
+    info.AddField(MakeProperty("sprite", &SpriteRenderer::GetSprite, &SpriteRenderer::SetSprite));
+    return info;
+  }();
+  return type;
+}
+
+}  // namespace engine

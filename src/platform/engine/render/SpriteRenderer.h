@@ -1,0 +1,25 @@
+#pragma once
+
+#include <utility>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/render/Sprite.h"
+
+namespace engine {
+
+// Draws a sprite in the scene at its object's placement. Headless it only holds the sprite it
+// would draw. Scene field: "sprite" (an asset reference), none when left out.
+class SpriteRenderer : public Component {
+  ENGINE_COMPONENT(SpriteRenderer)
+
+ public:
+  // None when no sprite is set or the sprite was destroyed.
+  const Ref<Sprite>& GetSprite() const { return sprite_; }
+  void SetSprite(Ref<Sprite> sprite) { sprite_ = std::move(sprite); }
+
+ private:
+  Ref<Sprite> sprite_;
+};
+
+}  // namespace engine

@@ -1,0 +1,203 @@
+#include "sprites/web/WebSpriteRecoder.h"
+
+#include <algorithm>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "core/lua/CWaitCo.h"
+#include "core/lua/PersistentHost.h"
+#include "core/net/NetworkHttp.h"
+#include "engine/app/Debug.h"
+#include "engine/math/Rect.h"
+#include "engine/math/Vector2.h"
+#include "engine/routine/Yield.h"
+#include "engine/serial/FieldBinding.h"
+#include "engine/time/Time.h"
+#include "http/Request.h"
+#include "sprites/web/WebTextureDecoder.h"
+
+namespace orvessa {
+
+namespace {
+
+float Now() {
+  return engine::Time::RealtimeSinceStartup();
+}
+
+}  // namespace
+
+const engine::TypeInfo& WebSpriteRecoder::StaticType() {
+  // The fields travel with copies, so a copy of an object showing a downloaded picture knows
+  // its URL and takes its own reference when it starts.
+  static const engine::TypeInfo type = [] {
+    engine::TypeInfo info("WebSpriteRecoder", &engine::Behaviour::StaticType(),
+                          [] { return std::make_unique<WebSpriteRecoder>(); });
+    info.AddField(engine::MakeField("image", &WebSpriteRecoder::image))
+        .AddField(engine::MakeField("sprender", &WebSpriteRecoder::sprender))
+        .AddField(engine::MakeField("url", &WebSpriteRecoder::url));
+    return info;
+  }();
+  return type;
+}
+
+// --- cache entries ---
+
+WebSpriteRecoder::TextureItem::TextureItem(engine::Texture2D* texture, engine::Sprite* sprite)
+    : lastLoadTime(Now()), texture(texture), sprite(sprite) {}
+
+void WebSpriteRecoder::TextureItem::Ref() {
+  ++refCount;
+  lastLoadTime = Now();
+}
+
+void WebSpriteRecoder::TextureItem::UnRef() {
+  --refCount;
+  lastLoadTime = Now();
+}
+
+void WebSpriteRecoder::TextureItem::Release() {
+  texture = nullptr;
+  sprite = nullptr;
+}
+
+// --- the cache ---
+
+void WebSpriteRecoder::Ref(const std::string& key) {
+  if (key.empty()) return;
+  const auto found = webTextures.find(key);
+  if (found == webTextures.end()) return;
+  found->second.Ref();
+  ScheduleFreeUnused();
+}
+
+void WebSpriteRecoder::UnRef(const std::string& key) {
+  if (key.empty()) return;
+  const auto found = webTextures.find(key);
+  if (found == webTextures.end()) return;
+  found->second.UnRef();
+  ScheduleFreeUnused();
+}
+
+void WebSpriteRecoder::Push(const std::string& key, engine::Texture2D* texture,
+                            engine::Sprite* sprite) {
+  webTextures.try_emplace(key, texture, sprite);
+}
+
+void WebSpriteRecoder::FreeUnused() {
+  const float now = Now();
+  std::vector<std::string> removed;
+  for (const auto& [key, item] : webTextures) {
+    if (item.refCount != 0) continue;
+    if (now - item.lastLoadTime < unloadDictTime) continue;
+    removed.push_back(key);
+    if (removed.size() >= MaxFreedPerPass) break;
+  }
+  for (const std::string& key : removed) {
+    const auto found = webTextures.find(key);
+    found->second.Release();
+    webTextures.erase(found);
+  }
+}
+
+void WebSpriteRecoder::ScheduleFreeUnused() {
+  CWaitCo::NextFrameCallback(&WebSpriteRecoder::FreeUnused, 2);
+}
+
+void WebSpriteRecoder::ResetStatics() {
+  webTextures.clear();
+  unloadDictTime = 30.0f;
+}
+
+// --- one object ---
+
+void WebSpriteRecoder::SetSprite(const std::string& newurl, int w, int h, EndCall endCall) {
+  const uint64_t request = ++latestRequest_;
+  LetGo();
+
+  const auto cached = webTextures.find(newurl);
+  // An entry whose sprite was destroyed by someone else has nothing left to show.
+  if (cached != webTextures.end() && !cached->second.sprite) webTextures.erase(cached);
+  else if (cached != webTextures.end()) {
+    engine::Sprite* sprite = cached->second.sprite.Get();
+    Show(newurl, sprite);
+    if (endCall) endCall(sprite);
+    return;
+  }
+
+  CWaitCo* host = CWaitCo::Instance();
+  if (!host) {
+    engine::Debug::LogError("WebSpriteRecoder.SetSprite: no player runs the download of " +
+                            NetworkHttp::AddressForLog(newurl));
+    if (endCall) endCall(nullptr);
+    return;
+  }
+  host->StartRoutine(Download(engine::Ref<WebSpriteRecoder>(this), newurl, w, h,
+                              std::move(endCall), request));
+}
+
+void WebSpriteRecoder::ChangeSprite(engine::Sprite* sprite) {
+  // Objects that carry a template container will have it emptied here first, once template
+  // containers exist.
+  if (image) image->SetSprite(sprite);
+  if (sprender) sprender->SetSprite(sprite);
+}
+
+engine::Routine WebSpriteRecoder::Download(engine::Ref<WebSpriteRecoder> owner, std::string url,
+                                           int w, int h, EndCall endCall, uint64_t request) {
+  const std::shared_ptr<engine::http::Request> download = engine::http::Request::Get(url);
+  engine::Yield untilDone = engine::Yield::Until(download);
+  co_yield std::move(untilDone);
+
+  engine::Sprite* sprite = nullptr;
+  if (download->Succeeded()) {
+    std::string problem;
+    engine::Texture2D* texture = DecodeWebTexture(download->Bytes(), problem);
+    if (!texture) {
+      engine::Debug::LogWarning("WebSpriteRecoder: the answer of " +
+                                NetworkHttp::AddressForLog(url) + " cannot be shown: " +
+                                problem);
+    } else {
+      // The sprite never reaches outside its texture.
+      const float width = static_cast<float>(std::clamp(w, 0, texture->GetWidth()));
+      const float height = static_cast<float>(std::clamp(h, 0, texture->GetHeight()));
+      sprite = engine::Sprite::Create(texture, engine::Rect(0.0f, 0.0f, width, height),
+                                      engine::Vector2(0.5f, 0.5f), PixelsPerUnit);
+      if (sprite) {
+        sprite->SetName(WebSpriteName);
+        Push(url, texture, sprite);
+      }
+    }
+  }
+
+  // Gone, or asked for another picture since: nobody is waiting for this one.
+  if (!IsUsableHost(owner.Get()) || owner->latestRequest_ != request) co_return;
+  if (sprite) owner->Show(url, sprite);
+  if (endCall) endCall(sprite);
+}
+
+void WebSpriteRecoder::Show(const std::string& shownUrl, engine::Sprite* sprite) {
+  url = shownUrl;
+  holdsRef_ = true;
+  Ref(url);
+  ChangeSprite(sprite);
+}
+
+void WebSpriteRecoder::LetGo() {
+  if (holdsRef_) UnRef(url);
+  holdsRef_ = false;
+  url.clear();
+}
+
+void WebSpriteRecoder::OnStart() {
+  if (url.empty() || holdsRef_) return;
+  holdsRef_ = webTextures.contains(url);
+  Ref(url);
+}
+
+void WebSpriteRecoder::OnDestroy() {
+  if (holdsRef_) UnRef(url);
+  holdsRef_ = false;
+}
+
+}  // namespace orvessa
