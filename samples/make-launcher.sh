@@ -10,20 +10,7 @@ keys=launcher/keys
 if [ "${1:-}" = "--new-key" ]; then
   mkdir -p "$keys"
   openssl genrsa -out "$keys/sample-launcher-key.pem" 1024 2>/dev/null
-  openssl rsa -in "$keys/sample-launcher-key.pem" -text -noout | python3 -c '
-import base64, re, sys
-text = sys.stdin.read()
-def number(label):
-    block = re.search(label + r":\s*\n((?:\s+[0-9a-f:]+\n)+)", text).group(1)
-    raw = bytes.fromhex(re.sub(r"[\s:]", "", block))
-    return base64.b64encode(raw.lstrip(b"\0")).decode()
-exponent = int(re.search(r"publicExponent: (\d+)", text).group(1))
-e = base64.b64encode(exponent.to_bytes((exponent.bit_length() + 7) // 8, "big")).decode()
-parts = [("Modulus", number("modulus")), ("Exponent", e), ("P", number("prime1")),
-         ("Q", number("prime2")), ("DP", number("exponent1")), ("DQ", number("exponent2")),
-         ("InverseQ", number("coefficient")), ("D", number("privateExponent"))]
-sys.stdout.write("<RSAKeyValue>" + "".join("<%s>%s</%s>" % (n, v, n) for n, v in parts) + "</RSAKeyValue>")
-' > game/keys/sample-launcher-key.xml
+  openssl rsa -in "$keys/sample-launcher-key.pem" -text -noout | ../tools/rsa-key-xml > game/keys/sample-launcher-key.xml
 fi
 out=game/StreamingAssets/Lua/Launcher.lua.bytes
 work=$(mktemp -d)

@@ -7,6 +7,9 @@
 
 #include "core/helper/CheckCodeSettings.h"
 #include "core/lua/ToolkitSettings.h"
+#include "core/lua/TranslationSettings.h"
+#include "core/net/NetworkHttpSettings.h"
+#include "core/net/NetworkSettings.h"
 #include "resources/codecs/CodecSettings.h"
 
 namespace orvessa::app {
@@ -58,6 +61,9 @@ bool ApplyDeploymentSettings(const std::filesystem::path& file, std::string& err
   CheckCodeSettings checkCodes;
   ToolkitSettings toolkit;
   CodecSettings codecs;
+  NetworkSettings network;
+  NetworkHttpSettings http;
+  TranslationSettings translation;
   std::string scriptKeyFile;
   std::string problem;
   Take(root, "checkCodeSaltA", checkCodes.saltA, problem);
@@ -65,7 +71,14 @@ bool ApplyDeploymentSettings(const std::filesystem::path& file, std::string& err
   Take(root, "uuidSalt", toolkit.uuidSalt, problem);
   Take(root, "scriptKeyFile", scriptKeyFile, problem);
   Take(root, "maxDecodedBytes", codecs.maxDecodedBytes, problem);
+  Take(root, "maxInflatedMessageBytes", network.maxInflatedBodyBytes, problem);
+  Take(root, "httpRequestTimeoutSeconds", http.requestTimeoutSeconds, problem);
+  Take(root, "translationHost", translation.host, problem);
+  Take(root, "translationSignKey", translation.signKey, problem);
   if (problem.empty() && codecs.maxDecodedBytes == 0) problem = "'maxDecodedBytes' must be positive";
+  if (problem.empty() && network.maxInflatedBodyBytes == 0) {
+    problem = "'maxInflatedMessageBytes' must be positive";
+  }
   if (problem.empty() && !scriptKeyFile.empty()) {
     const std::filesystem::path keyPath = file.parent_path() / scriptKeyFile;
     const std::optional<std::string> key = ReadWhole(keyPath);
@@ -82,6 +95,9 @@ bool ApplyDeploymentSettings(const std::filesystem::path& file, std::string& err
   CheckCodeSettings::Apply(std::move(checkCodes));
   ToolkitSettings::Apply(std::move(toolkit));
   CodecSettings::Apply(std::move(codecs));
+  NetworkSettings::Apply(network);
+  NetworkHttpSettings::Apply(http);
+  TranslationSettings::Apply(std::move(translation));
   return true;
 }
 

@@ -1,5 +1,8 @@
 #include "support/PlayerFixture.h"
 
+#include <chrono>
+#include <thread>
+
 #include "engine/app/Application.h"
 #include "engine/time/Clock.h"
 
@@ -28,6 +31,19 @@ void PlayerFixture::StepFrames(int frames) {
     clock_->AdvanceMonotonic(kFrameDelta);
     player_->Step();
   }
+}
+
+bool PlayerFixture::StepUntil(const std::function<bool()>& done) {
+  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > giveUp) {
+      ADD_FAILURE() << "gave up waiting";
+      return false;
+    }
+    Step();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return true;
 }
 
 }  // namespace testing_support

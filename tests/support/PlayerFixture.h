@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,6 +26,10 @@ class PlayerFixture : public ::testing::Test {
 
   void StepFrames(int frames);
   void Step() { StepFrames(1); }
+  // Steps frames, with a short real pause between them, until `done` holds: for work that
+  // moves on other threads (sockets, HTTP transfers). False, and a test failure, when it still
+  // does not after a generous bound, so a fault shows as a failure rather than a hang.
+  bool StepUntil(const std::function<bool()>& done);
 
   engine::Player& Player() { return *player_; }
   engine::ManualClockSource& Clock() { return *clock_; }

@@ -169,8 +169,8 @@ void KEGUITools::GetTranslationText(const std::string& text, const std::string& 
   const std::string signedQuery = head + text + settings.signKey;
   const std::string sign = DownLoadHelper::GetMD5(std::span<const uint8_t>(
       reinterpret_cast<const uint8_t*>(signedQuery.data()), signedQuery.size()));
-  const std::string url = settings.scheme + "://" + settings.host + "/api/game/translate?" +
-                          head + EscapeUriDataString(text) + "&sign=" + sign;
+  const std::string url = settings.scheme + "://" + settings.host + "/api/game/translate?" + head +
+                          EscapeUriDataString(text) + "&sign=" + sign;
   RunOnEntry(
       "GetTranslationText", [url] { return Request::Get(url); }, BodyAndArray(callback, args));
 }

@@ -11,13 +11,15 @@ bool IsUnreserved(unsigned char byte) {
 
 }  // namespace
 
-std::string EscapeUriDataString(std::string_view text) {
+std::string EscapeUriDataString(std::string_view text) { return PercentEncode(text, {}); }
+
+std::string PercentEncode(std::string_view text, std::string_view alsoKept) {
   static constexpr char kHex[] = "0123456789ABCDEF";
   std::string escaped;
   escaped.reserve(text.size());
   for (const char c : text) {
     const auto byte = static_cast<unsigned char>(c);
-    if (IsUnreserved(byte)) {
+    if (IsUnreserved(byte) || alsoKept.find(c) != std::string_view::npos) {
       escaped += c;
     } else {
       escaped += '%';

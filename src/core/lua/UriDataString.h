@@ -10,4 +10,8 @@ namespace orvessa {
 // outside ASCII becomes the percent-encoding of each of its bytes; a blank is "%20".
 std::string EscapeUriDataString(std::string_view text);
 
+// The same, keeping also the characters of `alsoKept` as they are (for example the reserved
+// characters of a whole URI, whose separators must stay).
+std::string PercentEncode(std::string_view text, std::string_view alsoKept);
+
 }  // namespace orvessa

@@ -11,6 +11,7 @@
 #include "core/entry/EngineConfigs.h"
 #include "core/helper/Debuger.h"
 #include "core/helper/Log.h"
+#include "core/lua/UriDataString.h"
 #include "engine/app/Application.h"
 #include "engine/app/Debug.h"
 #include "engine/app/PlatformKind.h"
@@ -66,24 +67,7 @@ std::string EditorProductFullPath() {
 
 // Percent-encodes every byte that may not stand as it is in a URI; separators and the other
 // reserved characters stay.
-std::string EscapeUri(const std::string& text) {
-  static constexpr std::string_view kKept = "-_.~!*'();:@&=+$,/?#[]";
-  static constexpr char kHex[] = "0123456789ABCDEF";
-  std::string escaped;
-  for (const char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (std::isalnum(byte) != 0 && byte < 0x80) {
-      escaped += c;
-    } else if (kKept.find(c) != std::string_view::npos) {
-      escaped += c;
-    } else {
-      escaped += '%';
-      escaped += kHex[byte >> 4];
-      escaped += kHex[byte & 0x0F];
-    }
-  }
-  return escaped;
-}
+std::string EscapeUri(const std::string& text) { return PercentEncode(text, "!*'();:@&=+$,/?#[]"); }
 
 bool IsFile(const std::string& path) {
   std::error_code error;

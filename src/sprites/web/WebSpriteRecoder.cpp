@@ -115,10 +115,14 @@ void WebSpriteRecoder::SetSprite(const std::string& newurl, int w, int h, EndCal
   const uint64_t request = ++latestRequest_;
   LetGo();
 
-  const auto cached = webTextures.find(newurl);
-  // An entry whose sprite was destroyed by someone else has nothing left to show.
-  if (cached != webTextures.end() && !cached->second.sprite) webTextures.erase(cached);
-  else if (cached != webTextures.end()) {
+  auto cached = webTextures.find(newurl);
+  // An entry whose sprite was destroyed by someone else has nothing left to show: it is
+  // fetched again.
+  if (cached != webTextures.end() && !cached->second.sprite) {
+    webTextures.erase(cached);
+    cached = webTextures.end();
+  }
+  if (cached != webTextures.end()) {
     engine::Sprite* sprite = cached->second.sprite.Get();
     Show(newurl, sprite);
     if (endCall) endCall(sprite);
@@ -132,8 +136,8 @@ void WebSpriteRecoder::SetSprite(const std::string& newurl, int w, int h, EndCal
     if (endCall) endCall(nullptr);
     return;
   }
-  host->StartRoutine(Download(engine::Ref<WebSpriteRecoder>(this), newurl, w, h,
-                              std::move(endCall), request));
+  host->StartRoutine(
+      Download(engine::Ref<WebSpriteRecoder>(this), newurl, w, h, std::move(endCall), request));
 }
 
 void WebSpriteRecoder::ChangeSprite(engine::Sprite* sprite) {
@@ -155,8 +159,7 @@ engine::Routine WebSpriteRecoder::Download(engine::Ref<WebSpriteRecoder> owner, 
     engine::Texture2D* texture = DecodeWebTexture(download->Bytes(), problem);
     if (!texture) {
       engine::Debug::LogWarning("WebSpriteRecoder: the answer of " +
-                                NetworkHttp::AddressForLog(url) + " cannot be shown: " +
-                                problem);
+                                NetworkHttp::AddressForLog(url) + " cannot be shown: " + problem);
     } else {
       // The sprite never reaches outside its texture.
       const float width = static_cast<float>(std::clamp(w, 0, texture->GetWidth()));

@@ -45,7 +45,8 @@ engine::Texture2D* DecodeWebTexture(const std::vector<uint8_t>& bytes, std::stri
       bytes.data(), static_cast<int>(bytes.size()), &width, &height, &channels, kRgba));
   if (!pixels) {
     const char* reason = stbi_failure_reason();
-    error = std::string("not a picture") + (reason && *reason ? std::string(" (") + reason + ")" : "");
+    error =
+        std::string("not a picture") + (reason && *reason ? std::string(" (") + reason + ")" : "");
     return nullptr;
   }
   engine::Texture2D* texture = engine::Texture2D::Create(width, height);

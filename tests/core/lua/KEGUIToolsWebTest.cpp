@@ -74,9 +74,6 @@ class KEGUIToolsWeb : public ScriptFixture {
   }
 
   bool Answered() { return !Global("got").IsNil(); }
-  bool StepUntil(const std::function<bool()>& done) {
-    return web_picture_testing::StepUntil([this] { Step(); }, done);
-  }
   bool StepUntilAnswered() {
     return StepUntil([this] { return Answered(); });
   }
@@ -246,7 +243,9 @@ TEST_F(KEGUIToolsWeb, TranslationFailureCallsBackWithoutArguments) {
 
 class KEGUIToolsWebPicture : public KEGUIToolsWeb {
  protected:
-  KEGUIToolsWebPicture() { pictures_.Serve("/face.png", web_picture_testing::PlainPng(8, 8, 0x204060FF)); }
+  KEGUIToolsWebPicture() {
+    pictures_.Serve("/face.png", web_picture_testing::PlainPng(8, 8, 0x204060FF));
+  }
 
   web_picture_testing::PictureServer pictures_;
 };

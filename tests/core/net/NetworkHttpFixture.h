@@ -50,20 +50,6 @@ class NetworkHttpFixture : public ScriptFixture {
     orvessa::NetworkHttpSettings::Apply({});
   }
 
-  // Steps frames until `done` holds; a fault shows as a failure after a generous bound
-  // rather than as a hang.
-  bool StepUntil(const std::function<bool()>& done) {
-    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (!done()) {
-      if (std::chrono::steady_clock::now() > giveUp) {
-        ADD_FAILURE() << "gave up waiting";
-        return false;
-      }
-      Step();
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
-  }
   bool StepUntilQueueEmpty() {
     return StepUntil([this] { return http_->request_list.empty(); });
   }

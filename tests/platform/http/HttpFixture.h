@@ -18,20 +18,6 @@ namespace http_testing {
 // for has happened; the transfers move on the server's own threads meanwhile.
 class HttpFixture : public testing_support::PlayerFixture {
  protected:
-  // Steps frames until `done` holds; false (the test fails) when it still does not after a
-  // generous bound, so a fault shows as a failure rather than a hang.
-  bool StepUntil(const std::function<bool()>& done) {
-    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (!done()) {
-      if (std::chrono::steady_clock::now() > giveUp) {
-        ADD_FAILURE() << "gave up waiting";
-        return false;
-      }
-      Step();
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
-  }
   bool StepUntilDone(const std::shared_ptr<engine::http::Request>& request) {
     return StepUntil([&] { return request->IsDone(); });
   }

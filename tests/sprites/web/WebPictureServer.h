@@ -51,7 +51,8 @@ inline std::string MakePng(int width, int height, const std::vector<Rgba>& pixel
   uLongf packedSize = compressBound(static_cast<uLong>(rows.size()));
   std::string packed(packedSize, '\0');
   if (compress(reinterpret_cast<Bytef*>(packed.data()), &packedSize,
-               reinterpret_cast<const Bytef*>(rows.data()), static_cast<uLong>(rows.size())) != Z_OK) {
+               reinterpret_cast<const Bytef*>(rows.data()),
+               static_cast<uLong>(rows.size())) != Z_OK) {
     throw std::runtime_error("zlib could not pack the picture");
   }
   packed.resize(packedSize);
@@ -123,21 +124,5 @@ class PictureServer {
   std::map<std::string, std::string> bodies_;
   std::map<std::string, int> counts_;
 };
-
-// Steps frames until `done` holds, the transfers moving on the servers' own threads
-// meanwhile; false (and a failure) when it still does not after a generous bound, so a fault
-// shows as a failure rather than a hang.
-inline bool StepUntil(const std::function<void()>& step, const std::function<bool()>& done) {
-  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-  while (!done()) {
-    if (std::chrono::steady_clock::now() > giveUp) {
-      ADD_FAILURE() << "gave up waiting";
-      return false;
-    }
-    step();
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
-  return true;
-}
 
 }  // namespace web_picture_testing

@@ -43,15 +43,14 @@ class WebSpriteRecoderTest : public testing_support::PlayerFixture {
     recoder->image = object->AddComponent<engine::ui::Image>();
     return recoder;
   }
-  static Sprite* Shown(const WebSpriteRecoder* recoder) { return recoder->image->GetSprite().Get(); }
+  static Sprite* Shown(const WebSpriteRecoder* recoder) {
+    return recoder->image->GetSprite().Get();
+  }
 
   // SetSprite with an endCall that records what it received in `outcome`.
   void Request(WebSpriteRecoder* recoder, const std::string& path, Outcome& outcome, int w = 4,
                int h = 2) {
     recoder->SetSprite(server_.Url(path), w, h, [&outcome](Sprite* sprite) { outcome = sprite; });
-  }
-  bool StepUntil(const std::function<bool()>& done) {
-    return web_picture_testing::StepUntil([this] { Step(); }, done);
   }
   bool StepUntilCached(const std::string& path) {
     return StepUntil([&] { return WebSpriteRecoder::webTextures.contains(server_.Url(path)); });
