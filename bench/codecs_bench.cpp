@@ -47,7 +47,7 @@ const Bytes& Script() {
 }
 
 void BM_CheckCode_MakeCrcCode(benchmark::State& state) {
-  orvessa::CheckCodeSettings::Apply({"BenchSaltA012345678", "BenchSaltB012345"});
+  orvessa::CheckCodeSettings::Apply({{}, "BenchSaltA012345678", "BenchSaltB012345"});
   const Bytes body = KiloBody();
   uint32_t sequence = 1;
   for (auto _ : state) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/helper/AppliedSettings.h"
+
 #include <string>
 
 namespace orvessa {
@@ -8,12 +10,10 @@ namespace orvessa {
 // (every other channel, and the script path digests). They are deployment settings: the
 // configuration code applies them at start-up, before the first connection; until then both
 // are empty. Nothing logs them. Main thread only.
-struct CheckCodeSettings {
+struct CheckCodeSettings : AppliedSettings<CheckCodeSettings> {
   std::string saltA;
   std::string saltB;
 
-  static const CheckCodeSettings& Current();
-  static void Apply(CheckCodeSettings settings);
 };
 
 }  // namespace orvessa

@@ -1,7 +1,6 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -21,8 +20,6 @@
 #include "http/Form.h"
 #include "http/Request.h"
 #include "lua/LuaException.h"
-#include "lua/ProtectedCall.h"
-#include "lua/Reference.h"
 #include "resources/update/DownLoadHelper.h"
 #include "sprites/web/WebSpriteRecoder.h"
 #include "ui/Image.h"
@@ -67,15 +64,9 @@ void CallWithNothing(const lua::LuaFunction& callback) {
 // state may have been replaced since the request went out). Empty when that state is gone or
 // the table cannot be made; the callback's call then refuses or passes nil.
 lua::LuaTable ArrayFor(const lua::LuaFunction& callback, const std::vector<Value>& items) {
-  if (!callback.IsValid()) return {};
-  lua::StateCore& core = callback.GetReference()->Core();
-  std::lock_guard lock(core.Mutex());
   lua::LuaTable array;
   try {
-    lua::RunProtected(core.L(), [&](lua_State* L) {
-      lua_createtable(L, static_cast<int>(items.size()), 0);
-      array = lua::LuaTable(lua::Reference::FromTop(L));
-    });
+    array = lua::LuaTable::NewBeside(callback);
   } catch (const lua::LuaException& error) {
     engine::Debug::LogError(std::string("KEGUITools: no array for a callback: ") + error.what());
     return {};

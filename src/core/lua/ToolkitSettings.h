@@ -1,18 +1,18 @@
 #pragma once
 
+#include "core/helper/AppliedSettings.h"
+
 #include <string>
 
 namespace orvessa {
 
 // Deployment settings of the scripts' toolkit. The configuration code applies them at
 // start-up; until then every value is empty. Nothing logs them. Main thread only.
-struct ToolkitSettings {
+struct ToolkitSettings : AppliedSettings<ToolkitSettings> {
   // The 20-character ASCII salt of the ids made by KEGUITools::NewUUID. The game server checks
   // the last 6 digits of such an id against it, so it must be the server's value.
   std::string uuidSalt;
 
-  static const ToolkitSettings& Current();
-  static void Apply(ToolkitSettings settings);
 };
 
 }  // namespace orvessa

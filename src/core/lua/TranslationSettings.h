@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/helper/AppliedSettings.h"
+
 #include <string>
 
 namespace orvessa {
@@ -8,7 +10,7 @@ namespace orvessa {
 // The configuration code applies them at start-up; until then the host and key are empty and
 // no translation request is sent. The sign key is a secret of the service: nothing logs it.
 // Main thread only.
-struct TranslationSettings {
+struct TranslationSettings : AppliedSettings<TranslationSettings> {
   // The service's host name, with a port when it is not the scheme's own ("host:8443").
   std::string host;
   // The 19-character ASCII key the service gave for signing requests.
@@ -19,8 +21,6 @@ struct TranslationSettings {
   // Both the host and the key are set.
   bool IsConfigured() const { return !host.empty() && !signKey.empty(); }
 
-  static const TranslationSettings& Current();
-  static void Apply(TranslationSettings settings);
 };
 
 }  // namespace orvessa

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/helper/AppliedSettings.h"
+
 #include <cstdint>
 
 namespace orvessa {
@@ -7,7 +9,7 @@ namespace orvessa {
 // Deployment settings of the game-server connection. The configuration code applies them at
 // start-up; a connection takes its own copy when it connects, so its receive thread never reads
 // them while they change. Main thread only.
-struct NetworkSettings {
+struct NetworkSettings : AppliedSettings<NetworkSettings> {
   static constexpr uint64_t DefaultMaxInflatedBodyBytes = uint64_t{16} << 20;
 
   // The most bytes one compressed message body may inflate to. A body that would inflate to
@@ -15,8 +17,6 @@ struct NetworkSettings {
   // inflate, so a hostile or broken server cannot make the client hold huge buffers.
   uint64_t maxInflatedBodyBytes = DefaultMaxInflatedBodyBytes;
 
-  static const NetworkSettings& Current();
-  static void Apply(NetworkSettings settings);
 };
 
 }  // namespace orvessa

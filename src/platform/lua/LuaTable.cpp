@@ -38,6 +38,19 @@ LuaTable LuaTable::New(LuaState& state) {
   return state.NewTable();
 }
 
+LuaTable LuaTable::NewBeside(const LuaHandle& handle) {
+  if (!handle.IsValid()) return {};
+  StateCore& core = handle.GetReference()->Core();
+  std::lock_guard<std::recursive_mutex> lock(core.Mutex());
+  if (!core.L()) return {};
+  LuaTable table;
+  RunProtected(core.L(), [&](lua_State* L) {
+    lua_newtable(L);
+    table = LuaTable(Reference::FromTop(L));
+  });
+  return table;
+}
+
 Value LuaTable::GetAt(const Value& key, const char* operation) const {
   StateCore* core = Acquire(operation);
   if (!core) return Value();

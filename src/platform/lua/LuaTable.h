@@ -22,6 +22,10 @@ class LuaTable : public LuaHandle {
 
   // A new empty table in `state`.
   static LuaTable New(LuaState& state);
+  // A new empty table in the state `handle` lives in (which may be another than the one a
+  // caller remembers); empty when the handle is empty or its state is gone. Throws
+  // LuaException when the table cannot be made.
+  static LuaTable NewBeside(const LuaHandle& handle);
 
   Value Get(const std::string& key) const;
   Value Get(int64_t index) const;

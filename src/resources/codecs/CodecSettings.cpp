@@ -6,11 +6,6 @@
 namespace orvessa {
 namespace {
 
-CodecSettings& Stored() {
-  static CodecSettings settings;
-  return settings;
-}
-
 std::atomic<uint64_t>& AppliedCount() {
   static std::atomic<uint64_t> count{0};
   return count;
@@ -18,12 +13,8 @@ std::atomic<uint64_t>& AppliedCount() {
 
 }  // namespace
 
-const CodecSettings& CodecSettings::Current() {
-  return Stored();
-}
-
 void CodecSettings::Apply(CodecSettings settings) {
-  Stored() = std::move(settings);
+  AppliedSettings<CodecSettings>::Apply(std::move(settings));
   AppliedCount().fetch_add(1);
 }
 

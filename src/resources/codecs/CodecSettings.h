@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/helper/AppliedSettings.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -9,7 +11,7 @@ namespace orvessa {
 // Deployment settings of the codecs. The configuration code applies them once at start-up,
 // before the game-server connection starts its receive thread (which inflates with the size
 // limit); afterwards they are only read. Tests apply their own. Nothing logs the secrets.
-struct CodecSettings {
+struct CodecSettings : AppliedSettings<CodecSettings> {
   static constexpr uint64_t DefaultMaxDecodedBytes = uint64_t{256} << 20;
 
   // The most bytes any decoder of outside data may produce (LZMA, zlib, gzip, zip entries):
@@ -26,7 +28,7 @@ struct CodecSettings {
   // scripts do not decipher.
   std::string r1PrivateKeyXml;
 
-  static const CodecSettings& Current();
+  // Stores the settings and counts the call (see Generation).
   static void Apply(CodecSettings settings);
   // Counts the Apply calls, so that state derived from a setting (the loaded RSA key) can tell
   // that it is stale.

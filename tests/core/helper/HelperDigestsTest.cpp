@@ -34,7 +34,7 @@ TEST(DigestTest, DigestsFollowSaltB) {
   ScopedTestSalts salts;
   const uint32_t crc = Helper::GetStrCrc("Launcher.lua.bytes");
   const std::string md5 = Helper::GetStrMd5("Launcher.lua.bytes");
-  orvessa::CheckCodeSettings::Apply({kSaltA, "OtherSaltB012345"});
+  orvessa::CheckCodeSettings::Apply({{}, kSaltA, "OtherSaltB012345"});
   EXPECT_NE(Helper::GetStrCrc("Launcher.lua.bytes"), crc);
   EXPECT_NE(Helper::GetStrMd5("Launcher.lua.bytes"), md5);
   // A text longer than the check-code buffer still digests.

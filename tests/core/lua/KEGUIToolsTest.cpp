@@ -282,7 +282,7 @@ TEST_F(KEGUITools, TheDeviceIdIsMadeOnceAndKeptInThePreferences) {
 
 TEST_F(KEGUITools, NewIdsEndWithTheCheckOfTheirHeadAndTheSalt) {
   const std::string salt = "ABCDEFGHIJ0123456789";
-  orvessa::ToolkitSettings::Apply({salt});
+  orvessa::ToolkitSettings::Apply({{}, salt});
   std::set<std::string> seen;
   for (int i = 0; i < 20; ++i) {
     const std::string id = Tools::NewUUID();

@@ -193,7 +193,7 @@ TEST_F(KEGUIToolsWeb, RequestsNeedAnEntryToRunOn) {
 constexpr const char* kSignKey = "Key-19-characters!!";
 
 TEST_F(KEGUIToolsWeb, TranslationIsSignedOverTheTextAndSendsItEscaped) {
-  TranslationSettings::Apply({"127.0.0.1:" + std::to_string(server_.Port()), kSignKey, "http"});
+  TranslationSettings::Apply({{}, "127.0.0.1:" + std::to_string(server_.Port()), kSignKey, "http"});
   Run(R"(
     message = { id = 42 }
     KEGUITools.GetTranslationText('hello world 你好', 'zh-CN', keep, 42, 'room', message)
@@ -216,7 +216,7 @@ TEST_F(KEGUIToolsWeb, TranslationIsSignedOverTheTextAndSendsItEscaped) {
 
 TEST_F(KEGUIToolsWeb, TranslationWithoutAServiceSendsNothingAndSaysSoWithoutTheKey) {
   const std::string host = "127.0.0.1:" + std::to_string(server_.Port());
-  const TranslationSettings unconfigured[] = {{"", kSignKey, "http"}, {host, "", "http"}};
+  const TranslationSettings unconfigured[] = {{{}, "", kSignKey, "http"}, {{}, host, "", "http"}};
   for (const TranslationSettings& settings : unconfigured) {
     SCOPED_TRACE(settings.host);
     TranslationSettings::Apply(settings);
@@ -233,7 +233,7 @@ TEST_F(KEGUIToolsWeb, TranslationWithoutAServiceSendsNothingAndSaysSoWithoutTheK
 }
 
 TEST_F(KEGUIToolsWeb, TranslationFailureCallsBackWithoutArguments) {
-  TranslationSettings::Apply({"127.0.0.1:" + std::to_string(refusing_.Port()), kSignKey, "http"});
+  TranslationSettings::Apply({{}, "127.0.0.1:" + std::to_string(refusing_.Port()), kSignKey, "http"});
   Run("KEGUITools.GetTranslationText('hi', 'en', keep, 1, 2)");
   ASSERT_TRUE(StepUntilAnswered());
   EXPECT_EQ(ArgumentCount(), 0);

@@ -52,7 +52,7 @@ NetworkFixture::NetworkFixture()
       savedConnectTimeOut_(NetworkBehaviour::ConnectTimeOut),
       savedNetLog_(NetworkBehaviour::NetLog1),
       savedLogRecordNet_(orvessa::AppDefine::LogRecordNet) {
-  orvessa::CheckCodeSettings::Apply({"test-salt-a", kSaltB});
+  orvessa::CheckCodeSettings::Apply({{}, "test-salt-a", kSaltB});
   orvessa::Helper::Channel = 0;
   NetworkBehaviour::IsRecvTimeOut = false;
   Host().ClearAllCache();

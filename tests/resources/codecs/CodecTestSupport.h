@@ -64,7 +64,7 @@ inline orvessa::CodecSettings WithLimit(uint64_t maxDecodedBytes) {
 // The salts the fixtures were made with, for one test.
 class ScopedTestSalts {
  public:
-  ScopedTestSalts() { orvessa::CheckCodeSettings::Apply({kSaltA, kSaltB}); }
+  ScopedTestSalts() { orvessa::CheckCodeSettings::Apply({{}, kSaltA, kSaltB}); }
   ~ScopedTestSalts() { orvessa::CheckCodeSettings::Apply({}); }
   ScopedTestSalts(const ScopedTestSalts&) = delete;
   ScopedTestSalts& operator=(const ScopedTestSalts&) = delete;
