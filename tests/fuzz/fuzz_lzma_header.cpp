@@ -4,16 +4,13 @@
 #include <cstdint>
 #include <span>
 
+#include "FuzzCodecs.h"
 #include "FuzzSupport.h"
 #include "resources/codecs/CodecError.h"
-#include "resources/codecs/CodecSettings.h"
 #include "resources/codecs/KLzmaUtil.h"
 #include "resources/codecs/LzmaHelper.h"
 
 namespace {
-
-// Small, so that headers claiming large sizes are refused quickly instead of decoded.
-constexpr uint64_t kLimit = uint64_t{4} << 20;
 
 int64_t StatedSize(std::span<const uint8_t> data) {
   uint64_t size = 0;
@@ -25,9 +22,7 @@ int64_t StatedSize(std::span<const uint8_t> data) {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   fuzz_support::SilenceEngineLog();
-  orvessa::CodecSettings settings;
-  settings.maxDecodedBytes = kLimit;
-  orvessa::CodecSettings::Apply(settings);
+  fuzz_support::LimitDecodedBytes();
   return 0;
 }
 
@@ -35,7 +30,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::span<const uint8_t> input(data, size);
   try {
     const orvessa::Bytes plain = orvessa::KLzmaUtil::Decompress(input);
-    fuzz_support::Require(plain.size() <= kLimit, "the output stays within the limit");
+    fuzz_support::Require(plain.size() <= fuzz_support::kDecodedLimit,
+                          "the output stays within the limit");
     const int64_t stated = StatedSize(input);
     fuzz_support::Require(stated == -1 || plain.size() == static_cast<uint64_t>(stated),
                           "a stated size is the output's size");

@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <span>
 
+#include "FuzzCodecs.h"
 #include "FuzzSupport.h"
 #include "core/net/MessageFrame.h"
-#include "resources/codecs/CodecSettings.h"
 
 namespace {
 
@@ -17,9 +17,7 @@ constexpr uint64_t kLimit = uint64_t{1} << 20;
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   fuzz_support::SilenceEngineLog();
-  orvessa::CodecSettings settings;
-  settings.maxDecodedBytes = uint64_t{4} << 20;
-  orvessa::CodecSettings::Apply(settings);
+  fuzz_support::LimitDecodedBytes();
   return 0;
 }
 

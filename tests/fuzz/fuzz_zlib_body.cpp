@@ -3,23 +3,15 @@
 #include <cstdint>
 #include <span>
 
+#include "FuzzCodecs.h"
 #include "FuzzSupport.h"
 #include "core/helper/Helper.h"
 #include "resources/codecs/CodecError.h"
-#include "resources/codecs/CodecSettings.h"
 #include "resources/codecs/GZipHelper.h"
-
-namespace {
-
-constexpr uint64_t kLimit = uint64_t{4} << 20;
-
-}  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   fuzz_support::SilenceEngineLog();
-  orvessa::CodecSettings settings;
-  settings.maxDecodedBytes = kLimit;
-  orvessa::CodecSettings::Apply(settings);
+  fuzz_support::LimitDecodedBytes();
   return 0;
 }
 
@@ -27,7 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::span<const uint8_t> input(data, size);
   try {
     const orvessa::Bytes plain = orvessa::Helper::ZipDecompress(input, 0, -1);
-    fuzz_support::Require(plain.size() <= kLimit, "the output stays within the limit");
+    fuzz_support::Require(plain.size() <= fuzz_support::kDecodedLimit,
+                          "the output stays within the limit");
     fuzz_support::Require(
         orvessa::Helper::ZipDecompress(orvessa::Helper::ZipCompress(plain, 0), 0, -1) == plain,
         "the compressor's output inflates to its input");
@@ -35,7 +28,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   try {
     const orvessa::Bytes plain = orvessa::GZipHelper::Decompress(input);
-    fuzz_support::Require(plain.size() <= kLimit, "the gzip output stays within the limit");
+    fuzz_support::Require(plain.size() <= fuzz_support::kDecodedLimit,
+                          "the gzip output stays within the limit");
   } catch (const orvessa::CodecError&) {
   }
   return 0;
