@@ -67,6 +67,16 @@ template <class A>
 inline constexpr bool kIsObjectReference =
     std::is_lvalue_reference_v<A>&& std::is_base_of_v<engine::Object, std::remove_cvref_t<A>>;
 
+// A value read for a parameter of type A, handed over: by reference when A is one, else moved.
+template <class A, class Holder>
+A PassHeld(Holder& holder) {
+  if constexpr (std::is_reference_v<A>) {
+    return holder;
+  } else {
+    return std::move(holder);
+  }
+}
+
 // How one parameter of type A is read and handed to the callable.
 template <class A, bool kTail = false, class Enable = void>
 struct Param {
@@ -76,13 +86,7 @@ struct Param {
   static Holder Read(lua_State* L, int index, const char* name) {
     return Stack<Bare>::Read(L, index, name);
   }
-  static A Pass(Holder& holder) {
-    if constexpr (std::is_reference_v<A>) {
-      return holder;
-    } else {
-      return std::move(holder);
-    }
-  }
+  static A Pass(Holder& holder) { return PassHeld<A>(holder); }
 };
 
 // The trailing arguments, from this parameter's position on.
@@ -97,13 +101,7 @@ struct Param<A, true, void> {
     for (int i = index; i <= top; ++i) values.push_back(ReadValue(L, i));
     return values;
   }
-  static A Pass(Holder& holder) {
-    if constexpr (std::is_reference_v<A>) {
-      return holder;
-    } else {
-      return std::move(holder);
-    }
-  }
+  static A Pass(Holder& holder) { return PassHeld<A>(holder); }
 };
 
 // An engine object the callable needs alive (self of a method, or T& parameters).

@@ -90,14 +90,8 @@ void LuaState::SetGlobal(const std::string& name, const Value& value) {
 }
 
 LuaTable LuaState::NewTable() {
-  lua_State* L = Open("LuaState.NewTable");
-  std::lock_guard<std::recursive_mutex> lock(core_->Mutex());
-  LuaTable table;
-  RunProtected(L, [&](lua_State* S) {
-    lua_newtable(S);
-    table = LuaTable(Reference::FromTop(S));
-  });
-  return table;
+  Open("LuaState.NewTable");
+  return LuaTable::NewIn(*core_);
 }
 
 void LuaState::FullGC() {

@@ -9,6 +9,7 @@
 #include "engine/math/Vector3.h"
 #include "lua/ErrorReporter.h"
 #include "lua/LuaState.h"
+#include "lua/StateCore.h"
 #include "lua/ProtectedCall.h"
 #include "lua/Stack.h"
 #include "lua/ValueStack.h"
@@ -43,6 +44,11 @@ LuaTable LuaTable::NewBeside(const LuaHandle& handle) {
   StateCore& core = handle.GetReference()->Core();
   std::lock_guard<std::recursive_mutex> lock(core.Mutex());
   if (!core.L()) return {};
+  return NewIn(core);
+}
+
+LuaTable LuaTable::NewIn(StateCore& core) {
+  std::lock_guard<std::recursive_mutex> lock(core.Mutex());
   LuaTable table;
   RunProtected(core.L(), [&](lua_State* L) {
     lua_newtable(L);

@@ -10,6 +10,7 @@
 namespace lua {
 
 class LuaState;
+class StateCore;
 
 // A handle to a Lua table held by the C++ side. Reads and writes honour metatables (__index,
 // __newindex, __len), as a script's own `t.key` and `#t` do; ForEach walks the raw contents.
@@ -26,6 +27,8 @@ class LuaTable : public LuaHandle {
   // caller remembers); empty when the handle is empty or its state is gone. Throws
   // LuaException when the table cannot be made.
   static LuaTable NewBeside(const LuaHandle& handle);
+  // A new empty table in the open state of `core`. Throws LuaException when it cannot be made.
+  static LuaTable NewIn(StateCore& core);
 
   Value Get(const std::string& key) const;
   Value Get(int64_t index) const;

@@ -45,6 +45,17 @@ bool ReadComponents(lua_State* L, int index, std::initializer_list<const char*> 
   return true;
 }
 
+// A new table holding each component under its name.
+void PushComponents(lua_State* L, std::initializer_list<const char*> names,
+                    std::initializer_list<float> components) {
+  lua_createtable(L, 0, static_cast<int>(components.size()));
+  auto name = names.begin();
+  for (const float component : components) {
+    lua_pushnumber(L, component);
+    lua_setfield(L, -2, *name++);
+  }
+}
+
 }  // namespace
 
 bool TryReadColor(lua_State* L, int index, engine::Color& out) {
@@ -67,25 +78,11 @@ bool TryReadVector3(lua_State* L, int index, engine::Vector3& out) {
 }
 
 void PushColor(lua_State* L, const engine::Color& color) {
-  lua_createtable(L, 0, 4);
-  lua_pushnumber(L, color.r);
-  lua_setfield(L, -2, "r");
-  lua_pushnumber(L, color.g);
-  lua_setfield(L, -2, "g");
-  lua_pushnumber(L, color.b);
-  lua_setfield(L, -2, "b");
-  lua_pushnumber(L, color.a);
-  lua_setfield(L, -2, "a");
+  PushComponents(L, {"r", "g", "b", "a"}, {color.r, color.g, color.b, color.a});
 }
 
 void PushVector3(lua_State* L, const engine::Vector3& vector) {
-  lua_createtable(L, 0, 3);
-  lua_pushnumber(L, vector.x);
-  lua_setfield(L, -2, "x");
-  lua_pushnumber(L, vector.y);
-  lua_setfield(L, -2, "y");
-  lua_pushnumber(L, vector.z);
-  lua_setfield(L, -2, "z");
+  PushComponents(L, {"x", "y", "z"}, {vector.x, vector.y, vector.z});
 }
 
 }  // namespace lua

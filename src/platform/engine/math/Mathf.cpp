@@ -36,32 +36,33 @@ int Mathf::Abs(int value) {
   return std::abs(value);
 }
 
-float Mathf::Min(std::initializer_list<float> values) {
-  if (values.size() == 0) return 0.0f;
-  float result = *values.begin();
-  for (float v : values) result = Min(result, v);
+namespace {
+
+// The values folded pairwise from the first; 0 for none.
+template <class T, class Pick>
+T Fold(std::initializer_list<T> values, Pick pick) {
+  if (values.size() == 0) return T{0};
+  T result = *values.begin();
+  for (T v : values) result = pick(result, v);
   return result;
+}
+
+}  // namespace
+
+float Mathf::Min(std::initializer_list<float> values) {
+  return Fold(values, [](float a, float b) { return Min(a, b); });
 }
 
 int Mathf::Min(std::initializer_list<int> values) {
-  if (values.size() == 0) return 0;
-  int result = *values.begin();
-  for (int v : values) result = Min(result, v);
-  return result;
+  return Fold(values, [](int a, int b) { return Min(a, b); });
 }
 
 float Mathf::Max(std::initializer_list<float> values) {
-  if (values.size() == 0) return 0.0f;
-  float result = *values.begin();
-  for (float v : values) result = Max(result, v);
-  return result;
+  return Fold(values, [](float a, float b) { return Max(a, b); });
 }
 
 int Mathf::Max(std::initializer_list<int> values) {
-  if (values.size() == 0) return 0;
-  int result = *values.begin();
-  for (int v : values) result = Max(result, v);
-  return result;
+  return Fold(values, [](int a, int b) { return Max(a, b); });
 }
 
 float Mathf::Pow(float f, float p) {
