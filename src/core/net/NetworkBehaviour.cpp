@@ -196,26 +196,21 @@ void NetworkBehaviour::ReloadLuaBehaviour() {
 
 void NetworkBehaviour::CallScript(const lua::LuaFunction& function, int id,
                                   const MessageBody& body) {
+  if (!body) {
+    Log::Error("Empty buffer in msg, id={0}\n", id);
+    return;
+  }
+  if (NetRecorder* recorder = Recorder()) recorder->OnRecv(id);
   if (function.IsEmpty()) return;
   const std::string_view bytes(reinterpret_cast<const char*>(body->data()), body->size());
   function.Call2(lua::Value(static_cast<int64_t>(id)), lua::Value(bytes));
 }
 
 void NetworkBehaviour::OnMessage(int id, const MessageBody& body) {
-  if (!body) {
-    Log::Error("Empty buffer in msg, id={0}\n", id);
-    return;
-  }
-  if (NetRecorder* recorder = Recorder()) recorder->OnRecv(id);
   CallScript(_luaFuncOnMessageReceived, id, body);
 }
 
 void NetworkBehaviour::OnMapMessage(int id, const MessageBody& body) {
-  if (!body) {
-    Log::Error("Empty buffer in msg, id={0}\n", id);
-    return;
-  }
-  if (NetRecorder* recorder = Recorder()) recorder->OnRecv(id);
   CallScript(_luaFuncOnMapMessage, id, body);
 }
 

@@ -87,6 +87,8 @@ class NetworkBehaviour : public engine::Behaviour, public ILuaBehaviourOwner {
   void OnDestroy() override;
 
  private:
+  // A received message for `function`: one without body is reported and goes no further;
+  // otherwise the recorder is told and the function, when bound, gets (id, body bytes).
   static void CallScript(const lua::LuaFunction& function, int id, const MessageBody& body);
   // Looks for the script behaviour on the own object and binds its two functions.
   void BindLuaBehaviour();
