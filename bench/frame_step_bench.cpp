@@ -9,10 +9,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include "engine/core/Behaviour.h"
-#include "engine/core/Player.h"
-#include "engine/core/SceneObject.h"
-#include "engine/time/ClockSource.h"
+#include "platform/engine/core/Behaviour.h"
+#include "platform/engine/core/Player.h"
+#include "platform/engine/core/SceneObject.h"
+#include "platform/engine/time/ClockSource.h"
 
 namespace {
 

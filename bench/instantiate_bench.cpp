@@ -8,14 +8,14 @@
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
 
-#include "engine/core/Behaviour.h"
-#include "engine/core/ObjectStore.h"
-#include "engine/core/Player.h"
-#include "engine/core/SceneObject.h"
-#include "engine/serial/FieldBinding.h"
-#include "engine/serial/Instantiate.h"
-#include "engine/serial/TemplateAsset.h"
-#include "engine/time/ClockSource.h"
+#include "platform/engine/core/Behaviour.h"
+#include "platform/engine/core/ObjectStore.h"
+#include "platform/engine/core/Player.h"
+#include "platform/engine/core/SceneObject.h"
+#include "platform/engine/serial/FieldBinding.h"
+#include "platform/engine/serial/Instantiate.h"
+#include "platform/engine/serial/TemplateAsset.h"
+#include "platform/engine/time/ClockSource.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "lua/Lua.h"
+#include "platform/lua/Lua.h"
 
 namespace {
 

@@ -33,13 +33,13 @@
 #include "core/net/MessageFrame.h"
 #include "core/net/NetworkBehaviour.h"
 #include "core/net/NetworkSettings.h"
-#include "engine/app/Application.h"
-#include "engine/assets/Resources.h"
-#include "engine/core/ObjectStore.h"
-#include "engine/core/Player.h"
-#include "engine/core/SceneObject.h"
-#include "engine/time/ClockSource.h"
-#include "lua/Lua.h"
+#include "platform/engine/app/Application.h"
+#include "platform/engine/assets/Resources.h"
+#include "platform/engine/core/ObjectStore.h"
+#include "platform/engine/core/Player.h"
+#include "platform/engine/core/SceneObject.h"
+#include "platform/engine/time/ClockSource.h"
+#include "platform/lua/Lua.h"
 
 namespace {
 

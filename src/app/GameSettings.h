@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/app/Application.h"
-#include "engine/app/Screen.h"
-#include "engine/app/SystemInfo.h"
+#include "platform/engine/app/Application.h"
+#include "platform/engine/app/Screen.h"
+#include "platform/engine/app/SystemInfo.h"
 
 namespace orvessa::app {
 

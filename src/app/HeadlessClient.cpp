@@ -3,14 +3,14 @@
 #include <memory>
 
 #include "core/SystemTypes.h"
-#include "engine/app/Debug.h"
-#include "engine/app/StoredPreferences.h"
-#include "engine/assets/Resources.h"
-#include "engine/core/LayerMask.h"
-#include "engine/core/Player.h"
-#include "engine/core/SceneManager.h"
-#include "engine/serial/SceneFile.h"
-#include "engine/time/ClockSource.h"
+#include "platform/engine/app/Debug.h"
+#include "platform/engine/app/StoredPreferences.h"
+#include "platform/engine/assets/Resources.h"
+#include "platform/engine/core/LayerMask.h"
+#include "platform/engine/core/Player.h"
+#include "platform/engine/core/SceneManager.h"
+#include "platform/engine/serial/SceneFile.h"
+#include "platform/engine/time/ClockSource.h"
 
 namespace orvessa::app {
 

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "core/helper/Debuger.h"
-#include "engine/core/SceneObject.h"
+#include "platform/engine/core/SceneObject.h"
 
 namespace orvessa {
 

@@ -1,7 +1,7 @@
 #include "core/lua/ScriptBindings.h"
 #include "device/AndroidReturnSupport.h"
-#include "engine/core/SceneObject.h"
-#include "lua/Lua.h"
+#include "platform/engine/core/SceneObject.h"
+#include "platform/lua/Lua.h"
 
 namespace orvessa {
 

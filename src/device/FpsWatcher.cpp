@@ -2,7 +2,7 @@
 
 #include "core/helper/TextFormat.h"
 #include "core/settings/AppVersionData.h"
-#include "engine/time/Time.h"
+#include "platform/engine/time/Time.h"
 
 namespace orvessa {
 

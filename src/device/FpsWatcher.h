@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/math/Color.h"
+#include "platform/engine/math/Color.h"
 
 namespace orvessa {
 

@@ -1,13 +1,13 @@
 #include "device/SelfAudioPlayer.h"
 
-#include "engine/app/Debug.h"
-#include "engine/assets/Resources.h"
-#include "engine/audio/AudioSource.h"
-#include "engine/core/ObjectStore.h"
-#include "engine/core/SceneObject.h"
-#include "engine/render/AudioClip.h"
-#include "engine/serial/FieldBinding.h"
-#include "tween/Tweens.h"
+#include "platform/engine/app/Debug.h"
+#include "platform/engine/assets/Resources.h"
+#include "platform/engine/audio/AudioSource.h"
+#include "platform/engine/core/ObjectStore.h"
+#include "platform/engine/core/SceneObject.h"
+#include "platform/engine/render/AudioClip.h"
+#include "platform/engine/serial/FieldBinding.h"
+#include "platform/tween/Tweens.h"
 
 namespace orvessa {
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/Behaviour.h"
+#include "platform/engine/core/Behaviour.h"
 
 namespace engine::tween {
 class Tween;

@@ -1,6 +1,6 @@
 #include "core/lua/ScriptBindings.h"
 #include "device/SoundManager.h"
-#include "lua/Lua.h"
+#include "platform/lua/Lua.h"
 
 namespace orvessa {
 

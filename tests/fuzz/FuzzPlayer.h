@@ -3,10 +3,10 @@
 #include <memory>
 #include <string>
 
-#include "engine/assets/TextAsset.h"
-#include "engine/core/Player.h"
-#include "engine/serial/SerializationContext.h"
-#include "engine/time/ClockSource.h"
+#include "platform/engine/assets/TextAsset.h"
+#include "platform/engine/core/Player.h"
+#include "platform/engine/serial/SerializationContext.h"
+#include "platform/engine/time/ClockSource.h"
 #include "platform/engine/serial/SerialProbe.h"
 
 namespace fuzz_support {

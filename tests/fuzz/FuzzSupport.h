@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/app/Debug.h"
+#include "platform/engine/app/Debug.h"
 
 // Helpers shared by the fuzz targets.
 namespace fuzz_support {

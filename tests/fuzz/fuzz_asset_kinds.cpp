@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "FuzzSupport.h"
-#include "engine/assets/AssetKinds.h"
-#include "engine/core/AsyncOperation.h"
-#include "engine/core/ObjectStore.h"
-#include "engine/render/Shader.h"
-#include "engine/render/Sprite.h"
-#include "engine/render/Texture2D.h"
+#include "platform/engine/assets/AssetKinds.h"
+#include "platform/engine/core/AsyncOperation.h"
+#include "platform/engine/core/ObjectStore.h"
+#include "platform/engine/render/Shader.h"
+#include "platform/engine/render/Sprite.h"
+#include "platform/engine/render/Texture2D.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "FuzzSupport.h"
-#include "engine/assets/AssetBundle.h"
-#include "engine/core/AsyncOperation.h"
-#include "engine/core/ObjectStore.h"
+#include "platform/engine/assets/AssetBundle.h"
+#include "platform/engine/core/AsyncOperation.h"
+#include "platform/engine/core/ObjectStore.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   fuzz_support::SilenceEngineLog();

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "FuzzSupport.h"
-#include "engine/assets/BundleFormat.h"
+#include "platform/engine/assets/BundleFormat.h"
 
 namespace format = engine::bundle_format;
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "FuzzSupport.h"
-#include "engine/assets/MediaHeaders.h"
+#include "platform/engine/assets/MediaHeaders.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   fuzz_support::SilenceEngineLog();

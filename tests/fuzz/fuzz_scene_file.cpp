@@ -2,8 +2,8 @@
 // again afterwards. A failed build leaves nothing behind; the unload removes what was built.
 #include "FuzzPlayer.h"
 #include "FuzzSupport.h"
-#include "engine/core/SceneManager.h"
-#include "engine/serial/SceneFile.h"
+#include "platform/engine/core/SceneManager.h"
+#include "platform/engine/serial/SceneFile.h"
 
 using fuzz_support::FuzzPlayer;
 

@@ -8,8 +8,8 @@
 #include <nlohmann/json.hpp>
 
 #include "FuzzSupport.h"
-#include "engine/app/Application.h"
-#include "engine/app/StoredPreferences.h"
+#include "platform/engine/app/Application.h"
+#include "platform/engine/app/StoredPreferences.h"
 #include "support/TempDir.h"
 
 namespace {

@@ -4,9 +4,9 @@
 
 #include "FuzzPlayer.h"
 #include "FuzzSupport.h"
-#include "engine/core/ObjectStore.h"
-#include "engine/core/SceneObject.h"
-#include "engine/serial/TemplateFormat.h"
+#include "platform/engine/core/ObjectStore.h"
+#include "platform/engine/core/SceneObject.h"
+#include "platform/engine/serial/TemplateFormat.h"
 
 using fuzz_support::FuzzPlayer;
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/app/Debug.h"
+#include "platform/engine/app/Debug.h"
 
 namespace testing_support {
 

@@ -3,8 +3,8 @@
 #include <chrono>
 #include <thread>
 
-#include "engine/app/Application.h"
-#include "engine/time/Clock.h"
+#include "platform/engine/app/Application.h"
+#include "platform/engine/time/Clock.h"
 
 namespace testing_support {
 

@@ -8,8 +8,8 @@
 #include <gtest/gtest.h>
 
 #include "support/LogCapture.h"
-#include "engine/core/Player.h"
-#include "engine/time/ClockSource.h"
+#include "platform/engine/core/Player.h"
+#include "platform/engine/time/ClockSource.h"
 #include "support/TempDir.h"
 
 namespace testing_support {

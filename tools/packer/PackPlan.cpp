@@ -8,7 +8,7 @@
 #include <set>
 #include <system_error>
 
-#include "engine/assets/AssetPaths.h"
+#include "platform/engine/assets/AssetPaths.h"
 
 namespace orvessa::pack {
 

@@ -14,9 +14,9 @@
 #include <vector>
 
 #include "PackPlan.h"
-#include "engine/assets/AssetPaths.h"
-#include "engine/assets/BundleFormat.h"
-#include "engine/assets/ZipArchive.h"
+#include "platform/engine/assets/AssetPaths.h"
+#include "platform/engine/assets/BundleFormat.h"
+#include "platform/engine/assets/ZipArchive.h"
 
 namespace fs = std::filesystem;
 namespace bundle_format = engine::bundle_format;

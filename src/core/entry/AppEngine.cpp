@@ -9,10 +9,10 @@
 #include "core/helper/Debuger.h"
 #include "core/helper/Log.h"
 #include "core/settings/KTool.h"
-#include "engine/app/Application.h"
-#include "engine/app/SystemInfo.h"
-#include "engine/core/SceneObject.h"
-#include "engine/time/Time.h"
+#include "platform/engine/app/Application.h"
+#include "platform/engine/app/SystemInfo.h"
+#include "platform/engine/core/SceneObject.h"
+#include "platform/engine/time/Time.h"
 
 namespace orvessa {
 

@@ -8,8 +8,8 @@
 #include "core/entry/IAppEntry.h"
 #include "core/entry/IModuleInitable.h"
 #include "device/FpsWatcher.h"
-#include "engine/core/Behaviour.h"
-#include "engine/core/Ref.h"
+#include "platform/engine/core/Behaviour.h"
+#include "platform/engine/core/Ref.h"
 
 namespace engine {
 class SceneObject;

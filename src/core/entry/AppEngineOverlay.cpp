@@ -1,7 +1,7 @@
 #include "core/entry/AppEngine.h"
 
 #include "core/settings/AppDefine.h"
-#include "engine/time/Time.h"
+#include "platform/engine/time/Time.h"
 
 namespace orvessa {
 

@@ -7,10 +7,10 @@
 #include "core/entry/IniText.h"
 #include "core/helper/InvariantNumbers.h"
 #include "core/helper/Log.h"
-#include "engine/app/Application.h"
-#include "engine/app/Debug.h"
-#include "engine/assets/Resources.h"
-#include "engine/assets/TextAsset.h"
+#include "platform/engine/app/Application.h"
+#include "platform/engine/app/Debug.h"
+#include "platform/engine/assets/Resources.h"
+#include "platform/engine/assets/TextAsset.h"
 
 namespace orvessa {
 

@@ -6,9 +6,9 @@
 
 #include "core/entry/GameMode.h"
 #include "core/entry/KSGame.h"
-#include "engine/core/Ref.h"
-#include "engine/core/SceneObject.h"
-#include "ui/Image.h"
+#include "platform/engine/core/Ref.h"
+#include "platform/engine/core/SceneObject.h"
+#include "platform/ui/Image.h"
 
 namespace orvessa {
 

@@ -3,9 +3,9 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/ObjectStore.h"
-#include "engine/core/Transform.h"
-#include "tween/Tweens.h"
+#include "platform/engine/core/ObjectStore.h"
+#include "platform/engine/core/Transform.h"
+#include "platform/tween/Tweens.h"
 #include "ui/components/Anim_Widget.h"
 
 namespace orvessa {

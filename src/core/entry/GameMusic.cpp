@@ -1,9 +1,9 @@
 #include "core/entry/Game.h"
 
 #include "device/SelfAudioPlayer.h"
-#include "engine/audio/AudioListener.h"
-#include "engine/camera/Camera.h"
-#include "engine/core/Transform.h"
+#include "platform/engine/audio/AudioListener.h"
+#include "platform/engine/camera/Camera.h"
+#include "platform/engine/core/Transform.h"
 
 namespace orvessa {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/routine/Routine.h"
+#include "platform/engine/routine/Routine.h"
 
 namespace orvessa {
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/routine/Routine.h"
+#include "platform/engine/routine/Routine.h"
 
 namespace orvessa {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/app/Debug.h"
+#include "platform/engine/app/Debug.h"
 
 namespace orvessa {
 

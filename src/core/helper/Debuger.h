@@ -6,7 +6,7 @@
 #include <string>
 
 #include "core/helper/Log.h"
-#include "engine/core/Ref.h"
+#include "platform/engine/core/Ref.h"
 
 namespace orvessa {
 

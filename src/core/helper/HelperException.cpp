@@ -10,8 +10,8 @@
 #include "core/entry/AppEngine.h"
 #include "core/helper/Helper.h"
 #include "core/helper/TextFormat.h"
-#include "engine/app/Debug.h"
-#include "lua/LuaException.h"
+#include "platform/engine/app/Debug.h"
+#include "platform/lua/LuaException.h"
 
 namespace orvessa {
 namespace {

@@ -12,8 +12,8 @@
 #include "core/lua/LuaModule.h"
 #include "core/lua/ScriptFileReader.h"
 #include "core/settings/AppDefine.h"
-#include "engine/app/Application.h"
-#include "engine/app/Debug.h"
+#include "platform/engine/app/Application.h"
+#include "platform/engine/app/Debug.h"
 
 namespace orvessa {
 namespace {

@@ -11,7 +11,7 @@
 #include "core/helper/Log.h"
 #include "core/helper/TextUnits.h"
 #include "core/settings/SimpleConfig.h"
-#include "engine/app/Application.h"
+#include "platform/engine/app/Application.h"
 #include "resources/codecs/Base64.h"
 
 namespace orvessa {

@@ -8,7 +8,7 @@
 #include "core/helper/R1Decryptor.h"
 #include "core/helper/TextFormat.h"
 #include "core/settings/AppDefine.h"
-#include "engine/app/Debug.h"
+#include "platform/engine/app/Debug.h"
 #include "resources/codecs/CodecError.h"
 #include "resources/codecs/CodecSettings.h"
 #include "resources/codecs/LzmaHelper.h"

@@ -1,7 +1,7 @@
 #include "core/helper/Helper.h"
 
 #include "core/helper/InvariantNumbers.h"
-#include "engine/time/Time.h"
+#include "platform/engine/time/Time.h"
 
 namespace orvessa {
 namespace {

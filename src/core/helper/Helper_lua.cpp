@@ -6,7 +6,7 @@
 
 #include "core/helper/Helper.h"
 #include "core/lua/ScriptBindings.h"
-#include "lua/Lua.h"
+#include "platform/lua/Lua.h"
 
 namespace orvessa {
 

@@ -4,9 +4,9 @@
 #include <cstdio>
 #include <mutex>
 
-#include "engine/app/Application.h"
-#include "engine/app/Debug.h"
-#include "engine/time/Time.h"
+#include "platform/engine/app/Application.h"
+#include "platform/engine/app/Debug.h"
+#include "platform/engine/time/Time.h"
 
 namespace orvessa {
 namespace {

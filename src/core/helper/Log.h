@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "core/helper/TextFormat.h"
-#include "engine/core/Signal.h"
+#include "platform/engine/core/Signal.h"
 
 namespace orvessa {
 

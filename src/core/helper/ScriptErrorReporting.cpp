@@ -3,8 +3,8 @@
 #include <string>
 
 #include "core/helper/Helper.h"
-#include "lua/ErrorReporter.h"
-#include "lua/LuaException.h"
+#include "platform/lua/ErrorReporter.h"
+#include "platform/lua/LuaException.h"
 
 namespace orvessa {
 

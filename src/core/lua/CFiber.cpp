@@ -9,7 +9,7 @@
 #include "core/helper/Debuger.h"
 #include "core/lua/CFiberBase.h"
 #include "core/lua/PersistentHost.h"
-#include "lua/Delegates.h"
+#include "platform/lua/Delegates.h"
 
 namespace orvessa {
 

@@ -5,11 +5,11 @@
 #include <map>
 #include <memory>
 
-#include "engine/core/Behaviour.h"
-#include "engine/core/Ref.h"
-#include "engine/routine/Routine.h"
-#include "engine/routine/Yield.h"
-#include "lua/LuaFunction.h"
+#include "platform/engine/core/Behaviour.h"
+#include "platform/engine/core/Ref.h"
+#include "platform/engine/routine/Routine.h"
+#include "platform/engine/routine/Yield.h"
+#include "platform/lua/LuaFunction.h"
 
 namespace orvessa {
 

@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "engine/routine/Routine.h"
-#include "engine/routine/RoutineHandle.h"
-#include "engine/routine/Yield.h"
+#include "platform/engine/routine/Routine.h"
+#include "platform/engine/routine/RoutineHandle.h"
+#include "platform/engine/routine/Yield.h"
 
 namespace orvessa {
 

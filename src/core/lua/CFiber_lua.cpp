@@ -1,6 +1,6 @@
 #include "core/lua/CFiber.h"
 #include "core/lua/ScriptBindings.h"
-#include "lua/Lua.h"
+#include "platform/lua/Lua.h"
 
 namespace orvessa {
 

@@ -6,9 +6,9 @@
 
 #include "core/helper/Log.h"
 #include "core/lua/PersistentHost.h"
-#include "engine/core/SceneObject.h"
-#include "engine/routine/Routine.h"
-#include "engine/routine/Yield.h"
+#include "platform/engine/core/SceneObject.h"
+#include "platform/engine/routine/Routine.h"
+#include "platform/engine/routine/Yield.h"
 
 namespace orvessa {
 

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "core/lua/IWaitable.h"
-#include "engine/core/Behaviour.h"
-#include "engine/core/Ref.h"
-#include "engine/routine/RoutineHandle.h"
+#include "platform/engine/core/Behaviour.h"
+#include "platform/engine/core/Ref.h"
+#include "platform/engine/routine/RoutineHandle.h"
 
 namespace orvessa {
 

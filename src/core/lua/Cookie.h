@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "lua/LuaFunction.h"
-#include "lua/Value.h"
+#include "platform/lua/LuaFunction.h"
+#include "platform/lua/Value.h"
 
 namespace orvessa {
 

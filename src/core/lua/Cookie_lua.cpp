@@ -2,7 +2,7 @@
 
 #include "core/lua/Cookie.h"
 #include "core/lua/ScriptBindings.h"
-#include "lua/Lua.h"
+#include "platform/lua/Lua.h"
 
 namespace orvessa {
 

@@ -3,9 +3,9 @@
 #include <cstddef>
 #include <vector>
 
-#include "engine/core/MessageArg.h"
-#include "engine/core/Object.h"
-#include "lua/Value.h"
+#include "platform/engine/core/MessageArg.h"
+#include "platform/engine/core/Object.h"
+#include "platform/lua/Value.h"
 
 namespace orvessa {
 

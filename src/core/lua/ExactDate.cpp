@@ -5,8 +5,8 @@
 #include <cstddef>
 #include <string>
 
-#include "engine/time/CivilTime.h"
-#include "engine/time/Clock.h"
+#include "platform/engine/time/CivilTime.h"
+#include "platform/engine/time/Clock.h"
 
 namespace orvessa {
 

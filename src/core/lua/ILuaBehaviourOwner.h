@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/Component.h"
-#include "engine/core/TypeRegistry.h"
+#include "platform/engine/core/Component.h"
+#include "platform/engine/core/TypeRegistry.h"
 
 namespace orvessa {
 

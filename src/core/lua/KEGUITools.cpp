@@ -1,7 +1,7 @@
 #include "core/lua/KEGUITools.h"
 
 #include "core/lua/KEGUIToolsInternal.h"
-#include "lua/LuaState.h"
+#include "platform/lua/LuaState.h"
 
 namespace orvessa {
 

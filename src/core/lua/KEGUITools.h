@@ -6,9 +6,9 @@
 #include <variant>
 #include <vector>
 
-#include "lua/LuaFunction.h"
-#include "lua/LuaTable.h"
-#include "lua/Value.h"
+#include "platform/lua/LuaFunction.h"
+#include "platform/lua/LuaTable.h"
+#include "platform/lua/Value.h"
 
 namespace engine {
 class Component;

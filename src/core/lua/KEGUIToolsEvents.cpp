@@ -8,14 +8,14 @@
 #include "core/lua/EventArgs.h"
 #include "core/lua/KEGUITools.h"
 #include "core/lua/KEGUIToolsInternal.h"
-#include "engine/core/Component.h"
-#include "engine/core/Ref.h"
-#include "engine/core/SceneObject.h"
-#include "lua/ErrorReporter.h"
-#include "lua/LuaException.h"
-#include "lua/LuaFunction.h"
-#include "lua/LuaState.h"
-#include "lua/LuaTable.h"
+#include "platform/engine/core/Component.h"
+#include "platform/engine/core/Ref.h"
+#include "platform/engine/core/SceneObject.h"
+#include "platform/lua/ErrorReporter.h"
+#include "platform/lua/LuaException.h"
+#include "platform/lua/LuaFunction.h"
+#include "platform/lua/LuaState.h"
+#include "platform/lua/LuaTable.h"
 
 namespace orvessa {
 

@@ -9,7 +9,7 @@
 #include "core/lua/KEGUITools.h"
 #include "core/lua/ToolkitSettings.h"
 #include "core/settings/SeedRandom.h"
-#include "engine/app/StoredPreferences.h"
+#include "platform/engine/app/StoredPreferences.h"
 #include "resources/codecs/Base64.h"
 
 namespace orvessa {

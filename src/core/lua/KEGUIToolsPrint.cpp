@@ -5,12 +5,12 @@
 #include "core/helper/Helper.h"
 #include "core/lua/KEGUITools.h"
 #include "core/lua/KEGUIToolsInternal.h"
-#include "engine/core/SceneObject.h"
-#include "engine/core/Transform.h"
-#include "lua/ErrorReporter.h"
-#include "lua/LuaException.h"
-#include "lua/LuaFunction.h"
-#include "lua/LuaState.h"
+#include "platform/engine/core/SceneObject.h"
+#include "platform/engine/core/Transform.h"
+#include "platform/lua/ErrorReporter.h"
+#include "platform/lua/LuaException.h"
+#include "platform/lua/LuaFunction.h"
+#include "platform/lua/LuaState.h"
 
 namespace orvessa {
 

@@ -4,8 +4,8 @@
 #include "core/entry/KSGame.h"
 #include "core/helper/Log.h"
 #include "core/lua/KEGUITools.h"
-#include "engine/core/SceneManager.h"
-#include "engine/core/SceneObject.h"
+#include "platform/engine/core/SceneManager.h"
+#include "platform/engine/core/SceneObject.h"
 
 namespace orvessa {
 

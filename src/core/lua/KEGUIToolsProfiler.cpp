@@ -9,8 +9,8 @@
 #include "core/helper/TextFormat.h"
 #include "core/lua/KEGUITools.h"
 #include "core/lua/KEGUIToolsInternal.h"
-#include "engine/time/Clock.h"
-#include "engine/time/Time.h"
+#include "platform/engine/time/Clock.h"
+#include "platform/engine/time/Time.h"
 
 namespace orvessa {
 

@@ -6,9 +6,9 @@
 #include "core/lua/KEGUITools.h"
 #include "core/settings/AppDefine.h"
 #include "core/settings/AppLogMask.h"
-#include "engine/app/Application.h"
-#include "engine/app/Debug.h"
-#include "engine/app/PackageReader.h"
+#include "platform/engine/app/Application.h"
+#include "platform/engine/app/Debug.h"
+#include "platform/engine/app/PackageReader.h"
 #include "resources/loaders/KResourceModule.h"
 
 namespace orvessa {

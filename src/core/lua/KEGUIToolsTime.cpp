@@ -8,8 +8,8 @@
 #include "core/lua/KEGUIToolsInternal.h"
 #include "core/settings/DateEx.h"
 #include "core/settings/KTool.h"
-#include "engine/time/CivilTime.h"
-#include "engine/time/Clock.h"
+#include "platform/engine/time/CivilTime.h"
+#include "platform/engine/time/Clock.h"
 
 namespace orvessa {
 

@@ -3,8 +3,8 @@
 
 #include "core/entry/KSGame.h"
 #include "core/lua/KEGUITools.h"
-#include "engine/core/SceneObject.h"
-#include "engine/core/Transform.h"
+#include "platform/engine/core/SceneObject.h"
+#include "platform/engine/core/Transform.h"
 #include "ui/window/UIWindowAsset.h"
 #include "ui/window/WindowInteractHelper.h"
 

@@ -4,11 +4,11 @@
 
 #include "core/lua/KEGUITools.h"
 #include "core/lua/ScriptBindings.h"
-#include "engine/core/Component.h"
-#include "engine/core/SceneObject.h"
-#include "engine/core/Transform.h"
-#include "lua/Lua.h"
-#include "ui/RectTransform.h"
+#include "platform/engine/core/Component.h"
+#include "platform/engine/core/SceneObject.h"
+#include "platform/engine/core/Transform.h"
+#include "platform/lua/Lua.h"
+#include "platform/ui/RectTransform.h"
 #include "ui/window/WindowInteractHelper.h"
 
 namespace orvessa {

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "core/helper/Log.h"
-#include "engine/core/Component.h"
-#include "engine/core/SceneObject.h"
-#include "lua/LuaTable.h"
-#include "lua/Value.h"
+#include "platform/engine/core/Component.h"
+#include "platform/engine/core/SceneObject.h"
+#include "platform/lua/LuaTable.h"
+#include "platform/lua/Value.h"
 
 namespace orvessa {
 

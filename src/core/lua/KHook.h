@@ -6,7 +6,7 @@
 #include "core/lua/CallbackList.h"
 #include "core/lua/Delegate.h"
 #include "core/lua/ObjectArray.h"
-#include "lua/LuaFunction.h"
+#include "platform/lua/LuaFunction.h"
 
 namespace orvessa {
 

@@ -4,7 +4,7 @@
 
 #include "core/lua/KHook.h"
 #include "core/lua/ScriptBindings.h"
-#include "lua/Lua.h"
+#include "platform/lua/Lua.h"
 
 namespace orvessa {
 

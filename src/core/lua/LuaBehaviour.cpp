@@ -5,8 +5,8 @@
 
 #include "core/helper/Debuger.h"
 #include "core/lua/LuaModule.h"
-#include "engine/app/Debug.h"
-#include "engine/serial/FieldBinding.h"
+#include "platform/engine/app/Debug.h"
+#include "platform/engine/serial/FieldBinding.h"
 
 namespace orvessa {
 

@@ -3,8 +3,8 @@
 
 #include "core/lua/LuaBehaviour.h"
 #include "core/lua/ScriptBindings.h"
-#include "engine/core/SceneObject.h"
-#include "lua/Lua.h"
+#include "platform/engine/core/SceneObject.h"
+#include "platform/lua/Lua.h"
 
 namespace orvessa {
 

@@ -14,8 +14,8 @@
 #include "core/lua/ScriptBindings.h"
 #include "core/lua/ScriptFileReader.h"
 #include "core/settings/AppDefine.h"
-#include "engine/app/Debug.h"
-#include "engine/app/SystemInfo.h"
+#include "platform/engine/app/Debug.h"
+#include "platform/engine/app/SystemInfo.h"
 #include "resources/codecs/LzmaHelper.h"
 
 namespace orvessa {

@@ -14,7 +14,7 @@
 
 #include "core/entry/IModuleInitable.h"
 #include "core/helper/ByteArray.h"
-#include "lua/Lua.h"
+#include "platform/lua/Lua.h"
 
 namespace orvessa {
 

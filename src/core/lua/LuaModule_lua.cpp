@@ -3,7 +3,7 @@
 
 #include "core/lua/LuaModule.h"
 #include "core/lua/ScriptBindings.h"
-#include "lua/Lua.h"
+#include "platform/lua/Lua.h"
 
 namespace orvessa {
 

@@ -5,10 +5,10 @@
 #include <string>
 #include <type_traits>
 
-#include "lua/LuaException.h"
-#include "lua/LuaFunction.h"
-#include "lua/LuaTable.h"
-#include "lua/Value.h"
+#include "platform/lua/LuaException.h"
+#include "platform/lua/LuaFunction.h"
+#include "platform/lua/LuaTable.h"
+#include "platform/lua/Value.h"
 
 namespace orvessa {
 

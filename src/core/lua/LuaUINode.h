@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/SceneObject.h"
-#include "lua/Lua.h"
+#include "platform/engine/core/SceneObject.h"
+#include "platform/lua/Lua.h"
 #include "resources/cache/SpawnBehaviour.h"
 
 namespace orvessa {

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "engine/core/Component.h"
-#include "engine/core/SceneManager.h"
-#include "engine/core/SceneObject.h"
+#include "platform/engine/core/Component.h"
+#include "platform/engine/core/SceneManager.h"
+#include "platform/engine/core/SceneObject.h"
 
 namespace orvessa {
 

@@ -1,6 +1,6 @@
 #include "core/lua/ScriptBindings.h"
 
-#include "lua/LuaState.h"
+#include "platform/lua/LuaState.h"
 
 namespace orvessa {
 

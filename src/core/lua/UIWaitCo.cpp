@@ -6,11 +6,11 @@
 #include <utility>
 
 #include "core/helper/Log.h"
-#include "engine/core/Behaviour.h"
-#include "engine/core/Player.h"
-#include "engine/core/Ref.h"
-#include "engine/routine/Routine.h"
-#include "engine/routine/Yield.h"
+#include "platform/engine/core/Behaviour.h"
+#include "platform/engine/core/Player.h"
+#include "platform/engine/core/Ref.h"
+#include "platform/engine/routine/Routine.h"
+#include "platform/engine/routine/Yield.h"
 
 namespace orvessa {
 

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "engine/routine/RoutineHandle.h"
+#include "platform/engine/routine/RoutineHandle.h"
 
 namespace engine {
 class Behaviour;

@@ -8,7 +8,7 @@
 #include "core/lua/KEGUITools.h"
 #include "core/net/MessageFrame.h"
 #include "core/net/NetworkSettings.h"
-#include "engine/app/Debug.h"
+#include "platform/engine/app/Debug.h"
 
 // The connection's life cycle: connect and its completion, send, close, drop and destroy. The
 // receive thread is in GameNetworkRecv.cpp, the pump in GameNetworkPump.cpp.

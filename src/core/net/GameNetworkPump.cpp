@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "core/net/GameNetwork.h"
-#include "engine/time/Time.h"
+#include "platform/engine/time/Time.h"
 
 // The pump: the main thread's once-per-frame hand-over of the connect result, the queued
 // messages and a lost connection.

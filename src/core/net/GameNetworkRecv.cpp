@@ -12,8 +12,8 @@
 #include "core/helper/TextFormat.h"
 #include "core/net/GameNetwork.h"
 #include "core/net/MessageFrame.h"
-#include "engine/app/Application.h"
-#include "engine/app/Debug.h"
+#include "platform/engine/app/Application.h"
+#include "platform/engine/app/Debug.h"
 
 // The receive thread: reads header and body of each message, decodes it and queues it.
 // Whatever it reports goes onto MessageDisp's stacks (the main thread hands it on), except the

@@ -4,7 +4,7 @@
 
 #include "core/helper/TextFormat.h"
 #include "core/lua/KEGUITools.h"
-#include "engine/app/Debug.h"
+#include "platform/engine/app/Debug.h"
 
 namespace orvessa {
 namespace {

@@ -12,10 +12,10 @@
 
 #include "core/helper/TextFormat.h"
 #include "core/lua/KEGUITools.h"
-#include "engine/app/Application.h"
-#include "engine/app/Debug.h"
-#include "engine/core/SceneObject.h"
-#include "engine/core/Transform.h"
+#include "platform/engine/app/Application.h"
+#include "platform/engine/app/Debug.h"
+#include "platform/engine/core/SceneObject.h"
+#include "platform/engine/core/Transform.h"
 
 namespace orvessa {
 

@@ -17,13 +17,13 @@
 #include "core/lua/LuaBehaviour.h"
 #include "core/net/NetRecorder.h"
 #include "core/settings/AppDefine.h"
-#include "engine/app/Application.h"
-#include "engine/app/Debug.h"
-#include "engine/core/ObjectStore.h"
-#include "engine/core/SceneObject.h"
-#include "engine/time/Time.h"
-#include "lua/LuaException.h"
-#include "lua/Value.h"
+#include "platform/engine/app/Application.h"
+#include "platform/engine/app/Debug.h"
+#include "platform/engine/core/ObjectStore.h"
+#include "platform/engine/core/SceneObject.h"
+#include "platform/engine/time/Time.h"
+#include "platform/lua/LuaException.h"
+#include "platform/lua/Value.h"
 
 namespace orvessa {
 namespace {

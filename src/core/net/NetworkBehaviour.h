@@ -8,9 +8,9 @@
 #include "core/lua/ILuaBehaviourOwner.h"
 #include "core/net/GameMessage.h"
 #include "core/net/GameNetwork.h"
-#include "engine/core/Behaviour.h"
-#include "engine/core/Ref.h"
-#include "lua/LuaFunction.h"
+#include "platform/engine/core/Behaviour.h"
+#include "platform/engine/core/Ref.h"
+#include "platform/lua/LuaFunction.h"
 
 namespace orvessa {
 

@@ -7,8 +7,8 @@
 
 #include "core/helper/Log.h"
 #include "core/net/NetworkHttpSettings.h"
-#include "engine/routine/Yield.h"
-#include "lua/Value.h"
+#include "platform/engine/routine/Yield.h"
+#include "platform/lua/Value.h"
 
 namespace orvessa {
 

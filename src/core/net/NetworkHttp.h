@@ -6,12 +6,12 @@
 #include <optional>
 #include <string>
 
-#include "engine/core/Behaviour.h"
-#include "engine/core/Ref.h"
-#include "engine/routine/Routine.h"
-#include "http/Form.h"
-#include "http/Request.h"
-#include "lua/LuaFunction.h"
+#include "platform/engine/core/Behaviour.h"
+#include "platform/engine/core/Ref.h"
+#include "platform/engine/routine/Routine.h"
+#include "platform/http/Form.h"
+#include "platform/http/Request.h"
+#include "platform/lua/LuaFunction.h"
 
 namespace orvessa {
 

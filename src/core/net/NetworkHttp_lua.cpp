@@ -7,7 +7,7 @@
 
 #include "core/lua/ScriptBindings.h"
 #include "core/net/NetworkHttp.h"
-#include "lua/Lua.h"
+#include "platform/lua/Lua.h"
 
 namespace orvessa {
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/time/Time.h"
+#include "platform/engine/time/Time.h"
 
 namespace orvessa {
 

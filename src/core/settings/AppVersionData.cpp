@@ -4,9 +4,9 @@
 
 #include "core/helper/TextFormat.h"
 #include "core/settings/SimpleConfig.h"
-#include "engine/app/Debug.h"
-#include "engine/assets/Resources.h"
-#include "engine/assets/TextAsset.h"
+#include "platform/engine/app/Debug.h"
+#include "platform/engine/assets/Resources.h"
+#include "platform/engine/assets/TextAsset.h"
 
 namespace orvessa {
 

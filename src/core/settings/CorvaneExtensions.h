@@ -3,10 +3,10 @@
 #include <cstdint>
 #include <string_view>
 
-#include "engine/core/Transform.h"
-#include "engine/math/Vector2.h"
-#include "engine/math/Vector3.h"
-#include "ui/RectTransform.h"
+#include "platform/engine/core/Transform.h"
+#include "platform/engine/math/Vector2.h"
+#include "platform/engine/math/Vector3.h"
+#include "platform/ui/RectTransform.h"
 
 namespace orvessa {
 

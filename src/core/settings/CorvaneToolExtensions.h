@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "core/helper/TextFormat.h"
-#include "engine/time/Clock.h"
+#include "platform/engine/time/Clock.h"
 
 namespace orvessa {
 

@@ -5,7 +5,7 @@
 
 #include "core/helper/Log.h"
 #include "core/settings/DateExZone.h"
-#include "engine/time/Clock.h"
+#include "platform/engine/time/Clock.h"
 
 namespace orvessa {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/time/CivilTime.h"
+#include "platform/engine/time/CivilTime.h"
 
 namespace orvessa {
 

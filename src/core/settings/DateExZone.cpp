@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "engine/time/Clock.h"
+#include "platform/engine/time/Clock.h"
 
 namespace orvessa {
 

@@ -5,7 +5,7 @@
 
 #include "core/lua/ScriptBindings.h"
 #include "core/settings/DateEx.h"
-#include "lua/Lua.h"
+#include "platform/lua/Lua.h"
 
 namespace orvessa {
 

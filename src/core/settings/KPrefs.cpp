@@ -1,6 +1,6 @@
 #include "core/settings/KPrefs.h"
 
-#include "engine/app/StoredPreferences.h"
+#include "platform/engine/app/StoredPreferences.h"
 
 namespace orvessa {
 namespace {

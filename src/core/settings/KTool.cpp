@@ -9,9 +9,9 @@
 #include <random>
 
 #include "core/helper/TextUnits.h"
-#include "engine/app/Application.h"
-#include "engine/core/ObjectStore.h"
-#include "engine/time/Clock.h"
+#include "platform/engine/app/Application.h"
+#include "platform/engine/core/ObjectStore.h"
+#include "platform/engine/time/Clock.h"
 
 namespace orvessa {
 

@@ -15,11 +15,11 @@
 #include "core/settings/DateEx.h"
 #include "core/settings/KToolTypes.h"
 #include "core/settings/NewListValue.h"
-#include "engine/core/Ref.h"
-#include "engine/core/SceneObject.h"
-#include "engine/core/Transform.h"
-#include "engine/core/TypeRegistry.h"
-#include "engine/render/Shader.h"
+#include "platform/engine/core/Ref.h"
+#include "platform/engine/core/SceneObject.h"
+#include "platform/engine/core/Transform.h"
+#include "platform/engine/core/TypeRegistry.h"
+#include "platform/engine/render/Shader.h"
 
 namespace orvessa {
 

@@ -1,9 +1,9 @@
 #include "core/settings/LayerUtil.h"
 
 #include "core/helper/Log.h"
-#include "engine/core/LayerMask.h"
-#include "engine/core/SceneObject.h"
-#include "engine/core/Transform.h"
+#include "platform/engine/core/LayerMask.h"
+#include "platform/engine/core/SceneObject.h"
+#include "platform/engine/core/Transform.h"
 
 namespace orvessa {
 

@@ -1,7 +1,7 @@
 #include "core/settings/PrefesDataStore.h"
 
 #include "core/helper/Log.h"
-#include "engine/app/StoredPreferences.h"
+#include "platform/engine/app/StoredPreferences.h"
 
 namespace orvessa {
 namespace {

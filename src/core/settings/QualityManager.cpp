@@ -1,6 +1,6 @@
 #include "core/settings/QualityManager.h"
 
-#include "engine/app/Screen.h"
+#include "platform/engine/app/Screen.h"
 
 namespace orvessa {
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/core/Transform.h"
+#include "platform/engine/core/Transform.h"
 
 namespace orvessa {
 

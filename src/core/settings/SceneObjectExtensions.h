@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/core/SceneObject.h"
+#include "platform/engine/core/SceneObject.h"
 
 namespace orvessa {
 

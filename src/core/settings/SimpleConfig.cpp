@@ -7,8 +7,8 @@
 
 #include "core/helper/InvariantNumbers.h"
 #include "core/helper/TextFormat.h"
-#include "engine/app/Application.h"
-#include "engine/app/Debug.h"
+#include "platform/engine/app/Application.h"
+#include "platform/engine/app/Debug.h"
 
 namespace orvessa {
 

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/math/Vector3.h"
+#include "platform/engine/math/Vector3.h"
 
 namespace orvessa {
 

@@ -2,8 +2,8 @@
 
 #include "core/helper/Log.h"
 #include "core/helper/TextFormat.h"
-#include "engine/core/Transform.h"
-#include "tween/Tweens.h"
+#include "platform/engine/core/Transform.h"
+#include "platform/tween/Tweens.h"
 
 namespace orvessa {
 

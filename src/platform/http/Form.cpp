@@ -1,4 +1,4 @@
-#include "http/Form.h"
+#include "platform/http/Form.h"
 
 #include <curl/curl.h>
 

@@ -1,13 +1,13 @@
-#include "http/HttpClient.h"
+#include "platform/http/HttpClient.h"
 
 #include <curl/curl.h>
 
 #include <algorithm>
 #include <utility>
 
-#include "engine/core/CallbackGuard.h"
-#include "engine/core/Player.h"
-#include "http/Request.h"
+#include "platform/engine/core/CallbackGuard.h"
+#include "platform/engine/core/Player.h"
+#include "platform/http/Request.h"
 
 namespace engine::http {
 

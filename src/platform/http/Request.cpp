@@ -1,4 +1,4 @@
-#include "http/Request.h"
+#include "platform/http/Request.h"
 
 #include <curl/curl.h>
 
@@ -6,7 +6,7 @@
 #include <string_view>
 #include <utility>
 
-#include "http/HttpClient.h"
+#include "platform/http/HttpClient.h"
 
 namespace engine::http {
 

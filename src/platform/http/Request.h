@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/AsyncOperation.h"
-#include "http/Form.h"
+#include "platform/engine/core/AsyncOperation.h"
+#include "platform/http/Form.h"
 
 namespace engine::http {
 

@@ -1,4 +1,4 @@
-#include "lua/ArgumentError.h"
+#include "platform/lua/ArgumentError.h"
 
 #include <cstdlib>
 #include <cstring>

@@ -1,11 +1,11 @@
-#include "lua/BoundFunction.h"
+#include "platform/lua/BoundFunction.h"
 
 #include <cstdlib>
 #include <new>
 #include <string>
 
-#include "lua/LuaException.h"
-#include "lua/StackGuard.h"
+#include "platform/lua/LuaException.h"
+#include "platform/lua/StackGuard.h"
 
 namespace lua::detail {
 

@@ -12,7 +12,7 @@
 
 #include <lua.hpp>
 
-#include "lua/Stack.h"
+#include "platform/lua/Stack.h"
 
 namespace lua {
 

@@ -1,10 +1,10 @@
-#include "lua/ClassBinder.h"
+#include "platform/lua/ClassBinder.h"
 
 #include <mutex>
 
-#include "engine/core/TypeRegistry.h"
-#include "lua/LuaException.h"
-#include "lua/ProtectedCall.h"
+#include "platform/engine/core/TypeRegistry.h"
+#include "platform/lua/LuaException.h"
+#include "platform/lua/ProtectedCall.h"
 
 namespace lua {
 

@@ -4,11 +4,11 @@
 #include <type_traits>
 #include <utility>
 
-#include "engine/core/Object.h"
-#include "engine/core/TypeRegistry.h"
-#include "lua/BoundFunction.h"
-#include "lua/LuaState.h"
-#include "lua/ProxyClass.h"
+#include "platform/engine/core/Object.h"
+#include "platform/engine/core/TypeRegistry.h"
+#include "platform/lua/BoundFunction.h"
+#include "platform/lua/LuaState.h"
+#include "platform/lua/ProxyClass.h"
 
 namespace lua {
 

@@ -1,9 +1,9 @@
-#include "lua/Delegates.h"
+#include "platform/lua/Delegates.h"
 
 #include <memory>
 
-#include "lua/ErrorReporter.h"
-#include "lua/LuaRoutine.h"
+#include "platform/lua/ErrorReporter.h"
+#include "platform/lua/LuaRoutine.h"
 
 namespace lua {
 

@@ -6,10 +6,10 @@
 #include <type_traits>
 #include <vector>
 
-#include "engine/event/Event.h"
-#include "engine/routine/Routine.h"
-#include "lua/LuaFunction.h"
-#include "lua/Value.h"
+#include "platform/engine/event/Event.h"
+#include "platform/engine/routine/Routine.h"
+#include "platform/lua/LuaFunction.h"
+#include "platform/lua/Value.h"
 
 namespace lua {
 

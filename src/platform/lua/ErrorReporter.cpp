@@ -1,8 +1,8 @@
-#include "lua/ErrorReporter.h"
+#include "platform/lua/ErrorReporter.h"
 
 #include <exception>
 
-#include "engine/app/Debug.h"
+#include "platform/engine/app/Debug.h"
 
 namespace lua {
 

@@ -1,11 +1,11 @@
 #pragma once
 
 // The binding layer in one include: states, handles, values, class binding, delegates.
-#include "lua/ClassBinder.h"
-#include "lua/Delegates.h"
-#include "lua/ErrorReporter.h"
-#include "lua/LuaException.h"
-#include "lua/LuaFunction.h"
-#include "lua/LuaState.h"
-#include "lua/LuaTable.h"
-#include "lua/Value.h"
+#include "platform/lua/ClassBinder.h"
+#include "platform/lua/Delegates.h"
+#include "platform/lua/ErrorReporter.h"
+#include "platform/lua/LuaException.h"
+#include "platform/lua/LuaFunction.h"
+#include "platform/lua/LuaState.h"
+#include "platform/lua/LuaTable.h"
+#include "platform/lua/Value.h"

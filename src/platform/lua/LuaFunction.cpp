@@ -1,11 +1,11 @@
-#include "lua/LuaFunction.h"
+#include "platform/lua/LuaFunction.h"
 
 #include <exception>
 #include <mutex>
 
-#include "lua/ErrorReporter.h"
-#include "lua/ProtectedCall.h"
-#include "lua/ValueStack.h"
+#include "platform/lua/ErrorReporter.h"
+#include "platform/lua/ProtectedCall.h"
+#include "platform/lua/ValueStack.h"
 
 namespace lua {
 

@@ -3,8 +3,8 @@
 #include <optional>
 #include <vector>
 
-#include "lua/LuaHandle.h"
-#include "lua/Value.h"
+#include "platform/lua/LuaHandle.h"
+#include "platform/lua/Value.h"
 
 namespace lua {
 

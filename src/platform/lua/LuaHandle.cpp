@@ -1,8 +1,8 @@
-#include "lua/LuaHandle.h"
+#include "platform/lua/LuaHandle.h"
 
 #include <string>
 
-#include "engine/app/Debug.h"
+#include "platform/engine/app/Debug.h"
 
 namespace lua {
 

@@ -5,7 +5,7 @@
 
 #include <lua.hpp>
 
-#include "lua/Reference.h"
+#include "platform/lua/Reference.h"
 
 namespace lua {
 

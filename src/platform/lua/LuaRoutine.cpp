@@ -1,13 +1,13 @@
-#include "lua/LuaRoutine.h"
+#include "platform/lua/LuaRoutine.h"
 
 #include <exception>
 #include <mutex>
 #include <string>
 
-#include "engine/app/Debug.h"
-#include "lua/ErrorReporter.h"
-#include "lua/LuaException.h"
-#include "lua/ValueStack.h"
+#include "platform/engine/app/Debug.h"
+#include "platform/lua/ErrorReporter.h"
+#include "platform/lua/LuaException.h"
+#include "platform/lua/ValueStack.h"
 
 namespace lua {
 

@@ -6,11 +6,11 @@
 
 #include <lua.hpp>
 
-#include "engine/routine/RoutineStepper.h"
-#include "engine/routine/Yield.h"
-#include "lua/LuaFunction.h"
-#include "lua/Reference.h"
-#include "lua/Value.h"
+#include "platform/engine/routine/RoutineStepper.h"
+#include "platform/engine/routine/Yield.h"
+#include "platform/lua/LuaFunction.h"
+#include "platform/lua/Reference.h"
+#include "platform/lua/Value.h"
 
 namespace lua {
 

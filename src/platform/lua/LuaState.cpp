@@ -1,9 +1,9 @@
-#include "lua/LuaState.h"
+#include "platform/lua/LuaState.h"
 
-#include "engine/app/Debug.h"
-#include "lua/LuaException.h"
-#include "lua/ProtectedCall.h"
-#include "lua/ValueStack.h"
+#include "platform/engine/app/Debug.h"
+#include "platform/lua/LuaException.h"
+#include "platform/lua/ProtectedCall.h"
+#include "platform/lua/ValueStack.h"
 
 namespace lua {
 

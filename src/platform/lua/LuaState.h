@@ -10,9 +10,9 @@
 
 #include <lua.hpp>
 
-#include "lua/LuaTable.h"
-#include "lua/StateCore.h"
-#include "lua/Value.h"
+#include "platform/lua/LuaTable.h"
+#include "platform/lua/StateCore.h"
+#include "platform/lua/Value.h"
 
 namespace lua {
 

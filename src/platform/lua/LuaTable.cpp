@@ -1,18 +1,18 @@
-#include "lua/LuaTable.h"
+#include "platform/lua/LuaTable.h"
 
 #include <mutex>
 #include <utility>
 #include <vector>
 
-#include "engine/app/Debug.h"
-#include "engine/math/Color.h"
-#include "engine/math/Vector3.h"
-#include "lua/ErrorReporter.h"
-#include "lua/LuaState.h"
-#include "lua/StateCore.h"
-#include "lua/ProtectedCall.h"
-#include "lua/Stack.h"
-#include "lua/ValueStack.h"
+#include "platform/engine/app/Debug.h"
+#include "platform/engine/math/Color.h"
+#include "platform/engine/math/Vector3.h"
+#include "platform/lua/ErrorReporter.h"
+#include "platform/lua/LuaState.h"
+#include "platform/lua/StateCore.h"
+#include "platform/lua/ProtectedCall.h"
+#include "platform/lua/Stack.h"
+#include "platform/lua/ValueStack.h"
 
 namespace lua {
 

@@ -4,8 +4,8 @@
 #include <functional>
 #include <string>
 
-#include "lua/LuaHandle.h"
-#include "lua/Value.h"
+#include "platform/lua/LuaHandle.h"
+#include "platform/lua/Value.h"
 
 namespace lua {
 

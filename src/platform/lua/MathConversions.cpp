@@ -1,4 +1,4 @@
-#include "lua/MathConversions.h"
+#include "platform/lua/MathConversions.h"
 
 #include <initializer_list>
 

@@ -2,8 +2,8 @@
 
 #include <lua.hpp>
 
-#include "engine/math/Color.h"
-#include "engine/math/Vector3.h"
+#include "platform/engine/math/Color.h"
+#include "platform/engine/math/Vector3.h"
 
 namespace lua {
 

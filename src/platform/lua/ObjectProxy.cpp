@@ -1,12 +1,12 @@
-#include "lua/ObjectProxy.h"
+#include "platform/lua/ObjectProxy.h"
 
 #include <cstdlib>
 #include <new>
 
-#include "engine/core/Component.h"
-#include "lua/LuaException.h"
-#include "lua/ProxyClass.h"
-#include "lua/StackGuard.h"
+#include "platform/engine/core/Component.h"
+#include "platform/lua/LuaException.h"
+#include "platform/lua/ProxyClass.h"
+#include "platform/lua/StackGuard.h"
 
 namespace lua {
 

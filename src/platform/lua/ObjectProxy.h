@@ -2,8 +2,8 @@
 
 #include <lua.hpp>
 
-#include "engine/core/Object.h"
-#include "engine/core/Ref.h"
+#include "platform/engine/core/Object.h"
+#include "platform/engine/core/Ref.h"
 
 namespace lua {
 

@@ -1,6 +1,6 @@
-#include "lua/ProtectedCall.h"
+#include "platform/lua/ProtectedCall.h"
 
-#include "lua/StateCore.h"
+#include "platform/lua/StateCore.h"
 
 namespace lua {
 

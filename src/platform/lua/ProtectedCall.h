@@ -6,9 +6,9 @@
 
 #include <lua.hpp>
 
-#include "lua/LuaException.h"
-#include "lua/StackGuard.h"
-#include "lua/StateCore.h"
+#include "platform/lua/LuaException.h"
+#include "platform/lua/StackGuard.h"
+#include "platform/lua/StateCore.h"
 
 namespace lua {
 

@@ -1,9 +1,9 @@
-#include "lua/ProxyClass.h"
+#include "platform/lua/ProxyClass.h"
 
-#include "engine/core/TypeRegistry.h"
-#include "lua/LuaException.h"
-#include "lua/ObjectProxy.h"
-#include "lua/StackGuard.h"
+#include "platform/engine/core/TypeRegistry.h"
+#include "platform/lua/LuaException.h"
+#include "platform/lua/ObjectProxy.h"
+#include "platform/lua/StackGuard.h"
 
 namespace lua {
 

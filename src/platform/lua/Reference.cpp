@@ -1,8 +1,8 @@
-#include "lua/Reference.h"
+#include "platform/lua/Reference.h"
 
 #include <mutex>
 
-#include "lua/LuaException.h"
+#include "platform/lua/LuaException.h"
 
 namespace lua {
 

@@ -5,7 +5,7 @@
 
 #include <lua.hpp>
 
-#include "lua/StateCore.h"
+#include "platform/lua/StateCore.h"
 
 namespace lua {
 

@@ -10,19 +10,19 @@
 
 #include <lua.hpp>
 
-#include "engine/core/Object.h"
-#include "engine/core/Ref.h"
-#include "engine/math/Color.h"
-#include "engine/math/Vector3.h"
-#include "engine/routine/Routine.h"
-#include "lua/ArgumentError.h"
-#include "lua/Delegates.h"
-#include "lua/LuaFunction.h"
-#include "lua/LuaTable.h"
-#include "lua/MathConversions.h"
-#include "lua/ObjectProxy.h"
-#include "lua/Value.h"
-#include "lua/ValueStack.h"
+#include "platform/engine/core/Object.h"
+#include "platform/engine/core/Ref.h"
+#include "platform/engine/math/Color.h"
+#include "platform/engine/math/Vector3.h"
+#include "platform/engine/routine/Routine.h"
+#include "platform/lua/ArgumentError.h"
+#include "platform/lua/Delegates.h"
+#include "platform/lua/LuaFunction.h"
+#include "platform/lua/LuaTable.h"
+#include "platform/lua/MathConversions.h"
+#include "platform/lua/ObjectProxy.h"
+#include "platform/lua/Value.h"
+#include "platform/lua/ValueStack.h"
 
 namespace lua {
 

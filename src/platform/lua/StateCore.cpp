@@ -1,10 +1,10 @@
-#include "lua/StateCore.h"
+#include "platform/lua/StateCore.h"
 
 #include <atomic>
 #include <cstring>
 #include <string>
 
-#include "lua/LuaException.h"
+#include "platform/lua/LuaException.h"
 
 namespace lua {
 

@@ -1,7 +1,7 @@
-#include "lua/Value.h"
+#include "platform/lua/Value.h"
 
-#include "lua/LuaFunction.h"
-#include "lua/LuaTable.h"
+#include "platform/lua/LuaFunction.h"
+#include "platform/lua/LuaTable.h"
 
 namespace lua {
 

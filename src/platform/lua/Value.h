@@ -8,9 +8,9 @@
 #include <variant>
 #include <vector>
 
-#include "engine/core/Object.h"
-#include "engine/core/Ref.h"
-#include "lua/Reference.h"
+#include "platform/engine/core/Object.h"
+#include "platform/engine/core/Ref.h"
+#include "platform/lua/Reference.h"
 
 namespace lua {
 

@@ -1,9 +1,9 @@
-#include "lua/ValueStack.h"
+#include "platform/lua/ValueStack.h"
 
-#include "lua/LuaFunction.h"
-#include "lua/LuaTable.h"
-#include "lua/ObjectProxy.h"
-#include "lua/StackGuard.h"
+#include "platform/lua/LuaFunction.h"
+#include "platform/lua/LuaTable.h"
+#include "platform/lua/ObjectProxy.h"
+#include "platform/lua/StackGuard.h"
 
 namespace lua {
 

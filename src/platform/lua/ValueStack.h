@@ -2,7 +2,7 @@
 
 #include <lua.hpp>
 
-#include "lua/Value.h"
+#include "platform/lua/Value.h"
 
 namespace lua {
 

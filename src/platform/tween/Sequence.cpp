@@ -1,6 +1,6 @@
-#include "tween/Sequence.h"
+#include "platform/tween/Sequence.h"
 
-#include "engine/app/Debug.h"
+#include "platform/engine/app/Debug.h"
 
 namespace engine::tween {
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "tween/Tween.h"
+#include "platform/tween/Tween.h"
 
 namespace engine::tween {
 

@@ -1,4 +1,4 @@
-#include "tween/Tween.h"
+#include "platform/tween/Tween.h"
 
 #include <algorithm>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "tween/Tweens.h"
+#include "platform/tween/Tweens.h"
 
 #include <algorithm>
 #include <exception>
@@ -6,9 +6,9 @@
 #include <utility>
 #include <vector>
 
-#include "engine/app/Debug.h"
-#include "engine/core/Player.h"
-#include "engine/time/FrameClock.h"
+#include "platform/engine/app/Debug.h"
+#include "platform/engine/core/Player.h"
+#include "platform/engine/time/FrameClock.h"
 
 namespace engine::tween {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "tween/Sequence.h"
-#include "tween/Tween.h"
+#include "platform/tween/Sequence.h"
+#include "platform/tween/Tween.h"
 
 namespace engine::tween {
 

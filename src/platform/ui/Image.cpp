@@ -1,8 +1,8 @@
-#include "ui/Image.h"
+#include "platform/ui/Image.h"
 
 #include <memory>
 
-#include "engine/serial/FieldBinding.h"
+#include "platform/engine/serial/FieldBinding.h"
 
 namespace engine::ui {
 

@@ -2,10 +2,10 @@
 
 #include <utility>
 
-#include "engine/core/Behaviour.h"
-#include "engine/core/Ref.h"
-#include "engine/math/Color.h"
-#include "engine/render/Sprite.h"
+#include "platform/engine/core/Behaviour.h"
+#include "platform/engine/core/Ref.h"
+#include "platform/engine/math/Color.h"
+#include "platform/engine/render/Sprite.h"
 
 namespace engine::ui {
 

@@ -1,10 +1,10 @@
-#include "ui/RectTransform.h"
+#include "platform/ui/RectTransform.h"
 
 #include <memory>
 
-#include "engine/core/SceneObject.h"
-#include "engine/core/Transform.h"
-#include "engine/serial/FieldBinding.h"
+#include "platform/engine/core/SceneObject.h"
+#include "platform/engine/core/Transform.h"
+#include "platform/engine/serial/FieldBinding.h"
 
 namespace engine::ui {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/Component.h"
-#include "engine/math/Vector2.h"
+#include "platform/engine/core/Component.h"
+#include "platform/engine/math/Vector2.h"
 
 namespace engine::ui {
 

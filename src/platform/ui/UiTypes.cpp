@@ -1,8 +1,8 @@
-#include "ui/UiTypes.h"
+#include "platform/ui/UiTypes.h"
 
-#include "engine/core/TypeRegistry.h"
-#include "ui/Image.h"
-#include "ui/RectTransform.h"
+#include "platform/engine/core/TypeRegistry.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 
 namespace engine::ui {
 

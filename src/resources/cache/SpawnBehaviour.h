@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Behaviour.h"
+#include "platform/engine/core/Behaviour.h"
 
 namespace orvessa {
 

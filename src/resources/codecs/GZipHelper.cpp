@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "engine/app/Debug.h"
+#include "platform/engine/app/Debug.h"
 #include "resources/codecs/CodecError.h"
 #include "resources/codecs/ZlibStream.h"
 

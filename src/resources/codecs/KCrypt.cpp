@@ -7,7 +7,7 @@
 
 #include "core/entry/EngineConfigs.h"
 #include "core/helper/TextUnits.h"
-#include "engine/app/Debug.h"
+#include "platform/engine/app/Debug.h"
 #include "resources/codecs/Base64.h"
 #include "resources/codecs/CodecSettings.h"
 

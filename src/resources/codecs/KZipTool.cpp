@@ -8,7 +8,7 @@
 #include <system_error>
 
 #include "core/helper/TextFormat.h"
-#include "engine/app/Debug.h"
+#include "platform/engine/app/Debug.h"
 #include "resources/codecs/CodecError.h"
 #include "resources/codecs/CodecSettings.h"
 

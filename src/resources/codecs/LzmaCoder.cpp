@@ -9,7 +9,7 @@
 #include <string>
 
 #include "core/helper/TextFormat.h"
-#include "engine/app/Debug.h"
+#include "platform/engine/app/Debug.h"
 #include "resources/codecs/CodecError.h"
 #include "resources/codecs/CodecSettings.h"
 

@@ -12,9 +12,9 @@
 #include "core/helper/Debuger.h"
 #include "core/helper/Log.h"
 #include "core/lua/UriDataString.h"
-#include "engine/app/Application.h"
-#include "engine/app/Debug.h"
-#include "engine/app/PlatformKind.h"
+#include "platform/engine/app/Application.h"
+#include "platform/engine/app/Debug.h"
+#include "platform/engine/app/PlatformKind.h"
 
 namespace orvessa {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/core/SceneObject.h"
+#include "platform/engine/core/SceneObject.h"
 
 namespace orvessa {
 

@@ -5,13 +5,13 @@
 #include <map>
 #include <string>
 
-#include "engine/core/Behaviour.h"
-#include "engine/core/Ref.h"
-#include "engine/render/Sprite.h"
-#include "engine/render/SpriteRenderer.h"
-#include "engine/render/Texture2D.h"
-#include "engine/routine/Routine.h"
-#include "ui/Image.h"
+#include "platform/engine/core/Behaviour.h"
+#include "platform/engine/core/Ref.h"
+#include "platform/engine/render/Sprite.h"
+#include "platform/engine/render/SpriteRenderer.h"
+#include "platform/engine/render/Texture2D.h"
+#include "platform/engine/routine/Routine.h"
+#include "platform/ui/Image.h"
 
 namespace orvessa {
 

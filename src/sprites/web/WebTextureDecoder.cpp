@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/math/Color.h"
-#include "engine/render/Texture2D.h"
+#include "platform/engine/math/Color.h"
+#include "platform/engine/render/Texture2D.h"
 
 // The decoder's implementation lives in this file only. Its functions are kept internal so
 // they never meet the same names from another copy of the library; only the two formats a

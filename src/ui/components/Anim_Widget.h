@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "engine/core/Behaviour.h"
+#include "platform/engine/core/Behaviour.h"
 
 namespace orvessa {
 

@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "engine/core/Behaviour.h"
-#include "lua/LuaTable.h"
+#include "platform/engine/core/Behaviour.h"
+#include "platform/lua/LuaTable.h"
 
 namespace orvessa {
 

@@ -1,5 +1,5 @@
 #include "core/lua/ScriptBindings.h"
-#include "lua/Lua.h"
+#include "platform/lua/Lua.h"
 #include "ui/window/LuaUIController.h"
 
 namespace orvessa {

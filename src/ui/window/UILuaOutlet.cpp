@@ -4,10 +4,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/SceneObject.h"
-#include "engine/serial/FieldBinding.h"
-#include "engine/serial/FieldCodecs.h"
-#include "engine/serial/JsonValues.h"
+#include "platform/engine/core/SceneObject.h"
+#include "platform/engine/serial/FieldBinding.h"
+#include "platform/engine/serial/FieldCodecs.h"
+#include "platform/engine/serial/JsonValues.h"
 
 // How an outlet entry is read from and written to a template. Its object is a reference
 // like any other, so it is resolved once the whole tree is built and a copy of a window

@@ -4,9 +4,9 @@
 #include "core/entry/AppEngine.h"
 #include "core/settings/AppDefine.h"
 #include "device/FpsWatcher.h"
-#include "engine/core/Player.h"
-#include "engine/core/SceneObject.h"
-#include "engine/time/Time.h"
+#include "platform/engine/core/Player.h"
+#include "platform/engine/core/SceneObject.h"
+#include "platform/engine/time/Time.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include "EntryFixture.h"
 #include "core/entry/AppEngine.h"
 #include "core/helper/Debuger.h"
-#include "engine/core/Player.h"
-#include "engine/core/SceneObject.h"
+#include "platform/engine/core/Player.h"
+#include "platform/engine/core/SceneObject.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include "core/entry/EngineConfigs.h"
 #include "core/entry/IniText.h"
 #include "core/helper/Log.h"
-#include "engine/app/Application.h"
-#include "engine/assets/Resources.h"
+#include "platform/engine/app/Application.h"
+#include "platform/engine/assets/Resources.h"
 #include "support/PlayerFixture.h"
 
 using orvessa::CorvaneDefaultConfigs;

@@ -6,10 +6,10 @@
 #include "core/SystemTypes.h"
 #include "resources/codecs/CodecTestSupport.h"
 #include "core/settings/AppDefine.h"
-#include "engine/assets/Resources.h"
-#include "engine/core/SceneManager.h"
-#include "engine/serial/SceneFile.h"
-#include "engine/time/Time.h"
+#include "platform/engine/assets/Resources.h"
+#include "platform/engine/core/SceneManager.h"
+#include "platform/engine/serial/SceneFile.h"
+#include "platform/engine/time/Time.h"
 
 namespace entry_testing {
 

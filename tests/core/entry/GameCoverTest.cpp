@@ -2,9 +2,9 @@
 
 #include "EntryFixture.h"
 #include "core/entry/Game.h"
-#include "engine/core/ObjectStore.h"
-#include "engine/core/Player.h"
-#include "ui/Image.h"
+#include "platform/engine/core/ObjectStore.h"
+#include "platform/engine/core/Player.h"
+#include "platform/ui/Image.h"
 #include "ui/components/Anim_Widget.h"
 
 namespace {

@@ -7,10 +7,10 @@
 
 #include "EntryFixture.h"
 #include "core/entry/Game.h"
-#include "engine/assets/Resources.h"
-#include "engine/audio/AudioListener.h"
-#include "engine/audio/AudioSource.h"
-#include "engine/core/SceneObject.h"
+#include "platform/engine/assets/Resources.h"
+#include "platform/engine/audio/AudioListener.h"
+#include "platform/engine/audio/AudioSource.h"
+#include "platform/engine/core/SceneObject.h"
 
 namespace {
 

@@ -10,15 +10,15 @@
 #include "core/settings/AppDefine.h"
 #include "core/settings/QualityManager.h"
 #include "device/AndroidReturnSupport.h"
-#include "engine/app/Application.h"
-#include "engine/app/Screen.h"
-#include "engine/time/Clock.h"
-#include "engine/time/Time.h"
+#include "platform/engine/app/Application.h"
+#include "platform/engine/app/Screen.h"
+#include "platform/engine/time/Clock.h"
+#include "platform/engine/time/Time.h"
 #include "resources/obb/ObbDownloadHelper.h"
 #include "resources/update/DownLoadHelper.h"
 #include "sprites/SpriteAtlasExtModule.h"
-#include "tween/Tweens.h"
-#include "ui/Image.h"
+#include "platform/tween/Tweens.h"
+#include "platform/ui/Image.h"
 
 namespace {
 

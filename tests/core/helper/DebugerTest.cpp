@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/SceneObject.h"
+#include "platform/engine/core/SceneObject.h"
 #include "support/PlayerFixture.h"
 
 namespace {

@@ -10,12 +10,12 @@
 #include "core/helper/ScriptErrorReporting.h"
 #include "core/settings/AppDefine.h"
 #include "device/FpsWatcher.h"
-#include "engine/core/ObjectStore.h"
-#include "engine/core/SceneObject.h"
-#include "lua/ErrorReporter.h"
-#include "lua/LuaException.h"
-#include "lua/LuaFunction.h"
-#include "lua/LuaState.h"
+#include "platform/engine/core/ObjectStore.h"
+#include "platform/engine/core/SceneObject.h"
+#include "platform/lua/ErrorReporter.h"
+#include "platform/lua/LuaException.h"
+#include "platform/lua/LuaFunction.h"
+#include "platform/lua/LuaState.h"
 
 namespace {
 

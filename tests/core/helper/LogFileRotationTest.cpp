@@ -9,7 +9,7 @@
 
 #include "core/helper/Helper.h"
 #include "core/settings/SimpleConfig.h"
-#include "engine/app/Application.h"
+#include "platform/engine/app/Application.h"
 #include "resources/codecs/Base64.h"
 #include "support/PlayerFixture.h"
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/helper/Helper.h"
-#include "engine/app/Application.h"
+#include "platform/engine/app/Application.h"
 #include "support/PlayerFixture.h"
 
 namespace {

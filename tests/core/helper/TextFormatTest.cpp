@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/math/Vector3.h"
+#include "platform/engine/math/Vector3.h"
 
 namespace {
 

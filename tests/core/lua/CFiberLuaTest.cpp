@@ -5,8 +5,8 @@
 
 #include "ScriptFixture.h"
 #include "core/lua/CFiber.h"
-#include "engine/core/ObjectStore.h"
-#include "engine/core/SceneObject.h"
+#include "platform/engine/core/ObjectStore.h"
+#include "platform/engine/core/SceneObject.h"
 
 namespace orvessa_testing {
 namespace {

@@ -7,10 +7,10 @@
 
 #include "core/lua/CFiber.h"
 #include "core/lua/CFiberBase.h"
-#include "engine/core/ObjectStore.h"
-#include "engine/core/SceneObject.h"
-#include "engine/routine/Routine.h"
-#include "engine/routine/Yield.h"
+#include "platform/engine/core/ObjectStore.h"
+#include "platform/engine/core/SceneObject.h"
+#include "platform/engine/routine/Routine.h"
+#include "platform/engine/routine/Yield.h"
 #include "support/PlayerFixture.h"
 
 namespace {

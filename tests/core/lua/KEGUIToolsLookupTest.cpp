@@ -7,7 +7,7 @@
 #include "core/lua/LuaModule.h"
 #include "core/lua/LuaUINode.h"
 #include "core/lua/ScriptBindings.h"
-#include "engine/core/SceneObject.h"
+#include "platform/engine/core/SceneObject.h"
 
 namespace {
 

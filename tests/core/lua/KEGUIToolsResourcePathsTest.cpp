@@ -9,7 +9,7 @@
 #include "ScriptFixture.h"
 #include "core/lua/KEGUITools.h"
 #include "core/settings/AppDefine.h"
-#include "engine/app/Application.h"
+#include "platform/engine/app/Application.h"
 #include "resources/loaders/KResourceModule.h"
 
 namespace orvessa_testing {

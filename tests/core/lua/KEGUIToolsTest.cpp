@@ -13,11 +13,11 @@
 #include "core/lua/KEGUITools.h"
 #include "core/lua/ToolkitSettings.h"
 #include "core/settings/SeedRandom.h"
-#include "engine/app/StoredPreferences.h"
-#include "engine/core/SceneObject.h"
-#include "engine/core/Transform.h"
-#include "engine/time/Clock.h"
-#include "engine/time/Time.h"
+#include "platform/engine/app/StoredPreferences.h"
+#include "platform/engine/core/SceneObject.h"
+#include "platform/engine/core/Transform.h"
+#include "platform/engine/time/Clock.h"
+#include "platform/engine/time/Time.h"
 
 namespace orvessa_testing {
 namespace {

@@ -11,16 +11,16 @@
 #include "core/entry/KSGame.h"
 #include "core/lua/KEGUITools.h"
 #include "core/lua/TranslationSettings.h"
-#include "engine/core/ObjectStore.h"
-#include "engine/core/SceneObject.h"
-#include "engine/core/Transform.h"
-#include "engine/render/Sprite.h"
-#include "engine/render/SpriteRenderer.h"
-#include "http/HttpClient.h"
+#include "platform/engine/core/ObjectStore.h"
+#include "platform/engine/core/SceneObject.h"
+#include "platform/engine/core/Transform.h"
+#include "platform/engine/render/Sprite.h"
+#include "platform/engine/render/SpriteRenderer.h"
+#include "platform/http/HttpClient.h"
 #include "sprites/web/WebPictureServer.h"
 #include "sprites/web/WebSpriteRecoder.h"
 #include "support/HttpTestServer.h"
-#include "ui/Image.h"
+#include "platform/ui/Image.h"
 
 namespace orvessa_testing {
 namespace {

@@ -8,7 +8,7 @@
 #include "ScriptFixture.h"
 #include "core/lua/KHook.h"
 #include "core/lua/ObjectArray.h"
-#include "engine/core/SceneObject.h"
+#include "platform/engine/core/SceneObject.h"
 
 namespace orvessa_testing {
 namespace {

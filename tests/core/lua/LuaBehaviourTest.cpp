@@ -10,8 +10,8 @@
 #include "core/lua/LuaModule.h"
 #include "core/lua/LuaUINode.h"
 #include "core/lua/ScriptBindings.h"
-#include "engine/core/ObjectStore.h"
-#include "engine/core/SceneObject.h"
+#include "platform/engine/core/ObjectStore.h"
+#include "platform/engine/core/SceneObject.h"
 
 using Script = orvessa::LuaBehaviour;
 using Host = orvessa::LuaModule;

@@ -6,12 +6,12 @@
 
 #include "core/entry/EngineConfigs.h"
 #include "core/settings/AppDefine.h"
-#include "engine/app/Application.h"
-#include "engine/assets/Resources.h"
-#include "engine/core/ObjectStore.h"
-#include "engine/core/SceneManager.h"
-#include "engine/core/SceneObject.h"
-#include "lua/Lua.h"
+#include "platform/engine/app/Application.h"
+#include "platform/engine/assets/Resources.h"
+#include "platform/engine/core/ObjectStore.h"
+#include "platform/engine/core/SceneManager.h"
+#include "platform/engine/core/SceneObject.h"
+#include "platform/lua/Lua.h"
 
 namespace lua_host_testing {
 

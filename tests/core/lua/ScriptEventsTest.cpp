@@ -9,9 +9,9 @@
 #include "ScriptFixture.h"
 #include "core/lua/EventArgs.h"
 #include "core/lua/KEGUITools.h"
-#include "engine/core/Behaviour.h"
-#include "engine/core/ObjectStore.h"
-#include "engine/core/SceneObject.h"
+#include "platform/engine/core/Behaviour.h"
+#include "platform/engine/core/ObjectStore.h"
+#include "platform/engine/core/SceneObject.h"
 
 namespace orvessa_testing {
 namespace {

@@ -7,14 +7,14 @@
 #include <gtest/gtest.h>
 
 #include "ScriptFixture.h"
-#include "engine/assets/Resources.h"
-#include "engine/core/SceneObject.h"
-#include "engine/core/Transform.h"
-#include "engine/time/Time.h"
+#include "platform/engine/assets/Resources.h"
+#include "platform/engine/core/SceneObject.h"
+#include "platform/engine/core/Transform.h"
+#include "platform/engine/time/Time.h"
 #include "resources/update/DownLoadHelper.h"
-#include "ui/Image.h"
-#include "ui/RectTransform.h"
-#include "ui/UiTypes.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiTypes.h"
 #include "ui/components/Anim_Widget.h"
 
 namespace orvessa_testing {

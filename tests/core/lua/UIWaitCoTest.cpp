@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "core/lua/UIWaitCo.h"
-#include "engine/core/Behaviour.h"
-#include "engine/core/ObjectStore.h"
-#include "engine/core/Player.h"
-#include "engine/core/SceneObject.h"
-#include "engine/time/Time.h"
+#include "platform/engine/core/Behaviour.h"
+#include "platform/engine/core/ObjectStore.h"
+#include "platform/engine/core/Player.h"
+#include "platform/engine/core/SceneObject.h"
+#include "platform/engine/time/Time.h"
 #include "support/PlayerFixture.h"
 
 namespace {

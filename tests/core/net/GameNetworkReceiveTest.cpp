@@ -13,7 +13,7 @@
 
 #include "ConnectionFixture.h"
 #include "core/helper/Helper.h"
-#include "engine/app/Application.h"
+#include "platform/engine/app/Application.h"
 
 namespace connection_testing {
 namespace {

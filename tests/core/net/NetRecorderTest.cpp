@@ -11,11 +11,11 @@
 #include "core/lua/KEGUITools.h"
 #include "core/lua/KEGUIToolsInternal.h"
 #include "core/net/NetRecorder.h"
-#include "engine/app/Application.h"
-#include "engine/core/ObjectStore.h"
-#include "engine/core/Player.h"
-#include "engine/core/SceneObject.h"
-#include "engine/core/Transform.h"
+#include "platform/engine/app/Application.h"
+#include "platform/engine/core/ObjectStore.h"
+#include "platform/engine/core/Player.h"
+#include "platform/engine/core/SceneObject.h"
+#include "platform/engine/core/Transform.h"
 #include "support/PlayerFixture.h"
 
 namespace {

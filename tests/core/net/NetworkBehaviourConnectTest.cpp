@@ -7,8 +7,8 @@
 
 #include "NetworkFixture.h"
 #include "core/net/NetworkBehaviour.h"
-#include "engine/app/Application.h"
-#include "engine/core/ObjectStore.h"
+#include "platform/engine/app/Application.h"
+#include "platform/engine/core/ObjectStore.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "core/net/NetRecorder.h"
 #include "core/net/NetworkBehaviour.h"
 #include "core/settings/AppDefine.h"
-#include "engine/app/Application.h"
+#include "platform/engine/app/Application.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "core/lua/ScriptBindings.h"
 #include "core/net/NetworkBehaviour.h"
 #include "core/settings/AppDefine.h"
-#include "lua/Lua.h"
+#include "platform/lua/Lua.h"
 
 namespace net_testing {
 

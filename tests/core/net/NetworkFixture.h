@@ -8,7 +8,7 @@
 #include "core/helper/CheckCodeSettings.h"
 #include "core/lua/LuaHostFixture.h"
 #include "devserver/DevServer.h"
-#include "engine/core/SceneObject.h"
+#include "platform/engine/core/SceneObject.h"
 
 namespace net_testing {
 

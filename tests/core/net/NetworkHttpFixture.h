@@ -10,8 +10,8 @@
 #include "core/lua/ScriptFixture.h"
 #include "core/net/NetworkHttp.h"
 #include "core/net/NetworkHttpSettings.h"
-#include "engine/core/ObjectStore.h"
-#include "engine/core/SceneObject.h"
+#include "platform/engine/core/ObjectStore.h"
+#include "platform/engine/core/SceneObject.h"
 #include "support/HttpTestServer.h"
 
 namespace orvessa_testing {

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "NetworkHttpFixture.h"
-#include "engine/core/ObjectStore.h"
-#include "http/HttpClient.h"
+#include "platform/engine/core/ObjectStore.h"
+#include "platform/http/HttpClient.h"
 
 namespace orvessa_testing {
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "core/settings/AppVersionData.h"
-#include "engine/assets/Resources.h"
+#include "platform/engine/assets/Resources.h"
 #include "support/PlayerFixture.h"
 
 using orvessa::AppVersionData;

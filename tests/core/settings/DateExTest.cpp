@@ -7,9 +7,9 @@
 #include <memory>
 #include <string>
 
-#include "engine/time/CivilTime.h"
-#include "engine/time/Clock.h"
-#include "engine/time/ClockSource.h"
+#include "platform/engine/time/CivilTime.h"
+#include "platform/engine/time/Clock.h"
+#include "platform/engine/time/ClockSource.h"
 #include "support/LogCapture.h"
 
 namespace {

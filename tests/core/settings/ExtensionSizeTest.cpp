@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "core/settings/CorvaneExtensions.h"
-#include "engine/core/SceneObject.h"
-#include "engine/core/Transform.h"
+#include "platform/engine/core/SceneObject.h"
+#include "platform/engine/core/Transform.h"
 #include "support/PlayerFixture.h"
-#include "ui/RectTransform.h"
+#include "platform/ui/RectTransform.h"
 
 namespace {
 

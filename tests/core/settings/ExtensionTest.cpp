@@ -12,9 +12,9 @@
 #include "core/settings/CorvaneExtensions.h"
 #include "core/settings/CorvaneToolExtensions.h"
 #include "core/settings/SceneObjectExtensions.h"
-#include "engine/audio/AudioListener.h"
-#include "engine/core/SceneObject.h"
-#include "engine/core/Transform.h"
+#include "platform/engine/audio/AudioListener.h"
+#include "platform/engine/core/SceneObject.h"
+#include "platform/engine/core/Transform.h"
 #include "support/PlayerFixture.h"
 
 namespace {

@@ -7,8 +7,8 @@
 
 #include "core/entry/EngineConfigs.h"
 #include "core/settings/KPrefs.h"
-#include "engine/app/StoredPreferences.h"
-#include "engine/assets/Resources.h"
+#include "platform/engine/app/StoredPreferences.h"
+#include "platform/engine/assets/Resources.h"
 #include "resources/codecs/CodecTestSupport.h"
 #include "support/PlayerFixture.h"
 

@@ -10,12 +10,12 @@
 #include <memory>
 #include <string>
 
-#include "engine/app/Application.h"
-#include "engine/core/EngineTypes.h"
-#include "engine/core/ObjectStore.h"
-#include "engine/core/SceneObject.h"
-#include "engine/core/Transform.h"
-#include "engine/math/Quaternion.h"
+#include "platform/engine/app/Application.h"
+#include "platform/engine/core/EngineTypes.h"
+#include "platform/engine/core/ObjectStore.h"
+#include "platform/engine/core/SceneObject.h"
+#include "platform/engine/core/Transform.h"
+#include "platform/engine/math/Quaternion.h"
 #include "support/LogCapture.h"
 #include "support/PlayerFixture.h"
 #include "support/TempDir.h"

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "core/settings/LayerUtil.h"
-#include "engine/core/LayerMask.h"
-#include "engine/core/SceneObject.h"
+#include "platform/engine/core/LayerMask.h"
+#include "platform/engine/core/SceneObject.h"
 #include "support/PlayerFixture.h"
 
 using engine::SceneObject;

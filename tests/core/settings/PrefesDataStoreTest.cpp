@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/settings/PrefesDataStore.h"
-#include "engine/app/StoredPreferences.h"
+#include "platform/engine/app/StoredPreferences.h"
 #include "support/PlayerFixture.h"
 
 using orvessa::PrefesDataStore;

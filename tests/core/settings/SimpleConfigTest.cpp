@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/settings/SimpleConfig.h"
-#include "engine/app/Application.h"
+#include "platform/engine/app/Application.h"
 #include "support/LogCapture.h"
 #include "support/PlayerFixture.h"
 #include "support/TempDir.h"

@@ -7,7 +7,7 @@
 #include "core/settings/ComponentSingleton.h"
 #include "core/settings/Singleton.h"
 #include "core/settings/UtilsSingleton.h"
-#include "engine/core/SceneObject.h"
+#include "platform/engine/core/SceneObject.h"
 #include "support/PlayerFixture.h"
 
 namespace {

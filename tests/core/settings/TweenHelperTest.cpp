@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "core/settings/TweenHelper.h"
-#include "engine/core/SceneObject.h"
-#include "engine/core/Transform.h"
+#include "platform/engine/core/SceneObject.h"
+#include "platform/engine/core/Transform.h"
 #include "support/PlayerFixture.h"
-#include "tween/Tweens.h"
+#include "platform/tween/Tweens.h"
 
 namespace {
 

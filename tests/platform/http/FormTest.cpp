@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "http/Form.h"
+#include "platform/http/Form.h"
 
 namespace {
 

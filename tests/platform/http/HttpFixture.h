@@ -7,8 +7,8 @@
 
 #include <gtest/gtest.h>
 
-#include "http/HttpClient.h"
-#include "http/Request.h"
+#include "platform/http/HttpClient.h"
+#include "platform/http/Request.h"
 #include "support/HttpTestServer.h"
 #include "support/PlayerFixture.h"
 

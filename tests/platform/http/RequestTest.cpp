@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "HttpFixture.h"
-#include "engine/core/Player.h"
-#include "engine/routine/Yield.h"
-#include "engine/time/Time.h"
-#include "http/Form.h"
+#include "platform/engine/core/Player.h"
+#include "platform/engine/routine/Yield.h"
+#include "platform/engine/time/Time.h"
+#include "platform/http/Form.h"
 
 namespace http_testing {
 namespace {

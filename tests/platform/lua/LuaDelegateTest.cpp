@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "LuaFixture.h"
-#include "engine/event/Event.h"
-#include "engine/routine/RoutineScheduler.h"
+#include "platform/engine/event/Event.h"
+#include "platform/engine/routine/RoutineScheduler.h"
 
 namespace lua_testing {
 namespace {

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "lua/Lua.h"
+#include "platform/lua/Lua.h"
 #include "support/LogCapture.h"
 
 namespace lua_testing {

@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "LuaFixture.h"
-#include "engine/core/Component.h"
-#include "engine/core/ObjectStore.h"
-#include "engine/core/SceneObject.h"
-#include "engine/core/Transform.h"
+#include "platform/engine/core/Component.h"
+#include "platform/engine/core/ObjectStore.h"
+#include "platform/engine/core/SceneObject.h"
+#include "platform/engine/core/Transform.h"
 
 namespace lua_testing {
 namespace {

@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "LuaFixture.h"
-#include "engine/math/Color.h"
-#include "engine/math/Vector3.h"
+#include "platform/engine/math/Color.h"
+#include "platform/engine/math/Vector3.h"
 
 namespace lua_testing {
 namespace {

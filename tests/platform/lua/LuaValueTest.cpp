@@ -7,8 +7,8 @@
 #include <gtest/gtest.h>
 
 #include "LuaFixture.h"
-#include "engine/assets/TextAsset.h"
-#include "engine/core/ObjectStore.h"
+#include "platform/engine/assets/TextAsset.h"
+#include "platform/engine/core/ObjectStore.h"
 
 namespace lua_testing {
 namespace {

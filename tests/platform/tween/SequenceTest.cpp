@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "support/PlayerFixture.h"
-#include "tween/Sequence.h"
-#include "tween/Tweens.h"
+#include "platform/tween/Sequence.h"
+#include "platform/tween/Tweens.h"
 
 namespace {
 

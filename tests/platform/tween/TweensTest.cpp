@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/time/Time.h"
+#include "platform/engine/time/Time.h"
 #include "support/PlayerFixture.h"
-#include "tween/Tweens.h"
+#include "platform/tween/Tweens.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/SceneObject.h"
-#include "engine/core/TypeRegistry.h"
-#include "engine/serial/TemplateFormat.h"
+#include "platform/engine/core/SceneObject.h"
+#include "platform/engine/core/TypeRegistry.h"
+#include "platform/engine/serial/TemplateFormat.h"
 #include "support/PlayerFixture.h"
-#include "ui/Image.h"
-#include "ui/UiTypes.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/UiTypes.h"
 
 namespace {
 

@@ -2,14 +2,14 @@
 
 #include <string>
 
-#include "engine/core/SceneObject.h"
-#include "engine/core/Transform.h"
-#include "engine/core/TypeRegistry.h"
-#include "engine/serial/Instantiate.h"
-#include "engine/serial/TemplateFormat.h"
+#include "platform/engine/core/SceneObject.h"
+#include "platform/engine/core/Transform.h"
+#include "platform/engine/core/TypeRegistry.h"
+#include "platform/engine/serial/Instantiate.h"
+#include "platform/engine/serial/TemplateFormat.h"
 #include "support/PlayerFixture.h"
-#include "ui/RectTransform.h"
-#include "ui/UiTypes.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiTypes.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/entry/EngineConfigs.h"
-#include "engine/assets/Resources.h"
+#include "platform/engine/assets/Resources.h"
 #include "resources/codecs/CodecTestSupport.h"
 #include "resources/codecs/KCrypt.h"
 #include "support/PlayerFixture.h"

@@ -4,7 +4,7 @@
 #include <fstream>
 #include <string>
 
-#include "engine/assets/ZipArchive.h"
+#include "platform/engine/assets/ZipArchive.h"
 #include "resources/codecs/CodecError.h"
 #include "resources/codecs/CodecTestSupport.h"
 #include "resources/codecs/KZipTool.h"

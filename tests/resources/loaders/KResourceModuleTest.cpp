@@ -8,7 +8,7 @@
 
 #include "core/entry/EngineConfigs.h"
 #include "core/helper/Debuger.h"
-#include "engine/app/Application.h"
+#include "platform/engine/app/Application.h"
 #include "resources/loaders/KResourceModule.h"
 #include "support/PlayerFixture.h"
 

@@ -4,15 +4,15 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/ObjectStore.h"
-#include "engine/core/SceneObject.h"
-#include "engine/render/Sprite.h"
-#include "engine/render/Texture2D.h"
-#include "engine/serial/Instantiate.h"
+#include "platform/engine/core/ObjectStore.h"
+#include "platform/engine/core/SceneObject.h"
+#include "platform/engine/render/Sprite.h"
+#include "platform/engine/render/Texture2D.h"
+#include "platform/engine/serial/Instantiate.h"
 #include "sprites/web/WebPictureServer.h"
 #include "sprites/web/WebSpriteRecoder.h"
 #include "support/PlayerFixture.h"
-#include "ui/Image.h"
+#include "platform/ui/Image.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/render/Texture2D.h"
+#include "platform/engine/render/Texture2D.h"
 #include "sprites/web/WebPictureServer.h"
 #include "sprites/web/WebTextureDecoder.h"
 #include "support/PlayerFixture.h"

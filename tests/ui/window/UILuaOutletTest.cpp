@@ -4,13 +4,13 @@
 #include <gtest/gtest.h>
 
 #include "core/SystemTypes.h"
-#include "engine/core/ObjectStore.h"
-#include "engine/core/SceneObject.h"
-#include "engine/core/Transform.h"
-#include "engine/serial/Instantiate.h"
-#include "engine/serial/TemplateFormat.h"
+#include "platform/engine/core/ObjectStore.h"
+#include "platform/engine/core/SceneObject.h"
+#include "platform/engine/core/Transform.h"
+#include "platform/engine/serial/Instantiate.h"
+#include "platform/engine/serial/TemplateFormat.h"
 #include "support/PlayerFixture.h"
-#include "ui/Image.h"
+#include "platform/ui/Image.h"
 #include "ui/window/UILuaOutlet.h"
 
 namespace {

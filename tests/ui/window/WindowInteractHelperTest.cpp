@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/SceneObject.h"
+#include "platform/engine/core/SceneObject.h"
 #include "support/PlayerFixture.h"
 #include "ui/window/LuaUIController.h"
 #include "ui/window/WindowInteractHelper.h"

@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "core/lua/ScriptBindings.h"
-#include "engine/app/Debug.h"
-#include "engine/assets/Resources.h"
-#include "engine/assets/TextAsset.h"
-#include "engine/time/Time.h"
-#include "lua/Lua.h"
+#include "platform/engine/app/Debug.h"
+#include "platform/engine/assets/Resources.h"
+#include "platform/engine/assets/TextAsset.h"
+#include "platform/engine/time/Time.h"
+#include "platform/lua/Lua.h"
 
 namespace orvessa {
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <cstddef>
 
-#include "lua/MathConversions.h"
+#include "platform/lua/MathConversions.h"
 
 namespace orvessa::script_tables {
 

@@ -2,12 +2,12 @@
 
 #include <lua.hpp>
 
-#include "engine/math/Bounds.h"
-#include "engine/math/Quaternion.h"
-#include "engine/math/Ray.h"
-#include "engine/math/Vector2.h"
-#include "engine/math/Vector4.h"
-#include "lua/Stack.h"
+#include "platform/engine/math/Bounds.h"
+#include "platform/engine/math/Quaternion.h"
+#include "platform/engine/math/Ray.h"
+#include "platform/engine/math/Vector2.h"
+#include "platform/engine/math/Vector4.h"
+#include "platform/lua/Stack.h"
 
 // The engine's value types that the binding layer does not carry itself cross as plain
 // tables too, in the same two forms as its vectors (named fields or an array):

@@ -7,14 +7,14 @@
 
 #include "core/lua/ScriptBindings.h"
 #include "core/lua/bindings/MathTables.h"
-#include "engine/math/Bounds.h"
-#include "engine/math/Color.h"
-#include "engine/math/Quaternion.h"
-#include "engine/math/Ray.h"
-#include "engine/math/Vector2.h"
-#include "engine/math/Vector3.h"
-#include "engine/math/Vector4.h"
-#include "lua/Lua.h"
+#include "platform/engine/math/Bounds.h"
+#include "platform/engine/math/Color.h"
+#include "platform/engine/math/Quaternion.h"
+#include "platform/engine/math/Ray.h"
+#include "platform/engine/math/Vector2.h"
+#include "platform/engine/math/Vector3.h"
+#include "platform/engine/math/Vector4.h"
+#include "platform/lua/Lua.h"
 
 namespace orvessa {
 

@@ -7,13 +7,13 @@
 
 #include "core/lua/ScriptBindings.h"
 #include "core/lua/bindings/MathTables.h"
-#include "engine/core/Behaviour.h"
-#include "engine/core/Component.h"
-#include "engine/core/Object.h"
-#include "engine/core/ObjectStore.h"
-#include "engine/core/SceneObject.h"
-#include "engine/core/Transform.h"
-#include "lua/Lua.h"
+#include "platform/engine/core/Behaviour.h"
+#include "platform/engine/core/Component.h"
+#include "platform/engine/core/Object.h"
+#include "platform/engine/core/ObjectStore.h"
+#include "platform/engine/core/SceneObject.h"
+#include "platform/engine/core/Transform.h"
+#include "platform/lua/Lua.h"
 
 namespace orvessa {
 

@@ -2,9 +2,9 @@
 
 #include "core/lua/ScriptBindings.h"
 #include "core/lua/bindings/MathTables.h"
-#include "lua/Lua.h"
-#include "ui/Image.h"
-#include "ui/RectTransform.h"
+#include "platform/lua/Lua.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 
 namespace orvessa {
 

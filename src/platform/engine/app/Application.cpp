@@ -1,4 +1,4 @@
-#include "engine/app/Application.h"
+#include "platform/engine/app/Application.h"
 
 #include <atomic>
 #include <filesystem>
@@ -6,7 +6,7 @@
 #include <system_error>
 #include <utility>
 
-#include "engine/app/Debug.h"
+#include "platform/engine/app/Debug.h"
 
 namespace engine {
 

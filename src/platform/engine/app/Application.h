@@ -4,7 +4,7 @@
 #include <string>
 #include <thread>
 
-#include "engine/app/PlatformKind.h"
+#include "platform/engine/app/PlatformKind.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/app/Debug.h"
+#include "platform/engine/app/Debug.h"
 
 #include <cxxabi.h>
 #include <execinfo.h>
@@ -9,7 +9,7 @@
 #include <mutex>
 #include <utility>
 
-#include "engine/app/Application.h"
+#include "platform/engine/app/Application.h"
 
 namespace engine {
 

@@ -4,8 +4,8 @@
 #include <functional>
 #include <string>
 
-#include "engine/app/LogHook.h"
-#include "engine/app/LogType.h"
+#include "platform/engine/app/LogHook.h"
+#include "platform/engine/app/LogType.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/app/LogHook.h"
+#include "platform/engine/app/LogHook.h"
 
 #include <algorithm>
 #include <utility>

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/app/LogType.h"
+#include "platform/engine/app/LogType.h"
 
 namespace engine {
 

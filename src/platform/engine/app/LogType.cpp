@@ -1,4 +1,4 @@
-#include "engine/app/LogType.h"
+#include "platform/engine/app/LogType.h"
 
 namespace engine {
 

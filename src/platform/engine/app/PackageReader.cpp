@@ -1,4 +1,4 @@
-#include "engine/app/PackageReader.h"
+#include "platform/engine/app/PackageReader.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/app/PlatformKind.h"
+#include "platform/engine/app/PlatformKind.h"
 
 #include <utility>
 

@@ -1,8 +1,8 @@
-#include "engine/app/Screen.h"
+#include "platform/engine/app/Screen.h"
 
 #include <string>
 
-#include "engine/app/Debug.h"
+#include "platform/engine/app/Debug.h"
 
 namespace engine {
 

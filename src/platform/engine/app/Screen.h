@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "engine/math/Rect.h"
+#include "platform/engine/math/Rect.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/app/StoredPreferences.h"
+#include "platform/engine/app/StoredPreferences.h"
 
 #include <unistd.h>
 
@@ -21,8 +21,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/app/Application.h"
-#include "engine/app/Debug.h"
+#include "platform/engine/app/Application.h"
+#include "platform/engine/app/Debug.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/app/SystemInfo.h"
+#include "platform/engine/app/SystemInfo.h"
 
 #include <unistd.h>
 

@@ -1,11 +1,11 @@
-#include "engine/assets/AssetBundle.h"
+#include "platform/engine/assets/AssetBundle.h"
 
 #include <algorithm>
 
-#include "engine/app/Debug.h"
-#include "engine/assets/AssetKinds.h"
-#include "engine/assets/AssetPaths.h"
-#include "engine/core/ObjectStore.h"
+#include "platform/engine/app/Debug.h"
+#include "platform/engine/assets/AssetKinds.h"
+#include "platform/engine/assets/AssetPaths.h"
+#include "platform/engine/core/ObjectStore.h"
 
 namespace engine {
 

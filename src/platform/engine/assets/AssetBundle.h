@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/assets/AssetLookup.h"
-#include "engine/assets/AssetRequest.h"
-#include "engine/assets/BundleFormat.h"
-#include "engine/assets/ZipArchive.h"
-#include "engine/core/AsyncOperation.h"
-#include "engine/core/Ref.h"
-#include "engine/core/Signal.h"
+#include "platform/engine/assets/AssetLookup.h"
+#include "platform/engine/assets/AssetRequest.h"
+#include "platform/engine/assets/BundleFormat.h"
+#include "platform/engine/assets/ZipArchive.h"
+#include "platform/engine/core/AsyncOperation.h"
+#include "platform/engine/core/Ref.h"
+#include "platform/engine/core/Signal.h"
 
 namespace engine {
 

@@ -1,10 +1,10 @@
-#include "engine/assets/AssetBundleManifest.h"
+#include "platform/engine/assets/AssetBundleManifest.h"
 
 #include <algorithm>
 #include <set>
 
-#include "engine/app/Debug.h"
-#include "engine/assets/AssetPaths.h"
+#include "platform/engine/app/Debug.h"
+#include "platform/engine/assets/AssetPaths.h"
 
 namespace engine {
 

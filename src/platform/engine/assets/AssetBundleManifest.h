@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/assets/BundleFormat.h"
-#include "engine/core/Object.h"
+#include "platform/engine/assets/BundleFormat.h"
+#include "platform/engine/core/Object.h"
 
 namespace engine {
 

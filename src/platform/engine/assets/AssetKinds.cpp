@@ -1,11 +1,11 @@
-#include "engine/assets/AssetKinds.h"
+#include "platform/engine/assets/AssetKinds.h"
 
 #include <exception>
 #include <map>
 
-#include "engine/app/Debug.h"
-#include "engine/assets/BuiltinAssetKinds.h"
-#include "engine/core/ObjectStore.h"
+#include "platform/engine/app/Debug.h"
+#include "platform/engine/assets/BuiltinAssetKinds.h"
+#include "platform/engine/core/ObjectStore.h"
 
 namespace engine {
 

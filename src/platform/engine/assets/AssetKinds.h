@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/assets/AssetLookup.h"
-#include "engine/core/Object.h"
+#include "platform/engine/assets/AssetLookup.h"
+#include "platform/engine/core/Object.h"
 
 namespace engine {
 

@@ -1,6 +1,6 @@
-#include "engine/assets/AssetLookup.h"
+#include "platform/engine/assets/AssetLookup.h"
 
-#include "engine/app/Debug.h"
+#include "platform/engine/app/Debug.h"
 
 namespace engine::asset_lookup {
 

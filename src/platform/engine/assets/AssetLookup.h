@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Object.h"
+#include "platform/engine/core/Object.h"
 
 namespace engine::asset_lookup {
 

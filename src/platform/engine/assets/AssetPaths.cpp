@@ -1,4 +1,4 @@
-#include "engine/assets/AssetPaths.h"
+#include "platform/engine/assets/AssetPaths.h"
 
 #include <array>
 #include <cctype>

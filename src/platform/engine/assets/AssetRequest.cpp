@@ -1,4 +1,4 @@
-#include "engine/assets/AssetRequest.h"
+#include "platform/engine/assets/AssetRequest.h"
 
 #include <utility>
 

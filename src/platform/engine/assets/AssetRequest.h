@@ -3,8 +3,8 @@
 #include <functional>
 #include <memory>
 
-#include "engine/core/AsyncOperation.h"
-#include "engine/core/Ref.h"
+#include "platform/engine/core/AsyncOperation.h"
+#include "platform/engine/core/Ref.h"
 
 namespace engine {
 

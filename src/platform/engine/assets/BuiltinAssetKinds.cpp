@@ -1,4 +1,4 @@
-#include "engine/assets/BuiltinAssetKinds.h"
+#include "platform/engine/assets/BuiltinAssetKinds.h"
 
 #include <nlohmann/json.hpp>
 
@@ -9,19 +9,19 @@
 #include <utility>
 #include <vector>
 
-#include "engine/app/Debug.h"
-#include "engine/assets/AssetBundleManifest.h"
-#include "engine/assets/MediaHeaders.h"
-#include "engine/assets/TextAsset.h"
-#include "engine/core/ObjectStore.h"
-#include "engine/render/AudioClip.h"
-#include "engine/render/Font.h"
-#include "engine/render/Material.h"
-#include "engine/render/Shader.h"
-#include "engine/render/Sprite.h"
-#include "engine/render/SpriteAtlas.h"
-#include "engine/render/Texture2D.h"
-#include "engine/serial/JsonValues.h"
+#include "platform/engine/app/Debug.h"
+#include "platform/engine/assets/AssetBundleManifest.h"
+#include "platform/engine/assets/MediaHeaders.h"
+#include "platform/engine/assets/TextAsset.h"
+#include "platform/engine/core/ObjectStore.h"
+#include "platform/engine/render/AudioClip.h"
+#include "platform/engine/render/Font.h"
+#include "platform/engine/render/Material.h"
+#include "platform/engine/render/Shader.h"
+#include "platform/engine/render/Sprite.h"
+#include "platform/engine/render/SpriteAtlas.h"
+#include "platform/engine/render/Texture2D.h"
+#include "platform/engine/serial/JsonValues.h"
 
 // Loaders of the engine's own asset kinds; the data forms are described in docs/formats.md.
 // Objects are built off the store and handed to it only when complete, so that malformed data

@@ -3,7 +3,7 @@
 #include <map>
 #include <string>
 
-#include "engine/assets/AssetKinds.h"
+#include "platform/engine/assets/AssetKinds.h"
 
 namespace engine {
 

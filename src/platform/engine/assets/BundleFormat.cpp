@@ -1,8 +1,8 @@
-#include "engine/assets/BundleFormat.h"
+#include "platform/engine/assets/BundleFormat.h"
 
 #include <nlohmann/json.hpp>
 
-#include "engine/assets/AssetPaths.h"
+#include "platform/engine/assets/AssetPaths.h"
 
 namespace engine::bundle_format {
 

@@ -1,4 +1,4 @@
-#include "engine/assets/MediaHeaders.h"
+#include "platform/engine/assets/MediaHeaders.h"
 
 #include <zlib.h>
 

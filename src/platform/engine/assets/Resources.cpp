@@ -1,4 +1,4 @@
-#include "engine/assets/Resources.h"
+#include "platform/engine/assets/Resources.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -9,11 +9,11 @@
 #include <system_error>
 #include <vector>
 
-#include "engine/app/Debug.h"
-#include "engine/assets/AssetKinds.h"
-#include "engine/assets/AssetPaths.h"
-#include "engine/core/ObjectStore.h"
-#include "engine/core/Ref.h"
+#include "platform/engine/app/Debug.h"
+#include "platform/engine/assets/AssetKinds.h"
+#include "platform/engine/assets/AssetPaths.h"
+#include "platform/engine/core/ObjectStore.h"
+#include "platform/engine/core/Ref.h"
 
 namespace engine {
 

@@ -3,9 +3,9 @@
 #include <memory>
 #include <string>
 
-#include "engine/assets/AssetLookup.h"
-#include "engine/assets/AssetRequest.h"
-#include "engine/core/AsyncOperation.h"
+#include "platform/engine/assets/AssetLookup.h"
+#include "platform/engine/assets/AssetRequest.h"
+#include "platform/engine/core/AsyncOperation.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/assets/ZipArchive.h"
+#include "platform/engine/assets/ZipArchive.h"
 
 #include <zip.h>
 
@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <system_error>
 
-#include "engine/app/Debug.h"
-#include "engine/assets/AssetPaths.h"
+#include "platform/engine/app/Debug.h"
+#include "platform/engine/assets/AssetPaths.h"
 
 namespace engine {
 

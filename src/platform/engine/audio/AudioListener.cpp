@@ -1,9 +1,9 @@
-#include "engine/audio/AudioListener.h"
+#include "platform/engine/audio/AudioListener.h"
 
 #include <algorithm>
 
-#include "engine/core/Ref.h"
-#include "engine/math/Mathf.h"
+#include "platform/engine/core/Ref.h"
+#include "platform/engine/math/Mathf.h"
 
 namespace engine {
 

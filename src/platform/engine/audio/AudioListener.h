@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/core/Behaviour.h"
+#include "platform/engine/core/Behaviour.h"
 
 namespace engine {
 

@@ -1,15 +1,15 @@
-#include "engine/audio/AudioSource.h"
+#include "platform/engine/audio/AudioSource.h"
 
 #include <algorithm>
 #include <cmath>
 #include <string>
 #include <utility>
 
-#include "engine/app/Debug.h"
-#include "engine/audio/AudioListener.h"
-#include "engine/math/Mathf.h"
-#include "engine/serial/FieldBinding.h"
-#include "engine/time/Time.h"
+#include "platform/engine/app/Debug.h"
+#include "platform/engine/audio/AudioListener.h"
+#include "platform/engine/math/Mathf.h"
+#include "platform/engine/serial/FieldBinding.h"
+#include "platform/engine/time/Time.h"
 
 namespace engine {
 

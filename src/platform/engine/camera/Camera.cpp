@@ -1,13 +1,13 @@
-#include "engine/camera/Camera.h"
+#include "platform/engine/camera/Camera.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "engine/app/Screen.h"
-#include "engine/camera/CameraList.h"
-#include "engine/core/Transform.h"
-#include "engine/math/Mathf.h"
-#include "engine/serial/FieldBinding.h"
+#include "platform/engine/app/Screen.h"
+#include "platform/engine/camera/CameraList.h"
+#include "platform/engine/core/Transform.h"
+#include "platform/engine/math/Mathf.h"
+#include "platform/engine/serial/FieldBinding.h"
 
 namespace engine {
 

@@ -4,15 +4,15 @@
 #include <optional>
 #include <vector>
 
-#include "engine/camera/CameraFlags.h"
-#include "engine/camera/ViewProjection.h"
-#include "engine/core/Behaviour.h"
-#include "engine/core/Signal.h"
-#include "engine/math/Color.h"
-#include "engine/math/Matrix4x4.h"
-#include "engine/math/Ray.h"
-#include "engine/math/Rect.h"
-#include "engine/math/Vector3.h"
+#include "platform/engine/camera/CameraFlags.h"
+#include "platform/engine/camera/ViewProjection.h"
+#include "platform/engine/core/Behaviour.h"
+#include "platform/engine/core/Signal.h"
+#include "platform/engine/math/Color.h"
+#include "platform/engine/math/Matrix4x4.h"
+#include "platform/engine/math/Ray.h"
+#include "platform/engine/math/Rect.h"
+#include "platform/engine/math/Vector3.h"
 
 namespace engine {
 

@@ -1,11 +1,11 @@
-#include "engine/camera/CameraList.h"
+#include "platform/engine/camera/CameraList.h"
 
 #include <algorithm>
 #include <memory>
 
-#include "engine/camera/Camera.h"
-#include "engine/core/Player.h"
-#include "engine/core/Ref.h"
+#include "platform/engine/camera/Camera.h"
+#include "platform/engine/core/Player.h"
+#include "platform/engine/core/Ref.h"
 
 namespace engine {
 

@@ -1,6 +1,6 @@
-#include "engine/camera/ViewProjection.h"
+#include "platform/engine/camera/ViewProjection.h"
 
-#include "engine/math/Vector4.h"
+#include "platform/engine/math/Vector4.h"
 
 namespace engine {
 

@@ -2,11 +2,11 @@
 
 #include <array>
 
-#include "engine/math/Matrix4x4.h"
-#include "engine/math/Quaternion.h"
-#include "engine/math/Ray.h"
-#include "engine/math/Rect.h"
-#include "engine/math/Vector3.h"
+#include "platform/engine/math/Matrix4x4.h"
+#include "platform/engine/math/Quaternion.h"
+#include "platform/engine/math/Ray.h"
+#include "platform/engine/math/Rect.h"
+#include "platform/engine/math/Vector3.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/core/AsyncOperation.h"
+#include "platform/engine/core/AsyncOperation.h"
 
 #include <utility>
 

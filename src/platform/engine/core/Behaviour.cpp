@@ -1,9 +1,9 @@
-#include "engine/core/Behaviour.h"
+#include "platform/engine/core/Behaviour.h"
 
-#include "engine/app/Debug.h"
-#include "engine/core/Lifecycle.h"
-#include "engine/core/Player.h"
-#include "engine/core/SceneObject.h"
+#include "platform/engine/app/Debug.h"
+#include "platform/engine/core/Lifecycle.h"
+#include "platform/engine/core/Player.h"
+#include "platform/engine/core/SceneObject.h"
 
 namespace engine {
 

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "engine/core/Component.h"
-#include "engine/routine/Routine.h"
-#include "engine/routine/RoutineScheduler.h"
+#include "platform/engine/core/Component.h"
+#include "platform/engine/routine/Routine.h"
+#include "platform/engine/routine/RoutineScheduler.h"
 
 namespace engine {
 

@@ -1,6 +1,6 @@
-#include "engine/core/CallbackGuard.h"
+#include "platform/engine/core/CallbackGuard.h"
 
-#include "engine/app/Debug.h"
+#include "platform/engine/app/Debug.h"
 
 namespace engine {
 

@@ -1,7 +1,7 @@
-#include "engine/core/Component.h"
+#include "platform/engine/core/Component.h"
 
-#include "engine/core/Lifecycle.h"
-#include "engine/core/SceneObject.h"
+#include "platform/engine/core/Lifecycle.h"
+#include "platform/engine/core/SceneObject.h"
 
 namespace engine {
 

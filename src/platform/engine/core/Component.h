@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/MessageArg.h"
-#include "engine/core/Object.h"
-#include "engine/core/Ref.h"
-#include "engine/core/TypeRegistry.h"
+#include "platform/engine/core/MessageArg.h"
+#include "platform/engine/core/Object.h"
+#include "platform/engine/core/Ref.h"
+#include "platform/engine/core/TypeRegistry.h"
 
 namespace engine {
 

@@ -1,15 +1,15 @@
-#include "engine/core/EngineTypes.h"
+#include "platform/engine/core/EngineTypes.h"
 
-#include "engine/audio/AudioListener.h"
-#include "engine/audio/AudioSource.h"
-#include "engine/camera/Camera.h"
-#include "engine/core/Behaviour.h"
-#include "engine/core/Component.h"
-#include "engine/core/Transform.h"
-#include "engine/core/TypeRegistry.h"
-#include "engine/render/SpriteRenderer.h"
-#include "engine/serial/SceneFile.h"
-#include "engine/serial/TemplateAsset.h"
+#include "platform/engine/audio/AudioListener.h"
+#include "platform/engine/audio/AudioSource.h"
+#include "platform/engine/camera/Camera.h"
+#include "platform/engine/core/Behaviour.h"
+#include "platform/engine/core/Component.h"
+#include "platform/engine/core/Transform.h"
+#include "platform/engine/core/TypeRegistry.h"
+#include "platform/engine/render/SpriteRenderer.h"
+#include "platform/engine/serial/SceneFile.h"
+#include "platform/engine/serial/TemplateAsset.h"
 
 namespace engine {
 

@@ -1,9 +1,9 @@
-#include "engine/core/LayerMask.h"
+#include "platform/engine/core/LayerMask.h"
 
 #include <array>
 #include <mutex>
 
-#include "engine/app/Debug.h"
+#include "platform/engine/app/Debug.h"
 
 namespace engine {
 

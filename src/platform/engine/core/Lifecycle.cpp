@@ -1,11 +1,11 @@
-#include "engine/core/Lifecycle.h"
+#include "platform/engine/core/Lifecycle.h"
 
 #include <vector>
 
-#include "engine/core/Behaviour.h"
-#include "engine/core/CallbackGuard.h"
-#include "engine/core/Player.h"
-#include "engine/core/SceneObject.h"
+#include "platform/engine/core/Behaviour.h"
+#include "platform/engine/core/CallbackGuard.h"
+#include "platform/engine/core/Player.h"
+#include "platform/engine/core/SceneObject.h"
 
 namespace engine {
 

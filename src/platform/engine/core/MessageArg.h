@@ -3,7 +3,7 @@
 #include <string>
 #include <variant>
 
-#include "engine/core/Ref.h"
+#include "platform/engine/core/Ref.h"
 
 namespace engine {
 

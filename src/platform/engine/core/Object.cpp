@@ -1,4 +1,4 @@
-#include "engine/core/Object.h"
+#include "platform/engine/core/Object.h"
 
 #include <atomic>
 

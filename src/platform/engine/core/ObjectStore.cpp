@@ -1,4 +1,4 @@
-#include "engine/core/ObjectStore.h"
+#include "platform/engine/core/ObjectStore.h"
 
 #include <algorithm>
 

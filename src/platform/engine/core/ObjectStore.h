@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/Object.h"
+#include "platform/engine/core/Object.h"
 
 namespace engine {
 

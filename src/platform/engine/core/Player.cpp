@@ -1,12 +1,12 @@
-#include "engine/core/Player.h"
+#include "platform/engine/core/Player.h"
 
 #include <algorithm>
 
-#include "engine/app/Debug.h"
-#include "engine/core/Behaviour.h"
-#include "engine/core/CallbackGuard.h"
-#include "engine/core/EngineTypes.h"
-#include "engine/core/SceneObject.h"
+#include "platform/engine/app/Debug.h"
+#include "platform/engine/core/Behaviour.h"
+#include "platform/engine/core/CallbackGuard.h"
+#include "platform/engine/core/EngineTypes.h"
+#include "platform/engine/core/SceneObject.h"
 
 namespace engine {
 

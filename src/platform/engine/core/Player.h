@@ -5,14 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/AsyncOperation.h"
-#include "engine/core/ObjectStore.h"
-#include "engine/core/Ref.h"
-#include "engine/core/SceneManager.h"
-#include "engine/routine/RoutineScheduler.h"
-#include "engine/time/ClockSource.h"
-#include "engine/time/FrameClock.h"
-#include "engine/time/Time.h"
+#include "platform/engine/core/AsyncOperation.h"
+#include "platform/engine/core/ObjectStore.h"
+#include "platform/engine/core/Ref.h"
+#include "platform/engine/core/SceneManager.h"
+#include "platform/engine/routine/RoutineScheduler.h"
+#include "platform/engine/time/ClockSource.h"
+#include "platform/engine/time/FrameClock.h"
+#include "platform/engine/time/Time.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/core/Random.h"
+#include "platform/engine/core/Random.h"
 
 namespace engine {
 

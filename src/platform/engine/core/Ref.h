@@ -4,7 +4,7 @@
 #include <memory>
 #include <type_traits>
 
-#include "engine/core/Object.h"
+#include "platform/engine/core/Object.h"
 
 namespace engine {
 

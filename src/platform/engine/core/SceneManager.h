@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/AsyncOperation.h"
-#include "engine/core/Scene.h"
-#include "engine/core/Signal.h"
+#include "platform/engine/core/AsyncOperation.h"
+#include "platform/engine/core/Scene.h"
+#include "platform/engine/core/Signal.h"
 
 namespace engine {
 

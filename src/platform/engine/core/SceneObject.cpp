@@ -1,13 +1,13 @@
-#include "engine/core/SceneObject.h"
+#include "platform/engine/core/SceneObject.h"
 
 #include <algorithm>
 
-#include "engine/app/Debug.h"
-#include "engine/core/CallbackGuard.h"
-#include "engine/core/Lifecycle.h"
-#include "engine/core/ObjectStore.h"
-#include "engine/core/Player.h"
-#include "engine/core/SceneManager.h"
+#include "platform/engine/app/Debug.h"
+#include "platform/engine/core/CallbackGuard.h"
+#include "platform/engine/core/Lifecycle.h"
+#include "platform/engine/core/ObjectStore.h"
+#include "platform/engine/core/Player.h"
+#include "platform/engine/core/SceneManager.h"
 
 namespace engine {
 

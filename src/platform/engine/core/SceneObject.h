@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Component.h"
-#include "engine/core/MessageArg.h"
-#include "engine/core/Object.h"
-#include "engine/core/Ref.h"
-#include "engine/core/Scene.h"
+#include "platform/engine/core/Component.h"
+#include "platform/engine/core/MessageArg.h"
+#include "platform/engine/core/Object.h"
+#include "platform/engine/core/Ref.h"
+#include "platform/engine/core/Scene.h"
 
 namespace engine {
 
@@ -166,7 +166,7 @@ T* Component::GetComponent() const {
 
 }  // namespace engine
 
-#include "engine/core/Transform.h"
+#include "platform/engine/core/Transform.h"
 
 namespace engine {
 

@@ -1,11 +1,11 @@
-#include "engine/core/Transform.h"
+#include "platform/engine/core/Transform.h"
 
 #include <algorithm>
 
-#include "engine/app/Debug.h"
-#include "engine/core/Lifecycle.h"
-#include "engine/core/SceneManager.h"
-#include "engine/core/SceneObject.h"
+#include "platform/engine/app/Debug.h"
+#include "platform/engine/core/Lifecycle.h"
+#include "platform/engine/core/SceneManager.h"
+#include "platform/engine/core/SceneObject.h"
 
 namespace engine {
 

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Component.h"
-#include "engine/math/Matrix4x4.h"
-#include "engine/math/Quaternion.h"
-#include "engine/math/Vector3.h"
+#include "platform/engine/core/Component.h"
+#include "platform/engine/math/Matrix4x4.h"
+#include "platform/engine/math/Quaternion.h"
+#include "platform/engine/math/Vector3.h"
 
 namespace engine {
 

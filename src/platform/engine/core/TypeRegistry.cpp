@@ -1,9 +1,9 @@
-#include "engine/core/TypeRegistry.h"
+#include "platform/engine/core/TypeRegistry.h"
 
 #include <mutex>
 #include <unordered_map>
 
-#include "engine/core/Component.h"
+#include "platform/engine/core/Component.h"
 
 namespace engine {
 

@@ -8,7 +8,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "engine/core/MessageArg.h"
+#include "platform/engine/core/MessageArg.h"
 
 namespace engine {
 

@@ -1,7 +1,7 @@
-#include "engine/event/Event.h"
+#include "platform/engine/event/Event.h"
 
-#include "engine/app/Debug.h"
-#include "engine/core/SceneObject.h"
+#include "platform/engine/app/Debug.h"
+#include "platform/engine/core/SceneObject.h"
 
 namespace engine {
 

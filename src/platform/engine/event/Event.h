@@ -6,9 +6,9 @@
 #include <type_traits>
 #include <vector>
 
-#include "engine/core/Component.h"
-#include "engine/core/MessageArg.h"
-#include "engine/core/Ref.h"
+#include "platform/engine/core/Component.h"
+#include "platform/engine/core/MessageArg.h"
+#include "platform/engine/core/Ref.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/math/Bounds.h"
+#include "platform/engine/math/Bounds.h"
 
 #include <cmath>
 

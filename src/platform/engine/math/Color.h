@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/math/Mathf.h"
+#include "platform/engine/math/Mathf.h"
 
 namespace engine {
 

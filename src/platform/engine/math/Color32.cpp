@@ -1,4 +1,4 @@
-#include "engine/math/Color32.h"
+#include "platform/engine/math/Color32.h"
 
 #include <cmath>
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "engine/math/Color.h"
+#include "platform/engine/math/Color.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/math/MathFormat.h"
+#include "platform/engine/math/MathFormat.h"
 
 #include <charconv>
 #include <cmath>

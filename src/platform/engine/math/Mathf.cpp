@@ -1,4 +1,4 @@
-#include "engine/math/Mathf.h"
+#include "platform/engine/math/Mathf.h"
 
 #include <cmath>
 #include <cstdlib>

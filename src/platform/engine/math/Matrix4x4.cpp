@@ -1,4 +1,4 @@
-#include "engine/math/Matrix4x4.h"
+#include "platform/engine/math/Matrix4x4.h"
 
 #include <array>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "engine/math/Plane.h"
+#include "platform/engine/math/Plane.h"
 
 namespace engine {
 

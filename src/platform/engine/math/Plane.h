@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/math/Ray.h"
-#include "engine/math/Vector3.h"
+#include "platform/engine/math/Ray.h"
+#include "platform/engine/math/Vector3.h"
 
 namespace engine {
 

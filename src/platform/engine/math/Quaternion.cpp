@@ -1,8 +1,8 @@
-#include "engine/math/Quaternion.h"
+#include "platform/engine/math/Quaternion.h"
 
 #include <cmath>
 
-#include "engine/math/MathFormat.h"
+#include "platform/engine/math/MathFormat.h"
 
 namespace engine {
 

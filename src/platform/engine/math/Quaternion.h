@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/math/Vector3.h"
+#include "platform/engine/math/Vector3.h"
 
 namespace engine {
 

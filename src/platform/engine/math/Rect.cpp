@@ -1,4 +1,4 @@
-#include "engine/math/Rect.h"
+#include "platform/engine/math/Rect.h"
 
 namespace engine {
 

@@ -1,9 +1,9 @@
-#include "engine/math/Vector3.h"
+#include "platform/engine/math/Vector3.h"
 
 #include <cmath>
 #include <stdexcept>
 
-#include "engine/math/MathFormat.h"
+#include "platform/engine/math/MathFormat.h"
 
 namespace engine {
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/math/Mathf.h"
-#include "engine/math/Vector2.h"
+#include "platform/engine/math/Mathf.h"
+#include "platform/engine/math/Vector2.h"
 
 namespace engine {
 

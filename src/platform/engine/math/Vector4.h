@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/math/Mathf.h"
-#include "engine/math/Vector3.h"
+#include "platform/engine/math/Mathf.h"
+#include "platform/engine/math/Vector3.h"
 
 namespace engine {
 

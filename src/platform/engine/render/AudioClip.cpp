@@ -1,7 +1,7 @@
-#include "engine/render/AudioClip.h"
+#include "platform/engine/render/AudioClip.h"
 
-#include "engine/app/Debug.h"
-#include "engine/core/ObjectStore.h"
+#include "platform/engine/app/Debug.h"
+#include "platform/engine/core/ObjectStore.h"
 
 namespace engine {
 

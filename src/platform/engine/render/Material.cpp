@@ -1,6 +1,6 @@
-#include "engine/render/Material.h"
+#include "platform/engine/render/Material.h"
 
-#include "engine/core/ObjectStore.h"
+#include "platform/engine/core/ObjectStore.h"
 
 namespace engine {
 

@@ -4,12 +4,12 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "engine/core/Ref.h"
-#include "engine/math/Color.h"
-#include "engine/math/Vector2.h"
-#include "engine/math/Vector4.h"
-#include "engine/render/Shader.h"
-#include "engine/render/Texture.h"
+#include "platform/engine/core/Ref.h"
+#include "platform/engine/math/Color.h"
+#include "platform/engine/math/Vector2.h"
+#include "platform/engine/math/Vector4.h"
+#include "platform/engine/render/Shader.h"
+#include "platform/engine/render/Texture.h"
 
 namespace engine {
 

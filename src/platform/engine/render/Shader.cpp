@@ -1,4 +1,4 @@
-#include "engine/render/Shader.h"
+#include "platform/engine/render/Shader.h"
 
 #include <algorithm>
 #include <array>
@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/ObjectStore.h"
-#include "engine/core/Ref.h"
+#include "platform/engine/core/ObjectStore.h"
+#include "platform/engine/core/Ref.h"
 
 namespace engine {
 

@@ -4,9 +4,9 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/Object.h"
-#include "engine/math/Color.h"
-#include "engine/math/Vector4.h"
+#include "platform/engine/core/Object.h"
+#include "platform/engine/math/Color.h"
+#include "platform/engine/math/Vector4.h"
 
 namespace engine {
 

@@ -1,6 +1,6 @@
-#include "engine/render/Sprite.h"
+#include "platform/engine/render/Sprite.h"
 
-#include "engine/core/ObjectStore.h"
+#include "platform/engine/core/ObjectStore.h"
 
 namespace engine {
 

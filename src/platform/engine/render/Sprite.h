@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "engine/core/Ref.h"
-#include "engine/math/Rect.h"
-#include "engine/math/Vector2.h"
-#include "engine/math/Vector4.h"
-#include "engine/render/Texture2D.h"
+#include "platform/engine/core/Ref.h"
+#include "platform/engine/math/Rect.h"
+#include "platform/engine/math/Vector2.h"
+#include "platform/engine/math/Vector4.h"
+#include "platform/engine/render/Texture2D.h"
 
 namespace engine {
 

@@ -1,7 +1,7 @@
-#include "engine/render/SpriteAtlas.h"
+#include "platform/engine/render/SpriteAtlas.h"
 
-#include "engine/assets/AssetPaths.h"
-#include "engine/core/ObjectStore.h"
+#include "platform/engine/assets/AssetPaths.h"
+#include "platform/engine/core/ObjectStore.h"
 
 namespace engine {
 

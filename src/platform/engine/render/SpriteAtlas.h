@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Ref.h"
-#include "engine/render/Sprite.h"
+#include "platform/engine/core/Ref.h"
+#include "platform/engine/render/Sprite.h"
 
 namespace engine {
 

@@ -1,8 +1,8 @@
-#include "engine/render/SpriteRenderer.h"
+#include "platform/engine/render/SpriteRenderer.h"
 
 #include <memory>
 
-#include "engine/serial/FieldBinding.h"
+#include "platform/engine/serial/FieldBinding.h"
 
 namespace engine {
 

@@ -2,9 +2,9 @@
 
 #include <utility>
 
-#include "engine/core/Component.h"
-#include "engine/core/Ref.h"
-#include "engine/render/Sprite.h"
+#include "platform/engine/core/Component.h"
+#include "platform/engine/core/Ref.h"
+#include "platform/engine/render/Sprite.h"
 
 namespace engine {
 

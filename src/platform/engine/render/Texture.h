@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/core/Object.h"
+#include "platform/engine/core/Object.h"
 
 namespace engine {
 

@@ -1,9 +1,9 @@
-#include "engine/render/Texture2D.h"
+#include "platform/engine/render/Texture2D.h"
 
 #include <algorithm>
 
-#include "engine/app/Debug.h"
-#include "engine/core/ObjectStore.h"
+#include "platform/engine/app/Debug.h"
+#include "platform/engine/core/ObjectStore.h"
 
 namespace engine {
 

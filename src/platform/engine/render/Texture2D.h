@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/math/Color.h"
-#include "engine/math/Color32.h"
-#include "engine/render/Texture.h"
+#include "platform/engine/math/Color.h"
+#include "platform/engine/math/Color32.h"
+#include "platform/engine/render/Texture.h"
 
 namespace engine {
 

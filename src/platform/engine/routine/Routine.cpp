@@ -1,4 +1,4 @@
-#include "engine/routine/Routine.h"
+#include "platform/engine/routine/Routine.h"
 
 #include <utility>
 

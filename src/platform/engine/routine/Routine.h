@@ -6,8 +6,8 @@
 #include <memory>
 #include <optional>
 
-#include "engine/routine/RoutineStepper.h"
-#include "engine/routine/Yield.h"
+#include "platform/engine/routine/RoutineStepper.h"
+#include "platform/engine/routine/Yield.h"
 
 namespace engine {
 

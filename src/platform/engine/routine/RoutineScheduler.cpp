@@ -1,4 +1,4 @@
-#include "engine/routine/RoutineScheduler.h"
+#include "platform/engine/routine/RoutineScheduler.h"
 
 #include <charconv>
 #include <cmath>
@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/AsyncOperation.h"
+#include "platform/engine/core/AsyncOperation.h"
 
 namespace engine {
 

@@ -7,8 +7,8 @@
 #include <map>
 #include <memory>
 
-#include "engine/routine/Routine.h"
-#include "engine/routine/RoutineHandle.h"
+#include "platform/engine/routine/Routine.h"
+#include "platform/engine/routine/RoutineHandle.h"
 
 namespace engine {
 

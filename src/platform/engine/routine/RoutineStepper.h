@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "engine/routine/Yield.h"
+#include "platform/engine/routine/Yield.h"
 
 namespace engine {
 

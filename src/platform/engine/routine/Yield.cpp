@@ -1,9 +1,9 @@
-#include "engine/routine/Yield.h"
+#include "platform/engine/routine/Yield.h"
 
 #include <utility>
 
-#include "engine/core/AsyncOperation.h"
-#include "engine/routine/Routine.h"
+#include "platform/engine/core/AsyncOperation.h"
+#include "platform/engine/routine/Routine.h"
 
 namespace engine {
 

@@ -5,7 +5,7 @@
 #include <memory>
 #include <variant>
 
-#include "engine/routine/RoutineHandle.h"
+#include "platform/engine/routine/RoutineHandle.h"
 
 namespace engine {
 

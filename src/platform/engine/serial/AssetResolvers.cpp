@@ -1,8 +1,8 @@
-#include "engine/serial/AssetResolvers.h"
+#include "platform/engine/serial/AssetResolvers.h"
 
-#include "engine/assets/AssetBundle.h"
-#include "engine/assets/AssetPaths.h"
-#include "engine/assets/Resources.h"
+#include "platform/engine/assets/AssetBundle.h"
+#include "platform/engine/assets/AssetPaths.h"
+#include "platform/engine/assets/Resources.h"
 
 namespace engine {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/serial/SerializationContext.h"
+#include "platform/engine/serial/SerializationContext.h"
 
 namespace engine {
 

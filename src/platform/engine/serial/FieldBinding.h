@@ -4,8 +4,8 @@
 #include <string>
 #include <type_traits>
 
-#include "engine/core/TypeRegistry.h"
-#include "engine/serial/FieldCodecs.h"
+#include "platform/engine/core/TypeRegistry.h"
+#include "platform/engine/serial/FieldCodecs.h"
 
 // Turns a member of a component class into the FieldInfo its type description lists, so a
 // description reads as one short chain:

@@ -1,9 +1,9 @@
-#include "engine/serial/FieldCodecs.h"
+#include "platform/engine/serial/FieldCodecs.h"
 
 #include <array>
 #include <cctype>
 
-#include "engine/serial/JsonValues.h"
+#include "platform/engine/serial/JsonValues.h"
 
 namespace engine {
 

@@ -6,19 +6,19 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/Ref.h"
-#include "engine/core/SceneObject.h"
-#include "engine/event/Event.h"
-#include "engine/math/Color.h"
-#include "engine/math/Quaternion.h"
-#include "engine/math/Rect.h"
-#include "engine/math/Vector2.h"
-#include "engine/math/Vector3.h"
-#include "engine/math/Vector4.h"
-#include "engine/serial/JsonValues.h"
-#include "engine/serial/ListenerFormat.h"
-#include "engine/serial/ReferenceFormat.h"
-#include "engine/serial/SerializationContext.h"
+#include "platform/engine/core/Ref.h"
+#include "platform/engine/core/SceneObject.h"
+#include "platform/engine/event/Event.h"
+#include "platform/engine/math/Color.h"
+#include "platform/engine/math/Quaternion.h"
+#include "platform/engine/math/Rect.h"
+#include "platform/engine/math/Vector2.h"
+#include "platform/engine/math/Vector3.h"
+#include "platform/engine/math/Vector4.h"
+#include "platform/engine/serial/JsonValues.h"
+#include "platform/engine/serial/ListenerFormat.h"
+#include "platform/engine/serial/ReferenceFormat.h"
+#include "platform/engine/serial/SerializationContext.h"
 
 namespace engine {
 

@@ -1,15 +1,15 @@
-#include "engine/serial/Instantiate.h"
+#include "platform/engine/serial/Instantiate.h"
 
 #include <vector>
 
-#include "engine/app/Debug.h"
-#include "engine/core/ObjectStore.h"
-#include "engine/core/SceneManager.h"
-#include "engine/core/SceneObject.h"
-#include "engine/core/Transform.h"
-#include "engine/serial/SerializationContext.h"
-#include "engine/serial/TemplateCache.h"
-#include "engine/serial/TemplateFormat.h"
+#include "platform/engine/app/Debug.h"
+#include "platform/engine/core/ObjectStore.h"
+#include "platform/engine/core/SceneManager.h"
+#include "platform/engine/core/SceneObject.h"
+#include "platform/engine/core/Transform.h"
+#include "platform/engine/serial/SerializationContext.h"
+#include "platform/engine/serial/TemplateCache.h"
+#include "platform/engine/serial/TemplateFormat.h"
 
 namespace engine {
 

@@ -2,9 +2,9 @@
 
 #include <type_traits>
 
-#include "engine/core/Component.h"
-#include "engine/math/Quaternion.h"
-#include "engine/math/Vector3.h"
+#include "platform/engine/core/Component.h"
+#include "platform/engine/math/Quaternion.h"
+#include "platform/engine/math/Vector3.h"
 
 namespace engine {
 

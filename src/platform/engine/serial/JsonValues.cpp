@@ -1,4 +1,4 @@
-#include "engine/serial/JsonValues.h"
+#include "platform/engine/serial/JsonValues.h"
 
 #include <charconv>
 #include <cmath>

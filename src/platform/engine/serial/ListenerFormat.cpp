@@ -1,8 +1,8 @@
-#include "engine/serial/ListenerFormat.h"
+#include "platform/engine/serial/ListenerFormat.h"
 
-#include "engine/core/TypeRegistry.h"
-#include "engine/serial/JsonValues.h"
-#include "engine/serial/ReferenceFormat.h"
+#include "platform/engine/core/TypeRegistry.h"
+#include "platform/engine/serial/JsonValues.h"
+#include "platform/engine/serial/ReferenceFormat.h"
 
 namespace engine::listener_format {
 

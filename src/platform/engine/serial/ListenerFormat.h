@@ -2,8 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/event/Event.h"
-#include "engine/serial/SerializationContext.h"
+#include "platform/engine/event/Event.h"
+#include "platform/engine/serial/SerializationContext.h"
 
 // The template listeners of an event field:
 //   {"listeners": [{"target": "A/B", "component": "Type", "method": "Name",

@@ -1,13 +1,13 @@
-#include "engine/serial/ObjectFormat.h"
+#include "platform/engine/serial/ObjectFormat.h"
 
 #include <initializer_list>
 
-#include "engine/core/Behaviour.h"
-#include "engine/core/SceneObject.h"
-#include "engine/core/Transform.h"
-#include "engine/core/TypeRegistry.h"
-#include "engine/serial/FieldCodecs.h"
-#include "engine/serial/JsonValues.h"
+#include "platform/engine/core/Behaviour.h"
+#include "platform/engine/core/SceneObject.h"
+#include "platform/engine/core/Transform.h"
+#include "platform/engine/core/TypeRegistry.h"
+#include "platform/engine/serial/FieldCodecs.h"
+#include "platform/engine/serial/JsonValues.h"
 
 namespace engine::object_format {
 

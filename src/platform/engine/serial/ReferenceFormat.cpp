@@ -1,8 +1,8 @@
-#include "engine/serial/ReferenceFormat.h"
+#include "platform/engine/serial/ReferenceFormat.h"
 
-#include "engine/core/SceneObject.h"
-#include "engine/core/TypeRegistry.h"
-#include "engine/serial/JsonValues.h"
+#include "platform/engine/core/SceneObject.h"
+#include "platform/engine/core/TypeRegistry.h"
+#include "platform/engine/serial/JsonValues.h"
 
 namespace engine::reference_format {
 

@@ -4,7 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/serial/SerializationContext.h"
+#include "platform/engine/serial/SerializationContext.h"
 
 namespace engine {
 

@@ -1,18 +1,18 @@
-#include "engine/serial/SceneFile.h"
+#include "platform/engine/serial/SceneFile.h"
 
 #include <exception>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 
-#include "engine/app/Debug.h"
-#include "engine/assets/AssetBundle.h"
-#include "engine/core/ObjectStore.h"
-#include "engine/core/SceneObject.h"
-#include "engine/serial/AssetResolvers.h"
-#include "engine/serial/JsonValues.h"
-#include "engine/serial/ObjectFormat.h"
-#include "engine/serial/TemplateFormat.h"
+#include "platform/engine/app/Debug.h"
+#include "platform/engine/assets/AssetBundle.h"
+#include "platform/engine/core/ObjectStore.h"
+#include "platform/engine/core/SceneObject.h"
+#include "platform/engine/serial/AssetResolvers.h"
+#include "platform/engine/serial/JsonValues.h"
+#include "platform/engine/serial/ObjectFormat.h"
+#include "platform/engine/serial/TemplateFormat.h"
 
 namespace engine {
 

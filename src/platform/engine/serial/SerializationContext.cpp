@@ -1,7 +1,7 @@
-#include "engine/serial/SerializationContext.h"
+#include "platform/engine/serial/SerializationContext.h"
 
-#include "engine/core/SceneObject.h"
-#include "engine/core/TypeRegistry.h"
+#include "platform/engine/core/SceneObject.h"
+#include "platform/engine/core/TypeRegistry.h"
 
 namespace engine {
 

@@ -6,7 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/core/Ref.h"
+#include "platform/engine/core/Ref.h"
 
 namespace engine {
 

@@ -1,15 +1,15 @@
-#include "engine/serial/TemplateAsset.h"
+#include "platform/engine/serial/TemplateAsset.h"
 
 #include <memory>
 
-#include "engine/app/Debug.h"
-#include "engine/assets/AssetKinds.h"
-#include "engine/core/ObjectStore.h"
-#include "engine/core/SceneObject.h"
-#include "engine/serial/AssetResolvers.h"
-#include "engine/serial/SceneFile.h"
-#include "engine/serial/TemplateCache.h"
-#include "engine/serial/TemplateFormat.h"
+#include "platform/engine/app/Debug.h"
+#include "platform/engine/assets/AssetKinds.h"
+#include "platform/engine/core/ObjectStore.h"
+#include "platform/engine/core/SceneObject.h"
+#include "platform/engine/serial/AssetResolvers.h"
+#include "platform/engine/serial/SceneFile.h"
+#include "platform/engine/serial/TemplateCache.h"
+#include "platform/engine/serial/TemplateFormat.h"
 
 namespace engine {
 

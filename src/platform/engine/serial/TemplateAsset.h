@@ -5,9 +5,9 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/Object.h"
-#include "engine/core/SceneManager.h"
-#include "engine/serial/SerializationContext.h"
+#include "platform/engine/core/Object.h"
+#include "platform/engine/core/SceneManager.h"
+#include "platform/engine/serial/SerializationContext.h"
 
 namespace engine {
 

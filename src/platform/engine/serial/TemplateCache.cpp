@@ -1,10 +1,10 @@
-#include "engine/serial/TemplateCache.h"
+#include "platform/engine/serial/TemplateCache.h"
 
 #include <algorithm>
 #include <mutex>
 #include <vector>
 
-#include "engine/core/SceneObject.h"
+#include "platform/engine/core/SceneObject.h"
 
 namespace engine {
 

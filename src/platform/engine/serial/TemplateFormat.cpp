@@ -1,12 +1,12 @@
-#include "engine/serial/TemplateFormat.h"
+#include "platform/engine/serial/TemplateFormat.h"
 
 #include <exception>
 
-#include "engine/app/Debug.h"
-#include "engine/core/ObjectStore.h"
-#include "engine/core/SceneObject.h"
-#include "engine/serial/JsonValues.h"
-#include "engine/serial/ObjectFormat.h"
+#include "platform/engine/app/Debug.h"
+#include "platform/engine/core/ObjectStore.h"
+#include "platform/engine/core/SceneObject.h"
+#include "platform/engine/serial/JsonValues.h"
+#include "platform/engine/serial/ObjectFormat.h"
 
 namespace engine {
 

@@ -1,6 +1,6 @@
-#include "engine/time/CivilTime.h"
+#include "platform/engine/time/CivilTime.h"
 
-#include "engine/time/Clock.h"
+#include "platform/engine/time/Clock.h"
 
 namespace engine {
 

@@ -1,9 +1,9 @@
-#include "engine/time/Clock.h"
+#include "platform/engine/time/Clock.h"
 
 #include <mutex>
 #include <utility>
 
-#include "engine/time/TickMath.h"
+#include "platform/engine/time/TickMath.h"
 
 namespace engine {
 

@@ -1,11 +1,11 @@
-#include "engine/time/ClockSource.h"
+#include "platform/engine/time/ClockSource.h"
 
 #include <cmath>
 #include <ctime>
 #include <utility>
 
-#include "engine/time/Clock.h"
-#include "engine/time/TickMath.h"
+#include "platform/engine/time/Clock.h"
+#include "platform/engine/time/TickMath.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/time/FrameClock.h"
+#include "platform/engine/time/FrameClock.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/app/Debug.h"
-#include "engine/time/Clock.h"
+#include "platform/engine/app/Debug.h"
+#include "platform/engine/time/Clock.h"
 
 namespace engine {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "engine/time/ClockSource.h"
+#include "platform/engine/time/ClockSource.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/time/Time.h"
+#include "platform/engine/time/Time.h"
 
 #include <cmath>
 

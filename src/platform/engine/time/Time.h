@@ -2,7 +2,7 @@
 
 // FrameClock lives in its own header; it is included here because the two are used together.
 
-#include "engine/time/FrameClock.h"
+#include "platform/engine/time/FrameClock.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/app/Application.h"
+#include "platform/engine/app/Application.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <string>
 #include <thread>
 
-#include "engine/app/PlatformKind.h"
+#include "platform/engine/app/PlatformKind.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
 

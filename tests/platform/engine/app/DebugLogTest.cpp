@@ -1,4 +1,4 @@
-#include "engine/app/Debug.h"
+#include "platform/engine/app/Debug.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <thread>
 #include <vector>
 
-#include "engine/app/Application.h"
+#include "platform/engine/app/Application.h"
 #include "support/LogCapture.h"
 
 namespace engine {

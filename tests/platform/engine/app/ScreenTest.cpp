@@ -1,4 +1,4 @@
-#include "engine/app/Screen.h"
+#include "platform/engine/app/Screen.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "engine/app/StoredPreferences.h"
+#include "platform/engine/app/StoredPreferences.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <sstream>
 #include <string>
 
-#include "engine/app/Application.h"
+#include "platform/engine/app/Application.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
 

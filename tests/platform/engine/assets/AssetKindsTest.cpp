@@ -5,14 +5,14 @@
 #include <string>
 
 #include "AssetTestFiles.h"
-#include "engine/assets/AssetKinds.h"
-#include "engine/assets/TextAsset.h"
-#include "engine/core/ObjectStore.h"
-#include "engine/render/AudioClip.h"
-#include "engine/render/Font.h"
-#include "engine/render/Sprite.h"
-#include "engine/render/SpriteAtlas.h"
-#include "engine/render/Texture2D.h"
+#include "platform/engine/assets/AssetKinds.h"
+#include "platform/engine/assets/TextAsset.h"
+#include "platform/engine/core/ObjectStore.h"
+#include "platform/engine/render/AudioClip.h"
+#include "platform/engine/render/Font.h"
+#include "platform/engine/render/Sprite.h"
+#include "platform/engine/render/SpriteAtlas.h"
+#include "platform/engine/render/Texture2D.h"
 
 using namespace engine;
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/app/Debug.h"
+#include "platform/engine/app/Debug.h"
 
 // Real files for the asset tests: PNG and WAV files written byte by byte, the packer run as
 // a process, and the log lines written while a test runs.

@@ -6,10 +6,10 @@
 #include <string>
 
 #include "AssetTestFiles.h"
-#include "engine/assets/AssetBundle.h"
-#include "engine/assets/AssetKinds.h"
-#include "engine/assets/TextAsset.h"
-#include "engine/core/ObjectStore.h"
+#include "platform/engine/assets/AssetBundle.h"
+#include "platform/engine/assets/AssetKinds.h"
+#include "platform/engine/assets/TextAsset.h"
+#include "platform/engine/core/ObjectStore.h"
 #include "support/TempDir.h"
 
 using namespace engine;

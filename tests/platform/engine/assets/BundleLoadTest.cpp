@@ -1,15 +1,15 @@
 #include <gtest/gtest.h>
 
 #include "PackedBundles.h"
-#include "engine/assets/AssetBundle.h"
-#include "engine/assets/AssetBundleManifest.h"
-#include "engine/assets/TextAsset.h"
-#include "engine/render/AudioClip.h"
-#include "engine/render/Font.h"
-#include "engine/render/Material.h"
-#include "engine/render/Sprite.h"
-#include "engine/render/SpriteAtlas.h"
-#include "engine/render/Texture2D.h"
+#include "platform/engine/assets/AssetBundle.h"
+#include "platform/engine/assets/AssetBundleManifest.h"
+#include "platform/engine/assets/TextAsset.h"
+#include "platform/engine/render/AudioClip.h"
+#include "platform/engine/render/Font.h"
+#include "platform/engine/render/Material.h"
+#include "platform/engine/render/Sprite.h"
+#include "platform/engine/render/SpriteAtlas.h"
+#include "platform/engine/render/Texture2D.h"
 
 using namespace engine;
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "AssetTestFiles.h"
-#include "engine/assets/AssetBundleManifest.h"
+#include "platform/engine/assets/AssetBundleManifest.h"
 
 using namespace engine;
 

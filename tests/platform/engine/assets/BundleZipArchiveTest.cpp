@@ -6,8 +6,8 @@
 #include <string>
 
 #include "AssetTestFiles.h"
-#include "engine/assets/AssetPaths.h"
-#include "engine/assets/ZipArchive.h"
+#include "platform/engine/assets/AssetPaths.h"
+#include "platform/engine/assets/ZipArchive.h"
 #include "support/TempDir.h"
 
 using namespace engine;

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "AssetTestFiles.h"
-#include "engine/core/ObjectStore.h"
-#include "engine/render/Material.h"
-#include "engine/render/Shader.h"
-#include "engine/render/Texture2D.h"
+#include "platform/engine/core/ObjectStore.h"
+#include "platform/engine/render/Material.h"
+#include "platform/engine/render/Shader.h"
+#include "platform/engine/render/Texture2D.h"
 
 using namespace engine;
 

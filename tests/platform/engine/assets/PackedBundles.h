@@ -7,8 +7,8 @@
 #include <string>
 
 #include "AssetTestFiles.h"
-#include "engine/core/AsyncOperation.h"
-#include "engine/core/ObjectStore.h"
+#include "platform/engine/core/AsyncOperation.h"
+#include "platform/engine/core/ObjectStore.h"
 #include "support/TempDir.h"
 
 // The "game" fixture source (tests/fixtures/bundles/game) with its pictures and sounds

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "AssetTestFiles.h"
-#include "engine/assets/BundleFormat.h"
-#include "engine/assets/ZipArchive.h"
+#include "platform/engine/assets/BundleFormat.h"
+#include "platform/engine/assets/ZipArchive.h"
 #include "support/TempDir.h"
 
 using namespace engine;

@@ -1,15 +1,15 @@
 #include <gtest/gtest.h>
 
 #include "AssetTestFiles.h"
-#include "engine/assets/Resources.h"
-#include "engine/assets/TextAsset.h"
-#include "engine/core/AsyncOperation.h"
-#include "engine/core/ObjectStore.h"
-#include "engine/render/AudioClip.h"
-#include "engine/render/Material.h"
-#include "engine/render/Shader.h"
-#include "engine/render/Sprite.h"
-#include "engine/render/Texture2D.h"
+#include "platform/engine/assets/Resources.h"
+#include "platform/engine/assets/TextAsset.h"
+#include "platform/engine/core/AsyncOperation.h"
+#include "platform/engine/core/ObjectStore.h"
+#include "platform/engine/render/AudioClip.h"
+#include "platform/engine/render/Material.h"
+#include "platform/engine/render/Shader.h"
+#include "platform/engine/render/Sprite.h"
+#include "platform/engine/render/Texture2D.h"
 #include "support/TempDir.h"
 
 using namespace engine;

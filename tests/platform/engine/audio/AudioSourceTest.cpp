@@ -4,14 +4,14 @@
 #include <memory>
 #include <vector>
 
-#include "engine/audio/AudioListener.h"
-#include "engine/audio/AudioSource.h"
-#include "engine/core/ObjectStore.h"
-#include "engine/core/Player.h"
-#include "engine/core/SceneObject.h"
-#include "engine/render/AudioClip.h"
-#include "engine/serial/Instantiate.h"
-#include "engine/time/ClockSource.h"
+#include "platform/engine/audio/AudioListener.h"
+#include "platform/engine/audio/AudioSource.h"
+#include "platform/engine/core/ObjectStore.h"
+#include "platform/engine/core/Player.h"
+#include "platform/engine/core/SceneObject.h"
+#include "platform/engine/render/AudioClip.h"
+#include "platform/engine/serial/Instantiate.h"
+#include "platform/engine/time/ClockSource.h"
 #include "support/PlayerFixture.h"
 
 namespace {

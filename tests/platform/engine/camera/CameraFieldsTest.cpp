@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "engine/camera/Camera.h"
-#include "engine/core/SceneObject.h"
-#include "engine/serial/Instantiate.h"
+#include "platform/engine/camera/Camera.h"
+#include "platform/engine/core/SceneObject.h"
+#include "platform/engine/serial/Instantiate.h"
 #include "support/PlayerFixture.h"
 
 namespace {

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/camera/Camera.h"
-#include "engine/core/ObjectStore.h"
-#include "engine/core/SceneObject.h"
-#include "engine/time/ClockSource.h"
+#include "platform/engine/camera/Camera.h"
+#include "platform/engine/core/ObjectStore.h"
+#include "platform/engine/core/SceneObject.h"
+#include "platform/engine/time/ClockSource.h"
 #include "support/PlayerFixture.h"
 
 namespace {

@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/app/Screen.h"
-#include "engine/camera/Camera.h"
-#include "engine/core/SceneObject.h"
+#include "platform/engine/app/Screen.h"
+#include "platform/engine/camera/Camera.h"
+#include "platform/engine/core/SceneObject.h"
 #include "platform/engine/math/MathTestSupport.h"
 #include "support/PlayerFixture.h"
 

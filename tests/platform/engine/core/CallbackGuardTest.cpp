@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "Recorder.h"
-#include "engine/core/SceneObject.h"
+#include "platform/engine/core/SceneObject.h"
 #include "support/PlayerFixture.h"
 
 using engine::SceneObject;

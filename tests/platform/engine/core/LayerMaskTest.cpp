@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/LayerMask.h"
+#include "platform/engine/core/LayerMask.h"
 #include "support/LogCapture.h"
 
 using engine::LayerMask;

@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "Recorder.h"
-#include "engine/core/ObjectStore.h"
-#include "engine/core/SceneObject.h"
+#include "platform/engine/core/ObjectStore.h"
+#include "platform/engine/core/SceneObject.h"
 #include "support/PlayerFixture.h"
 
 using engine::SceneObject;

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/core/Random.h"
+#include "platform/engine/core/Random.h"
 
 using engine::Random;
 

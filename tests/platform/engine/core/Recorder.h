@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Behaviour.h"
-#include "engine/core/SceneObject.h"
+#include "platform/engine/core/Behaviour.h"
+#include "platform/engine/core/SceneObject.h"
 
 namespace testing_support {
 

@@ -5,11 +5,11 @@
 #include <gtest/gtest.h>
 
 #include "Recorder.h"
-#include "engine/core/ObjectStore.h"
-#include "engine/core/SceneObject.h"
-#include "engine/routine/Routine.h"
-#include "engine/routine/Yield.h"
-#include "engine/time/Time.h"
+#include "platform/engine/core/ObjectStore.h"
+#include "platform/engine/core/SceneObject.h"
+#include "platform/engine/routine/Routine.h"
+#include "platform/engine/routine/Yield.h"
+#include "platform/engine/time/Time.h"
 #include "support/PlayerFixture.h"
 
 using engine::Routine;

@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "engine/core/SceneManager.h"
-#include "engine/core/SceneObject.h"
+#include "platform/engine/core/SceneManager.h"
+#include "platform/engine/core/SceneObject.h"
 #include "support/PlayerFixture.h"
 
 using engine::LoadSceneMode;

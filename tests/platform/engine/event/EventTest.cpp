@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/event/Event.h"
+#include "platform/engine/event/Event.h"
 #include "platform/engine/serial/SerialFixture.h"
 
 namespace {

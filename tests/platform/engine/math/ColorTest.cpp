@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "MathTestSupport.h"
-#include "engine/math/Color.h"
-#include "engine/math/Color32.h"
+#include "platform/engine/math/Color.h"
+#include "platform/engine/math/Color32.h"
 
 namespace {
 

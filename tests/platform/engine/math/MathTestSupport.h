@@ -6,7 +6,7 @@
 #include <numbers>
 #include <ostream>
 
-#include "engine/math/Math.h"
+#include "platform/engine/math/Math.h"
 
 // Readable failure output for the math types, and tolerance comparisons that say which
 // component is off. Tolerances are explicit at each call: the types' own operator== is part of

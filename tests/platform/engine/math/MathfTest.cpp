@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "engine/math/Mathf.h"
+#include "platform/engine/math/Mathf.h"
 
 namespace {
 

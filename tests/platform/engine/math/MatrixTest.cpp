@@ -4,7 +4,7 @@
 #include <stdexcept>
 
 #include "MathTestSupport.h"
-#include "engine/math/Matrix4x4.h"
+#include "platform/engine/math/Matrix4x4.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "MathTestSupport.h"
-#include "engine/math/Quaternion.h"
+#include "platform/engine/math/Quaternion.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "MathTestSupport.h"
-#include "engine/math/Bounds.h"
-#include "engine/math/Plane.h"
-#include "engine/math/Ray.h"
-#include "engine/math/Rect.h"
+#include "platform/engine/math/Bounds.h"
+#include "platform/engine/math/Plane.h"
+#include "platform/engine/math/Ray.h"
+#include "platform/engine/math/Rect.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <stdexcept>
 
 #include "MathTestSupport.h"
-#include "engine/math/Vector2.h"
-#include "engine/math/Vector3.h"
-#include "engine/math/Vector4.h"
+#include "platform/engine/math/Vector2.h"
+#include "platform/engine/math/Vector3.h"
+#include "platform/engine/math/Vector4.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "engine/routine/RoutineScheduler.h"
+#include "platform/engine/routine/RoutineScheduler.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/AsyncOperation.h"
+#include "platform/engine/core/AsyncOperation.h"
 
 namespace engine {
 namespace {

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "SerialFixture.h"
-#include "engine/assets/AssetBundle.h"
-#include "engine/assets/BundleFormat.h"
-#include "engine/assets/ZipArchive.h"
-#include "engine/serial/Instantiate.h"
-#include "engine/serial/SceneFile.h"
-#include "engine/serial/TemplateAsset.h"
+#include "platform/engine/assets/AssetBundle.h"
+#include "platform/engine/assets/BundleFormat.h"
+#include "platform/engine/assets/ZipArchive.h"
+#include "platform/engine/serial/Instantiate.h"
+#include "platform/engine/serial/SceneFile.h"
+#include "platform/engine/serial/TemplateAsset.h"
 
 namespace {
 

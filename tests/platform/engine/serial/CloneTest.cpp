@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "SerialFixture.h"
-#include "engine/serial/Instantiate.h"
-#include "engine/serial/TemplateAsset.h"
-#include "engine/serial/TemplateFormat.h"
+#include "platform/engine/serial/Instantiate.h"
+#include "platform/engine/serial/TemplateAsset.h"
+#include "platform/engine/serial/TemplateFormat.h"
 #include "platform/engine/math/MathTestSupport.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "SerialFixture.h"
-#include "engine/serial/TemplateFormat.h"
+#include "platform/engine/serial/TemplateFormat.h"
 #include "platform/engine/math/MathTestSupport.h"
 
 namespace {

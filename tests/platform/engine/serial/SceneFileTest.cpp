@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "SerialFixture.h"
-#include "engine/serial/SceneFile.h"
+#include "platform/engine/serial/SceneFile.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <nlohmann/json.hpp>
 
 #include "SerialProbe.h"
-#include "engine/core/ObjectStore.h"
-#include "engine/core/SceneManager.h"
-#include "engine/serial/SerializationContext.h"
+#include "platform/engine/core/ObjectStore.h"
+#include "platform/engine/core/SceneManager.h"
+#include "platform/engine/serial/SerializationContext.h"
 #include "support/PlayerFixture.h"
 
 namespace testing_support {

@@ -2,7 +2,7 @@
 
 #include <sstream>
 
-#include "engine/serial/FieldBinding.h"
+#include "platform/engine/serial/FieldBinding.h"
 
 namespace testing_support {
 

@@ -4,14 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "engine/assets/TextAsset.h"
-#include "engine/core/Behaviour.h"
-#include "engine/core/SceneObject.h"
-#include "engine/event/Event.h"
-#include "engine/math/Color.h"
-#include "engine/math/Quaternion.h"
-#include "engine/math/Rect.h"
-#include "engine/math/Vector4.h"
+#include "platform/engine/assets/TextAsset.h"
+#include "platform/engine/core/Behaviour.h"
+#include "platform/engine/core/SceneObject.h"
+#include "platform/engine/event/Event.h"
+#include "platform/engine/math/Color.h"
+#include "platform/engine/math/Quaternion.h"
+#include "platform/engine/math/Rect.h"
+#include "platform/engine/math/Vector4.h"
 
 namespace testing_support {
 

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "SerialFixture.h"
-#include "engine/assets/Resources.h"
-#include "engine/serial/Instantiate.h"
-#include "engine/serial/TemplateAsset.h"
-#include "engine/serial/TemplateFormat.h"
+#include "platform/engine/assets/Resources.h"
+#include "platform/engine/serial/Instantiate.h"
+#include "platform/engine/serial/TemplateAsset.h"
+#include "platform/engine/serial/TemplateFormat.h"
 #include "platform/engine/math/MathTestSupport.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/time/CivilTime.h"
+#include "platform/engine/time/CivilTime.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <limits>
 #include <ostream>
 
-#include "engine/time/Clock.h"
+#include "platform/engine/time/Clock.h"
 
 namespace engine {
 namespace {

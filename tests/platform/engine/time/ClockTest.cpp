@@ -1,4 +1,4 @@
-#include "engine/time/Clock.h"
+#include "platform/engine/time/Clock.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,8 @@
 #include <optional>
 #include <string>
 
-#include "engine/time/CivilTime.h"
-#include "engine/time/ClockSource.h"
+#include "platform/engine/time/CivilTime.h"
+#include "platform/engine/time/ClockSource.h"
 
 namespace engine {
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/time/FrameClock.h"
+#include "platform/engine/time/FrameClock.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 #include <ostream>
 #include <vector>
 
-#include "engine/time/ClockSource.h"
-#include "engine/time/Time.h"
+#include "platform/engine/time/ClockSource.h"
+#include "platform/engine/time/Time.h"
 #include "support/LogCapture.h"
 
 namespace engine {
