@@ -35,8 +35,9 @@ const engine::TypeInfo& Ticker::StaticType() {
 }
 
 struct World {
-  World() : clock(std::make_shared<engine::ManualClockSource>()),
-            player(engine::PlayerOptions{clock, 0.02}) {
+  World()
+      : clock(std::make_shared<engine::ManualClockSource>()),
+        player(engine::PlayerOptions{clock, 0.02}) {
     for (int i = 0; i < kComponents; ++i) {
       tickers.push_back(engine::SceneObject::Create("ticker")->AddComponent<Ticker>());
     }

@@ -67,7 +67,8 @@ std::string HundredObjectTemplate() {
 struct World {
   World() : player(engine::PlayerOptions{std::make_shared<engine::ManualClockSource>(), 0.02}) {
     engine::TypeRegistry::Add(Marker::StaticType());
-    asset = engine::TemplateAsset::Load("Bench", "bench template", HundredObjectTemplate(), nullptr);
+    asset =
+        engine::TemplateAsset::Load("Bench", "bench template", HundredObjectTemplate(), nullptr);
   }
   engine::Player player;
   engine::SceneObject* asset = nullptr;

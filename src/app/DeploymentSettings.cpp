@@ -75,7 +75,8 @@ bool ApplyDeploymentSettings(const std::filesystem::path& file, std::string& err
   Take(root, "httpRequestTimeoutSeconds", http.requestTimeoutSeconds, problem);
   Take(root, "translationHost", translation.host, problem);
   Take(root, "translationSignKey", translation.signKey, problem);
-  if (problem.empty() && codecs.maxDecodedBytes == 0) problem = "'maxDecodedBytes' must be positive";
+  if (problem.empty() && codecs.maxDecodedBytes == 0)
+    problem = "'maxDecodedBytes' must be positive";
   if (problem.empty() && network.maxInflatedBodyBytes == 0) {
     problem = "'maxInflatedMessageBytes' must be positive";
   }

@@ -112,7 +112,8 @@ std::optional<GameSettings> LoadGameSettings(const std::filesystem::path& folder
     if (safeArea.size() == 4) {
       settings.screen.safeArea = engine::Rect(safeArea[0], safeArea[1], safeArea[2], safeArea[3]);
     } else if (!safeArea.empty() && reader.Problem().empty()) {
-      reader.Problem() = file.string() + ": screen.safeArea needs four numbers (x, y, width, height)";
+      reader.Problem() =
+          file.string() + ": screen.safeArea needs four numbers (x, y, width, height)";
     }
     if (top.Problem().empty()) top.Problem() = reader.Problem();
   }

@@ -18,7 +18,8 @@ int HeadlessClient::Run() {
   engine::Application::Configure(settings_.application);
   engine::Screen::Configure(settings_.screen);
   engine::SystemInfo::Configure(settings_.device);
-  for (const auto& [layer, name] : settings_.layerNames) engine::LayerMask::SetLayerName(layer, name);
+  for (const auto& [layer, name] : settings_.layerNames)
+    engine::LayerMask::SetLayerName(layer, name);
 
   engine::Player player(
       engine::PlayerOptions{std::make_shared<engine::SystemClockSource>(), settings_.frameDelta});
@@ -27,8 +28,8 @@ int HeadlessClient::Run() {
   orvessa::RegisterSystemTypes();
   for (const std::string& scene : settings_.scenes) engine::SceneFile::RegisterFile(scene);
 
-  const std::string first = settings_.firstScene.empty() ? settings_.scenes.front()
-                                                         : settings_.firstScene;
+  const std::string first =
+      settings_.firstScene.empty() ? settings_.scenes.front() : settings_.firstScene;
   engine::Scene scene = engine::SceneManager::LoadScene(first);
   if (!scene.IsValid()) {
     engine::Debug::LogError("orvessa: the first scene '" + first + "' could not be loaded");

@@ -5,9 +5,9 @@
 
 #include "platform/engine/assets/TextAsset.h"
 #include "platform/engine/core/Player.h"
+#include "platform/engine/serial/SerialProbe.h"
 #include "platform/engine/serial/SerializationContext.h"
 #include "platform/engine/time/ClockSource.h"
-#include "platform/engine/serial/SerialProbe.h"
 
 namespace fuzz_support {
 

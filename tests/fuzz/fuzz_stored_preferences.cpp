@@ -27,7 +27,8 @@ struct Stored {
 
 Stored Read(const std::string& key) {
   return {engine::StoredPreferences::HasKey(key), engine::StoredPreferences::GetInt(key, -1),
-          engine::StoredPreferences::GetFloat(key, -1.0f), engine::StoredPreferences::GetString(key, "-")};
+          engine::StoredPreferences::GetFloat(key, -1.0f),
+          engine::StoredPreferences::GetString(key, "-")};
 }
 
 const std::filesystem::path& PrefsFile() {

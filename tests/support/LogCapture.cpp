@@ -9,7 +9,9 @@ LogCapture::LogCapture() {
   });
 }
 
-LogCapture::~LogCapture() { engine::Debug::SetSink(nullptr); }
+LogCapture::~LogCapture() {
+  engine::Debug::SetSink(nullptr);
+}
 
 std::vector<LogCapture::Line> LogCapture::Lines() const {
   std::lock_guard lock(mutex_);

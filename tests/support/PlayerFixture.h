@@ -7,9 +7,9 @@
 
 #include <gtest/gtest.h>
 
-#include "support/LogCapture.h"
 #include "platform/engine/core/Player.h"
 #include "platform/engine/time/ClockSource.h"
+#include "support/LogCapture.h"
 #include "support/TempDir.h"
 
 namespace testing_support {

@@ -18,10 +18,14 @@ namespace orvessa {
 
 namespace {
 
-bool EngineIsDebugBuild() { return engine::Application::IsDebugBuild(); }
+bool EngineIsDebugBuild() {
+  return engine::Application::IsDebugBuild();
+}
 
 // The memory the process holds: the headless engine's stand-in for the managed heap.
-long long ManagedMemoryInUse() { return engine::SystemInfo::UsedMemoryBytes(); }
+long long ManagedMemoryInUse() {
+  return engine::SystemInfo::UsedMemoryBytes();
+}
 
 // "orvessa::LuaModule" rather than the mangled name.
 std::string FullTypeName(const IModuleInitable& module) {

@@ -6,8 +6,6 @@
 #include "core/helper/TextFormat.h"
 #include "core/lua/KEGUITools.h"
 #include "core/lua/LuaModule.h"
-#include "platform/lua/LuaTable.h"
-#include "platform/lua/Value.h"
 #include "core/settings/AppDefine.h"
 #include "core/settings/LayerUtil.h"
 #include "core/settings/QualityManager.h"
@@ -20,10 +18,12 @@
 #include "platform/engine/serial/FieldBinding.h"
 #include "platform/engine/time/Clock.h"
 #include "platform/engine/time/Time.h"
+#include "platform/lua/LuaTable.h"
+#include "platform/lua/Value.h"
+#include "platform/tween/Tweens.h"
 #include "resources/obb/ObbDownloadHelper.h"
 #include "resources/update/DownLoadHelper.h"
 #include "sprites/SpriteAtlasExtModule.h"
-#include "platform/tween/Tweens.h"
 
 namespace orvessa {
 
@@ -65,7 +65,8 @@ void Game::OnWake() {
   AndroidReturnSupport::New(GetSceneObject());
   QualityManager::InitScreen();
   // Seeded from the UTC clock in 100-ns ticks, truncated to 32 bits.
-  engine::Random::InitState(static_cast<int32_t>(static_cast<uint32_t>(engine::Clock::UtcNowTicks())));
+  engine::Random::InitState(
+      static_cast<int32_t>(static_cast<uint32_t>(engine::Clock::UtcNowTicks())));
   engine::tween::Tweens::Init(true, true, engine::tween::LogBehaviour::Default, 500, 200);
   // Creates the engine host, which starts the start-up routine.
   KSGame::OnWake();

@@ -13,7 +13,6 @@ namespace orvessa {
 struct CheckCodeSettings : AppliedSettings<CheckCodeSettings> {
   std::string saltA;
   std::string saltB;
-
 };
 
 }  // namespace orvessa

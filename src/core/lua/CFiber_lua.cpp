@@ -7,9 +7,10 @@ namespace orvessa {
 void RegisterCFiber(lua::LuaState& state) {
   lua::ClassBinder<CFiber>(state, "CFiber")
       .StaticField("Instance", [] { return CFiber::Instance(); })
-      .Method("PlayCoroutine", [](CFiber& fiber, const lua::LuaFunction& function) {
-        return fiber.PlayCoroutine(function);
-      })
+      .Method("PlayCoroutine",
+              [](CFiber& fiber, const lua::LuaFunction& function) {
+                return fiber.PlayCoroutine(function);
+              })
       .Method("KillCoroutine", &CFiber::KillCoroutine)
       .Method("PauseCoroutine", &CFiber::PauseCoroutine)
       .Method("ResumeCoroutine", &CFiber::ResumeCoroutine)

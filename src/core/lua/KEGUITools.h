@@ -139,8 +139,7 @@ class KEGUITools {
   static T* GetComponentByObj(engine::Object* object) {
     return static_cast<T*>(GetComponentByObj(object, T::StaticType()));
   }
-  static engine::Component* GetComponentByObj(engine::Object* object,
-                                              const engine::TypeInfo& type);
+  static engine::Component* GetComponentByObj(engine::Object* object, const engine::TypeInfo& type);
 
   // --- resource paths ---
 

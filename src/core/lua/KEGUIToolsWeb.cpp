@@ -20,9 +20,9 @@
 #include "platform/http/Form.h"
 #include "platform/http/Request.h"
 #include "platform/lua/LuaException.h"
+#include "platform/ui/Image.h"
 #include "resources/update/DownLoadHelper.h"
 #include "sprites/web/WebSpriteRecoder.h"
-#include "platform/ui/Image.h"
 
 namespace orvessa {
 

@@ -44,9 +44,10 @@ lua::Value ToLuaValue(const std::any& argument, const std::string& name, size_t 
       TryConvert<engine::Ref<engine::Object>>(argument, value)) {
     return value;
   }
-  Log::Error("KHook.DoHook: argument {0} of the hook {1} has a type that scripts cannot take "
-             "({2}); nil is passed",
-             position, name, std::string(argument.type().name()));
+  Log::Error(
+      "KHook.DoHook: argument {0} of the hook {1} has a type that scripts cannot take "
+      "({2}); nil is passed",
+      position, name, std::string(argument.type().name()));
   return {};
 }
 
@@ -95,7 +96,9 @@ void KHook::RemoveHook(const std::string& name, const lua::LuaFunction& function
   Remove(name, Hook{{}, function});
 }
 
-void KHook::Add(const std::string& name, Hook hook) { Hooks()[name].Append(hook); }
+void KHook::Add(const std::string& name, Hook hook) {
+  Hooks()[name].Append(hook);
+}
 
 void KHook::Remove(const std::string& name, const Hook& hook) {
   auto found = Hooks().find(name);

@@ -12,7 +12,6 @@ struct ToolkitSettings : AppliedSettings<ToolkitSettings> {
   // The 20-character ASCII salt of the ids made by KEGUITools::NewUUID. The game server checks
   // the last 6 digits of such an id against it, so it must be the server's value.
   std::string uuidSalt;
-
 };
 
 }  // namespace orvessa

@@ -20,7 +20,6 @@ struct TranslationSettings : AppliedSettings<TranslationSettings> {
 
   // Both the host and the key are set.
   bool IsConfigured() const { return !host.empty() && !signKey.empty(); }
-
 };
 
 }  // namespace orvessa

@@ -11,7 +11,9 @@ bool IsUnreserved(unsigned char byte) {
 
 }  // namespace
 
-std::string EscapeUriDataString(std::string_view text) { return PercentEncode(text, {}); }
+std::string EscapeUriDataString(std::string_view text) {
+  return PercentEncode(text, {});
+}
 
 std::string PercentEncode(std::string_view text, std::string_view alsoKept) {
   static constexpr char kHex[] = "0123456789ABCDEF";

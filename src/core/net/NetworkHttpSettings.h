@@ -10,7 +10,6 @@ struct NetworkHttpSettings : AppliedSettings<NetworkHttpSettings> {
   // counts as a failed try, so a server that never answers cannot hold the queue for good.
   // 0 or less: no time-out (the queue may then wait for ever).
   double requestTimeoutSeconds = 60.0;
-
 };
 
 }  // namespace orvessa

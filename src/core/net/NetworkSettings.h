@@ -16,7 +16,6 @@ struct NetworkSettings : AppliedSettings<NetworkSettings> {
   // more is not inflated at all: the message arrives without body, as one that does not
   // inflate, so a hostile or broken server cannot make the client hold huge buffers.
   uint64_t maxInflatedBodyBytes = DefaultMaxInflatedBodyBytes;
-
 };
 
 }  // namespace orvessa

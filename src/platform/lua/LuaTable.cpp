@@ -9,9 +9,9 @@
 #include "platform/engine/math/Vector3.h"
 #include "platform/lua/ErrorReporter.h"
 #include "platform/lua/LuaState.h"
-#include "platform/lua/StateCore.h"
 #include "platform/lua/ProtectedCall.h"
 #include "platform/lua/Stack.h"
+#include "platform/lua/StateCore.h"
 #include "platform/lua/ValueStack.h"
 
 namespace lua {

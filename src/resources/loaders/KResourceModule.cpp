@@ -67,7 +67,9 @@ std::string EditorProductFullPath() {
 
 // Percent-encodes every byte that may not stand as it is in a URI; separators and the other
 // reserved characters stay.
-std::string EscapeUri(const std::string& text) { return PercentEncode(text, "!*'();:@&=+$,/?#[]"); }
+std::string EscapeUri(const std::string& text) {
+  return PercentEncode(text, "!*'();:@&=+$,/?#[]");
+}
 
 bool IsFile(const std::string& path) {
   std::error_code error;

@@ -1,5 +1,5 @@
-#include "core/lua/ScriptBindings.h"
 #include "platform/lua/Lua.h"
+#include "core/lua/ScriptBindings.h"
 #include "ui/window/LuaUIController.h"
 
 namespace orvessa {

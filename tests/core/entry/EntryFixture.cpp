@@ -4,12 +4,12 @@
 #include <fstream>
 
 #include "core/SystemTypes.h"
-#include "resources/codecs/CodecTestSupport.h"
 #include "core/settings/AppDefine.h"
 #include "platform/engine/assets/Resources.h"
 #include "platform/engine/core/SceneManager.h"
 #include "platform/engine/serial/SceneFile.h"
 #include "platform/engine/time/Time.h"
+#include "resources/codecs/CodecTestSupport.h"
 
 namespace entry_testing {
 

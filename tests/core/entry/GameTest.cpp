@@ -14,11 +14,11 @@
 #include "platform/engine/app/Screen.h"
 #include "platform/engine/time/Clock.h"
 #include "platform/engine/time/Time.h"
+#include "platform/tween/Tweens.h"
+#include "platform/ui/Image.h"
 #include "resources/obb/ObbDownloadHelper.h"
 #include "resources/update/DownLoadHelper.h"
 #include "sprites/SpriteAtlasExtModule.h"
-#include "platform/tween/Tweens.h"
-#include "platform/ui/Image.h"
 
 namespace {
 

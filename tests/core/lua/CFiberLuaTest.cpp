@@ -56,8 +56,7 @@ TEST_F(CFiberLua, LuaFunctionRunsItsFirstStepAtOnceThenOneStepAPass) {
   EXPECT_GT(Global("second").AsInteger(), Global("first").AsInteger());
   EXPECT_EQ(StepsPerTick(3), (std::vector<std::string>{"a2,b2", "a3", ""}));
   // An ended routine is gone: killing it is an error for the script.
-  EXPECT_NE(ErrorOf("fiber:KillCoroutine(first)").find("no routine has the id"),
-            std::string::npos);
+  EXPECT_NE(ErrorOf("fiber:KillCoroutine(first)").find("no routine has the id"), std::string::npos);
   EXPECT_TRUE(reports_.empty());
 }
 

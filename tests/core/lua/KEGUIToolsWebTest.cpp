@@ -17,10 +17,10 @@
 #include "platform/engine/render/Sprite.h"
 #include "platform/engine/render/SpriteRenderer.h"
 #include "platform/http/HttpClient.h"
+#include "platform/ui/Image.h"
 #include "sprites/web/WebPictureServer.h"
 #include "sprites/web/WebSpriteRecoder.h"
 #include "support/HttpTestServer.h"
-#include "platform/ui/Image.h"
 
 namespace orvessa_testing {
 namespace {
@@ -233,7 +233,8 @@ TEST_F(KEGUIToolsWeb, TranslationWithoutAServiceSendsNothingAndSaysSoWithoutTheK
 }
 
 TEST_F(KEGUIToolsWeb, TranslationFailureCallsBackWithoutArguments) {
-  TranslationSettings::Apply({{}, "127.0.0.1:" + std::to_string(refusing_.Port()), kSignKey, "http"});
+  TranslationSettings::Apply(
+      {{}, "127.0.0.1:" + std::to_string(refusing_.Port()), kSignKey, "http"});
   Run("KEGUITools.GetTranslationText('hi', 'en', keep, 1, 2)");
   ASSERT_TRUE(StepUntilAnswered());
   EXPECT_EQ(ArgumentCount(), 0);

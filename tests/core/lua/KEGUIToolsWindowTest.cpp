@@ -159,7 +159,8 @@ TEST_F(KEGUIToolsWindows, BaseUILuaIsTheTableOfTheNearestControllerUpTheParents)
       name(KEGUITools.GetBaseUILua(leaf.Transform)),
       name(KEGUITools.GetBaseUILua(loose.Transform)),
       name(KEGUITools.GetBaseUILua(nil)) }, ',')
-  )")[0].AsString(),
+  )")[0]
+                .AsString(),
             "bag,bag,bag,nil,nil,nil");
   // The script holds the controller's own table, not a copy.
   EXPECT_TRUE(Run("local t = KEGUITools.GetBaseUILua(button.Transform) t.seen = true "
@@ -181,9 +182,7 @@ class KEGUIToolsBindOutlet : public KEGUIToolsWindows {
   // BindOutlet(t, window) from a script.
   int64_t Bind() { return Run("return KEGUITools.BindOutlet(t, window)")[0].AsInteger(); }
   // What the script's table holds under `key`: the object, or null.
-  engine::Object* Bound(const char* key) {
-    return Global("t").AsTable().Get(key).AsObject().Get();
-  }
+  engine::Object* Bound(const char* key) { return Global("t").AsTable().Get(key).AsObject().Get(); }
   std::string BoundKeys() {
     return Run("local keys = {} for k in pairs(t) do keys[#keys + 1] = k end "
                "table.sort(keys) return table.concat(keys, ',')")[0]
@@ -302,18 +301,21 @@ TEST_F(KEGUIToolsWindows, SceneObjectIsFoundBehindComponentsOnly) {
     local function same(o) return tostring(rawequal(KEGUITools.GetSceneObject(o), hero)) end
     return table.concat({ same(hero), same(hero.Transform), same(hero:GetComponent('Image')),
       tostring(KEGUITools.GetSceneObject(asset)), tostring(KEGUITools.GetSceneObject(nil)) }, ',')
-  )")[0].AsString(),
+  )")[0]
+                .AsString(),
             "true,true,true,nil,nil");
 }
 
 TEST_F(KEGUIToolsWindows, OpenCountIsTheEntryStacksOrMinusOneWithoutOne) {
-  const char* query = "local h = KEGUITools.GetWindowInteractHelper() "
-                      "return KEGUITools.GetOpenUICount(), h and h:GetOpenUICount() or 'none'";
+  const char* query =
+      "local h = KEGUITools.GetWindowInteractHelper() "
+      "return KEGUITools.GetOpenUICount(), h and h:GetOpenUICount() or 'none'";
   auto Query = [&] {
     const std::vector<lua::Value> results = Run(query);
     return std::to_string(results[0].AsInteger()) + "," +
-           (results[1].GetKind() == lua::Value::Kind::String ? results[1].AsString()
-                                                             : std::to_string(results[1].AsInteger()));
+           (results[1].GetKind() == lua::Value::Kind::String
+                ? results[1].AsString()
+                : std::to_string(results[1].AsInteger()));
   };
   // No entry yet.
   EXPECT_EQ(Query(), "-1,none");

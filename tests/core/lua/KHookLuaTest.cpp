@@ -44,7 +44,7 @@ TEST_F(KHookLua, LuaHooksRunInOrderWithTheArgumentsAsLuaValues) {
   )");
   engine::SceneObject* hero = engine::SceneObject::Create("Hero");
   struct Opaque {};
-  const ObjectArray args{std::any(),        int32_t{7}, int64_t{-9}, 2.5,  true,
+  const ObjectArray args{std::any(),         int32_t{7}, int64_t{-9}, 2.5,     true,
                          std::string("two"), "three",    hero,        Opaque{}};
   EXPECT_FALSE(Hooks::DoHook("KHookLua.order", args));
   EXPECT_EQ(Text("return table.concat(seen, '|')"),

@@ -308,7 +308,8 @@ TEST_F(LuaBehaviour, ScriptsAttachBehavioursAndCallTheirTables) {
       tostring(behaviour:CallLuaFunction('Missing')),
       tostring(behaviour:GetLuaTable() == KEGUITools.GetLuaBehaviour(object)),
       tostring(LuaBehaviour.Create(object, 'Behaviour/Journal') == behaviour) }, ' ')
-  )", "=attach", result));
+  )",
+                                   "=attach", result));
   EXPECT_EQ(result.AsString(), "Behaviour/Journal 1 7 nil true true");
   EXPECT_EQ(Calls(), "Awake:true:true");
   EXPECT_TRUE(reports_.empty());

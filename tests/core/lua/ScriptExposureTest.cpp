@@ -11,10 +11,10 @@
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/time/Time.h"
-#include "resources/update/DownLoadHelper.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiTypes.h"
+#include "resources/update/DownLoadHelper.h"
 #include "ui/components/Anim_Widget.h"
 
 namespace orvessa_testing {

@@ -11,9 +11,10 @@
 namespace orvessa_testing {
 
 // A fresh player and a fresh Lua state with every script binding, used by the toolkit as its
-// script state while the test runs (the state it had before is put back afterwards). Errors that reach the Lua call layer's reporter are collected in `reports_`,
-// engine log lines in `log_`. At teardown the toolkit's and the cookie store's process state
-// is put back and, after a full collection, the state must hold no counted reference.
+// script state while the test runs (the state it had before is put back afterwards). Errors that
+// reach the Lua call layer's reporter are collected in `reports_`, engine log lines in `log_`. At
+// teardown the toolkit's and the cookie store's process state is put back and, after a full
+// collection, the state must hold no counted reference.
 class ScriptFixture : public testing_support::PlayerFixture {
  protected:
   struct Report {

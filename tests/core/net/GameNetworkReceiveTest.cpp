@@ -133,7 +133,8 @@ void PrintTo(const FramingCase& c, std::ostream* out) {
   *out << c.name;
 }
 
-class GameNetworkFraming : public ConnectionFixture, public testing::WithParamInterface<FramingCase> {};
+class GameNetworkFraming : public ConnectionFixture,
+                           public testing::WithParamInterface<FramingCase> {};
 
 TEST_P(GameNetworkFraming, StreamBecomesTheseMessages) {
   const FramingCase& c = GetParam();

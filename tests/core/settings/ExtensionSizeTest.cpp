@@ -3,8 +3,8 @@
 #include "core/settings/CorvaneExtensions.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/core/Transform.h"
-#include "support/PlayerFixture.h"
 #include "platform/ui/RectTransform.h"
+#include "support/PlayerFixture.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include "core/settings/TweenHelper.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/core/Transform.h"
-#include "support/PlayerFixture.h"
 #include "platform/tween/Tweens.h"
+#include "support/PlayerFixture.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <utility>
 #include <vector>
 
-#include "support/PlayerFixture.h"
 #include "platform/tween/Sequence.h"
 #include "platform/tween/Tweens.h"
+#include "support/PlayerFixture.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "platform/engine/time/Time.h"
-#include "support/PlayerFixture.h"
 #include "platform/tween/Tweens.h"
+#include "support/PlayerFixture.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/core/TypeRegistry.h"
 #include "platform/engine/serial/TemplateFormat.h"
-#include "support/PlayerFixture.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/UiTypes.h"
+#include "support/PlayerFixture.h"
 
 namespace {
 

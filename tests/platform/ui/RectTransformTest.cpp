@@ -7,9 +7,9 @@
 #include "platform/engine/core/TypeRegistry.h"
 #include "platform/engine/serial/Instantiate.h"
 #include "platform/engine/serial/TemplateFormat.h"
-#include "support/PlayerFixture.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiTypes.h"
+#include "support/PlayerFixture.h"
 
 namespace {
 

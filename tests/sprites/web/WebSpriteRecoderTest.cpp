@@ -9,10 +9,10 @@
 #include "platform/engine/render/Sprite.h"
 #include "platform/engine/render/Texture2D.h"
 #include "platform/engine/serial/Instantiate.h"
+#include "platform/ui/Image.h"
 #include "sprites/web/WebPictureServer.h"
 #include "sprites/web/WebSpriteRecoder.h"
 #include "support/PlayerFixture.h"
-#include "platform/ui/Image.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/serial/Instantiate.h"
 #include "platform/engine/serial/TemplateFormat.h"
-#include "support/PlayerFixture.h"
 #include "platform/ui/Image.h"
+#include "support/PlayerFixture.h"
 #include "ui/window/UILuaOutlet.h"
 
 namespace {
@@ -133,9 +133,9 @@ TEST_F(UILuaOutletTest, BoundComponentComesFromTheLastSceneObjectEntryOfTheName)
     Image* expected;
   };
   const Case cases[] = {
-      {"single", image},         {"lastLacks", nullptr}, {"lastHas", image},
+      {"single", image},         {"lastLacks", nullptr},     {"lastHas", image},
       {"afterComponent", image}, {"componentOnly", nullptr}, {"empty", nullptr},
-      {"destroyed", nullptr},    {"unknown", nullptr},   {"SINGLE", nullptr},
+      {"destroyed", nullptr},    {"unknown", nullptr},       {"SINGLE", nullptr},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -87,10 +87,9 @@ void RegisterVector3(lua::LuaState& state) {
 void RegisterVector4(lua::LuaState& state) {
   using V = Vector4;
   lua::ClassBinder<> binder(state, "Vector4");
-  BindVectorCommon<V>(binder).Static(
-      "New", [](float x, float y, float z, std::optional<float> w) {
-        return V(x, y, z, w.value_or(0));
-      });
+  BindVectorCommon<V>(binder).Static("New", [](float x, float y, float z, std::optional<float> w) {
+    return V(x, y, z, w.value_or(0));
+  });
 }
 
 void RegisterQuaternion(lua::LuaState& state) {

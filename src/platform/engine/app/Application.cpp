@@ -152,7 +152,9 @@ bool Application::IsPlaying() {
   return ReadSetting(&ApplicationSettings::isPlaying);
 }
 
-bool Application::IsDebugBuild() { return ReadSetting(&ApplicationSettings::isDebugBuild); }
+bool Application::IsDebugBuild() {
+  return ReadSetting(&ApplicationSettings::isDebugBuild);
+}
 
 bool Application::IsMobilePlatform() {
   const PlatformKind platform = Platform();

@@ -100,7 +100,8 @@ std::string LoadFile(PrefsState& state) {
            problem.what() + ")";
   }
   if (!document.is_object()) {
-    return "StoredPreferences: " + state.file.string() + " does not hold a JSON object, starting empty";
+    return "StoredPreferences: " + state.file.string() +
+           " does not hold a JSON object, starting empty";
   }
 
   int skipped = 0;

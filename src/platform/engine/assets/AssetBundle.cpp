@@ -114,8 +114,7 @@ AssetBundle* AssetBundle::Open(std::unique_ptr<ZipArchive> archive, const std::s
   return bundle;
 }
 
-std::shared_ptr<BundleOpenRequest> AssetBundle::ScheduleOpen(
-    std::function<AssetBundle*()> open) {
+std::shared_ptr<BundleOpenRequest> AssetBundle::ScheduleOpen(std::function<AssetBundle*()> open) {
   auto request = std::make_shared<BundleOpenRequest>();
   std::weak_ptr<BundleOpenRequest> weak = request;
   RunOnLaterFrame(request, [weak, open = std::move(open)] {
@@ -129,8 +128,7 @@ std::shared_ptr<BundleOpenRequest> AssetBundle::LoadFromFileAsync(const std::str
   return ScheduleOpen([path] { return LoadFromFile(path); });
 }
 
-std::shared_ptr<BundleOpenRequest> AssetBundle::LoadFromMemoryAsync(
-    std::vector<uint8_t> bytes) {
+std::shared_ptr<BundleOpenRequest> AssetBundle::LoadFromMemoryAsync(std::vector<uint8_t> bytes) {
   auto shared = std::make_shared<std::vector<uint8_t>>(std::move(bytes));
   return ScheduleOpen([shared] { return LoadFromMemory(std::move(*shared)); });
 }

@@ -26,13 +26,17 @@ void AsyncOperation::Finish() {
   for (auto& handler : handlers) handler(*this);
 }
 
-AsyncQueue::AsyncQueue() : previous_(g_current) { g_current = this; }
+AsyncQueue::AsyncQueue() : previous_(g_current) {
+  g_current = this;
+}
 
 AsyncQueue::~AsyncQueue() {
   if (g_current == this) g_current = previous_;
 }
 
-AsyncQueue* AsyncQueue::Current() { return g_current; }
+AsyncQueue* AsyncQueue::Current() {
+  return g_current;
+}
 
 void AsyncQueue::Schedule(std::shared_ptr<AsyncOperation> operation, Work work, int frames) {
   pending_.push_back({std::move(operation), std::move(work), frames < 1 ? 1 : frames});

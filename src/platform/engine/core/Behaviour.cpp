@@ -42,7 +42,8 @@ void Behaviour::Invoke(const std::string& method, float delaySeconds) {
 }
 
 void Behaviour::InvokeRepeating(const std::string& method, float delaySeconds, float repeatRate) {
-  if (Player* player = Player::Current()) player->ScheduleInvoke(*this, method, delaySeconds, repeatRate);
+  if (Player* player = Player::Current())
+    player->ScheduleInvoke(*this, method, delaySeconds, repeatRate);
 }
 
 void Behaviour::CancelInvoke(const std::string& method) {

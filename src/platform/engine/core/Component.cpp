@@ -10,7 +10,9 @@ const TypeInfo& Component::StaticType() {
   return type;
 }
 
-Transform* Component::GetTransform() const { return owner_ ? owner_->GetTransform() : nullptr; }
+Transform* Component::GetTransform() const {
+  return owner_ ? owner_->GetTransform() : nullptr;
+}
 
 const std::string& Component::GetName() const {
   return owner_ ? owner_->GetName() : Object::GetName();
@@ -29,7 +31,9 @@ const std::string& Component::GetTag() const {
   return owner_ ? owner_->GetTag() : untagged;
 }
 
-bool Component::CompareTag(const std::string& tag) const { return GetTag() == tag; }
+bool Component::CompareTag(const std::string& tag) const {
+  return GetTag() == tag;
+}
 
 bool Component::IsActiveAndEnabled() const {
   return enabledState_ && owner_ && owner_->IsInScene() && owner_->ActiveInHierarchy();
@@ -44,7 +48,9 @@ void Component::SendMessage(const std::string& method, const MessageArg& arg,
   if (owner_) owner_->SendMessage(method, arg, requireReceiver);
 }
 
-void Component::OnTeardown() { Lifecycle::ComponentTearingDown(*this); }
+void Component::OnTeardown() {
+  Lifecycle::ComponentTearingDown(*this);
+}
 
 void Component::DeleteSelf() {
   if (owner_) {

@@ -23,7 +23,7 @@ void RegisterEngineTypes() {
   TypeRegistry::Add(AudioListener::StaticType());
   TypeRegistry::Add(SpriteRenderer::StaticType());
   TemplateAsset::RegisterAssetKinds();  // asset kinds "template" and "scene"
-  SceneFile::FollowBundles();            // scenes of bundles load by name while they are open
+  SceneFile::FollowBundles();           // scenes of bundles load by name while they are open
 }
 
 }  // namespace engine

@@ -17,6 +17,8 @@ Object::Object(std::string name)
   life_->object = this;
 }
 
-Object::~Object() { MarkDead(); }
+Object::~Object() {
+  MarkDead();
+}
 
 }  // namespace engine

@@ -14,7 +14,9 @@ void Object::DeleteSelf() {
   }
 }
 
-ObjectStore::ObjectStore() : previous_(g_current) { g_current = this; }
+ObjectStore::ObjectStore() : previous_(g_current) {
+  g_current = this;
+}
 
 ObjectStore::~ObjectStore() {
   Clear();
@@ -37,7 +39,9 @@ void ObjectStore::Clear() {
   pending_.clear();
 }
 
-ObjectStore* ObjectStore::Current() { return g_current; }
+ObjectStore* ObjectStore::Current() {
+  return g_current;
+}
 
 Object* ObjectStore::Adopt(std::unique_ptr<Object> object) {
   Object* raw = object.get();

@@ -33,7 +33,9 @@ Player::~Player() {
   g_current = previous_;
 }
 
-Player* Player::Current() { return g_current; }
+Player* Player::Current() {
+  return g_current;
+}
 
 void Player::Step() {
   frames_.BeginFrame();
@@ -207,13 +209,12 @@ void Player::ScheduleInvoke(Behaviour& behaviour, const std::string& method, flo
 }
 
 void Player::CancelInvokes(const Behaviour& behaviour, const std::string* method) {
-  invocations_.erase(
-      std::remove_if(invocations_.begin(), invocations_.end(),
-                     [&](const Invocation& invocation) {
-                       return invocation.target.Get() == &behaviour &&
-                              (!method || invocation.method == *method);
-                     }),
-      invocations_.end());
+  invocations_.erase(std::remove_if(invocations_.begin(), invocations_.end(),
+                                    [&](const Invocation& invocation) {
+                                      return invocation.target.Get() == &behaviour &&
+                                             (!method || invocation.method == *method);
+                                    }),
+                     invocations_.end());
 }
 
 bool Player::IsInvoking(const Behaviour& behaviour, const std::string& method) const {

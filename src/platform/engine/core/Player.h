@@ -22,19 +22,19 @@ class Behaviour;
 // The moments of one frame, in the order Player::Step runs them. Stand-ins that need a
 // moment of their own (scripted input, tweens, drawing hooks) hook in with AddPhaseHook.
 enum class FramePhase {
-  BeginFrame,   // clocks advance
-  Input,        // scripted input for this frame is applied
-  FixedStep,    // fixed ticks, then routines waiting for a fixed step
-  Start,        // start of every component enabled since the last pass
+  BeginFrame,  // clocks advance
+  Input,       // scripted input for this frame is applied
+  FixedStep,   // fixed ticks, then routines waiting for a fixed step
+  Start,       // start of every component enabled since the last pass
   Tick,
-  Routines,     // async operations finish, then routines waiting for them, frames or seconds
-  Invokes,      // delayed calls by name that are due
+  Routines,  // async operations finish, then routines waiting for them, frames or seconds
+  Invokes,   // delayed calls by name that are due
   Tweens,
   LateTick,
-  Destroy,      // deferred destroys
-  Render,       // camera callbacks and drawing hooks (headless)
-  EndOfFrame,   // routines waiting for the end of the frame
-  EndFrame,     // frame counter + 1
+  Destroy,     // deferred destroys
+  Render,      // camera callbacks and drawing hooks (headless)
+  EndOfFrame,  // routines waiting for the end of the frame
+  EndFrame,    // frame counter + 1
 };
 
 struct PlayerOptions {

@@ -32,9 +32,13 @@ uint32_t Random::Next() {
   return g_state.w;
 }
 
-float Random::Value() { return static_cast<float>(Next() & 0x7FFFFF) / static_cast<float>(0x7FFFFF); }
+float Random::Value() {
+  return static_cast<float>(Next() & 0x7FFFFF) / static_cast<float>(0x7FFFFF);
+}
 
-float Random::Range(float min, float max) { return min + (max - min) * Value(); }
+float Random::Range(float min, float max) {
+  return min + (max - min) * Value();
+}
 
 int32_t Random::Range(int32_t min, int32_t max) {
   if (max <= min) return min;

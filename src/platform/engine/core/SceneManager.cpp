@@ -21,7 +21,8 @@ SceneList* List() {
 
 std::string BaseName(const std::string& path) {
   std::string name = path;
-  if (auto slash = name.find_last_of('/'); slash != std::string::npos) name = name.substr(slash + 1);
+  if (auto slash = name.find_last_of('/'); slash != std::string::npos)
+    name = name.substr(slash + 1);
   if (auto dot = name.find('.'); dot != std::string::npos) name = name.substr(0, dot);
   return name;
 }
@@ -83,7 +84,9 @@ std::vector<SceneObject*> Scene::GetRootObjects() const {
   return entry ? entry->roots : std::vector<SceneObject*>{};
 }
 
-int Scene::RootCount() const { return static_cast<int>(GetRootObjects().size()); }
+int Scene::RootCount() const {
+  return static_cast<int>(GetRootObjects().size());
+}
 
 // --- Scene manager ------------------------------------------------------------------------
 
@@ -383,8 +386,12 @@ void SceneManager::KeepAcrossSceneLoads(SceneObject* object) {
   MoveObjectToScene(root, Scene(list->keepAcrossHandle));
 }
 
-Signal<Scene, LoadSceneMode>& SceneManager::SceneLoaded() { return Player::Current()->Scenes().sceneLoaded; }
-Signal<Scene>& SceneManager::SceneUnloaded() { return Player::Current()->Scenes().sceneUnloaded; }
+Signal<Scene, LoadSceneMode>& SceneManager::SceneLoaded() {
+  return Player::Current()->Scenes().sceneLoaded;
+}
+Signal<Scene>& SceneManager::SceneUnloaded() {
+  return Player::Current()->Scenes().sceneUnloaded;
+}
 Signal<Scene, Scene>& SceneManager::ActiveSceneChanged() {
   return Player::Current()->Scenes().activeSceneChanged;
 }

@@ -42,7 +42,9 @@ SceneObject::SceneObject(std::string name, Scene scene) : Object(std::move(name)
   transform_ = static_cast<Transform*>(Attach(std::move(transform)));
 }
 
-SceneObject::~SceneObject() { components_.clear(); }
+SceneObject::~SceneObject() {
+  components_.clear();
+}
 
 SceneObject* SceneObject::Create(std::string name) {
   ObjectStore* store = ObjectStore::Current();
@@ -231,17 +233,16 @@ SceneObject* SceneObject::Find(const std::string& nameOrPath) {
   }
   // A path: the first name is a root object, the rest is found below it.
   const size_t start = nameOrPath[0] == '/' ? 1 : 0;
-  const std::string rootName = nameOrPath.substr(start, slash == std::string::npos
-                                                           ? std::string::npos
-                                                           : slash - start);
+  const std::string rootName =
+      nameOrPath.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
   const std::string rest = slash == std::string::npos ? "" : nameOrPath.substr(slash + 1);
   for (const Scene& scene : SceneManager::LoadedScenes()) {
     for (SceneObject* root : scene.GetRootObjects()) {
       if (root->GetName() != rootName) continue;
-      SceneObject* candidate =
-          rest.empty() ? root
-                       : (root->transform_->Find(rest) ? root->transform_->Find(rest)->GetSceneObject()
-                                                       : nullptr);
+      SceneObject* candidate = rest.empty() ? root
+                                            : (root->transform_->Find(rest)
+                                                   ? root->transform_->Find(rest)->GetSceneObject()
+                                                   : nullptr);
       if (candidate && candidate->ActiveInHierarchy()) return candidate;
     }
   }

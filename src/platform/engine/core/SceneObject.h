@@ -24,7 +24,7 @@ enum class HideFlags : int {
   ReadOnly = 8,
   NotSavedInBuild = 16,
   KeptBySweep = 32,
-  NeverSaved = 52,          // not saved by tools or builds, kept by the sweep
+  NeverSaved = 52,  // not saved by tools or builds, kept by the sweep
   HiddenAndNeverSaved = 61,
 };
 
@@ -188,8 +188,8 @@ std::vector<T*> SceneObject::GetComponentsInChildren(bool includeInactive) const
   if (!includeInactive && !ActiveInHierarchy()) return found;
   for (T* own : GetComponents<T>()) found.push_back(own);
   for (int i = 0; i < transform_->ChildCount(); ++i) {
-    auto more = transform_->GetChild(i)->GetSceneObject()->GetComponentsInChildren<T>(
-        includeInactive);
+    auto more =
+        transform_->GetChild(i)->GetSceneObject()->GetComponentsInChildren<T>(includeInactive);
     found.insert(found.end(), more.begin(), more.end());
   }
   return found;

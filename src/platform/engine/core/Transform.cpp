@@ -11,7 +11,9 @@ namespace engine {
 
 namespace {
 
-float SafeDivide(float value, float by) { return by == 0.0f ? 0.0f : value / by; }
+float SafeDivide(float value, float by) {
+  return by == 0.0f ? 0.0f : value / by;
+}
 
 }  // namespace
 
@@ -60,9 +62,9 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
       localPosition_ = parent_->InverseTransformPoint(worldPosition);
       localRotation_ = (Quaternion::Inverse(parent_->Rotation()) * worldRotation).Normalized();
       const Vector3 parentScale = parent_->LossyScale();
-      localScale_ = Vector3(SafeDivide(worldScale.x, parentScale.x),
-                            SafeDivide(worldScale.y, parentScale.y),
-                            SafeDivide(worldScale.z, parentScale.z));
+      localScale_ =
+          Vector3(SafeDivide(worldScale.x, parentScale.x), SafeDivide(worldScale.y, parentScale.y),
+                  SafeDivide(worldScale.z, parentScale.z));
     } else {
       localPosition_ = worldPosition;
       localRotation_ = worldRotation;
@@ -105,8 +107,8 @@ Transform* Transform::Find(const std::string& path) const {
   size_t start = 0;
   while (node && start <= path.size()) {
     const size_t slash = path.find('/', start);
-    const std::string name = path.substr(start, slash == std::string::npos ? std::string::npos
-                                                                           : slash - start);
+    const std::string name =
+        path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
     const Transform* next = nullptr;
     for (const Transform* child : node->children_) {
       if (child->GetName() == name) {
@@ -145,9 +147,13 @@ void Transform::SetSiblingIndex(int index) {
   siblings.insert(siblings.begin() + index, this);
 }
 
-void Transform::SetAsFirstSibling() { SetSiblingIndex(0); }
+void Transform::SetAsFirstSibling() {
+  SetSiblingIndex(0);
+}
 
-void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
+void Transform::SetAsLastSibling() {
+  SetSiblingIndex(1 << 30);
+}
 
 std::string Transform::HierarchyPath() const {
   std::string path = GetName();
@@ -203,7 +209,9 @@ Matrix4x4 Transform::LocalToWorldMatrix() const {
   return parent_ ? parent_->LocalToWorldMatrix() * LocalMatrix() : LocalMatrix();
 }
 
-Matrix4x4 Transform::WorldToLocalMatrix() const { return LocalToWorldMatrix().Inverse(); }
+Matrix4x4 Transform::WorldToLocalMatrix() const {
+  return LocalToWorldMatrix().Inverse();
+}
 
 Vector3 Transform::TransformPoint(const Vector3& point) const {
   return LocalToWorldMatrix().MultiplyPoint3x4(point);
@@ -230,8 +238,8 @@ Vector3 Transform::InverseTransformVector(const Vector3& vector) const {
 }
 
 void Transform::Translate(const Vector3& translation, Space relativeTo) {
-  SetPosition(Position() + (relativeTo == Space::Self ? TransformDirection(translation)
-                                                      : translation));
+  SetPosition(Position() +
+              (relativeTo == Space::Self ? TransformDirection(translation) : translation));
 }
 
 void Transform::Rotate(const Vector3& eulers, Space relativeTo) {

@@ -45,8 +45,9 @@ class TypeInfo {
   // A message without an argument, bound to a member function.
   template <class T>
   TypeInfo& AddMessage(std::string name, void (T::*method)()) {
-    return AddMessage(std::move(name),
-                      [method](Component& c, const MessageArg&) { (static_cast<T&>(c).*method)(); });
+    return AddMessage(std::move(name), [method](Component& c, const MessageArg&) {
+      (static_cast<T&>(c).*method)();
+    });
   }
 
   // Own fields only; AllFields() walks the bases first.
@@ -75,10 +76,14 @@ class TypeRegistry {
 }  // namespace engine
 
 // Declares the type description members of a component class.
-#define ENGINE_COMPONENT(Class)                                              \
- public:                                                                     \
-  static const ::engine::TypeInfo& StaticType();                             \
-  const ::engine::TypeInfo& GetType() const override { return StaticType(); } \
-  const char* TypeName() const override { return #Class; }                   \
-                                                                             \
+#define ENGINE_COMPONENT(Class)                        \
+ public:                                               \
+  static const ::engine::TypeInfo& StaticType();       \
+  const ::engine::TypeInfo& GetType() const override { \
+    return StaticType();                               \
+  }                                                    \
+  const char* TypeName() const override {              \
+    return #Class;                                     \
+  }                                                    \
+                                                       \
  private:

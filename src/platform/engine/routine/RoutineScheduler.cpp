@@ -158,15 +158,16 @@ bool RoutineScheduler::ResumedIn(YieldKind wait, Pass pass) {
   }
 }
 
-void RoutineScheduler::BeginFrame() { frameStartSerial_ = ++passSerial_; }
+void RoutineScheduler::BeginFrame() {
+  frameStartSerial_ = ++passSerial_;
+}
 
 void RoutineScheduler::RunPass(Pass pass) {
   const uint64_t serial = ++passSerial_;
   // Frame waits queued after the frame began (during its ticks) belong to the next frame.
   const uint64_t limit = pass == Pass::Frame && frameStartSerial_ != 0 ? frameStartSerial_ : serial;
   auto eligible = [&](const Entry& entry) {
-    return !entry.stopped && !entry.busy && entry.queuedPass < limit &&
-           ResumedIn(entry.wait, pass);
+    return !entry.stopped && !entry.busy && entry.queuedPass < limit && ResumedIn(entry.wait, pass);
   };
   // Take the candidates first: routines resumed below may start and stop others.
   std::vector<Id> candidates;

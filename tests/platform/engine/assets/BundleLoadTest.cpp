@@ -252,8 +252,7 @@ TEST_F(BundleLoad, TheManifestBundleGivesDependenciesInLoadOrder) {
 TEST_F(BundleLoad, OtherModulesHearWhenABundleOpensAndCloses) {
   std::vector<std::string> events;
   const int opened = AssetBundle::Opened().Add([&events](AssetBundle& bundle) {
-    events.push_back("open " + bundle.GetName() +
-                     (bundle.HoldsScenes() ? " (scenes)" : ""));
+    events.push_back("open " + bundle.GetName() + (bundle.HoldsScenes() ? " (scenes)" : ""));
   });
   const int closing = AssetBundle::Closing().Add([&events](AssetBundle& bundle) {
     events.push_back("close " + bundle.GetName() + " " +

@@ -35,8 +35,7 @@ struct PhaseCase {
   std::vector<std::string> expected;
 };
 
-class LifecyclePhaseOrder : public LifecycleTest,
-                            public testing::WithParamInterface<PhaseCase> {
+class LifecyclePhaseOrder : public LifecycleTest, public testing::WithParamInterface<PhaseCase> {
  public:
   void Run() { GetParam().act(*this); }
   using LifecycleTest::MakeRecorder;
@@ -113,8 +112,8 @@ const PhaseCase kPhaseCases[] = {
        parent->GetSceneObject()->SetActive(false);
        parent->GetSceneObject()->SetActive(true);
      },
-     {"p:wake", "p:enable", "c:wake", "c:enable", "c:parent", "p:disable", "c:disable",
-      "p:enable", "c:enable"}},
+     {"p:wake", "p:enable", "c:wake", "c:enable", "c:parent", "p:disable", "c:disable", "p:enable",
+      "c:enable"}},
     {"ParentingUnderAnInactiveObjectDisables",
      [](LifecycleTest&) {
        Recorder* parent = LifecyclePhaseOrder::MakeRecorder("p", false);

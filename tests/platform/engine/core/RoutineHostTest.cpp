@@ -62,7 +62,8 @@ TEST_F(RoutineHostTest, EndOfFrameComesAfterLateTick) {
     j.push_back("end-of-frame");
   }(journal));
   Step();
-  EXPECT_THAT(journal, ElementsAre("host:fixed", "host:tick", "frame", "host:late", "end-of-frame"));
+  EXPECT_THAT(journal,
+              ElementsAre("host:fixed", "host:tick", "frame", "host:late", "end-of-frame"));
 }
 
 TEST_F(RoutineHostTest, StartedDuringATickResumesNextFrame) {

@@ -17,12 +17,14 @@ class SceneManagerTest : public testing_support::PlayerFixture {
  protected:
   SceneManagerTest() {
     for (const char* name : {"Alpha", "Beta"}) {
-      SceneManager::RegisterScene(std::string("Scenes/") + name + ".scene.json",
-                                  [name](Scene target) {
-                                    SceneObject* root = SceneObject::CreateDetached(name);
-                                    SceneManager::MoveObjectToScene(root, target);
-                                    return true;
-                                  }, true);
+      SceneManager::RegisterScene(
+          std::string("Scenes/") + name + ".scene.json",
+          [name](Scene target) {
+            SceneObject* root = SceneObject::CreateDetached(name);
+            SceneManager::MoveObjectToScene(root, target);
+            return true;
+          },
+          true);
     }
     SceneManager::RegisterScene("Scenes/Broken.scene.json", [](Scene) { return false; });
   }
@@ -104,7 +106,8 @@ TEST_F(SceneManagerTest, LoadAndUnloadSignals) {
   std::vector<std::string> seen;
   const int loaded = SceneManager::SceneLoaded().Add(
       [&](Scene scene, LoadSceneMode) { seen.push_back("loaded " + scene.GetName()); });
-  const int unloaded = SceneManager::SceneUnloaded().Add([&](Scene) { seen.push_back("unloaded"); });
+  const int unloaded =
+      SceneManager::SceneUnloaded().Add([&](Scene) { seen.push_back("unloaded"); });
   SceneManager::LoadScene("Alpha");
   EXPECT_THAT(seen, testing::ElementsAre("unloaded", "loaded Alpha"));
   // The player's shutdown unloads too; `seen` is gone by then.

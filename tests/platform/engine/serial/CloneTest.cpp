@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "SerialFixture.h"
+#include "platform/engine/math/MathTestSupport.h"
 #include "platform/engine/serial/Instantiate.h"
 #include "platform/engine/serial/TemplateAsset.h"
 #include "platform/engine/serial/TemplateFormat.h"
-#include "platform/engine/math/MathTestSupport.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <functional>
 
 #include "SerialFixture.h"
-#include "platform/engine/serial/TemplateFormat.h"
 #include "platform/engine/math/MathTestSupport.h"
+#include "platform/engine/serial/TemplateFormat.h"
 
 namespace {
 
