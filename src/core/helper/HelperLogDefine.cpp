@@ -12,6 +12,7 @@
 #include "core/helper/TextUnits.h"
 #include "core/settings/SimpleConfig.h"
 #include "platform/engine/app/Application.h"
+#include "platform/engine/app/AtomicFile.h"
 #include "resources/codecs/Base64.h"
 
 namespace orvessa {
@@ -67,33 +68,14 @@ std::string ReadRecordText(const fs::path& path) {
   return text;
 }
 
-// Only a file this write made is removed; whatever else stands under that name stays.
-void RemoveTemporary(const fs::path& temporary) {
-  std::error_code error;
-  if (fs::is_regular_file(fs::symlink_status(temporary, error))) fs::remove(temporary, error);
-}
-
-// Written beside the record and renamed over it, so a failed or interrupted write leaves the
-// previous record whole.
+// Replaced as a whole, so a failed or interrupted write leaves the previous record whole.
 void WriteRecordText(const fs::path& path, const std::string& text) {
-  fs::path temporary = path;
-  temporary += ".tmp";
-  std::error_code error;
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    out.write(text.data(), static_cast<std::streamsize>(text.size()));
-    out.close();
-    if (!out) {
-      RemoveTemporary(temporary);
-      Log::Error("Helper.HandleLogDefine: cannot write '{0}'", temporary.string());
-      return;
-    }
-  }
-  fs::rename(temporary, path, error);
-  if (error) {
-    const std::string reason = error.message();
-    RemoveTemporary(temporary);
-    Log::Error("Helper.HandleLogDefine: cannot replace '{0}': {1}", path.string(), reason);
+  engine::AtomicWriteError error;
+  if (engine::WriteFileAtomically(path, text, error)) return;
+  if (error.step == engine::AtomicWriteError::Step::WriteTemporary) {
+    Log::Error("Helper.HandleLogDefine: cannot write '{0}'", error.temporary.string());
+  } else {
+    Log::Error("Helper.HandleLogDefine: cannot replace '{0}': {1}", path.string(), error.reason);
   }
 }
 

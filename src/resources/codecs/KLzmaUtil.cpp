@@ -1,10 +1,11 @@
 #include "resources/codecs/KLzmaUtil.h"
 
-#include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <system_error>
+#include <string>
+#include <string_view>
 
+#include "platform/engine/app/AtomicFile.h"
 #include "resources/codecs/CodecError.h"
 #include "resources/codecs/LzmaCoder.h"
 
@@ -23,25 +24,14 @@ void KLzmaUtil::CompressFile(const std::string& path) {
     if (in.bad()) throw CodecError("KLzmaUtil: cannot read '" + path + "'");
   }
   const Bytes packed = lzma_alone::Encode(plain);
-  // Written beside the file and renamed over it, so a failed write leaves the file whole.
-  const std::string temporary = path + ".lzma-tmp";
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(packed.data()),
-              static_cast<std::streamsize>(packed.size()));
-    out.close();
-    if (!out) {
-      std::error_code ignored;
-      std::filesystem::remove(temporary, ignored);
-      throw CodecError("KLzmaUtil: cannot write '" + path + "'");
-    }
+  // Replaced as a whole, so a failed write leaves the file whole.
+  engine::AtomicWriteError error;
+  const std::string_view text(reinterpret_cast<const char*>(packed.data()), packed.size());
+  if (engine::WriteFileAtomically(path, text, error)) return;
+  if (error.step == engine::AtomicWriteError::Step::WriteTemporary) {
+    throw CodecError("KLzmaUtil: cannot write '" + path + "'");
   }
-  std::error_code error;
-  std::filesystem::rename(temporary, path, error);
-  if (error) {
-    std::filesystem::remove(temporary, error);
-    throw CodecError("KLzmaUtil: cannot replace '" + path + "'");
-  }
+  throw CodecError("KLzmaUtil: cannot replace '" + path + "'");
 }
 
 }  // namespace orvessa

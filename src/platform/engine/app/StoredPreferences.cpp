@@ -1,12 +1,7 @@
 #include "platform/engine/app/StoredPreferences.h"
 
-#include <unistd.h>
-
-#include <cerrno>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <limits>
@@ -22,6 +17,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/app/Application.h"
+#include "platform/engine/app/AtomicFile.h"
 #include "platform/engine/app/Debug.h"
 
 namespace engine {
@@ -167,29 +163,12 @@ void Store(const std::string& key, Value value) {
   });
 }
 
-// Writes text to a temporary file beside target, flushed to the disk, then renames it over
-// target. Returns "" or what went wrong.
+// Writes the text over the file, making its folder first. Returns "" or what went wrong.
 std::string ReplaceFile(const fs::path& target, const std::string& text) {
-  std::error_code error;
-  if (target.has_parent_path()) fs::create_directories(target.parent_path(), error);
-  const fs::path temporary = fs::path(target).concat(".tmp");
-  std::FILE* out = std::fopen(temporary.c_str(), "wb");
-  if (out == nullptr) return std::strerror(errno);
-  const bool written = std::fwrite(text.data(), 1, text.size(), out) == text.size() &&
-                       std::fflush(out) == 0 && ::fsync(::fileno(out)) == 0;
-  const int writeErrno = errno;
-  const bool closed = std::fclose(out) == 0;
-  if (!written || !closed) {
-    fs::remove(temporary, error);
-    return std::strerror(written ? errno : writeErrno);
-  }
-  fs::rename(temporary, target, error);
-  if (error) {
-    std::error_code ignored;
-    fs::remove(temporary, ignored);
-    return error.message();
-  }
-  return {};
+  std::error_code ignored;
+  if (target.has_parent_path()) fs::create_directories(target.parent_path(), ignored);
+  AtomicWriteError error;
+  return WriteFileAtomically(target, text, error) ? std::string() : error.reason;
 }
 
 }  // namespace
