@@ -1,39 +1,40 @@
 #include "core/lua/KEGUITools.h"
 
-#include "core/lua/KEGUIToolsInternal.h"
+#include "core/lua/KEGUIToolsState.h"
 #include "platform/lua/LuaState.h"
 
 namespace orvessa {
 
 namespace toolkit_detail {
 
-lua::LuaState*& ScriptState() {
-  static lua::LuaState* state = nullptr;
+ToolkitState& State() {
+  static ToolkitState state;
   return state;
 }
 
 lua::LuaState* OpenScriptState() {
-  lua::LuaState* state = ScriptState();
+  lua::LuaState* state = State().script;
   return state && state->IsOpen() ? state : nullptr;
 }
 
 }  // namespace toolkit_detail
 
 void KEGUITools::SetLuaState(lua::LuaState* state) {
-  toolkit_detail::ScriptState() = state;
+  toolkit_detail::State().script = state;
 }
 
 lua::LuaState* KEGUITools::GetLuaState() {
-  return toolkit_detail::ScriptState();
+  return toolkit_detail::State().script;
 }
 
 void KEGUITools::ResetStatics() {
+  toolkit_detail::ToolkitState& state = toolkit_detail::State();
+  lua::LuaState* const script = state.script;
+  state = {};
+  state.script = script;
   EnableInternlEvent = false;
   IntMinValue = std::numeric_limits<int32_t>::min();
   IntMaxValue = std::numeric_limits<int32_t>::max();
-  toolkit_detail::ResetEvents();
-  toolkit_detail::ResetProfiler();
-  toolkit_detail::ResetClocks();
 }
 
 }  // namespace orvessa

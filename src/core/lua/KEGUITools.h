@@ -290,9 +290,10 @@ class KEGUITools {
   // Takes nothing, does nothing: a name the scripts may call.
   static void foo1() {}
 
-  // Puts the toolkit's process state back as it starts: no listeners, switch off, no server
-  // time, empty profiler slots and filter, the integer bounds. The Lua state stays (it is the
-  // host's). For tests, which share one process.
+  // Puts all of the toolkit's process state back as it starts: the families' state
+  // (KEGUIToolsState.h: no listeners, no server time, empty profiler slots and filter) and the
+  // fields above that the scripts read and write (switch off, the integer bounds). The Lua
+  // state stays (it is the host's). For tests, which share one process.
   static void ResetStatics();
 
  private:

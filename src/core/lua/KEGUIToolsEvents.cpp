@@ -7,7 +7,7 @@
 #include "core/helper/Log.h"
 #include "core/lua/EventArgs.h"
 #include "core/lua/KEGUITools.h"
-#include "core/lua/KEGUIToolsInternal.h"
+#include "core/lua/KEGUIToolsState.h"
 #include "platform/engine/core/Component.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/core/SceneObject.h"
@@ -21,34 +21,22 @@ namespace orvessa {
 
 namespace {
 
-using Listeners = std::vector<engine::Ref<engine::Component>>;
+using toolkit_detail::EventListeners;
 
-// Full event name -> its listeners in registration order. A name stays once registered, even
-// when its list becomes empty. Listeners are held weakly: one destroyed without unregistering
-// reads as none, is skipped and is dropped at the next change of its list.
-std::unordered_map<std::string, Listeners>& Registry() {
-  static std::unordered_map<std::string, Listeners> registry;
-  return registry;
+std::unordered_map<std::string, EventListeners>& Registry() {
+  return toolkit_detail::State().events.listeners;
 }
 
-void DropDestroyed(Listeners& listeners) {
+void DropDestroyed(EventListeners& listeners) {
   std::erase_if(listeners, [](const engine::Ref<engine::Component>& ref) { return !ref; });
 }
 
-bool Contains(const Listeners& listeners, const engine::Component* component) {
+bool Contains(const EventListeners& listeners, const engine::Component* component) {
   return std::any_of(listeners.begin(), listeners.end(),
                      [component](const auto& ref) { return ref.Get() == component; });
 }
 
 }  // namespace
-
-namespace toolkit_detail {
-
-void ResetEvents() {
-  Registry().clear();
-}
-
-}  // namespace toolkit_detail
 
 void KEGUITools::EmitEvent(const std::string& name, const lua::Value& param) {
   Emit(name, {param});
@@ -107,7 +95,7 @@ void KEGUITools::DeliverToListeners(const std::string& name,
   if (found == Registry().end()) return;
   // A listener may register or unregister others (or itself) while it runs: the round goes
   // over the list as it was, skipping those that left it before their turn.
-  const Listeners round = found->second;
+  const EventListeners round = found->second;
   EventArgs args(params);
   const engine::MessageArg arg = engine::Ref<engine::Object>(&args);
   const std::string method = GetEventBase(name);
@@ -128,7 +116,7 @@ void KEGUITools::RegisterOnEvent(const std::string& name, engine::Component* com
     Log::Error("RegisterOnEvent: no component given for event {0}", name);
     return;
   }
-  Listeners& listeners = Registry()[name];
+  EventListeners& listeners = Registry()[name];
   DropDestroyed(listeners);
   if (!Contains(listeners, component)) listeners.emplace_back(component);
 }

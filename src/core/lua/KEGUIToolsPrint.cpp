@@ -4,7 +4,7 @@
 #include "core/entry/AppEngine.h"
 #include "core/helper/Helper.h"
 #include "core/lua/KEGUITools.h"
-#include "core/lua/KEGUIToolsInternal.h"
+#include "core/lua/KEGUIToolsState.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/lua/ErrorReporter.h"

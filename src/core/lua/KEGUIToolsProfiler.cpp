@@ -1,5 +1,4 @@
 #include <array>
-#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -8,51 +7,21 @@
 #include "core/helper/Log.h"
 #include "core/helper/TextFormat.h"
 #include "core/lua/KEGUITools.h"
-#include "core/lua/KEGUIToolsInternal.h"
-#include "platform/engine/time/Clock.h"
+#include "core/lua/KEGUIToolsState.h"
 #include "platform/engine/time/Time.h"
 
 namespace orvessa {
 
 namespace {
 
-// Elapsed real time, on the engine's monotonic clock (so tests drive it), that can be paused
-// and reset.
-class Stopwatch {
- public:
-  bool IsRunning() const { return running_; }
-  void Start() {
-    if (running_) return;
-    startedAt_ = Now();
-    running_ = true;
-  }
-  void Reset() {
-    running_ = false;
-    elapsed_ = 0.0;
-  }
-  double ElapsedSeconds() const { return elapsed_ + (running_ ? Now() - startedAt_ : 0.0); }
-
- private:
-  static double Now() { return engine::Clock::Source()->MonotonicSeconds(); }
-
-  bool running_ = false;
-  double startedAt_ = 0.0;
-  double elapsed_ = 0.0;
-};
-
-struct ProfilerSlot {
-  std::optional<Stopwatch> watch;
-  std::optional<std::string> text;
-};
+using toolkit_detail::ProfilerSlot;
 
 std::array<ProfilerSlot, KEGUITools::ProfilerMax>& Slots() {
-  static std::array<ProfilerSlot, KEGUITools::ProfilerMax> slots;
-  return slots;
+  return toolkit_detail::State().profiler.slots;
 }
 
 std::set<std::string>& UiFilter() {
-  static std::set<std::string> filter;
-  return filter;
+  return toolkit_detail::State().profiler.uiFilter;
 }
 
 // The slot's record when the index is a slot and, unless `create`, it was started.
@@ -78,15 +47,6 @@ void AppendLine(ProfilerSlot& record, const char* step, const std::string& tip) 
 }
 
 }  // namespace
-
-namespace toolkit_detail {
-
-void ResetProfiler() {
-  Slots() = {};
-  UiFilter().clear();
-}
-
-}  // namespace toolkit_detail
 
 void KEGUITools::StartProfiler(int slot, const std::string& tip) {
   ProfilerSlot* record = SlotAt(slot, true);

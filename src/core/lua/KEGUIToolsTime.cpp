@@ -5,7 +5,7 @@
 #include "core/helper/TextFormat.h"
 #include "core/lua/ExactDate.h"
 #include "core/lua/KEGUITools.h"
-#include "core/lua/KEGUIToolsInternal.h"
+#include "core/lua/KEGUIToolsState.h"
 #include "core/settings/DateEx.h"
 #include "core/settings/KTool.h"
 #include "platform/engine/time/CivilTime.h"
@@ -19,21 +19,12 @@ using engine::Clock;
 
 constexpr int64_t kDayMilliseconds = 86'400'000;
 
-struct ServerClock {
-  int64_t serverTime = 0;
-  int64_t deltaTimeS2C = 0;
-  int64_t nextDayZeroTime = 0;
-  // 1970-01-01 00:00 UTC as local ticks, worked out on first use.
-  std::optional<int64_t> localEpochTicks;
-};
-
-ServerClock& State() {
-  static ServerClock state;
-  return state;
+toolkit_detail::ClockState& Clocks() {
+  return toolkit_detail::State().clocks;
 }
 
 int64_t LocalEpochTicks() {
-  std::optional<int64_t>& epoch = State().localEpochTicks;
+  std::optional<int64_t>& epoch = Clocks().localEpochTicks;
   if (!epoch) epoch = Clock::UnixEpochTicks + Clock::UtcOffsetTicks(Clock::UnixEpochTicks);
   return *epoch;
 }
@@ -49,34 +40,26 @@ engine::CivilTime UtcToday() {
 
 }  // namespace
 
-namespace toolkit_detail {
-
-void ResetClocks() {
-  State() = {};
-}
-
-}  // namespace toolkit_detail
-
 int64_t KEGUITools::NowTime() {
   return (Clock::LocalNowTicks() - LocalEpochTicks()) / Clock::TicksPerMillisecond;
 }
 
 void KEGUITools::SetServerTime(int64_t serverMilliseconds) {
-  State().serverTime = serverMilliseconds;
-  State().deltaTimeS2C = serverMilliseconds - NowTime();
+  Clocks().serverTime = serverMilliseconds;
+  Clocks().deltaTimeS2C = serverMilliseconds - NowTime();
 }
 
 int64_t KEGUITools::GetServerTime() {
-  return NowTime() + State().deltaTimeS2C;
+  return NowTime() + Clocks().deltaTimeS2C;
 }
 
 void KEGUITools::SetServerNextDayZeroTime(int64_t milliseconds) {
-  State().nextDayZeroTime = milliseconds;
+  Clocks().nextDayZeroTime = milliseconds;
 }
 
 int64_t KEGUITools::GetServerNextDayZeroTime() {
-  if (GetServerTime() >= State().nextDayZeroTime) State().nextDayZeroTime += kDayMilliseconds;
-  return State().nextDayZeroTime;
+  if (GetServerTime() >= Clocks().nextDayZeroTime) Clocks().nextDayZeroTime += kDayMilliseconds;
+  return Clocks().nextDayZeroTime;
 }
 
 int64_t KEGUITools::GetNativeTimeMillisecond() {

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "core/lua/KEGUITools.h"
-#include "core/lua/KEGUIToolsInternal.h"
 #include "core/net/NetRecorder.h"
 #include "platform/engine/app/Application.h"
 #include "platform/engine/core/ObjectStore.h"
@@ -36,7 +35,7 @@ std::string Line(const std::string& pid, int id, const std::string& direction, i
 class NetRecorderTest : public testing_support::PlayerFixture {
  protected:
   void SetUp() override { KEGUITools::SetServerTime(kServerTime); }
-  void TearDown() override { orvessa::toolkit_detail::ResetClocks(); }
+  void TearDown() override { KEGUITools::ResetStatics(); }
 
   static fs::path RecordPath() {
     return fs::path(engine::Application::PersistentDataPath()) / "output_net_1.txt";
