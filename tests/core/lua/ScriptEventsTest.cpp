@@ -1,4 +1,6 @@
+#include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -272,6 +274,35 @@ TEST_F(ScriptEvents, TheListAListenerGetsLivesOnlyForTheDelivery) {
   EXPECT_TRUE(aliveDuringDelivery);
   EXPECT_FALSE(probe->lastList);
   EXPECT_EQ(EventArgs::From(engine::MessageArg(5)), nullptr);
+}
+
+// Every family's state, set from a test, is back as at the start after the one reset; the
+// script state is the host's and stays.
+TEST_F(ScriptEvents, ResetStaticsPutsTheWholeToolkitBackButKeepsTheScriptState) {
+  KEGUITools::EnableInternlEvent = true;
+  KEGUITools::IntMinValue = -5;
+  KEGUITools::IntMaxValue = 5;
+  KEGUITools::RegisterOnEvent("EVT.Show.Ping", AddProbe("Listener"));
+  KEGUITools::StartProfiler(1, "started");
+  KEGUITools::AddProfilerUIFilter({"LoginUI"});
+  KEGUITools::SetServerTime(KEGUITools::NowTime() + 3'600'000);
+  KEGUITools::SetServerNextDayZeroTime(KEGUITools::NowTime() + 60'000);
+
+  KEGUITools::ResetStatics();
+
+  EXPECT_FALSE(KEGUITools::EnableInternlEvent);
+  EXPECT_EQ(KEGUITools::IntMinValue, std::numeric_limits<int32_t>::min());
+  EXPECT_EQ(KEGUITools::IntMaxValue, std::numeric_limits<int32_t>::max());
+  EXPECT_EQ(KEGUITools::GetLuaState(), &state_);
+  KEGUITools::EnableInternlEvent = true;
+  KEGUITools::EmitEvent("EVT.Show.Ping", 1);
+  EXPECT_THAT(EventProbe::journal, IsEmpty());
+  KEGUITools::EndProfiler(1, "never started");
+  EXPECT_EQ(log_.Count(), 0u);
+  EXPECT_FALSE(KEGUITools::CheckProfilerUI("LoginUI"));
+  EXPECT_EQ(KEGUITools::GetServerTime(), KEGUITools::NowTime());
+  // No next-day start stored: the first call moves it from 0 to one day.
+  EXPECT_EQ(KEGUITools::GetServerNextDayZeroTime(), 86'400'000);
 }
 
 }  // namespace
