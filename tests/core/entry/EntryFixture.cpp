@@ -13,8 +13,7 @@
 
 namespace entry_testing {
 
-EntryFixture::EntryFixture()
-    : savedUiLog_(orvessa::AppDefine::UILog), savedErrorPanel_(orvessa::AppDefine::ErrorPanel) {
+EntryFixture::EntryFixture() {
   orvessa::RegisterSystemTypes();
   orvessa::AppEngine::RenderWatcher.reset();
   // The Lua host's module init runs the entry script "Init" and the game start the launcher:
@@ -29,8 +28,6 @@ EntryFixture::EntryFixture()
 }
 
 EntryFixture::~EntryFixture() {
-  orvessa::AppDefine::UILog = savedUiLog_;
-  orvessa::AppDefine::ErrorPanel = savedErrorPanel_;
   orvessa::AppEngine::RenderWatcher.reset();
   engine::Resources::SetFolder("");
   orvessa::AppEngine::PreloadConfigs(true);

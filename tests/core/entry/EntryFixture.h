@@ -9,8 +9,10 @@
 
 #include "core/entry/AppEngine.h"
 #include "core/entry/Game.h"
+#include "core/settings/AppDefine.h"
 #include "resources/codecs/CodecTestSupport.h"
 #include "support/PlayerFixture.h"
+#include "support/ScopedSettings.h"
 
 namespace entry_testing {
 
@@ -63,8 +65,8 @@ class EntryFixture : public testing_support::PlayerFixture {
  private:
   static orvessa::CodecSettings WithLauncherKey();
 
-  int savedUiLog_;
-  int savedErrorPanel_;
+  testing_support::ScopedValue<int32_t> uiLog_{orvessa::AppDefine::UILog};
+  testing_support::ScopedValue<int32_t> errorPanel_{orvessa::AppDefine::ErrorPanel};
   codec_test::ScopedCodecSettings codecs_{WithLauncherKey()};
 };
 

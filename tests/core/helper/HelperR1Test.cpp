@@ -14,6 +14,7 @@
 #include "resources/codecs/LzmaHelper.h"
 #include "support/LogCapture.h"
 #include "support/PlayerFixture.h"
+#include "support/ScopedSettings.h"
 
 using namespace codec_test;
 using orvessa::AppDefine;
@@ -38,15 +39,11 @@ orvessa::CodecSettings WithTestKey() {
 }
 
 // The script-import log bit, on for one test.
-class ScopedLuaImportLog {
+class ScopedLuaImportLog : testing_support::ScopedValue<int32_t> {
  public:
-  ScopedLuaImportLog() : saved_(AppDefine::LogDev) {
-    AppDefine::LogDev |= static_cast<int32_t>(orvessa::AppLogMask::LuaImport);
-  }
-  ~ScopedLuaImportLog() { AppDefine::LogDev = saved_; }
-
- private:
-  int32_t saved_;
+  ScopedLuaImportLog()
+      : ScopedValue(AppDefine::LogDev,
+                    AppDefine::LogDev | static_cast<int32_t>(orvessa::AppLogMask::LuaImport)) {}
 };
 
 class R1DecryptTest : public testing::Test {

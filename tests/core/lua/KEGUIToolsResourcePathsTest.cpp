@@ -11,6 +11,7 @@
 #include "core/settings/AppDefine.h"
 #include "platform/engine/app/Application.h"
 #include "resources/loaders/KResourceModule.h"
+#include "support/ScopedSettings.h"
 
 namespace orvessa_testing {
 namespace {
@@ -26,11 +27,8 @@ constexpr int32_t kVideoPlayLogBit = 64;
 // (shipped) folders.
 class KEGUIToolsResourcePaths : public ScriptFixture {
  protected:
-  KEGUIToolsResourcePaths() : savedLogDev_(AppDefine::LogDev) { KResourceModule::ResetStatics(); }
-  ~KEGUIToolsResourcePaths() override {
-    AppDefine::LogDev = savedLogDev_;
-    KResourceModule::ResetStatics();
-  }
+  KEGUIToolsResourcePaths() { KResourceModule::ResetStatics(); }
+  ~KEGUIToolsResourcePaths() override { KResourceModule::ResetStatics(); }
 
   std::string Persistent(const std::string& url) const {
     return (Folder() / "persistent").string() + "/" + url;
@@ -54,7 +52,7 @@ class KEGUIToolsResourcePaths : public ScriptFixture {
   }
 
  private:
-  int32_t savedLogDev_;
+  testing_support::ScopedValue<int32_t> logDev_{AppDefine::LogDev};
 };
 
 TEST_F(KEGUIToolsResourcePaths, LookupsFollowTheSearchOrderOrGiveTheFallback) {

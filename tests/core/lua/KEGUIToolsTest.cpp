@@ -18,6 +18,7 @@
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/time/Clock.h"
 #include "platform/engine/time/Time.h"
+#include "support/ScopedSettings.h"
 
 namespace orvessa_testing {
 namespace {
@@ -282,7 +283,7 @@ TEST_F(KEGUITools, TheDeviceIdIsMadeOnceAndKeptInThePreferences) {
 
 TEST_F(KEGUITools, NewIdsEndWithTheCheckOfTheirHeadAndTheSalt) {
   const std::string salt = "ABCDEFGHIJ0123456789";
-  orvessa::ToolkitSettings::Apply({{}, salt});
+  const testing_support::ScopedSettings<orvessa::ToolkitSettings> settings({{}, salt});
   std::set<std::string> seen;
   for (int i = 0; i < 20; ++i) {
     const std::string id = Tools::NewUUID();
@@ -291,7 +292,6 @@ TEST_F(KEGUITools, NewIdsEndWithTheCheckOfTheirHeadAndTheSalt) {
     seen.insert(id);
   }
   EXPECT_EQ(seen.size(), 20u);
-  orvessa::ToolkitSettings::Apply({});
 }
 
 TEST_F(KEGUITools, EncodersAndDigests) {

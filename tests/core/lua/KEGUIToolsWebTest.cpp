@@ -21,6 +21,7 @@
 #include "sprites/web/WebPictureServer.h"
 #include "sprites/web/WebSpriteRecoder.h"
 #include "support/HttpTestServer.h"
+#include "support/ScopedSettings.h"
 
 namespace orvessa_testing {
 namespace {
@@ -54,7 +55,7 @@ const engine::TypeInfo& WebEntry::StaticType() {
 // "warning" and "errord" collect what reaches the scripts' log.
 class KEGUIToolsWeb : public ScriptFixture {
  protected:
-  KEGUIToolsWeb() : savedTranslation_(TranslationSettings::Current()) {
+  KEGUIToolsWeb() {
     orvessa::RegisterSystemTypes();
     WebSpriteRecoder::ResetStatics();
     entry_ = SceneObject::Create("Game");
@@ -68,10 +69,7 @@ class KEGUIToolsWeb : public ScriptFixture {
       function keep(...) got = table.pack(...) end
     )");
   }
-  ~KEGUIToolsWeb() override {
-    TranslationSettings::Apply(savedTranslation_);
-    WebSpriteRecoder::ResetStatics();
-  }
+  ~KEGUIToolsWeb() override { WebSpriteRecoder::ResetStatics(); }
 
   bool Answered() { return !Global("got").IsNil(); }
   bool StepUntilAnswered() {
@@ -91,9 +89,7 @@ class KEGUIToolsWeb : public ScriptFixture {
   SceneObject* entry_ = nullptr;
   testing_support::HttpTestServer server_;
   testing_support::RefusingPort refusing_;
-
- private:
-  TranslationSettings savedTranslation_;
+  testing_support::ScopedSettings<TranslationSettings> translation_;
 };
 
 // --- GetTextFromUrl, GetDataFromUrl, PostDataFromUrl ---

@@ -19,6 +19,7 @@
 #include "platform/engine/render/SpriteAtlas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "support/ScopedSettings.h"
 #include "ui/window/LuaUIController.h"
 #include "ui/window/UILuaOutlet.h"
 #include "ui/window/UIWindowAsset.h"
@@ -51,7 +52,7 @@ const engine::TypeInfo& TestEntry::StaticType() {
 // Scripts call the toolkit's window lookups; "printd" collects what reaches the scripts' log.
 class KEGUIToolsWindows : public ScriptFixture {
  protected:
-  KEGUIToolsWindows() : savedAtlasMode_(orvessa::AppDefine::AtlasMode) {
+  KEGUIToolsWindows() {
     orvessa::RegisterSystemTypes();
     // The Lua host, made on first use, takes the toolkit's state for its own; the entry's
     // wake uses it, so it is made here and the toolkit handed back to this test's state.
@@ -59,7 +60,6 @@ class KEGUIToolsWindows : public ScriptFixture {
     orvessa::KEGUITools::SetLuaState(&state_);
     Run("printed = {} function printd(text) printed[#printed + 1] = text end");
   }
-  ~KEGUIToolsWindows() override { orvessa::AppDefine::AtlasMode = savedAtlasMode_; }
 
   // The window tables go before the fixture counts the state's references.
   void TearDown() override {
@@ -98,7 +98,7 @@ class KEGUIToolsWindows : public ScriptFixture {
   }
 
  private:
-  int savedAtlasMode_;
+  testing_support::ScopedValue<int32_t> atlasMode_{orvessa::AppDefine::AtlasMode};
   std::vector<engine::Ref<LuaUIController>> controllers_;
 };
 

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include "core/entry/EngineConfigs.h"
-#include "core/settings/AppDefine.h"
 #include "platform/engine/app/Application.h"
 #include "platform/engine/assets/Resources.h"
 #include "platform/engine/core/ObjectStore.h"
@@ -16,15 +15,10 @@
 namespace lua_host_testing {
 
 namespace fs = std::filesystem;
-using orvessa::AppDefine;
 using orvessa::EngineConfigs;
 using orvessa::LuaModule;
 
-LuaHostFixture::LuaHostFixture()
-    : savedCacheMode_(LuaModule::CacheMode),
-      savedEntryPoint_(LuaModule::InitEntryPoint),
-      savedDebugTick_(AppDefine::DebugTick),
-      savedLogDev_(AppDefine::LogDev) {
+LuaHostFixture::LuaHostFixture() {
   lua::SetErrorReporter([this](const std::string& message, const std::string& traceback) {
     reports_.push_back({message, traceback});
   });
@@ -35,10 +29,6 @@ LuaHostFixture::LuaHostFixture()
 LuaHostFixture::~LuaHostFixture() {
   module_.reset();
   lua::SetErrorReporter(nullptr);
-  LuaModule::CacheMode = savedCacheMode_;
-  LuaModule::InitEntryPoint = savedEntryPoint_;
-  AppDefine::DebugTick = savedDebugTick_;
-  AppDefine::LogDev = savedLogDev_;
   // Back to the built-in configuration and a host that is not the editor.
   engine::Application::Reset();
   engine::Resources::SetFolder("");

@@ -7,7 +7,9 @@
 
 #include "core/helper/ByteArray.h"
 #include "core/lua/LuaModule.h"
+#include "core/settings/AppDefine.h"
 #include "support/PlayerFixture.h"
+#include "support/ScopedSettings.h"
 
 namespace lua_host_testing {
 
@@ -59,10 +61,10 @@ class LuaHostFixture : public testing_support::PlayerFixture {
   std::filesystem::path Settings() const { return Folder() / "data" / "Resources"; }
 
   std::shared_ptr<orvessa::LuaModule> module_;
-  bool savedCacheMode_;
-  std::string savedEntryPoint_;
-  int32_t savedDebugTick_;
-  int32_t savedLogDev_;
+  testing_support::ScopedValue<bool> cacheMode_{orvessa::LuaModule::CacheMode};
+  testing_support::ScopedValue<std::string> entryPoint_{orvessa::LuaModule::InitEntryPoint};
+  testing_support::ScopedValue<int32_t> debugTick_{orvessa::AppDefine::DebugTick};
+  testing_support::ScopedValue<int32_t> logDev_{orvessa::AppDefine::LogDev};
 };
 
 }  // namespace lua_host_testing

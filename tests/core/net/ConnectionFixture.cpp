@@ -22,9 +22,7 @@ function printd(text) printed[#printed + 1] = text end
 
 }  // namespace
 
-ConnectionFixture::ConnectionFixture()
-    : server_(devserver::ServerSettings{"salt-a", "salt-b", 0}),
-      savedSettings_(orvessa::NetworkSettings::Current()) {
+ConnectionFixture::ConnectionFixture() : server_(devserver::ServerSettings{"salt-a", "salt-b", 0}) {
   Run(kRecorders);
   port_ = server_.Start();
   network_.SetOnMessageCall([this](int id, const orvessa::MessageBody& body) {
@@ -35,7 +33,6 @@ ConnectionFixture::ConnectionFixture()
 
 ConnectionFixture::~ConnectionFixture() {
   network_.Destroy();
-  orvessa::NetworkSettings::Apply(savedSettings_);
 }
 
 int ConnectionFixture::Pump(double seconds) {

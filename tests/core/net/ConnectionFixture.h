@@ -9,6 +9,7 @@
 #include "core/net/GameNetwork.h"
 #include "core/net/NetworkSettings.h"
 #include "devserver/DevServer.h"
+#include "support/ScopedSettings.h"
 
 namespace connection_testing {
 
@@ -52,7 +53,7 @@ class ConnectionFixture : public orvessa_testing::ScriptFixture {
   std::vector<std::string> losts_;
 
  private:
-  orvessa::NetworkSettings savedSettings_;
+  testing_support::ScopedSettings<orvessa::NetworkSettings> networkSettings_;
 };
 
 // A frame as the server sends it, with every header field given (the devserver's encoder

@@ -45,15 +45,7 @@ orvessa::LuaModule& Host() {
 
 }  // namespace
 
-NetworkFixture::NetworkFixture()
-    : server_(devserver::ServerSettings{"test-salt-a", kSaltB, 0}),
-      savedSalts_(orvessa::CheckCodeSettings::Current()),
-      savedChannel_(orvessa::Helper::Channel),
-      savedConnectTimeOut_(NetworkBehaviour::ConnectTimeOut),
-      savedNetLog_(NetworkBehaviour::NetLog1),
-      savedLogRecordNet_(orvessa::AppDefine::LogRecordNet) {
-  orvessa::CheckCodeSettings::Apply({{}, "test-salt-a", kSaltB});
-  orvessa::Helper::Channel = 0;
+NetworkFixture::NetworkFixture() : server_(devserver::ServerSettings{"test-salt-a", kSaltB, 0}) {
   NetworkBehaviour::IsRecvTimeOut = false;
   Host().ClearAllCache();
   Host().State().Reset();
@@ -65,12 +57,7 @@ NetworkFixture::NetworkFixture()
 
 NetworkFixture::~NetworkFixture() {
   server_.Stop();
-  orvessa::CheckCodeSettings::Apply(savedSalts_);
-  orvessa::Helper::Channel = savedChannel_;
-  NetworkBehaviour::ConnectTimeOut = savedConnectTimeOut_;
-  NetworkBehaviour::NetLog1 = savedNetLog_;
   NetworkBehaviour::IsRecvTimeOut = false;
-  orvessa::AppDefine::LogRecordNet = savedLogRecordNet_;
 }
 
 void NetworkFixture::TearDown() {

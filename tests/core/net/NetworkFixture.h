@@ -6,9 +6,13 @@
 #include <string>
 
 #include "core/helper/CheckCodeSettings.h"
+#include "core/helper/Helper.h"
 #include "core/lua/LuaHostFixture.h"
+#include "core/net/NetworkBehaviour.h"
+#include "core/settings/AppDefine.h"
 #include "devserver/DevServer.h"
 #include "platform/engine/core/SceneObject.h"
+#include "support/ScopedSettings.h"
 
 namespace net_testing {
 
@@ -53,11 +57,11 @@ class NetworkFixture : public lua_host_testing::LuaHostFixture {
   uint16_t port_ = 0;
 
  private:
-  orvessa::CheckCodeSettings savedSalts_;
-  int32_t savedChannel_;
-  int64_t savedConnectTimeOut_;
-  int savedNetLog_;
-  bool savedLogRecordNet_;
+  testing_support::ScopedSettings<orvessa::CheckCodeSettings> salts_{{{}, "test-salt-a", kSaltB}};
+  testing_support::ScopedValue<int32_t> channel_{orvessa::Helper::Channel, 0};
+  testing_support::ScopedValue<int64_t> connectTimeOut_{orvessa::NetworkBehaviour::ConnectTimeOut};
+  testing_support::ScopedValue<int> netLog_{orvessa::NetworkBehaviour::NetLog1};
+  testing_support::ScopedValue<bool> logRecordNet_{orvessa::AppDefine::LogRecordNet};
 };
 
 // A 127.0.0.1 listener whose accept queue is full, so a further connect stays pending.

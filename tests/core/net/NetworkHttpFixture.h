@@ -13,6 +13,7 @@
 #include "platform/engine/core/ObjectStore.h"
 #include "platform/engine/core/SceneObject.h"
 #include "support/HttpTestServer.h"
+#include "support/ScopedSettings.h"
 
 namespace orvessa_testing {
 
@@ -47,7 +48,6 @@ class NetworkHttpFixture : public ScriptFixture {
     orvessa::NetworkHttp::UserParam.clear();
     orvessa::NetworkHttp::defaultPost.reset();
     orvessa::NetworkHttp::current_request.reset();
-    orvessa::NetworkHttpSettings::Apply({});
   }
 
   bool StepUntilQueueEmpty() {
@@ -55,6 +55,8 @@ class NetworkHttpFixture : public ScriptFixture {
   }
   int64_t CallCount() { return Run("return #calls")[0].AsInteger(); }
 
+  // The built-in request settings while the test runs.
+  testing_support::ScopedSettings<orvessa::NetworkHttpSettings> httpSettings_{{}};
   testing_support::HttpTestServer server_;
   engine::SceneObject* host_ = nullptr;
   engine::Ref<orvessa::NetworkHttp> http_;

@@ -4,11 +4,11 @@
 #include <iterator>
 #include <stdexcept>
 #include <string>
-#include <utility>
 
 #include "core/helper/ByteArray.h"
 #include "core/helper/CheckCodeSettings.h"
 #include "resources/codecs/CodecSettings.h"
+#include "support/ScopedSettings.h"
 
 // Shared by the codec tests here and the helper tests of tests/core: the vectors of
 // tests/fixtures/codecs (made by make-fixtures.sh with outside tools) and the test settings
@@ -44,16 +44,8 @@ inline orvessa::Bytes Concat(orvessa::Bytes first, const orvessa::Bytes& second)
   return first;
 }
 
-// Applies codec settings for one test and puts the defaults back afterwards.
-class ScopedCodecSettings {
- public:
-  explicit ScopedCodecSettings(orvessa::CodecSettings settings = {}) {
-    orvessa::CodecSettings::Apply(std::move(settings));
-  }
-  ~ScopedCodecSettings() { orvessa::CodecSettings::Apply({}); }
-  ScopedCodecSettings(const ScopedCodecSettings&) = delete;
-  ScopedCodecSettings& operator=(const ScopedCodecSettings&) = delete;
-};
+// Codec settings for one test; the ones found before come back afterwards.
+using ScopedCodecSettings = testing_support::ScopedSettings<orvessa::CodecSettings>;
 
 inline orvessa::CodecSettings WithLimit(uint64_t maxDecodedBytes) {
   orvessa::CodecSettings settings;
@@ -62,12 +54,9 @@ inline orvessa::CodecSettings WithLimit(uint64_t maxDecodedBytes) {
 }
 
 // The salts the fixtures were made with, for one test.
-class ScopedTestSalts {
+class ScopedTestSalts : testing_support::ScopedSettings<orvessa::CheckCodeSettings> {
  public:
-  ScopedTestSalts() { orvessa::CheckCodeSettings::Apply({{}, kSaltA, kSaltB}); }
-  ~ScopedTestSalts() { orvessa::CheckCodeSettings::Apply({}); }
-  ScopedTestSalts(const ScopedTestSalts&) = delete;
-  ScopedTestSalts& operator=(const ScopedTestSalts&) = delete;
+  ScopedTestSalts() : ScopedSettings({{}, kSaltA, kSaltB}) {}
 };
 
 }  // namespace codec_test
