@@ -19,16 +19,12 @@ using orvessa::EngineConfigs;
 using orvessa::LuaModule;
 
 LuaHostFixture::LuaHostFixture() {
-  lua::SetErrorReporter([this](const std::string& message, const std::string& traceback) {
-    reports_.push_back({message, traceback});
-  });
   engine::Resources::SetFolder(Settings().string());
   Configure();
 }
 
 LuaHostFixture::~LuaHostFixture() {
   module_.reset();
-  lua::SetErrorReporter(nullptr);
   // Back to the built-in configuration and a host that is not the editor.
   engine::Application::Reset();
   engine::Resources::SetFolder("");
@@ -46,7 +42,7 @@ void LuaHostFixture::TearDown() {
     module_->ClearAllCache();
     if (module_->State().IsOpen()) module_->GC();
   }
-  EXPECT_EQ(lua::LiveReferenceCount(), 0u) << "registry slots left behind by handles";
+  testing_support::ExpectNoCountedReferencesInAnyState();
 }
 
 void LuaHostFixture::Configure(const std::string& extraLines) {

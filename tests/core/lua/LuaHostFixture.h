@@ -10,6 +10,7 @@
 #include "core/settings/AppDefine.h"
 #include "support/PlayerFixture.h"
 #include "support/ScopedSettings.h"
+#include "support/lua/LuaTestHelpers.h"
 
 namespace lua_host_testing {
 
@@ -22,10 +23,7 @@ enum class Copy { Persistent, Streaming };
 // after a full collection, no Lua state of the process may hold a handle's registry slot.
 class LuaHostFixture : public testing_support::PlayerFixture {
  protected:
-  struct Report {
-    std::string message;
-    std::string traceback;
-  };
+  using Report = testing_support::ScriptErrorReport;
 
   LuaHostFixture();
   ~LuaHostFixture() override;
@@ -58,6 +56,7 @@ class LuaHostFixture : public testing_support::PlayerFixture {
   std::vector<Report> reports_;
 
  private:
+  testing_support::ScriptErrorCapture errorCapture_{reports_};
   std::filesystem::path Settings() const { return Folder() / "data" / "Resources"; }
 
   std::shared_ptr<orvessa::LuaModule> module_;

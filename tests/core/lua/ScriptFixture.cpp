@@ -17,9 +17,6 @@ void ForgetProcessState() {
 
 ScriptFixture::ScriptFixture() {
   ForgetProcessState();
-  lua::SetErrorReporter([this](const std::string& message, const std::string& traceback) {
-    reports_.push_back({message, traceback});
-  });
   orvessa::RegisterScriptBindings(state_);
   previousState_ = orvessa::KEGUITools::GetLuaState();
   orvessa::KEGUITools::SetLuaState(&state_);
@@ -28,23 +25,15 @@ ScriptFixture::ScriptFixture() {
 ScriptFixture::~ScriptFixture() {
   ForgetProcessState();
   orvessa::KEGUITools::SetLuaState(previousState_);
-  lua::SetErrorReporter(nullptr);
 }
 
 void ScriptFixture::TearDown() {
   ForgetProcessState();
-  if (!state_.IsOpen()) return;
-  state_.FullGC();
-  EXPECT_EQ(state_.LiveReferenceCount(), 0u) << "counted references left behind";
+  testing_support::ExpectNoCountedReferences(state_);
 }
 
 std::vector<lua::Value> ScriptFixture::Run(const std::string& chunk) {
-  try {
-    return state_.DoString(chunk, "=test");
-  } catch (const lua::LuaException& error) {
-    ADD_FAILURE() << "chunk failed: " << error.what() << "\n" << error.Traceback();
-    return {};
-  }
+  return testing_support::RunChunk(state_, chunk);
 }
 
 std::string ScriptFixture::ErrorOf(const std::string& body) {

@@ -7,6 +7,7 @@
 
 #include "platform/lua/Lua.h"
 #include "support/PlayerFixture.h"
+#include "support/lua/LuaTestHelpers.h"
 
 namespace orvessa_testing {
 
@@ -17,10 +18,7 @@ namespace orvessa_testing {
 // collection, the state must hold no counted reference.
 class ScriptFixture : public testing_support::PlayerFixture {
  protected:
-  struct Report {
-    std::string message;
-    std::string traceback;
-  };
+  using Report = testing_support::ScriptErrorReport;
 
   ScriptFixture();
   ~ScriptFixture() override;
@@ -36,6 +34,7 @@ class ScriptFixture : public testing_support::PlayerFixture {
   std::vector<Report> reports_;
 
  private:
+  testing_support::ScriptErrorCapture errorCapture_{reports_};
   lua::LuaState* previousState_ = nullptr;
 };
 

@@ -7,6 +7,7 @@
 
 #include "platform/lua/Lua.h"
 #include "support/LogCapture.h"
+#include "support/lua/LuaTestHelpers.h"
 
 namespace lua_testing {
 
@@ -15,13 +16,8 @@ namespace lua_testing {
 // must hold no registry slots for handles (the test's own handles are gone by then).
 class LuaFixture : public ::testing::Test {
  protected:
-  struct Report {
-    std::string message;
-    std::string traceback;
-  };
+  using Report = testing_support::ScriptErrorReport;
 
-  LuaFixture();
-  ~LuaFixture() override;
   void TearDown() override;
 
   // Runs a chunk named "test" and returns its results; fails the test on an error.
@@ -35,6 +31,9 @@ class LuaFixture : public ::testing::Test {
   lua::LuaState state_;
   std::vector<Report> reports_;
   testing_support::LogCapture log_;
+
+ private:
+  testing_support::ScriptErrorCapture errorCapture_{reports_};
 };
 
 }  // namespace lua_testing
