@@ -94,37 +94,50 @@ class KEGUIToolsWeb : public ScriptFixture {
 
 // --- GetTextFromUrl, GetDataFromUrl, PostDataFromUrl ---
 
-TEST_F(KEGUIToolsWeb, TextArrivesAsTheOneArgument) {
-  SetString("url", server_.Url("/page?id=1"));
-  Run("KEGUITools.GetTextFromUrl(url, keep)");
-  ASSERT_TRUE(StepUntilAnswered());
-  EXPECT_EQ(ArgumentCount(), 1);
-  EXPECT_EQ(Text("got[1]"), "ok");
-  ASSERT_EQ(server_.RequestCount(), 1u);
-  EXPECT_EQ(server_.Requests()[0].method, "GET");
-  EXPECT_EQ(server_.Requests()[0].target, "/page?id=1");
-}
+// One answered request of each kind: what reaches the callback and what the server received.
+struct RequestCase {
+  const char* call;  // run with the global `url` set to the server's URL of `target`
+  const char* target;
+  int64_t argumentCount;
+  std::string firstArgument;
+  // Whether the callback's second argument must be an empty table.
+  bool secondIsEmptyArray;
+  const char* method;
+  const char* body;
+  const char* contentType;  // null: not checked
+};
 
-TEST_F(KEGUIToolsWeb, DataArrivesAsBytesAndAnEmptyArray) {
-  SetString("url", server_.Url("/bytes"));
-  Run("KEGUITools.GetDataFromUrl(url, keep)");
-  ASSERT_TRUE(StepUntilAnswered());
-  EXPECT_EQ(ArgumentCount(), 2);
-  EXPECT_EQ(Text("got[1]"), testing_support::HttpTestServer::BinaryBody());
-  EXPECT_EQ(Text("type(got[2]) .. ':' .. tostring(next(got[2]))"), "table:nil");
-}
-
-TEST_F(KEGUIToolsWeb, PostSendsOnlyTheStringEntriesWithAValue) {
-  SetString("url", server_.Url("/post"));
-  Run("KEGUITools.PostDataFromUrl(url, { a = '1', b = '', c = 5, [1] = 'x' }, keep, 10)");
-  ASSERT_TRUE(StepUntilAnswered());
-  EXPECT_EQ(ArgumentCount(), 1);
-  EXPECT_EQ(Text("got[1]"), "ok");
-  ASSERT_EQ(server_.RequestCount(), 1u);
-  const auto received = server_.Requests()[0];
-  EXPECT_EQ(received.method, "POST");
-  EXPECT_EQ(received.body, "a=1");
-  EXPECT_EQ(received.contentType, "application/x-www-form-urlencoded");
+TEST_F(KEGUIToolsWeb, AnsweredRequestsCallBackWithTheirBody) {
+  const RequestCase cases[] = {
+      {"KEGUITools.GetTextFromUrl(url, keep)", "/page?id=1", 1, "ok", false, "GET", "", nullptr},
+      {"KEGUITools.GetDataFromUrl(url, keep)", "/bytes", 2,
+       testing_support::HttpTestServer::BinaryBody(), true, "GET", "", nullptr},
+      // Only the string entries with a value are sent.
+      {"KEGUITools.PostDataFromUrl(url, { a = '1', b = '', c = 5, [1] = 'x' }, keep, 10)", "/post",
+       1, "ok", false, "POST", "a=1", "application/x-www-form-urlencoded"},
+  };
+  for (const RequestCase& c : cases) {
+    SCOPED_TRACE(c.call);
+    Run("got = nil");
+    const size_t requestsBefore = server_.RequestCount();
+    SetString("url", server_.Url(c.target));
+    Run(c.call);
+    ASSERT_TRUE(StepUntilAnswered());
+    EXPECT_EQ(ArgumentCount(), c.argumentCount);
+    EXPECT_EQ(Text("got[1]"), c.firstArgument);
+    if (c.secondIsEmptyArray) {
+      EXPECT_EQ(Text("type(got[2]) .. ':' .. tostring(next(got[2]))"), "table:nil");
+    }
+    ASSERT_EQ(server_.RequestCount(), requestsBefore + 1);
+    const auto received = server_.Requests().back();
+    EXPECT_EQ(received.method, c.method);
+    EXPECT_EQ(received.target, c.target);
+    EXPECT_EQ(received.body, c.body);
+    if (c.contentType) {
+      EXPECT_EQ(received.contentType, c.contentType);
+    }
+  }
+  EXPECT_TRUE(reports_.empty());
 }
 
 // Every request answers an HTTP error and a refused connection with a callback without
