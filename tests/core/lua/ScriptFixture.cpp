@@ -1,8 +1,9 @@
 #include "ScriptFixture.h"
 
+#include "app/Subsystems.h"
 #include "core/lua/Cookie.h"
 #include "core/lua/KEGUITools.h"
-#include "core/lua/ScriptBindings.h"
+#include "core/lua/ScriptBindingList.h"
 
 namespace orvessa_testing {
 
@@ -20,7 +21,8 @@ ScriptFixture::ScriptFixture() {
   lua::SetErrorReporter([this](const std::string& message, const std::string& traceback) {
     reports_.push_back({message, traceback});
   });
-  orvessa::RegisterScriptBindings(state_);
+  orvessa::app::RegisterSubsystems();
+  orvessa::ScriptBindingList::Shared().InstallInto(state_);
   previousState_ = orvessa::KEGUITools::GetLuaState();
   orvessa::KEGUITools::SetLuaState(&state_);
 }

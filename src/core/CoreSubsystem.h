@@ -1,0 +1,49 @@
+#pragma once
+
+namespace lua {
+class LuaState;
+}
+
+namespace orvessa {
+
+// Registers core's component types, and the interface toolkit's types its scenes carry and its
+// engine-type bindings expose, in the engine's type registry, and adds core's script bindings
+// to the list the Lua host installs in every state. Registering again is harmless.
+void RegisterCoreSubsystem();
+
+// One script binding per class; each is defined beside its class in <Class>_lua.cpp (the
+// engine types' in core/lua/bindings). Installing a class again adds nothing new.
+
+// Engine types.
+void RegisterObject(lua::LuaState& state);
+void RegisterSceneObject(lua::LuaState& state);
+void RegisterComponent(lua::LuaState& state);
+void RegisterBehaviour(lua::LuaState& state);
+void RegisterTransform(lua::LuaState& state);
+void RegisterRectTransform(lua::LuaState& state);
+void RegisterImage(lua::LuaState& state);
+void RegisterTime(lua::LuaState& state);
+void RegisterResources(lua::LuaState& state);
+void RegisterTextAsset(lua::LuaState& state);
+void RegisterDebug(lua::LuaState& state);
+void RegisterVector2(lua::LuaState& state);
+void RegisterVector3(lua::LuaState& state);
+void RegisterVector4(lua::LuaState& state);
+void RegisterQuaternion(lua::LuaState& state);
+void RegisterColor(lua::LuaState& state);
+void RegisterRay(lua::LuaState& state);
+void RegisterBounds(lua::LuaState& state);
+
+// Core's classes.
+void RegisterKEGUITools(lua::LuaState& state);
+void RegisterCookie(lua::LuaState& state);
+void RegisterHelper(lua::LuaState& state);
+void RegisterDateEx(lua::LuaState& state);
+void RegisterLuaModule(lua::LuaState& state);
+void RegisterKHook(lua::LuaState& state);
+void RegisterCFiber(lua::LuaState& state);
+void RegisterNetworkHttp(lua::LuaState& state);
+void RegisterLuaBehaviour(lua::LuaState& state);
+void RegisterNetworkBehaviour(lua::LuaState& state);
+
+}  // namespace orvessa
