@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "core/SystemTypes.h"
+#include "app/Subsystems.h"
 #include "platform/engine/app/Debug.h"
 #include "platform/engine/app/StoredPreferences.h"
 #include "platform/engine/assets/Resources.h"
@@ -24,8 +24,9 @@ int HeadlessClient::Run() {
   engine::Player player(
       engine::PlayerOptions{std::make_shared<engine::SystemClockSource>(), settings_.frameDelta});
   if (!settings_.resourcesFolder.empty()) engine::Resources::SetFolder(settings_.resourcesFolder);
-  // The first scene carries the system's components (the entry among them).
-  orvessa::RegisterSystemTypes();
+  // The first scene carries the system's components (the entry among them), and the entry
+  // opens the script state: every subsystem registers its types and bindings before it loads.
+  RegisterSubsystems();
   for (const std::string& scene : settings_.scenes) engine::SceneFile::RegisterFile(scene);
 
   const std::string first =

@@ -1,5 +1,5 @@
-#include "core/lua/ScriptBindings.h"
 #include "device/AndroidReturnSupport.h"
+#include "device/DeviceSubsystem.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/lua/Lua.h"
 

@@ -1,4 +1,4 @@
-#include "core/lua/ScriptBindings.h"
+#include "device/DeviceSubsystem.h"
 #include "device/SoundManager.h"
 #include "platform/lua/Lua.h"
 

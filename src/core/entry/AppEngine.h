@@ -7,7 +7,6 @@
 #include "core/entry/EngineConfigKeys.h"
 #include "core/entry/IAppEntry.h"
 #include "core/entry/IModuleInitable.h"
-#include "device/FpsWatcher.h"
 #include "platform/engine/core/Behaviour.h"
 #include "platform/engine/core/Ref.h"
 
@@ -18,6 +17,7 @@ class SceneObject;
 namespace orvessa {
 
 class EngineConfigs;
+class FpsWatcher;
 
 // The engine host: runs start-up as one routine in three phases (the entry's before-init
 // routine, the inits of the engine modules one after another, the entry's game-start routine),
@@ -39,7 +39,7 @@ class AppEngine : public engine::Behaviour {
   // Whether the application may write into its own data folder; set when the host wakes.
   static inline bool IsRootUser = false;
   // The diagnostics overlay, made on first need.
-  static inline std::unique_ptr<FpsWatcher> RenderWatcher;
+  static std::unique_ptr<FpsWatcher> RenderWatcher;
 
   // Attaches a new host to `sceneObject` (it wakes during the attach), then gives it the entry
   // (may be null) and the modules to init. Asserts that the object exists and that no module

@@ -1,9 +1,12 @@
 #include "core/entry/AppEngine.h"
 
 #include "core/settings/AppDefine.h"
+#include "device/FpsWatcher.h"
 #include "platform/engine/time/Time.h"
 
 namespace orvessa {
+
+std::unique_ptr<FpsWatcher> AppEngine::RenderWatcher;
 
 FpsWatcher& AppEngine::Overlay() {
   if (!RenderWatcher) RenderWatcher = std::make_unique<FpsWatcher>(OverlaySensitivity);

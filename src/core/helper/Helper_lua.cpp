@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/CoreSubsystem.h"
 #include "core/helper/Helper.h"
-#include "core/lua/ScriptBindings.h"
 #include "platform/lua/Lua.h"
 
 namespace orvessa {

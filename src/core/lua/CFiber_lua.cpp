@@ -1,5 +1,5 @@
+#include "core/CoreSubsystem.h"
 #include "core/lua/CFiber.h"
-#include "core/lua/ScriptBindings.h"
 #include "platform/lua/Lua.h"
 
 namespace orvessa {

@@ -1,7 +1,7 @@
 #include <string>
 
+#include "core/CoreSubsystem.h"
 #include "core/lua/Cookie.h"
-#include "core/lua/ScriptBindings.h"
 #include "platform/lua/Lua.h"
 
 namespace orvessa {

@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
+#include "core/CoreSubsystem.h"
 #include "core/lua/KEGUITools.h"
-#include "core/lua/ScriptBindings.h"
 #include "platform/engine/core/Component.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/core/Transform.h"

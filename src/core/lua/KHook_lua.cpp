@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
+#include "core/CoreSubsystem.h"
 #include "core/lua/KHook.h"
-#include "core/lua/ScriptBindings.h"
 #include "platform/lua/Lua.h"
 
 namespace orvessa {

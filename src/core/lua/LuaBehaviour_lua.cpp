@@ -1,8 +1,8 @@
 #include <string>
 #include <vector>
 
+#include "core/CoreSubsystem.h"
 #include "core/lua/LuaBehaviour.h"
-#include "core/lua/ScriptBindings.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/lua/Lua.h"
 

@@ -11,7 +11,7 @@
 #include "core/helper/ScriptErrorReporting.h"
 #include "core/helper/TextFormat.h"
 #include "core/lua/KEGUITools.h"
-#include "core/lua/ScriptBindings.h"
+#include "core/lua/ScriptBindingList.h"
 #include "core/lua/ScriptFileReader.h"
 #include "core/settings/AppDefine.h"
 #include "platform/engine/app/Debug.h"
@@ -300,7 +300,7 @@ void LuaModule::PrepareState() {
   if (preparedGeneration_ == state_.Generation()) return;
   preparedGeneration_ = state_.Generation();
   InstallScriptErrorReporting();
-  RegisterScriptBindings(state_);
+  ScriptBindingList::Shared().InstallInto(state_);
 }
 
 void LuaModule::Update() {

@@ -1,8 +1,8 @@
 #include <string>
 #include <tuple>
 
+#include "core/CoreSubsystem.h"
 #include "core/lua/LuaModule.h"
-#include "core/lua/ScriptBindings.h"
 #include "platform/lua/Lua.h"
 
 namespace orvessa {

@@ -2,7 +2,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/lua/ScriptBindings.h"
+#include "core/CoreSubsystem.h"
 #include "core/net/NetworkBehaviour.h"
 #include "platform/lua/Lua.h"
 

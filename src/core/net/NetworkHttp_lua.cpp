@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/lua/ScriptBindings.h"
+#include "core/CoreSubsystem.h"
 #include "core/net/NetworkHttp.h"
 #include "platform/lua/Lua.h"
 

@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/lua/ScriptBindings.h"
+#include "core/CoreSubsystem.h"
 #include "core/settings/DateEx.h"
 #include "platform/lua/Lua.h"
 

@@ -1,7 +1,7 @@
 #include <cstdint>
 
-#include "core/lua/ScriptBindings.h"
 #include "platform/lua/Lua.h"
+#include "resources/ResourcesSubsystem.h"
 #include "resources/update/DownLoadHelper.h"
 
 namespace orvessa {

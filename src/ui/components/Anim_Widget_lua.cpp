@@ -1,5 +1,5 @@
-#include "core/lua/ScriptBindings.h"
 #include "platform/lua/Lua.h"
+#include "ui/UiSubsystem.h"
 #include "ui/components/Anim_Widget.h"
 
 namespace orvessa {

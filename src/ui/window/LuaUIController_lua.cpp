@@ -1,5 +1,5 @@
 #include "platform/lua/Lua.h"
-#include "core/lua/ScriptBindings.h"
+#include "ui/UiSubsystem.h"
 #include "ui/window/LuaUIController.h"
 
 namespace orvessa {

@@ -1,8 +1,8 @@
 #include <string>
 
-#include "core/lua/ScriptBindings.h"
 #include "platform/engine/core/TypeRegistry.h"
 #include "platform/lua/Lua.h"
+#include "ui/UiSubsystem.h"
 #include "ui/window/UILuaOutlet.h"
 
 namespace orvessa {

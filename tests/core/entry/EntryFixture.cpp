@@ -3,8 +3,9 @@
 #include <filesystem>
 #include <fstream>
 
-#include "core/SystemTypes.h"
+#include "app/Subsystems.h"
 #include "core/settings/AppDefine.h"
+#include "device/FpsWatcher.h"
 #include "platform/engine/assets/Resources.h"
 #include "platform/engine/core/SceneManager.h"
 #include "platform/engine/serial/SceneFile.h"
@@ -14,7 +15,7 @@
 namespace entry_testing {
 
 EntryFixture::EntryFixture() {
-  orvessa::RegisterSystemTypes();
+  orvessa::app::RegisterSubsystems();
   orvessa::AppEngine::RenderWatcher.reset();
   // The Lua host's module init runs the entry script "Init" and the game start the launcher:
   // give them a script folder, an empty entry script and the enciphered launcher of the codec

@@ -3,10 +3,11 @@
 #include <string>
 
 #include "LuaHostFixture.h"
+#include "app/Subsystems.h"
 #include "core/lua/LuaBehaviour.h"
 #include "core/lua/LuaModule.h"
 #include "core/lua/LuaUINode.h"
-#include "core/lua/ScriptBindings.h"
+#include "core/lua/ScriptBindingList.h"
 #include "platform/engine/core/SceneObject.h"
 
 namespace {
@@ -20,7 +21,8 @@ class KEGUIToolsLookup : public lua_host_testing::LuaHostFixture {
   KEGUIToolsLookup() {
     Host::Instance()->ClearAllCache();
     Host::Instance()->State().Reset();
-    orvessa::RegisterScriptBindings(Host::Instance()->State());
+    orvessa::app::RegisterSubsystems();
+    orvessa::ScriptBindingList::Shared().InstallInto(Host::Instance()->State());
     WriteScript("Behaviour/Tagged", "return { tag = 'tagged' }");
     Run("printed = {} function printd(text) printed[#printed + 1] = text end");
   }

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "ScriptFixture.h"
-#include "core/SystemTypes.h"
+#include "app/Subsystems.h"
 #include "core/entry/KSGame.h"
 #include "core/lua/KEGUITools.h"
 #include "core/lua/TranslationSettings.h"
@@ -56,7 +56,7 @@ const engine::TypeInfo& WebEntry::StaticType() {
 class KEGUIToolsWeb : public ScriptFixture {
  protected:
   KEGUIToolsWeb() {
-    orvessa::RegisterSystemTypes();
+    orvessa::app::RegisterSubsystems();
     WebSpriteRecoder::ResetStatics();
     entry_ = SceneObject::Create("Game");
     entry_->AddComponent<WebEntry>();

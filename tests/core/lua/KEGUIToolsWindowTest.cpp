@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "ScriptFixture.h"
-#include "core/SystemTypes.h"
+#include "app/Subsystems.h"
 #include "core/entry/KSGame.h"
 #include "core/lua/KEGUITools.h"
 #include "core/lua/LuaModule.h"
@@ -53,7 +53,7 @@ const engine::TypeInfo& TestEntry::StaticType() {
 class KEGUIToolsWindows : public ScriptFixture {
  protected:
   KEGUIToolsWindows() {
-    orvessa::RegisterSystemTypes();
+    orvessa::app::RegisterSubsystems();
     // The Lua host, made on first use, takes the toolkit's state for its own; the entry's
     // wake uses it, so it is made here and the toolkit handed back to this test's state.
     orvessa::LuaModule::Instance();

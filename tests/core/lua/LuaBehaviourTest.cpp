@@ -4,12 +4,13 @@
 #include <string>
 
 #include "LuaHostFixture.h"
+#include "app/Subsystems.h"
 #include "core/helper/Debuger.h"
 #include "core/lua/ILuaBehaviourOwner.h"
 #include "core/lua/LuaBehaviour.h"
 #include "core/lua/LuaModule.h"
 #include "core/lua/LuaUINode.h"
-#include "core/lua/ScriptBindings.h"
+#include "core/lua/ScriptBindingList.h"
 #include "platform/engine/core/ObjectStore.h"
 #include "platform/engine/core/SceneObject.h"
 
@@ -298,7 +299,8 @@ TEST_F(LuaBehaviour, TablesAreFoundOnTheirObjects) {
 }
 
 TEST_F(LuaBehaviour, ScriptsAttachBehavioursAndCallTheirTables) {
-  orvessa::RegisterScriptBindings(Shared().State());
+  orvessa::app::RegisterSubsystems();
+  orvessa::ScriptBindingList::Shared().InstallInto(Shared().State());
   lua::Value result;
   ASSERT_TRUE(Shared().ExecuteCode(R"(
     local object = SceneObject.New('FromScript')

@@ -1,8 +1,9 @@
 #include "ScriptFixture.h"
 
+#include "app/Subsystems.h"
 #include "core/lua/Cookie.h"
 #include "core/lua/KEGUITools.h"
-#include "core/lua/ScriptBindings.h"
+#include "core/lua/ScriptBindingList.h"
 
 namespace orvessa_testing {
 
@@ -17,7 +18,8 @@ void ForgetProcessState() {
 
 ScriptFixture::ScriptFixture() {
   ForgetProcessState();
-  orvessa::RegisterScriptBindings(state_);
+  orvessa::app::RegisterSubsystems();
+  orvessa::ScriptBindingList::Shared().InstallInto(state_);
   previousState_ = orvessa::KEGUITools::GetLuaState();
   orvessa::KEGUITools::SetLuaState(&state_);
 }

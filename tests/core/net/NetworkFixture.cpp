@@ -9,10 +9,11 @@
 
 #include <gtest/gtest.h>
 
+#include "app/Subsystems.h"
 #include "core/helper/Helper.h"
 #include "core/lua/LuaBehaviour.h"
 #include "core/lua/LuaModule.h"
-#include "core/lua/ScriptBindings.h"
+#include "core/lua/ScriptBindingList.h"
 #include "core/net/NetworkBehaviour.h"
 #include "core/settings/AppDefine.h"
 #include "platform/lua/Lua.h"
@@ -49,7 +50,8 @@ NetworkFixture::NetworkFixture() : server_(devserver::ServerSettings{"test-salt-
   NetworkBehaviour::IsRecvTimeOut = false;
   Host().ClearAllCache();
   Host().State().Reset();
-  orvessa::RegisterScriptBindings(Host().State());
+  orvessa::app::RegisterSubsystems();
+  orvessa::ScriptBindingList::Shared().InstallInto(Host().State());
   WriteScript("Net/Handler", kHandler);
   Lua(kGlobals);
   port_ = server_.Start();

@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "core/SystemTypes.h"
+#include "app/Subsystems.h"
 #include "platform/engine/core/ObjectStore.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/core/Transform.h"
@@ -23,7 +23,7 @@ using ::testing::HasSubstr;
 
 class UILuaOutletTest : public testing_support::PlayerFixture {
  protected:
-  UILuaOutletTest() { orvessa::RegisterSystemTypes(); }
+  UILuaOutletTest() { orvessa::app::RegisterSubsystems(); }
 
   // A window template whose root lists the entries `outletInfos` (JSON); its children are
   // "Title" (an Image) and "Ok" with the child "Label" (an Image).

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "core/lua/ScriptBindings.h"
+#include "core/CoreSubsystem.h"
 #include "platform/engine/app/Debug.h"
 #include "platform/engine/assets/Resources.h"
 #include "platform/engine/assets/TextAsset.h"

@@ -5,7 +5,7 @@
 #include <optional>
 #include <tuple>
 
-#include "core/lua/ScriptBindings.h"
+#include "core/CoreSubsystem.h"
 #include "core/lua/bindings/MathTables.h"
 #include "platform/engine/math/Bounds.h"
 #include "platform/engine/math/Color.h"

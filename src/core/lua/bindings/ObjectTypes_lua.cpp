@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "core/lua/ScriptBindings.h"
+#include "core/CoreSubsystem.h"
 #include "core/lua/bindings/MathTables.h"
 #include "platform/engine/core/Behaviour.h"
 #include "platform/engine/core/Component.h"

@@ -1,6 +1,6 @@
 // Script bindings of the interface toolkit's rect transform and image.
 
-#include "core/lua/ScriptBindings.h"
+#include "core/CoreSubsystem.h"
 #include "core/lua/bindings/MathTables.h"
 #include "platform/lua/Lua.h"
 #include "platform/ui/Image.h"

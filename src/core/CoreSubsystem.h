@@ -6,13 +6,13 @@ class LuaState;
 
 namespace orvessa {
 
-// Registers every class the scripts use in `state`: the engine types (core/lua/bindings) and
-// the program's script-facing classes. The Lua host calls it once after it opens a state (and
-// again for the fresh state of an environment reset). docs/scripting.md lists the names.
-void RegisterScriptBindings(lua::LuaState& state);
+// Registers core's component types, and the interface toolkit's types its scenes carry and its
+// engine-type bindings expose, in the engine's type registry, and adds core's script bindings
+// to the list the Lua host installs in every state. Registering again is harmless.
+void RegisterCoreSubsystem();
 
-// One registration per class; each is defined beside its class in <Class>_lua.cpp (the
-// engine types' in core/lua/bindings). Registering a class again adds nothing new.
+// One script binding per class; each is defined beside its class in <Class>_lua.cpp (the
+// engine types' in core/lua/bindings). Installing a class again adds nothing new.
 
 // Engine types.
 void RegisterObject(lua::LuaState& state);
@@ -34,23 +34,16 @@ void RegisterColor(lua::LuaState& state);
 void RegisterRay(lua::LuaState& state);
 void RegisterBounds(lua::LuaState& state);
 
-// Program classes.
+// Core's classes.
 void RegisterKEGUITools(lua::LuaState& state);
 void RegisterCookie(lua::LuaState& state);
 void RegisterHelper(lua::LuaState& state);
 void RegisterDateEx(lua::LuaState& state);
 void RegisterLuaModule(lua::LuaState& state);
-void RegisterAndroidReturnSupport(lua::LuaState& state);
-void RegisterAnim_Widget(lua::LuaState& state);
-void RegisterSoundManager(lua::LuaState& state);
-void RegisterDownLoadHelper(lua::LuaState& state);
 void RegisterKHook(lua::LuaState& state);
 void RegisterCFiber(lua::LuaState& state);
 void RegisterNetworkHttp(lua::LuaState& state);
 void RegisterLuaBehaviour(lua::LuaState& state);
 void RegisterNetworkBehaviour(lua::LuaState& state);
-void RegisterUILuaOutlet(lua::LuaState& state);
-void RegisterLuaUIController(lua::LuaState& state);
-void RegisterWindowInteractHelper(lua::LuaState& state);
 
 }  // namespace orvessa

@@ -1,0 +1,19 @@
+#include "app/Subsystems.h"
+
+#include "core/CoreSubsystem.h"
+#include "device/DeviceSubsystem.h"
+#include "resources/ResourcesSubsystem.h"
+#include "sprites/SpritesSubsystem.h"
+#include "ui/UiSubsystem.h"
+
+namespace orvessa::app {
+
+void RegisterSubsystems() {
+  RegisterCoreSubsystem();
+  RegisterResourcesSubsystem();
+  RegisterSpritesSubsystem();
+  RegisterUiSubsystem();
+  RegisterDeviceSubsystem();
+}
+
+}  // namespace orvessa::app

@@ -1,0 +1,69 @@
+#include "core/CoreSubsystem.h"
+
+#include "core/entry/AppEngine.h"
+#include "core/entry/Game.h"
+#include "core/entry/KSGame.h"
+#include "core/lua/CFiber.h"
+#include "core/lua/CWaitCo.h"
+#include "core/lua/LuaBehaviour.h"
+#include "core/lua/LuaUINode.h"
+#include "core/lua/ScriptBindingList.h"
+#include "core/net/NetRecorder.h"
+#include "core/net/NetworkBehaviour.h"
+#include "core/net/NetworkHttp.h"
+#include "platform/engine/core/TypeRegistry.h"
+#include "platform/ui/UiTypes.h"
+
+namespace orvessa {
+
+void RegisterCoreSubsystem() {
+  // The toolkit's types are registered here because core's engine-type bindings expose them
+  // (RectTransform, Image) and the scenes core loads carry them.
+  engine::ui::RegisterUiTypes();
+  // One line a type. The registry finds a type by name and a type knows its own base, so a
+  // type may come before its base (LuaUINode's is resources' SpawnBehaviour).
+  engine::TypeRegistry::Add(KSGame::StaticType());
+  engine::TypeRegistry::Add(Game::StaticType());
+  engine::TypeRegistry::Add(AppEngine::StaticType());
+  engine::TypeRegistry::Add(CWaitCo::StaticType());
+  engine::TypeRegistry::Add(CFiber::StaticType());
+  engine::TypeRegistry::Add(LuaBehaviour::StaticType());
+  engine::TypeRegistry::Add(LuaUINode::StaticType());
+  engine::TypeRegistry::Add(NetworkHttp::StaticType());
+  engine::TypeRegistry::Add(NetworkBehaviour::StaticType());
+  engine::TypeRegistry::Add(NetRecorder::StaticType());
+
+  // The engine types, then core's classes.
+  ScriptBindingList& bindings = ScriptBindingList::Shared();
+  bindings.Add(RegisterObject);
+  bindings.Add(RegisterSceneObject);
+  bindings.Add(RegisterComponent);
+  bindings.Add(RegisterBehaviour);
+  bindings.Add(RegisterTransform);
+  bindings.Add(RegisterRectTransform);
+  bindings.Add(RegisterImage);
+  bindings.Add(RegisterTime);
+  bindings.Add(RegisterResources);
+  bindings.Add(RegisterTextAsset);
+  bindings.Add(RegisterDebug);
+  bindings.Add(RegisterVector2);
+  bindings.Add(RegisterVector3);
+  bindings.Add(RegisterVector4);
+  bindings.Add(RegisterQuaternion);
+  bindings.Add(RegisterColor);
+  bindings.Add(RegisterRay);
+  bindings.Add(RegisterBounds);
+
+  bindings.Add(RegisterKEGUITools);
+  bindings.Add(RegisterCookie);
+  bindings.Add(RegisterHelper);
+  bindings.Add(RegisterDateEx);
+  bindings.Add(RegisterLuaModule);
+  bindings.Add(RegisterKHook);
+  bindings.Add(RegisterCFiber);
+  bindings.Add(RegisterNetworkHttp);
+  bindings.Add(RegisterLuaBehaviour);
+  bindings.Add(RegisterNetworkBehaviour);
+}
+
+}  // namespace orvessa

@@ -1,0 +1,19 @@
+#include "device/DeviceSubsystem.h"
+
+#include "core/lua/ScriptBindingList.h"
+#include "device/AndroidReturnSupport.h"
+#include "device/SelfAudioPlayer.h"
+#include "platform/engine/core/TypeRegistry.h"
+
+namespace orvessa {
+
+void RegisterDeviceSubsystem() {
+  engine::TypeRegistry::Add(AndroidReturnSupport::StaticType());
+  engine::TypeRegistry::Add(SelfAudioPlayer::StaticType());
+
+  ScriptBindingList& bindings = ScriptBindingList::Shared();
+  bindings.Add(RegisterAndroidReturnSupport);
+  bindings.Add(RegisterSoundManager);
+}
+
+}  // namespace orvessa

@@ -1,0 +1,18 @@
+#pragma once
+
+namespace lua {
+class LuaState;
+}
+
+namespace orvessa {
+
+// Registers the device subsystem's component types in the engine's type registry and adds its
+// script bindings to the list the Lua host installs in every state. Registering again is
+// harmless.
+void RegisterDeviceSubsystem();
+
+// One script binding per class, defined beside its class in <Class>_lua.cpp.
+void RegisterAndroidReturnSupport(lua::LuaState& state);
+void RegisterSoundManager(lua::LuaState& state);
+
+}  // namespace orvessa

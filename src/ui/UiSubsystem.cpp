@@ -1,0 +1,27 @@
+#include "ui/UiSubsystem.h"
+
+#include "core/lua/ScriptBindingList.h"
+#include "platform/engine/core/TypeRegistry.h"
+#include "ui/components/Anim_Widget.h"
+#include "ui/window/LuaUIController.h"
+#include "ui/window/UILuaOutlet.h"
+#include "ui/window/UIWindowAsset.h"
+#include "ui/window/WindowInteractHelper.h"
+
+namespace orvessa {
+
+void RegisterUiSubsystem() {
+  engine::TypeRegistry::Add(Anim_Widget::StaticType());
+  engine::TypeRegistry::Add(UIWindowAsset::StaticType());
+  engine::TypeRegistry::Add(UILuaOutlet::StaticType());
+  engine::TypeRegistry::Add(LuaUIController::StaticType());
+  engine::TypeRegistry::Add(WindowInteractHelper::StaticType());
+
+  ScriptBindingList& bindings = ScriptBindingList::Shared();
+  bindings.Add(RegisterAnim_Widget);
+  bindings.Add(RegisterUILuaOutlet);
+  bindings.Add(RegisterLuaUIController);
+  bindings.Add(RegisterWindowInteractHelper);
+}
+
+}  // namespace orvessa

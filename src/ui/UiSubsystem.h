@@ -1,0 +1,20 @@
+#pragma once
+
+namespace lua {
+class LuaState;
+}
+
+namespace orvessa {
+
+// Registers the interface subsystem's component types (windows and widgets) in the engine's
+// type registry and adds their script bindings to the list the Lua host installs in every
+// state. Registering again is harmless.
+void RegisterUiSubsystem();
+
+// One script binding per class, defined beside its class in <Class>_lua.cpp.
+void RegisterAnim_Widget(lua::LuaState& state);
+void RegisterUILuaOutlet(lua::LuaState& state);
+void RegisterLuaUIController(lua::LuaState& state);
+void RegisterWindowInteractHelper(lua::LuaState& state);
+
+}  // namespace orvessa
