@@ -10,6 +10,7 @@
 
 #include "core/helper/TextUnits.h"
 #include "platform/engine/app/Application.h"
+#include "platform/engine/core/AsciiText.h"
 #include "platform/engine/core/ObjectStore.h"
 #include "platform/engine/time/Clock.h"
 
@@ -19,11 +20,12 @@ namespace {
 
 using engine::Clock;
 
-// The code points that count as white space when a piece is trimmed (Unicode White_Space).
+// The code points that count as white space when a piece is trimmed: Unicode White_Space,
+// wider than the ASCII set of the file grammars, since the pairs come from script text.
 bool IsWhiteSpace(char32_t c) {
-  return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680 ||
-         (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F ||
-         c == 0x3000;
+  if (c < 0x80) return engine::ascii::IsSpace(static_cast<char>(c));
+  return c == 0x85 || c == 0xA0 || c == 0x1680 || (c >= 0x2000 && c <= 0x200A) || c == 0x2028 ||
+         c == 0x2029 || c == 0x202F || c == 0x205F || c == 0x3000;
 }
 
 // The code point of the well-formed UTF-8 sequence at text[at] and its length in bytes; a
