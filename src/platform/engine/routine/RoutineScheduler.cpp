@@ -1,11 +1,11 @@
 #include "platform/engine/routine/RoutineScheduler.h"
 
-#include <iostream>
 #include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "platform/engine/app/Debug.h"
 #include "platform/engine/core/AsyncOperation.h"
 #include "platform/engine/routine/SecondsWait.h"
 
@@ -13,8 +13,10 @@ namespace engine {
 
 namespace {
 
-void PrintError(const std::exception& error) {
-  std::cerr << "Routine error: " << error.what() << '\n';
+// Without a hook of the host's, a failed routine still leaves a trace: an exception entry in
+// the engine log, which also raises the log hooks.
+void LogError(const std::exception& error) {
+  Debug::LogException("Routine error: " + std::string(error.what()));
 }
 
 }  // namespace
@@ -44,7 +46,7 @@ struct RoutineScheduler::Entry {
   }
 };
 
-RoutineScheduler::RoutineScheduler() : errorHook_(PrintError) {}
+RoutineScheduler::RoutineScheduler() : errorHook_(LogError) {}
 
 RoutineScheduler::~RoutineScheduler() {
   // Routine bodies may call back while they are destroyed; they find an empty scheduler.
@@ -54,7 +56,7 @@ RoutineScheduler::~RoutineScheduler() {
 }
 
 void RoutineScheduler::SetErrorHook(ErrorHook hook) {
-  errorHook_ = hook ? std::move(hook) : ErrorHook(PrintError);
+  errorHook_ = hook ? std::move(hook) : ErrorHook(LogError);
 }
 
 void RoutineScheduler::SetCurrentTimes(double scaledTime, double realTime) {
