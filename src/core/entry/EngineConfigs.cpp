@@ -86,7 +86,7 @@ std::shared_ptr<const EngineConfigs> EngineConfigs::PreloadConfigs(bool forceRel
   const CustomText custom = engine::Application::IsEditor() ? ReadEditorFile() : ReadResource();
   current = std::make_shared<const EngineConfigs>(custom.text, custom.sourceName);
   // The logger works out its editor-host flag again from the configuration now in force.
-  Log::SetNoEditorLookup([] { return GetConfigBool("Larkspan.Lua", "NoEditor", false); });
+  Log::SetNoEditorLookup([] { return GetConfigBool(engine_config_keys::NoEditor); });
   return current;
 }
 
@@ -126,7 +126,24 @@ bool EngineConfigs::GetConfigBool(const std::string& section, const std::string&
 }
 
 std::optional<std::string> EngineConfigs::GetConfig(CorvaneDefaultConfigs key) {
-  return GetConfig("Corvane", CorvaneDefaultConfigsName(key), true);
+  return GetConfig(engine_config_keys::kCorvaneSection, CorvaneDefaultConfigsName(key), true);
+}
+
+std::string EngineConfigs::GetConfig(const EngineConfigKey<const char*>& setting) {
+  return GetConfig(setting.section, setting.key, setting.defaultValue);
+}
+
+std::optional<std::string> EngineConfigs::GetConfig(const EngineConfigKey<const char*>& setting,
+                                                    bool showLog) {
+  return GetConfig(setting.section, setting.key, showLog);
+}
+
+int EngineConfigs::GetConfigInt(const EngineConfigKey<int>& setting) {
+  return GetConfigInt(setting.section, setting.key, setting.defaultValue);
+}
+
+bool EngineConfigs::GetConfigBool(const EngineConfigKey<bool>& setting) {
+  return GetConfigBool(setting.section, setting.key, setting.defaultValue);
 }
 
 }  // namespace orvessa

@@ -21,7 +21,6 @@
 namespace orvessa {
 namespace {
 
-constexpr const char* kLuaSection = "Larkspan.Lua";
 constexpr const char* kLauncherScript = "Launcher";
 constexpr const char* kFunctionsScript = "Common/Functions.lua";
 // Byte 13 of a precompiled chunk's header holds the size_t width of the compiler's process.
@@ -30,11 +29,12 @@ constexpr size_t kSizeTWidthByte = 13;
 constexpr int32_t kLastWarnedChunk = 3;
 
 std::string ScriptFolder() {
-  return EngineConfigs::GetConfig(kLuaSection, "LuaPath", true).value_or("");
+  return EngineConfigs::GetConfig(engine_config_keys::LuaPath, true)
+      .value_or(engine_config_keys::LuaPath.defaultValue);
 }
 
 std::string BundleExtension() {
-  return EngineConfigs::GetConfig("Corvane", "AssetBundleExt", ".bytes");
+  return EngineConfigs::GetConfig(engine_config_keys::AssetBundleExt);
 }
 
 bool EndsWith(const std::string& text, const std::string& suffix) {
@@ -140,7 +140,7 @@ bool LuaModule::HasScript(const std::string& name) {
 }
 
 int LuaModule::CompressMode() {
-  if (compress_ < 0) compress_ = EngineConfigs::GetConfigInt(kLuaSection, "LuaCompress", 0);
+  if (compress_ < 0) compress_ = EngineConfigs::GetConfigInt(engine_config_keys::LuaCompress);
   return compress_;
 }
 

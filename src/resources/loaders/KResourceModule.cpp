@@ -56,7 +56,7 @@ std::string WithForwardSlashes(std::string path) {
 // The editor's "ProductRelPath" as an absolute folder: a relative setting lies below the
 // project folder, which holds the data folder (the project's assets).
 std::string EditorProductFullPath() {
-  const fs::path configured(EngineConfigs::GetConfig("Corvane", "ProductRelPath", "Product"));
+  const fs::path configured(EngineConfigs::GetConfig(engine_config_keys::ProductRelPath));
   std::error_code error;
   const fs::path project = fs::absolute(fs::path(Application::DataPath()), error).parent_path();
   const fs::path absolute = configured.is_absolute() ? configured : project / configured;
