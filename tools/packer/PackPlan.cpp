@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "platform/engine/assets/AssetPaths.h"
+#include "platform/engine/core/AsciiText.h"
 
 namespace orvessa::pack {
 
@@ -140,7 +141,7 @@ bool MakePlan(const PackOptions& options, std::vector<PlannedBundle>& plan, std:
   json document;
   if (!ReadPackFile(options.source / "pack.json", document, error)) return false;
   const std::vector<std::string> files = ListSourceFiles(options.source);
-  const std::string manifestName = asset_paths::ToLower(options.platform);
+  const std::string manifestName = engine::ascii::ToLower(options.platform);
 
   std::vector<PlannedBundle> bundles;
   std::map<std::string, std::string> finalNames;  // name as in pack.json (lower) -> final name
@@ -149,9 +150,9 @@ bool MakePlan(const PackOptions& options, std::vector<PlannedBundle>& plan, std:
   std::vector<std::vector<std::string>> dependencyNames;
   try {
     for (const json& entry : document["bundles"]) {
-      const std::string name = asset_paths::ToLower(entry.at("name").get<std::string>());
+      const std::string name = engine::ascii::ToLower(entry.at("name").get<std::string>());
       PlannedBundle bundle;
-      bundle.name = name + asset_paths::ToLower(options.extension);
+      bundle.name = name + engine::ascii::ToLower(options.extension);
       bundle.scenes = entry.value("scenes", false);
       if (!asset_paths::IsSafeRelativePath(name)) {
         error = "the bundle name '" + name + "' is not a relative path of plain names";
@@ -195,7 +196,7 @@ bool MakePlan(const PackOptions& options, std::vector<PlannedBundle>& plan, std:
                   name + "'";
           return false;
         }
-        if (auto [it, added] = lowerPaths.emplace(asset_paths::ToLower(file), file); !added) {
+        if (auto [it, added] = lowerPaths.emplace(engine::ascii::ToLower(file), file); !added) {
           error = "the files '" + it->second + "' and '" + file + "' differ only in case";
           return false;
         }
@@ -216,7 +217,7 @@ bool MakePlan(const PackOptions& options, std::vector<PlannedBundle>& plan, std:
   for (size_t i = 0; i < bundles.size(); ++i) {
     std::vector<std::string>& dependencies = bundles[i].dependencies;
     for (const std::string& written : dependencyNames[i]) {
-      auto found = finalNames.find(asset_paths::ToLower(written));
+      auto found = finalNames.find(engine::ascii::ToLower(written));
       if (found == finalNames.end()) {
         error =
             "bundle '" + bundles[i].name + "' depends on '" + written + "', which names no bundle";

@@ -17,6 +17,7 @@
 #include "platform/engine/assets/AssetPaths.h"
 #include "platform/engine/assets/BundleFormat.h"
 #include "platform/engine/assets/ZipArchive.h"
+#include "platform/engine/core/AsciiText.h"
 
 namespace fs = std::filesystem;
 namespace bundle_format = engine::bundle_format;
@@ -68,7 +69,7 @@ bool WriteBundle(const orvessa::pack::PlannedBundle& planned, const fs::path& so
     }
     // The entry keeps the file's case: loaded objects are named after it.
     const std::string entry = bundle_format::EntryForAsset(file);
-    info.assets[asset_paths::ToLower(file)] = {asset_paths::KindForPath(file), entry};
+    info.assets[engine::ascii::ToLower(file)] = {asset_paths::KindForPath(file), entry};
     writer.Add(entry, std::move(bytes));
   }
   writer.Add(bundle_format::kInfoEntry, ToBytes(bundle_format::WriteBundleInfo(info)));
@@ -81,7 +82,7 @@ bool WriteManifest(const std::vector<orvessa::pack::PlannedBundle>& plan,
   bundle_format::DependencyTable table;
   for (const auto& bundle : plan) table[bundle.name] = bundle.dependencies;
   bundle_format::BundleInfo info;
-  info.name = asset_paths::ToLower(platform);
+  info.name = engine::ascii::ToLower(platform);
   const std::string entry = bundle_format::EntryForAsset("AssetBundleManifest.json");
   info.assets[bundle_format::kManifestAssetPath] = {bundle_format::kManifestKind, entry};
   engine::ZipWriter writer;

@@ -3,15 +3,16 @@
 namespace orvessa {
 
 const char* CorvaneDefaultConfigsName(CorvaneDefaultConfigs key) {
+  namespace keys = engine_config_keys;
   switch (key) {
     case CorvaneDefaultConfigs::AssetBundleExt:
-      return "AssetBundleExt";
+      return keys::AssetBundleExt.key;
     case CorvaneDefaultConfigs::ProductRelPath:
-      return "ProductRelPath";
+      return keys::ProductRelPath.key;
     case CorvaneDefaultConfigs::AssetBundleBuildRelPath:
-      return "AssetBundleBuildRelPath";
+      return keys::AssetBundleBuildRelPath.key;
     case CorvaneDefaultConfigs::StreamingBundlesFolderName:
-      return "StreamingBundlesFolderName";
+      return keys::StreamingBundlesFolderName.key;
   }
   return "";
 }

@@ -11,6 +11,7 @@
 #include "platform/engine/app/Debug.h"
 #include "platform/engine/assets/Resources.h"
 #include "platform/engine/assets/TextAsset.h"
+#include "platform/engine/core/AsciiText.h"
 
 namespace orvessa {
 
@@ -21,16 +22,6 @@ constexpr const char* kCustomResource = "AppConfigs";
 std::shared_ptr<const EngineConfigs>& Current() {
   static std::shared_ptr<const EngineConfigs> current;
   return current;
-}
-
-bool EqualsIgnoringCase(std::string_view text, std::string_view word) {
-  if (text.size() != word.size()) return false;
-  for (size_t i = 0; i < text.size(); ++i) {
-    char c = text[i];
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    if (c != word[i]) return false;
-  }
-  return true;
 }
 
 struct CustomText {
@@ -75,7 +66,7 @@ CustomText ReadResource() {
 EngineConfigs::EngineConfigs(const std::optional<std::string>& customText,
                              const std::string& customSourceName)
     : _iniData(IniText::Parse(DefaultEngineConfigs, DefaultSourceName)) {
-  if (customText && !IniText::TrimWhiteSpace(*customText).empty()) {
+  if (customText && !engine::ascii::Trim(*customText).empty()) {
     _iniData.Merge(IniText::Parse(*customText, customSourceName));
   }
 }
@@ -95,7 +86,7 @@ std::shared_ptr<const EngineConfigs> EngineConfigs::PreloadConfigs(bool forceRel
   const CustomText custom = engine::Application::IsEditor() ? ReadEditorFile() : ReadResource();
   current = std::make_shared<const EngineConfigs>(custom.text, custom.sourceName);
   // The logger works out its editor-host flag again from the configuration now in force.
-  Log::SetNoEditorLookup([] { return GetConfigBool("Larkspan.Lua", "NoEditor", false); });
+  Log::SetNoEditorLookup([] { return GetConfigBool(engine_config_keys::NoEditor); });
   return current;
 }
 
@@ -128,14 +119,31 @@ bool EngineConfigs::GetConfigBool(const std::string& section, const std::string&
                                   bool defalutValue) {
   const std::optional<std::string> value = PreloadConfigs(false)->GetConfig(section, key);
   if (!value) return defalutValue;
-  const std::string_view word = IniText::TrimWhiteSpace(*value);
-  if (EqualsIgnoringCase(word, "true")) return true;
-  if (EqualsIgnoringCase(word, "false")) return false;
+  const std::string_view word = engine::ascii::Trim(*value);
+  if (engine::ascii::EqualsIgnoringCase(word, "true")) return true;
+  if (engine::ascii::EqualsIgnoringCase(word, "false")) return false;
   return defalutValue;
 }
 
 std::optional<std::string> EngineConfigs::GetConfig(CorvaneDefaultConfigs key) {
-  return GetConfig("Corvane", CorvaneDefaultConfigsName(key), true);
+  return GetConfig(engine_config_keys::kCorvaneSection, CorvaneDefaultConfigsName(key), true);
+}
+
+std::string EngineConfigs::GetConfig(const EngineConfigKey<const char*>& setting) {
+  return GetConfig(setting.section, setting.key, setting.defaultValue);
+}
+
+std::optional<std::string> EngineConfigs::GetConfig(const EngineConfigKey<const char*>& setting,
+                                                    bool showLog) {
+  return GetConfig(setting.section, setting.key, showLog);
+}
+
+int EngineConfigs::GetConfigInt(const EngineConfigKey<int>& setting) {
+  return GetConfigInt(setting.section, setting.key, setting.defaultValue);
+}
+
+bool EngineConfigs::GetConfigBool(const EngineConfigKey<bool>& setting) {
+  return GetConfigBool(setting.section, setting.key, setting.defaultValue);
 }
 
 }  // namespace orvessa

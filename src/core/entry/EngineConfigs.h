@@ -89,6 +89,17 @@ class EngineConfigs {
   // The logging lookup of section "Corvane" with the member's name as key.
   static std::optional<std::string> GetConfig(CorvaneDefaultConfigs key);
 
+  // --- the client's own settings (engine_config_keys), with the defaults of that table ---
+
+  // The value, or the setting's default when it is missing. Never logs.
+  static std::string GetConfig(const EngineConfigKey<const char*>& setting);
+  // The value, or none; with `showLog` a missing value writes the error above.
+  static std::optional<std::string> GetConfig(const EngineConfigKey<const char*>& setting,
+                                              bool showLog);
+  // As GetConfigInt and GetConfigBool above, with the setting's default.
+  static int GetConfigInt(const EngineConfigKey<int>& setting);
+  static bool GetConfigBool(const EngineConfigKey<bool>& setting);
+
  private:
   IniData _iniData;
 };

@@ -3,10 +3,13 @@
 #include <algorithm>
 
 #include "platform/engine/app/Debug.h"
+#include "platform/engine/core/AsciiText.h"
 
 namespace orvessa {
 
 namespace {
+
+using engine::ascii::Trim;
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
@@ -31,14 +34,14 @@ IniData IniText::Parse(std::string_view text, const std::string& sourceName) {
   while (start <= text.size()) {
     size_t end = text.find('\n', start);
     if (end == std::string_view::npos) end = text.size();
-    const std::string_view line = TrimWhiteSpace(text.substr(start, end - start));
+    const std::string_view line = Trim(text.substr(start, end - start));
     start = end + 1;
     ++lineNumber;
 
     if (line.empty() || line.front() == ';') continue;
     if (line.front() == '[') {
       const std::string_view name =
-          line.back() == ']' ? TrimWhiteSpace(line.substr(1, line.size() - 2)) : std::string_view();
+          line.back() == ']' ? Trim(line.substr(1, line.size() - 2)) : std::string_view();
       if (line.size() < 2 || line.back() != ']' || name.empty()) {
         // Settings under a broken section line belong to no section, not to the one before.
         section = nullptr;
@@ -53,7 +56,7 @@ IniData IniText::Parse(std::string_view text, const std::string& sourceName) {
       ReportSkipped(sourceName, lineNumber, "not a section, a key = value setting or a comment");
       continue;
     }
-    const std::string key(TrimWhiteSpace(line.substr(0, equals)));
+    const std::string key(Trim(line.substr(0, equals)));
     if (key.empty()) {
       ReportSkipped(sourceName, lineNumber, "a setting without a key");
       continue;
@@ -71,17 +74,9 @@ IniData IniText::Parse(std::string_view text, const std::string& sourceName) {
       continue;
     }
     seen.push_back(id);
-    section->Set(key, std::string(TrimWhiteSpace(line.substr(equals + 1))));
+    section->Set(key, std::string(Trim(line.substr(equals + 1))));
   }
   return data;
-}
-
-std::string_view IniText::TrimWhiteSpace(std::string_view text) {
-  constexpr std::string_view kWhiteSpace = " \t\r\n\v\f";
-  const size_t first = text.find_first_not_of(kWhiteSpace);
-  if (first == std::string_view::npos) return {};
-  const size_t last = text.find_last_not_of(kWhiteSpace);
-  return text.substr(first, last - first + 1);
 }
 
 std::string IniText::Write(const IniData& data) {

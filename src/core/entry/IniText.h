@@ -29,10 +29,6 @@ class IniText {
   // Every section as "[name]" followed by its "key = value" lines, sections apart by one blank
   // line, each line ending with a line feed. Parsing the result gives the same data.
   static std::string Write(const IniData& data);
-
-  // `text` without the white space (space, tab, carriage return, line feed, vertical tab,
-  // form feed) at its two ends.
-  static std::string_view TrimWhiteSpace(std::string_view text);
 };
 
 }  // namespace orvessa

@@ -6,22 +6,13 @@
 #include <system_error>
 
 #include "core/helper/TextFormat.h"
+#include "platform/engine/core/AsciiText.h"
 
 namespace orvessa {
 namespace {
 
-bool IsSpace(char c) {
-  return c == ' ' || (c >= '\t' && c <= '\r');
-}
-bool IsDigit(char c) {
-  return c >= '0' && c <= '9';
-}
-
-std::string_view Trim(std::string_view text) {
-  while (!text.empty() && IsSpace(text.front())) text.remove_prefix(1);
-  while (!text.empty() && IsSpace(text.back())) text.remove_suffix(1);
-  return text;
-}
+using engine::ascii::IsDigit;
+using engine::ascii::Trim;
 
 template <class Integer>
 bool ParseInteger(std::string_view text, Integer& out) {

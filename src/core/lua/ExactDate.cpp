@@ -1,10 +1,10 @@
 #include "core/lua/ExactDate.h"
 
 #include <array>
-#include <cctype>
 #include <cstddef>
 #include <string>
 
+#include "platform/engine/core/AsciiText.h"
 #include "platform/engine/time/CivilTime.h"
 #include "platform/engine/time/Clock.h"
 
@@ -41,8 +41,7 @@ class Reader {
   bool Digits(size_t least, size_t most, int64_t& value, size_t* count = nullptr) {
     size_t read = 0;
     value = 0;
-    while (read < most && position_ < text_.size() &&
-           std::isdigit(static_cast<unsigned char>(text_[position_]))) {
+    while (read < most && position_ < text_.size() && engine::ascii::IsDigit(text_[position_])) {
       value = value * 10 + (text_[position_] - '0');
       ++position_;
       ++read;
@@ -74,14 +73,7 @@ class Reader {
   }
 
   bool MatchesIgnoringCase(std::string_view word) const {
-    if (text_.size() - position_ < word.size()) return false;
-    for (size_t i = 0; i < word.size(); ++i) {
-      if (std::tolower(static_cast<unsigned char>(text_[position_ + i])) !=
-          std::tolower(static_cast<unsigned char>(word[i]))) {
-        return false;
-      }
-    }
-    return true;
+    return engine::ascii::EqualsIgnoringCase(text_.substr(position_, word.size()), word);
   }
 
   void Skip(size_t count) { position_ += count; }

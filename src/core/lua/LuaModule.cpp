@@ -21,7 +21,6 @@
 namespace orvessa {
 namespace {
 
-constexpr const char* kLuaSection = "Larkspan.Lua";
 constexpr const char* kLauncherScript = "Launcher";
 constexpr const char* kFunctionsScript = "Common/Functions.lua";
 // Byte 13 of a precompiled chunk's header holds the size_t width of the compiler's process.
@@ -30,11 +29,12 @@ constexpr size_t kSizeTWidthByte = 13;
 constexpr int32_t kLastWarnedChunk = 3;
 
 std::string ScriptFolder() {
-  return EngineConfigs::GetConfig(kLuaSection, "LuaPath", true).value_or("");
+  return EngineConfigs::GetConfig(engine_config_keys::LuaPath, true)
+      .value_or(engine_config_keys::LuaPath.defaultValue);
 }
 
 std::string BundleExtension() {
-  return EngineConfigs::GetConfig("Corvane", "AssetBundleExt", ".bytes");
+  return EngineConfigs::GetConfig(engine_config_keys::AssetBundleExt);
 }
 
 bool EndsWith(const std::string& text, const std::string& suffix) {
@@ -139,9 +139,14 @@ bool LuaModule::HasScript(const std::string& name) {
   return ScriptFileReader::IsStreamingAssetsExists(GetScriptPath(name));
 }
 
-int LuaModule::CompressMode() {
-  if (compress_ < 0) compress_ = EngineConfigs::GetConfigInt(kLuaSection, "LuaCompress", 0);
-  return compress_;
+LuaModule::ScriptCompression LuaModule::CompressMode() {
+  if (!compress_) {
+    const int setting = EngineConfigs::GetConfigInt(engine_config_keys::LuaCompress);
+    const bool known = setting == static_cast<int>(ScriptCompression::Lzma) ||
+                       setting == static_cast<int>(ScriptCompression::Zlib);
+    compress_ = known ? static_cast<ScriptCompression>(setting) : ScriptCompression::None;
+  }
+  return *compress_;
 }
 
 SharedBytes LuaModule::Transform(Bytes bytes, const std::string& fileBase, uint32_t crc) {
@@ -154,13 +159,14 @@ SharedBytes LuaModule::Transform(Bytes bytes, const std::string& fileBase, uint3
   }
   try {
     switch (CompressMode()) {
-      case 2:
+      case ScriptCompression::Zlib:
         return Helper::TryZipDecompress(data, -1);
-      case 1:
+      case ScriptCompression::Lzma:
         return LzmaHelper::TryDecompress(data, -1);
-      default:
-        return data;
+      case ScriptCompression::None:
+        break;
     }
+    return data;
   } catch (const std::exception& failure) {
     Helper::HandleScriptFileBad();
     engine::Debug::LogWarning(Format("Load lua file failed, {0}", failure.what()));

@@ -174,7 +174,15 @@ class LuaModule : public IModuleInitable {
   lua::Value Run(const Bytes& bytes, const std::string& fileBase);
   // Sends one script-import log line to the scripts' printer once it is loaded.
   void LogImport(const std::string& line);
-  int CompressMode();
+  // How shipped script files are packed, by the "LuaCompress" setting; each mode runs bytes
+  // without its packed-data signature as they are.
+  enum class ScriptCompression {
+    None = 0,  // the files are plain script text or precompiled chunks
+    Lzma = 1,  // packed by LzmaHelper
+    Zlib = 2,  // packed as a zlib stream
+  };
+  // The setting, read once; a value outside the enumeration reads as None.
+  ScriptCompression CompressMode();
   // Gives a state the program's classes and routes its script errors to the exception
   // handler, once per state (a reset makes a new one).
   void PrepareState();
@@ -185,7 +193,7 @@ class LuaModule : public IModuleInitable {
   bool isInited_ = false;
   double initProgress_ = 0.0;
   std::map<std::string, lua::Value> importCache_;
-  int compress_ = -1;
+  std::optional<ScriptCompression> compress_;
   bool functionsLoaded_ = false;
   int lua64Bit_ = -1;
 };

@@ -66,6 +66,20 @@ DecodedBody Inflate(Bytes body, uint64_t maxInflatedBytes) {
   return decoded;
 }
 
+void PutUInt16(uint8_t* at, uint16_t value) {
+  at[0] = static_cast<uint8_t>(value >> 8);
+  at[1] = static_cast<uint8_t>(value);
+}
+
+void PutUInt32(uint8_t* at, uint32_t value) {
+  PutUInt16(at, static_cast<uint16_t>(value >> 16));
+  PutUInt16(at + 2, static_cast<uint16_t>(value));
+}
+
+// The script-visible body limit is what a send frame leaves after its header.
+static_assert(Helper::MaxFrameBodyLength ==
+              MessageFrame::MaxSendFrameLength - MessageFrame::SendHeadLength);
+
 }  // namespace
 
 MessageHead MessageFrame::DecodeHead(std::span<const uint8_t> header) {
@@ -94,6 +108,17 @@ DecodedBody MessageFrame::DecodeBody(const MessageHead& head, Bytes body,
 
 uint64_t MessageFrame::InflateLimit(const NetworkSettings& settings) {
   return std::min(settings.maxInflatedBodyBytes, CodecSettings::Current().maxDecodedBytes);
+}
+
+Bytes MessageFrame::EncodeSendFrame(uint32_t sequence, uint16_t checkCode, uint16_t messageId,
+                                    std::span<const uint8_t> body) {
+  Bytes frame(SendHeadLength + body.size());
+  PutUInt16(frame.data(), static_cast<uint16_t>(frame.size()));
+  PutUInt32(frame.data() + 2, sequence);
+  PutUInt16(frame.data() + 6, checkCode);
+  PutUInt16(frame.data() + 8, messageId);
+  std::copy(body.begin(), body.end(), frame.begin() + SendHeadLength);
+  return frame;
 }
 
 bool MessageFrame::IsSendableFrame(std::span<const uint8_t> frame) {

@@ -33,8 +33,7 @@ struct DecodedBody {
 //
 // Received: a 5-byte header (big-endian u16 total length = header + body, u16 message id,
 // u8 zip flag; 1 = the body is a zlib stream) and the body. Sent: a 10-byte header (u16 total
-// length, u32 sequence, u16 check code, u16 message id) and the body, built by the caller.
-// Safe on any thread.
+// length, u32 sequence, u16 check code, u16 message id) and the body. Safe on any thread.
 class MessageFrame {
  public:
   MessageFrame() = delete;
@@ -65,6 +64,11 @@ class MessageFrame {
   // allow (so that their own limit never turns an oversized body into damaged data).
   static uint64_t InflateLimit(const NetworkSettings& settings);
 
+  // The frame that sends `body` as message `messageId`: the send header, then the body. The
+  // caller keeps the body within MaxSendFrameLength - SendHeadLength bytes, since the length
+  // field cannot state more.
+  static Bytes EncodeSendFrame(uint32_t sequence, uint16_t checkCode, uint16_t messageId,
+                               std::span<const uint8_t> body);
   // Whether the bytes can go out as one frame: a whole header, at most MaxSendFrameLength bytes,
   // and a length field that states their size. Anything else would put the server out of step.
   static bool IsSendableFrame(std::span<const uint8_t> frame);

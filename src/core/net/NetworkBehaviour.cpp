@@ -5,7 +5,6 @@
 #include <netinet/in.h>
 #include <sys/socket.h>
 
-#include <cstring>
 #include <exception>
 #include <string_view>
 #include <utility>
@@ -15,6 +14,7 @@
 #include "core/helper/TextFormat.h"
 #include "core/lua/KEGUITools.h"
 #include "core/lua/LuaBehaviour.h"
+#include "core/net/MessageFrame.h"
 #include "core/net/NetRecorder.h"
 #include "core/settings/AppDefine.h"
 #include "platform/engine/app/Application.h"
@@ -27,18 +27,6 @@
 
 namespace orvessa {
 namespace {
-
-void PutU16(uint8_t* at, uint16_t value) {
-  at[0] = static_cast<uint8_t>(value >> 8);
-  at[1] = static_cast<uint8_t>(value);
-}
-
-void PutU32(uint8_t* at, uint32_t value) {
-  at[0] = static_cast<uint8_t>(value >> 24);
-  at[1] = static_cast<uint8_t>(value >> 16);
-  at[2] = static_cast<uint8_t>(value >> 8);
-  at[3] = static_cast<uint8_t>(value);
-}
 
 NetRecorder* Recorder() {
   return AppDefine::LogRecordNet ? NetRecorder::Instance() : nullptr;
@@ -101,15 +89,8 @@ void NetworkBehaviour::Send2LogicServer(int id, std::span<const uint8_t> body) {
   const uint16_t messageId = static_cast<uint16_t>(id);
   const uint16_t code = Helper::MakeCrcCode(sequence, messageId, body, -1);
 
-  Bytes frame(body.size() + PAK_SEND_HEADLEN);
-  PutU16(frame.data(), static_cast<uint16_t>(frame.size()));
-  PutU32(frame.data() + 2, sequence);
-  PutU16(frame.data() + 6, code);
-  PutU16(frame.data() + 8, messageId);
-  if (!body.empty()) std::memcpy(frame.data() + PAK_SEND_HEADLEN, body.data(), body.size());
-
   _pakSendIndex = sequence;
-  live->_network->Send(frame);
+  live->_network->Send(MessageFrame::EncodeSendFrame(sequence, code, messageId, body));
   if (NetRecorder* recorder = Recorder()) recorder->OnSend(id);
 }
 

@@ -8,6 +8,7 @@
 #include "core/lua/ILuaBehaviourOwner.h"
 #include "core/net/GameMessage.h"
 #include "core/net/GameNetwork.h"
+#include "core/net/MessageFrame.h"
 #include "platform/engine/core/Behaviour.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/lua/LuaFunction.h"
@@ -39,7 +40,7 @@ class NetworkBehaviour : public engine::Behaviour, public ILuaBehaviourOwner {
 
   static constexpr const char* FuncOnMapMessage = "OnMapMessage";
   static constexpr const char* FuncOnMessageReceived = "OnMessageReceived";
-  static constexpr int PAK_SEND_HEADLEN = 10;
+  static constexpr int PAK_SEND_HEADLEN = MessageFrame::SendHeadLength;
 
   NetworkBehaviour();
   ~NetworkBehaviour() override;

@@ -10,6 +10,7 @@
 
 #include "core/helper/TextUnits.h"
 #include "platform/engine/app/Application.h"
+#include "platform/engine/core/AsciiText.h"
 #include "platform/engine/core/ObjectStore.h"
 #include "platform/engine/time/Clock.h"
 
@@ -19,11 +20,12 @@ namespace {
 
 using engine::Clock;
 
-// The code points that count as white space when a piece is trimmed (Unicode White_Space).
-bool IsWhiteSpace(char32_t c) {
-  return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680 ||
-         (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F ||
-         c == 0x3000;
+// The code points that count as white space when a piece is trimmed: Unicode White_Space, a
+// wider set than the ASCII one (engine::ascii) that the file formats trim.
+bool IsUnicodeWhiteSpace(char32_t c) {
+  if (c < 0x80) return engine::ascii::IsSpace(static_cast<char>(c));
+  return c == 0x85 || c == 0xA0 || c == 0x1680 || (c >= 0x2000 && c <= 0x200A) || c == 0x2028 ||
+         c == 0x2029 || c == 0x202F || c == 0x205F || c == 0x3000;
 }
 
 // The code point of the well-formed UTF-8 sequence at text[at] and its length in bytes; a
@@ -42,11 +44,11 @@ std::pair<char32_t, size_t> DecodeAt(std::string_view text, size_t at) {
   return {c, length};
 }
 
-std::string_view TrimWhiteSpace(std::string_view text) {
+std::string_view TrimUnicodeWhiteSpace(std::string_view text) {
   size_t start = 0;
   while (start < text.size()) {
     const auto [c, length] = DecodeAt(text, start);
-    if (length == 0 || !IsWhiteSpace(c)) break;
+    if (length == 0 || !IsUnicodeWhiteSpace(c)) break;
     start += length;
   }
   // From the end: step back over continuation bytes to the start of the last sequence.
@@ -55,7 +57,7 @@ std::string_view TrimWhiteSpace(std::string_view text) {
     size_t lead = end - 1;
     while (lead > start && (static_cast<unsigned char>(text[lead]) & 0xC0) == 0x80) --lead;
     const auto [c, length] = DecodeAt(text, lead);
-    if (length != end - lead || !IsWhiteSpace(c)) break;
+    if (length != end - lead || !IsUnicodeWhiteSpace(c)) break;
     end = lead;
   }
   return text.substr(start, end - start);
@@ -204,7 +206,7 @@ std::vector<std::pair<std::string, std::string>> KTool::SplitPairs(std::string_v
   std::vector<std::pair<std::string, std::string>> pairs;
   if (text.empty()) return pairs;
   for (std::string_view piece : Split(text, outer)) {
-    piece = TrimWhiteSpace(piece);
+    piece = TrimUnicodeWhiteSpace(piece);
     if (piece.empty()) continue;
     const std::vector<std::string_view> parts = Split(piece, inner);
     if (parts.size() != 2) continue;

@@ -6,6 +6,7 @@
 
 #include "core/helper/InvariantNumbers.h"
 #include "core/helper/TextFormat.h"
+#include "platform/engine/core/AsciiText.h"
 
 namespace orvessa {
 
@@ -48,24 +49,6 @@ T FromReal(double value, const char* kind) {
     Fail("the number " + Format("{0}", value), kind);
   }
   return static_cast<T>(rounded);
-}
-
-std::string_view Trim(std::string_view text) {
-  constexpr std::string_view kWhite = " \t\r\n\v\f";
-  const size_t first = text.find_first_not_of(kWhite);
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(kWhite) - first + 1);
-}
-
-bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    const auto lower = [](char c) {
-      return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c;
-    };
-    if (lower(a[i]) != lower(b[i])) return false;
-  }
-  return true;
 }
 
 // Integer conversion of any value through a 64-bit integer, range checked for T.
@@ -189,9 +172,9 @@ bool ValueConvert::ToBool(const MixedValue& value) {
         } else if constexpr (std::is_arithmetic_v<V>) {
           return v != V{0};
         } else if constexpr (std::is_same_v<V, std::string>) {
-          const std::string_view trimmed = Trim(v);
-          if (EqualsIgnoreCase(trimmed, "True")) return true;
-          if (EqualsIgnoreCase(trimmed, "False")) return false;
+          const std::string_view trimmed = engine::ascii::Trim(v);
+          if (engine::ascii::EqualsIgnoringCase(trimmed, "True")) return true;
+          if (engine::ascii::EqualsIgnoringCase(trimmed, "False")) return false;
           Fail(Describe(value), "bool");
         } else {
           if (IsNone(value)) return false;

@@ -9,29 +9,16 @@
 #include "core/helper/TextFormat.h"
 #include "platform/engine/app/Application.h"
 #include "platform/engine/app/Debug.h"
+#include "platform/engine/core/AsciiText.h"
 
 namespace orvessa {
 
 namespace {
 
+using engine::ascii::Trim;
+
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr char kLineEnd = '\n';
-
-std::string_view Trim(std::string_view text) {
-  constexpr std::string_view kWhiteSpace = " \t\r\n\v\f";
-  const size_t first = text.find_first_not_of(kWhiteSpace);
-  if (first == std::string_view::npos) return {};
-  const size_t last = text.find_last_not_of(kWhiteSpace);
-  return text.substr(first, last - first + 1);
-}
-
-std::string ToLower(std::string_view text) {
-  std::string lower(text);
-  for (char& c : lower) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
-  return lower;
-}
 
 enum class Grammar { Text, File };
 
@@ -165,7 +152,7 @@ float SimpleConfig::GetFloat(const std::string& key, float defaultValue) const {
 bool SimpleConfig::GetBoolean(const std::string& key, bool defaultValue) const {
   const std::string* value = Find(key);
   if (!value) return defaultValue;
-  const std::string lower = ToLower(*value);
+  const std::string lower = engine::ascii::ToLower(*value);
   return lower == "true" || lower == "yes";
 }
 

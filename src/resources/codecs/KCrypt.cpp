@@ -52,7 +52,7 @@ void Decrypt(const void* context, size_t length, uint8_t* out, const uint8_t* in
 }  // namespace
 
 KCrypt::KCrypt() : DefaultKeys(CodecSettings::Current().desDefaultVector) {
-  keyText_ = EngineConfigs::GetConfig("Corvane", "CryptKey", true)
+  keyText_ = EngineConfigs::GetConfig(engine_config_keys::CryptKey, true)
                  .value_or(CodecSettings::Current().desFallbackKeyText);
 }
 

@@ -1,7 +1,6 @@
 #include "resources/loaders/KResourceModule.h"
 
 #include <algorithm>
-#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <string_view>
@@ -15,6 +14,7 @@
 #include "platform/engine/app/Application.h"
 #include "platform/engine/app/Debug.h"
 #include "platform/engine/app/PlatformKind.h"
+#include "platform/engine/core/AsciiText.h"
 
 namespace orvessa {
 namespace {
@@ -56,7 +56,7 @@ std::string WithForwardSlashes(std::string path) {
 // The editor's "ProductRelPath" as an absolute folder: a relative setting lies below the
 // project folder, which holds the data folder (the project's assets).
 std::string EditorProductFullPath() {
-  const fs::path configured(EngineConfigs::GetConfig("Corvane", "ProductRelPath", "Product"));
+  const fs::path configured(EngineConfigs::GetConfig(engine_config_keys::ProductRelPath));
   std::error_code error;
   const fs::path project = fs::absolute(fs::path(Application::DataPath()), error).parent_path();
   const fs::path absolute = configured.is_absolute() ? configured : project / configured;
@@ -99,13 +99,6 @@ bool Admits(const std::string& url) {
   return false;
 }
 
-bool EqualsIgnoringCase(const std::string& a, const std::string& b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return std::tolower(static_cast<unsigned char>(x)) ==
-                  std::tolower(static_cast<unsigned char>(y));
-         });
-}
-
 // The name a directory entry has on disk: the exact one when the listing holds it, else an
 // entry that differs only in letter case, else the name as asked.
 std::string NameOnDisk(const fs::path& folder, const std::string& name) {
@@ -114,7 +107,7 @@ std::string NameOnDisk(const fs::path& folder, const std::string& name) {
   for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
     const std::string entry = it->path().filename().string();
     if (entry == name) return entry;
-    if (caseVariant.empty() && EqualsIgnoringCase(entry, name)) caseVariant = entry;
+    if (caseVariant.empty() && engine::ascii::EqualsIgnoringCase(entry, name)) caseVariant = entry;
   }
   return caseVariant.empty() ? name : caseVariant;
 }

@@ -109,6 +109,39 @@ TEST_F(EngineConfigsTest, TheKeysOfSectionCorvaneHaveTheirOwnLookup) {
   EXPECT_EQ(EngineConfigs::GetConfig(CorvaneDefaultConfigs::StreamingBundlesFolderName), "Bundles");
 }
 
+// The table's defaults are what the built-in text says, so a setting reads the same whether
+// the text or the table supplies it; the settings the text leaves out fall back silently.
+TEST_F(EngineConfigsTest, TheSettingsTableAgreesWithTheBuiltInText) {
+  namespace keys = orvessa::engine_config_keys;
+  const EngineConfigs builtIn(std::nullopt);
+  for (const auto* setting : {&keys::ProductRelPath, &keys::AssetBundleBuildRelPath,
+                              &keys::StreamingBundlesFolderName, &keys::AssetBundleExt}) {
+    EXPECT_EQ(builtIn.GetConfig(setting->section, setting->key), setting->defaultValue)
+        << setting->key;
+  }
+  EngineConfigs::PreloadConfigs(true);
+  EXPECT_EQ(EngineConfigs::GetConfig(keys::LuaPath), "");
+  EXPECT_EQ(EngineConfigs::GetConfig(keys::CryptKey, false), std::nullopt);
+  EXPECT_EQ(EngineConfigs::GetConfigInt(keys::LuaCompress), 0);
+  EXPECT_FALSE(EngineConfigs::GetConfigBool(keys::NoEditor));
+  EXPECT_EQ(log_.Count(), 0u);
+}
+
+TEST_F(EngineConfigsTest, TheSettingsTableReadsTheGamesText) {
+  namespace keys = orvessa::engine_config_keys;
+  Reload(
+      "[Corvane]\nAssetBundleExt = .ab\n[Larkspan.Lua]\nLuaPath = Lua\nLuaCompress = 2\n"
+      "NoEditor = TRUE\n");
+  EXPECT_EQ(EngineConfigs::GetConfig(keys::AssetBundleExt), ".ab");
+  EXPECT_EQ(EngineConfigs::GetConfig(keys::LuaPath, true), "Lua");
+  EXPECT_EQ(EngineConfigs::GetConfigInt(keys::LuaCompress), 2);
+  EXPECT_TRUE(EngineConfigs::GetConfigBool(keys::NoEditor));
+  EXPECT_EQ(EngineConfigs::GetConfig(keys::CryptKey, true), std::nullopt);
+  ASSERT_EQ(log_.Errors().size(), 1u);
+  EXPECT_NE(log_.Errors().front().find("Cannot get config, section: Corvane, key: CryptKey"),
+            std::string::npos);
+}
+
 TEST_F(EngineConfigsTest, TheResourceChangesAndAddsWithoutRemovingAnything) {
   Reload(
       "[Corvane]\nAssetBundleExt = .ab\nCryptKey = k3y\n\n"

@@ -162,7 +162,7 @@ TEST_F(ScriptLoader, ShortBytesAreSourceText) {
 }
 
 // "LuaCompress": 1 packed LZMA, 2 packed zlib; bytes without the packed-data signature run as
-// they are in either mode.
+// they are in either mode, and every other mode runs the bytes as they are.
 TEST_F(ScriptLoader, CompressedScriptsAreUnpackedByTheConfiguredCodec) {
   const Bytes source = TextBytes("return 'unpacked'");
   struct Case {
@@ -174,6 +174,8 @@ TEST_F(ScriptLoader, CompressedScriptsAreUnpackedByTheConfiguredCodec) {
       {2, Packed(orvessa::Helper::ZipCompress(source, 0))},
       {2, source},
       {0, source},
+      {3, source},
+      {-1, source},
   };
   for (const Case& c : cases) {
     Configure("LuaCompress=" + std::to_string(c.mode) + "\n");

@@ -1,8 +1,9 @@
 // The frame decoding unit on bytes alone: header fields, body lengths, the body outcomes
-// (plain, empty, inflated, no result, damaged) with the inflation limit, and which byte
-// arrays can be sent as a frame.
+// (plain, empty, inflated, no result, damaged) with the inflation limit, the send header, and
+// which byte arrays can be sent as a frame.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -147,6 +148,22 @@ TEST(MessageFrameTest, InflateLimitNeverExceedsTheCodecLimit) {
   orvessa::CodecSettings::Apply(codecs);
   EXPECT_EQ(MessageFrame::InflateLimit(network), 1000u);
   orvessa::CodecSettings::Apply(saved);
+}
+
+TEST(MessageFrameTest, SendFrameIsTheBigEndianHeaderThenTheBody) {
+  const uint8_t body[] = {'h', 'i'};
+  EXPECT_EQ(MessageFrame::EncodeSendFrame(0x01020304u, 0xBEEF, 2001, body),
+            (Bytes{0x00, 0x0C, 0x01, 0x02, 0x03, 0x04, 0xBE, 0xEF, 0x07, 0xD1, 'h', 'i'}));
+  EXPECT_EQ(MessageFrame::EncodeSendFrame(0xFFFFFFFFu, 0, 0xFFFF, {}),
+            (Bytes{0x00, 0x0A, 0xFF, 0xFF, 0xFF, 0xFF, 0x00, 0x00, 0xFF, 0xFF}));
+}
+
+TEST(MessageFrameTest, TheLongestBodyMakesASendableFrame) {
+  const Bytes body(orvessa::Helper::MaxFrameBodyLength, 0x5A);
+  const Bytes frame = MessageFrame::EncodeSendFrame(1, 2, 3, body);
+  EXPECT_EQ(frame.size(), MessageFrame::MaxSendFrameLength);
+  EXPECT_TRUE(MessageFrame::IsSendableFrame(frame));
+  EXPECT_TRUE(std::equal(body.begin(), body.end(), frame.begin() + MessageFrame::SendHeadLength));
 }
 
 TEST(MessageFrameTest, OnlyWholeFramesWithTheirOwnLengthCanBeSent) {

@@ -5,6 +5,7 @@
 #include "platform/engine/app/Debug.h"
 #include "platform/engine/assets/AssetKinds.h"
 #include "platform/engine/assets/AssetPaths.h"
+#include "platform/engine/core/AsciiText.h"
 #include "platform/engine/core/ObjectStore.h"
 
 namespace engine {
@@ -140,7 +141,7 @@ std::vector<AssetBundle*> AssetBundle::GetAllLoadedAssetBundles() {
 }
 
 AssetBundle* AssetBundle::FindLoaded(const std::string& bundleName) {
-  auto found = OpenBundles().find(asset_paths::ToLower(bundleName));
+  auto found = OpenBundles().find(ascii::ToLower(bundleName));
   return found == OpenBundles().end() ? nullptr : found->second;
 }
 
@@ -149,7 +150,7 @@ void AssetBundle::UnloadAllAssetBundles(bool unloadAllObjects) {
 }
 
 std::vector<std::string> AssetBundle::Candidates(const std::string& assetName) const {
-  const std::string name = asset_paths::ToLower(assetName);
+  const std::string name = ascii::ToLower(assetName);
   if (info_.assets.count(name)) return {name};
   std::vector<std::string> withoutExtension;
   std::vector<std::string> byFileName;
@@ -248,12 +249,12 @@ void AssetBundle::Unload(bool unloadAllLoadedObjects) {
 }
 
 std::string AssetBundle::GetAssetKind(const std::string& assetPath) const {
-  auto found = info_.assets.find(asset_paths::ToLower(assetPath));
+  auto found = info_.assets.find(ascii::ToLower(assetPath));
   return found == info_.assets.end() ? std::string() : found->second.kind;
 }
 
 bool AssetBundle::ReadAssetBytes(const std::string& assetPath, std::vector<uint8_t>& out) const {
-  auto found = info_.assets.find(asset_paths::ToLower(assetPath));
+  auto found = info_.assets.find(ascii::ToLower(assetPath));
   if (found == info_.assets.end() || !archive_) return false;
   std::string error;
   if (!archive_->ReadEntry(found->second.entry, out, error)) {
@@ -266,7 +267,7 @@ bool AssetBundle::ReadAssetBytes(const std::string& assetPath, std::vector<uint8
 
 Object* AssetBundle::ResolveReference(const std::string& assetPath) {
   std::vector<const AssetBundle*> visited;
-  return ResolveIn(asset_paths::ToLower(assetPath), visited);
+  return ResolveIn(ascii::ToLower(assetPath), visited);
 }
 
 Object* AssetBundle::ResolveIn(const std::string& assetPath,

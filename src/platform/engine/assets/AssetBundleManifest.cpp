@@ -4,7 +4,7 @@
 #include <set>
 
 #include "platform/engine/app/Debug.h"
-#include "platform/engine/assets/AssetPaths.h"
+#include "platform/engine/core/AsciiText.h"
 
 namespace engine {
 
@@ -52,13 +52,13 @@ std::vector<std::string> AssetBundleManifest::GetAllAssetBundles() const {
 
 std::vector<std::string> AssetBundleManifest::GetDirectDependencies(
     const std::string& bundleName) const {
-  auto found = table_.find(asset_paths::ToLower(bundleName));
+  auto found = table_.find(ascii::ToLower(bundleName));
   return found == table_.end() ? std::vector<std::string>() : found->second;
 }
 
 std::vector<std::string> AssetBundleManifest::GetAllDependencies(
     const std::string& bundleName) const {
-  const std::string root = asset_paths::ToLower(bundleName);
+  const std::string root = ascii::ToLower(bundleName);
   DependencyWalk walk{table_, {root}, {}, {}};
   walk.Visit(root);
   return walk.order;

@@ -1,7 +1,8 @@
 #include "platform/engine/assets/AssetPaths.h"
 
 #include <array>
-#include <cctype>
+
+#include "platform/engine/core/AsciiText.h"
 
 namespace engine::asset_paths {
 
@@ -41,7 +42,7 @@ std::string_view FileName(std::string_view path) {
 // The table entry matching the end of the file name, or nullptr. The suffix must leave a
 // non-empty stem so that a file called ".png" is not taken for a texture.
 const KindSuffix* MatchSuffix(std::string_view path) {
-  std::string lowerName = ToLower(FileName(path));
+  std::string lowerName = ascii::ToLower(FileName(path));
   for (const KindSuffix& entry : kKindSuffixes) {
     if (lowerName.size() > entry.suffix.size() && lowerName.ends_with(entry.suffix)) {
       return &entry;
@@ -51,12 +52,6 @@ const KindSuffix* MatchSuffix(std::string_view path) {
 }
 
 }  // namespace
-
-std::string ToLower(std::string_view text) {
-  std::string lower(text);
-  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return lower;
-}
 
 bool IsSafeRelativePath(std::string_view path) {
   if (path.empty() || path.front() == '/') return false;

@@ -3,10 +3,9 @@
 #include <string>
 #include <string_view>
 
+// The rules of asset paths. Asset paths and bundle names compare lower-case, through
+// ascii::ToLower.
 namespace engine::asset_paths {
-
-// ASCII lower case: asset paths and bundle names compare lower-case.
-std::string ToLower(std::string_view text);
 
 // True for a relative path of plain segments separated by '/': not empty, no leading '/',
 // no "." or ".." segment, no empty segment, no backslash, no drive letter or ':' and no NUL.

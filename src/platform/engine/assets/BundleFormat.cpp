@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/assets/AssetPaths.h"
+#include "platform/engine/core/AsciiText.h"
 
 namespace engine::bundle_format {
 
@@ -37,7 +38,7 @@ bool ReadNameList(const json& parent, const char* key, std::vector<std::string>&
       error = std::string("\"") + key + "\" holds something that is not a bundle name";
       return false;
     }
-    out.push_back(asset_paths::ToLower(item.get<std::string>()));
+    out.push_back(ascii::ToLower(item.get<std::string>()));
   }
   return true;
 }
@@ -65,7 +66,7 @@ bool ParseBundleInfo(const std::vector<uint8_t>& bytes, BundleInfo& out, std::st
     return false;
   }
   BundleInfo info;
-  info.name = asset_paths::ToLower(name->get<std::string>());
+  info.name = ascii::ToLower(name->get<std::string>());
   if (!ReadNameList(document, "dependencies", info.dependencies, error)) return false;
 
   auto scenes = document.find("scenes");
@@ -95,7 +96,7 @@ bool ParseBundleInfo(const std::vector<uint8_t>& bytes, BundleInfo& out, std::st
           "asset \"" + it.key() + "\" names the unsafe entry \"" + entry->get<std::string>() + "\"";
       return false;
     }
-    std::string path = asset_paths::ToLower(it.key());
+    std::string path = ascii::ToLower(it.key());
     if (path.empty() ||
         !info.assets.emplace(path, AssetEntry{type->get<std::string>(), entry->get<std::string>()})
              .second) {
@@ -140,7 +141,7 @@ bool ParseDependencyTable(const std::vector<uint8_t>& bytes, DependencyTable& ou
       error = "bundle \"" + it.key() + "\": " + error;
       return false;
     }
-    table[asset_paths::ToLower(it.key())] = std::move(dependencies);
+    table[ascii::ToLower(it.key())] = std::move(dependencies);
   }
   out = std::move(table);
   return true;

@@ -12,6 +12,7 @@
 #include "platform/engine/app/Debug.h"
 #include "platform/engine/assets/AssetKinds.h"
 #include "platform/engine/assets/AssetPaths.h"
+#include "platform/engine/core/AsciiText.h"
 #include "platform/engine/core/ObjectStore.h"
 #include "platform/engine/core/Ref.h"
 
@@ -63,10 +64,10 @@ bool FindSubfolder(const fs::path& folder, const std::string& name, std::string&
     found = name;
     return true;
   }
-  const std::string lower = asset_paths::ToLower(name);
+  const std::string lower = ascii::ToLower(name);
   for (const fs::directory_entry& entry : ListFolder(folder)) {
     const std::string entryName = entry.path().filename().string();
-    if (entry.is_directory(error) && asset_paths::ToLower(entryName) == lower) {
+    if (entry.is_directory(error) && ascii::ToLower(entryName) == lower) {
       found = entryName;
       return true;
     }
@@ -87,13 +88,13 @@ std::vector<std::string> Candidates(const std::string& path, bool withExtension 
     folder /= name;
     relativeFolder += name + "/";
   }
-  const std::string stem = asset_paths::ToLower(segments.back());
+  const std::string stem = ascii::ToLower(segments.back());
   std::vector<std::string> files;
   std::error_code error;
   for (const fs::directory_entry& entry : ListFolder(folder)) {
     const std::string name = entry.path().filename().string();
     const std::string compared =
-        asset_paths::ToLower(withExtension ? name : asset_paths::StripExtension(name));
+        ascii::ToLower(withExtension ? name : asset_paths::StripExtension(name));
     if (entry.is_regular_file(error) && compared == stem) {
       files.push_back(relativeFolder + name);
     }
@@ -112,7 +113,7 @@ Object* LoadMatching(const std::string& path, asset_lookup::Accepts accepts);
 
 Object* LoadFile(const std::string& relativePath) {
   ResourcesState& state = State();
-  const std::string key = asset_paths::ToLower(relativePath);
+  const std::string key = ascii::ToLower(relativePath);
   if (auto cached = state.loaded.find(key); cached != state.loaded.end() && cached->second) {
     return cached->second.Get();
   }
@@ -149,7 +150,7 @@ Object* LoadMatching(const std::string& path, asset_lookup::Accepts accepts) {
   // its texture "Icon"), so it is no candidate.
   std::vector<std::string> candidates = Candidates(path);
   std::erase_if(candidates, [](const std::string& candidate) {
-    return State().loading.count(asset_paths::ToLower(candidate)) != 0;
+    return State().loading.count(ascii::ToLower(candidate)) != 0;
   });
   return asset_lookup::PickAsset(candidates, LoadFile, accepts,
                                  "Resources: the path '" + path + "'");

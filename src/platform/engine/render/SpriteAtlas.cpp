@@ -1,6 +1,6 @@
 #include "platform/engine/render/SpriteAtlas.h"
 
-#include "platform/engine/assets/AssetPaths.h"
+#include "platform/engine/core/AsciiText.h"
 #include "platform/engine/core/ObjectStore.h"
 
 namespace engine {
@@ -23,9 +23,9 @@ Sprite* SpriteAtlas::GetSprite(const std::string& name) const {
     }
   }
   if (!match) {
-    const std::string lower = asset_paths::ToLower(name);
+    const std::string lower = ascii::ToLower(name);
     for (const Ref<Sprite>& sprite : sprites_) {
-      if (sprite && asset_paths::ToLower(sprite->GetName()) == lower) {
+      if (sprite && ascii::ToLower(sprite->GetName()) == lower) {
         match = sprite.Get();
         break;
       }

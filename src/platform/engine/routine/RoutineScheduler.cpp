@@ -1,39 +1,22 @@
 #include "platform/engine/routine/RoutineScheduler.h"
 
-#include <charconv>
-#include <cmath>
-#include <iostream>
 #include <stdexcept>
 #include <string>
-#include <system_error>
 #include <utility>
 #include <vector>
 
+#include "platform/engine/app/Debug.h"
 #include "platform/engine/core/AsyncOperation.h"
+#include "platform/engine/routine/SecondsWait.h"
 
 namespace engine {
 
 namespace {
 
-// Clock readings within this of a deadline count as having reached it: frame times summed
-// from deltas can land a hair short of the value written in the wait.
-constexpr double kTimeTolerance = 1e-6;
-
-// The seconds a wait was written with, as a double: Seconds(0.3f) means 0.3, not the float
-// nearest to it, so a 0.3 s wait ends on the frame whose clock reads 0.3. Negative and NaN
-// waits are treated as 0, due at the next frame pass.
-double WaitSeconds(float seconds) {
-  if (!(seconds > 0.0f)) return 0.0;
-  if (std::isinf(seconds)) return static_cast<double>(seconds);
-  char text[32];
-  auto written = std::to_chars(text, text + sizeof(text), seconds);
-  double value = static_cast<double>(seconds);
-  if (written.ec == std::errc()) std::from_chars(text, written.ptr, value);
-  return value;
-}
-
-void PrintError(const std::exception& error) {
-  std::cerr << "Routine error: " << error.what() << '\n';
+// Without a hook of the host's, a failed routine still leaves a trace: an exception entry in
+// the engine log, which also raises the log hooks.
+void LogError(const std::exception& error) {
+  Debug::LogException("Routine error: " + std::string(error.what()));
 }
 
 }  // namespace
@@ -63,7 +46,7 @@ struct RoutineScheduler::Entry {
   }
 };
 
-RoutineScheduler::RoutineScheduler() : errorHook_(PrintError) {}
+RoutineScheduler::RoutineScheduler() : errorHook_(LogError) {}
 
 RoutineScheduler::~RoutineScheduler() {
   // Routine bodies may call back while they are destroyed; they find an empty scheduler.
@@ -73,7 +56,7 @@ RoutineScheduler::~RoutineScheduler() {
 }
 
 void RoutineScheduler::SetErrorHook(ErrorHook hook) {
-  errorHook_ = hook ? std::move(hook) : ErrorHook(PrintError);
+  errorHook_ = hook ? std::move(hook) : ErrorHook(LogError);
 }
 
 void RoutineScheduler::SetCurrentTimes(double scaledTime, double realTime) {
@@ -189,9 +172,9 @@ bool RoutineScheduler::IsReady(Id id) {
     case YieldKind::FixedStep:
       return true;
     case YieldKind::Seconds:
-      return scaledTime_ + kTimeTolerance >= entry.deadline;
+      return seconds_wait::IsDue(scaledTime_, entry.deadline);
     case YieldKind::RealSeconds:
-      return realTime_ + kTimeTolerance >= entry.deadline;
+      return seconds_wait::IsDue(realTime_, entry.deadline);
     case YieldKind::AsyncOperation:
       return !entry.operation || entry.operation->IsDone();
     default:
@@ -255,10 +238,10 @@ bool RoutineScheduler::QueueSatisfiedAtOnce(Entry& entry, Yield wait) {
   entry.predicate = nullptr;
   switch (entry.wait) {
     case YieldKind::Seconds:
-      entry.deadline = scaledTime_ + WaitSeconds(wait.Duration());
+      entry.deadline = scaledTime_ + seconds_wait::WrittenSeconds(wait.Duration());
       break;
     case YieldKind::RealSeconds:
-      entry.deadline = realTime_ + WaitSeconds(wait.Duration());
+      entry.deadline = realTime_ + seconds_wait::WrittenSeconds(wait.Duration());
       break;
     case YieldKind::AsyncOperation:
       entry.operation = wait.Operation();

@@ -75,7 +75,8 @@ class RoutineScheduler {
   void ResumeFrame(double scaledTime, double realTime);
   void ResumeEndOfFrame();
 
-  // An empty hook restores the default, which prints the error to stderr.
+  // An empty hook restores the default, which writes "Routine error: <what>" to the engine log
+  // as an exception entry.
   void SetErrorHook(ErrorHook hook);
 
  private:

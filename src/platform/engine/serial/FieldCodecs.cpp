@@ -1,8 +1,8 @@
 #include "platform/engine/serial/FieldCodecs.h"
 
 #include <array>
-#include <cctype>
 
+#include "platform/engine/core/AsciiText.h"
 #include "platform/engine/serial/JsonValues.h"
 
 namespace engine {
@@ -51,7 +51,7 @@ json FloatList(Floats... values) {
 
 int HexDigit(char c) {
   if (c >= '0' && c <= '9') return c - '0';
-  const char lower = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  const char lower = ascii::ToLower(c);
   if (lower >= 'a' && lower <= 'f') return lower - 'a' + 10;
   return -1;
 }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/engine/core/AsyncOperation.h"
+#include "support/LogCapture.h"
 
 namespace engine {
 namespace {
@@ -485,12 +486,15 @@ TEST_F(RoutineSchedulerTest, NonStandardExceptionIsReportedToo) {
   EXPECT_EQ(scheduler.Count(), 0u);
 }
 
-TEST_F(RoutineSchedulerTest, DefaultErrorHookPrintsToStandardError) {
+TEST_F(RoutineSchedulerTest, DefaultErrorHookWritesAnExceptionToTheEngineLog) {
   Probe& probe = NewProbe();
   scheduler.SetErrorHook(nullptr);
-  ::testing::internal::CaptureStderr();
-  scheduler.Start(Throwing(probe, 0, "printed failure"), 1);
-  EXPECT_THAT(::testing::internal::GetCapturedStderr(), ::testing::HasSubstr("printed failure"));
+  testing_support::LogCapture log;
+  scheduler.Start(Throwing(probe, 0, "logged failure"), 1);
+  const std::vector<testing_support::LogCapture::Line> lines = log.Lines();
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0].type, LogType::Exception);
+  EXPECT_EQ(lines[0].message, "Routine error: logged failure");
 }
 
 // ---- custom steppers and churn ---------------------------------------------------------
