@@ -65,19 +65,19 @@ CustomText ReadResource() {
 
 EngineConfigs::EngineConfigs(const std::optional<std::string>& customText,
                              const std::string& customSourceName)
-    : _iniData(IniText::Parse(DefaultEngineConfigs, DefaultSourceName)) {
+    : iniData_(IniText::Parse(DefaultEngineConfigs, DefaultSourceName)) {
   if (customText && !engine::ascii::Trim(*customText).empty()) {
-    _iniData.Merge(IniText::Parse(*customText, customSourceName));
+    iniData_.Merge(IniText::Parse(*customText, customSourceName));
   }
 }
 
 std::optional<std::string> EngineConfigs::GetConfig(const std::string& section,
                                                     const std::string& key) const {
-  return _iniData.Get(section, key);
+  return iniData_.Get(section, key);
 }
 
 std::string EngineConfigs::ToIniString() const {
-  return IniText::Write(_iniData);
+  return IniText::Write(iniData_);
 }
 
 std::shared_ptr<const EngineConfigs> EngineConfigs::PreloadConfigs(bool forceReload) {

@@ -57,7 +57,7 @@ class EngineConfigs {
 
   // The value, or none when the section or the key is missing. Never logs.
   std::optional<std::string> GetConfig(const std::string& section, const std::string& key) const;
-  const std::vector<IniSection>& GetSections() const { return _iniData.Sections(); }
+  const std::vector<IniSection>& GetSections() const { return iniData_.Sections(); }
   // The merged configuration as INI text.
   std::string ToIniString() const;
 
@@ -101,7 +101,7 @@ class EngineConfigs {
   static bool GetConfigBool(const EngineConfigKey<bool>& setting);
 
  private:
-  IniData _iniData;
+  IniData iniData_;
 };
 
 }  // namespace orvessa

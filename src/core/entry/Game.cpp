@@ -46,10 +46,10 @@ void FlowWarning(const char* format) {
 const engine::TypeInfo& Game::StaticType() {
   static const engine::TypeInfo type = [] {
     engine::TypeInfo info("Game", &KSGame::StaticType(), [] { return std::make_unique<Game>(); });
-    info.AddField(engine::MakeField("_playMode", &Game::_playMode))
-        .AddField(engine::MakeField("_splashObject", &Game::_splashObject))
-        .AddField(engine::MakeField("_splashImage", &Game::_splashImage))
-        .AddField(engine::MakeField("_splashIcon", &Game::_splashIcon));
+    info.AddField(engine::MakeField("_playMode", &Game::playMode_))
+        .AddField(engine::MakeField("_splashObject", &Game::splashObject_))
+        .AddField(engine::MakeField("_splashImage", &Game::splashImage_))
+        .AddField(engine::MakeField("_splashIcon", &Game::splashIcon_));
     return info;
   }();
   return type;
@@ -71,7 +71,7 @@ void Game::OnWake() {
   // Creates the engine host, which starts the start-up routine.
   KSGame::OnWake();
   // The cover is drawn from the first frame.
-  if (_splashImage) _splashImage->SetEnabled(true);
+  if (splashImage_) splashImage_->SetEnabled(true);
 }
 
 void Game::OnStart() {
@@ -81,9 +81,9 @@ void Game::OnStart() {
 void Game::OnLateTick() {
   SoundManager::OnLateUpdate();
   if (const auto& lua = GetLuaModule()) lua->Update();
-  if (_quitFlag) {
+  if (quitFlag_) {
     engine::Application::Quit();
-    _quitFlag = false;
+    quitFlag_ = false;
   }
 }
 

@@ -35,10 +35,10 @@ class Game : public KSGame {
   static constexpr std::array<const char*, 2> TopCommonUIs = {"TopComHudLabel", "TopCommon"};
 
   // Asks to quit; the next late tick quits the application.
-  void Quit() { _quitFlag = true; }
-  bool QuitFlag() const { return _quitFlag; }
+  void Quit() { quitFlag_ = true; }
+  bool QuitFlag() const { return quitFlag_; }
 
-  GameMode PlayMode() const { return _playMode; }
+  GameMode PlayMode() const { return playMode_; }
   // Whole seconds since 1970-01-01 UTC at the last pause.
   int64_t DepartureTime() const { return departureTime; }
 
@@ -78,11 +78,11 @@ class Game : public KSGame {
  private:
   SelfAudioPlayer* FindBgmPlayer() const;
 
-  engine::Ref<engine::SceneObject> _splashObject;
-  engine::Ref<engine::ui::Image> _splashImage;
-  engine::Ref<engine::SceneObject> _splashIcon;
-  bool _quitFlag = false;
-  GameMode _playMode = GameMode::SimplePlay;
+  engine::Ref<engine::SceneObject> splashObject_;
+  engine::Ref<engine::ui::Image> splashImage_;
+  engine::Ref<engine::SceneObject> splashIcon_;
+  bool quitFlag_ = false;
+  GameMode playMode_ = GameMode::SimplePlay;
   int64_t departureTime = 0;
 };
 

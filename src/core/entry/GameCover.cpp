@@ -32,11 +32,11 @@ std::shared_ptr<engine::tween::Tween> FadeAlpha(const engine::Ref<engine::ui::Im
 }  // namespace
 
 void Game::FadeOutSplash() {
-  if (!_splashObject || !_splashImage) return;
+  if (!splashObject_ || !splashImage_) return;
   engine::Ref<Game> self(this);
-  FadeAlpha(_splashImage, 0.0f, SplashFadeSeconds)->OnComplete([self] {
-    if (!self || !self->_splashObject) return;
-    engine::SceneObject* cover = self->_splashObject.Get();
+  FadeAlpha(splashImage_, 0.0f, SplashFadeSeconds)->OnComplete([self] {
+    if (!self || !self->splashObject_) return;
+    engine::SceneObject* cover = self->splashObject_.Get();
     cover->SetActive(false);
     // Collected first, then destroyed, so the loop never walks a list that destroying changes.
     std::vector<engine::SceneObject*> children;
@@ -45,12 +45,12 @@ void Game::FadeOutSplash() {
       children.push_back(transform->GetChild(i)->GetSceneObject());
     }
     for (engine::SceneObject* child : children) engine::Destroy(child);
-    self->_splashIcon = nullptr;
+    self->splashIcon_ = nullptr;
   });
 }
 
 engine::Routine Game::FadeOutSplashIcon() {
-  const engine::Ref<engine::SceneObject> icon = _splashIcon;
+  const engine::Ref<engine::SceneObject> icon = splashIcon_;
   if (!icon) co_return;
   Anim_Widget* group = icon->GetComponent<Anim_Widget>();
   if (!group) co_return;
@@ -64,12 +64,12 @@ engine::Routine Game::FadeOutSplashIcon() {
 engine::Routine Game::TopFadeInOut(bool isFadeIn, float dur, bool hold, Action endcall) {
   // Shared with the tween's completion, which may outlive this routine.
   auto finished = std::make_shared<bool>(true);
-  if (_splashObject && _splashImage) {
-    SetAlpha(*_splashImage, isFadeIn ? 1.0f : 0.0f);
+  if (splashObject_ && splashImage_) {
+    SetAlpha(*splashImage_, isFadeIn ? 1.0f : 0.0f);
     *finished = false;
-    _splashObject->SetActive(true);
-    const engine::Ref<engine::SceneObject> cover = _splashObject;
-    FadeAlpha(_splashImage, isFadeIn ? 0.0f : 1.0f, dur)->OnComplete([cover, hold, finished] {
+    splashObject_->SetActive(true);
+    const engine::Ref<engine::SceneObject> cover = splashObject_;
+    FadeAlpha(splashImage_, isFadeIn ? 0.0f : 1.0f, dur)->OnComplete([cover, hold, finished] {
       if (!hold && cover) cover->SetActive(false);
       *finished = true;
     });

@@ -36,7 +36,7 @@ void GameNetwork::Connect(const std::string& address, int port, ConnectResult ca
   CloseConnect();
   {
     std::lock_guard lock(queueLock_);
-    _messages.clear();
+    messages_.clear();
   }
   ++connectGeneration_;
   inflateLimit_ = MessageFrame::InflateLimit(NetworkSettings::Current());
@@ -48,10 +48,10 @@ void GameNetwork::Connect(const std::string& address, int port, ConnectResult ca
     if (callback) callback(false);
     return;
   }
-  _socketConfiged = false;
-  _crcallback = callback;
-  const ConnectState before = _connectState.exchange(ConnectState::Connecting);
-  _socket.Store(socket);
+  socketConfiged_ = false;
+  crcallback_ = callback;
+  const ConnectState before = connectState_.exchange(ConnectState::Connecting);
+  socket_.Store(socket);
   attempt_ = std::make_shared<ConnectAttempt>();
   connectingSocket_ = socket;
 
@@ -62,11 +62,11 @@ void GameNetwork::Connect(const std::string& address, int port, ConnectResult ca
       address, port,
       [this, attempt](int connectError) { OnConnectCompleted(*attempt, connectError); }, error);
   if (!started) {
-    _crcallback = nullptr;
+    crcallback_ = nullptr;
     attempt_.reset();
     connectingSocket_.reset();
-    _socket.Store(nullptr);
-    _connectState.store(before);
+    socket_.Store(nullptr);
+    connectState_.store(before);
     engine::Debug::LogWarning(Format("Connect failed, {0}\n", error));
     if (callback) callback(false);
   }
@@ -77,9 +77,9 @@ void GameNetwork::OnConnectCompleted(ConnectAttempt& attempt, int error) {
   std::lock_guard lock(attempt.lock);
   if (attempt.abandoned) return;
   attempt.completed = true;
-  _connectState.store(ConnectState::Connected);
+  connectState_.store(ConnectState::Connected);
   resultPending_.store(true);
-  if (error != 0) _connectState.store(ConnectState::None);
+  if (error != 0) connectState_.store(ConnectState::None);
   StartRecv();
 }
 
@@ -95,9 +95,9 @@ void GameNetwork::AbandonConnectAttempt() {
   }
   if (pending) {
     connectingSocket_->Close();
-    _socket.ReplaceIf(connectingSocket_, nullptr);
+    socket_.ReplaceIf(connectingSocket_, nullptr);
     // Nothing is connecting any more.
-    _connectState.store(ConnectState::None);
+    connectState_.store(ConnectState::None);
   }
   FinishConnectAttempt();
 }
@@ -109,7 +109,7 @@ void GameNetwork::FinishConnectAttempt() {
 }
 
 bool GameNetwork::IsConnected() const {
-  const std::shared_ptr<TcpSocket> socket = _socket.Load();
+  const std::shared_ptr<TcpSocket> socket = socket_.Load();
   return socket && socket->IsConnected();
 }
 
@@ -120,15 +120,15 @@ void GameNetwork::Send(std::span<const uint8_t> frame) {
         Format("socket send refused, {0} bytes are not one frame\n", frame.size()));
     return;
   }
-  const std::shared_ptr<TcpSocket> socket = _socket.Load();
+  const std::shared_ptr<TcpSocket> socket = socket_.Load();
   if (!socket) {
     engine::Debug::LogWarning("socket send failed no connection");
     return;
   }
   try {
-    if (!_socketConfiged) {
+    if (!socketConfiged_) {
       socket->SetTimeouts(kReceiveTimeoutMilliseconds, kSendTimeoutMilliseconds);
-      _socketConfiged = true;
+      socketConfiged_ = true;
     }
     socket->SendAll(frame);
   } catch (const SocketError& error) {
@@ -139,18 +139,18 @@ void GameNetwork::Send(std::span<const uint8_t> frame) {
 }
 
 void GameNetwork::SetOnMessageCall(ScriptProcessor call) {
-  _onMessageCall = std::move(call);
+  onMessageCall_ = std::move(call);
   ++onMessageCallVersion_;
 }
 
 void GameNetwork::CloseConnect() {
-  _forceStop.store(true);
+  forceStop_.store(true);
   AbandonConnectAttempt();
   resultPending_.store(false);
-  _crcallback = nullptr;
+  crcallback_ = nullptr;
 
   bool closedConnected = false;
-  if (const std::shared_ptr<TcpSocket> socket = _socket.Load(); socket && socket->IsConnected()) {
+  if (const std::shared_ptr<TcpSocket> socket = socket_.Load(); socket && socket->IsConnected()) {
     try {
       KEGUITools::LuaLog("CloseConnect #1 socket disconn.\n");
     } catch (const std::exception& error) {
@@ -159,12 +159,12 @@ void GameNetwork::CloseConnect() {
           Format("CloseConnect: the scripts' log failed, {0}\n", error.what()));
     }
     socket->Close();
-    _socket.Store(nullptr);
+    socket_.Store(nullptr);
     closedConnected = true;
   }
 
-  if (_runing.load()) {
-    _runing.store(false);
+  if (runing_.load()) {
+    runing_.store(false);
     std::thread thread;
     {
       std::lock_guard lock(threadLock_);
@@ -173,48 +173,48 @@ void GameNetwork::CloseConnect() {
       // socket or of none.
       if (recvSocket_) recvSocket_->Close();
       recvSocket_.reset();
-      thread = std::move(_recvThread);
+      thread = std::move(recvThread_);
     }
-    _needReconnect.store(false);
+    needReconnect_.store(false);
     Log::Info("CloseConnect #2 killthread start.\n");
     // The receive thread takes neither lock while it ends, so this wait cannot block it.
     if (thread.joinable()) thread.join();
     Log::Info("CloseConnect #3 killthread end.\n");
   }
 
-  _socket.Store(nullptr);
-  _forceStop.store(false);
+  socket_.Store(nullptr);
+  forceStop_.store(false);
   if (closedConnected) EventEmit("EVT.Connection.ClosedProactive");
 }
 
 void GameNetwork::DropConnect() {
-  if (_connectState.load() != ConnectState::Connecting) return;
+  if (connectState_.load() != ConnectState::Connecting) return;
   // The waiting connect then completes with an error and the pump reports false.
-  if (const std::shared_ptr<TcpSocket> socket = _socket.Exchange(nullptr)) socket->Close();
+  if (const std::shared_ptr<TcpSocket> socket = socket_.Exchange(nullptr)) socket->Close();
 }
 
 void GameNetwork::Destroy() {
   destroyed_ = true;
-  _onMessageCall = nullptr;
+  onMessageCall_ = nullptr;
   ++onMessageCallVersion_;
   CloseConnect();
   LogToConsole();
 }
 
 void GameNetwork::StartRecv() {
-  const std::shared_ptr<TcpSocket> socket = _socket.Load();
+  const std::shared_ptr<TcpSocket> socket = socket_.Load();
   if (!socket || !socket->IsConnected()) return;
   std::lock_guard lock(threadLock_);
-  if (_recvThread.joinable()) return;  // one receive thread per connection
-  _runing.store(true);
+  if (recvThread_.joinable()) return;  // one receive thread per connection
+  runing_.store(true);
   stopRequested_.store(false);
   recvSocket_ = socket;
-  _recvThread = std::thread([this, socket] { RecvThread(socket); });
+  recvThread_ = std::thread([this, socket] { RecvThread(socket); });
 }
 
 void GameNetwork::CloseOwnSocket(const std::shared_ptr<TcpSocket>& socket) {
   socket->Close();
-  _socket.ReplaceIf(socket, nullptr);
+  socket_.ReplaceIf(socket, nullptr);
 }
 
 }  // namespace orvessa

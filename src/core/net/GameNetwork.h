@@ -49,7 +49,7 @@ class GameNetwork : public MessageDisp {
   void Connect(const std::string& address, int port, ConnectResult callback,
                AddressFamily family = AddressFamily::IPv4);
   bool IsConnected() const;
-  ConnectState GetConnectState() const { return _connectState.load(); }
+  ConnectState GetConnectState() const { return connectState_.load(); }
   // Sends one complete frame (blocking). A frame that cannot be one (see
   // MessageFrame::IsSendableFrame) is refused with a warning line and nothing is sent.
   void Send(std::span<const uint8_t> frame);
@@ -87,28 +87,28 @@ class GameNetwork : public MessageDisp {
   void CloseOwnSocket(const std::shared_ptr<TcpSocket>& socket);
   void ThrowIfStopRequested() const;
 
-  std::atomic<ConnectState> _connectState{ConnectState::None};
-  std::atomic<bool> _runing{false};
+  std::atomic<ConnectState> connectState_{ConnectState::None};
+  std::atomic<bool> runing_{false};
   // Real time since start (s) of the last pump or connect-result delivery.
-  double _lastTimer = 0;
-  const double _updateDeltaTime = 0.01;
-  const double _connectWattingTime = 0.3;
-  ScriptProcessor _onMessageCall;
-  // Counts changes of _onMessageCall, so that a pump notices one made by a handler.
+  double lastTimer_ = 0;
+  const double updateDeltaTime_ = 0.01;
+  const double connectWattingTime_ = 0.3;
+  ScriptProcessor onMessageCall_;
+  // Counts changes of onMessageCall_, so that a pump notices one made by a handler.
   uint64_t onMessageCallVersion_ = 0;
   // The result callback of the current attempt. It stays on the main thread (it may hold script
   // references): the completion only flags the result as pending.
-  ConnectResult _crcallback;
+  ConnectResult crcallback_;
   std::atomic<bool> resultPending_{false};
-  std::atomic<bool> _needReconnect{false};
-  std::atomic<bool> _forceStop{false};
+  std::atomic<bool> needReconnect_{false};
+  std::atomic<bool> forceStop_{false};
 
-  // The queue lock guards _messages; held only to append one message or take the batch.
+  // The queue lock guards messages_; held only to append one message or take the batch.
   std::mutex queueLock_;
-  std::vector<GameMessage> _messages;
+  std::vector<GameMessage> messages_;
 
-  SharedSlot<TcpSocket> _socket;
-  bool _socketConfiged = false;
+  SharedSlot<TcpSocket> socket_;
+  bool socketConfiged_ = false;
   // The attempt in progress and its socket, kept until its connect thread has been joined.
   std::shared_ptr<ConnectAttempt> attempt_;
   std::shared_ptr<TcpSocket> connectingSocket_;
@@ -117,7 +117,7 @@ class GameNetwork : public MessageDisp {
 
   // Guards the receive thread's handle and socket: the connect thread may start it.
   std::mutex threadLock_;
-  std::thread _recvThread;
+  std::thread recvThread_;
   std::shared_ptr<TcpSocket> recvSocket_;
   std::atomic<bool> stopRequested_{false};
   // Copied from the settings at Connect; read by the receive thread it starts.

@@ -69,7 +69,7 @@ void GameNetwork::ReceiveExactly(TcpSocket& socket, std::span<uint8_t> buffer,
   while (filled < buffer.size()) {
     const size_t received = socket.Receive(buffer.subspan(filled));
     if (received == 0) {
-      if (_forceStop.load()) throw QuietEnd{};
+      if (forceStop_.load()) throw QuietEnd{};
       EventEmit("EVT.Connection.Closed");
       if (head) {
         LogError(Format("Remote closed the connection id:{0}, len:{1}", head->_id, head->_len));
@@ -89,7 +89,7 @@ void GameNetwork::QueueMessage(const MessageHead& head, Bytes body) {
   }
   ThrowIfStopRequested();
   std::lock_guard lock(queueLock_);
-  _messages.push_back({head, std::move(decoded.body)});
+  messages_.push_back({head, std::move(decoded.body)});
 }
 
 void GameNetwork::RecvThread(std::shared_ptr<TcpSocket> socket) {
@@ -97,14 +97,14 @@ void GameNetwork::RecvThread(std::shared_ptr<TcpSocket> socket) {
   // One header buffer for the thread's whole life.
   std::array<uint8_t, PAK_RECV_HEADLEN + 1> header{};
   try {
-    while (_runing.load()) {
+    while (runing_.load()) {
       ReceiveExactly(*socket, std::span(header).first(PAK_RECV_HEADLEN), nullptr);
       const MessageHead head = MessageFrame::DecodeHead(header);
       if (!MessageFrame::IsValidId(head._id)) {
         // Out of step with the stream: nothing after this can be read as a frame, so the
         // connection is given up (closed and reported lost) rather than left open and silent.
         LogWarning("Socket stream might be wrong");
-        _needReconnect.store(true);
+        needReconnect_.store(true);
         CloseOwnSocket(socket);
         return;
       }
@@ -117,8 +117,8 @@ void GameNetwork::RecvThread(std::shared_ptr<TcpSocket> socket) {
   } catch (const StopRequested&) {
     LogInfo("Abort thread.\n  the connection is closing");
   } catch (const SocketError& error) {
-    if (_forceStop.exchange(false)) return;
-    _needReconnect.store(true);
+    if (forceStop_.exchange(false)) return;
+    needReconnect_.store(true);
     if (error.IsDisconnect()) {
       LogInfo("Disconnect aborted");
       return;
@@ -126,9 +126,9 @@ void GameNetwork::RecvThread(std::shared_ptr<TcpSocket> socket) {
     LogInfo("Socket exception " + error.Name());
     CloseOwnSocket(socket);
   } catch (const std::exception& error) {
-    if (_forceStop.exchange(false)) return;
+    if (forceStop_.exchange(false)) return;
     LogInfo(Format("Other exception {0}", error.what()));
-    _needReconnect.store(true);
+    needReconnect_.store(true);
     CloseOwnSocket(socket);
   }
 }

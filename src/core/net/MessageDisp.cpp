@@ -54,19 +54,19 @@ void MessageDisp::LogPanel(std::string text) {
 
 void MessageDisp::PushLog(int level, std::string text) {
   std::lock_guard lock(stackLock_);
-  _logStack.push_back({level, std::move(text)});
+  logStack_.push_back({level, std::move(text)});
 }
 
 void MessageDisp::EventEmit(std::string name) {
   std::lock_guard lock(stackLock_);
-  _evtStack.push_back(std::move(name));
+  evtStack_.push_back(std::move(name));
 }
 
 void MessageDisp::HandleEvents() {
   std::vector<std::string> events;
   {
     std::lock_guard lock(stackLock_);
-    events.swap(_evtStack);
+    events.swap(evtStack_);
   }
   // Emitted after the lock is released: a handler may close or reopen the connection.
   for (auto name = events.rbegin(); name != events.rend(); ++name) KEGUITools::EmitEvent(*name);
@@ -76,7 +76,7 @@ void MessageDisp::LogToConsole() {
   std::vector<LogEntry> entries;
   {
     std::lock_guard lock(stackLock_);
-    entries.swap(_logStack);
+    entries.swap(logStack_);
   }
   for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) {
     switch (entry->level) {

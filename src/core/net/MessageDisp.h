@@ -50,8 +50,8 @@ class MessageDisp {
   std::map<int, MessageProcessor> callbacks;
   // The stack lock guards both stacks; it is held only to push or to take everything out.
   std::mutex stackLock_;
-  std::vector<std::string> _evtStack;
-  std::vector<LogEntry> _logStack;
+  std::vector<std::string> evtStack_;
+  std::vector<LogEntry> logStack_;
 };
 
 }  // namespace orvessa

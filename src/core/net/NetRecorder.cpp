@@ -121,7 +121,7 @@ NetRecorder* NetRecorder::EnsureUnder(engine::Transform* gameRoot) {
 NetRecorder::~NetRecorder() {
   // A recorder torn down without its destroy step still ends its thread before the fields
   // the thread uses go away.
-  _worker.reset();
+  worker_.reset();
 }
 
 void NetRecorder::OnRecv(int id) {
@@ -133,33 +133,33 @@ void NetRecorder::OnSend(int id) {
 }
 
 void NetRecorder::SetPid(const std::string& pid) {
-  std::lock_guard lock(_msgQueueLock);
-  _pid = pid;
+  std::lock_guard lock(msgQueueLock_);
+  pid_ = pid;
 }
 
 void NetRecorder::Report(int id, std::string_view direction) {
   if (std::find(_ignoreMsg.begin(), _ignoreMsg.end(), id) != _ignoreMsg.end()) return;
   // Before the first tick there is no writer, so no pass to wait for.
-  if (_worker && !_worker->IsTerminating()) _worker->WaitOne();
+  if (worker_ && !worker_->IsTerminating()) worker_->WaitOne();
   std::string text(direction);
   text += std::to_string(KEGUITools::GetServerTime());
-  std::lock_guard lock(_msgQueueLock);
-  _msgQueue.emplace_back(id, std::move(text));
+  std::lock_guard lock(msgQueueLock_);
+  msgQueue_.emplace_back(id, std::move(text));
 }
 
 void NetRecorder::OnEnable() {
   // Under the queue lock: a pass opened in this frame may still be writing the same file.
-  std::lock_guard lock(_msgQueueLock);
-  _dbgLogName = (fs::path(engine::Application::PersistentDataPath()) / RecordFileName).string();
+  std::lock_guard lock(msgQueueLock_);
+  dbgLogName_ = (fs::path(engine::Application::PersistentDataPath()) / RecordFileName).string();
   std::error_code error;
-  if (!fs::exists(_dbgLogName, error)) return;
-  const AppendResult result = AppendText(_dbgLogName, LogTitle);
+  if (!fs::exists(dbgLogName_, error)) return;
+  const AppendResult result = AppendText(dbgLogName_, LogTitle);
   if (!result.failure.empty()) engine::Debug::LogWarning(Format("{0}\n", result.failure));
 }
 
 void NetRecorder::OnStart() {
   try {
-    _worker = std::make_unique<Worker>(this);
+    worker_ = std::make_unique<Worker>(this);
   } catch (const std::exception& exception) {
     engine::Debug::LogError(
         Format("NetRecorder: cannot start \"{0}\": {1}\n", kThreadName, exception.what()));
@@ -167,51 +167,51 @@ void NetRecorder::OnStart() {
 }
 
 void NetRecorder::OnLateTick() {
-  if (_worker) _worker->Execute();
+  if (worker_) worker_->Execute();
 }
 
 void NetRecorder::OnDestroy() {
-  if (_worker) {
-    _worker->Terminate();
-    _worker.reset();
+  if (worker_) {
+    worker_->Terminate();
+    worker_.reset();
     return;
   }
   // No writer ever ran (destroyed before its first tick, or no thread could be started):
   // the pending records are written here instead of being dropped.
-  if (_dbgLogName.empty()) return;
+  if (dbgLogName_.empty()) return;
   const std::string failure = WritePass(true);
   if (!failure.empty()) engine::Debug::LogError(Format("{0}\n", failure));
 }
 
 std::string NetRecorder::WritePass(bool finalPass) {
-  std::lock_guard lock(_msgQueueLock);
-  if (_msgQueue.empty() && !(finalPass && !_sb.empty())) return {};
+  std::lock_guard lock(msgQueueLock_);
+  if (msgQueue_.empty() && !(finalPass && !sb_.empty())) return {};
   try {
     return SaveLogOutputFile();
   } catch (const std::exception& exception) {
     return exception.what();
   } catch (...) {
-    return "unknown failure while writing " + _dbgLogName;
+    return "unknown failure while writing " + dbgLogName_;
   }
 }
 
 std::string NetRecorder::SaveLogOutputFile() {
   ++refcnt;
-  while (!_msgQueue.empty()) {
-    const auto& [id, text] = _msgQueue.front();
+  while (!msgQueue_.empty()) {
+    const auto& [id, text] = msgQueue_.front();
     // The whole line first, so a failure to grow the buffer leaves the pair queued.
-    std::string line = _pid;
+    std::string line = pid_;
     line += '\t';
     line += std::to_string(id);
     line += '\t';
     line += text;
     line += '\n';
-    _sb += line;
-    _msgQueue.pop_front();
+    sb_ += line;
+    msgQueue_.pop_front();
   }
-  if (_sb.empty()) return {};
-  const AppendResult result = AppendText(_dbgLogName, _sb);
-  _sb.erase(0, result.written);
+  if (sb_.empty()) return {};
+  const AppendResult result = AppendText(dbgLogName_, sb_);
+  sb_.erase(0, result.written);
   return result.failure;
 }
 

@@ -90,7 +90,7 @@ class NetRecorder : public ComponentSingleton<NetRecorder> {
 
   // The writer, created on the first tick; nullptr before that, after destruction, or when
   // no thread could be started.
-  Worker* GetWorker() const { return _worker.get(); }
+  Worker* GetWorker() const { return worker_.get(); }
 
  protected:
   void OnEnable() override;
@@ -104,20 +104,20 @@ class NetRecorder : public ComponentSingleton<NetRecorder> {
   // queued, and on a final pass also when text of a failed write is left over. Returns the
   // description of a failure, empty when none.
   std::string WritePass(bool finalPass);
-  // Caller holds the queue lock. Moves every queued pair into _sb as record lines and
-  // appends _sb to the file; what was written leaves _sb, the rest stays for the next pass.
+  // Caller holds the queue lock. Moves every queued pair into sb_ as record lines and
+  // appends sb_ to the file; what was written leaves sb_, the rest stays for the next pass.
   // Returns the description of a failure, empty when none.
   std::string SaveLogOutputFile();
 
   // Text is kept and written as UTF-8 bytes, so no encoding object is needed here.
-  std::string _dbgLogName;  // full path of the record file; guarded by _msgQueueLock
-  std::string _sb;          // record lines not yet in the file; guarded by _msgQueueLock
-  std::deque<std::pair<int, std::string>> _msgQueue;  // (id, "> time" or "< time")
-  std::mutex _msgQueueLock;
-  std::string _pid{PidEmpty};  // guarded by _msgQueueLock
-  int64_t refcnt = 0;          // write passes run; guarded by _msgQueueLock
+  std::string dbgLogName_;  // full path of the record file; guarded by msgQueueLock_
+  std::string sb_;          // record lines not yet in the file; guarded by msgQueueLock_
+  std::deque<std::pair<int, std::string>> msgQueue_;  // (id, "> time" or "< time")
+  std::mutex msgQueueLock_;
+  std::string pid_{PidEmpty};  // guarded by msgQueueLock_
+  int64_t refcnt = 0;          // write passes run; guarded by msgQueueLock_
   // Last: it goes first, while the fields its thread uses still exist.
-  std::unique_ptr<Worker> _worker;
+  std::unique_ptr<Worker> worker_;
 };
 
 }  // namespace orvessa

@@ -44,7 +44,7 @@ const engine::TypeInfo& NetworkBehaviour::StaticType() {
   return type;
 }
 
-NetworkBehaviour::NetworkBehaviour() : _network(std::make_shared<GameNetwork>()) {}
+NetworkBehaviour::NetworkBehaviour() : network_(std::make_shared<GameNetwork>()) {}
 
 NetworkBehaviour::~NetworkBehaviour() = default;
 
@@ -53,26 +53,26 @@ NetworkBehaviour::~NetworkBehaviour() = default;
 void NetworkBehaviour::ConnectLogicServer(const std::string& host, int port,
                                           const lua::LuaFunction& result,
                                           const lua::LuaFunction& lost) {
-  NetworkBehaviour* live = _instance.Get();
+  NetworkBehaviour* live = instance_.Get();
   if (!live) return;
-  if (live->_network->IsConnected()) live->_network->CloseConnect();
+  if (live->network_->IsConnected()) live->network_->CloseConnect();
   // The connection delivers its result from its own pump, so it is alive when this runs.
-  GameNetwork* network = live->_network.get();
+  GameNetwork* network = live->network_.get();
   live->Connect(host, port, [network, result, lost](bool success) {
     if (success) {
       network->OnLostConnection = [lost](const std::string& text) {
         if (!lost.IsEmpty()) lost.Call1(lua::Value(text));
       };
-      _pakSendIndex = 0;
+      pakSendIndex_ = 0;
     }
     if (!result.IsEmpty()) result.Call1(lua::Value(success));
   });
 }
 
 void NetworkBehaviour::Send2LogicServer(int id, std::span<const uint8_t> body) {
-  NetworkBehaviour* live = _instance.Get();
+  NetworkBehaviour* live = instance_.Get();
   if (!live) return;
-  if (!live->_network->IsConnected()) {
+  if (!live->network_->IsConnected()) {
     engine::Debug::LogWarning(Format("Send failed, connect server first. {0}\n", id));
     return;
   }
@@ -85,23 +85,23 @@ void NetworkBehaviour::Send2LogicServer(int id, std::span<const uint8_t> body) {
                id, body.size(), Helper::MaxFrameBodyLength));
     return;
   }
-  const uint32_t sequence = _pakSendIndex + 1;  // wraps at 32 bits
+  const uint32_t sequence = pakSendIndex_ + 1;  // wraps at 32 bits
   const uint16_t messageId = static_cast<uint16_t>(id);
   const uint16_t code = Helper::MakeCrcCode(sequence, messageId, body, -1);
 
-  _pakSendIndex = sequence;
-  live->_network->Send(MessageFrame::EncodeSendFrame(sequence, code, messageId, body));
+  pakSendIndex_ = sequence;
+  live->network_->Send(MessageFrame::EncodeSendFrame(sequence, code, messageId, body));
   if (NetRecorder* recorder = Recorder()) recorder->OnSend(id);
 }
 
 void NetworkBehaviour::Disconnect() {
-  NetworkBehaviour* live = _instance.Get();
-  if (live && live->_network->IsConnected()) live->_network->CloseConnect();
+  NetworkBehaviour* live = instance_.Get();
+  if (live && live->network_->IsConnected()) live->network_->CloseConnect();
 }
 
 bool NetworkBehaviour::IsConnected() {
-  const NetworkBehaviour* live = _instance.Get();
-  return live && live->_network->IsConnected();
+  const NetworkBehaviour* live = instance_.Get();
+  return live && live->network_->IsConnected();
 }
 
 int NetworkBehaviour::NetStatu() {
@@ -109,10 +109,10 @@ int NetworkBehaviour::NetStatu() {
 }
 
 void NetworkBehaviour::EnableDisconnectOnRecvTimeOut(float seconds) {
-  NetworkBehaviour* live = _instance.Get();
+  NetworkBehaviour* live = instance_.Get();
   if (!live) return;
   IsRecvTimeOut = false;
-  live->_disconnectOnRecvTimeOut = engine::Time::RealtimeSinceStartup() + seconds;
+  live->disconnectOnRecvTimeOut_ = engine::Time::RealtimeSinceStartup() + seconds;
 }
 
 // --- instance operations ---
@@ -142,36 +142,36 @@ void NetworkBehaviour::Connect(const std::string& host, int port,
     if (result) result(false);
     return;
   }
-  _network->Connect(address, port, std::move(result), AddressFamily::IPv4);
-  _connectingTickout = KEGUITools::NowTime() + ConnectTimeOut;
+  network_->Connect(address, port, std::move(result), AddressFamily::IPv4);
+  connectingTickout_ = KEGUITools::NowTime() + ConnectTimeOut;
 }
 
 void NetworkBehaviour::DropLuaHandles() {
-  _luaFuncOnMapMessage = {};
-  _luaFuncOnMessageReceived = {};
+  luaFuncOnMapMessage_ = {};
+  luaFuncOnMessageReceived_ = {};
 }
 
 void NetworkBehaviour::ClearLuaBehaviour() {
-  LuaBehaviour* behaviour = _luaBehaviour.Get();
+  LuaBehaviour* behaviour = luaBehaviour_.Get();
   if (!behaviour) return;
-  _luaFilename = behaviour->LuaPath;
+  luaFilename_ = behaviour->LuaPath;
   DropLuaHandles();
-  _luaBehaviour = nullptr;
+  luaBehaviour_ = nullptr;
   engine::DestroyImmediate(behaviour);
   if (NetLog1 > 0) {
-    engine::Debug::LogWarning(Format("-- NetworkBehaviour ClearLua {0}\n", _luaFilename));
+    engine::Debug::LogWarning(Format("-- NetworkBehaviour ClearLua {0}\n", luaFilename_));
   }
 }
 
 void NetworkBehaviour::ReloadLuaBehaviour() {
   ClearLuaBehaviour();
-  if (_luaFilename.empty()) return;
+  if (luaFilename_.empty()) return;
   if (NetLog1 > 0) {
-    engine::Debug::LogWarning(Format("-- NetworkBehaviour ReloadLua {0}\n", _luaFilename));
+    engine::Debug::LogWarning(Format("-- NetworkBehaviour ReloadLua {0}\n", luaFilename_));
   }
   // The next tick binds the reloaded table's functions.
   LuaBehaviour* behaviour = GetSceneObject()->GetOrAddComponent<LuaBehaviour>();
-  behaviour->LuaPath = _luaFilename;
+  behaviour->LuaPath = luaFilename_;
   behaviour->Reload();
 }
 
@@ -188,20 +188,20 @@ void NetworkBehaviour::CallScript(const lua::LuaFunction& function, int id,
 }
 
 void NetworkBehaviour::OnMessage(int id, const MessageBody& body) {
-  CallScript(_luaFuncOnMessageReceived, id, body);
+  CallScript(luaFuncOnMessageReceived_, id, body);
 }
 
 void NetworkBehaviour::OnMapMessage(int id, const MessageBody& body) {
-  CallScript(_luaFuncOnMapMessage, id, body);
+  CallScript(luaFuncOnMapMessage_, id, body);
 }
 
 // --- life cycle ---
 
 void NetworkBehaviour::OnWake() {
-  if (_instance && _instance.Get() != this) {
+  if (instance_ && instance_.Get() != this) {
     engine::Debug::LogError("Instance NetworkBehaviour twice.");
   }
-  _instance = this;
+  instance_ = this;
 }
 
 void NetworkBehaviour::BindLuaBehaviour() {
@@ -211,33 +211,33 @@ void NetworkBehaviour::BindLuaBehaviour() {
   // A behaviour whose script has not produced a table yet is looked at again next tick.
   if (!behaviour || !behaviour->GetLuaTable().IsValid()) return;
   const lua::LuaTable& table = behaviour->GetLuaTable();
-  _luaBehaviour = behaviour;
-  _luaFuncOnMapMessage = table.Get(FuncOnMapMessage).AsFunction();
-  _luaFuncOnMessageReceived = table.Get(FuncOnMessageReceived).AsFunction();
-  _network->SetOnMessageCall([this](int id, const MessageBody& body) { OnMessage(id, body); });
+  luaBehaviour_ = behaviour;
+  luaFuncOnMapMessage_ = table.Get(FuncOnMapMessage).AsFunction();
+  luaFuncOnMessageReceived_ = table.Get(FuncOnMessageReceived).AsFunction();
+  network_->SetOnMessageCall([this](int id, const MessageBody& body) { OnMessage(id, body); });
 }
 
 void NetworkBehaviour::OnTick() {
-  if (_network->GetConnectState() == ConnectState::Connecting && _connectingTickout >= 1 &&
-      KEGUITools::NowTime() >= _connectingTickout) {
+  if (network_->GetConnectState() == ConnectState::Connecting && connectingTickout_ >= 1 &&
+      KEGUITools::NowTime() >= connectingTickout_) {
     if (NetLog1 > 0) engine::Debug::Log("_connectingTimeOut drop connect!\n");
-    _connectingTickout = 0;
-    _network->DropConnect();  // the attempt then reports false through the pump
+    connectingTickout_ = 0;
+    network_->DropConnect();  // the attempt then reports false through the pump
   }
 
-  if (!_luaBehaviour) BindLuaBehaviour();
+  if (!luaBehaviour_) BindLuaBehaviour();
 
   // A script may destroy this component from inside the pump; the connection stays alive
   // through these copies, and `self` tells whether this component still does.
-  const std::shared_ptr<GameNetwork> network = _network;
+  const std::shared_ptr<GameNetwork> network = network_;
   const engine::Ref<NetworkBehaviour> self(this);
   try {
     const int handed = network->UpdateMessage();
-    if (self && _disconnectOnRecvTimeOut > 0.0f) {
+    if (self && disconnectOnRecvTimeOut_ > 0.0f) {
       if (handed >= 1) {
-        _disconnectOnRecvTimeOut = 0.0f;
-      } else if (_disconnectOnRecvTimeOut <= engine::Time::RealtimeSinceStartup()) {
-        _disconnectOnRecvTimeOut = 0.0f;
+        disconnectOnRecvTimeOut_ = 0.0f;
+      } else if (disconnectOnRecvTimeOut_ <= engine::Time::RealtimeSinceStartup()) {
+        disconnectOnRecvTimeOut_ = 0.0f;
         IsRecvTimeOut = true;
         if (network->IsConnected()) network->CloseConnect();
       }
@@ -253,16 +253,16 @@ void NetworkBehaviour::OnTick() {
 
 void NetworkBehaviour::OnDestroy() {
   DropLuaHandles();
-  _luaBehaviour = nullptr;
+  luaBehaviour_ = nullptr;
   try {
-    _network->Destroy();
+    network_->Destroy();
   } catch (const std::exception& error) {
     // Closing may log through the scripts; the component goes away all the same.
     engine::Debug::LogError(
         Format("NetworkBehaviour: closing the connection failed: {0}", error.what()));
   }
-  _network->OnLostConnection = nullptr;
-  if (_instance.Get() == this) _instance = nullptr;
+  network_->OnLostConnection = nullptr;
+  if (instance_.Get() == this) instance_ = nullptr;
 }
 
 }  // namespace orvessa

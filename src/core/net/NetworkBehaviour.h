@@ -97,20 +97,20 @@ class NetworkBehaviour : public engine::Behaviour, public ILuaBehaviourOwner {
   // Pumps the connection and keeps the receive deadline; binding-layer errors go to the caller.
   void PumpMessages();
 
-  static inline uint32_t _pakSendIndex = 0;
-  static inline engine::Ref<NetworkBehaviour> _instance;
+  static inline uint32_t pakSendIndex_ = 0;
+  static inline engine::Ref<NetworkBehaviour> instance_;
 
-  lua::LuaFunction _luaFuncOnMapMessage;
-  lua::LuaFunction _luaFuncOnMessageReceived;
-  engine::Ref<LuaBehaviour> _luaBehaviour;
+  lua::LuaFunction luaFuncOnMapMessage_;
+  lua::LuaFunction luaFuncOnMessageReceived_;
+  engine::Ref<LuaBehaviour> luaBehaviour_;
   // Shared so that a pump keeps it alive even when a script destroys this component inside it.
-  std::shared_ptr<GameNetwork> _network;
+  std::shared_ptr<GameNetwork> network_;
   // Deadline of the current connect attempt on the KEGUITools::NowTime clock; 0: none.
-  int64_t _connectingTickout = 0;
+  int64_t connectingTickout_ = 0;
   // Receive deadline in real seconds since start-up; 0 or less: none.
-  float _disconnectOnRecvTimeOut = 0.0f;
+  float disconnectOnRecvTimeOut_ = 0.0f;
   // Script path of the last cleared behaviour, for reloading it.
-  std::string _luaFilename;
+  std::string luaFilename_;
 };
 
 }  // namespace orvessa

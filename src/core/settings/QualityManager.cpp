@@ -5,15 +5,15 @@
 namespace orvessa {
 
 void QualityManager::InitScreen() {
-  _initResolution = {engine::Screen::Width(), engine::Screen::Height()};
-  _lastResolution = _initResolution;
+  initResolution_ = {engine::Screen::Width(), engine::Screen::Height()};
+  lastResolution_ = initResolution_;
 }
 
 QualityManager::Resolution QualityManager::GetInitScreen() {
-  if (_initResolution.first == 0 && _initResolution.second == 0) {
+  if (initResolution_.first == 0 && initResolution_.second == 0) {
     return {engine::Screen::Width(), engine::Screen::Height()};
   }
-  return _initResolution;
+  return initResolution_;
 }
 
 }  // namespace orvessa

@@ -20,8 +20,8 @@ class QualityManager {
   static Resolution GetInitScreen();
 
  private:
-  static inline Resolution _initResolution{0, 0};
-  static inline Resolution _lastResolution{0, 0};
+  static inline Resolution initResolution_{0, 0};
+  static inline Resolution lastResolution_{0, 0};
 };
 
 }  // namespace orvessa

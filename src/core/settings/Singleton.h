@@ -11,15 +11,15 @@ template <class T>
 class Singleton {
  public:
   static T* Instance() {
-    if (!m_Instance) m_Instance = new T();
-    return m_Instance;
+    if (!instance_) instance_ = new T();
+    return instance_;
   }
 
  protected:
   Singleton() = default;
 
  private:
-  static inline T* m_Instance = nullptr;
+  static inline T* instance_ = nullptr;
 };
 
 }  // namespace orvessa
