@@ -6,10 +6,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "ScriptFixture.h"
 #include "app/Subsystems.h"
 #include "core/entry/KSGame.h"
 #include "core/lua/KEGUITools.h"
+#include "core/lua/ScriptFixture.h"
 #include "core/lua/TranslationSettings.h"
 #include "platform/engine/core/ObjectStore.h"
 #include "platform/engine/core/SceneObject.h"
