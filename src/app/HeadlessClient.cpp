@@ -11,6 +11,7 @@
 #include "platform/engine/core/SceneManager.h"
 #include "platform/engine/serial/SceneFile.h"
 #include "platform/engine/time/ClockSource.h"
+#include "platform/engine/time/FramePacer.h"
 
 namespace orvessa::app {
 
@@ -39,8 +40,13 @@ int HeadlessClient::Run() {
   engine::Debug::Log("orvessa: playing '" + scene.GetName() + "' (" +
                      std::to_string(scene.RootCount()) + " root objects)");
 
+  // Following the real clock, frames come at the engine's target frame rate and the client sleeps
+  // between them; with a fixed frame delta they come as fast as they can be stepped.
+  const bool followsRealClock = settings_.frameDelta == 0.0;
+  engine::FramePacer pacer;
   int frame = 0;
   while (settings_.frames == 0 || frame < settings_.frames) {
+    if (followsRealClock) pacer.WaitForNextFrame(engine::Application::TargetFrameRate());
     player.Step();
     ++frame;
     if (engine::Application::QuitRequested() && engine::Application::ConfirmQuit()) break;
