@@ -64,6 +64,12 @@ void RegisterCoreSubsystem() {
   bindings.Add(RegisterNetworkHttp);
   bindings.Add(RegisterLuaBehaviour);
   bindings.Add(RegisterNetworkBehaviour);
+
+  // The game-server connection's classes.
+  bindings.Add(RegisterGameMessage);
+  bindings.Add(RegisterMessageDisp);
+  bindings.Add(RegisterGameNetwork);
+  bindings.Add(RegisterNetRecorder);
 }
 
 }  // namespace orvessa

@@ -46,4 +46,10 @@ void RegisterNetworkHttp(lua::LuaState& state);
 void RegisterLuaBehaviour(lua::LuaState& state);
 void RegisterNetworkBehaviour(lua::LuaState& state);
 
+// The game-server connection's classes beside the network component.
+void RegisterGameMessage(lua::LuaState& state);
+void RegisterMessageDisp(lua::LuaState& state);
+void RegisterGameNetwork(lua::LuaState& state);
+void RegisterNetRecorder(lua::LuaState& state);
+
 }  // namespace orvessa

@@ -14,6 +14,8 @@ void RegisterDeviceSubsystem() {
   ScriptBindingList& bindings = ScriptBindingList::Shared();
   bindings.Add(RegisterAndroidReturnSupport);
   bindings.Add(RegisterSoundManager);
+  bindings.Add(RegisterFpsWatcher);
+  bindings.Add(RegisterSelfAudioPlayer);
 }
 
 }  // namespace orvessa

@@ -14,5 +14,7 @@ void RegisterDeviceSubsystem();
 // One script binding per class, defined beside its class in <Class>_lua.cpp.
 void RegisterAndroidReturnSupport(lua::LuaState& state);
 void RegisterSoundManager(lua::LuaState& state);
+void RegisterFpsWatcher(lua::LuaState& state);
+void RegisterSelfAudioPlayer(lua::LuaState& state);
 
 }  // namespace orvessa

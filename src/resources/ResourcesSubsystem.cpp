@@ -11,7 +11,16 @@ void RegisterResourcesSubsystem() {
   engine::TypeRegistry::Add(ObbDownloadHelper::StaticType());
   engine::TypeRegistry::Add(SpawnBehaviour::StaticType());
 
-  ScriptBindingList::Shared().Add(RegisterDownLoadHelper);
+  ScriptBindingList& bindings = ScriptBindingList::Shared();
+  bindings.Add(RegisterDownLoadHelper);
+  bindings.Add(RegisterKResourceModule);
+  bindings.Add(RegisterObbDownloadHelper);
+  bindings.Add(RegisterSpawnBehaviour);
+  bindings.Add(RegisterGZipHelper);
+  bindings.Add(RegisterKCrypt);
+  bindings.Add(RegisterKLzmaUtil);
+  bindings.Add(RegisterKZipTool);
+  bindings.Add(RegisterLzmaHelper);
 }
 
 }  // namespace orvessa

@@ -13,5 +13,13 @@ void RegisterResourcesSubsystem();
 
 // One script binding per class, defined beside its class in <Class>_lua.cpp.
 void RegisterDownLoadHelper(lua::LuaState& state);
+void RegisterKResourceModule(lua::LuaState& state);
+void RegisterObbDownloadHelper(lua::LuaState& state);
+void RegisterSpawnBehaviour(lua::LuaState& state);
+void RegisterGZipHelper(lua::LuaState& state);
+void RegisterKCrypt(lua::LuaState& state);
+void RegisterKLzmaUtil(lua::LuaState& state);
+void RegisterKZipTool(lua::LuaState& state);
+void RegisterLzmaHelper(lua::LuaState& state);
 
 }  // namespace orvessa

@@ -1,5 +1,6 @@
 #include "sprites/SpritesSubsystem.h"
 
+#include "core/lua/ScriptBindingList.h"
 #include "platform/engine/core/TypeRegistry.h"
 #include "sprites/web/WebSpriteRecoder.h"
 
@@ -7,6 +8,10 @@ namespace orvessa {
 
 void RegisterSpritesSubsystem() {
   engine::TypeRegistry::Add(WebSpriteRecoder::StaticType());
+
+  ScriptBindingList& bindings = ScriptBindingList::Shared();
+  bindings.Add(RegisterSpriteAtlasExtModule);
+  bindings.Add(RegisterWebSpriteRecoder);
 }
 
 }  // namespace orvessa

@@ -1,9 +1,18 @@
 #pragma once
 
+namespace lua {
+class LuaState;
+}
+
 namespace orvessa {
 
-// Registers the sprite subsystem's component types in the engine's type registry; it has no
-// script bindings of its own. Registering again is harmless.
+// Registers the sprite subsystem's component types in the engine's type registry and adds its
+// script bindings to the list the Lua host installs in every state. Registering again is
+// harmless.
 void RegisterSpritesSubsystem();
+
+// One script binding per class, defined beside its class in <Class>_lua.cpp.
+void RegisterSpriteAtlasExtModule(lua::LuaState& state);
+void RegisterWebSpriteRecoder(lua::LuaState& state);
 
 }  // namespace orvessa

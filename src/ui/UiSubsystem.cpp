@@ -22,6 +22,7 @@ void RegisterUiSubsystem() {
   bindings.Add(RegisterUILuaOutlet);
   bindings.Add(RegisterLuaUIController);
   bindings.Add(RegisterWindowInteractHelper);
+  bindings.Add(RegisterUIWindowAsset);
 }
 
 }  // namespace orvessa

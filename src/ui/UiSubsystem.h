@@ -16,5 +16,6 @@ void RegisterAnim_Widget(lua::LuaState& state);
 void RegisterUILuaOutlet(lua::LuaState& state);
 void RegisterLuaUIController(lua::LuaState& state);
 void RegisterWindowInteractHelper(lua::LuaState& state);
+void RegisterUIWindowAsset(lua::LuaState& state);
 
 }  // namespace orvessa

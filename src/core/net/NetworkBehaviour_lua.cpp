@@ -4,6 +4,7 @@
 
 #include "core/CoreSubsystem.h"
 #include "core/net/NetworkBehaviour.h"
+#include "platform/lua/Constructors.h"
 #include "platform/lua/Lua.h"
 
 namespace orvessa {
@@ -11,6 +12,13 @@ namespace orvessa {
 void RegisterNetworkBehaviour(lua::LuaState& state) {
   using lua::LuaFunction;
   lua::ClassBinder<NetworkBehaviour>(state, "NetworkBehaviour")
+      .Static("New", lua::ComponentConstructor<NetworkBehaviour>())
+      .StaticField("FuncOnMapMessage", [] { return NetworkBehaviour::FuncOnMapMessage; })
+      .StaticField("FuncOnMessageReceived", [] { return NetworkBehaviour::FuncOnMessageReceived; })
+      .StaticField("PAK_SEND_HEADLEN", [] { return NetworkBehaviour::PAK_SEND_HEADLEN; })
+      .StaticField(
+          "NetLog1", [] { return NetworkBehaviour::NetLog1; },
+          [](int value) { NetworkBehaviour::NetLog1 = value; })
       .Static("ConnectLogicServer", &NetworkBehaviour::ConnectLogicServer)
       .Static("Send2LogicServer",
               [](int id, std::string_view body) {
@@ -27,12 +35,18 @@ void RegisterNetworkBehaviour(lua::LuaState& state) {
       .StaticField(
           "ConnectTimeOut", [] { return NetworkBehaviour::ConnectTimeOut; },
           [](int64_t milliseconds) { NetworkBehaviour::ConnectTimeOut = milliseconds; })
-      .Method("Connect", [](NetworkBehaviour& network, const std::string& host, int port,
-                            const LuaFunction& result) {
-        network.Connect(host, port, [result](bool success) {
-          if (!result.IsEmpty()) result.Call1(lua::Value(success));
-        });
-      });
+      .Method("Connect",
+              [](NetworkBehaviour& network, const std::string& host, int port,
+                 const LuaFunction& result) {
+                network.Connect(host, port, [result](bool success) {
+                  if (!result.IsEmpty()) result.Call1(lua::Value(success));
+                });
+              })
+      .Method("ClearLuaBehaviour", &NetworkBehaviour::ClearLuaBehaviour)
+      .Method("ReloadLuaBehaviour", &NetworkBehaviour::ReloadLuaBehaviour)
+      // The body as a string; nil is a message without body.
+      .Method("OnMessage", &NetworkBehaviour::OnMessage)
+      .Method("OnMapMessage", &NetworkBehaviour::OnMapMessage);
 }
 
 }  // namespace orvessa

@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <cstdint>
+#include <list>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -7,6 +9,7 @@
 
 #include "core/CoreSubsystem.h"
 #include "core/net/NetworkHttp.h"
+#include "platform/lua/Constructors.h"
 #include "platform/lua/Lua.h"
 
 namespace orvessa {
@@ -104,6 +107,33 @@ void RegisterNetworkHttp(lua::LuaState& state) {
             }
           })
       .StaticField("instance", [] { return NetworkHttp::instance.Get(); })
+      .Static("New", lua::ComponentConstructor<NetworkHttp>())
+      .Static("AddressForLog", &NetworkHttp::AddressForLog)
+      // The queue as an array of request slots, head first. Reading gives copies; assigning
+      // an array replaces the queue with requests that have no completion.
+      .Property(
+          "request_list",
+          [owner](const NetworkHttp& http) {
+            std::vector<Value> requests;
+            for (const NetworkHttp::HttpRequest& request : http.request_list) {
+              requests.emplace_back(TableFromRequest(*owner, request));
+            }
+            return requests;
+          },
+          [](NetworkHttp& http, const LuaTable& requests) {
+            std::list<NetworkHttp::HttpRequest> list;
+            if (!requests.IsEmpty()) {
+              for (int64_t i = 1, count = requests.Length(); i <= count; ++i) {
+                const Value request = requests.Get(i);
+                if (request.GetKind() != Value::Kind::Table) {
+                  throw std::invalid_argument("request_list: entry " + std::to_string(i) +
+                                              " is a " + request.TypeName() + ", not a table");
+                }
+                list.push_back(RequestFromTable(request.AsTable()));
+              }
+            }
+            http.request_list = std::move(list);
+          })
       .Static("SetHttpServer",
               [](const Text& server, const Text& userParam) {
                 NetworkHttp::SetHttpServer(server.value_or(""), userParam.value_or(""));

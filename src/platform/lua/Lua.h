@@ -8,4 +8,5 @@
 #include "platform/lua/LuaFunction.h"
 #include "platform/lua/LuaState.h"
 #include "platform/lua/LuaTable.h"
+#include "platform/lua/ScriptOwned.h"
 #include "platform/lua/Value.h"

@@ -2,7 +2,10 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
+#include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -194,6 +197,52 @@ struct Stack<std::vector<uint8_t>> : detail::ReadThroughTry<std::vector<uint8_t>
   }
 };
 
+// A view of bytes reads a Lua string in place; it lives as long as the string stays on the
+// stack (a bound call's arguments do).
+template <>
+struct Stack<std::span<const uint8_t>> : detail::ReadThroughTry<std::span<const uint8_t>> {
+  static constexpr const char* kExpected = "string";
+  static bool Accepts(lua_State* L, int i) { return lua_type(L, i) == LUA_TSTRING; }
+  static bool TryRead(lua_State* L, int i, std::span<const uint8_t>& out) {
+    std::string_view view;
+    if (!Stack<std::string_view>::TryRead(L, i, view)) return false;
+    out = std::span(reinterpret_cast<const uint8_t*>(view.data()), view.size());
+    return true;
+  }
+};
+
+// A shared byte array crosses as a Lua string too; nil is "no array".
+template <>
+struct Stack<std::shared_ptr<const std::vector<uint8_t>>> {
+  using Shared = std::shared_ptr<const std::vector<uint8_t>>;
+  static constexpr const char* kExpected = "string";
+  static bool Accepts(lua_State* L, int i) {
+    return detail::IsNoneOrNil(L, i) || lua_type(L, i) == LUA_TSTRING;
+  }
+  static bool TryRead(lua_State* L, int i, Shared& out) {
+    if (detail::IsNoneOrNil(L, i)) {
+      out.reset();
+      return true;
+    }
+    std::vector<uint8_t> bytes;
+    if (!Stack<std::vector<uint8_t>>::TryRead(L, i, bytes)) return false;
+    out = std::make_shared<const std::vector<uint8_t>>(std::move(bytes));
+    return true;
+  }
+  static Shared Read(lua_State* L, int i, const char* function) {
+    Shared value;
+    if (!TryRead(L, i, value)) RaiseTypeError(L, i, kExpected, function);
+    return value;
+  }
+  static void Push(lua_State* L, const Shared& value) {
+    if (value) {
+      Stack<std::vector<uint8_t>>::Push(L, *value);
+    } else {
+      lua_pushnil(L);
+    }
+  }
+};
+
 template <>
 struct Stack<Value> {
   static constexpr const char* kExpected = "value";
@@ -335,6 +384,19 @@ struct Stack<std::vector<Value>> {
     for (const Value& value : values) {
       PushValue(L, value);
       lua_rawseti(L, -2, ++position);
+    }
+  }
+};
+
+// A dictionary returned to Lua arrives as a table of its entries.
+template <class K, class V>
+struct Stack<std::map<K, V>> {
+  static void Push(lua_State* L, const std::map<K, V>& entries) {
+    lua_createtable(L, 0, static_cast<int>(entries.size()));
+    for (const auto& [key, value] : entries) {
+      Stack<K>::Push(L, key);
+      Stack<V>::Push(L, value);
+      lua_rawset(L, -3);
     }
   }
 };

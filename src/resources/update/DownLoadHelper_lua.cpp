@@ -10,7 +10,8 @@ void RegisterDownLoadHelper(lua::LuaState& state) {
   lua::ClassBinder<>(state, "DownLoadHelper")
       .StaticField(
           "IsReconnectCoroutine", [] { return DownLoadHelper::IsReconnectCoroutine; },
-          [](int32_t value) { DownLoadHelper::IsReconnectCoroutine = value; });
+          [](int32_t value) { DownLoadHelper::IsReconnectCoroutine = value; })
+      .Static("GetMD5", &DownLoadHelper::GetMD5);
 }
 
 }  // namespace orvessa

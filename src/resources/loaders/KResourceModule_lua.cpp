@@ -1,0 +1,74 @@
+#include <string>
+#include <tuple>
+
+#include "platform/lua/EnumTable.h"
+#include "platform/lua/Lua.h"
+#include "resources/ResourcesSubsystem.h"
+#include "resources/loaders/KResourceModule.h"
+
+namespace orvessa {
+
+void RegisterKResourceModule(lua::LuaState& state) {
+  using Module = KResourceModule;
+  using FullPathType = Module::GetResourceFullPathType;
+  using Priority = KResourcePathPriorityType;
+
+  lua::BindEnum<Priority>(state, "KResourcePathPriorityType",
+                          {{"Invalid", Priority::Invalid},
+                           {"InAppPathPriority", Priority::InAppPathPriority},
+                           {"PersistentDataPathPriority", Priority::PersistentDataPathPriority}});
+  lua::BindEnum<FullPathType>(state, "KResourceModule.GetResourceFullPathType",
+                              {{"Invalid", FullPathType::Invalid},
+                               {"InApp", FullPathType::InApp},
+                               {"InDocument", FullPathType::InDocument}});
+
+  // Output parameters come back as extra results after the function's own.
+  lua::ClassBinder<>(state, "KResourceModule")
+      .StaticField(
+          "AssetKey", [] { return Module::AssetKey; },
+          [](const std::string& key) { Module::AssetKey = key; })
+      .StaticField(
+          "ResourcePathPriorityType", [] { return Module::ResourcePathPriorityType; },
+          [](Priority priority) { Module::ResourcePathPriorityType = priority; })
+      .Static("InitResourcePath", &Module::InitResourcePath)
+      .Static("ApplicationPath", &Module::ApplicationPath)
+      .Static("ProductPathWithProtocol", &Module::ProductPathWithProtocol)
+      .Static("ProductPathWithoutFileProtocol", &Module::ProductPathWithoutFileProtocol)
+      .Static("DocumentResourcesPath", &Module::DocumentResourcesPath)
+      .Static("DocumentResourcesPathWithoutFileProtocol",
+              &Module::DocumentResourcesPathWithoutFileProtocol)
+      // Two forms told apart by the count: (url, withFileProtocol, out, isLog) gives the kind
+      // of copy found and the full path ("" when not found), the out slot taking any value;
+      // (url, withFileProtocol, isLog) gives the full path, nil when not found.
+      .Static(
+          "GetResourceFullPath",
+          [](const std::string& url, bool withFileProtocol, const lua::Value&, bool isLog) {
+            std::string fullPath;
+            const FullPathType found =
+                Module::GetResourceFullPath(url, withFileProtocol, fullPath, isLog);
+            return std::make_tuple(found, fullPath);
+          },
+          [](const std::string& url, bool withFileProtocol, bool isLog) {
+            return Module::GetResourceFullPath(url, withFileProtocol, isLog);
+          })
+      .Static("ContainsResourceUrl", &Module::ContainsResourceUrl)
+      .Static("TryGetDocumentResourceUrl",
+              [](const std::string& url, bool withFileProtocol) {
+                std::string newUrl;
+                const bool found = Module::TryGetDocumentResourceUrl(url, withFileProtocol, newUrl);
+                return std::make_tuple(found, newUrl);
+              })
+      .Static("TryGetInAppStreamingUrl",
+              [](const std::string& url, bool withFileProtocol) {
+                std::string newUrl;
+                const bool found = Module::TryGetInAppStreamingUrl(url, withFileProtocol, newUrl);
+                return std::make_tuple(found, newUrl);
+              })
+      .Static("IsStreamingAssetsExists", &Module::IsStreamingAssetsExists)
+      .Static("LoadSyncFromStreamingAssets", &Module::LoadSyncFromStreamingAssets)
+      .Static("ReadAllBytes", &Module::ReadAllBytes)
+      .Static("IsUrlInsideRoots", &Module::IsUrlInsideRoots)
+      .Static("ResetStatics", &Module::ResetStatics);
+}
+
+}  // namespace orvessa

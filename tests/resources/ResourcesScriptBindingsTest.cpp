@@ -1,0 +1,112 @@
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "core/lua/ScriptFixture.h"
+#include "resources/loaders/KResourceModule.h"
+
+namespace orvessa_testing {
+namespace {
+
+using ::testing::HasSubstr;
+
+// The resource subsystem's classes as the scripts reach them, through the real bindings.
+class ResourcesScriptBindings : public ScriptFixture {
+ protected:
+  ResourcesScriptBindings() { orvessa::KResourceModule::ResetStatics(); }
+  ~ResourcesScriptBindings() override { orvessa::KResourceModule::ResetStatics(); }
+};
+
+TEST_F(ResourcesScriptBindings, TheResourceSearchGivesItsOutputParametersAsExtraResults) {
+  const std::string persistent =
+      orvessa::KResourceModule::DocumentResourcesPathWithoutFileProtocol();
+  std::filesystem::create_directories(persistent + "lua");
+  std::ofstream(persistent + "lua/main.lua") << "return 1";
+  const auto results = Run(R"(
+    local kind, path = KResourceModule.GetResourceFullPath('lua/main.lua', false, nil, false)
+    local missingKind, missingPath = KResourceModule.GetResourceFullPath('no.lua', false, nil, false)
+    local found, url = KResourceModule.TryGetDocumentResourceUrl('lua/main.lua', false)
+    return kind == KResourceModule.GetResourceFullPathType.InDocument, path,
+           missingKind, missingPath, KResourceModule.GetResourceFullPath('no.lua', false, false),
+           found, url, KResourceModule.ResourcePathPriorityType ==
+             KResourcePathPriorityType.PersistentDataPathPriority
+  )");
+  ASSERT_EQ(results.size(), 8u);
+  EXPECT_TRUE(results[0].AsBool());
+  EXPECT_EQ(results[1].AsString(), persistent + "lua/main.lua");
+  EXPECT_EQ(results[2].AsInteger(), 0);
+  EXPECT_EQ(results[3].AsString(), "");
+  EXPECT_TRUE(results[4].IsNil());
+  EXPECT_TRUE(results[5].AsBool());
+  EXPECT_EQ(results[6].AsString(), persistent + "lua/main.lua");
+  EXPECT_TRUE(results[7].AsBool());
+  // The setting is written through to the module.
+  Run("KResourceModule.ResourcePathPriorityType = KResourcePathPriorityType.InAppPathPriority");
+  EXPECT_EQ(orvessa::KResourceModule::ResourcePathPriorityType,
+            orvessa::KResourcePathPriorityType::InAppPathPriority);
+}
+
+TEST_F(ResourcesScriptBindings, CodecsRoundTripBytesWithZerosAndRaiseOnDamagedData) {
+  const auto results = Run(R"(
+    local plain = 'a\0b\0' .. string.rep('xyz', 50)
+    local gz = GZipHelper.Decompress(GZipHelper.Compress(plain))
+    local lz = LzmaHelper.Decompress(LzmaHelper.Compress(plain), 0)
+    local packed = LzmaHelper.LzmaSignature .. LzmaHelper.Compress(plain)
+    return gz == plain, lz == plain, KLzmaUtil.Decompress(LzmaHelper.Compress(plain)) == plain,
+           LzmaHelper.Matches(packed, #packed), LzmaHelper.TryDecompress(packed) == plain,
+           LzmaHelper.TryDecompress('plain') == 'plain', LzmaHelper.LzmaSignatureLen,
+           DownLoadHelper.GetMD5('')
+  )");
+  ASSERT_EQ(results.size(), 8u);
+  for (int i = 0; i < 6; ++i) EXPECT_TRUE(results[i].AsBool()) << "result " << i;
+  EXPECT_EQ(results[6].AsInteger(), 30);
+  EXPECT_EQ(results[7].AsString(), "d41d8cd98f00b204e9800998ecf8427e");
+  EXPECT_NE(ErrorOf("GZipHelper.Decompress('not gzip')"), "");
+}
+
+TEST_F(ResourcesScriptBindings, ZipEntriesAndCipherObjectsAreReachable) {
+  const std::string archive = (Folder() / "notes.zip").string();
+  state_.SetGlobal("archive", lua::Value(archive));
+  const auto results = Run(R"(
+    KZipTool.SetZipFile(archive, 'a.txt', 'hello')
+    local handle = KZipTool.CreateReadZipFile(archive)
+    local crypt, custom = KCrypt.New(), KCrypt.New('12345678')
+    return KZipTool.GetFileContentFromZip(archive, 'a.txt'),
+           KZipTool.GetFileBytesFromZip(archive, 'none'), handle ~= nil,
+           KZipTool.MarkerEntryName, crypt:DecryptDES(crypt:EncryptDES('text')),
+           crypt.CustomKeys, custom.CustomKeys, #crypt.DefaultKeys
+  )");
+  ASSERT_EQ(results.size(), 8u);
+  EXPECT_EQ(results[0].AsString(), "hello");
+  EXPECT_TRUE(results[1].IsNil());
+  EXPECT_TRUE(results[2].AsBool());
+  EXPECT_EQ(results[3].AsString(), ".Corvane");
+  EXPECT_EQ(results[4].AsString(), "text");
+  EXPECT_TRUE(results[5].IsNil());
+  EXPECT_EQ(results[6].AsString(), "12345678");
+  EXPECT_EQ(results[7].AsInteger(), 8);
+  EXPECT_THAT(ErrorOf("KCrypt.New().DefaultKeys = 'short'"), HasSubstr("takes 8 bytes"));
+}
+
+TEST_F(ResourcesScriptBindings, ComponentsAreMadeOnObjectsAndKeepTheirMembers) {
+  const auto results = Run(R"(
+    local root = SceneObject.New('Root')
+    local step = ObbDownloadHelper.New(SceneObject.New('ObbDownloadHelper'))
+    step.Transform:SetParent(root.Transform)
+    step.isNeedResume = true
+    -- The pool's base members, on a component derived from it.
+    local node = SceneObject.New('Pooled'):AddComponent('LuaUINode')
+    node:OnSpawn()
+    node:OnUnSpawn()
+    return ObbDownloadHelper.FindMain() == step, step.isNeedResume
+  )");
+  ASSERT_EQ(results.size(), 2u);
+  EXPECT_TRUE(results[0].AsBool());
+  EXPECT_TRUE(results[1].AsBool());
+}
+
+}  // namespace
+}  // namespace orvessa_testing

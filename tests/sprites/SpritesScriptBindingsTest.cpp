@@ -1,0 +1,68 @@
+#include <string>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "core/lua/ScriptFixture.h"
+#include "sprites/web/WebSpriteRecoder.h"
+
+namespace orvessa_testing {
+namespace {
+
+using ::testing::HasSubstr;
+
+// The sprite subsystem's classes as the scripts reach them, through the real bindings.
+class SpritesScriptBindings : public ScriptFixture {
+ protected:
+  SpritesScriptBindings() { orvessa::WebSpriteRecoder::ResetStatics(); }
+  ~SpritesScriptBindings() override { orvessa::WebSpriteRecoder::ResetStatics(); }
+};
+
+TEST_F(SpritesScriptBindings, TheWebPictureCacheIsReadAsCopiesAndCountedThroughTheStatics) {
+  const auto results = Run(R"(
+    WebSpriteRecoder.Push('http://h/a.png', nil, nil)
+    WebSpriteRecoder.Ref('http://h/a.png')
+    local copy = WebSpriteRecoder.webTextures['http://h/a.png']
+    copy:Ref()
+    local item = WebSpriteRecoder.TextureItem.New(nil, nil)
+    item:Ref() item:Ref() item:UnRef()
+    WebSpriteRecoder.unloadDictTime = 5
+    return WebSpriteRecoder.webTextures['http://h/a.png'].refCount, copy.refCount,
+           item.refCount, WebSpriteRecoder.unloadDictTime, WebSpriteRecoder.WebSpriteName
+  )");
+  ASSERT_EQ(results.size(), 5u);
+  EXPECT_EQ(results[0].AsInteger(), 1);
+  EXPECT_EQ(results[1].AsInteger(), 2);
+  EXPECT_EQ(results[2].AsInteger(), 1);
+  EXPECT_DOUBLE_EQ(results[3].AsNumber(), 5.0);
+  EXPECT_EQ(results[4].AsString(), "__webdown");
+  // Assigning a table of entries replaces the cache.
+  Run("WebSpriteRecoder.webTextures = {['http://h/b.png'] = WebSpriteRecoder.TextureItem.New()}");
+  ASSERT_EQ(orvessa::WebSpriteRecoder::webTextures.size(), 1u);
+  EXPECT_EQ(orvessa::WebSpriteRecoder::webTextures.count("http://h/b.png"), 1u);
+  EXPECT_THAT(ErrorOf("WebSpriteRecoder.webTextures = {x = 1}"), HasSubstr("URL to TextureItem"));
+}
+
+TEST_F(SpritesScriptBindings, ARecoderKeepsItsTargetsAndTheAtlasModuleRunsOnAHost) {
+  const auto results = Run(R"(
+    local object = SceneObject.New('Picture')
+    local recoder = WebSpriteRecoder.New(object)
+    local image = object:AddComponent('Image')
+    recoder.image = image
+    recoder.url = 'http://h/c.png'
+    local module = SpriteAtlasExtModule.New()
+    module:Init(image)
+    return recoder.image == image, recoder.sprender, recoder.url, module.InitProgress
+  )");
+  ASSERT_EQ(results.size(), 4u);
+  EXPECT_TRUE(results[0].AsBool());
+  EXPECT_TRUE(results[1].IsNil());
+  EXPECT_EQ(results[2].AsString(), "http://h/c.png");
+  EXPECT_DOUBLE_EQ(results[3].AsNumber(), 0.0);
+  Step();
+  Step();
+  EXPECT_TRUE(reports_.empty());
+}
+
+}  // namespace
+}  // namespace orvessa_testing
