@@ -70,6 +70,31 @@ void RegisterCoreSubsystem() {
   bindings.Add(RegisterMessageDisp);
   bindings.Add(RegisterGameNetwork);
   bindings.Add(RegisterNetRecorder);
+
+  // Settings and entry classes.
+  bindings.Add(RegisterAppDefine);
+  bindings.Add(RegisterAppLogMask);
+  bindings.Add(RegisterAppVersionData);
+  bindings.Add(RegisterCorvaneExtensions);
+  bindings.Add(RegisterCorvaneToolExtensions);
+  bindings.Add(RegisterKPrefs);
+  bindings.Add(RegisterKTool);
+  bindings.Add(RegisterLayerUtil);
+  bindings.Add(RegisterNewList);
+  bindings.Add(RegisterPrefesDataStore);
+  bindings.Add(RegisterQualityManager);
+  bindings.Add(RegisterSceneObjectExtensions);
+  bindings.Add(RegisterSeedRandom);
+  bindings.Add(RegisterSimpleConfig);
+  bindings.Add(RegisterTweenHelper);
+  bindings.Add(RegisterAppEngine);
+  bindings.Add(RegisterCorvaneDefaultConfigs);
+  bindings.Add(RegisterEngineConfigs);
+  bindings.Add(RegisterGame);
+  bindings.Add(RegisterGameMode);
+  bindings.Add(RegisterIModuleInitable);
+  bindings.Add(RegisterKSGame);
+  bindings.Add(RegisterLarkspanInfo);
 }
 
 }  // namespace orvessa

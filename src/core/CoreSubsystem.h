@@ -52,4 +52,29 @@ void RegisterMessageDisp(lua::LuaState& state);
 void RegisterGameNetwork(lua::LuaState& state);
 void RegisterNetRecorder(lua::LuaState& state);
 
+// Core's settings and entry classes, and the enumerations they use.
+void RegisterAppDefine(lua::LuaState& state);
+void RegisterAppLogMask(lua::LuaState& state);
+void RegisterAppVersionData(lua::LuaState& state);
+void RegisterCorvaneExtensions(lua::LuaState& state);
+void RegisterCorvaneToolExtensions(lua::LuaState& state);
+void RegisterKPrefs(lua::LuaState& state);
+void RegisterKTool(lua::LuaState& state);
+void RegisterLayerUtil(lua::LuaState& state);
+void RegisterNewList(lua::LuaState& state);
+void RegisterPrefesDataStore(lua::LuaState& state);
+void RegisterQualityManager(lua::LuaState& state);
+void RegisterSceneObjectExtensions(lua::LuaState& state);
+void RegisterSeedRandom(lua::LuaState& state);
+void RegisterSimpleConfig(lua::LuaState& state);
+void RegisterTweenHelper(lua::LuaState& state);
+void RegisterAppEngine(lua::LuaState& state);
+void RegisterCorvaneDefaultConfigs(lua::LuaState& state);
+void RegisterEngineConfigs(lua::LuaState& state);
+void RegisterGame(lua::LuaState& state);
+void RegisterGameMode(lua::LuaState& state);
+void RegisterIModuleInitable(lua::LuaState& state);
+void RegisterKSGame(lua::LuaState& state);
+void RegisterLarkspanInfo(lua::LuaState& state);
+
 }  // namespace orvessa

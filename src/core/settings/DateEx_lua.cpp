@@ -5,6 +5,7 @@
 
 #include "core/CoreSubsystem.h"
 #include "core/settings/DateEx.h"
+#include "core/settings/SettingsScriptTypes.h"
 #include "platform/lua/Lua.h"
 
 namespace orvessa {
@@ -33,11 +34,22 @@ void BindConstants(lua::ClassBinder<>& binder) {
 
 }  // namespace
 
-// Dates themselves (DateEx's Date) stay on the engine side; the scripts get the clock
-// readings, stamps and texts.
+// Dates cross as {ticks = , kind = } tables (SettingsScriptTypes.h); DateKind holds the kind
+// numbers.
 void RegisterDateEx(lua::LuaState& state) {
+  lua::ClassBinder<> kinds(state, "DateKind");
+  kinds.StaticField("Unspecified", [] { return DateKind::Unspecified; })
+      .StaticField("Local", [] { return DateKind::Local; })
+      .StaticField("Utc", [] { return DateKind::Utc; });
+
   lua::ClassBinder<> binder(state, "DateEx");
   BindConstants(binder);
+  binder.StaticField("dat0", [] { return DateEx::dat0; })
+      .Static("JavaDate", &DateEx::JavaDate)
+      .Static("ToJavaDate", &DateEx::ToJavaDate)
+      // A function from a unit key ("Day", "Hour", "Minutes", "Second") to its text; nil
+      // makes every key stand for its own text again.
+      .Static("SetLanguageLookup", &DateEx::SetLanguageLookup);
   binder.Static("Now", &DateEx::Now)
       .Static("NowMS", &DateEx::NowMS)
       .Static("ToJavaNTimeLong", &DateEx::ToJavaNTimeLong)
@@ -46,7 +58,9 @@ void RegisterDateEx(lua::LuaState& state) {
       .Static("NxtStrYyyyMMdd", &DateEx::NxtStrYyyyMMdd)
       .Static("NowStrYyyyMMddHHmm", &DateEx::NowStrYyyyMMddHHmm)
       .Static("NxtStrYyyyMMddHHmm", &DateEx::NxtStrYyyyMMddHHmm)
-      .Static("Format", [](std::string_view pattern) { return DateEx::Format(pattern); })
+      .Static(
+          "Format", [](std::string_view pattern) { return DateEx::Format(pattern); },
+          [](const Date& date, std::string_view pattern) { return DateEx::Format(date, pattern); })
       .Static("FormatByMs", &DateEx::FormatByMs)
       .Static("NewDateLong", &DateEx::NewDateLong)
       .Static("IsSameDateStr", &DateEx::IsSameDateStr)

@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "LuaFixture.h"
+#include "platform/lua/SharedObject.h"
+
+namespace lua_testing {
+namespace {
+
+// A plain C++ class the scripts hold: a counter with a step.
+struct Counter {
+  explicit Counter(int start) : value(start) {}
+  int Next() { return value += step; }
+  int value;
+  int step = 1;
+};
+
+struct Other {};
+
+}  // namespace
+}  // namespace lua_testing
+
+template <>
+struct lua::SharedClass<lua_testing::Counter> : std::true_type {};
+template <>
+struct lua::SharedClass<lua_testing::Other> : std::true_type {};
+
+namespace lua_testing {
+namespace {
+
+class LuaSharedObject : public LuaFixture {
+ protected:
+  LuaSharedObject() {
+    lua::SharedClassBinder<Counter>(state_, "Counter")
+        .Static("New",
+                [this](int start) {
+                  auto counter = std::make_shared<Counter>(start);
+                  made = counter;
+                  return counter;
+                })
+        .Static("Same", [](const std::shared_ptr<Counter>& a,
+                           const std::shared_ptr<Counter>& b) { return a == b; })
+        .Method("Next", &Counter::Next)
+        .Property("value", [](const Counter& c) { return c.value; })
+        .Property(
+            "step", [](const Counter& c) { return c.step; }, [](Counter& c, int s) { c.step = s; });
+    lua::SharedClassBinder<Other>(state_, "Other").Static("New", [] {
+      return std::make_shared<Other>();
+    });
+  }
+
+  std::weak_ptr<Counter> made;
+};
+
+TEST_F(LuaSharedObject, MethodsAndPropertiesReachTheObjectTheScriptHolds) {
+  const auto results = Run(R"(
+    local c = Counter.New(10)
+    c.step = 5
+    local first = c:Next()
+    return first, c.value, c.step, Counter.Same(c, c), c == c, tostring(c):match('^Counter: ') ~= nil
+  )");
+  ASSERT_EQ(results.size(), 6u);
+  EXPECT_EQ(results[0].AsInteger(), 15);
+  EXPECT_EQ(results[1].AsInteger(), 15);
+  EXPECT_EQ(results[2].AsInteger(), 5);
+  EXPECT_TRUE(results[3].AsBool());
+  EXPECT_TRUE(results[4].AsBool());
+  EXPECT_TRUE(results[5].AsBool());
+}
+
+TEST_F(LuaSharedObject, TheObjectLivesWhileTheScriptHoldsIt) {
+  Run("kept = Counter.New(1)");
+  state_.FullGC();
+  EXPECT_FALSE(made.expired());
+  Run("kept = nil");
+  state_.FullGC();
+  EXPECT_TRUE(made.expired());
+}
+
+TEST_F(LuaSharedObject, WrongObjectsAndReadOnlyPropertiesAreScriptErrors) {
+  EXPECT_NE(RunFailing("local c = Counter.New(1) c.Next(Other.New())")
+                .find("Counter expected, got Other"),
+            std::string::npos);
+  EXPECT_NE(RunFailing("local c = Counter.New(1) c.Next(nil)").find("Counter expected, got nil"),
+            std::string::npos);
+  EXPECT_NE(RunFailing("Counter.New(1).value = 3").find("property 'value' of Counter is read-only"),
+            std::string::npos);
+  EXPECT_NE(RunFailing("Counter.New(1).nothing = 3").find("Counter has no property 'nothing'"),
+            std::string::npos);
+  // A nil argument is a missing object where the parameter allows it.
+  EXPECT_FALSE(Run("return Counter.Same(nil, Counter.New(1))")[0].AsBool());
+}
+
+}  // namespace
+}  // namespace lua_testing
