@@ -64,6 +64,15 @@ void RegisterCoreSubsystem() {
   bindings.Add(RegisterNetworkHttp);
   bindings.Add(RegisterLuaBehaviour);
   bindings.Add(RegisterNetworkBehaviour);
+  bindings.Add(RegisterLog);
+  bindings.Add(RegisterDebuger);
+  bindings.Add(RegisterCWaitCo);
+  bindings.Add(RegisterUIWaitCo);
+  bindings.Add(RegisterKEDelegate);
+  bindings.Add(RegisterGameEventMgr);
+  bindings.Add(RegisterEventArgs);
+  bindings.Add(RegisterLuaUINode);
+  bindings.Add(RegisterLuaTools);
 }
 
 }  // namespace orvessa
