@@ -95,6 +95,16 @@ void RegisterCoreSubsystem() {
   bindings.Add(RegisterIModuleInitable);
   bindings.Add(RegisterKSGame);
   bindings.Add(RegisterLarkspanInfo);
+
+  bindings.Add(RegisterLog);
+  bindings.Add(RegisterDebuger);
+  bindings.Add(RegisterCWaitCo);
+  bindings.Add(RegisterUIWaitCo);
+  bindings.Add(RegisterKEDelegate);
+  bindings.Add(RegisterGameEventMgr);
+  bindings.Add(RegisterEventArgs);
+  bindings.Add(RegisterLuaUINode);
+  bindings.Add(RegisterLuaTools);
 }
 
 }  // namespace orvessa

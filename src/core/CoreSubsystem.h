@@ -45,6 +45,15 @@ void RegisterCFiber(lua::LuaState& state);
 void RegisterNetworkHttp(lua::LuaState& state);
 void RegisterLuaBehaviour(lua::LuaState& state);
 void RegisterNetworkBehaviour(lua::LuaState& state);
+void RegisterLog(lua::LuaState& state);
+void RegisterDebuger(lua::LuaState& state);
+void RegisterCWaitCo(lua::LuaState& state);
+void RegisterUIWaitCo(lua::LuaState& state);
+void RegisterKEDelegate(lua::LuaState& state);
+void RegisterGameEventMgr(lua::LuaState& state);
+void RegisterEventArgs(lua::LuaState& state);
+void RegisterLuaUINode(lua::LuaState& state);
+void RegisterLuaTools(lua::LuaState& state);
 
 // The game-server connection's classes beside the network component.
 void RegisterGameMessage(lua::LuaState& state);

@@ -1,8 +1,11 @@
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
+#include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/CoreSubsystem.h"
 #include "core/helper/Helper.h"
@@ -17,13 +20,59 @@ std::span<const uint8_t> BytesOf(std::string_view text) {
   return {reinterpret_cast<const uint8_t*>(text.data()), text.size()};
 }
 
+SharedBytes SharedOf(std::string_view text) {
+  return std::make_shared<const Bytes>(text.begin(), text.end());
+}
+
+// Deciphering and the script files; a length of -1 (or none) is the whole array.
+void BindDeciphering(lua::ClassBinder<>& binder) {
+  binder
+      .Static("TryZipDecompress",
+              [](std::string_view bytes, std::optional<int32_t> length) {
+                return *Helper::TryZipDecompress(SharedOf(bytes), length.value_or(-1));
+              })
+      .Static("R1DecryptBytes",
+              [](std::string_view bytes, int32_t offset) {
+                return Helper::R1DecryptBytes(BytesOf(bytes), offset);
+              })
+      .Static("TryR1Decrypt",
+              [](std::string_view bytes, std::optional<int32_t> length) {
+                return *Helper::TryR1Decrypt(SharedOf(bytes), length.value_or(-1));
+              })
+      .Static("IsCanR1Decrypt",
+              [](std::string_view bytes, std::optional<int32_t> length) {
+                return Helper::IsCanR1Decrypt(BytesOf(bytes), length.value_or(-1));
+              })
+      // The digests as an array of integers.
+      .Static("DecryptLuaCrc",
+              [] {
+                std::vector<lua::Value> digests;
+                for (uint32_t digest : Helper::DecryptLuaCrc()) digests.emplace_back(digest);
+                return digests;
+              })
+      .Static("CheckAndDeleteFile", &Helper::CheckAndDeleteFile);
+}
+
+// A script reports an error by its message, which stands for the exception.
+void BindReporting(lua::ClassBinder<>& binder) {
+  binder
+      .Static("HandleException",
+              [](const std::string& message, const std::optional<std::string>& tag) {
+                Helper::HandleException(std::runtime_error(message), tag.value_or(""));
+              })
+      .StaticField("LogDefineFile", [] { return std::string(Helper::LogDefineFile); })
+      .Static("IsLogFileName", &Helper::IsLogFileName)
+      .Static("HandleLogDefine", &Helper::HandleLogDefine);
+}
+
 }  // namespace
 
-// The toolbox's families that exist so far: tick prefixes, check codes, byte helpers, digests
-// and zlib. Failures (a range outside the bytes, damaged data) reach the script as errors.
+// The toolbox: tick prefixes, check codes, byte helpers, digests, zlib, deciphering and
+// exception reporting. Failures (a range outside the bytes, damaged data) reach the script as
+// errors.
 void RegisterHelper(lua::LuaState& state) {
-  lua::ClassBinder<>(state, "Helper")
-      .Static("Tick", &Helper::Tick)
+  lua::ClassBinder<> binder(state, "Helper");
+  binder.Static("Tick", &Helper::Tick)
       .Static("Tick1", &Helper::Tick1)
       .StaticField(
           "Channel", [] { return Helper::Channel; },
@@ -61,6 +110,8 @@ void RegisterHelper(lua::LuaState& state) {
             return Helper::ZipDecompress(BytesOf(bytes), offset.value_or(0), end.value_or(-1));
           })
       .Static("HandleScriptFileBad", &Helper::HandleScriptFileBad);
+  BindDeciphering(binder);
+  BindReporting(binder);
 }
 
 }  // namespace orvessa

@@ -20,7 +20,8 @@ void RegisterCookie(lua::LuaState& state) {
       .Static("AddSetListener", &Cookie::AddSetListener)
       .Static("RemoveSetListner", &Cookie::RemoveSetListner)
       .Static("DefaultSetter", &Cookie::DefaultSetter)
-      .Static("DefaultGetter", &Cookie::DefaultGetter);
+      .Static("DefaultGetter", &Cookie::DefaultGetter)
+      .Static("Clear", &Cookie::Clear);
 }
 
 }  // namespace orvessa

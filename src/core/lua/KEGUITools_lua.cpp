@@ -1,4 +1,5 @@
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "platform/engine/core/Component.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/core/Transform.h"
+#include "platform/engine/core/TypeRegistry.h"
 #include "platform/lua/Lua.h"
 #include "platform/ui/RectTransform.h"
 #include "ui/window/WindowInteractHelper.h"
@@ -80,6 +82,13 @@ void BindTableLookups(lua::ClassBinder<>& binder) {
             return KEGUITools::GetBaseUILua(rect ? rect->GetTransform() : nullptr);
           })
       .Static("BindOutlet", &KEGUITools::BindOutlet)
+      // The component type by its registered name; an unknown name is an error for the script.
+      .Static("GetComponentByObj",
+              [](engine::Object* object, const std::string& typeName) {
+                const engine::TypeInfo* type = engine::TypeRegistry::Find(typeName);
+                if (!type) throw std::invalid_argument("GetComponentByObj: no type " + typeName);
+                return KEGUITools::GetComponentByObj(object, *type);
+              })
       .Static("GetSceneObject", &KEGUITools::GetSceneObject);
 }
 
@@ -158,7 +167,8 @@ void BindProcess(lua::ClassBinder<>& binder) {
       .Static("NewLine", &KEGUITools::NewLine)
       .Static("DontDestroyWindow", &KEGUITools::DontDestroyWindow)
       .Static("QuitGame", &KEGUITools::QuitGame)
-      .Static("foo1", &KEGUITools::foo1);
+      .Static("foo1", &KEGUITools::foo1)
+      .Static("ResetStatics", &KEGUITools::ResetStatics);
 }
 
 // GetTranslationText takes the script's trailing arguments as one array (its last parameter).

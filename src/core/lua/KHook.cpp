@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/helper/Log.h"
+#include "core/lua/ObjectArrayValues.h"
 #include "platform/engine/core/Component.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/lua/LuaTable.h"
@@ -17,33 +18,10 @@ namespace orvessa {
 
 namespace {
 
-template <class T>
-bool TryConvert(const std::any& argument, lua::Value& out) {
-  const T* held = std::any_cast<T>(&argument);
-  if (!held) return false;
-  out = lua::Value(*held);
-  return true;
-}
-
-// The argument as a Lua value: nil, Lua values and handles, flags, numbers, texts and engine
-// objects convert; a type Lua cannot hold is nil after one error line. `position` counts
-// from 1.
-lua::Value ToLuaValue(const std::any& argument, const std::string& name, size_t position) {
-  lua::Value value;
-  if (!argument.has_value() || TryConvert<lua::Value>(argument, value) ||
-      TryConvert<std::nullptr_t>(argument, value) || TryConvert<bool>(argument, value) ||
-      TryConvert<int>(argument, value) || TryConvert<unsigned>(argument, value) ||
-      TryConvert<int64_t>(argument, value) || TryConvert<uint64_t>(argument, value) ||
-      TryConvert<long long>(argument, value) || TryConvert<float>(argument, value) ||
-      TryConvert<double>(argument, value) || TryConvert<std::string>(argument, value) ||
-      TryConvert<const char*>(argument, value) || TryConvert<lua::LuaTable>(argument, value) ||
-      TryConvert<lua::LuaFunction>(argument, value) ||
-      TryConvert<engine::Object*>(argument, value) ||
-      TryConvert<engine::SceneObject*>(argument, value) ||
-      TryConvert<engine::Component*>(argument, value) ||
-      TryConvert<engine::Ref<engine::Object>>(argument, value)) {
-    return value;
-  }
+// The argument as a Lua value; a type Lua cannot hold is nil after one error line.
+// `position` counts from 1.
+lua::Value HookArgument(const std::any& argument, const std::string& name, size_t position) {
+  if (std::optional<lua::Value> value = ToLuaValue(argument)) return *value;
   Log::Error(
       "KHook.DoHook: argument {0} of the hook {1} has a type that scripts cannot take "
       "({2}); nil is passed",
@@ -123,7 +101,8 @@ bool KHook::DoHook(const std::string& name, const ObjectArray& args) {
     if (!luaArgs) {
       luaArgs.emplace();
       luaArgs->reserve(args.size());
-      for (size_t i = 0; i < args.size(); ++i) luaArgs->push_back(ToLuaValue(args[i], name, i + 1));
+      for (size_t i = 0; i < args.size(); ++i)
+        luaArgs->push_back(HookArgument(args[i], name, i + 1));
     }
     result = FlagOf(hook.script.Call(*luaArgs));
   });

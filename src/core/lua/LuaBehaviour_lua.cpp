@@ -17,6 +17,11 @@ void RegisterLuaBehaviour(lua::LuaState& state) {
           "LuaPath", [](const LuaBehaviour& behaviour) { return behaviour.LuaPath; },
           [](LuaBehaviour& behaviour, const std::string& path) { behaviour.LuaPath = path; })
       .Method("Reload", &LuaBehaviour::Reload)
+      .Method("Init", &LuaBehaviour::Init)
+      .Static("ClearAll", &LuaBehaviour::ClearAll)
+      .Static("ReloadAll", &LuaBehaviour::ReloadAll)
+      .Static("FindTable",
+              [](engine::SceneObject* object) { return LuaBehaviour::FindTable(object); })
       .Method("GetLuaTable", [](const LuaBehaviour& behaviour) { return behaviour.GetLuaTable(); })
       .Method("GetFunction", &LuaBehaviour::GetFunction)
       .Method("CallLuaFunction",

@@ -2,6 +2,7 @@
 // and Transform. Names follow the engine's own: a Get/Set pair is a property named without
 // the prefix (GetName/SetName -> Name); everything else keeps its name.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -13,6 +14,7 @@
 #include "platform/engine/core/ObjectStore.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/core/Transform.h"
+#include "platform/engine/routine/RoutineHandle.h"
 #include "platform/lua/Lua.h"
 
 namespace orvessa {
@@ -75,7 +77,11 @@ void RegisterComponent(lua::LuaState& state) {
 
 void RegisterBehaviour(lua::LuaState& state) {
   lua::ClassBinder<engine::Behaviour>(state, "Behaviour")
-      .Property("Enabled", &engine::Behaviour::IsEnabled, &engine::Behaviour::SetEnabled);
+      .Property("Enabled", &engine::Behaviour::IsEnabled, &engine::Behaviour::SetEnabled)
+      // Stops a routine of this behaviour by the handle a timer gave the script.
+      .Method("StopRoutine", [](engine::Behaviour& behaviour, int64_t handle) {
+        behaviour.StopRoutine(engine::RoutineHandle{static_cast<uint64_t>(handle)});
+      });
 }
 
 namespace {
