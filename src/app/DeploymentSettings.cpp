@@ -1,9 +1,12 @@
 #include "DeploymentSettings.h"
 
+#include <cstdint>
 #include <fstream>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
+
+#include "SettingsReader.h"
 
 #include "core/helper/CheckCodeSettings.h"
 #include "core/lua/ToolkitSettings.h"
@@ -26,16 +29,10 @@ std::optional<std::string> ReadWhole(const std::filesystem::path& file) {
   return text.str();
 }
 
-// Copies an optional member of the expected kind; the first problem is kept.
-template <class T>
-void Take(const json& root, const char* key, T& out, std::string& problem) {
-  if (!problem.empty() || !root.contains(key)) return;
-  try {
-    out = root.at(key).get<T>();
-  } catch (const json::exception&) {
-    problem = std::string("'") + key + "' has the wrong kind of value";
-  }
-}
+// The byte limits of outside data: at least one byte, at most 4 GiB.
+constexpr int64_t kMostLimitBytes = int64_t{1} << 32;
+// A day: a request that may take longer has no limit worth the name (0 means none).
+constexpr double kMostRequestSeconds = 86400.0;
 
 }  // namespace
 
@@ -48,8 +45,9 @@ bool ApplyDeploymentSettings(const std::filesystem::path& file, std::string& err
   json root;
   try {
     root = json::parse(*text);
-  } catch (const json::parse_error&) {
-    // The parser's message may quote the text, which holds secrets.
+  } catch (const json::exception&) {
+    // A syntax error, or a number too large for any type (1e400). The parser's message may
+    // quote the text, which holds secrets.
     error = file.string() + ": not valid JSON";
     return false;
   }
@@ -65,21 +63,17 @@ bool ApplyDeploymentSettings(const std::filesystem::path& file, std::string& err
   NetworkHttpSettings http;
   TranslationSettings translation;
   std::string scriptKeyFile;
-  std::string problem;
-  Take(root, "checkCodeSaltA", checkCodes.saltA, problem);
-  Take(root, "checkCodeSaltB", checkCodes.saltB, problem);
-  Take(root, "uuidSalt", toolkit.uuidSalt, problem);
-  Take(root, "scriptKeyFile", scriptKeyFile, problem);
-  Take(root, "maxDecodedBytes", codecs.maxDecodedBytes, problem);
-  Take(root, "maxInflatedMessageBytes", network.maxInflatedBodyBytes, problem);
-  Take(root, "httpRequestTimeoutSeconds", http.requestTimeoutSeconds, problem);
-  Take(root, "translationHost", translation.host, problem);
-  Take(root, "translationSignKey", translation.signKey, problem);
-  if (problem.empty() && codecs.maxDecodedBytes == 0)
-    problem = "'maxDecodedBytes' must be positive";
-  if (problem.empty() && network.maxInflatedBodyBytes == 0) {
-    problem = "'maxInflatedMessageBytes' must be positive";
-  }
+  SettingsReader reader(root, "");
+  reader.Get("checkCodeSaltA", checkCodes.saltA);
+  reader.Get("checkCodeSaltB", checkCodes.saltB);
+  reader.Get("uuidSalt", toolkit.uuidSalt);
+  reader.Get("scriptKeyFile", scriptKeyFile);
+  reader.Whole("maxDecodedBytes", codecs.maxDecodedBytes, 1, kMostLimitBytes);
+  reader.Whole("maxInflatedMessageBytes", network.maxInflatedBodyBytes, 1, kMostLimitBytes);
+  reader.Number("httpRequestTimeoutSeconds", http.requestTimeoutSeconds, 0.0, kMostRequestSeconds);
+  reader.Get("translationHost", translation.host);
+  reader.Get("translationSignKey", translation.signKey);
+  std::string problem = reader.Problem();
   if (problem.empty() && !scriptKeyFile.empty()) {
     const std::filesystem::path keyPath = file.parent_path() / scriptKeyFile;
     const std::optional<std::string> key = ReadWhole(keyPath);

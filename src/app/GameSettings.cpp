@@ -1,5 +1,6 @@
 #include "GameSettings.h"
 
+#include <climits>
 #include <cstdlib>
 #include <fstream>
 #include <map>
@@ -7,41 +8,17 @@
 
 #include <nlohmann/json.hpp>
 
+#include "SettingsReader.h"
+
 namespace orvessa::app {
 
 namespace {
 
 using nlohmann::json;
 
-// Reads optional members with their kinds checked; the first problem is kept.
-class Reader {
- public:
-  Reader(const json& object, std::string where) : object_(object), where_(std::move(where)) {}
-
-  template <class T>
-  void Get(const char* key, T& out) {
-    if (!object_.contains(key) || !problem_.empty()) return;
-    try {
-      out = object_.at(key).get<T>();
-    } catch (const json::exception&) {
-      problem_ = where_ + "'" + key + "' has the wrong kind of value";
-    }
-  }
-  const json* Object(const char* key) {
-    if (!object_.contains(key)) return nullptr;
-    if (!object_.at(key).is_object()) {
-      if (problem_.empty()) problem_ = where_ + "'" + key + "' must be an object";
-      return nullptr;
-    }
-    return &object_.at(key);
-  }
-  std::string& Problem() { return problem_; }
-
- private:
-  const json& object_;
-  std::string where_;
-  std::string problem_;
-};
+// Screen sides and safe-area numbers are pixels of a real screen at most.
+constexpr int kMostPixels = 16384;
+constexpr double kMostDpi = 10000.0;
 
 std::string Absolute(const std::filesystem::path& folder, const std::string& path) {
   if (path.empty()) return {};
@@ -64,7 +41,8 @@ std::optional<GameSettings> LoadGameSettings(const std::filesystem::path& folder
   json root;
   try {
     root = json::parse(text.str());
-  } catch (const json::parse_error& e) {
+  } catch (const json::exception& e) {
+    // A syntax error, or a number too large for any type (1e400).
     error = file.string() + ": not valid JSON (" + e.what() + ")";
     return std::nullopt;
   }
@@ -75,7 +53,7 @@ std::optional<GameSettings> LoadGameSettings(const std::filesystem::path& folder
 
   GameSettings settings;
   settings.folder = std::filesystem::absolute(folder).lexically_normal();
-  Reader top(root, file.string() + ": ");
+  SettingsReader top(root, file.string() + ": ");
   std::string platform = "WindowsPlayer";
   top.Get("platform", platform);
   top.Get("isEditor", settings.application.isEditor);
@@ -83,9 +61,10 @@ std::optional<GameSettings> LoadGameSettings(const std::filesystem::path& folder
   top.Get("productName", settings.application.productName);
   top.Get("version", settings.application.version);
   top.Get("systemLanguage", settings.application.systemLanguage);
-  top.Get("internetReachability", settings.application.internetReachability);
-  top.Get("frames", settings.frames);
-  top.Get("frameDelta", settings.frameDelta);
+  top.Whole("internetReachability", settings.application.internetReachability,
+            engine::Application::NotReachable, engine::Application::ReachableViaLocalAreaNetwork);
+  top.Whole("frames", settings.frames, 0, GameSettings::MostFrames);
+  top.Number("frameDelta", settings.frameDelta, 0.0, GameSettings::MostFrameDeltaSeconds);
   top.Get("scenes", settings.scenes);
   top.Get("firstScene", settings.firstScene);
   std::string resources;
@@ -95,37 +74,38 @@ std::optional<GameSettings> LoadGameSettings(const std::filesystem::path& folder
 
   std::string dataPath = ".", streaming = "StreamingAssets", persistent, cache;
   if (const json* paths = top.Object("paths")) {
-    Reader reader(*paths, file.string() + ": paths.");
+    SettingsReader reader(*paths, file.string() + ": paths.");
     reader.Get("data", dataPath);
     reader.Get("streamingAssets", streaming);
     reader.Get("persistentData", persistent);
     reader.Get("temporaryCache", cache);
-    if (top.Problem().empty()) top.Problem() = reader.Problem();
+    top.Adopt(reader);
   }
   if (const json* screen = top.Object("screen")) {
-    Reader reader(*screen, file.string() + ": screen.");
-    reader.Get("width", settings.screen.width);
-    reader.Get("height", settings.screen.height);
-    reader.Get("dpi", settings.screen.dpi);
-    std::vector<float> safeArea;
-    reader.Get("safeArea", safeArea);
+    SettingsReader reader(*screen, file.string() + ": screen.");
+    reader.Whole("width", settings.screen.width, 1, kMostPixels);
+    reader.Whole("height", settings.screen.height, 1, kMostPixels);
+    reader.Number("dpi", settings.screen.dpi, 1.0, kMostDpi);
+    std::vector<double> safeArea;
+    reader.Numbers("safeArea", safeArea, 0.0, kMostPixels);
     if (safeArea.size() == 4) {
-      settings.screen.safeArea = engine::Rect(safeArea[0], safeArea[1], safeArea[2], safeArea[3]);
-    } else if (!safeArea.empty() && reader.Problem().empty()) {
-      reader.Problem() =
-          file.string() + ": screen.safeArea needs four numbers (x, y, width, height)";
+      settings.screen.safeArea =
+          engine::Rect(static_cast<float>(safeArea[0]), static_cast<float>(safeArea[1]),
+                       static_cast<float>(safeArea[2]), static_cast<float>(safeArea[3]));
+    } else if (!safeArea.empty()) {
+      reader.Fail("safeArea needs four numbers (x, y, width, height)");
     }
-    if (top.Problem().empty()) top.Problem() = reader.Problem();
+    top.Adopt(reader);
   }
   if (const json* device = top.Object("device")) {
-    Reader reader(*device, file.string() + ": device.");
+    SettingsReader reader(*device, file.string() + ": device.");
     reader.Get("model", settings.device.deviceModel);
     reader.Get("name", settings.device.deviceName);
     reader.Get("uniqueIdentifier", settings.device.deviceUniqueIdentifier);
     reader.Get("graphicsDevice", settings.device.graphicsDeviceName);
     reader.Get("operatingSystem", settings.device.operatingSystem);
-    reader.Get("systemMemory", settings.device.systemMemorySize);
-    if (top.Problem().empty()) top.Problem() = reader.Problem();
+    reader.Whole("systemMemory", settings.device.systemMemorySize, 1, INT_MAX);
+    top.Adopt(reader);
   }
   std::map<std::string, std::string> layers;
   top.Get("layers", layers);
@@ -145,14 +125,6 @@ std::optional<GameSettings> LoadGameSettings(const std::filesystem::path& folder
 
   if (!engine::ParsePlatformKind(platform, settings.application.platform)) {
     error = file.string() + ": unknown platform '" + platform + "'";
-    return std::nullopt;
-  }
-  if (settings.frames < 0 || settings.frameDelta < 0.0) {
-    error = file.string() + ": frames and frameDelta cannot be negative";
-    return std::nullopt;
-  }
-  if (settings.screen.width <= 0 || settings.screen.height <= 0) {
-    error = file.string() + ": the screen size must be positive";
     return std::nullopt;
   }
   if (settings.scenes.empty()) {

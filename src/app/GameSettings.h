@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <limits>
 #include <map>
 #include <optional>
 #include <string>
@@ -14,6 +15,11 @@ namespace orvessa::app {
 
 // What a game folder's "player.json" says about how the headless client runs it.
 struct GameSettings {
+  // The largest frame budget and game seconds per frame that player.json and the command line
+  // take.
+  static constexpr int MostFrames = std::numeric_limits<int>::max();
+  static constexpr double MostFrameDeltaSeconds = 3600.0;
+
   std::filesystem::path folder;
   engine::ApplicationSettings application;
   engine::ScreenSettings screen;

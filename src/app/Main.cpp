@@ -3,6 +3,7 @@
 //   orvessa <game-folder> [--frames N] [--frame-delta SECONDS] [--persistent FOLDER]
 //           [--deployment FILE]
 
+#include <cmath>
 #include <cstdlib>
 #include <iostream>
 #include <string>
@@ -19,10 +20,12 @@ int Usage() {
   return 2;
 }
 
-bool ParseNumber(const std::string& text, double& out) {
+// A number from 0 to `most` written in full; with `whole`, one without a fraction.
+bool ParseNumber(const std::string& text, double most, bool whole, double& out) {
   char* end = nullptr;
   out = std::strtod(text.c_str(), &end);
-  return !text.empty() && end && *end == '\0' && out >= 0.0;
+  const bool inRange = out >= 0.0 && out <= most && (!whole || out == std::trunc(out));
+  return !text.empty() && end && *end == '\0' && inRange;
 }
 
 }  // namespace
@@ -40,9 +43,11 @@ int main(int argc, char** argv) {
     if (i + 1 >= argc) return Usage();
     const std::string value = argv[++i];
     double number = 0.0;
-    if (option == "--frames" && ParseNumber(value, number)) {
+    using orvessa::app::GameSettings;
+    if (option == "--frames" && ParseNumber(value, GameSettings::MostFrames, true, number)) {
       settings->frames = static_cast<int>(number);
-    } else if (option == "--frame-delta" && ParseNumber(value, number)) {
+    } else if (option == "--frame-delta" &&
+               ParseNumber(value, GameSettings::MostFrameDeltaSeconds, false, number)) {
       settings->frameDelta = number;
     } else if (option == "--persistent") {
       settings->application.persistentDataPath = value;

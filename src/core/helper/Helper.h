@@ -110,9 +110,9 @@ class Helper {
   static bool IsLogFileName(std::string_view name);
   // Called once when the log-file writer starts its file at `logFilePath`: deletes the file
   // that drops off the end of the record (Log3, from the persistent folder), moves Log1 and
-  // Log2 down and records the new file's name as Log1. Record entries that are not log-file
-  // names are dropped with an error line and never deleted; a path whose file name is not a
-  // log-file name changes nothing. The record is replaced atomically. Main thread only.
+  // Log2 down and records the new file's name as Log1, whatever the names are. Only a Log3
+  // that is a log-file name is deleted; any other is left alone with an error line, and so is
+  // a name the record still keeps. The record is replaced atomically. Main thread only.
   static void HandleLogDefine(const std::string& logFilePath);
 };
 

@@ -110,11 +110,6 @@ bool Helper::IsLogFileName(std::string_view name) {
 
 void Helper::HandleLogDefine(const std::string& logFilePath) {
   const std::string newName = FileNamePart(logFilePath);
-  if (!IsLogFileName(newName)) {
-    Log::Error("Helper.HandleLogDefine: '{0}' is not a log file; the log-file record is unchanged",
-               logFilePath);
-    return;
-  }
   const fs::path folder = engine::Application::PersistentDataPath();
   const fs::path recordPath = folder / LogDefineFile;
 
@@ -123,25 +118,23 @@ void Helper::HandleLogDefine(const std::string& logFilePath) {
   if (fs::exists(recordPath, error)) {
     record.LoadString(DecodeTwiceOrKeep(ReadRecordText(recordPath)), LogDefineFile);
   }
-  // The record is a text anyone can edit: only names the log-file writer makes are taken, so
-  // nothing but a log file inside the log folder is ever deleted.
   std::array<std::string, kRecordKeys.size()> recorded;
-  for (size_t i = 0; i < kRecordKeys.size(); ++i) {
-    std::string name = record.Get(kRecordKeys[i], "");
-    if (!name.empty() && !IsLogFileName(name)) {
-      Log::Error(
-          "Helper.HandleLogDefine: {0} of '{1}' is '{2}', not a log file; the entry is dropped",
-          kRecordKeys[i], recordPath.string(), name);
-      name.clear();
-    }
-    recorded[i] = std::move(name);
-  }
+  for (size_t i = 0; i < kRecordKeys.size(); ++i) recorded[i] = record.Get(kRecordKeys[i], "");
 
   const std::array<std::string, kRecordKeys.size()> kept = {newName, recorded[0], recorded[1]};
   const std::string& oldest = recorded[2];
   // A name that is still kept (a restart within the same second) stays on the device.
   const bool stillKept = oldest == kept[0] || oldest == kept[1] || oldest == kept[2];
-  if (!oldest.empty() && !stillKept) DeleteLogFile(folder / oldest);
+  if (!oldest.empty() && !stillKept) {
+    // The record is a text anyone can edit: only a name the log-file writer makes is deleted,
+    // so nothing but a log file inside the log folder can ever go.
+    if (IsLogFileName(oldest)) {
+      DeleteLogFile(folder / oldest);
+    } else {
+      Log::Error("Helper.HandleLogDefine: {0} of '{1}' is '{2}', not a log file; it is not deleted",
+                 kRecordKeys[2], recordPath.string(), oldest);
+    }
+  }
 
   for (size_t i = 0; i < kRecordKeys.size(); ++i) record.SetEx(kRecordKeys[i], kept[i]);
   WriteRecordText(recordPath, std::string(kByteOrderMark) + record.SaveString());

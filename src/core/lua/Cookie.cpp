@@ -105,11 +105,9 @@ void Cookie::RemoveSetListner(const std::string& key, const lua::LuaFunction& li
 }
 
 void Cookie::DefaultSetter(const std::string& key, const lua::Value& value) {
-  if (value.IsNil()) {
-    TheStore()._hashtable.erase(key);
-  } else {
-    TheStore()._hashtable[key] = value;
-  }
+  // A nil is stored like any other value: the key then holds a value, so Get(key, function)
+  // answers with the getter's view of nil instead of the function's result.
+  TheStore()._hashtable[key] = value;
 }
 
 void Cookie::Clear() {

@@ -32,8 +32,8 @@ class Cookie {
   // The key's getter applied to the stored value (nil when none is stored), or the stored
   // value itself without a getter.
   static lua::Value Get(const std::string& key);
-  // Get(key) when a value is stored; otherwise the function's first result, which is not
-  // stored (nil for no function).
+  // Get(key) when a value is stored under the key (a stored nil included); otherwise the
+  // function's first result, which is not stored (nil for no function).
   static lua::Value Get(const std::string& key, const lua::LuaFunction& fallback);
 
   // Appends a listener (called without arguments after each Set of the key). Throws
@@ -43,7 +43,7 @@ class Cookie {
   // Removes the listener; std::runtime_error "Not exist listener" when it is not the key's.
   static void RemoveSetListner(const std::string& key, const lua::LuaFunction& listener);
 
-  // Stores the value under the key; nil removes what is stored.
+  // Stores the value under the key, nil included: the key keeps a (nil) value from then on.
   static void DefaultSetter(const std::string& key, const lua::Value& value);
   // The value unchanged.
   static lua::Value DefaultGetter(const lua::Value& value) { return value; }

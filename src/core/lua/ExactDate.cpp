@@ -3,7 +3,9 @@
 #include <array>
 #include <cstddef>
 #include <string>
+#include <vector>
 
+#include "core/settings/DatePattern.h"
 #include "platform/engine/core/AsciiText.h"
 #include "platform/engine/time/CivilTime.h"
 #include "platform/engine/time/Clock.h"
@@ -11,12 +13,6 @@
 namespace orvessa {
 
 namespace {
-
-constexpr std::array<const char*, 12> kMonthNames = {
-    "January", "February", "March",     "April",   "May",      "June",
-    "July",    "August",   "September", "October", "November", "December"};
-constexpr std::array<const char*, 7> kDayNames = {"Sunday",   "Monday", "Tuesday", "Wednesday",
-                                                  "Thursday", "Friday", "Saturday"};
 
 struct Fields {
   int year = -1;
@@ -88,12 +84,12 @@ int FullYear(int64_t twoDigits) {
   return static_cast<int>(twoDigits < 30 ? 2000 + twoDigits : 1900 + twoDigits);
 }
 
-// Reads one run of `letter` repeated `count` times.
-bool ReadField(Reader& reader, char letter, size_t count, Fields& fields) {
+// Reads one run of a pattern letter, `count` long.
+bool ReadField(Reader& reader, DateField field, size_t count, Fields& fields) {
   int64_t value = 0;
   const size_t pair = count >= 2 ? 2 : 1;
-  switch (letter) {
-    case 'y':
+  switch (field) {
+    case DateField::Year:
       if (count <= 2) {
         if (!reader.Digits(pair, 2, value)) return false;
         fields.year = FullYear(value);
@@ -103,45 +99,45 @@ bool ReadField(Reader& reader, char letter, size_t count, Fields& fields) {
         fields.year = static_cast<int>(value);
       }
       return true;
-    case 'M':
+    case DateField::Month:
       if (count >= 3) {
         int index = 0;
-        if (!reader.Name(kMonthNames, count == 3, index)) return false;
+        if (!reader.Name(kDatePatternMonthNames, count == 3, index)) return false;
         fields.month = index + 1;
         return true;
       }
       if (!reader.Digits(pair, 2, value)) return false;
       fields.month = static_cast<int>(value);
       return true;
-    case 'd':
-      if (count >= 3) return reader.Name(kDayNames, count == 3, fields.dayOfWeek);
+    case DateField::Day:
+      if (count >= 3) return reader.Name(kDatePatternDayNames, count == 3, fields.dayOfWeek);
       if (!reader.Digits(pair, 2, value)) return false;
       fields.day = static_cast<int>(value);
       return true;
-    case 'H':
-    case 'h':
-      if (count > 2 || !reader.Digits(pair, 2, value)) return false;
+    case DateField::Hour24:
+    case DateField::Hour12:
+      if (!reader.Digits(pair, 2, value)) return false;
       fields.hour = static_cast<int>(value);
-      fields.twelveHour = letter == 'h';
+      fields.twelveHour = field == DateField::Hour12;
       return true;
-    case 'm':
-      if (count > 2 || !reader.Digits(pair, 2, value)) return false;
+    case DateField::Minute:
+      if (!reader.Digits(pair, 2, value)) return false;
       fields.minute = static_cast<int>(value);
       return true;
-    case 's':
-      if (count > 2 || !reader.Digits(pair, 2, value)) return false;
+    case DateField::Second:
+      if (!reader.Digits(pair, 2, value)) return false;
       fields.second = static_cast<int>(value);
       return true;
-    case 'f':
-    case 'F': {
-      if (count > 7) return false;
+    case DateField::Fraction:
+    case DateField::FractionTrimmed: {
       size_t read = 0;
-      if (!reader.Digits(letter == 'f' ? count : 0, count, value, &read)) return false;
+      const size_t least = field == DateField::Fraction ? count : 0;
+      if (!reader.Digits(least, count, value, &read)) return false;
       for (size_t i = read; i < 7; ++i) value *= 10;
       fields.fractionTicks = value;
       return true;
     }
-    case 't': {
+    case DateField::Meridiem: {
       const bool full = count >= 2;
       for (int half = 0; half < 2; ++half) {
         const std::string_view designator = half == 0 ? "AM" : "PM";
@@ -154,64 +150,23 @@ bool ReadField(Reader& reader, char letter, size_t count, Fields& fields) {
       }
       return false;
     }
-    default:
+    case DateField::Zone:
       return false;
   }
-}
-
-bool IsPatternLetter(char c) {
-  switch (c) {
-    case 'y':
-    case 'M':
-    case 'd':
-    case 'H':
-    case 'h':
-    case 'm':
-    case 's':
-    case 'f':
-    case 'F':
-    case 't':
-    case 'z':
-    case 'K':
-      return true;
-    default:
-      return false;
-  }
+  return false;
 }
 
 bool ReadPattern(Reader& reader, std::string_view pattern, Fields& fields) {
-  size_t i = 0;
-  while (i < pattern.size()) {
-    const char c = pattern[i];
-    if (c == '\'' || c == '"') {
-      const size_t close = pattern.find(c, i + 1);
-      if (close == std::string_view::npos) return false;
-      for (size_t k = i + 1; k < close; ++k) {
-        if (!reader.Literal(pattern[k])) return false;
-      }
-      i = close + 1;
+  const std::optional<std::vector<DatePatternPiece>> pieces = SplitDatePattern(pattern);
+  if (!pieces) return false;
+  for (const DatePatternPiece& piece : *pieces) {
+    if (piece.letter) {
+      if (!ReadField(reader, piece.letter->field, piece.run, fields)) return false;
       continue;
     }
-    if (c == '\\') {
-      if (i + 1 >= pattern.size() || !reader.Literal(pattern[i + 1])) return false;
-      i += 2;
-      continue;
+    for (const char c : piece.literal) {
+      if (!reader.Literal(c)) return false;
     }
-    if (c == '%') {
-      if (i + 1 >= pattern.size() || !IsPatternLetter(pattern[i + 1])) return false;
-      if (!ReadField(reader, pattern[i + 1], 1, fields)) return false;
-      i += 2;
-      continue;
-    }
-    if (IsPatternLetter(c)) {
-      size_t count = 1;
-      while (i + count < pattern.size() && pattern[i + count] == c) ++count;
-      if (!ReadField(reader, c, count, fields)) return false;
-      i += count;
-      continue;
-    }
-    if (!reader.Literal(c)) return false;
-    ++i;
   }
   return reader.AtEnd();
 }

@@ -2,9 +2,12 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "core/helper/Log.h"
 #include "core/settings/DateExZone.h"
+#include "core/settings/DatePattern.h"
 #include "platform/engine/time/Clock.h"
 
 namespace orvessa {
@@ -31,53 +34,102 @@ std::optional<int64_t> TicksAfter(int64_t baseTicks, int64_t milliseconds) {
   return ticks;
 }
 
-void AppendPadded(std::string& out, int value, int width) {
-  std::string digits = std::to_string(value);
-  if (static_cast<int>(digits.size()) < width) out.append(width - digits.size(), '0');
+void AppendPadded(std::string& out, int64_t value, size_t width) {
+  const std::string digits = std::to_string(value);
+  if (digits.size() < width) out.append(width - digits.size(), '0');
   out += digits;
 }
 
-struct Field {
-  int value = 0;
-  int width = 0;  // 0: the run is no field
-};
-
-// The calendar field a run of one pattern letter stands for. Runs that are no field are
-// copied as they are.
-Field FieldOf(const CivilTime& fields, char letter, size_t run) {
-  if (letter == 'y') return run == 4 ? Field{fields.year, 4} : Field{};
-  if (run != 2) return Field{};
-  switch (letter) {
-    case 'M':
-      return {fields.month, 2};
-    case 'd':
-      return {fields.day, 2};
-    case 'H':
-      return {fields.hour, 2};
-    case 'm':
-      return {fields.minute, 2};
-    case 's':
-      return {fields.second, 2};
-    default:
-      return Field{};
-  }
+// A number run: 1 letter unpadded, 2 or more padded to two digits.
+void AppendNumber(std::string& out, int value, size_t run) {
+  AppendPadded(out, value, run >= 2 ? 2 : 1);
 }
 
+// A name run: 3 letters the abbreviated name, 4 or more the full one.
+void AppendName(std::string& out, const char* name, size_t run) {
+  out += run == 3 ? std::string_view(name).substr(0, 3) : std::string_view(name);
+}
+
+// One run of a pattern letter; false for a field that cannot be written (a time zone).
+bool AppendField(std::string& out, const CivilTime& fields, int64_t ticks,
+                 const DatePatternPiece& piece) {
+  const size_t run = piece.run;
+  switch (piece.letter->field) {
+    case DateField::Year:
+      if (run <= 2) {
+        AppendPadded(out, fields.year % 100, run);
+      } else {
+        AppendPadded(out, fields.year, run < 4 ? 4 : run);
+      }
+      return true;
+    case DateField::Month:
+      if (run >= 3) {
+        AppendName(out, kDatePatternMonthNames[fields.month - 1], run);
+      } else {
+        AppendNumber(out, fields.month, run);
+      }
+      return true;
+    case DateField::Day:
+      if (run >= 3) {
+        AppendName(out, kDatePatternDayNames[fields.dayOfWeek], run);
+      } else {
+        AppendNumber(out, fields.day, run);
+      }
+      return true;
+    case DateField::Hour24:
+      AppendNumber(out, fields.hour, run);
+      return true;
+    case DateField::Hour12:
+      AppendNumber(out, fields.hour % 12 == 0 ? 12 : fields.hour % 12, run);
+      return true;
+    case DateField::Minute:
+      AppendNumber(out, fields.minute, run);
+      return true;
+    case DateField::Second:
+      AppendNumber(out, fields.second, run);
+      return true;
+    case DateField::Fraction:
+    case DateField::FractionTrimmed: {
+      // The fraction's first `run` digits of its seven, cut, not rounded.
+      int64_t divisor = 1;
+      for (size_t i = run; i < 7; ++i) divisor *= 10;
+      std::string digits;
+      const bool inCalendar = ticks >= 0 && ticks <= CivilTime::MaxTicks;
+      AppendPadded(digits, inCalendar ? ticks % Clock::TicksPerSecond / divisor : 0, run);
+      if (piece.letter->field == DateField::FractionTrimmed) {
+        digits.erase(digits.find_last_not_of('0') + 1);
+      }
+      out += digits;
+      return true;
+    }
+    case DateField::Meridiem: {
+      const std::string_view designator = fields.hour < 12 ? "AM" : "PM";
+      out += run >= 2 ? designator : designator.substr(0, 1);
+      return true;
+    }
+    case DateField::Zone:
+      return false;
+  }
+  return false;
+}
+
+// The ticks in the pattern; empty, with an error line, for a pattern that cannot be written.
 std::string FormatTicks(int64_t ticks, std::string_view pattern) {
+  const std::optional<std::vector<DatePatternPiece>> pieces = SplitDatePattern(pattern);
+  if (!pieces) {
+    Log::Error("DateEx.Format: '{0}' is not a date pattern", std::string(pattern));
+    return std::string();
+  }
   const CivilTime fields = Date{ticks, DateKind::Unspecified}.Fields();
   std::string out;
-  size_t i = 0;
-  while (i < pattern.size()) {
-    const char letter = pattern[i];
-    size_t run = 1;
-    while (i + run < pattern.size() && pattern[i + run] == letter) ++run;
-    const Field field = FieldOf(fields, letter, run);
-    if (field.width > 0) {
-      AppendPadded(out, field.value, field.width);
-    } else {
-      out.append(pattern.substr(i, run));
+  for (const DatePatternPiece& piece : *pieces) {
+    if (!piece.letter) {
+      out += piece.literal;
+    } else if (!AppendField(out, fields, ticks, piece)) {
+      Log::Error("DateEx.Format: '{0}' asks for a time zone, which dates here do not carry",
+                 std::string(pattern));
+      return std::string();
     }
-    i += run;
   }
   return out;
 }

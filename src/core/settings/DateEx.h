@@ -71,7 +71,9 @@ class DateEx {
   static std::string NxtStrYyyyMMddHHmm();
 
   // --- Conversions and formatting ---
-  // Patterns use "yyyy", "MM", "dd", "HH", "mm" and "ss"; every other character is copied.
+  // Patterns use the date-pattern letters of DatePattern.h, as ParesStrToDate reads them;
+  // every other character is copied. A malformed pattern, or one with a time-zone letter,
+  // gives the empty text and an error line.
   static std::string Format(std::string_view pattern);
   static std::string Format(const Date& date, std::string_view pattern);
   // 1970-01-01 00:00 plus the milliseconds, without zone conversion (a server time shows as

@@ -19,6 +19,7 @@
 #include "resources/obb/ObbDownloadHelper.h"
 #include "resources/update/DownLoadHelper.h"
 #include "sprites/SpriteAtlasExtModule.h"
+#include "support/lua/LuaTestHelpers.h"
 
 namespace {
 
@@ -104,6 +105,47 @@ TEST_F(GameTest, MissingLauncherIsReported) {
   ASSERT_NE(LoadEntry(), nullptr);
   StepFrames(6);
   EXPECT_TRUE(log_.Contains("Not exist Lua: Lua/Launcher.lua.bytes"));
+}
+
+// The scripts' "GameConfig.Net_Log", 0 wherever the scripts leave it out.
+TEST_F(GameTest, NetLogIsReadFromTheScriptsGameConfig) {
+  Game* game = LoadEntry();
+  ASSERT_NE(game, nullptr);
+  lua::LuaState& scripts = orvessa::LuaModule::Instance()->State();
+  struct Case {
+    const char* scriptSets;
+    int netLog;
+  };
+  const Case cases[] = {
+      {"GameConfig = nil", 0},
+      {"GameConfig = 5", 0},
+      {"GameConfig = {}", 0},
+      {"GameConfig = { Net_Log = nil, Other = 4 }", 0},
+      {"GameConfig = { Net_Log = 3 }", 3},
+      {"GameConfig = setmetatable({}, { __index = { Net_Log = 2 } })", 2},
+  };
+  for (const Case& c : cases) {
+    testing_support::RunChunk(scripts, c.scriptSets);
+    EXPECT_EQ(game->GetNetLog(), c.netLog) << c.scriptSets;
+  }
+  testing_support::RunChunk(scripts, "GameConfig = nil");
+}
+
+TEST_F(GameTest, PulseStepUpdateSendsTheStepToTheScripts) {
+  Game* game = LoadEntry();
+  ASSERT_NE(game, nullptr);
+  lua::LuaState& scripts = orvessa::LuaModule::Instance()->State();
+  testing_support::RunChunk(scripts, R"(
+    heard = {}
+    Events = { Emit = function(self, name, step, ...)
+      heard[#heard + 1] = name .. ':' .. math.type(step) .. ' ' .. step .. '+' .. select('#', ...)
+    end }
+  )");
+  game->PulseStepUpdate(1);
+  game->PulseStepUpdate(-7);
+  EXPECT_EQ(testing_support::RunChunk(scripts, "return table.concat(heard, ', ')")[0].AsString(),
+            "EUI.Down.PulseStepUpdate:integer 1+0, EUI.Down.PulseStepUpdate:integer -7+0");
+  testing_support::RunChunk(scripts, "Events = nil heard = nil");
 }
 
 TEST_F(GameTest, TwoQuitCallsQuitOnce) {

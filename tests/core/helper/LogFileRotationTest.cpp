@@ -128,7 +128,7 @@ TEST_F(LogFileRotation, AFileTheRecordStillNamesIsKept) {
 
 // The record is a text anyone can edit. Victims are placed where each hostile name would
 // lead if it were taken as a path from the log folder.
-TEST_F(LogFileRotation, AHostileOldestEntryDeletesNothingAndIsDropped) {
+TEST_F(LogFileRotation, AHostileOldestEntryDeletesNothing) {
   const fs::path outside = Persistent().parent_path();
   const fs::path absoluteVictim = outside / "victim.txt";
   const std::vector<std::string> hostile = {
@@ -172,20 +172,27 @@ TEST_F(LogFileRotation, AHostileOldestEntryDeletesNothingAndIsDropped) {
   EXPECT_TRUE(fs::exists("/etc/passwd"));
 }
 
-TEST_F(LogFileRotation, BadNewerEntriesAreDroppedInsteadOfMovedDown) {
-  WriteFile(Persistent().parent_path() / "x", "x");
+// Every name moves down as it is; only the deletion at the end of the record is confined to
+// log-file names.
+TEST_F(LogFileRotation, OtherNamesMoveDownAndAreNeverDeleted) {
+  const fs::path outside = Persistent().parent_path() / "x";
+  WriteFile(outside, "x");
+  WriteFile(Persistent() / kLogB, "b\n");
   WriteRecord(std::string("Log1=../x\nLog2=") + kLogA + "\nLog3=" + kLogB + "\n");
   StartLogFile(kLogC);
-  EXPECT_EQ(Record(), (Names{kLogC, "", kLogA}));
-  EXPECT_EQ(log_.Errors().size(), 1u);
+  EXPECT_EQ(Record(), (Names{kLogC, "../x", kLogA}));
+  EXPECT_FALSE(InLogFolder(kLogB));
+  EXPECT_TRUE(log_.Errors().empty());
 
-  // The dropped entry never reaches Log3, so a later start cannot delete it either.
-  log_.Clear();
-  WriteRecord(std::string("Log1=") + kLogC + "\nLog2=../x\nLog3=" + kLogA + "\n");
   StartLogFile(kLogD);
-  EXPECT_EQ(Record(), (Names{kLogD, kLogC, ""}));
-  EXPECT_EQ(log_.Errors().size(), 1u);
-  EXPECT_TRUE(fs::exists(Persistent().parent_path() / "x"));
+  EXPECT_EQ(Record(), (Names{kLogD, kLogC, "../x"}));
+
+  // "../x" drops off the end now: it is not a log-file name, so it stays where it is.
+  StartLogFile(kLogA);
+  EXPECT_EQ(Record(), (Names{kLogA, kLogD, kLogC}));
+  EXPECT_TRUE(fs::exists(outside));
+  ASSERT_EQ(log_.Errors().size(), 1u);
+  EXPECT_NE(log_.Errors()[0].find("../x"), std::string::npos) << log_.Errors()[0];
 }
 
 TEST_F(LogFileRotation, AMissingOrGarbledRecordStartsFresh) {
@@ -230,15 +237,19 @@ TEST_F(LogFileRotation, AFailedWriteLeavesThePreviousRecordWhole) {
   EXPECT_EQ(log_.Errors().size(), 1u);
 }
 
-TEST_F(LogFileRotation, APathThatIsNotALogFileChangesNothing) {
-  const std::string previous = std::string("Log1=") + kLogB + "\nLog2=" + kLogA + "\nLog3=" + kLogA;
-  WriteRecord(previous);
+// The writer's file is recorded under whatever name it has; such a name is only never deleted.
+TEST_F(LogFileRotation, ANewFileWithAnotherNameIsRecordedToo) {
+  WriteRecord(std::string("Log1=") + kLogB + "\nLog2=" + kLogA + "\nLog3=" + kLogA);
   WriteFile(Persistent() / kLogA, "a\n");
 
-  Helper::HandleLogDefine((Persistent() / "notes.txt").string());
-
-  EXPECT_EQ(ReadFile(RecordPath()), previous);
+  StartLogFile("notes.txt");
+  EXPECT_EQ(Record(), (Names{"notes.txt", kLogB, kLogA}));
   EXPECT_TRUE(InLogFolder(kLogA));
+  StartLogFile(kLogC);
+  StartLogFile(kLogD);
+  EXPECT_EQ(Record(), (Names{kLogD, kLogC, "notes.txt"}));
+  StartLogFile(kLogA);
+  EXPECT_TRUE(InLogFolder("notes.txt"));
   EXPECT_EQ(log_.Errors().size(), 1u);
 }
 

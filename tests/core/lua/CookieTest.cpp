@@ -79,13 +79,20 @@ TEST_F(Cookie, GetWithAFunctionStoresNothing) {
   EXPECT_EQ(Calls(), "made");
 }
 
-TEST_F(Cookie, SettingNilForgetsTheValue) {
+// Setting nil stores nil: the key holds a value from then on, so a fallback function is no
+// longer asked, and the getter sees nil.
+TEST_F(Cookie, SettingNilStoresNilUnderTheKey) {
   Run(R"(
     Cookie.Set('k', 5)
     Cookie.Set('k', nil)
-    value = Cookie.Get('k', function() return 'fallback' end)
+    value = Cookie.Get('k', function() note('fallback called') return 'fallback' end)
+    Cookie.Define('shaped', function(v) return v == nil and 'none' or v end, nil)
+    Cookie.Set('shaped', nil)
+    shaped = Cookie.Get('shaped', function() note('fallback called') return 'fallback' end)
   )");
-  EXPECT_EQ(Global("value").AsString(), "fallback");
+  EXPECT_TRUE(Global("value").IsNil());
+  EXPECT_EQ(Global("shaped").AsString(), "none");
+  EXPECT_EQ(Calls(), "");
 }
 
 TEST_F(Cookie, ListenerMistakesAreErrorsForTheScript) {

@@ -186,18 +186,31 @@ TEST_F(ScriptLoader, CompressedScriptsAreUnpackedByTheConfiguredCodec) {
   }
 }
 
+// The scripts hear of it through "EVT.Game.FoundBadScriptFile" on the toolkit's script state.
 TEST_F(ScriptLoader, CorruptCompressedScriptIsReportedAndNotRun) {
+  lua::LuaState& scripts = Host::Instance()->State();
+  testing_support::RunChunk(scripts, R"(
+    heard = {}
+    Events = { Emit = function(self, name, ...)
+      heard[#heard + 1] = name .. '/' .. select('#', ...) .. '/' .. tostring(self == Events)
+    end }
+  )");
   const Bytes damaged = Packed(TextBytes("this is not compressed data at all"));
   for (const int mode : {1, 2}) {
     Configure("LuaCompress=" + std::to_string(mode) + "\n");
     log_.Clear();
+    testing_support::RunChunk(scripts, "heard = {}");
     Host module;
     lua::Value result = lua::Value("untouched");
     EXPECT_FALSE(module.ExecuteScript(damaged, "Lua/Damaged.lua.bytes", result)) << mode;
     EXPECT_TRUE(result.IsNil());
     EXPECT_TRUE(log_.Contains("Load lua file failed, ")) << mode;
     EXPECT_TRUE(log_.Errors().empty()) << log_.Errors().front();
+    EXPECT_EQ(testing_support::RunChunk(scripts, "return table.concat(heard, ' ')")[0].AsString(),
+              "EVT.Game.FoundBadScriptFile/1/true")
+        << mode;
   }
+  testing_support::RunChunk(scripts, "Events = nil heard = nil");
 }
 
 TEST_F(ScriptLoader, CompressionSettingIsReadOnceForTheModule) {

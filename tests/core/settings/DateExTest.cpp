@@ -5,8 +5,11 @@
 #include <limits>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 
+#include "core/lua/ExactDate.h"
 #include "platform/engine/time/CivilTime.h"
 #include "platform/engine/time/Clock.h"
 #include "platform/engine/time/ClockSource.h"
@@ -209,8 +212,8 @@ TEST_F(DateExFixture, FormatByMsShowsUtcClockTimeInAnyZone) {
       {1609459200000, DateEx::fmt_MM_dd_HH_mm, "01-01 00:00"},
       {1609459200000, DateEx::fmt_HH_mm_ss, "00:00:00"},
       {-62135596800000, DateEx::fmt_yyyy_MM_dd_HH_mm_ss, "0001-01-01 00:00:00"},
-      // Characters that are no field are copied, runs of other lengths too.
-      {1609459200000, "yyyy年MM月dd日 yy", "2021年01月01日 yy"},
+      // Characters that are no pattern letter are copied.
+      {1609459200000, "yyyy年MM月dd日", "2021年01月01日"},
   };
   for (int zone : {8, -5}) {
     SetZoneHours(zone);
@@ -220,6 +223,57 @@ TEST_F(DateExFixture, FormatByMsShowsUtcClockTimeInAnyZone) {
     }
   }
   EXPECT_TRUE(log_.Errors().empty());
+}
+
+// Format writes every letter the toolkit's exact date reader reads, and the reader reads back
+// what Format wrote.
+TEST_F(DateExFixture, FormatWritesThePatternLettersTheDateReaderReads) {
+  // 2009-06-05 (a Friday) 13:04:07.0891234 and 2024-11-30 (a Saturday) 00:00:09.5.
+  const int64_t friday = At(2009, 6, 5, 13, 4, 7, 89) + 1234;
+  const int64_t saturday = At(2024, 11, 30, 0, 0, 9, 500);
+  struct Case {
+    const char* pattern;
+    const char* friday;
+    const char* saturday;
+  };
+  const Case cases[] = {
+      {"yyyy-MM-dd HH:mm:ss", "2009-06-05 13:04:07", "2024-11-30 00:00:09"},
+      {"yy/M/d H:m:s", "09/6/5 13:4:7", "24/11/30 0:0:9"},
+      {"y yyyyy", "9 02009", "24 02024"},
+      {"ddd, dd MMM yyyy", "Fri, 05 Jun 2009", "Sat, 30 Nov 2024"},
+      {"dddd d MMMM yyyy", "Friday 5 June 2009", "Saturday 30 November 2024"},
+      {"yyyyMMdd hh:mm:ss tt", "20090605 01:04:07 PM", "20241130 12:00:09 AM"},
+      {"yyyyMMdd h:mm:ss t", "20090605 1:04:07 P", "20241130 12:00:09 A"},
+      {"yyyyMMddHHmmss.fffffff", "20090605130407.0891234", "20241130000009.5000000"},
+      {"yyyyMMddHHmmss.f", "20090605130407.0", "20241130000009.5"},
+      {"yyyyMMddHHmmss.FFFFFFF", "20090605130407.0891234", "20241130000009.5"},
+      {R"('yyyy'yyyy\\MM%d "HH"HH:mm:ss)", R"(yyyy2009\065 HH13:04:07)",
+       R"(yyyy2024\1130 HH00:00:09)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pattern);
+    for (const auto& [ticks, text] :
+         {std::pair{friday, c.friday}, std::pair{saturday, c.saturday}}) {
+      EXPECT_EQ(DateEx::Format(Date{ticks, DateKind::Unspecified}, c.pattern), text);
+      const std::optional<int64_t> read = orvessa::ParseExactDate(text, c.pattern);
+      ASSERT_TRUE(read.has_value()) << text;
+      // The reader gets back what the pattern keeps: no fraction beyond its digits.
+      EXPECT_EQ(DateEx::Format(Date{*read, DateKind::Unspecified}, c.pattern), text);
+    }
+  }
+  EXPECT_TRUE(log_.Errors().empty());
+}
+
+TEST_F(DateExFixture, FormatRefusesPatternsItCannotWrite) {
+  const Date date{At(2021, 1, 1), DateKind::Unspecified};
+  for (const char* pattern :
+       {"yyyy-MM-dd zzz", "HH:mm K", "HHH", "ss.ffffffff", "'open", "d\\", "yyyy%"}) {
+    SCOPED_TRACE(pattern);
+    log_.Clear();
+    EXPECT_EQ(DateEx::Format(date, pattern), "");
+    EXPECT_EQ(log_.Errors().size(), 1u);
+    EXPECT_FALSE(orvessa::ParseExactDate("2021-01-01", pattern).has_value());
+  }
 }
 
 TEST_F(DateExFixture, JavaDateCountsFromTheSecondOfJanuary) {

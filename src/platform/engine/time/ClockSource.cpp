@@ -32,8 +32,11 @@ int64_t SystemClockSource::UtcTicks() {
 int64_t SystemClockSource::UtcOffsetTicks(int64_t utcTicks) {
   const time_t unixSeconds =
       static_cast<time_t>(FloorDivide(utcTicks - Clock::UnixEpochTicks, Clock::TicksPerSecond));
-  // localtime_r need not look at TZ again; tzset makes a changed TZ take effect.
-  tzset();
+  {
+    // localtime_r keeps the zone it read first; tzset reads it again.
+    std::lock_guard lock(zoneMutex_);
+    if (zoneWatch_.NeedsReading(MonotonicSeconds())) tzset();
+  }
   std::tm local{};
   if (localtime_r(&unixSeconds, &local) == nullptr) return 0;
   return static_cast<int64_t>(local.tm_gmtoff) * Clock::TicksPerSecond;

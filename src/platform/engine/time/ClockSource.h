@@ -5,6 +5,8 @@
 #include <functional>
 #include <mutex>
 
+#include "platform/engine/time/TimeZoneWatch.h"
+
 namespace engine {
 
 // Where every clock of the engine reads the time. The app uses the system clocks; tests install
@@ -24,8 +26,9 @@ class ClockSource {
 
 // The operating system's clocks: the steady clock for monotonic time (counted from the
 // construction of this source), the system clock for UTC, and the local time zone for the
-// offset. The offset is looked up for the moment asked about, so the TZ variable and daylight
-// saving changes are honoured.
+// offset. The offset is looked up for the moment asked about, so daylight saving changes are
+// honoured; the zone itself is read again only when it can have changed (TimeZoneWatch): a
+// changed TZ at the next reading, a changed system zone within a few seconds.
 class SystemClockSource final : public ClockSource {
  public:
   SystemClockSource();
@@ -35,6 +38,8 @@ class SystemClockSource final : public ClockSource {
 
  private:
   std::chrono::steady_clock::time_point start_;
+  std::mutex zoneMutex_;
+  TimeZoneWatch zoneWatch_;
 };
 
 // A clock that moves only when told to, for tests. Thread-safe.

@@ -2,14 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <chrono>
 #include <cstdlib>
 #include <ctime>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "platform/engine/time/CivilTime.h"
 #include "platform/engine/time/ClockSource.h"
+#include "platform/engine/time/TimeZoneWatch.h"
 
 namespace engine {
 namespace {
@@ -109,6 +115,71 @@ TEST_F(ClockSystemSource, OffsetHonoursTheZoneAndItsDaylightSaving) {
   setenv("TZ", "UTC0", 1);
   EXPECT_EQ(clock.UtcOffsetTicks(january), 0);
   EXPECT_EQ(clock.UtcOffsetTicks(july), 0);
+}
+
+// A clock that is read every frame reads the zone once; TZ may change between two readings.
+TEST_F(ClockSystemSource, AZoneReadOnceStillFollowsAChangedTz) {
+  SystemClockSource clock;
+  const int64_t moment = *CivilTime::ToTicks(2024, 1, 15, 12, 0, 0);
+  setenv("TZ", "UTC0", 1);
+  for (int frame = 0; frame < 3; ++frame) EXPECT_EQ(clock.UtcOffsetTicks(moment), 0);
+  setenv("TZ", "XST-3", 1);
+  EXPECT_EQ(clock.UtcOffsetTicks(moment), 3 * Clock::TicksPerHour);
+  setenv("TZ", "XST+2", 1);
+  EXPECT_EQ(clock.UtcOffsetTicks(moment), -2 * Clock::TicksPerHour);
+}
+
+// The watch is driven with a fixed monotonic time of the test's choosing and a zone file of
+// its own standing in for the system's.
+class TimeZoneWatchTest : public ClockSystemSource {
+ protected:
+  void SetUp() override {
+    ClockSystemSource::SetUp();
+    unsetenv("TZ");
+    Rewrite(std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
+  }
+  void TearDown() override {
+    std::filesystem::remove(zoneFile_);
+    ClockSystemSource::TearDown();
+  }
+  void Rewrite(std::filesystem::file_time_type modified) {
+    std::ofstream(zoneFile_, std::ios::binary | std::ios::trunc) << "zone " << ++version_;
+    std::filesystem::last_write_time(zoneFile_, modified);
+  }
+
+  const std::filesystem::path zoneFile_ = std::filesystem::temp_directory_path() /
+                                          ("orvessa-zone-" + std::to_string(::getpid()) + ".bin");
+  int version_ = 0;
+};
+
+TEST_F(TimeZoneWatchTest, ReadsTheZoneOnceAndAgainOnlyWhenItCanHaveChanged) {
+  TimeZoneWatch watch(zoneFile_.string());
+  const double interval = TimeZoneWatch::CheckIntervalSeconds;
+  EXPECT_TRUE(watch.NeedsReading(100.0));
+  EXPECT_FALSE(watch.NeedsReading(100.0));
+  EXPECT_FALSE(watch.NeedsReading(100.0 + interval));  // looked at; nothing changed
+
+  // A changed system zone shows at the first look at the file after the interval, not before.
+  Rewrite(std::filesystem::file_time_type::clock::now());
+  EXPECT_FALSE(watch.NeedsReading(100.0 + interval * 1.5));
+  EXPECT_TRUE(watch.NeedsReading(100.0 + interval * 2));
+  EXPECT_FALSE(watch.NeedsReading(100.0 + interval * 3));
+
+  // A changed TZ shows at once; while it is set, the system's file does not count.
+  setenv("TZ", "UTC0", 1);
+  EXPECT_TRUE(watch.NeedsReading(100.0 + interval * 3));
+  EXPECT_FALSE(watch.NeedsReading(100.0 + interval * 3));
+  Rewrite(std::filesystem::file_time_type::clock::now() + std::chrono::seconds(10));
+  EXPECT_FALSE(watch.NeedsReading(100.0 + interval * 5));
+  setenv("TZ", "XST-3", 1);
+  EXPECT_TRUE(watch.NeedsReading(100.0 + interval * 5));
+  unsetenv("TZ");
+  EXPECT_TRUE(watch.NeedsReading(100.0 + interval * 5));
+
+  // A zone file that goes away is a change too.
+  std::filesystem::remove(zoneFile_);
+  EXPECT_TRUE(watch.NeedsReading(100.0 + interval * 7));
+  EXPECT_FALSE(watch.NeedsReading(100.0 + interval * 9));
 }
 
 }  // namespace

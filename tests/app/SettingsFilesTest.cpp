@@ -1,0 +1,155 @@
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "app/DeploymentSettings.h"
+#include "app/GameSettings.h"
+#include "core/net/NetworkHttpSettings.h"
+#include "core/net/NetworkSettings.h"
+#include "resources/codecs/CodecSettings.h"
+#include "support/TempDir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using orvessa::CodecSettings;
+using orvessa::NetworkHttpSettings;
+using orvessa::NetworkSettings;
+
+void WriteText(const fs::path& file, const std::string& text) {
+  std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
+}
+
+struct BadValue {
+  const char* members;  // JSON members added to a file that is good without them
+  const char* error;    // what the one error line says after the file's name
+};
+
+// Each bad value stops the client with one line that names the member, never with a crash.
+TEST(GameSettingsFile, RefusesValuesOutOfRangeNamingTheMember) {
+  const std::vector<BadValue> cases = {
+      {R"("frames": 1e400)", ": not valid JSON ("},
+      {R"("frames": -1)", ": 'frames' must be a whole number from 0 to 2147483647"},
+      {R"("frames": 1e12)", ": 'frames' must be a whole number from 0 to 2147483647"},
+      {R"("frames": 2147483648)", ": 'frames' must be a whole number from 0 to 2147483647"},
+      {R"("frames": 18446744073709551615)",
+       ": 'frames' must be a whole number from 0 to 2147483647"},
+      {R"("frames": 2.5)", ": 'frames' must be a whole number from 0 to 2147483647"},
+      {R"("frames": "10")", ": 'frames' has the wrong kind of value"},
+      {R"("frameDelta": -0.1)", ": 'frameDelta' must be a number from 0 to 3600"},
+      {R"("frameDelta": 1e300)", ": 'frameDelta' must be a number from 0 to 3600"},
+      {R"("internetReachability": 3)",
+       ": 'internetReachability' must be a whole number from 0 to 2"},
+      {R"("screen": {"width": 0})", ": screen.'width' must be a whole number from 1 to 16384"},
+      {R"("screen": {"height": 4294967297})",
+       ": screen.'height' must be a whole number from 1 to 16384"},
+      {R"("screen": {"dpi": 0})", ": screen.'dpi' must be a number from 1 to 10000"},
+      {R"("screen": {"safeArea": [0, 0, -5, 10]})",
+       ": screen.'safeArea' must be a number from 0 to 16384"},
+      {R"("screen": {"safeArea": [0, 0, 1e39, 10]})",
+       ": screen.'safeArea' must be a number from 0 to 16384"},
+      {R"("screen": {"safeArea": [0, 0, 10]})",
+       ": screen.safeArea needs four numbers (x, y, width, height)"},
+      {R"("device": {"systemMemory": 0.5})",
+       ": device.'systemMemory' must be a whole number from 1 to 2147483647"},
+      {R"("device": {"systemMemory": true})",
+       ": device.'systemMemory' has the wrong kind of value"},
+  };
+  testing_support::TempDir game;
+  for (const BadValue& c : cases) {
+    WriteText(game.Path() / "player.json",
+              std::string(R"({"scenes": ["a.scene.json"], )") + c.members + "}");
+    std::string error;
+    EXPECT_FALSE(orvessa::app::LoadGameSettings(game.Path(), error)) << c.members;
+    EXPECT_EQ(error.rfind((game.Path() / "player.json").string() + c.error, 0), 0u)
+        << c.members << " gave: " << error;
+  }
+}
+
+TEST(GameSettingsFile, TakesTheRangesInclusiveAndWholeNumbersWrittenWithAFraction) {
+  testing_support::TempDir game;
+  WriteText(game.Path() / "player.json", R"({"scenes": ["a.scene.json"], "frames": 2147483647.0,
+      "frameDelta": 3600, "internetReachability": 0,
+      "screen": {"width": 16384, "height": 1, "dpi": 1, "safeArea": [0, 0.5, 16384, 10]},
+      "device": {"systemMemory": 4e3}})");
+  std::string error;
+  const auto settings = orvessa::app::LoadGameSettings(game.Path(), error);
+  ASSERT_TRUE(settings) << error;
+  EXPECT_EQ(settings->frames, 2147483647);
+  EXPECT_EQ(settings->frameDelta, 3600.0);
+  EXPECT_EQ(settings->application.internetReachability, 0);
+  EXPECT_EQ(settings->screen.width, 16384);
+  EXPECT_EQ(settings->screen.height, 1);
+  ASSERT_TRUE(settings->screen.safeArea);
+  EXPECT_EQ(settings->screen.safeArea->y, 0.5f);
+  EXPECT_EQ(settings->device.systemMemorySize, 4000);
+}
+
+// Puts the process-wide settings a successful deployment file applies back as they were.
+class DeploymentFile : public ::testing::Test {
+ protected:
+  ~DeploymentFile() override {
+    CodecSettings::Apply(codecs_);
+    NetworkSettings::Apply(network_);
+    NetworkHttpSettings::Apply(http_);
+  }
+
+  bool Apply(const std::string& text, std::string& error) {
+    WriteText(folder_.Path() / "deployment.json", text);
+    return orvessa::app::ApplyDeploymentSettings(folder_.Path() / "deployment.json", error);
+  }
+
+  testing_support::TempDir folder_;
+
+ private:
+  CodecSettings codecs_ = CodecSettings::Current();
+  NetworkSettings network_ = NetworkSettings::Current();
+  NetworkHttpSettings http_ = NetworkHttpSettings::Current();
+};
+
+TEST_F(DeploymentFile, RefusesValuesOutOfRangeNamingTheMemberAndAppliesNothing) {
+  const std::vector<BadValue> cases = {
+      {R"("maxDecodedBytes": 1e400)", ": not valid JSON"},
+      {R"("maxInflatedMessageBytes": -1)",
+       ": 'maxInflatedMessageBytes' must be a whole number from 1 to 4294967296"},
+      {R"("maxInflatedMessageBytes": 0)",
+       ": 'maxInflatedMessageBytes' must be a whole number from 1 to 4294967296"},
+      {R"("maxInflatedMessageBytes": 1024.5)",
+       ": 'maxInflatedMessageBytes' must be a whole number from 1 to 4294967296"},
+      {R"("maxDecodedBytes": 18446744073709551615)",
+       ": 'maxDecodedBytes' must be a whole number from 1 to 4294967296"},
+      {R"("maxDecodedBytes": -0.5)",
+       ": 'maxDecodedBytes' must be a whole number from 1 to 4294967296"},
+      {R"("maxDecodedBytes": "big")", ": 'maxDecodedBytes' has the wrong kind of value"},
+      {R"("httpRequestTimeoutSeconds": -1)",
+       ": 'httpRequestTimeoutSeconds' must be a number from 0 to 86400"},
+      {R"("httpRequestTimeoutSeconds": 1e9)",
+       ": 'httpRequestTimeoutSeconds' must be a number from 0 to 86400"},
+      {R"("checkCodeSaltA": 7)", ": 'checkCodeSaltA' has the wrong kind of value"},
+  };
+  const uint64_t inflateLimit = NetworkSettings::Current().maxInflatedBodyBytes;
+  for (const BadValue& c : cases) {
+    std::string error;
+    EXPECT_FALSE(
+        Apply(std::string(R"({"maxInflatedMessageBytes": 1000, )") + c.members + "}", error))
+        << c.members;
+    EXPECT_EQ(error, (folder_.Path() / "deployment.json").string() + c.error) << c.members;
+    EXPECT_EQ(NetworkSettings::Current().maxInflatedBodyBytes, inflateLimit) << c.members;
+  }
+}
+
+TEST_F(DeploymentFile, AppliesLimitsInsideTheirRanges) {
+  std::string error;
+  ASSERT_TRUE(Apply(R"({"maxDecodedBytes": 4294967296, "maxInflatedMessageBytes": 1.0,
+                        "httpRequestTimeoutSeconds": 0.25})",
+                    error))
+      << error;
+  EXPECT_EQ(CodecSettings::Current().maxDecodedBytes, uint64_t{1} << 32);
+  EXPECT_EQ(NetworkSettings::Current().maxInflatedBodyBytes, 1u);
+  EXPECT_EQ(NetworkHttpSettings::Current().requestTimeoutSeconds, 0.25);
+}
+
+}  // namespace
