@@ -50,7 +50,8 @@ class GameNetwork : public MessageDisp {
                AddressFamily family = AddressFamily::IPv4);
   bool IsConnected() const;
   ConnectState GetConnectState() const { return connectState_.load(); }
-  // Sends one complete frame (blocking). A frame that cannot be one (see
+  // Sends one complete frame (blocking, for at most the send time-out of 3 s in all: a frame
+  // not gone by then fails as any send failure does). A frame that cannot be one (see
   // MessageFrame::IsSendableFrame) is refused with a warning line and nothing is sent.
   void Send(std::span<const uint8_t> frame);
   // The per-frame pump; returns how many messages it took out of the queue (0 when it did not
