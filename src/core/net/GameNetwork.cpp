@@ -175,10 +175,12 @@ void GameNetwork::CloseConnect() {
       recvSocket_.reset();
       thread = std::move(recvThread_);
     }
-    needReconnect_.store(false);
     Log::Info("CloseConnect #2 killthread start.\n");
     // The receive thread takes neither lock while it ends, so this wait cannot block it.
     if (thread.joinable()) thread.join();
+    // Only now: a thread that was just reporting a failure of its own when the close came may
+    // have flagged it until it ended. A proactive close is never reported as a loss.
+    needReconnect_.store(false);
     Log::Info("CloseConnect #3 killthread end.\n");
   }
 

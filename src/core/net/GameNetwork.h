@@ -86,6 +86,9 @@ class GameNetwork : public MessageDisp {
   void ReceiveExactly(TcpSocket& socket, std::span<uint8_t> buffer, const MessageHead* head);
   void QueueMessage(const MessageHead& head, Bytes body);
   void CloseOwnSocket(const std::shared_ptr<TcpSocket>& socket);
+  // The pump's two steps: hand the queued messages over, then report a loss.
+  int HandOverQueuedMessages();
+  void ReportLostConnection();
   void ThrowIfStopRequested() const;
 
   std::atomic<ConnectState> connectState_{ConnectState::None};
