@@ -72,6 +72,7 @@ bool ApplyDeploymentSettings(const std::filesystem::path& file, std::string& err
   Take(root, "scriptKeyFile", scriptKeyFile, problem);
   Take(root, "maxDecodedBytes", codecs.maxDecodedBytes, problem);
   Take(root, "maxInflatedMessageBytes", network.maxInflatedBodyBytes, problem);
+  Take(root, "maxQueuedMessages", network.maxQueuedMessages, problem);
   Take(root, "httpRequestTimeoutSeconds", http.requestTimeoutSeconds, problem);
   Take(root, "translationHost", translation.host, problem);
   Take(root, "translationSignKey", translation.signKey, problem);
@@ -79,6 +80,9 @@ bool ApplyDeploymentSettings(const std::filesystem::path& file, std::string& err
     problem = "'maxDecodedBytes' must be positive";
   if (problem.empty() && network.maxInflatedBodyBytes == 0) {
     problem = "'maxInflatedMessageBytes' must be positive";
+  }
+  if (problem.empty() && network.maxQueuedMessages == 0) {
+    problem = "'maxQueuedMessages' must be positive";
   }
   if (problem.empty() && !scriptKeyFile.empty()) {
     const std::filesystem::path keyPath = file.parent_path() / scriptKeyFile;

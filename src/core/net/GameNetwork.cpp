@@ -40,6 +40,7 @@ void GameNetwork::Connect(const std::string& address, int port, ConnectResult ca
   }
   ++connectGeneration_;
   inflateLimit_ = MessageFrame::InflateLimit(NetworkSettings::Current());
+  maxQueuedMessages_ = NetworkSettings::Current().maxQueuedMessages;
 
   std::string error;
   std::shared_ptr<TcpSocket> socket = TcpSocket::Open(family, error);
@@ -212,6 +213,11 @@ void GameNetwork::StartRecv() {
   stopRequested_.store(false);
   recvSocket_ = socket;
   recvThread_ = std::thread([this, socket] { RecvThread(socket); });
+}
+
+void GameNetwork::LoseConnection(const std::shared_ptr<TcpSocket>& socket) {
+  needReconnect_.store(true);
+  CloseOwnSocket(socket);
 }
 
 void GameNetwork::CloseOwnSocket(const std::shared_ptr<TcpSocket>& socket) {

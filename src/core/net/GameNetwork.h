@@ -84,7 +84,10 @@ class GameNetwork : public MessageDisp {
   void FinishConnectAttempt();
   void RecvThread(std::shared_ptr<TcpSocket> socket);
   void ReceiveExactly(TcpSocket& socket, std::span<uint8_t> buffer, const MessageHead* head);
-  void QueueMessage(const MessageHead& head, Bytes body);
+  // False when the queue has reached maxQueuedMessages_ with this message.
+  bool QueueMessage(const MessageHead& head, Bytes body);
+  // The receive thread gives the connection up: flagged lost, socket closed.
+  void LoseConnection(const std::shared_ptr<TcpSocket>& socket);
   void CloseOwnSocket(const std::shared_ptr<TcpSocket>& socket);
   // The pump's two steps: hand the queued messages over, then report a loss.
   int HandOverQueuedMessages();
@@ -126,6 +129,7 @@ class GameNetwork : public MessageDisp {
   std::atomic<bool> stopRequested_{false};
   // Copied from the settings at Connect; read by the receive thread it starts.
   uint64_t inflateLimit_ = 0;
+  uint64_t maxQueuedMessages_ = 0;
   bool destroyed_ = false;
 };
 

@@ -317,6 +317,30 @@ TEST_F(GameNetworkReceive, NoLossIsReportedAfterACloseThatMetALoss) {
   }
 }
 
+// Nobody pumps: the queue stops at its cap, which closes the connection with one line; the
+// messages queued until then are handed over first, then the loss is reported.
+TEST_F(GameNetworkReceive, AFullQueueClosesTheConnectionAsLost) {
+  orvessa::NetworkSettings settings;
+  settings.maxQueuedMessages = 5;
+  orvessa::NetworkSettings::Apply(settings);
+  ConnectToServer();
+  Bytes stream;
+  for (int i = 1; i <= 8; ++i) {
+    const Bytes frame = devserver::EncodeServerFrame(i, Text("m" + std::to_string(i)), false);
+    stream.insert(stream.end(), frame.begin(), frame.end());
+  }
+  server_.SendRaw(stream);
+  ASSERT_TRUE(WaitUntil([&] { return !network_.IsConnected(); }));
+  EXPECT_TRUE(server_.WaitForClientClosed(std::chrono::seconds(5)));
+  EXPECT_EQ(Pump(), 5);
+  ASSERT_EQ(received_.size(), 5u);
+  EXPECT_EQ(TextOf(received_[4].body), "m5");
+  EXPECT_EQ(losts_, std::vector<std::string>{""});
+  for (int i = 0; i < 5; ++i) Pump();
+  EXPECT_EQ(received_.size(), 5u);
+  EXPECT_EQ(log_.CountContaining("received messages wait for the pump"), 1);
+}
+
 TEST_F(GameNetworkReceive, LossWaitsForALostConnectionCallback) {
   network_.OnLostConnection = nullptr;
   ConnectToServer();
