@@ -33,6 +33,8 @@ std::optional<std::string> ReadWhole(const std::filesystem::path& file) {
 constexpr int64_t kMostLimitBytes = int64_t{1} << 32;
 // A day: a request that may take longer has no limit worth the name (0 means none).
 constexpr double kMostRequestSeconds = 86400.0;
+// The cap on waiting received messages: at least one; a billion is the most that may be set.
+constexpr int64_t kMostQueuedMessages = 1000000000;
 
 }  // namespace
 
@@ -70,6 +72,7 @@ bool ApplyDeploymentSettings(const std::filesystem::path& file, std::string& err
   reader.Get("scriptKeyFile", scriptKeyFile);
   reader.Whole("maxDecodedBytes", codecs.maxDecodedBytes, 1, kMostLimitBytes);
   reader.Whole("maxInflatedMessageBytes", network.maxInflatedBodyBytes, 1, kMostLimitBytes);
+  reader.Whole("maxQueuedMessages", network.maxQueuedMessages, 1, kMostQueuedMessages);
   reader.Number("httpRequestTimeoutSeconds", http.requestTimeoutSeconds, 0.0, kMostRequestSeconds);
   reader.Get("translationHost", translation.host);
   reader.Get("translationSignKey", translation.signKey);

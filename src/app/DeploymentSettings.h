@@ -8,13 +8,14 @@ namespace orvessa::app {
 
 // The deployment's secrets and limits: the check-code salts shared with the game server, the
 // device-id salt, the key of the enciphered scripts, the chat-translation service and its
-// signing key, and the size and time limits of outside data. They come
+// signing key, and the size, count and time limits of outside data. They come
 // from a JSON file of their own (named by player.json's "deployment" or by --deployment), so
 // that a build can keep them out of the game folder. Nothing here is ever logged.
 //
 //   { "checkCodeSaltA": "...", "checkCodeSaltB": "...", "uuidSalt": "...",
 //     "scriptKeyFile": "keys/launcher-key.xml", "maxDecodedBytes": 268435456,
-//     "maxInflatedMessageBytes": 16777216, "httpRequestTimeoutSeconds": 60,
+//     "maxInflatedMessageBytes": 16777216, "maxQueuedMessages": 10000,
+//     "httpRequestTimeoutSeconds": 60,
 //     "translationHost": "...", "translationSignKey": "..." }
 //
 // Every member is optional; a missing one keeps its built-in value (empty salts, no key).

@@ -40,6 +40,7 @@ void GameNetwork::Connect(const std::string& address, int port, ConnectResult ca
   }
   ++connectGeneration_;
   inflateLimit_ = MessageFrame::InflateLimit(NetworkSettings::Current());
+  maxQueuedMessages_ = NetworkSettings::Current().maxQueuedMessages;
 
   std::string error;
   std::shared_ptr<TcpSocket> socket = TcpSocket::Open(family, error);
@@ -175,10 +176,12 @@ void GameNetwork::CloseConnect() {
       recvSocket_.reset();
       thread = std::move(recvThread_);
     }
-    needReconnect_.store(false);
     Log::Info("CloseConnect #2 killthread start.\n");
     // The receive thread takes neither lock while it ends, so this wait cannot block it.
     if (thread.joinable()) thread.join();
+    // Only now: a thread that was just reporting a failure of its own when the close came may
+    // have flagged it until it ended. A proactive close is never reported as a loss.
+    needReconnect_.store(false);
     Log::Info("CloseConnect #3 killthread end.\n");
   }
 
@@ -210,6 +213,11 @@ void GameNetwork::StartRecv() {
   stopRequested_.store(false);
   recvSocket_ = socket;
   recvThread_ = std::thread([this, socket] { RecvThread(socket); });
+}
+
+void GameNetwork::LoseConnection(const std::shared_ptr<TcpSocket>& socket) {
+  needReconnect_.store(true);
+  CloseOwnSocket(socket);
 }
 
 void GameNetwork::CloseOwnSocket(const std::shared_ptr<TcpSocket>& socket) {

@@ -50,7 +50,8 @@ class GameNetwork : public MessageDisp {
                AddressFamily family = AddressFamily::IPv4);
   bool IsConnected() const;
   ConnectState GetConnectState() const { return connectState_.load(); }
-  // Sends one complete frame (blocking). A frame that cannot be one (see
+  // Sends one complete frame (blocking, for at most the send time-out of 3 s in all: a frame
+  // not gone by then fails as any send failure does). A frame that cannot be one (see
   // MessageFrame::IsSendableFrame) is refused with a warning line and nothing is sent.
   void Send(std::span<const uint8_t> frame);
   // The per-frame pump; returns how many messages it took out of the queue (0 when it did not
@@ -83,8 +84,14 @@ class GameNetwork : public MessageDisp {
   void FinishConnectAttempt();
   void RecvThread(std::shared_ptr<TcpSocket> socket);
   void ReceiveExactly(TcpSocket& socket, std::span<uint8_t> buffer, const MessageHead* head);
-  void QueueMessage(const MessageHead& head, Bytes body);
+  // False when the queue has reached maxQueuedMessages_ with this message.
+  bool QueueMessage(const MessageHead& head, Bytes body);
+  // The receive thread gives the connection up: flagged lost, socket closed.
+  void LoseConnection(const std::shared_ptr<TcpSocket>& socket);
   void CloseOwnSocket(const std::shared_ptr<TcpSocket>& socket);
+  // The pump's two steps: hand the queued messages over, then report a loss.
+  int HandOverQueuedMessages();
+  void ReportLostConnection();
   void ThrowIfStopRequested() const;
 
   std::atomic<ConnectState> connectState_{ConnectState::None};
@@ -122,6 +129,7 @@ class GameNetwork : public MessageDisp {
   std::atomic<bool> stopRequested_{false};
   // Copied from the settings at Connect; read by the receive thread it starts.
   uint64_t inflateLimit_ = 0;
+  uint64_t maxQueuedMessages_ = 0;
   bool destroyed_ = false;
 };
 

@@ -80,7 +80,7 @@ void GameNetwork::ReceiveExactly(TcpSocket& socket, std::span<uint8_t> buffer,
   }
 }
 
-void GameNetwork::QueueMessage(const MessageHead& head, Bytes body) {
+bool GameNetwork::QueueMessage(const MessageHead& head, Bytes body) {
   DecodedBody decoded = MessageFrame::DecodeBody(head, std::move(body), inflateLimit_);
   if (decoded.outcome == BodyOutcome::NoResult) {
     LogError(Format("Zip decompress failed,MSG:{0}", head._id));
@@ -90,6 +90,7 @@ void GameNetwork::QueueMessage(const MessageHead& head, Bytes body) {
   ThrowIfStopRequested();
   std::lock_guard lock(queueLock_);
   messages_.push_back({head, std::move(decoded.body)});
+  return messages_.size() < maxQueuedMessages_;
 }
 
 void GameNetwork::RecvThread(std::shared_ptr<TcpSocket> socket) {
@@ -104,14 +105,21 @@ void GameNetwork::RecvThread(std::shared_ptr<TcpSocket> socket) {
         // Out of step with the stream: nothing after this can be read as a frame, so the
         // connection is given up (closed and reported lost) rather than left open and silent.
         LogWarning("Socket stream might be wrong");
-        needReconnect_.store(true);
-        CloseOwnSocket(socket);
+        LoseConnection(socket);
         return;
       }
       Bytes body(static_cast<size_t>(MessageFrame::BodyLength(head)));
       ReceiveExactly(*socket, body, &head);
       ThrowIfStopRequested();
-      QueueMessage(head, std::move(body));
+      if (!QueueMessage(head, std::move(body))) {
+        // Nobody takes the messages out (the component that pumps them may have disabled
+        // itself): rather than let the queue grow without end, the connection is given up.
+        // What was queued stays and is handed over before the loss is reported.
+        LogWarning(Format("{0} received messages wait for the pump; closing the connection",
+                          maxQueuedMessages_));
+        LoseConnection(socket);
+        return;
+      }
     }
   } catch (const QuietEnd&) {
   } catch (const StopRequested&) {

@@ -186,17 +186,32 @@ void NetRecorder::OnDestroy() {
 std::string NetRecorder::WritePass(bool finalPass) {
   std::lock_guard lock(msgQueueLock_);
   if (msgQueue_.empty() && !(finalPass && !sb_.empty())) return {};
+  std::string failure;
   try {
-    return SaveLogOutputFile();
+    failure = SaveLogOutputFile();
   } catch (const std::exception& exception) {
-    return exception.what();
+    failure = exception.what();
   } catch (...) {
-    return "unknown failure while writing " + dbgLogName_;
+    failure = "unknown failure while writing " + dbgLogName_;
   }
+  // A file that stays unwritable fails every frame: only the first failure of a streak is
+  // worth a line. The streak ends with the first pass that writes.
+  const bool startsStreak = !failure.empty() && !writesFailing_;
+  writesFailing_ = !failure.empty();
+  return startsStreak ? failure : std::string();
 }
 
 std::string NetRecorder::SaveLogOutputFile() {
   ++refcnt;
+  // Text kept from failed passes goes out first: the records stay in order, and a pass that
+  // can write again has room for its own records.
+  std::string failure = sb_.empty() ? std::string() : WriteKeptText();
+  TakeQueuedRecords();
+  if (failure.empty() && !sb_.empty()) failure = WriteKeptText();
+  return failure;
+}
+
+void NetRecorder::TakeQueuedRecords() {
   while (!msgQueue_.empty()) {
     const auto& [id, text] = msgQueue_.front();
     // The whole line first, so a failure to grow the buffer leaves the pair queued.
@@ -206,10 +221,14 @@ std::string NetRecorder::SaveLogOutputFile() {
     line += '\t';
     line += text;
     line += '\n';
-    sb_ += line;
+    // sb_ only fills up with text kept from failed writes. Beyond the bound new records are
+    // dropped; the older ones, already kept, are written once the file can be written again.
+    if (sb_.size() + line.size() <= MaxKeptBytes) sb_ += line;
     msgQueue_.pop_front();
   }
-  if (sb_.empty()) return {};
+}
+
+std::string NetRecorder::WriteKeptText() {
   const AppendResult result = AppendText(dbgLogName_, sb_);
   sb_.erase(0, result.written);
   return result.failure;

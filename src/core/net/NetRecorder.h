@@ -30,9 +30,10 @@ namespace orvessa {
 // The network component reports on the main thread; the file is written by the thread
 // "Log Net Thread", which the late tick wakes for one write pass a frame. A report waits for
 // a running pass to end, so records are never added while the file is being written.
-// A pass that fails to write keeps what it could not write and tries again with the next
-// pass; what is still pending when the component is destroyed is written by one last pass
-// before the thread ends.
+// A pass that fails to write keeps what it could not write (up to MaxKeptBytes) and tries
+// again with the next pass; a run of failing passes logs one line, at its first failure. What
+// is still pending when the component is destroyed is written by one last pass before the
+// thread ends.
 class NetRecorder : public ComponentSingleton<NetRecorder> {
   ENGINE_COMPONENT(NetRecorder)
 
@@ -71,6 +72,11 @@ class NetRecorder : public ComponentSingleton<NetRecorder> {
   static constexpr std::string_view LogTitle = "PID    \tMSGID    \tTIME    \r\n";
   static constexpr std::string_view PidEmpty = "unkown_pid    ";
   static constexpr std::string_view RecordFileName = "output_net_1.txt";
+  // The most record text kept while the file cannot be written. What is kept is written, in
+  // order, once the file can be written again; records that would go beyond it are dropped,
+  // so a file that stays unwritable costs a bounded amount of memory. A session that can
+  // write never comes near it: every frame's pass empties the buffer.
+  static constexpr size_t MaxKeptBytes = size_t{1} << 20;
 
   // The creation rule of the recording switch: when `gameRoot` has no child named
   // "NetRecorder", creates one under it carrying this component and returns the component.
@@ -102,20 +108,26 @@ class NetRecorder : public ComponentSingleton<NetRecorder> {
   void Report(int id, std::string_view direction);
   // One pass of the writer; takes the queue lock for the whole pass. Writes when records are
   // queued, and on a final pass also when text of a failed write is left over. Returns the
-  // description of a failure, empty when none.
+  // line to log: the description of a failure that starts a failure streak, else empty.
   std::string WritePass(bool finalPass);
-  // Caller holds the queue lock. Moves every queued pair into sb_ as record lines and
-  // appends sb_ to the file; what was written leaves sb_, the rest stays for the next pass.
-  // Returns the description of a failure, empty when none.
+  // Caller holds the queue lock. Writes text kept from failed passes first, then takes the
+  // queued records into sb_ and appends them to the file; what was written leaves sb_, the
+  // rest stays for the next pass. Returns the description of a failure, empty when none.
   std::string SaveLogOutputFile();
+  // Caller holds the queue lock. Moves every queued pair into sb_ as a record line, dropping
+  // those that would take sb_ beyond MaxKeptBytes.
+  void TakeQueuedRecords();
+  // Caller holds the queue lock. Appends sb_ to the file and removes what was written.
+  std::string WriteKeptText();
 
   // Text is kept and written as UTF-8 bytes, so no encoding object is needed here.
   std::string dbgLogName_;  // full path of the record file; guarded by msgQueueLock_
   std::string sb_;          // record lines not yet in the file; guarded by msgQueueLock_
   std::deque<std::pair<int, std::string>> msgQueue_;  // (id, "> time" or "< time")
   std::mutex msgQueueLock_;
-  std::string pid_{PidEmpty};  // guarded by msgQueueLock_
-  int64_t refcnt = 0;          // write passes run; guarded by msgQueueLock_
+  std::string pid_{PidEmpty};   // guarded by msgQueueLock_
+  int64_t refcnt = 0;           // write passes run; guarded by msgQueueLock_
+  bool writesFailing_ = false;  // the last pass that wrote failed; guarded by msgQueueLock_
   // Last: it goes first, while the fields its thread uses still exist.
   std::unique_ptr<Worker> worker_;
 };

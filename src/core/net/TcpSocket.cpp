@@ -213,23 +213,45 @@ void TcpSocket::Fail(int code) {
 
 void TcpSocket::SetTimeouts(int receiveMilliseconds, int sendMilliseconds) {
   const timeval receive = ToTimeval(receiveMilliseconds);
-  const timeval send = ToTimeval(sendMilliseconds);
-  if (setsockopt(descriptor_, SOL_SOCKET, SO_RCVTIMEO, &receive, sizeof(receive)) != 0 ||
-      setsockopt(descriptor_, SOL_SOCKET, SO_SNDTIMEO, &send, sizeof(send)) != 0) {
+  if (setsockopt(descriptor_, SOL_SOCKET, SO_RCVTIMEO, &receive, sizeof(receive)) != 0) {
     Fail(errno);
   }
+  sendTimeoutMilliseconds_.store(sendMilliseconds);
 }
 
 void TcpSocket::SendAll(std::span<const uint8_t> bytes) {
+  // One deadline for the whole call. A socket-level send time-out would restart with every
+  // send that moved a few bytes, so a slow peer could hold the caller many times over.
+  const int timeout = sendTimeoutMilliseconds_.load();
+  const auto deadline = Clock::now() + std::chrono::milliseconds(timeout);
   while (!bytes.empty()) {
     // MSG_NOSIGNAL: a peer that has gone is a failure to report, not a signal that ends the
-    // process.
-    const ssize_t sent = ::send(descriptor_, bytes.data(), bytes.size(), MSG_NOSIGNAL);
-    if (sent < 0) {
-      if (errno == EINTR) continue;
-      Fail(errno);
+    // process. MSG_DONTWAIT: the wait for room happens below, bounded by the deadline.
+    const ssize_t sent =
+        ::send(descriptor_, bytes.data(), bytes.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+    if (sent >= 0) {
+      bytes = bytes.subspan(static_cast<size_t>(sent));
+      continue;
     }
-    bytes = bytes.subspan(static_cast<size_t>(sent));
+    if (errno == EINTR) continue;
+    if (errno != EAGAIN && errno != EWOULDBLOCK) Fail(errno);
+    WaitUntilWritable(timeout > 0 ? std::optional(deadline) : std::nullopt);
+  }
+}
+
+void TcpSocket::WaitUntilWritable(std::optional<Clock::time_point> deadline) {
+  for (;;) {
+    int wait = -1;
+    if (deadline) {
+      const auto left = std::chrono::ceil<std::chrono::milliseconds>(*deadline - Clock::now());
+      if (left.count() <= 0) Fail(ETIMEDOUT);
+      wait = static_cast<int>(left.count());
+    }
+    pollfd writable{descriptor_, POLLOUT, 0};
+    const int ready = ::poll(&writable, 1, wait);
+    // Room, an error or a hang-up: the next send finds out which.
+    if (ready > 0) return;
+    if (ready < 0 && errno != EINTR) Fail(errno);
   }
 }
 

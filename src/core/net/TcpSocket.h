@@ -1,10 +1,12 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -88,9 +90,11 @@ class TcpSocket {
   bool IsConnected() const { return connected_.load() && !closed_.load(); }
   bool IsClosed() const { return closed_.load(); }
 
-  // 0 leaves a direction without time-out. Raises SocketError.
+  // 0 leaves a direction without time-out. The receive time-out bounds each receive; the
+  // send time-out bounds each SendAll as a whole. Raises SocketError.
   void SetTimeouts(int receiveMilliseconds, int sendMilliseconds);
-  // Sends every byte (blocking). Raises SocketError.
+  // Sends every byte (blocking). Raises SocketError; TimedOut when the bytes have not all gone
+  // out within the send time-out of the call's start, however many went out before.
   void SendAll(std::span<const uint8_t> bytes);
   // Receives up to buffer.size() bytes (blocking): their count, or 0 when the peer closed its
   // side. Raises SocketError; OperationAborted when the socket was closed on this side.
@@ -100,14 +104,20 @@ class TcpSocket {
   void Close();
 
  private:
+  using Clock = std::chrono::steady_clock;
+
   TcpSocket(int descriptor, int family) : descriptor_(descriptor), family_(family) {}
   void WaitForConnect();
+  // Returns once a send may make progress; fails with TimedOut at the deadline (none: waits
+  // as long as it takes).
+  void WaitUntilWritable(std::optional<Clock::time_point> deadline);
   [[noreturn]] void Fail(int code);
 
   const int descriptor_;
   const int family_;
   std::atomic<bool> connected_{false};
   std::atomic<bool> closed_{false};
+  std::atomic<int> sendTimeoutMilliseconds_{0};  // 0: sends wait as long as it takes
   bool connectStarted_ = false;
   // Written by Close to wake the connect thread.
   int wakeRead_ = -1;

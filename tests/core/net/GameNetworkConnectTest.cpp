@@ -214,6 +214,27 @@ TEST_F(GameNetworkConnect, SendWritesWholeFramesAndRefusesWhatCannotBeOne) {
   EXPECT_EQ(big->body.size(), 65525u);
 }
 
+// The server stops reading: frames fill the connection until one no longer fits. That frame
+// goes out partly, yet the send still ends at its one deadline of 3 s (not 3 s after the last
+// progress) and fails as any send does: warning, socket closed, loss reported.
+TEST_F(GameNetworkConnect, ASendThatMissesItsDeadlineFailsEvenAfterPartialProgress) {
+  ConnectToServer();
+  server_.SetReading(false);
+  const std::vector<uint8_t> frame = ClientFrame(1, 2, std::string(60000, 's'));
+  std::chrono::duration<double> lastSend{};
+  for (int i = 0; i < 5000 && network_.IsConnected(); ++i) {
+    const auto start = std::chrono::steady_clock::now();
+    network_.Send(frame);
+    lastSend = std::chrono::steady_clock::now() - start;
+  }
+  ASSERT_FALSE(network_.IsConnected()) << "the stalled server never filled the connection";
+  EXPECT_EQ(log_.CountContaining("socket send failed TimedOut"), 1);
+  EXPECT_GE(lastSend.count(), 2.9) << "the send gave up before its deadline";
+  EXPECT_LT(lastSend.count(), 4.5) << "the deadline restarted after a partial send";
+  ASSERT_TRUE(PumpUntil([&] { return !losts_.empty(); }));
+  EXPECT_EQ(losts_, std::vector<std::string>{""});
+}
+
 TEST_F(GameNetworkConnect, SendWithoutConnectionSendsNothing) {
   network_.Send(ClientFrame(1, 2, "x"));
   EXPECT_TRUE(log_.Contains("socket send failed"));

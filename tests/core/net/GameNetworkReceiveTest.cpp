@@ -9,6 +9,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "ConnectionFixture.h"
@@ -288,6 +289,56 @@ TEST_F(GameNetworkReceive, LossIsReportedOnlyAfterTheMessagesBeforeIt) {
   EXPECT_TRUE(losts_.empty());
   EXPECT_EQ(Pump(1.0 / 128), 3);
   EXPECT_EQ(losts_, std::vector<std::string>{""});
+}
+
+// With nothing left to hand over, a loss is reported by the next call of the pump, even one
+// that comes too soon to take a batch.
+TEST_F(GameNetworkReceive, LossIsCheckedInEveryPumpCall) {
+  ConnectToServer();
+  Pump();  // takes a batch: a call within the next 0.01 s takes none
+  server_.CloseClient();
+  ASSERT_TRUE(WaitUntil([&] { return !network_.IsConnected(); }));
+  EXPECT_EQ(Pump(1.0 / 1024), 0);
+  EXPECT_EQ(losts_, std::vector<std::string>{""});
+}
+
+// The server drops the connection while the client closes it: whichever way the receive
+// thread's failure and the close interleave, the close wins and no loss is reported.
+TEST_F(GameNetworkReceive, NoLossIsReportedAfterACloseThatMetALoss) {
+  for (int round = 0; round < 40; ++round) {
+    SCOPED_TRACE(round);
+    ConnectToServer();
+    server_.CloseClient();
+    // Lets the receive thread get under way with its failure before the close.
+    for (int spin = 0; spin < round * 50; ++spin) std::this_thread::yield();
+    network_.CloseConnect();
+    for (int i = 0; i < 3; ++i) Pump();
+    ASSERT_TRUE(losts_.empty());
+  }
+}
+
+// Nobody pumps: the queue stops at its cap, which closes the connection with one line; the
+// messages queued until then are handed over first, then the loss is reported.
+TEST_F(GameNetworkReceive, AFullQueueClosesTheConnectionAsLost) {
+  orvessa::NetworkSettings settings;
+  settings.maxQueuedMessages = 5;
+  orvessa::NetworkSettings::Apply(settings);
+  ConnectToServer();
+  Bytes stream;
+  for (int i = 1; i <= 8; ++i) {
+    const Bytes frame = devserver::EncodeServerFrame(i, Text("m" + std::to_string(i)), false);
+    stream.insert(stream.end(), frame.begin(), frame.end());
+  }
+  server_.SendRaw(stream);
+  ASSERT_TRUE(WaitUntil([&] { return !network_.IsConnected(); }));
+  EXPECT_TRUE(server_.WaitForClientClosed(std::chrono::seconds(5)));
+  EXPECT_EQ(Pump(), 5);
+  ASSERT_EQ(received_.size(), 5u);
+  EXPECT_EQ(TextOf(received_[4].body), "m5");
+  EXPECT_EQ(losts_, std::vector<std::string>{""});
+  for (int i = 0; i < 5; ++i) Pump();
+  EXPECT_EQ(received_.size(), 5u);
+  EXPECT_EQ(log_.CountContaining("received messages wait for the pump"), 1);
 }
 
 TEST_F(GameNetworkReceive, LossWaitsForALostConnectionCallback) {

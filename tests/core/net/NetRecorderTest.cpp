@@ -185,6 +185,45 @@ TEST_F(NetRecorderTest, FailedWritesAreLoggedAndKeepTheirRecords) {
   EXPECT_EQ(log_.Errors().size(), 1u);
 }
 
+// The path stays taken for many frames: the streak logs one line and keeps at most
+// MaxKeptBytes of records (the first ones); once the file can be written the kept records come
+// first, followed by those of that pass; a later failure starts a new streak with its line.
+TEST_F(NetRecorderTest, AFailureStreakLogsOnceAndKeepsABoundedPrefix) {
+  fs::create_directories(RecordPath());
+  NetRecorder* recorder = AddRecorder();
+  const int64_t first = KEGUITools::GetServerTime();
+  const std::string firstLine = Line(kNoPid, 100, "> ", first);
+  const size_t reports = NetRecorder::MaxKeptBytes / firstLine.size() * 2;
+  for (size_t done = 0; done < reports;) {
+    for (int i = 0; i < 2000; ++i, ++done) recorder->OnRecv(100);
+    StepAndWaitForPass(recorder);
+  }
+  EXPECT_EQ(log_.Errors().size(), 1u);
+
+  fs::remove(RecordPath());
+  const int64_t later = KEGUITools::GetServerTime();
+  recorder->OnSend(101);
+  StepAndWaitForPass(recorder);
+  const std::string record = ReadRecord();
+  const std::string lastLine = Line(kNoPid, 101, "< ", later);
+  ASSERT_GT(record.size(), lastLine.size());
+  const std::string kept = record.substr(0, record.size() - lastLine.size());
+  EXPECT_EQ(record.substr(kept.size()), lastLine);
+  EXPECT_EQ(kept.substr(0, firstLine.size()), firstLine);
+  EXPECT_LE(kept.size(), NetRecorder::MaxKeptBytes);
+  EXPECT_GT(kept.size(), NetRecorder::MaxKeptBytes - 2 * firstLine.size());
+  EXPECT_EQ(std::count(kept.begin(), kept.end(), '\n') * firstLine.size(), kept.size())
+      << "only whole lines are kept";
+
+  fs::remove(RecordPath());
+  fs::create_directories(RecordPath());
+  for (int frame = 0; frame < 3; ++frame) {
+    recorder->OnRecv(102);
+    StepAndWaitForPass(recorder);
+  }
+  EXPECT_EQ(log_.Errors().size(), 2u);
+}
+
 TEST_F(NetRecorderTest, EnsureUnderCreatesTheRecorderOnlyWhenTheChildIsMissing) {
   engine::Transform* root = engine::SceneObject::Create("Game")->GetTransform();
   EXPECT_EQ(NetRecorder::EnsureUnder(nullptr), nullptr);
