@@ -92,6 +92,7 @@ void GameNetwork::QueueMessage(const MessageHead& head, Bytes body) {
   _messages.push_back({head, std::move(decoded.body)});
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): the thread owns the socket while it runs.
 void GameNetwork::RecvThread(std::shared_ptr<TcpSocket> socket) {
   pthread_setname_np(pthread_self(), "clientTcpThread");
   // One header buffer for the thread's whole life.

@@ -137,7 +137,7 @@ void NetworkBehaviour::EnableDisconnectOnRecvTimeOut(float seconds) {
 // --- instance operations ---
 
 void NetworkBehaviour::Connect(const std::string& host, int port,
-                               GameNetwork::ConnectResult result) {
+                               const GameNetwork::ConnectResult& result) {
   // Only IPv4 is spoken to the game server, so only IPv4 addresses are asked for.
   addrinfo hints{};
   hints.ai_family = AF_INET;
@@ -161,7 +161,7 @@ void NetworkBehaviour::Connect(const std::string& host, int port,
     if (result) result(false);
     return;
   }
-  _network->Connect(address, port, std::move(result), AddressFamily::IPv4);
+  _network->Connect(address, port, result, AddressFamily::IPv4);
   _connectingTickout = KEGUITools::NowTime() + ConnectTimeOut;
 }
 
