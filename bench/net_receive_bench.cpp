@@ -152,6 +152,7 @@ class ReceiverScene {
 void BM_NetReceive(benchmark::State& state) {
   const size_t bodySize = static_cast<size_t>(state.range(0));
   std::vector<Bytes> frames;
+  frames.reserve(kFrames);
   for (int i = 0; i < kFrames; ++i) {
     frames.push_back(MakeFrame(static_cast<uint16_t>(1000 + i), MakeBody(bodySize, i)));
   }

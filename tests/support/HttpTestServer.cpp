@@ -104,7 +104,7 @@ void HttpTestServer::Release() {
 }
 
 std::string HttpTestServer::BinaryBody() {
-  return std::string("bin\0\x01\xff\x7f end", 12);
+  return std::string("bin\0\x01\xff\x7f end\0", 12);
 }
 
 void HttpTestServer::Record(Received received) {

@@ -41,6 +41,7 @@ void Game::FadeOutSplash() {
     // Collected first, then destroyed, so the loop never walks a list that destroying changes.
     std::vector<engine::SceneObject*> children;
     engine::Transform* transform = cover->GetTransform();
+    children.reserve(static_cast<size_t>(transform->ChildCount()));
     for (int i = 0; i < transform->ChildCount(); ++i) {
       children.push_back(transform->GetChild(i)->GetSceneObject());
     }

@@ -80,6 +80,7 @@ uint16_t Helper::MakeCrcCode(uint32_t sequence, uint16_t messageId, std::span<co
   char* const textEnd = reinterpret_cast<char*>(buffer.data() + kCrcBufferSize);
   text = std::to_chars(text, textEnd, sequence).ptr;
   *text++ = '-';
+  // NOLINTNEXTLINE(bugprone-not-null-terminated-result): a counted text, never a C string.
   std::memcpy(text, salt.data(), salt.size());
   text += salt.size();
   *text++ = '-';

@@ -112,7 +112,7 @@ bool Log::IsEditorHost() {
   return value == 1;
 }
 
-void Log::SetNoEditorLookup(std::function<bool()> readsNoEditor) {
+void Log::SetNoEditorLookup(const std::function<bool()>& readsNoEditor) {
   EditorHostState& state = EditorHost();
   {
     std::lock_guard<std::mutex> lock(state.mutex);

@@ -96,7 +96,7 @@ class Log {
   static bool IsEditorHost();
   // The engine configuration installs its reading of "NoEditor" here (an empty function
   // means false); IsEditorHost is worked out again at once.
-  static void SetNoEditorLookup(std::function<bool()> readsNoEditor);
+  static void SetNoEditorLookup(const std::function<bool()>& readsNoEditor);
 
   // Raised after every error line with the message as it was passed in.
   static engine::Signal<const std::string&>& LogErrorEvent();

@@ -12,7 +12,7 @@ std::string Md5Hex(std::span<const uint8_t> bytes) {
   md5_digest(&context, sizeof digest, digest);
 
   static constexpr char kDigits[] = "0123456789abcdef";
-  std::string text(2 * MD5_DIGEST_SIZE, '0');
+  std::string text(size_t{2} * MD5_DIGEST_SIZE, '0');
   for (size_t i = 0; i < MD5_DIGEST_SIZE; ++i) {
     text[2 * i] = kDigits[digest[i] >> 4];
     text[2 * i + 1] = kDigits[digest[i] & 0xf];

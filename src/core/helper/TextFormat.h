@@ -33,6 +33,7 @@ class FormatArg {
       : bytes_(sizeof(T)) {
     if constexpr (std::is_signed_v<T>) {
       kind_ = Kind::Signed;
+      // NOLINTNEXTLINE(bugprone-signed-char-misuse): a signed char argument is a number here.
       signed_ = static_cast<int64_t>(value);
     } else {
       kind_ = Kind::Unsigned;

@@ -18,7 +18,7 @@ namespace {
 // Round to the nearest whole number, halves to the even neighbour (2.5 -> 2, 3.5 -> 4),
 // clamped to what an int64 holds.
 double RoundHalfToEven(double value) {
-  constexpr double kLargest = static_cast<double>(std::numeric_limits<int64_t>::max() / 2);
+  constexpr double kLargest = static_cast<double>(std::numeric_limits<int64_t>::max()) / 2;
   if (!(value < kLargest)) return kLargest;
   const double lower = std::floor(value);
   const double fraction = value - lower;

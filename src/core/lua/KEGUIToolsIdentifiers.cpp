@@ -63,7 +63,7 @@ std::string AsAscii(const std::string& text) {
 }  // namespace
 
 std::string KEGUITools::GetUUID() {
-  const std::string stored = engine::StoredPreferences::GetString(UUIDKEY);
+  std::string stored = engine::StoredPreferences::GetString(UUIDKEY);
   if (stored.size() == 32 || stored.size() == 36) return stored;
   std::string id = NewRandomIdentifier();
   engine::StoredPreferences::SetString(UUIDKEY, id);

@@ -74,7 +74,7 @@ void KHook::RemoveHook(const std::string& name, const lua::LuaFunction& function
   Remove(name, Hook{{}, function});
 }
 
-void KHook::Add(const std::string& name, Hook hook) {
+void KHook::Add(const std::string& name, const Hook& hook) {
   Hooks()[name].Append(hook);
 }
 

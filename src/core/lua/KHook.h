@@ -46,7 +46,7 @@ class KHook {
     bool operator==(const Hook& other) const;
   };
 
-  static void Add(const std::string& name, Hook hook);
+  static void Add(const std::string& name, const Hook& hook);
   static void Remove(const std::string& name, const Hook& hook);
   static std::map<std::string, CallbackList<Hook>>& Hooks();
 };

@@ -31,7 +31,7 @@ GameNetwork::~GameNetwork() {
   if (!destroyed_) Destroy();
 }
 
-void GameNetwork::Connect(const std::string& address, int port, ConnectResult callback,
+void GameNetwork::Connect(const std::string& address, int port, const ConnectResult& callback,
                           AddressFamily family) {
   CloseConnect();
   {

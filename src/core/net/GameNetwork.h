@@ -46,7 +46,7 @@ class GameNetwork : public MessageDisp {
   // Closes any previous connection, empties the queue and starts connecting to a numeric
   // address (host names are resolved by the caller). `callback` receives the result once,
   // through UpdateMessage; when the attempt cannot even start it receives false at once.
-  void Connect(const std::string& address, int port, ConnectResult callback,
+  void Connect(const std::string& address, int port, const ConnectResult& callback,
                AddressFamily family = AddressFamily::IPv4);
   bool IsConnected() const;
   ConnectState GetConnectState() const { return connectState_.load(); }

@@ -93,6 +93,7 @@ bool GameNetwork::QueueMessage(const MessageHead& head, Bytes body) {
   return messages_.size() < maxQueuedMessages_;
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): the thread owns the socket while it runs.
 void GameNetwork::RecvThread(std::shared_ptr<TcpSocket> socket) {
   pthread_setname_np(pthread_self(), "clientTcpThread");
   // One header buffer for the thread's whole life.

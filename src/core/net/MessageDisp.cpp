@@ -40,11 +40,11 @@ void MessageDisp::LogInfo(std::string text) {
   PushLog(0, std::move(text));
 }
 
-void MessageDisp::LogWarning(std::string text, std::source_location where) {
+void MessageDisp::LogWarning(const std::string& text, std::source_location where) {
   PushLog(1, WithSource(text, where));
 }
 
-void MessageDisp::LogError(std::string text, std::source_location where) {
+void MessageDisp::LogError(const std::string& text, std::source_location where) {
   PushLog(2, WithSource(text, where));
 }
 

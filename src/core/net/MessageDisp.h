@@ -30,8 +30,10 @@ class MessageDisp {
 
   // Any thread: queued, handed on by HandleEvents / LogToConsole on the main thread.
   void LogInfo(std::string text);
-  void LogWarning(std::string text, std::source_location where = std::source_location::current());
-  void LogError(std::string text, std::source_location where = std::source_location::current());
+  void LogWarning(const std::string& text,
+                  std::source_location where = std::source_location::current());
+  void LogError(const std::string& text,
+                std::source_location where = std::source_location::current());
   void LogPanel(std::string text);
   void EventEmit(std::string name);
 

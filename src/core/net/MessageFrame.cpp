@@ -21,7 +21,7 @@ namespace {
 bool InflatesBeyond(std::span<const uint8_t> data, uint64_t limit) {
   z_stream stream{};
   if (inflateInit(&stream) != Z_OK) return false;
-  std::array<uint8_t, 16 * 1024> scratch;
+  std::array<uint8_t, size_t{16} * 1024> scratch;
   stream.next_in = const_cast<Bytef*>(data.data());
   // A received body is at most 65,530 bytes, well within zlib's counter.
   stream.avail_in = static_cast<uInt>(data.size());

@@ -118,7 +118,7 @@ void NetworkBehaviour::EnableDisconnectOnRecvTimeOut(float seconds) {
 // --- instance operations ---
 
 void NetworkBehaviour::Connect(const std::string& host, int port,
-                               GameNetwork::ConnectResult result) {
+                               const GameNetwork::ConnectResult& result) {
   // Only IPv4 is spoken to the game server, so only IPv4 addresses are asked for.
   addrinfo hints{};
   hints.ai_family = AF_INET;
@@ -142,7 +142,7 @@ void NetworkBehaviour::Connect(const std::string& host, int port,
     if (result) result(false);
     return;
   }
-  network_->Connect(address, port, std::move(result), AddressFamily::IPv4);
+  network_->Connect(address, port, result, AddressFamily::IPv4);
   connectingTickout_ = KEGUITools::NowTime() + ConnectTimeOut;
 }
 

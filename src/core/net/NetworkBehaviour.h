@@ -71,7 +71,7 @@ class NetworkBehaviour : public engine::Behaviour, public ILuaBehaviourOwner {
   // Resolves the host (IPv4 only) and connects to its first address. A failed lookup: the
   // warning "GetHostEntry failed, <reason>" and `result(false)` before returning; no address:
   // `result(false)` without a line. The attempt is dropped after ConnectTimeOut ms.
-  void Connect(const std::string& host, int port, GameNetwork::ConnectResult result);
+  void Connect(const std::string& host, int port, const GameNetwork::ConnectResult& result);
 
   void ClearLuaBehaviour() override;
   void ReloadLuaBehaviour() override;

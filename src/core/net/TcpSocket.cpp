@@ -46,7 +46,7 @@ bool SetNonBlocking(int descriptor, bool on) {
 timeval ToTimeval(int milliseconds) {
   timeval value{};
   value.tv_sec = milliseconds / 1000;
-  value.tv_usec = (milliseconds % 1000) * 1000;
+  value.tv_usec = static_cast<suseconds_t>(milliseconds % 1000) * 1000;
   return value;
 }
 

@@ -97,7 +97,7 @@ struct Param<A, true, void> {
   static Holder Read(lua_State* L, int index, const char*) {
     Holder values;
     const int top = lua_gettop(L);
-    if (top >= index) values.reserve(static_cast<size_t>(top - index + 1));
+    if (top >= index) values.reserve(static_cast<size_t>(top - index) + 1);
     for (int i = index; i <= top; ++i) values.push_back(ReadValue(L, i));
     return values;
   }
@@ -242,6 +242,7 @@ OverloadList MakeOverloads(F&&... functions) {
 
 // Pushes a Lua function calling `functions` (one callable, or overloads in order).
 template <class... F>
+// NOLINTNEXTLINE(performance-unnecessary-value-param): name is moved on, into a dependent call.
 void PushFunction(lua_State* L, std::string name, F&&... functions) {
   static_assert(sizeof...(F) > 0, "a function needs at least one callable");
   detail::PushFunctionSet(L, std::move(name), detail::MakeOverloads(std::forward<F>(functions)...));

@@ -33,6 +33,7 @@ std::shared_ptr<StateCore> StateCore::Open() {
   std::shared_ptr<StateCore> core(new StateCore(L, nextGeneration++));
   StateCore* raw = core.get();
   // Threads copy the main thread's extra space when they are made, so From works on them too.
+  // NOLINTNEXTLINE(bugprone-sizeof-expression): the pointer itself is what the space holds.
   std::memcpy(lua_getextraspace(L), &raw, sizeof raw);
   lua_atpanic(L, Panic);
   luaL_openlibs(L);

@@ -25,6 +25,7 @@ class StateCore : public std::enable_shared_from_this<StateCore> {
   // The core that `L` (the main state or one of its threads) belongs to.
   static StateCore& From(lua_State* L) {
     StateCore* core = nullptr;
+    // NOLINTNEXTLINE(bugprone-sizeof-expression): the space holds the pointer itself.
     std::memcpy(&core, lua_getextraspace(L), sizeof core);
     return *core;
   }

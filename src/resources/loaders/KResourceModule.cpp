@@ -105,7 +105,7 @@ std::string NameOnDisk(const fs::path& folder, const std::string& name) {
   std::error_code error;
   std::string caseVariant;
   for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-    const std::string entry = it->path().filename().string();
+    std::string entry = it->path().filename().string();
     if (entry == name) return entry;
     if (caseVariant.empty() && engine::ascii::EqualsIgnoringCase(entry, name)) caseVariant = entry;
   }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/engine/math/Color.h"
+#include "platform/engine/math/Color32.h"
 #include "platform/engine/render/Texture2D.h"
 
 // The decoder's implementation lives in this file only. Its functions are kept internal so
@@ -61,7 +62,7 @@ engine::Texture2D* DecodeWebTexture(const std::vector<uint8_t>& bytes, std::stri
     const stbi_uc* row = pixels.get() + static_cast<size_t>(y) * static_cast<size_t>(width) * kRgba;
     for (int x = 0; x < width; ++x) {
       const stbi_uc* p = row + static_cast<size_t>(x) * kRgba;
-      colors.emplace_back(p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f);
+      colors.emplace_back(engine::Color32(p[0], p[1], p[2], p[3]));
     }
   }
   texture->SetPixels(colors);

@@ -95,6 +95,7 @@ TEST(ZipHelperTest, ThreadsInflateAtTheSameTime) {
   const Bytes plain = ReadFixture("plain.lua");
   std::vector<std::thread> threads;
   std::vector<int> wrong(4, 0);
+  threads.reserve(wrong.size());
   for (int t = 0; t < 4; ++t) {
     threads.emplace_back([&, t] {
       for (int i = 0; i < 200; ++i) wrong[t] += Helper::ZipDecompress(packed, 0, -1) != plain;

@@ -193,7 +193,7 @@ TEST(FormatComposite, ErrorIsRuntimeError) {
     (void)Format("{3}", 1);
     FAIL() << "no exception";
   } catch (const std::runtime_error& error) {
-    EXPECT_NE(std::string(error.what()).find("3"), std::string::npos);
+    EXPECT_NE(std::string(error.what()).find('3'), std::string::npos);
   }
 }
 

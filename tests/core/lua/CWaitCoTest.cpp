@@ -204,7 +204,7 @@ TEST_F(CWaitCo, ThrowingCallbackEndsOnlyItsRoutine) {
 
 TEST_F(CWaitCo, WaitCallbackLivesUntilItsBreakIsCalled) {
   const engine::RoutineHandle atOnce =
-      Host::WaitCallback([](orvessa::CWaitCoBreak stop) { stop(); });
+      Host::WaitCallback([](const orvessa::CWaitCoBreak& stop) { stop(); });
   EXPECT_FALSE(IsRunning(atOnce));
 
   orvessa::CWaitCoBreak stop;

@@ -76,6 +76,7 @@ TEST_F(KEGUITools, LuaLogHandsTheMessageOverAsTextWhateverItHolds) {
   };
   for (const Case& c : cases) Tools::LuaLog(c.message);
   std::vector<std::string> expected;
+  expected.reserve(std::size(cases));
   for (const Case& c : cases) expected.push_back(c.printed);
   EXPECT_EQ(Printed(), expected);
   EXPECT_THAT(reports_, IsEmpty());
@@ -203,7 +204,7 @@ TEST_F(KEGUITools, UtcDatesAndHoursBecomeTimeStamps) {
   Advance(10 * 3600);
   EXPECT_EQ(Tools::GetUTCSharpTimeMillisecond(2020, 1, 1), kStartMilliseconds);
   EXPECT_EQ(Tools::GetUTCSharpTimeMillisecond(1970, 1, 1), 0);
-  EXPECT_EQ(Tools::GetUTCSharpTimeMillisecond(5), kStartMilliseconds + 5 * 3'600'000);
+  EXPECT_EQ(Tools::GetUTCSharpTimeMillisecond(5), kStartMilliseconds + int64_t{5} * 3'600'000);
   EXPECT_THROW(Tools::GetUTCSharpTimeMillisecond(2021, 2, 29), std::out_of_range);
   EXPECT_THROW(Tools::GetUTCSharpTimeMillisecond(24), std::out_of_range);
   const auto results =
@@ -234,7 +235,7 @@ TEST_F(KEGUITools, ParesStrToDateReadsExactlyThePattern) {
       {"01/02/1970 10:30", "MM/dd/yyyy HH:mm", kDay + 37'800'000},
       {"1970-01-01T00:00:00.250", "yyyy-MM-dd'T'HH:mm:ss.fff", 250},
       {"2 Jan 1970 12:05 AM", "d MMM yyyy hh:mm tt", kDay + 300'000},
-      {"1 January 1970 1:00 PM", "d MMMM yyyy h:mm tt", 13 * 3'600'000},
+      {"1 January 1970 1:00 PM", "d MMMM yyyy h:mm tt", int64_t{13} * 3'600'000},
       {"Thursday 1970-01-01", "dddd yyyy-MM-dd", 0},
       {"20200101", "yyyyMMdd", kStartMilliseconds},
       {"69-12-31", "yy-MM-dd", -kDay},

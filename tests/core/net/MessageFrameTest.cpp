@@ -90,7 +90,8 @@ TEST(MessageFrameTest, CompressedBodyOutcomes) {
   const Bytes zippedEmpty = orvessa::Helper::ZipCompress(Bytes{}, 0);
   Bytes damaged = zipped;
   damaged[damaged.size() / 2] ^= 0xFF;
-  const Bytes truncated(zipped.begin(), zipped.begin() + zipped.size() / 2);
+  const Bytes truncated(zipped.begin(),
+                        zipped.begin() + static_cast<std::ptrdiff_t>(zipped.size() / 2));
   struct Case {
     const char* name;
     Bytes body;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <string>
+
 #include "core/settings/AppDefine.h"
 #include "support/PlayerFixture.h"
 
@@ -71,14 +74,28 @@ TEST_F(AppDefineSwitches, LogToFileTakesABooleanOrALevel) {
   }
 }
 
+// The switches as the program starts, copied during static initialization: before main, so
+// before any test, in whatever order the tests run, can change them. The switches themselves
+// are initialized first, being defined ahead of this copy in this file.
+struct StartValues {
+  int32_t uiLog = AppDefine::UILog;
+  int32_t errorPanel = AppDefine::ErrorPanel;
+  int32_t atlasLog = AppDefine::AtlasLog;
+  int32_t atlasMode = AppDefine::AtlasMode;
+  bool useUIRes = AppDefine::UseUIRes;
+  std::string dataSplitReturn = AppDefine::DataSplitReturn;
+  std::string dataSplitVertical = AppDefine::DataSplitVertical;
+};
+const StartValues kStartValues;
+
 TEST(AppDefineDefaults, HoldTheirStartValues) {
-  EXPECT_EQ(AppDefine::UILog, 1);
-  EXPECT_EQ(AppDefine::ErrorPanel, 1);
-  EXPECT_EQ(AppDefine::AtlasLog, 1);
-  EXPECT_EQ(AppDefine::AtlasMode, 2);
-  EXPECT_TRUE(AppDefine::UseUIRes);
-  EXPECT_EQ(AppDefine::DataSplitReturn, "\n");
-  EXPECT_EQ(AppDefine::DataSplitVertical, "|");
+  EXPECT_EQ(kStartValues.uiLog, 1);
+  EXPECT_EQ(kStartValues.errorPanel, 1);
+  EXPECT_EQ(kStartValues.atlasLog, 1);
+  EXPECT_EQ(kStartValues.atlasMode, 2);
+  EXPECT_TRUE(kStartValues.useUIRes);
+  EXPECT_EQ(kStartValues.dataSplitReturn, "\n");
+  EXPECT_EQ(kStartValues.dataSplitVertical, "|");
 }
 
 class AppDefineProfiling : public testing_support::PlayerFixture {

@@ -43,7 +43,7 @@ TEST(HttpFormTest, EncodesFieldsInOrderWithPercentEscapes) {
 
 TEST(HttpFormTest, LongValuesEncodeLikeShortOnes) {
   // Far beyond what the escaping library takes in one piece.
-  const std::string value(9 * 1024 * 1024, ' ');
+  const std::string value(size_t{9} * 1024 * 1024, ' ');
   Form form;
   form.AddField("v", value);
   const std::string encoded = Encoded(form);

@@ -18,6 +18,7 @@ TEST_F(LuaHandleTest, CopiesShareOneRegistrySlotReleasedWithTheLastCopy) {
   {
     lua::LuaFunction f = Function("f");
     EXPECT_EQ(state_.LiveReferenceCount(), 1u);
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): the copy is what is counted.
     lua::LuaFunction copy = f;
     lua::Value asValue(copy);
     std::vector<lua::LuaFunction> more(5, f);

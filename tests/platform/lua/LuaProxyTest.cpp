@@ -27,7 +27,7 @@ class LuaProxyTest : public LuaFixture {
         .Property("tag", &engine::SceneObject::GetTag,
                   [](engine::SceneObject& o, const std::string& tag) { o.SetTag(tag); })
         .Property("layer", &engine::SceneObject::GetLayer)
-        .Static("IsNone", [](engine::Ref<engine::SceneObject> o) { return !o; });
+        .Static("IsNone", [](const engine::Ref<engine::SceneObject>& o) { return !o; });
     object_ = engine::SceneObject::CreateDetached("Hero");
     object_->SetTag("Player");
     state_.SetGlobal("hero", lua::Value(object_));

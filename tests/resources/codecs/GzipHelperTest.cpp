@@ -60,7 +60,9 @@ TEST(GzipDecompress, RefusesBadDataWithOneWarningAndAnError) {
   const RefusedCase cases[] = {
       {"empty", {}, 1u << 20},
       {"not gzip", ReadFixture("plain.zlib"), 1u << 20},
-      {"cut in the stream", Bytes(packed.begin(), packed.begin() + packed.size() / 2), 1u << 20},
+      {"cut in the stream",
+       Bytes(packed.begin(), packed.begin() + static_cast<std::ptrdiff_t>(packed.size() / 2)),
+       1u << 20},
       {"cut in the trailer", Bytes(packed.begin(), packed.end() - 3), 1u << 20},
       {"wrong checksum", badChecksum, 1u << 20},
       {"garbage after a member", Concat(packed, BytesOf("trailing")), 1u << 20},

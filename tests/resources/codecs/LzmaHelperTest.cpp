@@ -160,7 +160,9 @@ TEST(LzmaDecode, RefusesBadDataWithOneWarningAndAnError) {
   badProperties[0] = 225;  // lc/lp/pb out of range
   const RefusedCase cases[] = {
       {"shorter than the header", Bytes(sized.begin(), sized.begin() + 12), 1u << 20},
-      {"truncated stream", Bytes(sized.begin(), sized.begin() + sized.size() / 2), 1u << 20},
+      {"truncated stream",
+       Bytes(sized.begin(), sized.begin() + static_cast<std::ptrdiff_t>(sized.size() / 2)),
+       1u << 20},
       {"truncated unknown-size stream", Bytes(unknown.begin(), unknown.end() - 40), 1u << 20},
       {"states more than it holds", WithStatedSize(sized, 5000), 1u << 20},
       {"states a negative size", WithStatedSize(sized, -2), 1u << 20},

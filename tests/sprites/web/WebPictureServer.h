@@ -44,7 +44,7 @@ inline std::string MakePng(int width, int height, const std::vector<Rgba>& pixel
   for (int y = 0; y < height; ++y) {
     rows += '\0';  // filter: none
     for (int x = 0; x < width; ++x) {
-      const Rgba pixel = pixelsTopDown[static_cast<size_t>(y * width + x)];
+      const Rgba pixel = pixelsTopDown[static_cast<size_t>(y) * width + x];
       detail::AppendBigEndian(rows, pixel);
     }
   }

@@ -144,6 +144,7 @@ TEST_F(DevServerTest, SendsPlainAndZipFrames) {
 TEST_F(DevServerTest, RawBytesArriveIntactInAnySegmentSize) {
   auto client = Connect();
   std::vector<uint8_t> bytes;
+  bytes.reserve(40);
   for (int i = 0; i < 40; ++i) bytes.push_back(static_cast<uint8_t>(i * 7));
   for (const size_t segment : {size_t{0}, size_t{1}, size_t{3}, size_t{40}, size_t{100}}) {
     server.SendRaw(bytes, segment);

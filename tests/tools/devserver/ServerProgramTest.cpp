@@ -25,7 +25,8 @@ std::optional<ProgramOptions> Parse(std::vector<std::string> arguments,
                                     std::string& error) {
   return ParseProgramOptions(
       arguments,
-      [environment](const std::string& name) -> std::optional<std::string> {
+      [environment =
+           std::move(environment)](const std::string& name) -> std::optional<std::string> {
         const auto found = environment.find(name);
         if (found == environment.end()) return std::nullopt;
         return found->second;

@@ -20,7 +20,7 @@ bool ReadNumbers(lua_State* L, int index, const std::array<const char*, N>& name
   lua_pop(L, 1);
   for (size_t i = 0; i < N; ++i) {
     const int type = named ? lua_getfield(L, index, names[i])
-                           : lua_geti(L, index, static_cast<lua_Integer>(i + 1));
+                           : lua_geti(L, index, static_cast<lua_Integer>(i) + 1);
     const bool number = type == LUA_TNUMBER;
     if (number) out[i] = static_cast<float>(lua_tonumber(L, -1));
     lua_pop(L, 1);

@@ -76,8 +76,9 @@ uint64_t WavHeader::Samples() const {
 }
 
 double WavHeader::LengthSeconds() const {
+  const int wholeBytesPerSample = bitsPerSample / 8;
   const double bytesPerSecond =
-      static_cast<double>(channels) * (bitsPerSample / 8) * static_cast<double>(frequency);
+      static_cast<double>(channels) * wholeBytesPerSample * static_cast<double>(frequency);
   return bytesPerSecond > 0 ? static_cast<double>(dataBytes) / bytesPerSecond : 0.0;
 }
 

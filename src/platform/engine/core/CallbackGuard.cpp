@@ -6,7 +6,7 @@ namespace engine {
 
 void ReportCallbackException(std::exception_ptr failure) noexcept {
   try {
-    std::rethrow_exception(failure);
+    std::rethrow_exception(std::move(failure));
   } catch (const std::exception& exception) {
     Debug::LogException(exception);
   } catch (...) {

@@ -20,6 +20,7 @@ std::vector<Ref<Component>> Snapshot(const SceneObject& object) {
 std::vector<Ref<SceneObject>> ChildObjects(const SceneObject& object) {
   std::vector<Ref<SceneObject>> children;
   Transform* transform = object.GetTransform();
+  children.reserve(static_cast<size_t>(transform->ChildCount()));
   for (int i = 0; i < transform->ChildCount(); ++i) {
     children.emplace_back(transform->GetChild(i)->GetSceneObject());
   }

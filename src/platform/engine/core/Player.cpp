@@ -15,7 +15,7 @@ Player* g_current = nullptr;
 }
 
 Player::Player(PlayerOptions options)
-    : clock_(options.clock ? options.clock : std::make_shared<SystemClockSource>()),
+    : clock_(options.clock ? std::move(options.clock) : std::make_shared<SystemClockSource>()),
       frames_(clock_),
       previous_(g_current) {
   g_current = this;

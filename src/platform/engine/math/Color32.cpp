@@ -12,7 +12,8 @@ uint8_t ToByte(float component) {
 
 // t in [0, 1] keeps the blend between the two bytes, so the cast cannot overflow.
 uint8_t Blend(uint8_t from, uint8_t to, float t) {
-  return static_cast<uint8_t>(static_cast<float>(from) + (static_cast<float>(to) - from) * t);
+  return static_cast<uint8_t>(static_cast<float>(from) +
+                              (static_cast<float>(to) - static_cast<float>(from)) * t);
 }
 
 }  // namespace

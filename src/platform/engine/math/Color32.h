@@ -21,7 +21,10 @@ struct Color32 {
   // nearest byte (halves away from zero).
   Color32(const Color& c);
   // Each byte divided by 255.
-  constexpr operator Color() const { return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f}; }
+  constexpr operator Color() const {
+    return {static_cast<float>(r) / 255.0f, static_cast<float>(g) / 255.0f,
+            static_cast<float>(b) / 255.0f, static_cast<float>(a) / 255.0f};
+  }
 
   // Byte-wise blend truncated towards zero; t is clamped to [0, 1].
   static Color32 Lerp(const Color32& from, const Color32& to, float t);

@@ -288,7 +288,7 @@ bool RoutineScheduler::RunNested(Entry& entry, Routine nested) {
   return running && !running->stopped;
 }
 
-void RoutineScheduler::Finish(Id id, std::exception_ptr error) {
+void RoutineScheduler::Finish(Id id, const std::exception_ptr& error) {
   auto found = entries_.find(id);
   if (found == entries_.end()) return;
   std::unique_ptr<Entry> entry = std::move(found->second);

@@ -93,7 +93,7 @@ class RoutineScheduler {
   bool QueueSatisfiedAtOnce(Entry& entry, Yield wait);
   bool WaitFor(Entry& entry, Id target);
   bool RunNested(Entry& entry, Routine nested);
-  void Finish(Id id, std::exception_ptr error);
+  void Finish(Id id, const std::exception_ptr& error);
   void StopId(Id id);
   void Erase(Id id);
   void Report(const std::exception_ptr& error);

@@ -32,6 +32,7 @@ namespace engine {
 template <class T, class Enable = void>
 struct FieldCodec;
 
+// NOLINTBEGIN(bugprone-macro-parentheses): Type names a type, which takes no parentheses.
 #define ENGINE_PLAIN_FIELD_CODEC(Type)                                                       \
   template <>                                                                                \
   struct FieldCodec<Type> {                                                                  \
@@ -39,6 +40,7 @@ struct FieldCodec;
     static bool Read(const nlohmann::json& value, Type& out, SerializationContext& context); \
     static nlohmann::json Write(const Type& value, SerializationContext& context);           \
   };
+// NOLINTEND(bugprone-macro-parentheses)
 
 ENGINE_PLAIN_FIELD_CODEC(bool)
 ENGINE_PLAIN_FIELD_CODEC(int)

@@ -149,6 +149,7 @@ bool Read(const json& value, EventBase& out, bool dynamicAllowed, SerializationC
     if (!ReadOne(list[i], dynamicAllowed, pending[i], context)) return false;
   }
   std::vector<PersistentListener> listeners;
+  listeners.reserve(pending.size());
   for (const PendingListener& item : pending) listeners.push_back(item.listener);
   out.SetPersistentListeners(std::move(listeners));
 

@@ -212,6 +212,7 @@ SceneObject* ReadObject(const json& value, Transform* parent, const std::string*
 std::vector<SceneObject*> Children(const SceneObject& object) {
   std::vector<SceneObject*> children;
   const Transform* transform = object.GetTransform();
+  children.reserve(static_cast<size_t>(transform->ChildCount()));
   for (int i = 0; i < transform->ChildCount(); ++i) {
     children.push_back(transform->GetChild(i)->GetSceneObject());
   }

@@ -56,7 +56,7 @@ std::string_view TextOf(const AssetSource& source) {
 }  // namespace
 
 SceneObject* TemplateAsset::Load(const std::string& name, const std::string& sourceName,
-                                 std::string_view text, AssetResolver assetResolver) {
+                                 std::string_view text, const AssetResolver& assetResolver) {
   return LoadTree(name, sourceName, text, assetResolver, assetResolver);
 }
 

@@ -21,7 +21,7 @@ class TemplateAsset {
   // asset's name; instantiating it builds copies straight from the parsed JSON. nullptr
   // after one log line naming `sourceName`.
   static SceneObject* Load(const std::string& name, const std::string& sourceName,
-                           std::string_view text, AssetResolver assetResolver);
+                           std::string_view text, const AssetResolver& assetResolver);
 
   // Adds the asset kinds "template" (a detached SceneObject tree) and "scene" (a SceneAsset)
   // to the asset kind table; calling it again does nothing.

@@ -42,7 +42,7 @@ class BundleErrors : public ::testing::TestWithParam<BadBundleCase> {
       asset_test::WriteFile(source / name, content);
       names += " '" + name + "'";
     }
-    const fs::path zip = folder_.Path() / "bundle.zip";
+    fs::path zip = folder_.Path() / "bundle.zip";
     asset_test::CommandResult zipped =
         asset_test::Run("zip -q -X '" + zip.string() + "'" + names, source);
     EXPECT_EQ(zipped.exitCode, 0) << zipped.output;
@@ -112,8 +112,9 @@ TEST_F(BundleFiles, MissingNonZipAndTruncatedFilesAreRefused) {
     bundle = asset_test::ReadFile(folder_.Path() / "whole");
   }
   const fs::path truncated = folder_.Path() / "truncated";
-  asset_test::WriteFile(truncated,
-                        std::vector<uint8_t>(bundle.begin(), bundle.begin() + bundle.size() / 2));
+  asset_test::WriteFile(
+      truncated, std::vector<uint8_t>(bundle.begin(), bundle.begin() + static_cast<std::ptrdiff_t>(
+                                                                           bundle.size() / 2)));
 
   struct Case {
     fs::path file;

@@ -27,6 +27,7 @@ class CameraListTest : public testing_support::PlayerFixture {
 
   static std::vector<std::string> Names(const std::vector<Camera*>& cameras) {
     std::vector<std::string> names;
+    names.reserve(cameras.size());
     for (const Camera* camera : cameras) names.push_back(camera->GetName());
     return names;
   }

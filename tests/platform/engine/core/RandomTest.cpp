@@ -11,11 +11,13 @@ namespace {
 TEST(RandomTest, ASeedRepeatsItsSequence) {
   Random::InitState(42);
   std::vector<int> first;
+  first.reserve(5);
   for (int i = 0; i < 5; ++i) first.push_back(Random::Range(0, 1000));
   Random::InitState(42);
   for (int i = 0; i < 5; ++i) EXPECT_EQ(Random::Range(0, 1000), first[static_cast<size_t>(i)]);
   Random::InitState(43);
   std::vector<int> other;
+  other.reserve(5);
   for (int i = 0; i < 5; ++i) other.push_back(Random::Range(0, 1000));
   EXPECT_NE(first, other);
 }

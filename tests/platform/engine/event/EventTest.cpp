@@ -27,6 +27,8 @@ class EventTest : public SerialFixture {
   template <class... Args>
   static std::function<void(Args...)> Note(const std::string& name) {
     return [name](Args... values) {
+      // With no values the copy is the whole note, and the check misses the fold's appends.
+      // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
       std::string entry = name;
       ((entry += ":" + testing_support::DescribeArg(engine::MessageArg(values))), ...);
       Journal().push_back(entry);

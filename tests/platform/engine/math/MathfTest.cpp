@@ -39,10 +39,16 @@ TEST(MathfTest, RoundBreaksTiesTowardsEven) {
 }
 
 TEST(MathfTest, CeilAndFloorToIntGoTowardsInfinities) {
-  EXPECT_EQ(Mathf::CeilToInt(1.2f), 2);
-  EXPECT_EQ(Mathf::CeilToInt(-1.5f), -1);
-  EXPECT_EQ(Mathf::FloorToInt(1.8f), 1);
-  EXPECT_EQ(Mathf::FloorToInt(-1.5f), -2);
+  struct Case {
+    float input;
+    int ceil;
+    int floor;
+  };
+  const Case cases[] = {{1.2f, 2, 1}, {-1.5f, -1, -2}, {1.8f, 2, 1}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(Mathf::CeilToInt(c.input), c.ceil) << c.input;
+    EXPECT_EQ(Mathf::FloorToInt(c.input), c.floor) << c.input;
+  }
 }
 
 TEST(MathfTest, ApproximatelyScalesWithMagnitudeAndHasADenormalFloorNearZero) {
@@ -69,27 +75,64 @@ TEST(MathfTest, ApproximatelyScalesWithMagnitudeAndHasADenormalFloorNearZero) {
 }
 
 TEST(MathfTest, SignIsNeverZero) {
-  EXPECT_EQ(Mathf::Sign(0.0f), 1.0f);
-  EXPECT_EQ(Mathf::Sign(-0.0f), 1.0f);
-  EXPECT_EQ(Mathf::Sign(3.0f), 1.0f);
-  EXPECT_EQ(Mathf::Sign(-0.001f), -1.0f);
+  struct Case {
+    float input;
+    float expected;
+  };
+  const Case cases[] = {{0.0f, 1.0f}, {-0.0f, 1.0f}, {3.0f, 1.0f}, {-0.001f, -1.0f}};
+  for (const Case& c : cases) EXPECT_EQ(Mathf::Sign(c.input), c.expected) << c.input;
 }
 
-TEST(MathfTest, ClampsAndLerps) {
-  EXPECT_EQ(Mathf::Clamp(5, 0, 3), 3);
-  EXPECT_EQ(Mathf::Clamp(-5, 0, 3), 0);
+TEST(MathfTest, ClampsKeepValuesInRange) {
+  struct IntCase {
+    int value, min, max, expected;
+  };
+  for (const IntCase& c : {IntCase{5, 0, 3, 3}, IntCase{-5, 0, 3, 0}}) {
+    EXPECT_EQ(Mathf::Clamp(c.value, c.min, c.max), c.expected) << c.value;
+  }
   EXPECT_EQ(Mathf::Clamp(1.5f, 0.0f, 3.0f), 1.5f);
-  EXPECT_EQ(Mathf::Clamp01(-0.1f), 0.0f);
-  EXPECT_EQ(Mathf::Clamp01(1.1f), 1.0f);
-  EXPECT_FLOAT_EQ(Mathf::Lerp(2.0f, 4.0f, 0.25f), 2.5f);
-  EXPECT_FLOAT_EQ(Mathf::Lerp(2.0f, 4.0f, 2.0f), 4.0f);
+  struct UnitCase {
+    float value, expected;
+  };
+  for (const UnitCase& c : {UnitCase{-0.1f, 0.0f}, UnitCase{1.1f, 1.0f}}) {
+    EXPECT_EQ(Mathf::Clamp01(c.value), c.expected) << c.value;
+  }
+}
+
+// Interpolations: (a, b, t or value) and the result. Inside the range the result is compared
+// within float rounding; where the operation clamps, it must be the end value exactly.
+struct InterpolationCase {
+  float a, b, t;
+  float expected;
+};
+
+TEST(MathfTest, LerpsClampUnlessUnclamped) {
+  for (const InterpolationCase& c :
+       {InterpolationCase{2.0f, 4.0f, 0.25f, 2.5f}, InterpolationCase{2.0f, 4.0f, 2.0f, 4.0f}}) {
+    EXPECT_FLOAT_EQ(Mathf::Lerp(c.a, c.b, c.t), c.expected) << c.t;
+  }
   EXPECT_FLOAT_EQ(Mathf::LerpUnclamped(2.0f, 4.0f, 2.0f), 6.0f);
-  EXPECT_FLOAT_EQ(Mathf::InverseLerp(2.0f, 4.0f, 3.0f), 0.5f);
-  EXPECT_FLOAT_EQ(Mathf::InverseLerp(4.0f, 2.0f, 3.5f), 0.25f);
-  EXPECT_EQ(Mathf::InverseLerp(2.0f, 4.0f, 9.0f), 1.0f);
-  EXPECT_EQ(Mathf::InverseLerp(2.0f, 2.0f, 2.0f), 0.0f);
-  EXPECT_FLOAT_EQ(Mathf::SmoothStep(0.0f, 10.0f, 0.5f), 5.0f);
-  EXPECT_FLOAT_EQ(Mathf::SmoothStep(0.0f, 10.0f, 0.25f), 1.5625f);  // 10 * (3t^2 - 2t^3)
+}
+
+TEST(MathfTest, InverseLerpFindsTheFractionAndClampsOutside) {
+  const InterpolationCase inside[] = {{2.0f, 4.0f, 3.0f, 0.5f}, {4.0f, 2.0f, 3.5f, 0.25f}};
+  for (const InterpolationCase& c : inside) {
+    EXPECT_FLOAT_EQ(Mathf::InverseLerp(c.a, c.b, c.t), c.expected)
+        << c.a << " " << c.b << " " << c.t;
+  }
+  const InterpolationCase clamped[] = {{2.0f, 4.0f, 9.0f, 1.0f}, {2.0f, 2.0f, 2.0f, 0.0f}};
+  for (const InterpolationCase& c : clamped) {
+    EXPECT_EQ(Mathf::InverseLerp(c.a, c.b, c.t), c.expected) << c.a << " " << c.b << " " << c.t;
+  }
+}
+
+TEST(MathfTest, SmoothStepEasesAndClamps) {
+  const InterpolationCase inside[] = {
+      {0.0f, 10.0f, 0.5f, 5.0f}, {0.0f, 10.0f, 0.25f, 1.5625f},  // 10 * (3t^2 - 2t^3)
+  };
+  for (const InterpolationCase& c : inside) {
+    EXPECT_FLOAT_EQ(Mathf::SmoothStep(c.a, c.b, c.t), c.expected) << c.t;
+  }
   EXPECT_EQ(Mathf::SmoothStep(0.0f, 10.0f, 3.0f), 10.0f);
 }
 
@@ -121,10 +164,14 @@ TEST(MathfTest, RepeatWrapsNegativesIntoRange) {
 }
 
 TEST(MathfTest, PingPongBounces) {
-  EXPECT_FLOAT_EQ(Mathf::PingPong(0.5f, 2.0f), 0.5f);
-  EXPECT_FLOAT_EQ(Mathf::PingPong(3.0f, 2.0f), 1.0f);
-  EXPECT_FLOAT_EQ(Mathf::PingPong(5.0f, 2.0f), 1.0f);
-  EXPECT_FLOAT_EQ(Mathf::PingPong(-1.0f, 2.0f), 1.0f);
+  struct Case {
+    float t, length, expected;
+  };
+  const Case cases[] = {
+      {0.5f, 2.0f, 0.5f}, {3.0f, 2.0f, 1.0f}, {5.0f, 2.0f, 1.0f}, {-1.0f, 2.0f, 1.0f}};
+  for (const Case& c : cases) {
+    EXPECT_FLOAT_EQ(Mathf::PingPong(c.t, c.length), c.expected) << c.t << " in " << c.length;
+  }
 }
 
 TEST(MathfTest, DeltaAngleTakesTheShortWay) {
@@ -144,16 +191,35 @@ TEST(MathfTest, DeltaAngleTakesTheShortWay) {
   }
 }
 
+// Moves and angle lerps: (current, target, step or t) and the result.
+struct MoveCase {
+  float current, target, step;
+  float expected;
+};
+
 TEST(MathfTest, AnglesMoveAndLerpAcrossZero) {
-  EXPECT_FLOAT_EQ(Mathf::MoveTowardsAngle(350.0f, 10.0f, 5.0f), 355.0f);
-  EXPECT_FLOAT_EQ(Mathf::MoveTowardsAngle(350.0f, 10.0f, 30.0f), 10.0f);
-  EXPECT_FLOAT_EQ(Mathf::MoveTowardsAngle(10.0f, 350.0f, 5.0f), 5.0f);
-  EXPECT_FLOAT_EQ(Mathf::MoveTowardsAngle(0.0f, 270.0f, 45.0f), -45.0f);
-  EXPECT_FLOAT_EQ(Mathf::LerpAngle(350.0f, 10.0f, 0.5f), 360.0f);
-  EXPECT_FLOAT_EQ(Mathf::LerpAngle(10.0f, 350.0f, 0.5f), 0.0f);
-  EXPECT_FLOAT_EQ(Mathf::MoveTowards(1.0f, 5.0f, 1.5f), 2.5f);
-  EXPECT_FLOAT_EQ(Mathf::MoveTowards(1.0f, 5.0f, 10.0f), 5.0f);
-  EXPECT_FLOAT_EQ(Mathf::MoveTowards(5.0f, 1.0f, 1.5f), 3.5f);
+  const MoveCase moves[] = {{350.0f, 10.0f, 5.0f, 355.0f},
+                            {350.0f, 10.0f, 30.0f, 10.0f},
+                            {10.0f, 350.0f, 5.0f, 5.0f},
+                            {0.0f, 270.0f, 45.0f, -45.0f}};
+  for (const MoveCase& c : moves) {
+    EXPECT_FLOAT_EQ(Mathf::MoveTowardsAngle(c.current, c.target, c.step), c.expected)
+        << c.current << " -> " << c.target << " by " << c.step;
+  }
+  const MoveCase lerps[] = {{350.0f, 10.0f, 0.5f, 360.0f}, {10.0f, 350.0f, 0.5f, 0.0f}};
+  for (const MoveCase& c : lerps) {
+    EXPECT_FLOAT_EQ(Mathf::LerpAngle(c.current, c.target, c.step), c.expected)
+        << c.current << " -> " << c.target << " at " << c.step;
+  }
+}
+
+TEST(MathfTest, MoveTowardsStopsAtTheTarget) {
+  const MoveCase cases[] = {
+      {1.0f, 5.0f, 1.5f, 2.5f}, {1.0f, 5.0f, 10.0f, 5.0f}, {5.0f, 1.0f, 1.5f, 3.5f}};
+  for (const MoveCase& c : cases) {
+    EXPECT_FLOAT_EQ(Mathf::MoveTowards(c.current, c.target, c.step), c.expected)
+        << c.current << " -> " << c.target << " by " << c.step;
+  }
 }
 
 TEST(MathfTest, SmoothDampApproachesWithoutOvershootAndObeysMaxSpeed) {
@@ -178,21 +244,26 @@ TEST(MathfTest, SmoothDampApproachesWithoutOvershootAndObeysMaxSpeed) {
 }
 
 TEST(MathfTest, PowersOfTwo) {
-  EXPECT_FALSE(Mathf::IsPowerOfTwo(0));
-  EXPECT_TRUE(Mathf::IsPowerOfTwo(1));
-  EXPECT_TRUE(Mathf::IsPowerOfTwo(64));
-  EXPECT_FALSE(Mathf::IsPowerOfTwo(96));
-  EXPECT_FALSE(Mathf::IsPowerOfTwo(-4));
-  EXPECT_EQ(Mathf::NextPowerOfTwo(0), 0);
-  EXPECT_EQ(Mathf::NextPowerOfTwo(1), 1);
-  EXPECT_EQ(Mathf::NextPowerOfTwo(5), 8);
-  EXPECT_EQ(Mathf::NextPowerOfTwo(64), 64);
-  EXPECT_EQ(Mathf::NextPowerOfTwo(65), 128);
-  EXPECT_EQ(Mathf::ClosestPowerOfTwo(1), 1);
-  EXPECT_EQ(Mathf::ClosestPowerOfTwo(5), 4);
-  EXPECT_EQ(Mathf::ClosestPowerOfTwo(6), 8);  // tie goes up
-  EXPECT_EQ(Mathf::ClosestPowerOfTwo(7), 8);
-  EXPECT_EQ(Mathf::ClosestPowerOfTwo(1000), 1024);
+  struct IsCase {
+    int value;
+    bool expected;
+  };
+  for (const IsCase& c : {IsCase{0, false}, IsCase{1, true}, IsCase{64, true}, IsCase{96, false},
+                          IsCase{-4, false}}) {
+    EXPECT_EQ(Mathf::IsPowerOfTwo(c.value), c.expected) << c.value;
+  }
+  struct PowerCase {
+    int value;
+    int expected;
+  };
+  for (const PowerCase& c :
+       {PowerCase{0, 0}, PowerCase{1, 1}, PowerCase{5, 8}, PowerCase{64, 64}, PowerCase{65, 128}}) {
+    EXPECT_EQ(Mathf::NextPowerOfTwo(c.value), c.expected) << c.value;
+  }
+  for (const PowerCase& c : {PowerCase{1, 1}, PowerCase{5, 4}, PowerCase{6, 8},  // tie goes up
+                             PowerCase{7, 8}, PowerCase{1000, 1024}}) {
+    EXPECT_EQ(Mathf::ClosestPowerOfTwo(c.value), c.expected) << c.value;
+  }
 }
 
 }  // namespace

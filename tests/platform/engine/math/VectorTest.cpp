@@ -57,30 +57,63 @@ TEST(MathVectorTest, NormalizeTurnsTinyVectorsIntoZero) {
 }
 
 TEST(MathVectorTest, AngleIsUnsignedAndZeroForZeroVectors) {
-  EXPECT_NEAR(Vector3::Angle(Vector3::Right(), Vector3::Up()), 90.0f, 1e-4f);
-  EXPECT_NEAR(Vector3::Angle(Vector3(1, 0, 0), Vector3(1, 1, 0)), 45.0f, 1e-4f);
-  EXPECT_NEAR(Vector3::Angle(Vector3(2, 0, 0), Vector3(-5, 0, 0)), 180.0f, 1e-4f);
-  EXPECT_NEAR(Vector3::Angle(Vector3(1, 2, 3), Vector3(-2, 0.5f, 1)), 76.5094645f, 1e-3f);
-  EXPECT_EQ(Vector3::Angle(Vector3::Zero(), Vector3::Up()), 0.0f);
-  // Both tiny: sqrt(1e-16 * 1e-16) is below the 1e-15 cut-off.
-  EXPECT_EQ(Vector3::Angle(Vector3(1e-8f, 0, 0), Vector3(0, 1e-8f, 0)), 0.0f);
+  struct Case {
+    Vector3 from, to;
+    float degrees, tolerance;
+  };
+  const Case cases[] = {
+      {Vector3::Right(), Vector3::Up(), 90.0f, 1e-4f},
+      {Vector3(1, 0, 0), Vector3(1, 1, 0), 45.0f, 1e-4f},
+      {Vector3(2, 0, 0), Vector3(-5, 0, 0), 180.0f, 1e-4f},
+      {Vector3(1, 2, 3), Vector3(-2, 0.5f, 1), 76.5094645f, 1e-3f},
+  };
+  for (const Case& c : cases) {
+    EXPECT_NEAR(Vector3::Angle(c.from, c.to), c.degrees, c.tolerance)
+        << testing::PrintToString(c.from) << " to " << testing::PrintToString(c.to);
+  }
+  const Case zeroes[] = {
+      {Vector3::Zero(), Vector3::Up(), 0.0f, 0.0f},
+      // Both tiny: sqrt(1e-16 * 1e-16) is below the 1e-15 cut-off.
+      {Vector3(1e-8f, 0, 0), Vector3(0, 1e-8f, 0), 0.0f, 0.0f},
+  };
+  for (const Case& c : zeroes) {
+    EXPECT_EQ(Vector3::Angle(c.from, c.to), 0.0f)
+        << testing::PrintToString(c.from) << " to " << testing::PrintToString(c.to);
+  }
   EXPECT_NEAR(Vector2::Angle(Vector2(1, 0), Vector2(0, -3)), 90.0f, 1e-4f);
 }
 
 TEST(MathVectorTest, SignedAngleFollowsTheLeftHandedRotationSense) {
-  // Turning Forward into Right is a positive rotation about Up.
-  EXPECT_NEAR(Vector3::SignedAngle(Vector3::Forward(), Vector3::Right(), Vector3::Up()), 90.0f,
-              1e-4f);
-  EXPECT_NEAR(Vector3::SignedAngle(Vector3::Right(), Vector3::Forward(), Vector3::Up()), -90.0f,
-              1e-4f);
-  EXPECT_NEAR(Vector3::SignedAngle(Vector3::Forward(), Vector3::Right(), Vector3(0, -5, 0)), -90.0f,
-              1e-4f);
-  EXPECT_NEAR(Vector3::SignedAngle(Vector3(1, 0, 1), Vector3(0, 0, 1), Vector3::Up()), -45.0f,
-              1e-4f);
+  struct Case {
+    Vector3 from, to, axis;
+    float degrees;
+  };
+  const Case cases[] = {
+      // Turning Forward into Right is a positive rotation about Up.
+      {Vector3::Forward(), Vector3::Right(), Vector3::Up(), 90.0f},
+      {Vector3::Right(), Vector3::Forward(), Vector3::Up(), -90.0f},
+      {Vector3::Forward(), Vector3::Right(), Vector3(0, -5, 0), -90.0f},
+      {Vector3(1, 0, 1), Vector3(0, 0, 1), Vector3::Up(), -45.0f},
+  };
+  for (const Case& c : cases) {
+    EXPECT_NEAR(Vector3::SignedAngle(c.from, c.to, c.axis), c.degrees, 1e-4f)
+        << testing::PrintToString(c.from) << " to " << testing::PrintToString(c.to) << " about "
+        << testing::PrintToString(c.axis);
+  }
   // 2D: counter-clockwise is positive.
-  EXPECT_NEAR(Vector2::SignedAngle(Vector2::Right(), Vector2::Up()), 90.0f, 1e-4f);
-  EXPECT_NEAR(Vector2::SignedAngle(Vector2::Up(), Vector2::Right()), -90.0f, 1e-4f);
-  EXPECT_NEAR(Vector2::SignedAngle(Vector2(1, 1), Vector2(-1, 0)), 135.0f, 1e-4f);
+  struct PlaneCase {
+    Vector2 from, to;
+    float degrees;
+  };
+  const PlaneCase planeCases[] = {
+      {Vector2::Right(), Vector2::Up(), 90.0f},
+      {Vector2::Up(), Vector2::Right(), -90.0f},
+      {Vector2(1, 1), Vector2(-1, 0), 135.0f},
+  };
+  for (const PlaneCase& c : planeCases) {
+    EXPECT_NEAR(Vector2::SignedAngle(c.from, c.to), c.degrees, 1e-4f)
+        << testing::PrintToString(c.from) << " to " << testing::PrintToString(c.to);
+  }
 }
 
 TEST(MathVectorTest, ClampMagnitudeShortensOnlyLongVectors) {
@@ -90,10 +123,19 @@ TEST(MathVectorTest, ClampMagnitudeShortensOnlyLongVectors) {
 }
 
 TEST(MathVectorTest, CrossProductOfTheLeftHandedAxes) {
-  EXPECT_TRUE(Vector3::Cross(Vector3::Right(), Vector3::Up()).Equals(Vector3::Forward()));
-  EXPECT_TRUE(Vector3::Cross(Vector3::Up(), Vector3::Forward()).Equals(Vector3::Right()));
-  EXPECT_TRUE(Vector3::Cross(Vector3::Forward(), Vector3::Right()).Equals(Vector3::Up()));
-  EXPECT_TRUE(Vector3::Cross(Vector3(1, 2, 3), Vector3(4, 5, 6)).Equals(Vector3(-3, 6, -3)));
+  struct Case {
+    Vector3 a, b, cross;
+  };
+  const Case cases[] = {
+      {Vector3::Right(), Vector3::Up(), Vector3::Forward()},
+      {Vector3::Up(), Vector3::Forward(), Vector3::Right()},
+      {Vector3::Forward(), Vector3::Right(), Vector3::Up()},
+      {Vector3(1, 2, 3), Vector3(4, 5, 6), Vector3(-3, 6, -3)},
+  };
+  for (const Case& c : cases) {
+    EXPECT_TRUE(Vector3::Cross(c.a, c.b).Equals(c.cross))
+        << testing::PrintToString(c.a) << " x " << testing::PrintToString(c.b);
+  }
   EXPECT_EQ(Vector3::Dot(Vector3(1, 2, 3), Vector3(4, -5, 6)), 12.0f);
 }
 

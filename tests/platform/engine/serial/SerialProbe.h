@@ -57,7 +57,7 @@ class FieldProbe : public engine::Behaviour {
     ++volumeSets;
   }
   engine::Ref<engine::SceneObject> Focus() const { return focus_; }
-  void SetFocus(engine::Ref<engine::SceneObject> focus) {
+  void SetFocus(const engine::Ref<engine::SceneObject>& focus) {
     focus_ = focus;
     focusSetResolved = static_cast<bool>(focus);
   }

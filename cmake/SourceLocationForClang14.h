@@ -1,7 +1,8 @@
-// Force-included (-include) by the fuzz preset only. clang 14 has no __builtin_source_location,
-// which libstdc++ 12's <source_location> needs, so there the header declares nothing. This
-// supplies std::source_location from clang's older builtins; where the library provides the
-// real one it does nothing. GCC builds never see this file.
+// Force-included (-include) where clang 14 reads the sources: the fuzz preset and the clang-tidy
+// run (tools/run-clang-tidy). clang 14 has no __builtin_source_location, which libstdc++ 12's
+// <source_location> needs, so there the header declares nothing. This supplies
+// std::source_location from clang's older builtins; where the library provides the real one it
+// does nothing. GCC builds never see this file.
 #pragma once
 
 #if defined(__cplusplus) && __cplusplus > 201703L && __has_include(<source_location>)
