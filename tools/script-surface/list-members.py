@@ -36,6 +36,13 @@ LIBCLANG = "/usr/lib/llvm-14/lib/libclang.so.1"
 SOURCE_LOCATION_SHIM = os.path.join(os.path.dirname(os.path.realpath(__file__)), "..", "..",
                                     "cmake", "fuzz", "SourceLocationForClang14.h")
 
+# The few members whose script form the headers cannot show, by (class path, C++ name): the
+# script name, kind, place and access they have instead.
+OVERRIDES = {
+    # A listener slot that scripts assign (reading it gives nil); C++ only has the writer.
+    ("Anim_Widget", "SetOnAnimComplete"): ("OnAnimComplete", "property", "instance", "read-write"),
+}
+
 K = ci.CursorKind
 CLASS_KINDS = (K.CLASS_DECL, K.STRUCT_DECL)
 FUNCTION_KINDS = (K.CXX_METHOD, K.FUNCTION_TEMPLATE)
@@ -240,6 +247,7 @@ class Lister:
         return names
 
     def add(self, path, member, kind, place, access):
+        member, kind, place, access = OVERRIDES.get((path, member), (member, kind, place, access))
         self.lines.add("\t".join((path, member, kind, place, access)))
 
 
