@@ -5,11 +5,13 @@
 #include <utility>
 #include <vector>
 
+#include "core/Internal.h"
+
 namespace orvessa {
 
 // One "[name]" block of an INI text: its keys with their values, in the order they were first
 // met. Names and keys compare exactly (letter case counts).
-struct IniSection {
+struct ORVESSA_INTERNAL IniSection {
   std::string name;
   std::vector<std::pair<std::string, std::string>> keys;
 
@@ -20,7 +22,7 @@ struct IniSection {
 
 // Sections in the order they were first met. Small by nature (a few dozen keys), so lookups
 // walk the lists.
-class IniData {
+class ORVESSA_INTERNAL IniData {
  public:
   const std::vector<IniSection>& Sections() const { return sections_; }
 

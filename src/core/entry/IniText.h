@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/Internal.h"
 #include "core/entry/IniData.h"
 
 namespace orvessa {
@@ -20,7 +21,7 @@ namespace orvessa {
 // without a key, or a key that the same text already gave in that section is skipped with one
 // warning naming `sourceName` and the line number. The warning never holds the line's text, since
 // configuration lines may carry secrets.
-class IniText {
+class ORVESSA_INTERNAL IniText {
  public:
   IniText() = delete;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Internal.h"
 #include "core/helper/AppliedSettings.h"
 
 #include <string>
@@ -10,7 +11,7 @@ namespace orvessa {
 // (every other channel, and the script path digests). They are deployment settings: the
 // configuration code applies them at start-up, before the first connection; until then both
 // are empty. Nothing logs them. Main thread only.
-struct CheckCodeSettings : AppliedSettings<CheckCodeSettings> {
+struct ORVESSA_INTERNAL CheckCodeSettings : AppliedSettings<CheckCodeSettings> {
   std::string saltA;
   std::string saltB;
 };

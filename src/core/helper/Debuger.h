@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "core/Internal.h"
 #include "core/helper/Log.h"
 #include "platform/engine/core/Ref.h"
 
@@ -12,7 +13,7 @@ namespace orvessa {
 
 // Raised by a failed Debuger::Assert; what() is the logged text ("Assert Failed! ..."). It
 // ends the current operation; only callers that must survive a failed check catch it.
-class AssertFailedException : public std::runtime_error {
+class ORVESSA_INTERNAL AssertFailedException : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };

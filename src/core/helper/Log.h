@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/Internal.h"
 #include "core/helper/TextFormat.h"
 #include "platform/engine/core/Signal.h"
 
@@ -18,7 +19,7 @@ enum class LogLevel : int32_t { All = 0, Trace = 1, Debug = 2, Info = 3, Warning
 // implicitly from a text, so a variadic logging call records its caller without a macro:
 // the defaulted std::source_location is evaluated where the conversion happens. Holds a view:
 // use it only as a parameter.
-struct FormatWithLocation {
+struct ORVESSA_INTERNAL FormatWithLocation {
   FormatWithLocation(const char* text, std::source_location where = std::source_location::current())
       : format(text ? text : ""), location(where) {}
   FormatWithLocation(const std::string& text,

@@ -5,13 +5,15 @@
 #include <span>
 #include <string>
 
+#include "core/Internal.h"
+
 namespace orvessa {
 
 // The RSA private key of the enciphered script files and the deciphering of their blocks
 // (PKCS#1 v1.5 padding). The key is the XML key-value text of the deployment: an RSAKeyValue
 // element holding Modulus, Exponent, P, Q, DP, DQ, InverseQ and D as Base64 big-endian numbers.
 // Deciphering only reads the key, so one decryptor serves any number of threads.
-class R1Decryptor {
+class ORVESSA_INTERNAL R1Decryptor {
  public:
   // One enciphered block: the modulus length of a 1024-bit key.
   static constexpr size_t BlockLength = 128;

@@ -9,18 +9,20 @@
 #include <string_view>
 #include <type_traits>
 
+#include "core/Internal.h"
+
 namespace orvessa {
 
 // A composite format that cannot be applied: an unclosed or stray brace, a placeholder index
 // past the arguments, or a format kind that does not fit the value.
-class FormatError : public std::runtime_error {
+class ORVESSA_INTERNAL FormatError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
 
 // One value handed to Format. Integers keep their width and signedness so that hexadecimal
 // output of a negative number shows the two's complement of the value's own width.
-class FormatArg {
+class ORVESSA_INTERNAL FormatArg {
  public:
   enum class Kind { Bool, Signed, Unsigned, Float, Double, Text };
 

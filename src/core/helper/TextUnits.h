@@ -3,13 +3,15 @@
 #include <string>
 #include <string_view>
 
+#include "core/Internal.h"
+
 namespace orvessa {
 
 // Counts, cuts and searches UTF-8 text in UTF-16 code units, the way the game's scripts and
 // data count characters: a character outside the basic plane counts 2. A byte that is not
 // part of a valid UTF-8 sequence counts as one unit (read as U+FFFD) and is never fatal.
 // Positions and lengths are in units; out-of-range arguments are clamped, never thrown.
-class TextUnits {
+class ORVESSA_INTERNAL TextUnits {
  public:
   TextUnits() = delete;
 

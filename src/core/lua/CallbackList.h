@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "core/Internal.h"
+
 namespace orvessa {
 
 // An ordered list of callbacks (Delegate) that may change while it is being walked. A walk
@@ -12,7 +14,7 @@ namespace orvessa {
 // handler whose owner went away is never called); callbacks added meanwhile are first
 // visited by the next walk.
 template <class D>
-class CallbackList {
+class ORVESSA_INTERNAL CallbackList {
  public:
   bool Contains(const D& callback) const { return Find(callback) != entries_.end(); }
   void Append(const D& callback) { entries_.push_back(std::make_shared<Entry>(Entry{callback})); }

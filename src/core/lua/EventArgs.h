@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "core/Internal.h"
 #include "platform/engine/core/MessageArg.h"
 #include "platform/engine/core/Object.h"
 #include "platform/lua/Value.h"
@@ -13,7 +14,7 @@ namespace orvessa {
 // delivers the event to the listener's scene object as a message whose single argument is a
 // reference to this list; the list lives only for that delivery, so a listener copies what
 // it wants to keep.
-class EventArgs : public engine::Object {
+class ORVESSA_INTERNAL EventArgs : public engine::Object {
  public:
   explicit EventArgs(std::vector<lua::Value> params) : params_(std::move(params)) {}
 

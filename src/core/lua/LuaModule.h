@@ -12,6 +12,7 @@
 #include <string>
 #include <type_traits>
 
+#include "core/Internal.h"
 #include "core/entry/IModuleInitable.h"
 #include "core/helper/ByteArray.h"
 #include "platform/lua/Lua.h"
@@ -19,7 +20,7 @@
 namespace orvessa {
 
 // An enciphered script that deciphered to nothing: the file is not a program.
-class InvalidProgramException : public std::runtime_error {
+class ORVESSA_INTERNAL InvalidProgramException : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };

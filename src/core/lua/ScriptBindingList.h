@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "core/Internal.h"
+
 namespace lua {
 class LuaState;
 }
@@ -11,7 +13,7 @@ namespace orvessa {
 // The script surface as an ordered list of installers, each putting one class (or one group of
 // engine types) into a Lua state. Each subsystem adds its own installers when it registers, so
 // the Lua host binds every class without naming the subsystems that own them. Main thread only.
-class ScriptBindingList {
+class ORVESSA_INTERNAL ScriptBindingList {
  public:
   using Installer = void (*)(lua::LuaState& state);
 

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "core/Internal.h"
 #include "core/helper/ByteArray.h"
 
 namespace orvessa {
@@ -11,7 +12,7 @@ namespace orvessa {
 // search order: the hot-update copy in the persistent data folder first, then the copy shipped
 // in the application's streaming assets. The script loader reads through this class only, so
 // the resource module's byte loader can take its place in one spot.
-class ScriptFileReader {
+class ORVESSA_INTERNAL ScriptFileReader {
  public:
   ScriptFileReader() = delete;
 

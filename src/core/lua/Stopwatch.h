@@ -1,12 +1,13 @@
 #pragma once
 
+#include "core/Internal.h"
 #include "platform/engine/time/Clock.h"
 
 namespace orvessa {
 
 // Elapsed real time, on the engine's monotonic clock (so tests drive it), that can be paused
 // and reset.
-class Stopwatch {
+class ORVESSA_INTERNAL Stopwatch {
  public:
   bool IsRunning() const { return running_; }
   void Start() {

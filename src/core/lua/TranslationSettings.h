@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Internal.h"
 #include "core/helper/AppliedSettings.h"
 
 #include <string>
@@ -10,7 +11,7 @@ namespace orvessa {
 // The configuration code applies them at start-up; until then the host and key are empty and
 // no translation request is sent. The sign key is a secret of the service: nothing logs it.
 // Main thread only.
-struct TranslationSettings : AppliedSettings<TranslationSettings> {
+struct ORVESSA_INTERNAL TranslationSettings : AppliedSettings<TranslationSettings> {
   // The service's host name, with a port when it is not the scheme's own ("host:8443").
   std::string host;
   // The 19-character ASCII key the service gave for signing requests.

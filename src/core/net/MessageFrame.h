@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 
+#include "core/Internal.h"
 #include "core/helper/ByteArray.h"
 #include "core/net/GameMessage.h"
 
@@ -13,7 +14,7 @@ namespace orvessa {
 struct NetworkSettings;
 
 // What became of a received message body.
-enum class BodyOutcome {
+enum class ORVESSA_INTERNAL BodyOutcome {
   Empty,     // no body bytes: the shared empty body
   Plain,     // not compressed: the bytes as received
   Inflated,  // compressed and inflated
@@ -21,7 +22,7 @@ enum class BodyOutcome {
   Failed,    // compressed, but the data does not inflate: no body; `error` says why
 };
 
-struct DecodedBody {
+struct ORVESSA_INTERNAL DecodedBody {
   BodyOutcome outcome = BodyOutcome::Empty;
   MessageBody body;   // null for NoResult and Failed
   std::string error;  // Failed: the inflater's message
@@ -34,7 +35,7 @@ struct DecodedBody {
 // Received: a 5-byte header (big-endian u16 total length = header + body, u16 message id,
 // u8 zip flag; 1 = the body is a zlib stream) and the body. Sent: a 10-byte header (u16 total
 // length, u32 sequence, u16 check code, u16 message id) and the body. Safe on any thread.
-class MessageFrame {
+class ORVESSA_INTERNAL MessageFrame {
  public:
   MessageFrame() = delete;
 

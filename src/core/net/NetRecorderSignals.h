@@ -3,12 +3,14 @@
 #include <condition_variable>
 #include <mutex>
 
+#include "core/Internal.h"
+
 namespace orvessa {
 
 // A signal that lets exactly one waiter through per Set: a waiter that finds it set clears it
 // on its way out. Setting it while it is already set changes nothing, so two Sets before a
 // wait release one wait only. Any thread.
-class AutoResetSignal {
+class ORVESSA_INTERNAL AutoResetSignal {
  public:
   explicit AutoResetSignal(bool initiallySet = false) : set_(initiallySet) {}
   AutoResetSignal(const AutoResetSignal&) = delete;
@@ -35,7 +37,7 @@ class AutoResetSignal {
 };
 
 // A signal that stays set until Reset: every waiter passes while it is set. Any thread.
-class ManualResetSignal {
+class ORVESSA_INTERNAL ManualResetSignal {
  public:
   explicit ManualResetSignal(bool initiallySet = false) : set_(initiallySet) {}
   ManualResetSignal(const ManualResetSignal&) = delete;

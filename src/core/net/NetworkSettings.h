@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Internal.h"
 #include "core/helper/AppliedSettings.h"
 
 #include <cstdint>
@@ -9,7 +10,7 @@ namespace orvessa {
 // Deployment settings of the game-server connection. The configuration code applies them at
 // start-up; a connection takes its own copy when it connects, so its receive thread never reads
 // them while they change. Main thread only.
-struct NetworkSettings : AppliedSettings<NetworkSettings> {
+struct ORVESSA_INTERNAL NetworkSettings : AppliedSettings<NetworkSettings> {
   static constexpr uint64_t DefaultMaxInflatedBodyBytes = uint64_t{16} << 20;
   static constexpr uint64_t DefaultMaxQueuedMessages = 10000;
 

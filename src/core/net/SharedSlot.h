@@ -4,6 +4,8 @@
 #include <mutex>
 #include <utility>
 
+#include "core/Internal.h"
+
 namespace orvessa {
 
 // A shared pointer that several threads read and replace. Each access is one short critical
@@ -12,7 +14,7 @@ namespace orvessa {
 // (The standard library's std::atomic<std::shared_ptr> here reads the pointer in a way the
 // thread checker reports as a race, which would hide real ones.)
 template <class T>
-class SharedSlot {
+class ORVESSA_INTERNAL SharedSlot {
  public:
   std::shared_ptr<T> Load() const {
     std::lock_guard lock(mutex_);

@@ -12,9 +12,11 @@
 #include <string>
 #include <thread>
 
+#include "core/Internal.h"
+
 namespace orvessa {
 
-enum class AddressFamily { IPv4, IPv6 };
+enum class ORVESSA_INTERNAL AddressFamily { IPv4, IPv6 };
 
 // The classes of socket failure the connection tells apart, with the platform error codes
 // (errno) each one comes from:
@@ -28,7 +30,7 @@ enum class AddressFamily { IPv4, IPv6 };
 //    that interrupts a call is no failure of the connection.
 //  - TimedOut: EAGAIN / EWOULDBLOCK from a blocking call with a time-out, and ETIMEDOUT.
 //  - Other: every other errno, named after it ("ECONNREFUSED").
-enum class SocketErrorKind {
+enum class ORVESSA_INTERNAL SocketErrorKind {
   OperationAborted,
   ConnectionAborted,
   ConnectionReset,
@@ -36,7 +38,7 @@ enum class SocketErrorKind {
   Other
 };
 
-class SocketError : public std::runtime_error {
+class ORVESSA_INTERNAL SocketError : public std::runtime_error {
  public:
   // `code`: the errno the failure came from.
   SocketError(int code, SocketErrorKind kind);
@@ -64,7 +66,7 @@ class SocketError : public std::runtime_error {
 // thread, and cancels a connect still waiting. The descriptor itself is released only with the
 // object, so a call still running on another thread never meets a descriptor number that has
 // been reused meanwhile. Holders share the object through std::shared_ptr.
-class TcpSocket {
+class ORVESSA_INTERNAL TcpSocket {
  public:
   // 0: connected; otherwise the errno of the failure (ECANCELED: cancelled by Close).
   using Completion = std::function<void(int error)>;

@@ -7,16 +7,17 @@
 #include <string>
 #include <string_view>
 
+#include "core/Internal.h"
 #include "platform/engine/time/CivilTime.h"
 
 namespace orvessa {
 
 // The zone a date is read in. Most dates carry none: they are plain calendar readings.
-enum class DateKind { Unspecified, Local, Utc };
+enum class ORVESSA_INTERNAL DateKind { Unspecified, Local, Utc };
 
 // A calendar date-time as 100-ns ticks since 0001-01-01 00:00 of its zone. The conversions
 // of DateEx only make dates whose ticks lie inside the calendar (years 1 to 9999).
-struct Date {
+struct ORVESSA_INTERNAL Date {
   int64_t ticks = 0;
   DateKind kind = DateKind::Unspecified;
 

@@ -2,12 +2,14 @@
 
 #include <cstdint>
 
+#include "core/Internal.h"
+
 namespace orvessa {
 
 // The device's time zone as engine::Clock reports it, in both directions. The clock only
 // gives the offset at a UTC moment; reading a local wall-clock time back needs the offset
 // that was in force then, which is ambiguous around a daylight-saving change.
-class DateExZone {
+class ORVESSA_INTERNAL DateExZone {
  public:
   DateExZone() = delete;
 

@@ -9,6 +9,8 @@
 #include <variant>
 #include <vector>
 
+#include "core/Internal.h"
+
 namespace orvessa {
 
 class ValueList;
@@ -16,7 +18,7 @@ struct ValueMap;
 
 // Any other object a mixed list carries (a callback, a record), held by shared handle and
 // compared by identity. It hands its object back only as the type it was stored as.
-class ObjectValue {
+class ORVESSA_INTERNAL ObjectValue {
  public:
   ObjectValue() = default;
 
@@ -56,13 +58,13 @@ using MixedValue =
 bool IsNone(const MixedValue& value);
 
 // A table of mixed values by text key.
-struct ValueMap {
+struct ORVESSA_INTERNAL ValueMap {
   std::map<std::string, MixedValue> entries;
 };
 
 // An untyped, growable list of mixed values, shared by handle. Indexes outside the list throw
 // std::out_of_range.
-class ValueList {
+class ORVESSA_INTERNAL ValueList {
  public:
   ValueList() = default;
   explicit ValueList(std::vector<MixedValue> items) : items_(std::move(items)) {}
@@ -90,7 +92,7 @@ class ValueList {
 // A value that cannot be converted to the kind asked for: a text that is no number of that
 // kind, a number outside the kind's range, or a list, table or object where a number was
 // expected.
-class ValueConversionError : public std::invalid_argument {
+class ORVESSA_INTERNAL ValueConversionError : public std::invalid_argument {
  public:
   using std::invalid_argument::invalid_argument;
 };
@@ -99,7 +101,7 @@ class ValueConversionError : public std::invalid_argument {
 // rounded half to even, range checked), texts holding numbers or "True"/"False" (letter case
 // and surrounding white space ignored), booleans as 1 and 0. None converts to false, 0 or the
 // empty text. Failures throw ValueConversionError.
-class ValueConvert {
+class ORVESSA_INTERNAL ValueConvert {
  public:
   ValueConvert() = delete;
 

@@ -116,7 +116,67 @@ void AddFunctions(lua_State* L, int table, const std::string& name,
   lua_setfield(L, table, name.c_str());
 }
 
+// Pushes the table at `path` by raw reads from the globals; false (nothing pushed) when a part
+// is missing or not a table.
+bool PushExistingPath(lua_State* L, const std::string& path) {
+  lua_pushglobaltable(L);
+  size_t start = 0;
+  while (true) {
+    const size_t dot = path.find('.', start);
+    const std::string part =
+        path.substr(start, dot == std::string::npos ? std::string::npos : dot - start);
+    lua_pushstring(L, part.c_str());
+    const int type = lua_rawget(L, -2);
+    lua_remove(L, -2);
+    if (type != LUA_TTABLE) {
+      lua_pop(L, 1);
+      return false;
+    }
+    if (dot == std::string::npos) return true;
+    start = dot + 1;
+  }
+}
+
+// Whether the static-field table `which` of the class table on top holds `name`.
+bool HasStaticField(lua_State* L, const void* which, const std::string& name) {
+  const int top = lua_gettop(L);
+  bool found = false;
+  if (lua_getmetatable(L, -1) && lua_rawgetp(L, -1, &staticMetatableKey) == LUA_TBOOLEAN &&
+      lua_rawgetp(L, -2, which) == LUA_TTABLE) {
+    lua_pushstring(L, name.c_str());
+    found = lua_rawget(L, -2) != LUA_TNIL;
+  }
+  lua_settop(L, top);
+  return found;
+}
+
 }  // namespace
+
+MemberReach FindStaticMember(LuaState& state, const std::string& path, const std::string& name) {
+  lua_State* L = state.Raw();
+  MemberReach reach;
+  if (!L) return reach;
+  std::lock_guard<std::recursive_mutex> lock(state.Lock());
+  if (!lua_checkstack(L, 8)) throw LuaException("Lua stack overflow");
+  const int top = lua_gettop(L);
+  if (PushExistingPath(L, path)) {
+    lua_pushstring(L, name.c_str());
+    reach.readable = lua_rawget(L, -2) != LUA_TNIL;
+    lua_pop(L, 1);
+    reach.readable = reach.readable || HasStaticField(L, &gettersKey, name);
+    reach.writable = HasStaticField(L, &settersKey, name);
+  }
+  lua_settop(L, top);
+  return reach;
+}
+
+MemberReach FindProxyMember(LuaState& state, const std::string& proxyClass,
+                            const std::string& name) {
+  lua_State* L = state.Raw();
+  if (!L) return {};
+  std::lock_guard<std::recursive_mutex> lock(state.Lock());
+  return FindProxyMember(L, proxyClass, name);
+}
 
 ClassRegistration::ClassRegistration(LuaState& state, std::string path, std::string proxyClass,
                                      const engine::TypeInfo* type)

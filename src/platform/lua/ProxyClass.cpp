@@ -197,4 +197,25 @@ bool IsProxyMetatable(lua_State* L, int index) {
   return marked;
 }
 
+MemberReach FindProxyMember(lua_State* L, const std::string& className, const std::string& name) {
+  if (!lua_checkstack(L, 4)) throw LuaException("Lua stack overflow");
+  const int top = lua_gettop(L);
+  MemberReach reach;
+  const bool known = lua_rawgetp(L, LUA_REGISTRYINDEX, &classesKey) == LUA_TTABLE &&
+                     lua_getfield(L, -1, className.c_str()) == LUA_TTABLE;
+  if (known) {
+    // Plain lookups: each member table reaches its base's through an __index table.
+    auto holds = [&](MemberTable which) {
+      lua_rawgetp(L, -1, KeyOf(which));
+      const bool found = lua_getfield(L, -1, name.c_str()) != LUA_TNIL;
+      lua_pop(L, 2);
+      return found;
+    };
+    reach.readable = holds(MemberTable::Methods) || holds(MemberTable::Getters);
+    reach.writable = holds(MemberTable::Setters);
+  }
+  lua_settop(L, top);
+  return reach;
+}
+
 }  // namespace lua

@@ -32,4 +32,16 @@ void SetProxyBase(lua_State* L, const std::string& className, const std::string&
 // Whether the table at `index` is a proxy metatable.
 bool IsProxyMetatable(lua_State* L, int index);
 
+// What scripts reach under one name of a bound class: a value or function to read (a method,
+// a property's or static field's getter) and a setter to write through. Looking a name up
+// never runs a getter.
+struct MemberReach {
+  bool readable = false;
+  bool writable = false;
+};
+
+// `name` on the proxies of `className` (bases included); nothing when the class was never
+// made, and the lookup makes none.
+MemberReach FindProxyMember(lua_State* L, const std::string& className, const std::string& name);
+
 }  // namespace lua

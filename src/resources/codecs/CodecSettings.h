@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Internal.h"
 #include "core/helper/AppliedSettings.h"
 
 #include <array>
@@ -11,7 +12,7 @@ namespace orvessa {
 // Deployment settings of the codecs. The configuration code applies them once at start-up,
 // before the game-server connection starts its receive thread (which inflates with the size
 // limit); afterwards they are only read. Tests apply their own. Nothing logs the secrets.
-struct CodecSettings : AppliedSettings<CodecSettings> {
+struct ORVESSA_INTERNAL CodecSettings : AppliedSettings<CodecSettings> {
   static constexpr uint64_t DefaultMaxDecodedBytes = uint64_t{256} << 20;
 
   // The most bytes any decoder of outside data may produce (LZMA, zlib, gzip, zip entries):

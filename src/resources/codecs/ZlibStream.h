@@ -5,12 +5,13 @@
 #include <memory>
 #include <span>
 
+#include "core/Internal.h"
 #include "core/helper/ByteArray.h"
 
 namespace orvessa {
 
 // The two wrappings of deflate data the system reads and writes.
-enum class ZlibFormat {
+enum class ORVESSA_INTERNAL ZlibFormat {
   Zlib,  // RFC 1950: two-byte header, Adler-32 trailer
   Gzip,  // RFC 1952: one or more members, CRC-32 and size trailer
 };
@@ -23,7 +24,7 @@ Bytes Deflate(std::span<const uint8_t> bytes, ZlibFormat format);
 // before its stream does raise CodecError (the message says which; nothing is logged here).
 // For zlib, bytes after the end of the stream are ignored; gzip data is read member after
 // member to its end. Each inflater owns its buffers, so separate threads may inflate at once.
-class ZlibInflater {
+class ORVESSA_INTERNAL ZlibInflater {
  public:
   explicit ZlibInflater(ZlibFormat format);
   ~ZlibInflater();

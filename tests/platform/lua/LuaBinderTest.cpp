@@ -165,6 +165,36 @@ TEST_F(LuaBinderTest, StaticFieldsReadAndWriteThroughGetterAndSetter) {
   EXPECT_EQ(Run("return rawget(DownLoadHelper, 'Extra')")[0].AsInteger(), 9);
 }
 
+// The surface check's lookups: a function or plain value reads, a static field reads through
+// its getter (which the lookup must not run) and writes only with a setter.
+TEST_F(LuaBinderTest, FindStaticMemberTellsWhatTheClassTableOffers) {
+  int getterRuns = 0;
+  lua::ClassBinder<>(state_, "Game.Tools")
+      .StaticField("Version", [&] { return ++getterRuns; })
+      .StaticField(
+          "Mode", [] { return 1; }, [](int) {});
+  Run("Game.Tools.Limit = 5 Game.Leaf = 1");
+  struct Case {
+    const char* path;
+    const char* name;
+    bool readable;
+    bool writable;
+  } const cases[] = {
+      {"Events", "EmitEvent", true, false},    {"Game.Tools", "Version", true, false},
+      {"Game.Tools", "Mode", true, true},      {"Game.Tools", "Limit", true, false},
+      {"Game.Tools", "Missing", false, false}, {"Game.Missing", "Version", false, false},
+      {"Game.Leaf", "Version", false, false},  {"Game.Tools.Version", "x", false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.path) + "." + c.name);
+    const lua::MemberReach reach = lua::FindStaticMember(state_, c.path, c.name);
+    EXPECT_EQ(reach.readable, c.readable);
+    EXPECT_EQ(reach.writable, c.writable);
+  }
+  EXPECT_EQ(getterRuns, 0);
+  EXPECT_TRUE(Run("return rawget(Game, 'Missing') == nil")[0].AsBool());
+}
+
 TEST_F(LuaBinderTest, OverloadsAreChosenByArgumentKindInOrder) {
   lua::ClassBinder<>(state_, "Tools")
       .Static(

@@ -79,6 +79,28 @@ TEST_F(LuaProxyTest, MethodsAndPropertiesAreFoundAlongTheBases) {
   EXPECT_THAT(ErrorOf("hero.bogus = 3"), HasSubstr("SceneObject has no property 'bogus'"));
 }
 
+// The surface check's lookups find members along the bases, tell a writable property from a
+// read-only one, and find nothing for a class that was never bound.
+TEST_F(LuaProxyTest, FindProxyMemberSeesMethodsAndPropertiesAlongTheBases) {
+  Run("return hero:GetTransform()");  // makes the Transform class
+  struct Case {
+    const char* proxyClass;
+    const char* name;
+    bool readable;
+    bool writable;
+  } const cases[] = {
+      {"Transform", "CompareTag", true, false}, {"SceneObject", "tag", true, true},
+      {"SceneObject", "layer", true, false},    {"SceneObject", "IsNone", false, false},
+      {"Component", "GetName", false, false},   {"NeverBound", "GetName", false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.proxyClass) + "." + c.name);
+    const lua::MemberReach reach = lua::FindProxyMember(state_, c.proxyClass, c.name);
+    EXPECT_EQ(reach.readable, c.readable);
+    EXPECT_EQ(reach.writable, c.writable);
+  }
+}
+
 TEST_F(LuaProxyTest, ADestroyedObjectArrivesAsNilAndItsStaleProxyRefusesUse) {
   Run("transform = hero:GetTransform() fetched = hero.GetName");
   store_.DestroyImmediate(object_);
