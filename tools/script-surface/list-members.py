@@ -34,7 +34,7 @@ ENGINE_OBJECT = "engine::Object"
 LIBCLANG = "/usr/lib/llvm-14/lib/libclang.so.1"
 # clang 14 cannot read libstdc++ 12's <source_location>; the fuzz build's stand-in serves here too.
 SOURCE_LOCATION_SHIM = os.path.join(os.path.dirname(os.path.realpath(__file__)), "..", "..",
-                                    "cmake", "fuzz", "SourceLocationForClang14.h")
+                                    "cmake", "SourceLocationForClang14.h")
 
 # The few members whose script form the headers cannot show, by (class path, C++ name): the
 # script name, kind, place and access they have instead.
