@@ -11,7 +11,7 @@ using ::testing::HasSubstr;
 // The device subsystem's classes as the scripts reach them, through the real bindings.
 using DeviceScriptBindings = ScriptFixture;
 
-TEST_F(DeviceScriptBindings, AScriptOwnedOverlayShowsWarningsAndKeepsItsReadings) {
+TEST_F(DeviceScriptBindings, AScriptHeldOverlayShowsWarningsAndKeepsItsReadings) {
   const auto results = Run(R"(
     local overlay = FpsWatcher.New(0.5)
     overlay:PopWarning('disk full')

@@ -1,18 +1,17 @@
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 
 #include "core/CoreSubsystem.h"
 #include "core/net/GameNetwork.h"
 #include "core/net/MessageDisp_lua.h"
-#include "platform/lua/Constructors.h"
 #include "platform/lua/EnumTable.h"
 
 namespace orvessa {
 
 void RegisterGameNetwork(lua::LuaState& state) {
   using lua::LuaFunction;
-  using Owned = lua::ScriptOwned<GameNetwork>;
 
   // The connection states, by name.
   lua::BindEnum<ConnectState>(state, "ConnectState",
@@ -20,8 +19,8 @@ void RegisterGameNetwork(lua::LuaState& state) {
                                {"Connecting", ConnectState::Connecting},
                                {"Connected", ConnectState::Connected}});
 
-  lua::ClassBinder<Owned> binder(state, "GameNetwork");
-  binder.Static("New", lua::OwnedConstructor<GameNetwork>())
+  lua::SharedClassBinder<GameNetwork> binder(state, "GameNetwork");
+  binder.Static("New", [] { return std::make_shared<GameNetwork>(); })
       .StaticField("PAK_RECV_HEADLEN", [] { return GameNetwork::PAK_RECV_HEADLEN; })
       .Static("EmptyStream", [] { return GameNetwork::EmptyStream(); })
       .StaticField(
@@ -30,40 +29,39 @@ void RegisterGameNetwork(lua::LuaState& state) {
       // The address is numeric; the family is TcpSocket's (0 IPv4, the default; 1 IPv6).
       .Method(
           "Connect",
-          [](Owned& network, const std::string& address, int port,
+          [](GameNetwork& network, const std::string& address, int port,
              GameNetwork::ConnectResult callback) {
-            network.value.Connect(address, port, std::move(callback));
+            network.Connect(address, port, std::move(callback));
           },
-          [](Owned& network, const std::string& address, int port,
-             GameNetwork::ConnectResult callback, AddressFamily family) {
-            network.value.Connect(address, port, std::move(callback), family);
-          })
-      .Method("IsConnected", [](const Owned& network) { return network.value.IsConnected(); })
+          [](GameNetwork& network, const std::string& address, int port,
+             GameNetwork::ConnectResult callback,
+             AddressFamily family) { network.Connect(address, port, std::move(callback), family); })
+      .Method("IsConnected", [](const GameNetwork& network) { return network.IsConnected(); })
       .Method("GetConnectState",
-              [](const Owned& network) { return network.value.GetConnectState(); })
+              [](const GameNetwork& network) { return network.GetConnectState(); })
       .Method("Send",
-              [](Owned& network, std::span<const uint8_t> frame) { network.value.Send(frame); })
-      .Method("UpdateMessage", [](Owned& network) { return network.value.UpdateMessage(); })
+              [](GameNetwork& network, std::span<const uint8_t> frame) { network.Send(frame); })
+      .Method("UpdateMessage", [](GameNetwork& network) { return network.UpdateMessage(); })
       // The function receives (message id, body as a string; nil when absent).
       .Method("SetOnMessageCall",
-              [](Owned& network, const LuaFunction& function) {
+              [](GameNetwork& network, const LuaFunction& function) {
                 if (function.IsEmpty()) {
-                  network.value.SetOnMessageCall({});
+                  network.SetOnMessageCall({});
                   return;
                 }
-                network.value.SetOnMessageCall([function](int id, const MessageBody& body) {
+                network.SetOnMessageCall([function](int id, const MessageBody& body) {
                   function.Call2(lua::Value(id), body ? lua::Value(*body) : lua::Value());
                 });
               })
-      .Method("CloseConnect", [](Owned& network) { network.value.CloseConnect(); })
-      .Method("DropConnect", [](Owned& network) { network.value.DropConnect(); })
-      .Method("Destroy", [](Owned& network) { network.value.Destroy(); })
-      .Method("StartRecv", [](Owned& network) { network.value.StartRecv(); })
+      .Method("CloseConnect", [](GameNetwork& network) { network.CloseConnect(); })
+      .Method("DropConnect", [](GameNetwork& network) { network.DropConnect(); })
+      .Method("Destroy", [](GameNetwork& network) { network.Destroy(); })
+      .Method("StartRecv", [](GameNetwork& network) { network.StartRecv(); })
       // Write only, like every event slot: reading gives nil.
       .Property(
-          "OnLostConnection", [](const Owned&) { return lua::Value(); },
-          [](Owned& network, const LuaFunction& function) {
-            network.value.OnLostConnection = lua::ToStringAction(function);
+          "OnLostConnection", [](const GameNetwork&) { return lua::Value(); },
+          [](GameNetwork& network, const LuaFunction& function) {
+            network.OnLostConnection = lua::ToStringAction(function);
           });
   AddMessageDispMembers(binder);
 }

@@ -1,13 +1,14 @@
 #include "core/net/MessageDisp_lua.h"
 
+#include <memory>
+
 #include "core/CoreSubsystem.h"
-#include "platform/lua/Constructors.h"
 
 namespace orvessa {
 
 void RegisterMessageDisp(lua::LuaState& state) {
-  lua::ClassBinder<lua::ScriptOwned<MessageDisp>> binder(state, "MessageDisp");
-  binder.Static("New", lua::OwnedConstructor<MessageDisp>());
+  lua::SharedClassBinder<MessageDisp> binder(state, "MessageDisp");
+  binder.Static("New", [] { return std::make_shared<MessageDisp>(); });
   AddMessageDispMembers(binder);
 }
 

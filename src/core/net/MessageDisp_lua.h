@@ -9,6 +9,16 @@
 #include "platform/lua/Lua.h"
 
 namespace orvessa {
+class GameNetwork;
+}  // namespace orvessa
+
+// Dispatchers and connections are objects the scripts hold.
+template <>
+struct lua::SharedClass<orvessa::MessageDisp> : std::true_type {};
+template <>
+struct lua::SharedClass<orvessa::GameNetwork> : std::true_type {};
+
+namespace orvessa {
 
 // A script function as a message processor: it receives the body (a string, nil when absent)
 // and the parameter DealMessage was given (nil when it came from the engine side).
@@ -21,36 +31,29 @@ inline MessageDisp::MessageProcessor ScriptMessageProcessor(const lua::LuaFuncti
   };
 }
 
-// MessageDisp's members on the class of a script-owned T (MessageDisp itself or a class
-// derived from it): the proxy classes of different script-owned types share no base, so each
-// such class carries them.
+// MessageDisp's members on the class of T (MessageDisp itself or a class derived from it):
+// shared classes have no bases, so each such class carries them.
 template <class T>
-void AddMessageDispMembers(lua::ClassBinder<lua::ScriptOwned<T>>& binder) {
-  using Owned = lua::ScriptOwned<T>;
+void AddMessageDispMembers(lua::SharedClassBinder<T>& binder) {
   binder
       .Method("SetProcessor",
-              [](Owned& disp, int id, const lua::LuaFunction& function) {
-                disp.value.SetProcessor(id, ScriptMessageProcessor(function));
+              [](T& disp, int id, const lua::LuaFunction& function) {
+                disp.SetProcessor(id, ScriptMessageProcessor(function));
               })
-      .Method("RemoveProcessor", [](Owned& disp, int id) { disp.value.RemoveProcessor(id); })
-      .Method("RemoveAllProcessor", [](Owned& disp) { disp.value.RemoveAllProcessor(); })
+      .Method("RemoveProcessor", [](T& disp, int id) { disp.RemoveProcessor(id); })
+      .Method("RemoveAllProcessor", [](T& disp) { disp.RemoveAllProcessor(); })
       .Method("DealMessage",
-              [](Owned& disp, const lua::LuaTable& message, const lua::Value& param) {
-                disp.value.DealMessage(
-                    message.IsEmpty() ? GameMessage() : GameMessageFromTable(message),
-                    std::any(param));
+              [](T& disp, const lua::LuaTable& message, const lua::Value& param) {
+                disp.DealMessage(message.IsEmpty() ? GameMessage() : GameMessageFromTable(message),
+                                 std::any(param));
               })
-      .Method("LogInfo", [](Owned& disp, std::string text) { disp.value.LogInfo(std::move(text)); })
-      .Method("LogWarning",
-              [](Owned& disp, std::string text) { disp.value.LogWarning(std::move(text)); })
-      .Method("LogError",
-              [](Owned& disp, std::string text) { disp.value.LogError(std::move(text)); })
-      .Method("LogPanel",
-              [](Owned& disp, std::string text) { disp.value.LogPanel(std::move(text)); })
-      .Method("EventEmit",
-              [](Owned& disp, std::string name) { disp.value.EventEmit(std::move(name)); })
-      .Method("HandleEvents", [](Owned& disp) { disp.value.HandleEvents(); })
-      .Method("LogToConsole", [](Owned& disp) { disp.value.LogToConsole(); });
+      .Method("LogInfo", [](T& disp, std::string text) { disp.LogInfo(std::move(text)); })
+      .Method("LogWarning", [](T& disp, std::string text) { disp.LogWarning(std::move(text)); })
+      .Method("LogError", [](T& disp, std::string text) { disp.LogError(std::move(text)); })
+      .Method("LogPanel", [](T& disp, std::string text) { disp.LogPanel(std::move(text)); })
+      .Method("EventEmit", [](T& disp, std::string name) { disp.EventEmit(std::move(name)); })
+      .Method("HandleEvents", [](T& disp) { disp.HandleEvents(); })
+      .Method("LogToConsole", [](T& disp) { disp.LogToConsole(); });
 }
 
 }  // namespace orvessa

@@ -1,28 +1,19 @@
 #pragma once
 
-#include <utility>
-
 #include "platform/engine/core/SceneObject.h"
-#include "platform/lua/ScriptOwned.h"
 
 namespace lua {
 
-// The script constructors, bound as `Class.New(...)`:
+// The script constructor of a component, bound as `Class.New(obj)`:
 //
 //   binder.Static("New", lua::ComponentConstructor<NetworkBehaviour>());
-//   binder.Static("New", lua::OwnedConstructor<KCrypt>(), lua::OwnedConstructor<KCrypt, Bytes>());
 //
 // A component cannot live without a scene object, so its constructor takes the object and
-// adds the component to it (as `obj:AddComponent('Type')` does); a plain class's makes a
-// script-owned instance (see ScriptOwned.h) from the arguments.
+// adds the component to it (as `obj:AddComponent('Type')` does). Plain classes make their
+// objects with std::make_shared (see SharedObject.h).
 template <class T>
 auto ComponentConstructor() {
   return [](engine::SceneObject& owner) { return owner.AddComponent<T>(); };
-}
-
-template <class T, class... Args>
-auto OwnedConstructor() {
-  return [](Args... args) { return MakeScriptOwned<T>(std::move(args)...); };
 }
 
 }  // namespace lua

@@ -1,39 +1,41 @@
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
 
-#include "platform/lua/Constructors.h"
 #include "platform/lua/Lua.h"
 #include "resources/ResourcesSubsystem.h"
 #include "resources/codecs/KCrypt.h"
 
+template <>
+struct lua::SharedClass<orvessa::KCrypt> : std::true_type {};
+
 namespace orvessa {
 
 void RegisterKCrypt(lua::LuaState& state) {
-  using Owned = lua::ScriptOwned<KCrypt>;
-  lua::ClassBinder<Owned>(state, "KCrypt")
-      .Static("New", lua::OwnedConstructor<KCrypt>(), lua::OwnedConstructor<KCrypt, Bytes>())
-      .Method("EncryptDES", [](const Owned& crypt,
-                               const std::string& text) { return crypt.value.EncryptDES(text); })
-      .Method("DecryptDES", [](const Owned& crypt,
-                               const std::string& text) { return crypt.value.DecryptDES(text); })
+  lua::SharedClassBinder<KCrypt>(state, "KCrypt")
+      .Static(
+          "New", [] { return std::make_shared<KCrypt>(); },
+          [](Bytes vector) { return std::make_shared<KCrypt>(std::move(vector)); })
+      .Method("EncryptDES", &KCrypt::EncryptDES)
+      .Method("DecryptDES", &KCrypt::DecryptDES)
       .Property(
-          "CustomKeys", [](const Owned& crypt) { return crypt.value.CustomKeys; },
-          [](Owned& crypt, const std::optional<Bytes>& keys) { crypt.value.CustomKeys = keys; })
+          "CustomKeys", [](const KCrypt& crypt) { return crypt.CustomKeys; },
+          [](KCrypt& crypt, const std::optional<Bytes>& keys) { crypt.CustomKeys = keys; })
       // Exactly 8 bytes, as a string.
       .Property(
           "DefaultKeys",
-          [](const Owned& crypt) {
-            return Bytes(crypt.value.DefaultKeys.begin(), crypt.value.DefaultKeys.end());
+          [](const KCrypt& crypt) {
+            return Bytes(crypt.DefaultKeys.begin(), crypt.DefaultKeys.end());
           },
-          [](Owned& crypt, const Bytes& keys) {
-            if (keys.size() != crypt.value.DefaultKeys.size()) {
+          [](KCrypt& crypt, const Bytes& keys) {
+            if (keys.size() != crypt.DefaultKeys.size()) {
               throw std::invalid_argument("DefaultKeys takes 8 bytes, not " +
                                           std::to_string(keys.size()));
             }
-            std::copy(keys.begin(), keys.end(), crypt.value.DefaultKeys.begin());
+            std::copy(keys.begin(), keys.end(), crypt.DefaultKeys.begin());
           });
 }
 

@@ -9,37 +9,37 @@
 #include "sprites/SpritesSubsystem.h"
 #include "sprites/web/WebSpriteRecoder.h"
 
+template <>
+struct lua::SharedClass<orvessa::WebSpriteRecoder::TextureItem> : std::true_type {};
+
 namespace orvessa {
 
 namespace {
 
 using Item = WebSpriteRecoder::TextureItem;
-using OwnedItem = lua::ScriptOwned<Item>;
 
 void RegisterTextureItem(lua::LuaState& state) {
-  lua::ClassBinder<OwnedItem>(state, "WebSpriteRecoder.TextureItem", "TextureItem")
-      .Static("New",
-              [](engine::Texture2D* texture, engine::Sprite* sprite) {
-                return lua::MakeScriptOwned<Item>(texture, sprite);
-              })
-      .Method("Ref", [](OwnedItem& item) { item.value.Ref(); })
-      .Method("UnRef", [](OwnedItem& item) { item.value.UnRef(); })
-      .Method("Release", [](OwnedItem& item) { item.value.Release(); })
+  lua::SharedClassBinder<Item>(state, "WebSpriteRecoder.TextureItem")
+      .Static("New", [](engine::Texture2D* texture,
+                        engine::Sprite* sprite) { return std::make_shared<Item>(texture, sprite); })
+      .Method("Ref", &Item::Ref)
+      .Method("UnRef", &Item::UnRef)
+      .Method("Release", &Item::Release)
       .Property(
-          "lastLoadTime", [](const OwnedItem& item) { return item.value.lastLoadTime; },
-          [](OwnedItem& item, float time) { item.value.lastLoadTime = time; })
+          "lastLoadTime", [](const Item& item) { return item.lastLoadTime; },
+          [](Item& item, float time) { item.lastLoadTime = time; })
       .Property(
-          "refCount", [](const OwnedItem& item) { return item.value.refCount; },
-          [](OwnedItem& item, int32_t count) { item.value.refCount = count; })
+          "refCount", [](const Item& item) { return item.refCount; },
+          [](Item& item, int32_t count) { item.refCount = count; })
       .Property(
-          "texture", [](const OwnedItem& item) { return item.value.texture; },
-          [](OwnedItem& item, engine::Texture2D* texture) {
-            item.value.texture = engine::Ref<engine::Texture2D>(texture);
+          "texture", [](const Item& item) { return item.texture; },
+          [](Item& item, engine::Texture2D* texture) {
+            item.texture = engine::Ref<engine::Texture2D>(texture);
           })
       .Property(
-          "sprite", [](const OwnedItem& item) { return item.value.sprite; },
-          [](OwnedItem& item, engine::Sprite* sprite) {
-            item.value.sprite = engine::Ref<engine::Sprite>(sprite);
+          "sprite", [](const Item& item) { return item.sprite; },
+          [](Item& item, engine::Sprite* sprite) {
+            item.sprite = engine::Ref<engine::Sprite>(sprite);
           });
 }
 
@@ -60,9 +60,9 @@ void RegisterWebSpriteRecoder(lua::LuaState& state) {
       .StaticField(
           "webTextures",
           [] {
-            std::map<std::string, std::shared_ptr<OwnedItem>> copies;
+            std::map<std::string, std::shared_ptr<Item>> copies;
             for (const auto& [url, item] : WebSpriteRecoder::webTextures) {
-              copies.emplace(url, lua::MakeScriptOwned<Item>(item));
+              copies.emplace(url, std::make_shared<Item>(item));
             }
             return copies;
           },
@@ -70,13 +70,13 @@ void RegisterWebSpriteRecoder(lua::LuaState& state) {
             std::map<std::string, Item> entries;
             if (!cache.IsEmpty()) {
               cache.ForEach([&](const lua::Value& url, const lua::Value& entry) {
-                auto* item = dynamic_cast<OwnedItem*>(entry.AsObject().Get());
+                const std::shared_ptr<Item> item = lua::ToShared<Item>(entry);
                 if (url.GetKind() != lua::Value::Kind::String || !item) {
                   throw std::invalid_argument(
                       std::string("webTextures takes a table of URL to TextureItem (got a ") +
                       url.TypeName() + " key with a " + entry.TypeName() + " value)");
                 }
-                entries.insert_or_assign(url.AsString(), item->value);
+                entries.insert_or_assign(url.AsString(), *item);
               });
             }
             WebSpriteRecoder::webTextures = std::move(entries);

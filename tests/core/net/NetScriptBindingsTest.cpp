@@ -21,7 +21,7 @@ class NetScriptBindings : public ScriptFixture {
   }
 };
 
-TEST_F(NetScriptBindings, AScriptOwnedDispatcherHandsMessagesToItsProcessorWithTheParameter) {
+TEST_F(NetScriptBindings, AScriptHeldDispatcherHandsMessagesToItsProcessorWithTheParameter) {
   const auto results = Run(R"(
     local disp = MessageDisp.New()
     local got = {}

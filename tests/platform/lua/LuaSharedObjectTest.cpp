@@ -4,6 +4,7 @@
 #include <string>
 
 #include "LuaFixture.h"
+#include "platform/lua/EnumTable.h"
 #include "platform/lua/SharedObject.h"
 
 namespace lua_testing {
@@ -18,6 +19,8 @@ struct Counter {
 };
 
 struct Other {};
+
+enum class Colour { Red = 1, Green = 2 };
 
 }  // namespace
 }  // namespace lua_testing
@@ -49,6 +52,8 @@ class LuaSharedObject : public LuaFixture {
     lua::SharedClassBinder<Other>(state_, "Other").Static("New", [] {
       return std::make_shared<Other>();
     });
+    lua::BindEnum<Colour>(state_, "Counter.Colour",
+                          {{"Red", Colour::Red}, {"Green", Colour::Green}});
   }
 
   std::weak_ptr<Counter> made;
@@ -77,6 +82,29 @@ TEST_F(LuaSharedObject, TheObjectLivesWhileTheScriptHoldsIt) {
   Run("kept = nil");
   state_.FullGC();
   EXPECT_TRUE(made.expired());
+}
+
+TEST_F(LuaSharedObject, AnEngineSideShareOutlivesTheScriptsHoldAndComesBackAsTheSameObject) {
+  std::shared_ptr<Counter> kept;
+  lua::ClassBinder<>(state_, "Probe")
+      .Static("Make",
+              [&kept] {
+                kept = std::make_shared<Counter>(3);
+                return kept;
+              })
+      .Static("Again", [&kept] { return kept; });
+  Run("local c = Probe.Make() c.step = 4 c:Next() c = nil");
+  state_.FullGC();
+  ASSERT_NE(kept, nullptr);
+  EXPECT_EQ(kept->value, 7);
+  const auto results = Run("local a = Probe.Again() return a:Next(), a == Probe.Again()");
+  EXPECT_EQ(results[0].AsInteger(), 11);
+  EXPECT_TRUE(results[1].AsBool());
+}
+
+TEST_F(LuaSharedObject, AnEnumerationOfTheClassIsATableOfReadOnlyValuesInItsClassTable) {
+  EXPECT_EQ(Run("return Counter.Colour.Green")[0].AsInteger(), 2);
+  EXPECT_NE(RunFailing("Counter.Colour.Green = 3").find("read-only"), std::string::npos);
 }
 
 TEST_F(LuaSharedObject, WrongObjectsAndReadOnlyPropertiesAreScriptErrors) {
