@@ -1,3 +1,4 @@
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -7,8 +8,11 @@
 #include "core/CoreSubsystem.h"
 #include "core/helper/Log.h"
 #include "core/helper/ScriptMessage.h"
+#include "platform/lua/EnumTable.h"
 #include "platform/lua/Lua.h"
-#include "platform/lua/SharedBox.h"
+
+template <>
+struct lua::SharedClass<orvessa::Logger> : std::true_type {};
 
 namespace orvessa {
 
@@ -18,85 +22,123 @@ using Args = std::vector<lua::Value>;
 
 // The logging calls take a composite format and its values (Log.Info('{0} of {1}', 3, 7));
 // the message formats only when the level lets the line through.
-void BindLines(lua::ClassBinder<>& binder) {
-  binder
-      .Static("Trace",
-              [](const std::string& format, const Args& args) {
-                Log::Trace("{0}", ScriptMessage{format, args});
-              })
-      .Static("Debug",
-              [](const std::string& format, const Args& args) {
-                Log::Debug("{0}", ScriptMessage{format, args});
-              })
-      .Static("Info",
-              [](const std::string& format, const Args& args) {
-                Log::Info("{0}", ScriptMessage{format, args});
-              })
-      .Static("Warning",
-              [](const std::string& format, const Args& args) {
-                Log::Warning("{0}", ScriptMessage{format, args});
-              })
-      .Static("LogWarning",
-              [](const std::string& format, const Args& args) {
-                Log::LogWarning("{0}", ScriptMessage{format, args});
-              })
-      .Static("Error",
-              [](const std::string& format, const Args& args) {
-                Log::Error("{0}", ScriptMessage{format, args});
-              })
-      .Static("LogError",
-              [](const std::string& format, const Args& args) {
-                Log::LogError("{0}", ScriptMessage{format, args});
-              })
-      .Static("LogConsole_MultiThread",
-              [](const std::string& format, const Args& args) {
-                Log::LogConsole_MultiThread("{0}", ScriptMessage{format, args});
-              })
-      .Static("LogErrorWithStack",
-              [](const std::string& message) { Log::LogErrorWithStack(message); })
-      // A script passes the exception's message.
-      .Static("LogException",
-              [](const std::string& message) { Log::LogException(std::runtime_error(message)); });
+struct FormattedLine {
+  const char* name;
+  void (*write)(const std::string& format, const Args& args);
+};
+
+constexpr FormattedLine kFormattedLines[] = {
+    {"Trace",
+     [](const std::string& f, const Args& a) {
+       Log::Trace("{0}", ScriptMessage{f, a});
+     }},
+    {"Debug",
+     [](const std::string& f, const Args& a) {
+       Log::Debug("{0}", ScriptMessage{f, a});
+     }},
+    {"Info",
+     [](const std::string& f, const Args& a) {
+       Log::Info("{0}", ScriptMessage{f, a});
+     }},
+    {"Warning",
+     [](const std::string& f, const Args& a) {
+       Log::Warning("{0}", ScriptMessage{f, a});
+     }},
+    {"LogWarning",
+     [](const std::string& f, const Args& a) {
+       Log::LogWarning("{0}", ScriptMessage{f, a});
+     }},
+    {"Error",
+     [](const std::string& f, const Args& a) {
+       Log::Error("{0}", ScriptMessage{f, a});
+     }},
+    {"LogError",
+     [](const std::string& f, const Args& a) {
+       Log::LogError("{0}", ScriptMessage{f, a});
+     }},
+    {"LogConsole_MultiThread",
+     [](const std::string& f, const Args& a) {
+       Log::LogConsole_MultiThread("{0}", ScriptMessage{f, a});
+     }},
+};
+
+// The calls that take a finished message; a script passes an exception's message.
+struct MessageLine {
+  const char* name;
+  void (*write)(const std::string& message);
+};
+
+constexpr MessageLine kMessageLines[] = {
+    {"LogErrorWithStack", [](const std::string& message) { Log::LogErrorWithStack(message); }},
+    {"LogException",
+     [](const std::string& message) { Log::LogException(std::runtime_error(message)); }},
+};
+
+int32_t ReadLevel() {
+  return static_cast<int32_t>(Log::LogLevel);
 }
 
-// The log levels as a table of their values, a global like the enumeration itself
-// (LogLevel.Warning); Log.LogLevel is the threshold, read and written as such a value.
-void BindLevels(lua::LuaState& state) {
-  lua::ClassBinder<> levels(state, "LogLevel");
-  for (auto [name, level] :
-       {std::pair{"All", LogLevel::All}, std::pair{"Trace", LogLevel::Trace},
-        std::pair{"Debug", LogLevel::Debug}, std::pair{"Info", LogLevel::Info},
-        std::pair{"Warning", LogLevel::Warning}, std::pair{"Error", LogLevel::Error}}) {
-    levels.StaticField(name, [level] { return static_cast<int32_t>(level); });
+void WriteLevel(int32_t level) {
+  if (level < static_cast<int32_t>(LogLevel::All) ||
+      level > static_cast<int32_t>(LogLevel::Error)) {
+    Log::Error("Log.LogLevel: {0} is no log level; the level stays", level);
+    return;
   }
+  Log::LogLevel = static_cast<LogLevel>(level);
+}
+
+void BindLog(lua::LuaState& state) {
+  lua::ClassBinder<> log(state, "Log");
+  for (const FormattedLine& line : kFormattedLines) {
+    log.Static(line.name, line.write);
+  }
+  for (const MessageLine& line : kMessageLines) log.Static(line.name, line.write);
+  // The threshold, read and written as a LogLevel value.
+  log.StaticField("LogLevel", &ReadLevel, &WriteLevel)
+      .Static("IsEditorHost", &Log::IsEditorHost)
+      .Static("SetNoEditorLookup", [](const std::function<bool()>& readsNoEditor) {
+        Log::SetNoEditorLookup(readsNoEditor);
+      });
+}
+
+// The instantiable logger: a Logger object has Log's members as methods (logger:Info(...)),
+// and the Logger class table reads Log's statics.
+void BindLogger(lua::LuaState& state) {
+  lua::SharedClassBinder<Logger> logger(state, "Logger");
+  logger.Static("New", [] { return std::make_shared<Logger>(); });
+  for (const FormattedLine& line : kFormattedLines) {
+    logger.Method(line.name, [write = line.write](const Logger&, const std::string& format,
+                                                  const Args& args) { write(format, args); });
+  }
+  for (const MessageLine& line : kMessageLines) {
+    logger.Method(line.name, [write = line.write](const Logger&, const std::string& message) {
+      write(message);
+    });
+  }
+  logger
+      .Property(
+          "LogLevel", [](const Logger&) { return ReadLevel(); },
+          [](Logger&, int32_t level) { WriteLevel(level); })
+      .Method("IsEditorHost", [](const Logger&) { return Log::IsEditorHost(); })
+      .Method("SetNoEditorLookup", [](const Logger&, const std::function<bool()>& readsNoEditor) {
+        Log::SetNoEditorLookup(readsNoEditor);
+      });
+  state.DoString("setmetatable(Logger, {__index = Log})", "=Logger");
 }
 
 }  // namespace
 
 void RegisterLog(lua::LuaState& state) {
-  BindLevels(state);
-  lua::ClassBinder<> binder(state, "Log");
-  BindLines(binder);
-  binder
-      .StaticField(
-          "LogLevel", [] { return static_cast<int32_t>(Log::LogLevel); },
-          [](int32_t level) {
-            if (level < static_cast<int32_t>(LogLevel::All) ||
-                level > static_cast<int32_t>(LogLevel::Error)) {
-              Log::Error("Log.LogLevel: {0} is no log level; the level stays", level);
-              return;
-            }
-            Log::LogLevel = static_cast<LogLevel>(level);
-          })
-      .Static("IsEditorHost", &Log::IsEditorHost)
-      .Static("SetNoEditorLookup", [](const std::function<bool()>& readsNoEditor) {
-        Log::SetNoEditorLookup(readsNoEditor);
-      });
-
-  // The instantiable logger: Logger.New() is a box whose members are the logger's statics.
-  lua::ClassBinder<>(state, "Logger").Static("New", [] { return std::make_shared<Logger>(); });
-  lua::BindSharedClass<Logger>(state, "Logger");
-  state.DoString("setmetatable(Logger, {__index = Log})", "=Logger");
+  // The log levels, a global like the enumeration itself (LogLevel.Warning).
+  lua::BindEnum<LogLevel>(state, "LogLevel",
+                          {{"All", LogLevel::All},
+                           {"Trace", LogLevel::Trace},
+                           {"Debug", LogLevel::Debug},
+                           {"Info", LogLevel::Info},
+                           {"Warning", LogLevel::Warning},
+                           {"Error", LogLevel::Error}});
+  BindLog(state);
+  BindLogger(state);
 }
 
 }  // namespace orvessa

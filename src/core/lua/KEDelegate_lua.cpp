@@ -1,7 +1,6 @@
 #include <any>
 #include <memory>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -10,13 +9,13 @@
 #include "core/lua/KEDelegate.h"
 #include "core/lua/ObjectArrayValues.h"
 #include "platform/lua/Lua.h"
-#include "platform/lua/SharedBox.h"
+
+template <>
+struct lua::SharedClass<orvessa::KEDelegate> : std::true_type {};
 
 namespace orvessa {
 
 namespace {
-
-using Self = std::shared_ptr<KEDelegate>;
 
 lua::Value PairHalf(const std::any& half, const std::string& key) {
   if (std::optional<lua::Value> value = ToLuaValue(half)) return *value;
@@ -34,28 +33,21 @@ lua::LuaTable PairTable(lua::LuaState& state, const KEDelegate::DelegatePair& pa
   return table;
 }
 
-Self Checked(const Self& self) {
-  if (!self) throw std::invalid_argument("KEDelegate: call it on an instance (d:Add(...))");
-  return self;
-}
-
 }  // namespace
 
-// A registry is a box made with KEDelegate.New(); its pairs hold script values.
+// A registry is an object made with KEDelegate.New(); its pairs hold script values.
 void RegisterKEDelegate(lua::LuaState& state) {
   using lua::Value;
-  lua::ClassBinder<>(state, "KEDelegate")
+  lua::SharedClassBinder<KEDelegate>(state, "KEDelegate")
       .Static("New", [] { return std::make_shared<KEDelegate>(); })
-      .Static("Add",
-              [](const Self& self, const std::string& key, const Value& callback,
-                 const Value& argument) {
-                Checked(self)->Add(key, std::any(callback), std::any(argument));
-              })
+      .Method("Add",
+              [](KEDelegate& self, const std::string& key, const Value& callback,
+                 const Value& argument) { self.Add(key, std::any(callback), std::any(argument)); })
       // The key's pairs in order, nil when it has none.
-      .Static(
+      .Method(
           "GetDelegates",
-          [&state](const Self& self, const std::string& key) -> std::optional<std::vector<Value>> {
-            std::optional<KEDelegate::DelegateList> pairs = Checked(self)->GetDelegates(key);
+          [&state](KEDelegate& self, const std::string& key) -> std::optional<std::vector<Value>> {
+            std::optional<KEDelegate::DelegateList> pairs = self.GetDelegates(key);
             if (!pairs) return std::nullopt;
             std::vector<Value> tables;
             for (const KEDelegate::DelegatePair& pair : *pairs) {
@@ -63,10 +55,7 @@ void RegisterKEDelegate(lua::LuaState& state) {
             }
             return tables;
           })
-      .Static("RemoveDelegates", [](const Self& self, const std::string& key) {
-        Checked(self)->RemoveDelegates(key);
-      });
-  lua::BindSharedClass<KEDelegate>(state, "KEDelegate");
+      .Method("RemoveDelegates", &KEDelegate::RemoveDelegates);
 }
 
 }  // namespace orvessa

@@ -4,23 +4,28 @@
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <utility>
 
 #include "core/CoreSubsystem.h"
 #include "core/lua/LuaModule.h"
 #include "core/lua/bindings/ScriptRoutines.h"
 #include "platform/lua/Lua.h"
-#include "platform/lua/SharedBox.h"
+
+template <>
+struct lua::SharedClass<orvessa::LuaModule> : std::true_type {};
 
 namespace orvessa {
 
 namespace {
 
 // The host an instance member is called on: the class table (or nil) stands for the process's
-// host, a box for a host a script made with LuaModule.New (held, so it lives through the call).
+// host, an object for a host a script made with LuaModule.New (held, so it lives through the
+// call).
 struct HostSelf {
-  std::shared_ptr<LuaModule> box;
+  std::shared_ptr<LuaModule> object;
   bool isNil = false;
-  LuaModule* operator->() const { return box ? box.get() : LuaModule::Instance().get(); }
+  LuaModule* operator->() const { return object ? object.get() : LuaModule::Instance().get(); }
+  LuaModule& operator*() const { return *operator->(); }
 };
 
 }  // namespace
@@ -31,16 +36,16 @@ namespace lua {
 
 template <>
 struct Stack<orvessa::HostSelf> : detail::ReadThroughTry<orvessa::HostSelf> {
-  using Box = Stack<std::shared_ptr<orvessa::LuaModule>>;
+  using Object = Stack<std::shared_ptr<orvessa::LuaModule>>;
   static constexpr const char* kExpected = "LuaModule";
-  static bool Accepts(lua_State* L, int i) { return lua_istable(L, i) || Box::Accepts(L, i); }
+  static bool Accepts(lua_State* L, int i) { return lua_istable(L, i) || Object::Accepts(L, i); }
   static bool TryRead(lua_State* L, int i, orvessa::HostSelf& out) {
     out.isNil = detail::IsNoneOrNil(L, i);
     if (lua_istable(L, i) || out.isNil) {
-      out.box.reset();
+      out.object.reset();
       return true;
     }
-    return Box::TryRead(L, i, out.box);
+    return Object::TryRead(L, i, out.object);
   }
 };
 
@@ -51,12 +56,21 @@ namespace orvessa {
 namespace {
 
 using Self = HostSelf;
+using Binder = lua::SharedClassBinder<LuaModule>;
+
+// An instance member is on the class table, where the class table stands for the process's
+// host, and on the hosts scripts make, called with `:` on either.
+template <class F>
+void AddMember(Binder& binder, const std::string& name, F&& function) {
+  binder.Static(name, function);
+  binder.Method(name, std::forward<F>(function));
+}
 
 std::string BytesText(const std::array<uint8_t, 6>& bytes) {
   return std::string(bytes.begin(), bytes.end());
 }
 
-void BindStatics(lua::LuaState& state, lua::ClassBinder<>& binder) {
+void BindStatics(lua::LuaState& state, Binder& binder) {
   binder
       .Static("New", [] { return std::make_shared<LuaModule>(); })
       // Reading gives the class table; assigning a host a script made puts it in place (nil is
@@ -66,8 +80,8 @@ void BindStatics(lua::LuaState& state, lua::ClassBinder<>& binder) {
           [](const Self& module) {
             if (module.isNil) {
               LuaModule::SetInstance(nullptr);
-            } else if (module.box && module.box != LuaModule::Instance()) {
-              LuaModule::SetInstance(module.box);
+            } else if (module.object && module.object != LuaModule::Instance()) {
+              LuaModule::SetInstance(module.object);
             }
           })
       .Static("SetInstance",
@@ -91,63 +105,65 @@ void BindStatics(lua::LuaState& state, lua::ClassBinder<>& binder) {
 }
 
 // Running scripts; an output parameter comes back as a second result.
-void BindRunning(lua::ClassBinder<>& binder) {
+void BindRunning(Binder& binder) {
   using lua::Value;
-  binder.Static("IsLua64Bit", [](const Self& self) { return self->IsLua64Bit(); })
-      .Static("CallScript",
-              [](const Self& self, const std::string& name) { return self->CallScript(name); })
-      .Static("CallScriptAsync",
-              [](const Self& self, const std::string& name, bool needImport,
-                 const std::function<void(const Value&)>& update) {
-                return StartOnSharedHost(self->CallScriptAsync(name, needImport, update));
-              })
-      .Static("LoadTextFile",
-              [](const Self& self, const std::string& name) { return self->LoadTextFile(name); })
-      .Static("HasScript",
-              [](const Self& self, const std::string& name) { return self->HasScript(name); })
-      .Static("ExecuteScript",
-              [](const Self& self, const Bytes& bytes, const std::string& scriptPath) {
-                Value result;
-                const bool ran = self->ExecuteScript(bytes, scriptPath, result);
-                return std::make_tuple(ran, result);
-              })
-      .Static("ExecuteCode",
-              [](const Self& self, const std::string& source, const std::string& chunkName) {
-                Value result;
-                const bool ran = self->ExecuteCode(source, chunkName, result);
-                return std::make_tuple(ran, result);
-              })
-      .Static("Import",
-              [](const Self& self, const std::string& name) { return self->Import(name); })
-      .Static("TryImport",
-              [](const Self& self, const std::string& name) {
-                Value result;
-                const bool found = self->TryImport(name, result);
-                return std::make_tuple(found, result);
-              })
-      .Static("ClearAllCache", [](const Self& self) { self->ClearAllCache(); })
-      .Static("ClearCache",
-              [](const Self& self, const std::string& name) { return self->ClearCache(name); });
+  AddMember(binder, "IsLua64Bit", [](const Self& self) { return self->IsLua64Bit(); });
+  AddMember(binder, "CallScript",
+            [](const Self& self, const std::string& name) { return self->CallScript(name); });
+  AddMember(binder, "CallScriptAsync",
+            [](const Self& self, const std::string& name, bool needImport,
+               const std::function<void(const Value&)>& update) {
+              return StartMemberRoutine(*self, self->CallScriptAsync(name, needImport, update));
+            });
+  AddMember(binder, "LoadTextFile",
+            [](const Self& self, const std::string& name) { return self->LoadTextFile(name); });
+  AddMember(binder, "HasScript",
+            [](const Self& self, const std::string& name) { return self->HasScript(name); });
+  AddMember(binder, "ExecuteScript",
+            [](const Self& self, const Bytes& bytes, const std::string& scriptPath) {
+              Value result;
+              const bool ran = self->ExecuteScript(bytes, scriptPath, result);
+              return std::make_tuple(ran, result);
+            });
+  AddMember(binder, "ExecuteCode",
+            [](const Self& self, const std::string& source, const std::string& chunkName) {
+              Value result;
+              const bool ran = self->ExecuteCode(source, chunkName, result);
+              return std::make_tuple(ran, result);
+            });
+  AddMember(binder, "Import",
+            [](const Self& self, const std::string& name) { return self->Import(name); });
+  AddMember(binder, "TryImport", [](const Self& self, const std::string& name) {
+    Value result;
+    const bool found = self->TryImport(name, result);
+    return std::make_tuple(found, result);
+  });
+  AddMember(binder, "ClearAllCache", [](const Self& self) { self->ClearAllCache(); });
+  AddMember(binder, "ClearCache",
+            [](const Self& self, const std::string& name) { return self->ClearCache(name); });
 }
 
 // The state's life and its globals (any Lua value).
-void BindStateLife(lua::ClassBinder<>& binder) {
+void BindStateLife(Binder& binder) {
   using lua::Value;
-  binder.Static("Init", [](const Self& self) { return StartOnSharedHost(self->Init()); })
-      .Static("IsInited", [](const Self& self) { return self->IsInited(); })
-      .Static("IsResetOnInit", [](const Self& self) { return self->IsResetOnInit(); })
-      .Static("SetIsResetOnInit",
-              [](const Self& self, bool reset) { self->SetIsResetOnInit(reset); })
-      .Static("Update", [](const Self& self) { self->Update(); })
-      .Static("GC", [](const Self& self) { self->GC(); })
-      .Static("GetMemroy", [](const Self& self) { return self->GetMemroy(); })
-      .Static("SetGloabl", [](const Self& self, const std::string& name,
-                              const Value& value) { self->SetGloabl(name, value); })
-      .Static("GetGloabl", [](const Self& self,
-                              const std::string& name) { return self->GetGloabl<Value>(name); })
-      .Static("TryGetGloabl", [](const Self& self, const std::string& name, const Value& fallback) {
-        return self->TryGetGloabl<Value>(name, fallback);
-      });
+  AddMember(binder, "Init",
+            [](const Self& self) { return StartMemberRoutine(*self, self->Init()); });
+  AddMember(binder, "IsInited", [](const Self& self) { return self->IsInited(); });
+  AddMember(binder, "IsResetOnInit", [](const Self& self) { return self->IsResetOnInit(); });
+  AddMember(binder, "SetIsResetOnInit",
+            [](const Self& self, bool reset) { self->SetIsResetOnInit(reset); });
+  AddMember(binder, "Update", [](const Self& self) { self->Update(); });
+  AddMember(binder, "GC", [](const Self& self) { self->GC(); });
+  AddMember(binder, "GetMemroy", [](const Self& self) { return self->GetMemroy(); });
+  AddMember(binder, "SetGloabl", [](const Self& self, const std::string& name, const Value& value) {
+    self->SetGloabl(name, value);
+  });
+  AddMember(binder, "GetGloabl",
+            [](const Self& self, const std::string& name) { return self->GetGloabl<Value>(name); });
+  AddMember(binder, "TryGetGloabl",
+            [](const Self& self, const std::string& name, const Value& fallback) {
+              return self->TryGetGloabl<Value>(name, fallback);
+            });
 }
 
 }  // namespace
@@ -155,14 +171,13 @@ void BindStateLife(lua::ClassBinder<>& binder) {
 // The process's host is one object on the engine side, so it stands in the scripts as the
 // class table itself: LuaModule.Instance is LuaModule, and the instance members take it as
 // self (LuaModule.Instance:Import("a.b") and LuaModule.Import(nil, "a.b") are the same call).
-// A host made with LuaModule.New is a box (its own Lua state) whose members are the same
-// functions: host:Import("a.b").
+// A host made with LuaModule.New is an object (its own Lua state) with the same members:
+// host:Import("a.b").
 void RegisterLuaModule(lua::LuaState& state) {
-  lua::ClassBinder<> binder(state, "LuaModule");
+  Binder binder(state, "LuaModule");
   BindStatics(state, binder);
   BindRunning(binder);
   BindStateLife(binder);
-  lua::BindSharedClass<LuaModule>(state, "LuaModule");
 }
 
 }  // namespace orvessa

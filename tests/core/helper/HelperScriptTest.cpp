@@ -64,8 +64,19 @@ TEST_F(HelperScript, TheLoggerFormatsOnlyTheLinesItWrites) {
   EXPECT_THAT(ErrorOf("Log.Error('{0')"), HasSubstr("unclosed placeholder"));
 
   Log::LogLevel = LogLevel::Info;
-  Run("local logger = Logger.New(); logger.Info('through {0}', 'Logger')");
+  Run(R"(
+    local logger = Logger.New()
+    logger:Info('through {0}', 'Logger')
+    logger.LogLevel = LogLevel.Warning
+    logger:Info('hidden by the logger')
+    logger:LogErrorWithStack('stacked')
+  )");
   EXPECT_TRUE(log_.Contains("through Logger"));
+  EXPECT_FALSE(log_.Contains("hidden by the logger"));
+  EXPECT_TRUE(log_.Contains("stacked"));
+  EXPECT_EQ(Log::LogLevel, LogLevel::Warning);  // a logger's level is the one threshold
+  EXPECT_THAT(ErrorOf("Logger.New().Info(nil, 'x')"), HasSubstr("Logger expected, got nil"));
+  Log::LogLevel = LogLevel::Info;
   EXPECT_EQ(Run("return LogLevel.Warning, Log.LogLevel")[0].AsInteger(), 4);
 }
 

@@ -85,7 +85,8 @@ TEST_F(TimerScript, ARegistryKeepsPairsByKeyUntilRemoved) {
   EXPECT_EQ(results[3].AsString(), "second");
   EXPECT_TRUE(results[4].AsBool());
   EXPECT_TRUE(results[5].AsBool());
-  EXPECT_THAT(ErrorOf("KEDelegate.Add(nil, 'k', print, 1)"), HasSubstr("call it on an instance"));
+  EXPECT_THAT(ErrorOf("KEDelegate.New().Add(nil, 'k', print, 1)"),
+              HasSubstr("KEDelegate expected, got nil"));
 }
 
 }  // namespace
