@@ -12,6 +12,7 @@
 #include "core/lua/GEventArgs.h"
 #include "core/lua/GameEventMgr.h"
 #include "core/lua/ObjectArrayValues.h"
+#include "platform/lua/EnumTable.h"
 #include "platform/lua/Lua.h"
 
 namespace orvessa {
@@ -129,13 +130,6 @@ void ForgetScriptCallbacks(std::optional<EnumGameEvent> event) {
                 [&](const ScriptCallback& entry) { return !event || entry.event == *event; });
 }
 
-void BindEnumeration(lua::LuaState& state) {
-  lua::ClassBinder<> binder(state, "EnumGameEvent");
-  for (const auto& [name, event] : kEvents) {
-    binder.StaticField(name, [event] { return static_cast<int32_t>(event); });
-  }
-}
-
 // GEventArgs.New([array]) and GameEventMgr.SequenceEventArgs.New(array) make argument tables;
 // GEventArgs.Empty is the shared "no argument" slot (nil while nothing sets it).
 void BindArguments(lua::LuaState& state) {
@@ -162,7 +156,7 @@ void BindArguments(lua::LuaState& state) {
 // receives the argument table. Arrays from the scripts reach engine-side callbacks as object
 // arrays of Lua values.
 void RegisterGameEventMgr(lua::LuaState& state) {
-  BindEnumeration(state);
+  lua::BindEnum(state, "EnumGameEvent", kEvents);
   lua::ClassBinder<>(state, "GameEventMgr")
       .Static("Add",
               [](int32_t event, const LuaFunction& function) {

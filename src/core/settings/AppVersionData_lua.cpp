@@ -6,6 +6,7 @@
 #include "core/CoreSubsystem.h"
 #include "core/settings/AppVersionData.h"
 #include "core/settings/SettingsScriptTypes.h"
+#include "platform/lua/EnumTable.h"
 #include "platform/lua/Lua.h"
 
 namespace orvessa {
@@ -13,7 +14,6 @@ namespace orvessa {
 namespace {
 
 using script_values::BindVariable;
-using script_values::EnumTable;
 
 // The reader behind a Lua function: its first result when that is an integer, else none.
 AppVersionData::LocalVersionReader ReaderOf(const lua::LuaFunction& function) {
@@ -34,16 +34,14 @@ AppVersionData::LocalVersionReader ReaderOf(const lua::LuaFunction& function) {
 void RegisterAppVersionData(lua::LuaState& state) {
   using Data = AppVersionData;
   lua::SharedClassBinder<Data> binder(state, "AppVersionData");
+  lua::BindEnum<Data::DevFlag>(state, "AppVersionData.DevFlag",
+                               {{"EnableDev", Data::DevFlag::EnableDev},
+                                {"EnableFullFlow", Data::DevFlag::EnableFullFlow},
+                                {"EnableDebug", Data::DevFlag::EnableDebug}});
   BindVariable(binder, "devflag", Data::devflag);
   BindVariable(binder, "flagTotal", Data::flagTotal);
   BindVariable(binder, "defalutValue", Data::defalutValue);
-  binder
-      .StaticField(
-          "DevFlag",
-          [&state] {
-            return EnumTable(state, {{"EnableDev", 1}, {"EnableFullFlow", 2}, {"EnableDebug", 4}});
-          })
-      .Static("New", [] { return std::make_shared<Data>(); })
+  binder.Static("New", [] { return std::make_shared<Data>(); })
       .Static("GetAppVersion", &Data::GetAppVersion)
       .Static("ChangeDevFlag", &Data::ChangeDevFlag)
       // A function returning the scripts' local version (an integer), or nil for none.

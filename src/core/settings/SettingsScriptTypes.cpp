@@ -8,12 +8,6 @@
 
 namespace orvessa::script_values {
 
-lua::LuaTable EnumTable(lua::LuaState& state, EnumValues values) {
-  lua::LuaTable table = lua::LuaTable::New(state);
-  for (const auto& [name, number] : values) table.Set(name, lua::Value(number));
-  return table;
-}
-
 bool TryReadDate(lua_State* L, int index, Date& out) {
   if (lua_type(L, index) != LUA_TTABLE) return false;
   index = lua_absindex(L, index);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <initializer_list>
 #include <string>
 #include <utility>
 
@@ -40,10 +39,6 @@ template <>
 struct lua::SharedClass<orvessa::SimpleConfig> : std::true_type {};
 
 namespace orvessa::script_values {
-
-// An enumeration as the scripts see it: a new table of its value names and numbers.
-using EnumValues = std::initializer_list<std::pair<const char*, int64_t>>;
-lua::LuaTable EnumTable(lua::LuaState& state, EnumValues values);
 
 // A process-wide variable as a read and write static field of the class table.
 template <class Binder, class T>

@@ -5,6 +5,7 @@
 #include "core/settings/SettingsScriptTypes.h"
 #include "core/settings/TweenHelper.h"
 #include "platform/engine/core/Transform.h"
+#include "platform/lua/EnumTable.h"
 #include "platform/lua/Lua.h"
 
 // Tweens cross as handles the scripts hold and pass back; they have no script members here.
@@ -20,21 +21,18 @@ void RegisterTweenHelper(lua::LuaState& state) {
   lua::NameSharedClass<engine::tween::Tween>("Tween");
   lua::NameSharedClass<engine::tween::Sequence>("Sequence");
   lua::ClassBinder<> binder(state, "TweenHelper");
+  lua::BindEnum<Kind>(state, "TweenHelper.ETweenType",
+                      {{"ETT_None", Kind::ETT_None},
+                       {"ETT_Color", Kind::ETT_Color},
+                       {"ETT_Move", Kind::ETT_Move},
+                       {"ETT_Scale", Kind::ETT_Scale},
+                       {"ETT_Rotate", Kind::ETT_Rotate},
+                       {"ETT_Text", Kind::ETT_Text},
+                       {"ETT_FillAmount", Kind::ETT_FillAmount},
+                       {"ETT_CustomProp1", Kind::ETT_CustomProp1},
+                       {"ETT_Updown", Kind::ETT_Updown}});
   script_values::BindVariable(binder, "IsPaused", TweenHelper::IsPaused);
-  binder
-      .StaticField("ETweenType",
-                   [&state] {
-                     return script_values::EnumTable(state, {{"ETT_None", 0},
-                                                             {"ETT_Color", 1},
-                                                             {"ETT_Move", 2},
-                                                             {"ETT_Scale", 3},
-                                                             {"ETT_Rotate", 4},
-                                                             {"ETT_Text", 5},
-                                                             {"ETT_FillAmount", 6},
-                                                             {"ETT_CustomProp1", 7},
-                                                             {"ETT_Updown", 8}});
-                   })
-      .Static("KindName", [](Kind kind) { return TweenHelper::KindName(kind); })
+  binder.Static("KindName", [](Kind kind) { return TweenHelper::KindName(kind); })
       .Static("GenId", &TweenHelper::GenId)
       .Static("GetSequence", &TweenHelper::GetSequence)
       .Static("FindTween", &TweenHelper::FindTween)
