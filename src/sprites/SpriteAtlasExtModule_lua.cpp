@@ -1,20 +1,22 @@
-#include "platform/engine/core/Behaviour.h"
-#include "platform/lua/Constructors.h"
+#include <memory>
+
+#include "core/lua/bindings/ScriptRoutines.h"
 #include "platform/lua/Lua.h"
 #include "sprites/SpriteAtlasExtModule.h"
 #include "sprites/SpritesSubsystem.h"
 
+template <>
+struct lua::SharedClass<orvessa::SpriteAtlasExtModule> : std::true_type {};
+
 namespace orvessa {
 
 void RegisterSpriteAtlasExtModule(lua::LuaState& state) {
-  using Owned = lua::ScriptOwned<SpriteAtlasExtModule>;
-  lua::ClassBinder<Owned>(state, "SpriteAtlasExtModule")
-      .Static("New", lua::OwnedConstructor<SpriteAtlasExtModule>())
-      // A routine does not cross by itself: the script names the behaviour that runs it, as
-      // the engine host runs each module's set-up on its own component.
-      .Method("Init", [](Owned& module,
-                         engine::Behaviour& host) { host.StartRoutine(module.value.Init()); })
-      .Property("InitProgress", [](const Owned& module) { return module.value.InitProgress(); });
+  lua::SharedClassBinder<SpriteAtlasExtModule>(state, "SpriteAtlasExtModule")
+      .Static("New", [] { return std::make_shared<SpriteAtlasExtModule>(); })
+      .Method(
+          "Init",
+          [](SpriteAtlasExtModule& module) { return StartMemberRoutine(module, module.Init()); })
+      .Property("InitProgress", &SpriteAtlasExtModule::InitProgress);
 }
 
 }  // namespace orvessa

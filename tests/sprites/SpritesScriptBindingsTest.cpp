@@ -43,7 +43,7 @@ TEST_F(SpritesScriptBindings, TheWebPictureCacheIsReadAsCopiesAndCountedThroughT
   EXPECT_THAT(ErrorOf("WebSpriteRecoder.webTextures = {x = 1}"), HasSubstr("URL to TextureItem"));
 }
 
-TEST_F(SpritesScriptBindings, ARecoderKeepsItsTargetsAndTheAtlasModuleRunsOnAHost) {
+TEST_F(SpritesScriptBindings, ARecoderKeepsItsTargetsAndTheAtlasModuleRunsOnTheSharedHost) {
   const auto results = Run(R"(
     local object = SceneObject.New('Picture')
     local recoder = WebSpriteRecoder.New(object)
@@ -51,14 +51,17 @@ TEST_F(SpritesScriptBindings, ARecoderKeepsItsTargetsAndTheAtlasModuleRunsOnAHos
     recoder.image = image
     recoder.url = 'http://h/c.png'
     local module = SpriteAtlasExtModule.New()
-    module:Init(image)
-    return recoder.image == image, recoder.sprender, recoder.url, module.InitProgress
+    local routine = module:Init()
+    return recoder.image == image, recoder.sprender, recoder.url, module.InitProgress,
+           math.type(routine), routine > 0
   )");
-  ASSERT_EQ(results.size(), 4u);
+  ASSERT_EQ(results.size(), 6u);
   EXPECT_TRUE(results[0].AsBool());
   EXPECT_TRUE(results[1].IsNil());
   EXPECT_EQ(results[2].AsString(), "http://h/c.png");
   EXPECT_DOUBLE_EQ(results[3].AsNumber(), 0.0);
+  EXPECT_EQ(results[4].AsString(), "integer");
+  EXPECT_TRUE(results[5].AsBool());
   Step();
   Step();
   EXPECT_TRUE(reports_.empty());

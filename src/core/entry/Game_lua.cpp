@@ -3,12 +3,13 @@
 
 #include "core/CoreSubsystem.h"
 #include "core/entry/Game.h"
+#include "core/lua/bindings/ScriptRoutines.h"
 #include "platform/lua/Lua.h"
 
 namespace orvessa {
 
 // The members that are routines start on the entry component itself, as the script commands
-// "TopFadeIn" and "TopFadeOut" start TopFadeInOut, and return nothing.
+// "TopFadeIn" and "TopFadeOut" start TopFadeInOut, and give their handles.
 void RegisterGame(lua::LuaState& state) {
   lua::ClassBinder<Game>(state, "Game")
       .StaticField("SplashFadeSeconds", [] { return Game::SplashFadeSeconds; })
@@ -27,11 +28,12 @@ void RegisterGame(lua::LuaState& state) {
       .Method("PlayBGM", &Game::PlayBGM)
       .Method("StopBGM", &Game::StopBGM)
       .Method("FadeOutSplash", &Game::FadeOutSplash)
-      .Method("FadeOutSplashIcon", [](Game& game) { game.StartRoutine(game.FadeOutSplashIcon()); })
+      .Method("FadeOutSplashIcon",
+              [](Game& game) { return StartMemberRoutine(game, game.FadeOutSplashIcon()); })
       // endcall: a function run once the fade is done, or nil.
       .Method("TopFadeInOut",
               [](Game& game, bool isFadeIn, float dur, bool hold, const Game::Action& endcall) {
-                game.StartRoutine(game.TopFadeInOut(isFadeIn, dur, hold, endcall));
+                return StartMemberRoutine(game, game.TopFadeInOut(isFadeIn, dur, hold, endcall));
               });
 }
 

@@ -1,11 +1,12 @@
 #include "core/CoreSubsystem.h"
 #include "core/entry/KSGame.h"
+#include "core/lua/bindings/ScriptRoutines.h"
 #include "platform/lua/Lua.h"
 
 namespace orvessa {
 
 // The entry's two start-up phases are routines: called from a script, each starts on the
-// entry component itself (as the engine host runs them) and the call returns nothing.
+// entry component itself (as the engine host runs them) and gives its handle.
 void RegisterKSGame(lua::LuaState& state) {
   lua::ClassBinder<KSGame>(state, "KSGame")
       .Static("Instance", &KSGame::Instance)
@@ -16,8 +17,10 @@ void RegisterKSGame(lua::LuaState& state) {
                 if (!game.GetLuaModule()) return lua::Value();
                 return state.GetGlobal("LuaModule");
               })
-      .Method("OnBeforeInit", [](KSGame& game) { game.StartRoutine(game.OnBeforeInit()); })
-      .Method("OnGameStart", [](KSGame& game) { game.StartRoutine(game.OnGameStart()); });
+      .Method("OnBeforeInit",
+              [](KSGame& game) { return StartMemberRoutine(game, game.OnBeforeInit()); })
+      .Method("OnGameStart",
+              [](KSGame& game) { return StartMemberRoutine(game, game.OnGameStart()); });
 }
 
 }  // namespace orvessa

@@ -73,13 +73,13 @@ TEST_F(EntryScript, EntryAndHostMembersWorkOnTheLiveComponents) {
     local host = AppEngine.EngineInstance()
     host.ShowFps = true
     local faded = false
-    game:TopFadeInOut(true, 0.5, false, function() faded = true end)
-    return math.type(game:PlayMode()), game:QuitFlag(), host:AppEntry() == game,
+    local fade = game:TopFadeInOut(true, 0.5, false, function() faded = true end)
+    return math.type(fade), math.type(game:PlayMode()), game:QuitFlag(), host:AppEntry() == game,
            #host:GameModules() >= 1, math.type(host:GameModules()[1]:InitProgress()), faded,
            game:GetLuaModule() == LuaModule, Game.TopCommonUIs[2], Game.SplashFadeSeconds > 0
   end)())"),
-            (std::vector<std::string>{"integer", "false", "true", "true", "float", "true", "true",
-                                      "TopCommon", "true"}));
+            (std::vector<std::string>{"integer", "integer", "false", "true", "true", "float",
+                                      "true", "true", "TopCommon", "true"}));
   EXPECT_TRUE(Host()->ShowFps);
 }
 

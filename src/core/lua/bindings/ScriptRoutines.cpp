@@ -7,10 +7,10 @@
 
 namespace orvessa {
 
-int64_t StartOnSharedHost(engine::Routine routine) {
-  CWaitCo* host = CWaitCo::Instance();
-  if (!host) throw std::runtime_error("no player runs: there is no routine host");
-  return HandleId(host->StartRoutine(std::move(routine)));
+int64_t StartScriptRoutine(engine::Behaviour* runner, engine::Routine routine) {
+  if (!runner) runner = CWaitCo::Instance();
+  if (!runner) throw std::runtime_error("no player runs: there is no routine host");
+  return HandleId(runner->StartRoutine(std::move(routine)));
 }
 
 }  // namespace orvessa
