@@ -139,7 +139,7 @@ class ReceiverScene {
 
   orvessa::NetworkBehaviour& Network() { return *network_; }
   lua::LuaFunction Handler() const { return behaviour_->GetFunction("OnMessageReceived"); }
-  lua::LuaState& State() { return orvessa::LuaModule::Instance()->State(); }
+  lua::LuaState& State() { return LuaStateOf(*orvessa::LuaModule::Instance()); }
 
  private:
   fs::path folder_;

@@ -61,6 +61,7 @@ void RegisterCoreSubsystem() {
   bindings.Add(RegisterLuaModule);
   bindings.Add(RegisterKHook);
   bindings.Add(RegisterCFiber);
+  bindings.Add(RegisterCFiberBase);
   bindings.Add(RegisterNetworkHttp);
   bindings.Add(RegisterLuaBehaviour);
   bindings.Add(RegisterNetworkBehaviour);

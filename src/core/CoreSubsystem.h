@@ -42,6 +42,7 @@ void RegisterDateEx(lua::LuaState& state);
 void RegisterLuaModule(lua::LuaState& state);
 void RegisterKHook(lua::LuaState& state);
 void RegisterCFiber(lua::LuaState& state);
+void RegisterCFiberBase(lua::LuaState& state);
 void RegisterNetworkHttp(lua::LuaState& state);
 void RegisterLuaBehaviour(lua::LuaState& state);
 void RegisterNetworkBehaviour(lua::LuaState& state);

@@ -30,6 +30,7 @@ import clang.cindex as ci
 SYSTEM_FOLDERS = ("core", "resources", "sprites", "ui", "device")
 PROGRAM_NAMESPACES = ("orvessa", "Corvane", "Larkspan")
 INTERNAL_ANNOTATION = "orvessa-internal"
+SCRIPT_TABLE_ANNOTATION = "orvessa-script-table"
 ENGINE_OBJECT = "engine::Object"
 LIBCLANG = "/usr/lib/llvm-14/lib/libclang.so.1"
 # clang 14 cannot read libstdc++ 12's <source_location>; the fuzz build's stand-in serves here too.
@@ -89,9 +90,22 @@ def parser_flags(compile_commands, src):
     return flags
 
 
-def is_internal(cursor):
-    return any(c.kind == K.ANNOTATE_ATTR and c.spelling == INTERNAL_ANNOTATION
+def has_annotation(cursor, annotation):
+    return any(c.kind == K.ANNOTATE_ATTR and c.spelling == annotation
                for c in cursor.get_children())
+
+
+def is_internal(cursor):
+    return has_annotation(cursor, INTERNAL_ANNOTATION)
+
+
+def is_interface(cls):
+    """An abstract interface: its public members are pure virtual functions and its destructor.
+    Every concrete class implementing it declares the overrides, which are listed there."""
+    public = [m for m in cls.get_children() if is_public(m) and m.kind != K.CXX_ACCESS_SPEC_DECL]
+    return cls.is_abstract_record() and all(
+        m.kind == K.DESTRUCTOR or (m.kind == K.CXX_METHOD and m.is_pure_virtual_method())
+        for m in public)
 
 
 def is_internal_namespace(name, parents):
@@ -154,6 +168,10 @@ class Lister:
     # --- one class ---
 
     def list_class(self, cls, path):
+        if is_interface(cls):
+            return
+        # A struct that crosses as a plain table: its fields are the table's keys, not members.
+        script_table = has_annotation(cls, SCRIPT_TABLE_ANNOTATION)
         engine_object = ENGINE_OBJECT in self.base_names(cls)
         members = self.own_members(cls)
         # One object on the engine side: its instance members are on the class table.
@@ -185,7 +203,7 @@ class Lister:
                         or m.is_copy_constructor() or m.is_move_constructor()):
                     continue
                 self.add(path, "New", "constructor", "class", "read")
-            elif m.kind == K.FIELD_DECL:
+            elif m.kind == K.FIELD_DECL and not script_table:
                 access = "read" if m.type.is_const_qualified() else "read-write"
                 self.add(path, name, "field", instance_place, access)
             elif m.kind == K.VAR_DECL:  # a static data member

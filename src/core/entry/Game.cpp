@@ -110,7 +110,7 @@ void Game::PulseStepUpdate(int v) {
 }
 
 int Game::GetNetLog() const {
-  const lua::Value config = LuaModule::Instance()->State().GetGlobal("GameConfig");
+  const lua::Value config = LuaStateOf(*LuaModule::Instance()).GetGlobal("GameConfig");
   if (config.GetKind() != lua::Value::Kind::Table) return 0;
   return config.AsTable().TryGet<int>("Net_Log", 0);
 }

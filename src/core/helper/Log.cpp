@@ -121,7 +121,7 @@ void Log::SetNoEditorLookup(const std::function<bool()>& readsNoEditor) {
   state.value.store(ComputeEditorHost(readsNoEditor) ? 1 : 0);
 }
 
-engine::Signal<const std::string&>& Log::LogErrorEvent() {
+engine::Signal<const std::string&>& LogErrorEvent() {
   static engine::Signal<const std::string&> event;
   return event;
 }

@@ -99,9 +99,6 @@ class Log {
   // means false); IsEditorHost is worked out again at once.
   static void SetNoEditorLookup(const std::function<bool()>& readsNoEditor);
 
-  // Raised after every error line with the message as it was passed in.
-  static engine::Signal<const std::string&>& LogErrorEvent();
-
  protected:
   Log() = default;
 
@@ -113,6 +110,10 @@ class Log {
   static void WriteLine(Level level, const std::string& message);
   static void WriteConsole(const std::string& message);
 };
+
+// Log's error event: raised after every error line with the message as it was passed in;
+// empty by default. Engine-side listeners only, so it is kept off the class the scripts see.
+engine::Signal<const std::string&>& LogErrorEvent();
 
 // The logger as an instantiable type; it adds nothing.
 class Logger : public Log {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Internal.h"
 #include "platform/lua/Value.h"
 
 namespace orvessa {
@@ -12,7 +13,7 @@ namespace orvessa {
 // formatting, exactly as for C++ callers; a malformed format throws FormatError then.
 // Values keep their kind: flags, integers, floats and texts format as such, nil as the empty
 // text and any other value as its Lua type name.
-struct ScriptMessage {
+struct ORVESSA_INTERNAL ScriptMessage {
   std::string format;
   std::vector<lua::Value> args;
 

@@ -157,7 +157,7 @@ void CFiber::StepRoutine(const Record& record) {
   }
   if (record->dropped) return;  // it killed itself during the step
   if (result.yielded.Kind() == engine::YieldKind::NextFrame) return;
-  if (std::shared_ptr<CFiberBase> base = CFiberBase::FromYield(result.yielded)) {
+  if (std::shared_ptr<CFiberBase> base = FiberBaseYielded(result.yielded)) {
     WaitOnFiberBase(record, std::move(base));
     return;
   }

@@ -24,7 +24,7 @@ class CFiberBase;
 //
 // What a step yields decides what follows: the next frame (a plain co_yield nullptr) steps it
 // again on the next pass; any other engine wait suspends it while the engine carries out the
-// wait on this component; CFiberBase::AsYield() suspends it while the object's DoRun runs
+// wait on this component; YieldOn(CFiberBase) suspends it while the object's DoRun runs
 // as a routine of this scheduler. A routine that throws ends the tick with its error (the
 // engine logs it); the others are stepped on the next tick. Main thread only.
 class CFiber : public engine::Behaviour {

@@ -9,7 +9,7 @@ namespace orvessa {
 
 namespace {
 
-// The predicate of the wait AsYield returns. Its type is what tells the scheduler that a
+// The predicate of the wait YieldOn returns. Its type is what tells the scheduler that a
 // routine waits on a CFiberBase rather than on an ordinary predicate.
 struct FiberBaseWait {
   std::shared_ptr<CFiberBase> base;
@@ -33,11 +33,11 @@ engine::Routine CFiberBase::Run(std::shared_ptr<CFiberBase> self) {
   self->IsFinish = true;
 }
 
-engine::Yield CFiberBase::AsYield() {
-  return engine::Yield::Until(FiberBaseWait{shared_from_this()});
+engine::Yield YieldOn(CFiberBase& base) {
+  return engine::Yield::Until(FiberBaseWait{base.shared_from_this()});
 }
 
-std::shared_ptr<CFiberBase> CFiberBase::FromYield(const engine::Yield& yielded) {
+std::shared_ptr<CFiberBase> FiberBaseYielded(const engine::Yield& yielded) {
   if (yielded.Kind() != engine::YieldKind::Until) return nullptr;
   const engine::Yield::Predicate predicate = yielded.Condition();
   const FiberBaseWait* wait = predicate.target<FiberBaseWait>();

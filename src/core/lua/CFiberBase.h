@@ -9,9 +9,9 @@
 namespace orvessa {
 
 // A composite wait for routines of the fibre scheduler (CFiber): a derived class writes the
-// steps of the wait as its Wait routine, and a fibre routine that yields AsYield() is held
-// until that routine has run to its end on the scheduler. Objects are made with make_shared
-// (DoRun and AsYield keep them alive while they are used).
+// steps of the wait as its Wait routine, and a fibre routine that yields YieldOn(object) is
+// held until that routine has run to its end on the scheduler. Objects are made with make_shared
+// (DoRun and YieldOn keep them alive while they are used).
 class CFiberBase : public std::enable_shared_from_this<CFiberBase> {
  public:
   virtual ~CFiberBase() = default;
@@ -26,19 +26,21 @@ class CFiberBase : public std::enable_shared_from_this<CFiberBase> {
   // IsFinish when Wait ends.
   engine::Routine DoRun();
 
-  // What a fibre routine yields to wait on this object. Only the fibre scheduler runs the
-  // object for it; yielded to a plain engine routine it waits until IsFinish is set by
-  // whoever else runs DoRun.
-  engine::Yield AsYield();
-
-  // The object a fibre routine yielded through AsYield, or null for any other yield.
-  static std::shared_ptr<CFiberBase> FromYield(const engine::Yield& yielded);
-
   // Runs a routine on the scheduler's component (an engine routine, not a fibre routine).
   static engine::RoutineHandle StartCoroutine(engine::Routine routine);
 
  private:
   static engine::Routine Run(std::shared_ptr<CFiberBase> self);
 };
+
+// How a C++ fibre routine yields a CFiberBase, the handshake between the scheduler and the
+// object (a yield has no script form, so these are no members).
+//
+// What a fibre routine yields to wait on `base`. Only the fibre scheduler runs the object for
+// it; yielded to a plain engine routine it waits until IsFinish is set by whoever else runs
+// DoRun.
+engine::Yield YieldOn(CFiberBase& base);
+// The object a fibre routine yielded through YieldOn, or null for any other yield.
+std::shared_ptr<CFiberBase> FiberBaseYielded(const engine::Yield& yielded);
 
 }  // namespace orvessa

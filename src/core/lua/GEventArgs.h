@@ -4,14 +4,15 @@
 #include <optional>
 #include <utility>
 
+#include "core/Internal.h"
 #include "core/lua/ObjectArray.h"
 
 namespace orvessa {
 
 // Base of every argument of the internal event bus. Array-based events carry their values in
 // `args` (none when the raiser passed an empty array); typed events derive from this class
-// and add fields of their own.
-class GEventArgs {
+// and add fields of their own. Scripts get an argument as the table {args = array}.
+class ORVESSA_SCRIPT_TABLE GEventArgs {
  public:
   GEventArgs() = default;
   explicit GEventArgs(std::optional<ObjectArray> values) : args(std::move(values)) {}

@@ -131,7 +131,8 @@ void ForgetScriptCallbacks(std::optional<EnumGameEvent> event) {
 }
 
 // GEventArgs.New([array]) and GameEventMgr.SequenceEventArgs.New(array) make argument tables;
-// GEventArgs.Empty is the shared "no argument" slot (nil while nothing sets it).
+// GEventArgs.Empty is the shared "no argument" slot (nil while nothing sets it; a script may
+// set an argument table or nil).
 void BindArguments(lua::LuaState& state) {
   lua::ClassBinder<>(state, "GEventArgs")
       .Static("New",
@@ -140,10 +141,22 @@ void BindArguments(lua::LuaState& state) {
                 if (!array.IsEmpty()) values = ObjectArrayOf(array);
                 return ArgsTable(state.NewTable(), values);
               })
-      .StaticField("Empty", [&state]() -> Value {
-        if (!GEventArgs::Empty) return {};
-        return ArgsTable(state.NewTable(), GEventArgs::Empty->args);
-      });
+      .StaticField(
+          "Empty",
+          [&state]() -> Value {
+            if (!GEventArgs::Empty) return {};
+            return ArgsTable(state.NewTable(), GEventArgs::Empty->args);
+          },
+          [](const LuaTable& argument) {
+            if (argument.IsEmpty()) {
+              GEventArgs::Empty = nullptr;
+              return;
+            }
+            const Value args = argument.Get("args");
+            GEventArgs::Empty = std::make_shared<GEventArgs>(args.GetKind() == Value::Kind::Table
+                                                                 ? OptionalArray(args.AsTable())
+                                                                 : std::nullopt);
+          });
   lua::ClassBinder<>(state, "GameEventMgr.SequenceEventArgs")
       .Static("New", [&state](const LuaTable& array) {
         return ArgsTable(state.NewTable(), OptionalArray(array));

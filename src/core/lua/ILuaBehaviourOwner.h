@@ -19,20 +19,20 @@ class ILuaBehaviourOwner {
   virtual ~ILuaBehaviourOwner() = default;
   virtual void ClearLuaBehaviour() = 0;
   virtual void ReloadLuaBehaviour() = 0;
-
-  // Registers the two messages on the owner's component type T, so that messages by name
-  // reach them.
-  template <class T>
-  static engine::TypeInfo& AddOwnerMessages(engine::TypeInfo& type) {
-    return type
-        .AddMessage("ClearLuaBehaviour",
-                    [](engine::Component& owner, const engine::MessageArg&) {
-                      static_cast<T&>(owner).ClearLuaBehaviour();
-                    })
-        .AddMessage("ReloadLuaBehaviour", [](engine::Component& owner, const engine::MessageArg&) {
-          static_cast<T&>(owner).ReloadLuaBehaviour();
-        });
-  }
 };
+
+// Registers the two messages on the owner's component type T, so that messages by name reach
+// them. A registration helper of the C++ side, beside the interface rather than in it.
+template <class T>
+engine::TypeInfo& AddLuaBehaviourOwnerMessages(engine::TypeInfo& type) {
+  return type
+      .AddMessage("ClearLuaBehaviour",
+                  [](engine::Component& owner, const engine::MessageArg&) {
+                    static_cast<T&>(owner).ClearLuaBehaviour();
+                  })
+      .AddMessage("ReloadLuaBehaviour", [](engine::Component& owner, const engine::MessageArg&) {
+        static_cast<T&>(owner).ReloadLuaBehaviour();
+      });
+}
 
 }  // namespace orvessa

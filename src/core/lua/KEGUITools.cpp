@@ -19,11 +19,11 @@ lua::LuaState* OpenScriptState() {
 
 }  // namespace toolkit_detail
 
-void KEGUITools::SetLuaState(lua::LuaState* state) {
+void SetToolkitLuaState(lua::LuaState* state) {
   toolkit_detail::State().script = state;
 }
 
-lua::LuaState* KEGUITools::GetLuaState() {
+lua::LuaState* ToolkitLuaState() {
   return toolkit_detail::State().script;
 }
 

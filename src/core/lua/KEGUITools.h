@@ -35,13 +35,6 @@ class KEGUITools {
  public:
   KEGUITools() = delete;
 
-  // --- the Lua state ---
-
-  // The state whose globals ("Events", "printd", "warning", "errord") the toolkit uses. The
-  // Lua host sets it when it opens its state; null (the start) means there are no scripts yet.
-  static void SetLuaState(lua::LuaState* state);
-  static lua::LuaState* GetLuaState();
-
   // --- event road ---
 
   // While on, events are also delivered to the internal listeners registered for their name.
@@ -300,5 +293,11 @@ class KEGUITools {
   static void Emit(const std::string& name, std::vector<lua::Value> params);
   static void DeliverToListeners(const std::string& name, const std::vector<lua::Value>& params);
 };
+
+// The state whose globals ("Events", "printd", "warning", "errord") KEGUITools uses. The Lua
+// host sets it when it opens its state; null (the start) means there are no scripts yet. Wiring
+// of the engine side, kept off the class: scripts never hold a raw Lua state.
+void SetToolkitLuaState(lua::LuaState* state);
+lua::LuaState* ToolkitLuaState();
 
 }  // namespace orvessa

@@ -55,7 +55,7 @@ struct ClockState {
 };
 
 struct ToolkitState {
-  // Set by KEGUITools::SetLuaState. The Lua host owns it, so a reset keeps it.
+  // Set by SetToolkitLuaState. The Lua host owns it, so a reset keeps it.
   lua::LuaState* script = nullptr;
   EventState events;
   ProfilerState profiler;

@@ -46,7 +46,7 @@ bool EndsWith(const std::string& text, const std::string& suffix) {
 std::shared_ptr<LuaModule>& InstanceStorage() {
   static std::shared_ptr<LuaModule> instance = [] {
     auto module = std::make_shared<LuaModule>();
-    KEGUITools::SetLuaState(&module->State());
+    SetToolkitLuaState(&LuaStateOf(*module));
     return module;
   }();
   return instance;
@@ -67,7 +67,7 @@ lua::Value ResultOf(lua::LuaState& state, std::vector<lua::Value> results) {
 LuaModule::LuaModule() = default;
 
 LuaModule::~LuaModule() {
-  if (KEGUITools::GetLuaState() == &state_) KEGUITools::SetLuaState(nullptr);
+  if (ToolkitLuaState() == &state_) SetToolkitLuaState(nullptr);
 }
 
 const std::shared_ptr<LuaModule>& LuaModule::Instance() {
@@ -79,7 +79,7 @@ void LuaModule::SetInstance(std::shared_ptr<LuaModule> module) {
     engine::Debug::LogError("LuaModule.Instance cannot be set to null");
     return;
   }
-  KEGUITools::SetLuaState(&module->State());
+  SetToolkitLuaState(&LuaStateOf(*module));
   InstanceStorage() = std::move(module);
 }
 

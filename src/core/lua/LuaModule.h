@@ -49,14 +49,15 @@ class LuaModule : public IModuleInitable {
   LuaModule& operator=(const LuaModule&) = delete;
 
   // The one Lua host; the first access creates it together with its state, which becomes the
-  // state of the toolkit's script roads (KEGUITools::SetLuaState).
+  // state of the toolkit's script roads (SetToolkitLuaState).
   static const std::shared_ptr<LuaModule>& Instance();
   // The scripts may put another host in its place; a null host is refused with a log line.
   static void SetInstance(std::shared_ptr<LuaModule> module);
 
-  // The Lua state. The object stays the same for the life of the module; a reset reopens it
-  // in place, so handles made before the reset are refused afterwards.
-  lua::LuaState& State() { return state_; }
+  // The Lua state, for the engine side (scripts never hold a raw state, so it is no member).
+  // The object stays the same for the life of the module; a reset reopens it in place, so
+  // handles made before the reset are refused afterwards.
+  friend lua::LuaState& LuaStateOf(LuaModule& module) { return module.state_; }
 
   // --- script paths ---
 

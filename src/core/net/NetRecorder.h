@@ -95,8 +95,8 @@ class NetRecorder : public ComponentSingleton<NetRecorder> {
   void SetPid(const std::string& pid);
 
   // The writer, created on the first tick; nullptr before that, after destruction, or when
-  // no thread could be started.
-  Worker* GetWorker() const { return worker_.get(); }
+  // no thread could be started. The engine side's view of its thread, not a script member.
+  friend Worker* RecorderWorkerOf(const NetRecorder& recorder) { return recorder.worker_.get(); }
 
  protected:
   void OnEnable() override;

@@ -1,3 +1,4 @@
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,7 @@ void RegisterNetRecorder(lua::LuaState& state) {
       .StaticField("LogTitle", [] { return std::string(NetRecorder::LogTitle); })
       .StaticField("PidEmpty", [] { return std::string(NetRecorder::PidEmpty); })
       .StaticField("RecordFileName", [] { return std::string(NetRecorder::RecordFileName); })
+      .StaticField("MaxKeptBytes", [] { return static_cast<int64_t>(NetRecorder::MaxKeptBytes); })
       .Static("EnsureUnder",
               [](engine::Transform* gameRoot) { return NetRecorder::EnsureUnder(gameRoot); })
       .Method("OnRecv", &NetRecorder::OnRecv)

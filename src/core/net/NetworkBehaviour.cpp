@@ -38,7 +38,7 @@ const engine::TypeInfo& NetworkBehaviour::StaticType() {
   static const engine::TypeInfo type = [] {
     engine::TypeInfo info("NetworkBehaviour", &engine::Behaviour::StaticType(),
                           [] { return std::make_unique<NetworkBehaviour>(); });
-    ILuaBehaviourOwner::AddOwnerMessages<NetworkBehaviour>(info);
+    AddLuaBehaviourOwnerMessages<NetworkBehaviour>(info);
     return info;
   }();
   return type;

@@ -106,7 +106,12 @@ void RegisterNetworkHttp(lua::LuaState& state) {
               NetworkHttp::current_request = RequestFromTable(request);
             }
           })
-      .StaticField("instance", [] { return NetworkHttp::instance.Get(); })
+      // Assigning puts another component (or none) in the live one's place until a component
+      // starts: the static entry points then queue on it. The handle reads none once that
+      // component is destroyed.
+      .StaticField(
+          "instance", [] { return NetworkHttp::instance.Get(); },
+          [](NetworkHttp* http) { NetworkHttp::instance = http; })
       .Static("New", lua::ComponentConstructor<NetworkHttp>())
       .Static("AddressForLog", &NetworkHttp::AddressForLog)
       // The queue as an array of request slots, head first. Reading gives copies; assigning

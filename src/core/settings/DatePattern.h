@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/Internal.h"
+
 namespace orvessa {
 
 // The date-pattern letters that both the date formatter (DateEx.Format) and the exact date
@@ -23,7 +25,7 @@ namespace orvessa {
 //   z, K    time zones: not supported, such a pattern is refused
 //   'text' or "text"  literal text; \c the character c; %c the one letter c as a pattern
 // Every other character stands for itself.
-enum class DateField {
+enum class ORVESSA_INTERNAL DateField {
   Year,
   Month,
   Day,
@@ -37,7 +39,7 @@ enum class DateField {
   Zone,
 };
 
-struct DatePatternLetter {
+struct ORVESSA_INTERNAL DatePatternLetter {
   char letter;
   DateField field;
   size_t longestRun;  // 0: any length
@@ -47,7 +49,7 @@ struct DatePatternLetter {
 const DatePatternLetter* FindDatePatternLetter(char c);
 
 // One piece of a pattern: a run of one letter, or literal text.
-struct DatePatternPiece {
+struct ORVESSA_INTERNAL DatePatternPiece {
   const DatePatternLetter* letter = nullptr;  // nullptr: `literal`
   size_t run = 0;
   std::string literal;

@@ -184,6 +184,30 @@ void PushSharedMemberTable(lua_State* L, const std::string& className, MemberTab
   lua_remove(L, -2);
 }
 
+MemberReach FindSharedMember(LuaState& state, const std::string& className,
+                             const std::string& name) {
+  lua_State* L = state.Raw();
+  if (!L) return {};
+  std::lock_guard<std::recursive_mutex> lock(state.Lock());
+  if (!lua_checkstack(L, 4)) throw LuaException("Lua stack overflow");
+  const int top = lua_gettop(L);
+  // The member tables are plain tables without metatables: raw lookups run no getter.
+  auto holds = [&](MemberTable which) {
+    PushSharedMemberTable(L, className, which);
+    bool found = false;
+    if (lua_istable(L, -1)) {
+      lua_pushstring(L, name.c_str());
+      found = lua_rawget(L, -2) != LUA_TNIL;
+    }
+    lua_settop(L, top);
+    return found;
+  };
+  MemberReach reach;
+  reach.readable = holds(MemberTable::Methods) || holds(MemberTable::Getters);
+  reach.writable = holds(MemberTable::Setters);
+  return reach;
+}
+
 SharedClassRegistration::SharedClassRegistration(LuaState& state, std::string path,
                                                  const void* type, const std::string& className)
     : ClassRegistration(state, std::move(path), {}, nullptr),

@@ -9,8 +9,8 @@ void RegisterObbDownloadHelper(lua::LuaState& state) {
   lua::ClassBinder<ObbDownloadHelper>(state, "ObbDownloadHelper")
       .Static("New", lua::ComponentConstructor<ObbDownloadHelper>())
       .Static("FindMain", &ObbDownloadHelper::FindMain)
-      .Property("isNeedResume", &ObbDownloadHelper::isNeedResume,
-                &ObbDownloadHelper::SetNeedResume);
+      .Property("isNeedResume", &ObbDownloadHelper::isNeedResume, &ObbDownloadHelper::SetNeedResume)
+      .Method("SetNeedResume", &ObbDownloadHelper::SetNeedResume);
 }
 
 }  // namespace orvessa

@@ -3,13 +3,15 @@
 #include <string>
 #include <vector>
 
+#include "core/Internal.h"
 #include "platform/engine/core/Behaviour.h"
 #include "platform/engine/core/Ref.h"
 
 namespace orvessa {
 
-// One named part of a window, as set in the window template.
-struct OutletInfo {
+// One named part of a window, as set in the window template; scripts get it as the table
+// {Name, ComponentType, Object}.
+struct ORVESSA_SCRIPT_TABLE OutletInfo {
   // The key under which the part goes into the window table.
   std::string Name;
   // The engine type name of the component to bind when `Object` is a scene object.

@@ -9,6 +9,7 @@
 #include "core/lua/ScriptBindingList.h"
 #include "platform/lua/ClassBinder.h"
 #include "platform/lua/LuaState.h"
+#include "platform/lua/SharedObject.h"
 
 namespace {
 
@@ -48,11 +49,20 @@ std::string ProxyClassOf(const std::string& classPath) {
   return dot == std::string::npos ? classPath : classPath.substr(dot + 1);
 }
 
+// What scripts reach under an instance member: engine objects cross as proxies, every other
+// class as a shared object (SharedClassBinder), each with member tables of the class's name.
+lua::MemberReach FindInstanceMember(lua::LuaState& state, const ListedMember& member) {
+  const std::string className = ProxyClassOf(member.classPath);
+  const lua::MemberReach proxy = lua::FindProxyMember(state, className, member.name);
+  const lua::MemberReach shared = lua::FindSharedMember(state, className, member.name);
+  return {proxy.readable || shared.readable, proxy.writable || shared.writable};
+}
+
 // Why scripts cannot use the member as the naming rule places it; "" when they can.
 std::string Gap(lua::LuaState& state, const ListedMember& member) {
-  const lua::MemberReach reach =
-      member.onInstances ? lua::FindProxyMember(state, ProxyClassOf(member.classPath), member.name)
-                         : lua::FindStaticMember(state, member.classPath, member.name);
+  const lua::MemberReach reach = member.onInstances
+                                     ? FindInstanceMember(state, member)
+                                     : lua::FindStaticMember(state, member.classPath, member.name);
   if (!reach.readable)
     return member.onInstances ? "not on its instances" : "not on the class table";
   if (member.writable && !reach.writable) return "read-only, scripts must be able to assign it";

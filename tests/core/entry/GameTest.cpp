@@ -111,7 +111,7 @@ TEST_F(GameTest, MissingLauncherIsReported) {
 TEST_F(GameTest, NetLogIsReadFromTheScriptsGameConfig) {
   Game* game = LoadEntry();
   ASSERT_NE(game, nullptr);
-  lua::LuaState& scripts = orvessa::LuaModule::Instance()->State();
+  lua::LuaState& scripts = LuaStateOf(*orvessa::LuaModule::Instance());
   struct Case {
     const char* scriptSets;
     int netLog;
@@ -134,7 +134,7 @@ TEST_F(GameTest, NetLogIsReadFromTheScriptsGameConfig) {
 TEST_F(GameTest, PulseStepUpdateSendsTheStepToTheScripts) {
   Game* game = LoadEntry();
   ASSERT_NE(game, nullptr);
-  lua::LuaState& scripts = orvessa::LuaModule::Instance()->State();
+  lua::LuaState& scripts = LuaStateOf(*orvessa::LuaModule::Instance());
   testing_support::RunChunk(scripts, R"(
     heard = {}
     Events = { Emit = function(self, name, step, ...)

@@ -19,9 +19,9 @@ class DebugerFixture : public testing_support::PlayerFixture {
  protected:
   DebugerFixture() {
     listener_ =
-        orvessa::Log::LogErrorEvent().Add([this](const std::string& m) { events_.push_back(m); });
+        orvessa::LogErrorEvent().Add([this](const std::string& m) { events_.push_back(m); });
   }
-  ~DebugerFixture() override { orvessa::Log::LogErrorEvent().Remove(listener_); }
+  ~DebugerFixture() override { orvessa::LogErrorEvent().Remove(listener_); }
 
   // Runs a check that must fail; gives the exception's text.
   std::string FailureOf(const std::function<void()>& check) {

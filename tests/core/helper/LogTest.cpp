@@ -24,11 +24,11 @@ class LogFixture : public testing_support::PlayerFixture {
  protected:
   LogFixture() {
     Log::LogLevel = LogLevel::Info;
-    listener_ = Log::LogErrorEvent().Add(
+    listener_ = orvessa::LogErrorEvent().Add(
         [this](const std::string& message) { events_.push_back(message); });
   }
   ~LogFixture() override {
-    Log::LogErrorEvent().Remove(listener_);
+    orvessa::LogErrorEvent().Remove(listener_);
     Log::LogLevel = LogLevel::Info;
   }
 

@@ -160,7 +160,7 @@ TEST_F(CFiber, CompositeWaitHoldsTheRoutineUntilItsWaitHasRun) {
     SCOPED_TRACE(c.waitSteps);
     auto wait = std::make_shared<StepsWait>(c.waitSteps);
     int steps = 0;
-    Fibers().PlayCoroutine(CountAround(&steps, wait->AsYield()));
+    Fibers().PlayCoroutine(CountAround(&steps, orvessa::YieldOn(*wait)));
     EXPECT_EQ(steps, 1);
     EXPECT_EQ(StepsPerTick(steps, static_cast<int>(c.perTick.size())), c.perTick);
     EXPECT_EQ(wait->ran, c.waitSteps);

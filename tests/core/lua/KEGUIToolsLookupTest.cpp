@@ -20,9 +20,9 @@ class KEGUIToolsLookup : public lua_host_testing::LuaHostFixture {
  protected:
   KEGUIToolsLookup() {
     Host::Instance()->ClearAllCache();
-    Host::Instance()->State().Reset();
+    LuaStateOf(*Host::Instance()).Reset();
     orvessa::app::RegisterSubsystems();
-    orvessa::ScriptBindingList::Shared().InstallInto(Host::Instance()->State());
+    orvessa::ScriptBindingList::Shared().InstallInto(LuaStateOf(*Host::Instance()));
     WriteScript("Behaviour/Tagged", "return { tag = 'tagged' }");
     Run("printed = {} function printd(text) printed[#printed + 1] = text end");
   }

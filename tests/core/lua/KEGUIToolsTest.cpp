@@ -100,7 +100,7 @@ TEST_F(KEGUITools, PrintingWithoutTheScriptFunctionRaisesToTheCaller) {
               HasSubstr("attempt to call a number value (global 'warning')"));
   Run("function printd() error('print broke') end");
   EXPECT_THAT(ErrorOf("KEGUITools.LuaLog('x')"), HasSubstr("print broke"));
-  Tools::SetLuaState(nullptr);
+  orvessa::SetToolkitLuaState(nullptr);
   EXPECT_THROW(Tools::LuaLog("x"), lua::LuaException);
 }
 

@@ -57,7 +57,7 @@ class KEGUIToolsWindows : public ScriptFixture {
     // The Lua host, made on first use, takes the toolkit's state for its own; the entry's
     // wake uses it, so it is made here and the toolkit handed back to this test's state.
     orvessa::LuaModule::Instance();
-    orvessa::KEGUITools::SetLuaState(&state_);
+    orvessa::SetToolkitLuaState(&state_);
     Run("printed = {} function printd(text) printed[#printed + 1] = text end");
   }
 
@@ -323,7 +323,7 @@ TEST_F(KEGUIToolsWindows, OpenCountIsTheEntryStacksOrMinusOneWithoutOne) {
   SceneObject* game = SceneObject::Create("Game");
   game->AddComponent<TestEntry>();
   ASSERT_NE(orvessa::KSGame::Instance(), nullptr);
-  orvessa::KEGUITools::SetLuaState(&state_);
+  orvessa::SetToolkitLuaState(&state_);
   // An entry without a stack; a stack elsewhere is not the entry's.
   SceneObject::Create("Elsewhere")->AddComponent<orvessa::WindowInteractHelper>();
   EXPECT_EQ(Query(), "-1,none");

@@ -61,7 +61,7 @@ const engine::TypeInfo& ScriptOwner::StaticType() {
   static engine::TypeInfo type = [] {
     engine::TypeInfo info("ScriptOwner", &engine::Behaviour::StaticType(),
                           [] { return std::make_unique<ScriptOwner>(); });
-    orvessa::ILuaBehaviourOwner::AddOwnerMessages<ScriptOwner>(info);
+    orvessa::AddLuaBehaviourOwnerMessages<ScriptOwner>(info);
     return info;
   }();
   return type;
@@ -90,7 +90,7 @@ class LuaBehaviourFixture : public lua_host_testing::LuaHostFixture {
   LuaBehaviourFixture() {
     // Each test starts on a fresh shared state.
     Host::Instance()->ClearAllCache();
-    Host::Instance()->State().Reset();
+    LuaStateOf(*Host::Instance()).Reset();
     WriteScript("Behaviour/Journal", kJournal);
   }
 
@@ -287,7 +287,7 @@ TEST_F(LuaBehaviour, TablesAreFoundOnTheirObjects) {
   Script* behaviour = orvessa::LuaBehaivourExtensions::AddLuaComponent(object, "Behaviour/Journal");
   EXPECT_TRUE(lua::Value(Script::FindTable(object)) == lua::Value(behaviour->GetLuaTable()));
 
-  const lua::LuaTable table = Shared().State().NewTable();
+  const lua::LuaTable table = LuaStateOf(Shared()).NewTable();
   EXPECT_TRUE(orvessa::LuaUINode::GetTable(object).IsEmpty());
   EXPECT_TRUE(orvessa::LuaUINode::SetTable(object, table));
   EXPECT_TRUE(lua::Value(orvessa::LuaUINode::GetTable(object)) == lua::Value(table));
@@ -300,7 +300,7 @@ TEST_F(LuaBehaviour, TablesAreFoundOnTheirObjects) {
 
 TEST_F(LuaBehaviour, ScriptsAttachBehavioursAndCallTheirTables) {
   orvessa::app::RegisterSubsystems();
-  orvessa::ScriptBindingList::Shared().InstallInto(Shared().State());
+  orvessa::ScriptBindingList::Shared().InstallInto(LuaStateOf(Shared()));
   lua::Value result;
   ASSERT_TRUE(Shared().ExecuteCode(R"(
     local object = SceneObject.New('FromScript')

@@ -37,10 +37,10 @@ void LuaHostFixture::TearDown() {
   }
   const auto& shared = LuaModule::Instance();
   shared->ClearAllCache();
-  if (shared->State().IsOpen()) shared->GC();
+  if (LuaStateOf(*shared).IsOpen()) shared->GC();
   if (module_) {
     module_->ClearAllCache();
-    if (module_->State().IsOpen()) module_->GC();
+    if (LuaStateOf(*module_).IsOpen()) module_->GC();
   }
   testing_support::ExpectNoCountedReferencesInAnyState();
 }

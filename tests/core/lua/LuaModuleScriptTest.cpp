@@ -19,10 +19,10 @@ using ::testing::HasSubstr;
 // the process's host and the toolkit's script state are put back afterwards.
 class LuaModuleScript : public ScriptFixture {
  protected:
-  LuaModuleScript() { orvessa::KEGUITools::SetLuaState(&state_); }
+  LuaModuleScript() { orvessa::SetToolkitLuaState(&state_); }
   ~LuaModuleScript() override {
     LuaModule::SetInstance(processHost_);
-    orvessa::KEGUITools::SetLuaState(&state_);
+    orvessa::SetToolkitLuaState(&state_);
   }
 
   std::shared_ptr<LuaModule> processHost_ = LuaModule::Instance();

@@ -142,7 +142,7 @@ TEST_F(LuaModule, ResetRunsTheEntryScriptOnAFreshState) {
   WriteScript("Init", "runs = (runs or 0) + 1\nkept = { name = 'first' }");
   WriteCounting("Lib/Cached", "return {}");
   StepInit();
-  const uint64_t firstGeneration = Module().State().Generation();
+  const uint64_t firstGeneration = LuaStateOf(Module()).Generation();
   const lua::LuaTable old = Module().GetGloabl<lua::LuaTable>("kept");
   const lua::Value cached = Module().Import("Lib/Cached");
   ASSERT_TRUE(old.IsValid());
@@ -152,7 +152,7 @@ TEST_F(LuaModule, ResetRunsTheEntryScriptOnAFreshState) {
   StepInit();
   EXPECT_TRUE(Module().IsInited());
   EXPECT_FALSE(Module().IsResetOnInit());
-  EXPECT_NE(Module().State().Generation(), firstGeneration);
+  EXPECT_NE(LuaStateOf(Module()).Generation(), firstGeneration);
   // A fresh state: the counter starts again and nothing of the old one is reachable.
   EXPECT_EQ(Runs(), 1);
   EXPECT_FALSE(old.IsValid());
@@ -177,7 +177,7 @@ TEST_F(LuaModule, GlobalsConvertToTheRequestedType) {
   module.SetGloabl("count", 7);
   module.SetGloabl("ratio", 0.5f);
   module.SetGloabl("name", std::string("Orvessa"));
-  module.SetGloabl("table", module.State().NewTable());
+  module.SetGloabl("table", LuaStateOf(module).NewTable());
   EXPECT_TRUE(module.GetGloabl<bool>("flag"));
   EXPECT_EQ(module.GetGloabl<int>("count"), 7);
   EXPECT_FLOAT_EQ(module.GetGloabl<float>("ratio"), 0.5f);
@@ -197,7 +197,7 @@ TEST_F(LuaModule, GlobalsConvertToTheRequestedType) {
 TEST_F(LuaModule, MemoryIsCountedWhileThereIsAState) {
   EXPECT_GT(Module().GetMemroy(), 0);
   Module().GC();
-  ASSERT_TRUE(Module().State().Close());
+  ASSERT_TRUE(LuaStateOf(Module()).Close());
   EXPECT_EQ(Module().GetMemroy(), -1);
   Module().GC();  // nothing to collect, and no failure
 }

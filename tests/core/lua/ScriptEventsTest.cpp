@@ -154,7 +154,7 @@ TEST_F(ScriptEvents, WithoutTheScriptsEventSystemEventsStopQuietlyOrWithOneError
       EXPECT_EQ(log_.Count(), 0u) << c.setup;
     }
   }
-  KEGUITools::SetLuaState(nullptr);
+  orvessa::SetToolkitLuaState(nullptr);
   KEGUITools::EmitEvent("EVT.NoState");
   EXPECT_FALSE(KEGUITools::IsInitedEvents());
 }
@@ -293,7 +293,7 @@ TEST_F(ScriptEvents, ResetStaticsPutsTheWholeToolkitBackButKeepsTheScriptState) 
   EXPECT_FALSE(KEGUITools::EnableInternlEvent);
   EXPECT_EQ(KEGUITools::IntMinValue, std::numeric_limits<int32_t>::min());
   EXPECT_EQ(KEGUITools::IntMaxValue, std::numeric_limits<int32_t>::max());
-  EXPECT_EQ(KEGUITools::GetLuaState(), &state_);
+  EXPECT_EQ(orvessa::ToolkitLuaState(), &state_);
   KEGUITools::EnableInternlEvent = true;
   KEGUITools::EmitEvent("EVT.Show.Ping", 1);
   EXPECT_THAT(EventProbe::journal, IsEmpty());

@@ -20,13 +20,13 @@ ScriptFixture::ScriptFixture() {
   ForgetProcessState();
   orvessa::app::RegisterSubsystems();
   orvessa::ScriptBindingList::Shared().InstallInto(state_);
-  previousState_ = orvessa::KEGUITools::GetLuaState();
-  orvessa::KEGUITools::SetLuaState(&state_);
+  previousState_ = orvessa::ToolkitLuaState();
+  orvessa::SetToolkitLuaState(&state_);
 }
 
 ScriptFixture::~ScriptFixture() {
   ForgetProcessState();
-  orvessa::KEGUITools::SetLuaState(previousState_);
+  orvessa::SetToolkitLuaState(previousState_);
 }
 
 void ScriptFixture::TearDown() {

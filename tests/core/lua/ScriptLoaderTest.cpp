@@ -188,7 +188,7 @@ TEST_F(ScriptLoader, CompressedScriptsAreUnpackedByTheConfiguredCodec) {
 
 // The scripts hear of it through "EVT.Game.FoundBadScriptFile" on the toolkit's script state.
 TEST_F(ScriptLoader, CorruptCompressedScriptIsReportedAndNotRun) {
-  lua::LuaState& scripts = Host::Instance()->State();
+  lua::LuaState& scripts = LuaStateOf(*Host::Instance());
   testing_support::RunChunk(scripts, R"(
     heard = {}
     Events = { Emit = function(self, name, ...)

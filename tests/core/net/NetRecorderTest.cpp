@@ -55,8 +55,8 @@ class NetRecorderTest : public testing_support::PlayerFixture {
   // One frame, then the wait for the write pass its late tick opened.
   void StepAndWaitForPass(NetRecorder* recorder) {
     Step();
-    ASSERT_NE(recorder->GetWorker(), nullptr);
-    recorder->GetWorker()->WaitOne();
+    ASSERT_NE(RecorderWorkerOf(*recorder), nullptr);
+    RecorderWorkerOf(*recorder)->WaitOne();
   }
 };
 
@@ -254,7 +254,7 @@ TEST_P(NetRecorderDestroyTest, PendingRecordsAreWrittenBeforeTheRecorderGoes) {
   NetRecorder* recorder = AddRecorder();
   if (writerStarted) {
     StepAndWaitForPass(recorder);
-    ASSERT_NE(recorder->GetWorker(), nullptr);
+    ASSERT_NE(RecorderWorkerOf(*recorder), nullptr);
   }
   const int64_t time = KEGUITools::GetServerTime();
   recorder->OnRecv(41);

@@ -49,9 +49,9 @@ orvessa::LuaModule& Host() {
 NetworkFixture::NetworkFixture() : server_(devserver::ServerSettings{"test-salt-a", kSaltB, 0}) {
   NetworkBehaviour::IsRecvTimeOut = false;
   Host().ClearAllCache();
-  Host().State().Reset();
+  LuaStateOf(Host()).Reset();
   orvessa::app::RegisterSubsystems();
-  orvessa::ScriptBindingList::Shared().InstallInto(Host().State());
+  orvessa::ScriptBindingList::Shared().InstallInto(LuaStateOf(Host()));
   WriteScript("Net/Handler", kHandler);
   Lua(kGlobals);
   port_ = server_.Start();

@@ -62,7 +62,7 @@ class KEGUIToolsWeb : public ScriptFixture {
     entry_->AddComponent<WebEntry>();
     // The entry's wake hands the toolkit the Lua host's state; the scripts here are this
     // test's.
-    orvessa::KEGUITools::SetLuaState(&state_);
+    orvessa::SetToolkitLuaState(&state_);
     Run(R"(
       warnings = {} function warning(text) warnings[#warnings + 1] = text end
       errors = {} function errord(text) errors[#errors + 1] = text end

@@ -66,6 +66,32 @@ class SampleDerived : public SampleComponent {
   void Extra();
 };
 
+// An interface lists nothing: its functions are listed on the classes implementing it.
+class ISampleStep {
+ public:
+  virtual ~ISampleStep() = default;
+  virtual void Step() = 0;
+};
+
+class SampleStepper : public ISampleStep {
+ public:
+  void Step() override;
+};
+
+// An abstract class with more than pure virtual functions is no interface.
+class SampleWaitBase {
+ public:
+  virtual ~SampleWaitBase() = default;
+  virtual void Wait() = 0;
+  bool Done = false;
+};
+
+// Crosses as a table: its fields are the table's keys; its other members are listed.
+struct ORVESSA_SCRIPT_TABLE SampleHead {
+  int id = 0;
+  static SampleHead Make(int id);
+};
+
 class ORVESSA_INTERNAL SampleSocket {
  public:
   void Send();

@@ -1,0 +1,54 @@
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "core/lua/ScriptFixture.h"
+
+namespace orvessa_testing {
+namespace {
+
+// The structs marked ORVESSA_SCRIPT_TABLE are left out of the member check: each must reach the
+// scripts as a table that holds every one of its fields under the field's name.
+struct TableStructCase {
+  const char* name;
+  const char* chunk;  // returns the field values, in the order of `expected`
+  std::vector<std::string> expected;
+};
+
+class ScriptTableStructs : public ScriptFixture,
+                           public ::testing::WithParamInterface<TableStructCase> {};
+
+TEST_P(ScriptTableStructs, CrossesAsATableWithEachOfItsFields) {
+  const std::vector<lua::Value> results = Run(GetParam().chunk);
+  ASSERT_EQ(results.size(), GetParam().expected.size());
+  for (size_t i = 0; i < results.size(); ++i) {
+    EXPECT_EQ(results[i].AsString(), GetParam().expected[i]) << "result " << i + 1;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    MarkedStructs, ScriptTableStructs,
+    ::testing::Values(
+        TableStructCase{"MessageHead",
+                        "local head = MessageHead.New(7, 9, 1)\n"
+                        "return tostring(head._id), tostring(head._len), tostring(head._zip)",
+                        {"7", "9", "1"}},
+        TableStructCase{"GameMessage",
+                        "local message = GameMessage.New(MessageHead.New(3), 'body')\n"
+                        "return type(message._head), tostring(message._head._id),\n"
+                        "       message._messageBody",
+                        {"table", "3", "body"}},
+        TableStructCase{"GEventArgs",
+                        "local args = GEventArgs.New({'a', 'b'})\n"
+                        "return type(args.args), args.args[2]",
+                        {"table", "b"}},
+        TableStructCase{"OutletInfo",
+                        "local title = SceneObject.New('Title')\n"
+                        "local info = OutletInfo.New('title', 'Image', title)\n"
+                        "return info.Name, info.ComponentType, tostring(info.Object == title)",
+                        {"title", "Image", "true"}}),
+    [](const ::testing::TestParamInfo<TableStructCase>& param) { return param.param.name; });
+
+}  // namespace
+}  // namespace orvessa_testing
