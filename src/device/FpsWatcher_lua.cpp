@@ -1,11 +1,8 @@
 #include <memory>
 
 #include "device/DeviceSubsystem.h"
-#include "device/FpsWatcher.h"
+#include "device/FpsWatcher_lua.h"
 #include "platform/lua/Lua.h"
-
-template <>
-struct lua::SharedClass<orvessa::FpsWatcher> : std::true_type {};
 
 namespace orvessa {
 

@@ -39,7 +39,7 @@ class AppEngine : public engine::Behaviour {
   // Whether the application may write into its own data folder; set when the host wakes.
   static inline bool IsRootUser = false;
   // The diagnostics overlay, made on first need.
-  static std::unique_ptr<FpsWatcher> RenderWatcher;
+  static std::shared_ptr<FpsWatcher> RenderWatcher;
 
   // Attaches a new host to `sceneObject` (it wakes during the attach), then gives it the entry
   // (may be null) and the modules to init. Asserts that the object exists and that no module

@@ -6,10 +6,10 @@
 
 namespace orvessa {
 
-std::unique_ptr<FpsWatcher> AppEngine::RenderWatcher;
+std::shared_ptr<FpsWatcher> AppEngine::RenderWatcher;
 
 FpsWatcher& AppEngine::Overlay() {
-  if (!RenderWatcher) RenderWatcher = std::make_unique<FpsWatcher>(OverlaySensitivity);
+  if (!RenderWatcher) RenderWatcher = std::make_shared<FpsWatcher>(OverlaySensitivity);
   return *RenderWatcher;
 }
 

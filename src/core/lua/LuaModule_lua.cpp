@@ -149,9 +149,13 @@ void BindStateLife(Binder& binder) {
   AddMember(binder, "Init",
             [](const Self& self) { return StartMemberRoutine(*self, self->Init()); });
   AddMember(binder, "IsInited", [](const Self& self) { return self->IsInited(); });
-  AddMember(binder, "IsResetOnInit", [](const Self& self) { return self->IsResetOnInit(); });
-  AddMember(binder, "SetIsResetOnInit",
-            [](const Self& self, bool reset) { self->SetIsResetOnInit(reset); });
+  // A property, read and assigned on the class table (the process's host) and on hosts.
+  binder.StaticField(
+      "IsResetOnInit", [] { return LuaModule::Instance()->IsResetOnInit(); },
+      [](bool reset) { LuaModule::Instance()->SetIsResetOnInit(reset); });
+  binder.Property(
+      "IsResetOnInit", [](const LuaModule& host) { return host.IsResetOnInit(); },
+      [](LuaModule& host, bool reset) { host.SetIsResetOnInit(reset); });
   AddMember(binder, "Update", [](const Self& self) { self->Update(); });
   AddMember(binder, "GC", [](const Self& self) { self->GC(); });
   AddMember(binder, "GetMemroy", [](const Self& self) { return self->GetMemroy(); });

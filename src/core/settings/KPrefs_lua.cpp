@@ -7,6 +7,7 @@
 #include "core/settings/KPrefs.h"
 #include "core/settings/SettingsScriptTypes.h"
 #include "platform/lua/Lua.h"
+#include "resources/codecs/KCrypt_lua.h"
 
 namespace orvessa {
 
@@ -18,6 +19,14 @@ void RegisterKPrefs(lua::LuaState& state) {
       .Static(
           "New",
           [](int64_t secret) { return std::make_shared<KPrefs>(static_cast<uint64_t>(secret)); })
+      // The reader's cipher: reading gives the cipher itself (it lives while either is held),
+      // assigning copies the given cipher's key into it.
+      .Property(
+          "Crypter",
+          [](const std::shared_ptr<KPrefs>& prefs) {
+            return std::shared_ptr<KCrypt>(prefs, &prefs->Crypter);
+          },
+          [](KPrefs& prefs, const KCrypt& crypter) { prefs.Crypter = crypter; })
       .Method("GetKey", &KPrefs::GetKey)
       .Method("SetKey", &KPrefs::SetKey);
 }

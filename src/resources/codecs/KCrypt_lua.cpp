@@ -7,10 +7,7 @@
 
 #include "platform/lua/Lua.h"
 #include "resources/ResourcesSubsystem.h"
-#include "resources/codecs/KCrypt.h"
-
-template <>
-struct lua::SharedClass<orvessa::KCrypt> : std::true_type {};
+#include "resources/codecs/KCrypt_lua.h"
 
 namespace orvessa {
 

@@ -83,4 +83,16 @@ TEST_F(EntryScript, EntryAndHostMembersWorkOnTheLiveComponents) {
   EXPECT_TRUE(Host()->ShowFps);
 }
 
+TEST_F(EntryScript, TheHostsOverlayIsAnObjectScriptsMayReplace) {
+  orvessa::AppEngine::RenderWatcher.reset();
+  EXPECT_EQ(Texts(R"((function()
+    local none = AppEngine.RenderWatcher == nil
+    AppEngine.RenderWatcher = FpsWatcher.New(0.5)
+    return none, AppEngine.RenderWatcher == AppEngine.RenderWatcher
+  end)())"),
+            (std::vector<std::string>{"true", "true"}));
+  EXPECT_NE(orvessa::AppEngine::RenderWatcher, nullptr);
+  orvessa::AppEngine::RenderWatcher.reset();
+}
+
 }  // namespace

@@ -66,6 +66,21 @@ TEST_F(LuaModuleScript, AHostMadeByTheScriptRunsCodeAndKeepsItsOwnGlobals) {
   EXPECT_TRUE(results[7].AsBool());
 }
 
+TEST_F(LuaModuleScript, ResetOnInitIsAPropertyOfTheProcessHostAndOfMadeHosts) {
+  const bool before = processHost_->IsResetOnInit();
+  const auto results = Run(R"(
+    local host = LuaModule.New()
+    host.IsResetOnInit = true
+    LuaModule.IsResetOnInit = not LuaModule.IsResetOnInit
+    return host.IsResetOnInit, LuaModule.IsResetOnInit
+  )");
+  ASSERT_EQ(results.size(), 2u);
+  EXPECT_TRUE(results[0].AsBool());
+  EXPECT_EQ(results[1].AsBool(), !before);
+  EXPECT_EQ(processHost_->IsResetOnInit(), !before);
+  processHost_->SetIsResetOnInit(before);
+}
+
 TEST_F(LuaModuleScript, AssigningInstancePutsTheScriptsHostInPlace) {
   const auto results = Run(R"(
     local host = LuaModule.New()

@@ -191,5 +191,22 @@ TEST_F(SettingsScript, StoredNamesPreferencesAndBuildRecords) {
       (std::vector<std::string>{"key", "y", "secret", "nil", "unkown", "7", "integer", "integer"}));
 }
 
+// The reader's cipher is the one it uses: what the script reads enciphers as the reader does
+// and outlives the reader's own handle; another cipher may be assigned.
+TEST_F(SettingsScript, APreferencesReadersCipherIsItsOwn) {
+  EXPECT_EQ(Texts(R"((function()
+    local prefs = KPrefs.New(0x0102030405060708)
+    local crypter = prefs.Crypter
+    prefs = nil
+    collectgarbage()
+    local reader = KPrefs.New(0x0102030405060708)
+    local other = KPrefs.New(0x0807060504030201).Crypter
+    local same = reader.Crypter:EncryptDES('x') == crypter:EncryptDES('x')
+    reader.Crypter = other
+    return same, reader.Crypter:EncryptDES('x') == other:EncryptDES('x')
+  end)())"),
+            (std::vector<std::string>{"true", "true"}));
+}
+
 }  // namespace
 }  // namespace orvessa_testing
