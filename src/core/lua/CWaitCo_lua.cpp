@@ -60,7 +60,7 @@ void RegisterCWaitCo(lua::LuaState& state) {
               [&state](const LuaFunction& function) {
                 WaitCallbackDelegate delegate;
                 if (!function.IsEmpty()) {
-                  delegate = [&state, function](CWaitCoBreak breakWait) {
+                  delegate = [&state, function](const CWaitCoBreak& breakWait) {
                     function.Call({lua::MakeLuaFunction(state, "CWaitCoBreak", breakWait)});
                   };
                 }

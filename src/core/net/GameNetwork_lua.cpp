@@ -30,12 +30,12 @@ void RegisterGameNetwork(lua::LuaState& state) {
       .Method(
           "Connect",
           [](GameNetwork& network, const std::string& address, int port,
-             GameNetwork::ConnectResult callback) {
-            network.Connect(address, port, std::move(callback));
+             const GameNetwork::ConnectResult& callback) {
+            network.Connect(address, port, callback);
           },
           [](GameNetwork& network, const std::string& address, int port,
-             GameNetwork::ConnectResult callback,
-             AddressFamily family) { network.Connect(address, port, std::move(callback), family); })
+             const GameNetwork::ConnectResult& callback,
+             AddressFamily family) { network.Connect(address, port, callback, family); })
       .Method("IsConnected", [](const GameNetwork& network) { return network.IsConnected(); })
       .Method("GetConnectState",
               [](const GameNetwork& network) { return network.GetConnectState(); })

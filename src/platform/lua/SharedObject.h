@@ -149,8 +149,8 @@ struct Stack<std::vector<std::shared_ptr<T>>, std::enable_if_t<kIsSharedClass<T>
 // Names a shared class that crosses without members of its own (a handle the scripts only
 // hold and pass back); classes bound through SharedClassBinder are named by it.
 template <class T>
-void NameSharedClass(std::string name) {
-  detail::SharedType<std::remove_cv_t<T>>::name = std::move(name);
+void NameSharedClass(const std::string& name) {
+  detail::SharedType<std::remove_cv_t<T>>::name = name;
 }
 
 namespace detail {
