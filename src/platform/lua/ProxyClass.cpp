@@ -2,6 +2,7 @@
 
 #include "platform/engine/core/TypeRegistry.h"
 #include "platform/lua/LuaException.h"
+#include "platform/lua/MemberMetatable.h"
 #include "platform/lua/ObjectProxy.h"
 #include "platform/lua/StackGuard.h"
 
@@ -12,21 +13,6 @@ namespace {
 // Registry and metatable keys: the addresses are unique, so they never meet a script's keys.
 char classesKey;  // registry[&classesKey] = { [className] = metatable }
 char proxyMarkerKey;
-char methodsKey;
-char gettersKey;
-char settersKey;
-
-const void* KeyOf(MemberTable which) {
-  switch (which) {
-    case MemberTable::Methods:
-      return &methodsKey;
-    case MemberTable::Getters:
-      return &gettersKey;
-    case MemberTable::Setters:
-      return &settersKey;
-  }
-  return &methodsKey;
-}
 
 // The proxy a metamethod was called with. Scripts can reach the metamethods through
 // getmetatable and call them with anything, so this is checked.
@@ -64,12 +50,8 @@ int ProxyNewIndex(lua_State* L) {
     return 0;
   }
   lua_pushvalue(L, 2);
-  const bool readable = lua_gettable(L, lua_upvalueindex(2)) != LUA_TNIL;
-  const char* key = luaL_tolstring(L, 2, nullptr);
-  luaL_getmetafield(L, 1, "__name");
-  const char* className = lua_tostring(L, -1);
-  if (readable) return luaL_error(L, "property '%s' of %s is read-only", key, className);
-  return luaL_error(L, "%s has no property '%s'", className, key);
+  lua_gettable(L, lua_upvalueindex(2));
+  return detail::RaiseUnassignable(L);
 }
 
 int ProxyEqual(lua_State* L) {
@@ -116,9 +98,9 @@ void PushClasses(lua_State* L) {
 // metatable at `baseIndex`.
 void ChainMembers(lua_State* L, int index, int baseIndex) {
   for (MemberTable which : {MemberTable::Methods, MemberTable::Getters, MemberTable::Setters}) {
-    lua_rawgetp(L, index, KeyOf(which));
+    lua_rawgetp(L, index, detail::MemberTableKey(which));
     lua_createtable(L, 0, 1);
-    lua_rawgetp(L, baseIndex, KeyOf(which));
+    lua_rawgetp(L, baseIndex, detail::MemberTableKey(which));
     lua_setfield(L, -2, "__index");
     lua_setmetatable(L, -2);
     lua_pop(L, 1);
@@ -126,30 +108,10 @@ void ChainMembers(lua_State* L, int index, int baseIndex) {
 }
 
 void MakeClass(lua_State* L, const std::string& className) {
-  lua_createtable(L, 0, 10);
-  const int metatable = lua_gettop(L);
-  for (MemberTable which : {MemberTable::Methods, MemberTable::Getters, MemberTable::Setters}) {
-    lua_newtable(L);
-    lua_rawsetp(L, metatable, KeyOf(which));
-  }
+  detail::PushNewMemberMetatable(
+      L, className, {ProxyIndex, ProxyNewIndex, ProxyEqual, ProxyToString, ProxyCollect});
   lua_pushboolean(L, 1);
-  lua_rawsetp(L, metatable, &proxyMarkerKey);
-  lua_pushstring(L, className.c_str());
-  lua_setfield(L, metatable, "__name");
-  lua_rawgetp(L, metatable, &methodsKey);
-  lua_rawgetp(L, metatable, &gettersKey);
-  lua_pushcclosure(L, ProxyIndex, 2);
-  lua_setfield(L, metatable, "__index");
-  lua_rawgetp(L, metatable, &settersKey);
-  lua_rawgetp(L, metatable, &gettersKey);
-  lua_pushcclosure(L, ProxyNewIndex, 2);
-  lua_setfield(L, metatable, "__newindex");
-  lua_pushcfunction(L, ProxyEqual);
-  lua_setfield(L, metatable, "__eq");
-  lua_pushcfunction(L, ProxyToString);
-  lua_setfield(L, metatable, "__tostring");
-  lua_pushcfunction(L, ProxyCollect);
-  lua_setfield(L, metatable, "__gc");
+  lua_rawsetp(L, -2, &proxyMarkerKey);
 }
 
 }  // namespace
@@ -178,7 +140,7 @@ void PushProxyMetatable(lua_State* L, const std::string& className, const engine
 
 void PushMemberTable(lua_State* L, const std::string& className, MemberTable which) {
   PushProxyMetatable(L, className);
-  lua_rawgetp(L, -1, KeyOf(which));
+  lua_rawgetp(L, -1, detail::MemberTableKey(which));
   lua_remove(L, -2);
 }
 
@@ -206,7 +168,7 @@ MemberReach FindProxyMember(lua_State* L, const std::string& className, const st
   if (known) {
     // Plain lookups: each member table reaches its base's through an __index table.
     auto holds = [&](MemberTable which) {
-      lua_rawgetp(L, -1, KeyOf(which));
+      lua_rawgetp(L, -1, detail::MemberTableKey(which));
       const bool found = lua_getfield(L, -1, name.c_str()) != LUA_TNIL;
       lua_pop(L, 2);
       return found;

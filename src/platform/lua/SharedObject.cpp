@@ -4,6 +4,7 @@
 #include <new>
 
 #include "platform/lua/LuaException.h"
+#include "platform/lua/MemberMetatable.h"
 #include "platform/lua/ProtectedCall.h"
 #include "platform/lua/StackGuard.h"
 
@@ -14,21 +15,6 @@ namespace {
 // Registry and metatable keys: the addresses are unique, so they never meet a script's keys.
 char classesKey;  // registry[&classesKey] = { [className] = metatable }
 char typeKey;     // metatable[&typeKey] = light userdata: the class identity
-char methodsKey;
-char gettersKey;
-char settersKey;
-
-const void* KeyOf(MemberTable which) {
-  switch (which) {
-    case MemberTable::Methods:
-      return &methodsKey;
-    case MemberTable::Getters:
-      return &gettersKey;
-    case MemberTable::Setters:
-      return &settersKey;
-  }
-  return &methodsKey;
-}
 
 // The block of any shared object at `index`, whatever its class; null for other values.
 detail::SharedBox* AnyBox(lua_State* L, int index) {
@@ -74,12 +60,8 @@ int SharedNewIndex(lua_State* L) {
     return 0;
   }
   lua_pushvalue(L, 2);
-  const bool readable = lua_rawget(L, lua_upvalueindex(2)) != LUA_TNIL;
-  const char* key = luaL_tolstring(L, 2, nullptr);
-  luaL_getmetafield(L, 1, "__name");
-  const char* className = lua_tostring(L, -1);
-  if (readable) return luaL_error(L, "property '%s' of %s is read-only", key, className);
-  return luaL_error(L, "%s has no property '%s'", className, key);
+  lua_rawget(L, lua_upvalueindex(2));
+  return detail::RaiseUnassignable(L);
 }
 
 int SharedEqual(lua_State* L) {
@@ -113,30 +95,10 @@ void PushClasses(lua_State* L) {
 }
 
 void MakeClass(lua_State* L, const void* type, const std::string& name) {
-  lua_createtable(L, 0, 10);
-  const int metatable = lua_gettop(L);
-  for (MemberTable which : {MemberTable::Methods, MemberTable::Getters, MemberTable::Setters}) {
-    lua_newtable(L);
-    lua_rawsetp(L, metatable, KeyOf(which));
-  }
+  detail::PushNewMemberMetatable(
+      L, name, {SharedIndex, SharedNewIndex, SharedEqual, SharedToString, SharedCollect});
   lua_pushlightuserdata(L, const_cast<void*>(type));
-  lua_rawsetp(L, metatable, &typeKey);
-  lua_pushstring(L, name.c_str());
-  lua_setfield(L, metatable, "__name");
-  lua_rawgetp(L, metatable, &methodsKey);
-  lua_rawgetp(L, metatable, &gettersKey);
-  lua_pushcclosure(L, SharedIndex, 2);
-  lua_setfield(L, metatable, "__index");
-  lua_rawgetp(L, metatable, &settersKey);
-  lua_rawgetp(L, metatable, &gettersKey);
-  lua_pushcclosure(L, SharedNewIndex, 2);
-  lua_setfield(L, metatable, "__newindex");
-  lua_pushcfunction(L, SharedEqual);
-  lua_setfield(L, metatable, "__eq");
-  lua_pushcfunction(L, SharedToString);
-  lua_setfield(L, metatable, "__tostring");
-  lua_pushcfunction(L, SharedCollect);
-  lua_setfield(L, metatable, "__gc");
+  lua_rawsetp(L, -2, &typeKey);
 }
 
 }  // namespace
@@ -178,7 +140,7 @@ SharedBox* ToSharedBox(lua_State* L, int index, const void* type) {
 void PushSharedMemberTable(lua_State* L, const std::string& className, MemberTable which) {
   PushClasses(L);
   if (lua_getfield(L, -1, className.c_str()) == LUA_TTABLE) {
-    lua_rawgetp(L, -1, KeyOf(which));
+    lua_rawgetp(L, -1, detail::MemberTableKey(which));
     lua_remove(L, -2);
   }
   lua_remove(L, -2);
@@ -222,7 +184,7 @@ void SharedClassRegistration::AddSharedMember(MemberTable table, const std::stri
   std::lock_guard<std::recursive_mutex> lock(state_.Lock());
   RunProtected(L, [&](lua_State* inner) {
     detail::PushSharedMetatable(inner, type_, className_);
-    lua_rawgetp(inner, -1, KeyOf(table));
+    lua_rawgetp(inner, -1, detail::MemberTableKey(table));
     detail::PushFunctionSet(inner, name, std::move(overloads));
     lua_setfield(inner, -2, name.c_str());
   });
