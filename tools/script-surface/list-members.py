@@ -239,12 +239,7 @@ class Lister:
     def base_names(self, cls):
         """Qualified names of every base, transitively (through class templates too)."""
         names = []
-        for base in cls.get_children():
-            if base.kind != K.CXX_BASE_SPECIFIER:
-                continue
-            definition = base_definition(base)
-            if definition is None:
-                continue
+        for definition in base_definitions(cls):
             names.append(qualified_name(definition))
             names += self.base_names(definition)
         return names
@@ -252,12 +247,7 @@ class Lister:
     def engine_names(self, cls):
         """Names of the functions that the class's platform bases declare."""
         names = set()
-        for base in cls.get_children():
-            if base.kind != K.CXX_BASE_SPECIFIER:
-                continue
-            definition = base_definition(base)
-            if definition is None:
-                continue
+        for definition in base_definitions(cls):
             if not self.in_system(definition):
                 names |= {m.spelling for m in definition.get_children()
                           if m.kind in FUNCTION_KINDS}
@@ -307,6 +297,15 @@ def property_pairs(members):
         if m.spelling.startswith("Set") and parameter_count(m) == 1:
             writers.add((key[0], m.spelling[3:]))
     return {key for key, nullary in readers.items() if nullary and key in writers}
+
+
+def base_definitions(cls):
+    """The definitions of the class's direct bases that libclang can find."""
+    for base in cls.get_children():
+        if base.kind == K.CXX_BASE_SPECIFIER:
+            definition = base_definition(base)
+            if definition is not None:
+                yield definition
 
 
 def base_definition(base):

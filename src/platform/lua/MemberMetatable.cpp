@@ -11,6 +11,14 @@ char settersKey;
 
 }  // namespace
 
+void PushRegistryTable(lua_State* L, const void* key) {
+  if (lua_rawgetp(L, LUA_REGISTRYINDEX, key) == LUA_TTABLE) return;
+  lua_pop(L, 1);
+  lua_newtable(L);
+  lua_pushvalue(L, -1);
+  lua_rawsetp(L, LUA_REGISTRYINDEX, key);
+}
+
 const void* MemberTableKey(MemberTable which) {
   switch (which) {
     case MemberTable::Methods:

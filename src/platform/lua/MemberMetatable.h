@@ -11,6 +11,9 @@
 // the metamethods each kind of object supplies.
 namespace lua::detail {
 
+// Pushes the registry's table under `key` (the classes of one kind of object), made when missing.
+void PushRegistryTable(lua_State* L, const void* key);
+
 // The address under which a class metatable holds one of its member tables.
 const void* MemberTableKey(MemberTable which);
 

@@ -87,11 +87,7 @@ std::string InferredBase(const std::string& className, const engine::TypeInfo* t
 }
 
 void PushClasses(lua_State* L) {
-  if (lua_rawgetp(L, LUA_REGISTRYINDEX, &classesKey) == LUA_TTABLE) return;
-  lua_pop(L, 1);
-  lua_newtable(L);
-  lua_pushvalue(L, -1);
-  lua_rawsetp(L, LUA_REGISTRYINDEX, &classesKey);
+  detail::PushRegistryTable(L, &classesKey);
 }
 
 // Points each member table of the metatable at `index` to the same table of the base's

@@ -87,11 +87,7 @@ int SharedCollect(lua_State* L) {
 }
 
 void PushClasses(lua_State* L) {
-  if (lua_rawgetp(L, LUA_REGISTRYINDEX, &classesKey) == LUA_TTABLE) return;
-  lua_pop(L, 1);
-  lua_newtable(L);
-  lua_pushvalue(L, -1);
-  lua_rawsetp(L, LUA_REGISTRYINDEX, &classesKey);
+  detail::PushRegistryTable(L, &classesKey);
 }
 
 void MakeClass(lua_State* L, const void* type, const std::string& name) {
