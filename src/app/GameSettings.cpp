@@ -57,6 +57,7 @@ std::optional<GameSettings> LoadGameSettings(const std::filesystem::path& folder
   std::string platform = "WindowsPlayer";
   top.Get("platform", platform);
   top.Get("isEditor", settings.application.isEditor);
+  top.Get("editorBuildTarget", settings.application.editorBuildTarget);
   top.Get("developmentBuild", settings.application.isDebugBuild);
   top.Get("productName", settings.application.productName);
   top.Get("version", settings.application.version);

@@ -3,16 +3,19 @@
 #include "core/lua/ScriptBindingList.h"
 #include "platform/engine/core/TypeRegistry.h"
 #include "resources/cache/SpawnBehaviour.h"
+#include "resources/loaders/KResourceModule.h"
 #include "resources/obb/ObbDownloadHelper.h"
 
 namespace orvessa {
 
 void RegisterResourcesSubsystem() {
+  engine::TypeRegistry::Add(KResourceModule::StaticType());
   engine::TypeRegistry::Add(ObbDownloadHelper::StaticType());
   engine::TypeRegistry::Add(SpawnBehaviour::StaticType());
 
   ScriptBindingList& bindings = ScriptBindingList::Shared();
   bindings.Add(RegisterDownLoadHelper);
+  bindings.Add(RegisterAbstractResourceLoader);
   bindings.Add(RegisterKResourceModule);
   bindings.Add(RegisterObbDownloadHelper);
   bindings.Add(RegisterSpawnBehaviour);

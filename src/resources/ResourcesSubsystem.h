@@ -12,6 +12,7 @@ namespace orvessa {
 void RegisterResourcesSubsystem();
 
 // One script binding per class, defined beside its class in <Class>_lua.cpp.
+void RegisterAbstractResourceLoader(lua::LuaState& state);
 void RegisterDownLoadHelper(lua::LuaState& state);
 void RegisterKResourceModule(lua::LuaState& state);
 void RegisterObbDownloadHelper(lua::LuaState& state);

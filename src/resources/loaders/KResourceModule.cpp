@@ -5,6 +5,7 @@
 #include <fstream>
 #include <string_view>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "core/entry/EngineConfigs.h"
@@ -25,6 +26,7 @@ using engine::PlatformKind;
 
 struct Roots {
   bool initialized = false;
+  std::string bundlesPathRelative;
   std::string applicationPath;
   std::string productPathWithProtocol;
   std::string productPathWithoutFileProtocol;
@@ -164,6 +166,35 @@ std::string StreamingAssetsFile(const std::string& path) {
   return (fs::path(Application::StreamingAssetsPath()) / path).string();
 }
 
+// The platform folder of an editor build target; empty for a target without one.
+std::string EditorPlatformName(const std::string& target) {
+  static const std::vector<std::pair<std::string_view, std::string_view>> kTargets = {
+      {"StandaloneOSX", "MacOS"},
+      {"StandaloneOSXIntel", "MacOS"},
+      {"StandaloneOSXIntel64", "MacOS"},
+      {"StandaloneOSXUniversal", "MacOS"},
+      {"StandaloneWindows", "Windows"},
+      {"StandaloneWindows64", "Windows"},
+      {"iPhone", "iOS"},
+      {"iOS", "iOS"},
+      {"Android", "Android"}};
+  for (const auto& [name, folder] : kTargets) {
+    if (name == target) return std::string(folder);
+  }
+  return {};
+}
+
+std::string QualitySuffix(KResourceQuality quality) {
+  switch (quality) {
+    case KResourceQuality::Hd:
+      return "HD";
+    case KResourceQuality::Ld:
+      return "LD";
+    default:
+      return "SD";
+  }
+}
+
 }  // namespace
 
 // --- path roots ---
@@ -201,8 +232,49 @@ void KResourceModule::InitResourcePath() {
     Debuger::Assert(false, "KResourceModule: no resource roots for the platform {0}",
                     std::string(engine::PlatformKindName(platform)));
   }
+  computed.bundlesPathRelative = Format("{0}/{1}/", BundlesDirName(), GetBuildPlatformName());
   computed.initialized = true;
   roots = std::move(computed);
+}
+
+std::string KResourceModule::BundlesPathRelative() {
+  return Computed().bundlesPathRelative;
+}
+
+std::string KResourceModule::BundlesDirName() {
+  return EngineConfigs::GetConfig(engine_config_keys::StreamingBundlesFolderName);
+}
+
+std::string KResourceModule::GetBuildPlatformName() {
+  std::string name;
+  if (Application::IsEditor()) {
+    name = EditorPlatformName(Application::EditorBuildTarget());
+  } else {
+    switch (Application::Platform()) {
+      case PlatformKind::OSXPlayer:
+        name = "MacOS";
+        break;
+      case PlatformKind::WindowsPlayer:
+        name = "Windows";
+        break;
+      case PlatformKind::IPhonePlayer:
+        name = "iOS";
+        break;
+      case PlatformKind::Android:
+        name = "Android";
+        break;
+      default:
+        break;
+    }
+  }
+  Debuger::Assert(!name.empty(), "KResourceModule: no platform folder for the platform {0}",
+                  std::string(engine::PlatformKindName(Application::Platform())));
+  if (Quality != KResourceQuality::Sd) name += QualitySuffix(Quality);
+  return name;
+}
+
+float KResourceModule::TextureScale() {
+  return 1.0F / static_cast<float>(static_cast<int32_t>(Quality));
 }
 
 std::string KResourceModule::ApplicationPath() {
@@ -330,6 +402,11 @@ void KResourceModule::ResetStatics() {
   State() = Roots{};
   AssetKey = "!assets";
   ResourcePathPriorityType = KResourcePathPriorityType::PersistentDataPathPriority;
+  Quality = KResourceQuality::Sd;
+  LogLevel = 0;
+  LoadByQueue = false;
+  ApplicationIsQuitting = false;
+  instance_ = nullptr;
 }
 
 }  // namespace orvessa

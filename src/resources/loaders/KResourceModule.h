@@ -1,12 +1,21 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "core/helper/ByteArray.h"
+#include "platform/engine/core/AsyncOperation.h"
+#include "platform/engine/core/Behaviour.h"
+#include "platform/engine/core/Ref.h"
+#include "platform/engine/routine/Routine.h"
+#include "platform/engine/routine/RoutineHandle.h"
 
 namespace orvessa {
+
+// Resource quality; any value but Sd adds a suffix to the platform folder name.
+enum class KResourceQuality : int32_t { Hd = 1, Sd = 2, Ld = 4 };
 
 // Which copy of a resource the search order prefers.
 enum class KResourcePathPriorityType : int32_t {
@@ -26,11 +35,17 @@ enum class KResourcePathPriorityType : int32_t {
 // application's folders and platform; AssetKey must be final before then. Whether a file
 // exists is asked afresh on every lookup.
 //
+// The module is also a component on the scene object "_ResourceModule_", alive for the whole
+// process: it hosts the routines of every loader and clocks their disposal (per-frame tick)
+// and the collections asked for with MakeCollectDirty (late tick).
+//
 // Urls stay below the roots: a url with a ".." segment or an absolute path is refused with
 // an error line and found nowhere, so nothing outside the two places is read through them.
 // Failures (not found, unreadable) are a log line and an empty answer, never an exception.
 // Main thread only.
-class KResourceModule {
+class KResourceModule : public engine::Behaviour {
+  ENGINE_COMPONENT(KResourceModule)
+
  public:
   // Where GetResourceFullPath found a url.
   enum class GetResourceFullPathType : int32_t {
@@ -39,7 +54,44 @@ class KResourceModule {
     InDocument = 2,  // the persistent hot-update copy
   };
 
+  // How much the loaders log.
+  enum class LoadingLogLevel : int32_t {
+    None = 0,
+    ShowTime = 1,    // load times
+    ShowDetail = 2,  // every request too
+  };
+
+  // --- the component ---
+
+  // The module component, made on first use: on the scene object "_ResourceModule_" (created,
+  // and kept across scene loads, when there is none), with the path roots computed.
+  static KResourceModule* Instance();
+  // Set when the module's scene object is destroyed (application exit); stays set. Release
+  // work that would touch scene objects is skipped from then on.
+  static inline bool ApplicationIsQuitting = false;
+
+  // Runs a loader's routine on the module component (first step at once).
+  static engine::RoutineHandle StartLoaderRoutine(engine::Routine routine);
+
+  // Disposal passes until one disposes nothing (when any released loader waits).
+  static void Collect();
+  // Disposal passes as in Collect, then the late tick collects again; with unloadUnused it
+  // also has the engine unload assets that nothing references any more.
+  static void MakeCollectDirty(bool unloadUnused);
+  // False while a requested unload of unused assets has not been seen finished.
+  bool IsUnloadUnusedDone();
+
+  // Loader logging: "[Request] <type>, <path>" at LogLevel 2 and above; "[Load] <type>,
+  // <path>, <seconds>s" with the real time since `startTime` at LogLevel 1 and above.
+  static void LogRequest(const std::string& resType, const std::string& resPath);
+  static void LogLoadTime(const std::string& resType, const std::string& resPath, float startTime);
+
   // --- settings (read and written by the scripts) ---
+
+  // A LoadingLogLevel value.
+  static inline int32_t LogLevel = 0;
+  // Queue switch of the download loaders.
+  static inline bool LoadByQueue = false;
 
   // The marker appended to the application package path on Android ("!/assets" when the
   // in-package file reader is switched on).
@@ -47,6 +99,10 @@ class KResourceModule {
   // The search order of GetResourceFullPath.
   static inline KResourcePathPriorityType ResourcePathPriorityType =
       KResourcePathPriorityType::PersistentDataPathPriority;
+  // Must be final before the roots are computed.
+  static inline KResourceQuality Quality = KResourceQuality::Sd;
+  // 1 divided by the numeric value of Quality.
+  static float TextureScale();
 
   // --- path roots ---
 
@@ -62,10 +118,20 @@ class KResourceModule {
   static std::string ProductPathWithProtocol();
   // The same as a plain path, ending in "/".
   static std::string ProductPathWithoutFileProtocol();
+  // The bundles folder, "/", the platform name and "/": the prefix of every bundle url.
+  static std::string BundlesPathRelative();
   // File protocol + the persistent data folder + "/".
   static std::string DocumentResourcesPath();
   // The persistent data folder + "/", read from the application on every call.
   static std::string DocumentResourcesPathWithoutFileProtocol();
+
+  // The bundles folder (configuration "StreamingBundlesFolderName" of [Corvane]).
+  static std::string BundlesDirName();
+  // The platform folder name: "Windows", "MacOS", "iOS", "Android" (in the editor, from its
+  // active build target), followed by the quality's name in upper case unless Quality is Sd.
+  // Any other platform or build target fails the assertion.
+  static std::string GetBuildPlatformName();
+  static std::string BuildPlatformName() { return GetBuildPlatformName(); }
 
   // --- search ---
 
@@ -108,8 +174,22 @@ class KResourceModule {
   static bool IsUrlInsideRoots(const std::string& url);
 
   // Puts the module's process state back as it starts: roots not computed, the settings at
-  // their defaults. For tests, which share one process.
+  // their defaults, no component stored, not quitting. For tests, which share one process.
   static void ResetStatics();
+
+ protected:
+  void OnWake() override;
+  void OnTick() override;
+  void OnLateTick() override;
+  void OnDestroy() override;
+
+ private:
+  static inline engine::Ref<KResourceModule> instance_;
+
+  bool collectDirty_ = false;
+  bool unloadUnused_ = false;
+  std::shared_ptr<engine::AsyncOperation> waitingUnloadOp_;
+  bool waitingUnloadEnabled_ = false;
 };
 
 }  // namespace orvessa

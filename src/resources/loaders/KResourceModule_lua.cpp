@@ -1,6 +1,8 @@
 #include <string>
 #include <tuple>
 
+#include "core/lua/bindings/ScriptRoutines.h"
+#include "platform/lua/Delegates.h"
 #include "platform/lua/EnumTable.h"
 #include "platform/lua/Lua.h"
 #include "resources/ResourcesSubsystem.h"
@@ -22,15 +24,51 @@ void RegisterKResourceModule(lua::LuaState& state) {
                                {"InApp", FullPathType::InApp},
                                {"InDocument", FullPathType::InDocument}});
 
+  lua::BindEnum<KResourceQuality>(
+      state, "KResourceQuality",
+      {{"Hd", KResourceQuality::Hd}, {"Sd", KResourceQuality::Sd}, {"Ld", KResourceQuality::Ld}});
+  lua::BindEnum<Module::LoadingLogLevel>(state, "KResourceModule.LoadingLogLevel",
+                                         {{"None", Module::LoadingLogLevel::None},
+                                          {"ShowTime", Module::LoadingLogLevel::ShowTime},
+                                          {"ShowDetail", Module::LoadingLogLevel::ShowDetail}});
+
   // Output parameters come back as extra results after the function's own.
-  lua::ClassBinder<>(state, "KResourceModule")
+  lua::ClassBinder<Module>(state, "KResourceModule")
+      .Static("Instance", &Module::Instance)
+      .StaticField(
+          "ApplicationIsQuitting", [] { return Module::ApplicationIsQuitting; },
+          [](bool quitting) { Module::ApplicationIsQuitting = quitting; })
+      .StaticField(
+          "LogLevel", [] { return Module::LogLevel; },
+          [](int32_t level) { Module::LogLevel = level; })
+      .StaticField(
+          "LoadByQueue", [] { return Module::LoadByQueue; },
+          [](bool byQueue) { Module::LoadByQueue = byQueue; })
+      // A routine started from a script is a Lua function run as a routine of the module.
+      .Static("StartLoaderRoutine",
+              [](const lua::LuaFunction& body) {
+                return HandleId(Module::StartLoaderRoutine(lua::ToRoutine(body)));
+              })
+      .Static("Collect", &Module::Collect)
+      .Static("MakeCollectDirty", &Module::MakeCollectDirty)
+      .Method("IsUnloadUnusedDone", &Module::IsUnloadUnusedDone)
+      .Static("LogRequest", &Module::LogRequest)
+      .Static("LogLoadTime", &Module::LogLoadTime)
       .StaticField(
           "AssetKey", [] { return Module::AssetKey; },
           [](const std::string& key) { Module::AssetKey = key; })
       .StaticField(
           "ResourcePathPriorityType", [] { return Module::ResourcePathPriorityType; },
           [](Priority priority) { Module::ResourcePathPriorityType = priority; })
+      .StaticField(
+          "Quality", [] { return Module::Quality; },
+          [](KResourceQuality quality) { Module::Quality = quality; })
+      .StaticField("TextureScale", &Module::TextureScale)
       .Static("InitResourcePath", &Module::InitResourcePath)
+      .Static("BundlesPathRelative", &Module::BundlesPathRelative)
+      .Static("BundlesDirName", &Module::BundlesDirName)
+      .Static("GetBuildPlatformName", &Module::GetBuildPlatformName)
+      .Static("BuildPlatformName", &Module::BuildPlatformName)
       .Static("ApplicationPath", &Module::ApplicationPath)
       .Static("ProductPathWithProtocol", &Module::ProductPathWithProtocol)
       .Static("ProductPathWithoutFileProtocol", &Module::ProductPathWithoutFileProtocol)

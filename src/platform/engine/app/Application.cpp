@@ -137,6 +137,10 @@ PlatformKind Application::Platform() {
   return ReadSetting(&ApplicationSettings::platform);
 }
 
+std::string Application::EditorBuildTarget() {
+  return ReadSetting(&ApplicationSettings::editorBuildTarget);
+}
+
 bool Application::IsEditor() {
   switch (Platform()) {
     case PlatformKind::WindowsEditor:

@@ -15,6 +15,8 @@ struct ApplicationSettings {
   // The headless client presents itself as the desktop player unless told otherwise.
   PlatformKind platform = PlatformKind::WindowsPlayer;
   bool isEditor = false;
+  // The editor's active build target (its name as the editor spells it); read in the editor only.
+  std::string editorBuildTarget = "StandaloneWindows64";
   bool isPlaying = true;
   // A development build (the game's diagnostics that only such builds write).
   bool isDebugBuild = false;
@@ -51,6 +53,7 @@ class Application {
   static bool IsMainThread();
 
   static PlatformKind Platform();
+  static std::string EditorBuildTarget();
   // True for the editor setting and for every editor platform.
   static bool IsEditor();
   static bool IsPlaying();
