@@ -290,6 +290,7 @@ TEST_F(AbstractResourceLoaderTest, ReleaseNowDisposesWithoutWaitingForATimedPass
 // Releasing and reviving many loaders in any order keeps the waiting list exact.
 TEST_F(AbstractResourceLoaderTest, TheWaitingListStaysExactAcrossReleasesAndRevivals) {
   std::vector<std::shared_ptr<ManualLoader>> loaders;
+  loaders.reserve(6);
   for (int i = 0; i < 6; ++i) loaders.push_back(ManualLoader::Load(std::to_string(i), {}, true));
   for (const auto& loader : loaders) loader->Release();
   for (int i : {4, 0, 5}) ManualLoader::Load(std::to_string(i));
