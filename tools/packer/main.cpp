@@ -1,6 +1,6 @@
 // orvessa-pack: builds bundle files from a source folder described by its pack.json.
 //
-//   orvessa-pack <source-folder> <out-folder> [--platform Windows] [--ext .k]
+//   orvessa-pack <source-folder> <out-folder> [--platform Windows] [--ext .bytes]
 //
 // Writes <out>/<platform>/<bundle name><ext> for every bundle and the manifest bundle
 // <out>/<platform>/<platform>. The output depends only on the input, so an unchanged source
@@ -26,7 +26,7 @@ namespace asset_paths = engine::asset_paths;
 namespace {
 
 constexpr const char* kUsage =
-    "usage: orvessa-pack <source-folder> <out-folder> [--platform Windows] [--ext .k]\n";
+    "usage: orvessa-pack <source-folder> <out-folder> [--platform Windows] [--ext .bytes]\n";
 
 int Fail(const std::string& message) {
   std::cerr << "orvessa-pack: " << message << '\n';
