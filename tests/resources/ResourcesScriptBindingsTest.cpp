@@ -49,6 +49,30 @@ TEST_F(ResourcesScriptBindings, TheResourceSearchGivesItsOutputParametersAsExtra
             orvessa::KResourcePathPriorityType::InAppPathPriority);
 }
 
+// A script builds a bundle url from the prefix and a formatted path, asks for it, and reads
+// whole files by full path only inside the application's folders.
+TEST_F(ResourcesScriptBindings, ScriptsBuildBundleUrlsAndReadOnlyInsideTheFolders) {
+  const std::string persistent =
+      orvessa::KResourceModule::DocumentResourcesPathWithoutFileProtocol();
+  std::filesystem::create_directories(persistent + "Bundles/Windows/ui");
+  std::ofstream(persistent + "Bundles/Windows/ui/login.bytes") << "bundle";
+  std::ofstream(Folder() / "outside.txt") << "secret";
+  state_.SetGlobal("outside", lua::Value((Folder() / "outside.txt").string()));
+  const auto results = Run(R"(
+    local url = KResourceModule.BundlesPathRelative() ..
+                KResourceModule.GetAssetBundlePath('{0}/{1}', 'ui', 'login')
+    return url, KResourceModule.IsResourceExist(url), KResourceModule.IsResourceExist('none'),
+           KResourceModule.ReadAllBytes(KResourceModule.GetAppDataPath() .. '/' .. url),
+           KResourceModule.ReadAllBytes(outside)
+  )");
+  ASSERT_EQ(results.size(), 5u);
+  EXPECT_EQ(results[0].AsString(), "Bundles/Windows/ui/login.bytes");
+  EXPECT_TRUE(results[1].AsBool());
+  EXPECT_FALSE(results[2].AsBool());
+  EXPECT_EQ(results[3].AsString(), "bundle");
+  EXPECT_TRUE(results[4].IsNil());
+}
+
 TEST_F(ResourcesScriptBindings, CodecsRoundTripBytesWithZerosAndRaiseOnDamagedData) {
   const auto results = Run(R"(
     local plain = 'a\0b\0' .. string.rep('xyz', 50)

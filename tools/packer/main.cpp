@@ -1,6 +1,6 @@
 // orvessa-pack: builds bundle files from a source folder described by its pack.json.
 //
-//   orvessa-pack <source-folder> <out-folder> [--platform Windows] [--ext .k]
+//   orvessa-pack <source-folder> <out-folder> [--platform Windows] [--ext .bytes]
 //
 // Writes <out>/<platform>/<bundle name><ext> for every bundle and the manifest bundle
 // <out>/<platform>/<platform>. The output depends only on the input, so an unchanged source
@@ -26,7 +26,7 @@ namespace asset_paths = engine::asset_paths;
 namespace {
 
 constexpr const char* kUsage =
-    "usage: orvessa-pack <source-folder> <out-folder> [--platform Windows] [--ext .k]\n";
+    "usage: orvessa-pack <source-folder> <out-folder> [--platform Windows] [--ext .bytes]\n";
 
 int Fail(const std::string& message) {
   std::cerr << "orvessa-pack: " << message << '\n';
@@ -111,13 +111,14 @@ int main(int argc, char** argv) {
     positional.push_back(argument);
   }
   if (positional.size() != 2) return Fail(std::string("expected two folders\n") + kUsage);
-  if (options.platform.empty() || !asset_paths::IsSafeRelativePath(options.platform) ||
+  if (options.platform.empty() || !asset_paths::IsCanonicalRelativePath(options.platform) ||
       options.platform.find('/') != std::string::npos) {
     return Fail("the platform '" + options.platform + "' is not a plain folder name");
   }
-  if (!options.extension.empty() && (!options.extension.starts_with('.') ||
-                                     !asset_paths::IsSafeRelativePath("x" + options.extension) ||
-                                     options.extension.find('/') != std::string::npos)) {
+  if (!options.extension.empty() &&
+      (!options.extension.starts_with('.') ||
+       !asset_paths::IsCanonicalRelativePath("x" + options.extension) ||
+       options.extension.find('/') != std::string::npos)) {
     return Fail("the extension '" + options.extension + "' must start with '.' and hold no '/'");
   }
   options.source = positional[0];

@@ -11,10 +11,15 @@
 #include "core/entry/EngineConfigs.h"
 #include "core/helper/Debuger.h"
 #include "core/helper/Log.h"
+#include "core/helper/ScriptMessage.h"
+#include "core/helper/TextFormat.h"
 #include "core/lua/UriDataString.h"
+#include "core/settings/AppDefine.h"
+#include "platform/android/CorvaneAndroidPlugin.h"
 #include "platform/engine/app/Application.h"
 #include "platform/engine/app/Debug.h"
 #include "platform/engine/app/PlatformKind.h"
+#include "platform/engine/assets/AssetPaths.h"
 #include "platform/engine/core/AsciiText.h"
 
 namespace orvessa {
@@ -22,7 +27,11 @@ namespace {
 
 namespace fs = std::filesystem;
 using engine::Application;
+using engine::CorvaneAndroidPlugin;
 using engine::PlatformKind;
+
+// "IsEditorLoadAsset" of [Corvane]: the editor loads assets from the project folder.
+constexpr const char* kIsEditorLoadAsset = "IsEditorLoadAsset";
 
 struct Roots {
   bool initialized = false;
@@ -43,7 +52,7 @@ const Roots& Computed() {
   return State();
 }
 
-std::string FileProtocol() {
+std::string PlatformFileProtocol() {
   const PlatformKind platform = Application::Platform();
   return platform == PlatformKind::WindowsEditor || platform == PlatformKind::WindowsPlayer
              ? "file:///"
@@ -55,10 +64,10 @@ std::string WithForwardSlashes(std::string path) {
   return path;
 }
 
-// The editor's "ProductRelPath" as an absolute folder: a relative setting lies below the
-// project folder, which holds the data folder (the project's assets).
-std::string EditorProductFullPath() {
-  const fs::path configured(EngineConfigs::GetConfig(engine_config_keys::ProductRelPath));
+// A folder setting of the editor made absolute: a relative setting lies below the project
+// folder, which holds the data folder (the project's assets).
+std::string EditorFullPath(const EngineConfigKey<const char*>& setting) {
+  const fs::path configured(EngineConfigs::GetConfig(setting));
   std::error_code error;
   const fs::path project = fs::absolute(fs::path(Application::DataPath()), error).parent_path();
   const fs::path absolute = configured.is_absolute() ? configured : project / configured;
@@ -93,12 +102,22 @@ std::vector<std::string> SegmentsOf(const std::string& url) {
   return segments;
 }
 
-// The lookups' guard: one error line for a url that would leave the roots.
+// The lookups' guard: one error line for a url that would leave the roots. The empty url
+// names a root itself, which is a folder and so never found as a file.
 bool Admits(const std::string& url) {
-  if (KResourceModule::IsUrlInsideRoots(url)) return true;
-  Log::Error("KResourceModule: refused url '{0}': resource urls stay below the resource roots",
-             url);
-  return false;
+  return url.empty() || engine::asset_paths::CheckRelativePath(url, "KResourceModule");
+}
+
+bool IsAndroidDevice() {
+  return Application::Platform() == PlatformKind::Android && !Application::IsEditor();
+}
+
+// The folders a full path given to ReadAllBytes may lie in.
+std::vector<std::string> ReadableRoots() {
+  std::vector<std::string> roots = {Application::PersistentDataPath(),
+                                    Application::StreamingAssetsPath(), Application::DataPath()};
+  if (!IsAndroidDevice()) roots.push_back(KResourceModule::ProductPathWithoutFileProtocol());
+  return roots;
 }
 
 // The name a directory entry has on disk: the exact one when the listing holds it, else an
@@ -152,11 +171,22 @@ bool FindDocumentCopy(const std::string& url, bool withFileProtocol, std::string
   return IsFile(folder + url);
 }
 
+// On an Android device the shipped copy lies in the package or one of its expansion archives.
+bool FindInPackage(const std::string& url, bool withFileProtocol, std::string& newUrl) {
+  std::string packfile;
+  if (!CorvaneAndroidPlugin::TryGetAsset(url, packfile)) return false;
+  if (packfile.empty()) return true;
+  const std::string inArchive = packfile + KResourceModule::AssetKey + "/" + url;
+  newUrl = withFileProtocol ? "jar:" + PlatformFileProtocol() + inArchive : inArchive;
+  return true;
+}
+
 bool FindInAppCopy(const std::string& url, bool withFileProtocol, std::string& newUrl) {
   const Roots& roots = Computed();
   newUrl =
       (withFileProtocol ? roots.productPathWithProtocol : roots.productPathWithoutFileProtocol) +
       url;
+  if (IsAndroidDevice()) return !url.empty() && FindInPackage(url, withFileProtocol, newUrl);
   const bool found = IsFile(roots.productPathWithoutFileProtocol + url);
   if (found && Log::IsEditorHost()) CheckLetterCase(url);
   return found;
@@ -202,7 +232,7 @@ std::string QualitySuffix(KResourceQuality quality) {
 void KResourceModule::InitResourcePath() {
   Roots& roots = State();
   if (roots.initialized) return;
-  const std::string p = FileProtocol();
+  const std::string p = PlatformFileProtocol();
   const std::string dp = Application::DataPath();
   const std::string sa = Application::StreamingAssetsPath();
   const PlatformKind platform = Application::Platform();
@@ -273,6 +303,42 @@ std::string KResourceModule::GetBuildPlatformName() {
   return name;
 }
 
+std::string KResourceModule::GetFileProtocol() {
+  return PlatformFileProtocol();
+}
+
+std::string KResourceModule::GetAppDataPath() {
+  return Application::PersistentDataPath();
+}
+
+std::string KResourceModule::ProductRelPath() {
+  return EngineConfigs::GetConfig(engine_config_keys::ProductRelPath);
+}
+
+std::string KResourceModule::EditorProductFullPath() {
+  return EditorFullPath(engine_config_keys::ProductRelPath);
+}
+
+std::string KResourceModule::EditorAssetBundleFullPath() {
+  return EditorFullPath(engine_config_keys::AssetBundleBuildRelPath);
+}
+
+bool KResourceModule::IsEditorLoadAsset() {
+  return Application::IsEditor() && EngineConfigs::GetConfigInt(engine_config_keys::kCorvaneSection,
+                                                                kIsEditorLoadAsset, 0) != 0;
+}
+
+std::string KResourceModule::GetAssetBundlePath(const std::string& path,
+                                                const std::vector<lua::Value>& args) {
+  const std::string format = path + EngineConfigs::GetConfig(engine_config_keys::AssetBundleExt);
+  try {
+    return ScriptMessage{format, args}.ToString();
+  } catch (const FormatError& error) {
+    Log::Error("GetAssetBundlePath: '{0}' is no valid format: {1}", format, error.what());
+    return {};
+  }
+}
+
 float KResourceModule::TextureScale() {
   return 1.0F / static_cast<float>(static_cast<int32_t>(Quality));
 }
@@ -341,6 +407,15 @@ bool KResourceModule::ContainsResourceUrl(const std::string& url) {
   return GetResourceFullPath(url, false, fullPath, false) != GetResourceFullPathType::Invalid;
 }
 
+bool KResourceModule::IsResourceExist(const std::string& url) {
+  if (!Admits(url)) return false;
+  std::string documentUrl;
+  std::string inAppUrl;
+  const bool inDocument = FindDocumentCopy(url, false, documentUrl);
+  const bool inApp = FindInAppCopy(url, false, inAppUrl);
+  return inDocument || inApp;
+}
+
 bool KResourceModule::TryGetDocumentResourceUrl(const std::string& url, bool withFileProtocol,
                                                 std::string& newUrl) {
   newUrl.clear();
@@ -354,20 +429,29 @@ bool KResourceModule::TryGetInAppStreamingUrl(const std::string& url, bool withF
 }
 
 bool KResourceModule::IsStreamingAssetsExists(const std::string& path) {
-  return Admits(path) && IsFile(StreamingAssetsFile(path));
+  if (path.empty() || !Admits(path)) return false;
+  if (IsAndroidDevice()) return CorvaneAndroidPlugin::IsAssetExists(path);
+  return IsFile(StreamingAssetsFile(path));
 }
 
 std::optional<Bytes> KResourceModule::LoadSyncFromStreamingAssets(const std::string& path) {
   if (!Admits(path)) return std::nullopt;
-  const std::string file = StreamingAssetsFile(path);
-  if (!IsFile(file)) {
+  if (!IsStreamingAssetsExists(path)) {
     Log::Error("Not exist StreamingAssets path: {0}", path);
     return std::nullopt;
   }
-  return ReadAllBytes(file);
+  if (!IsAndroidDevice()) return ReadAllBytes(StreamingAssetsFile(path));
+  // The package's read line, written here because the plug-in lies below the system's
+  // settings.
+  if (AppDefine::LogRes >= 1) Log::Info("-- GetAssetBytes {0}", path);
+  return CorvaneAndroidPlugin::GetAssetBytes(path);
 }
 
 std::optional<Bytes> KResourceModule::ReadAllBytes(const std::string& path) {
+  if (!engine::asset_paths::CheckInsideRoots(path, ReadableRoots(),
+                                             "KResourceModule.ReadAllBytes")) {
+    return std::nullopt;
+  }
   if (!IsFile(path)) {
     Log::Error("ReadAllBytes: no file '{0}'", path);
     return std::nullopt;
@@ -388,14 +472,7 @@ std::optional<Bytes> KResourceModule::ReadAllBytes(const std::string& path) {
 }
 
 bool KResourceModule::IsUrlInsideRoots(const std::string& url) {
-  if (!url.empty() && (url.front() == '/' || url.front() == '\\')) return false;
-  // A drive letter ("C:...") names a root of its own.
-  if (url.size() >= 2 && url[1] == ':' && std::isalpha(static_cast<unsigned char>(url[0])) != 0) {
-    return false;
-  }
-  const std::vector<std::string> segments = SegmentsOf(url);
-  return std::none_of(segments.begin(), segments.end(),
-                      [](const std::string& segment) { return segment == ".."; });
+  return engine::asset_paths::IsSafeRelativePath(url);
 }
 
 void KResourceModule::ResetStatics() {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/helper/ByteArray.h"
 #include "platform/engine/core/AsyncOperation.h"
@@ -11,6 +12,7 @@
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/routine/Routine.h"
 #include "platform/engine/routine/RoutineHandle.h"
+#include "platform/lua/Value.h"
 
 namespace orvessa {
 
@@ -39,9 +41,15 @@ enum class KResourcePathPriorityType : int32_t {
 // process: it hosts the routines of every loader and clocks their disposal (per-frame tick)
 // and the collections asked for with MakeCollectDirty (late tick).
 //
-// Urls stay below the roots: a url with a ".." segment or an absolute path is refused with
-// an error line and found nowhere, so nothing outside the two places is read through them.
-// Failures (not found, unreadable) are a log line and an empty answer, never an exception.
+// On an Android device the shipped copy lies inside the application package: the lookups
+// of the shipped copy and the streaming-asset reads ask engine::CorvaneAndroidPlugin, and a
+// url held by an expansion archive resolves into that archive.
+//
+// Urls stay below the roots: every url passes engine::asset_paths::CheckRelativePath (no
+// absolute path, "..", backslash, drive letter or NUL) and is otherwise refused with an error
+// line and found nowhere. ReadAllBytes takes full paths and reads only below the persistent
+// folder, the streaming assets, the shipped root and the data folder. Failures (not found,
+// unreadable, refused) are a log line and an empty answer, never an exception.
 // Main thread only.
 class KResourceModule : public engine::Behaviour {
   ENGINE_COMPONENT(KResourceModule)
@@ -132,6 +140,31 @@ class KResourceModule : public engine::Behaviour {
   // Any other platform or build target fails the assertion.
   static std::string GetBuildPlatformName();
   static std::string BuildPlatformName() { return GetBuildPlatformName(); }
+  // "file:///" on the Windows editor and player, "file://" elsewhere.
+  static std::string GetFileProtocol();
+  static std::string FileProtocol() { return GetFileProtocol(); }
+  // The persistent data folder.
+  static std::string GetAppDataPath();
+
+  // The editor's product folder (configuration "ProductRelPath" of [Corvane]), as set.
+  static std::string ProductRelPath();
+  // That folder made absolute against the project folder (the parent of the data folder),
+  // without a trailing "/".
+  static std::string EditorProductFullPath();
+  // The same for the configuration's "AssetBundleBuildRelPath", where the editor builds
+  // bundles.
+  static std::string EditorAssetBundleFullPath();
+  // Whether the editor loads assets from the project instead of bundles: the configuration's
+  // "IsEditorLoadAsset" read as an integer (not a number: 0) is not 0 and the process runs in
+  // the editor. Always false on devices.
+  static bool IsEditorLoadAsset();
+
+  // A bundle url's file name: `path` followed by the configured bundle extension
+  // ("AssetBundleExt" of [Corvane], built-in ".bytes"), used as a composite format with
+  // `args` ("ui/{0}" with "login" -> "ui/login.bytes"). A malformed format writes an error
+  // line and gives the empty text.
+  static std::string GetAssetBundlePath(const std::string& path,
+                                        const std::vector<lua::Value>& args = {});
 
   // --- search ---
 
@@ -148,6 +181,9 @@ class KResourceModule : public engine::Behaviour {
                                                         bool withFileProtocol, bool isLog);
   // Whether the search (no protocol, no log) finds the url.
   static bool ContainsResourceUrl(const std::string& url);
+  // Whether the persistent copy or the shipped copy exists (both are asked); quiet when
+  // neither does.
+  static bool IsResourceExist(const std::string& url);
 
   // The persistent copy: newUrl is the root (with or without protocol) followed by the url;
   // the answer is whether that file exists.
@@ -156,20 +192,24 @@ class KResourceModule : public engine::Behaviour {
   // The shipped copy: newUrl is the shipped root (with or without protocol) followed by the
   // url; the answer is whether that file exists. In the development-editor host a found file
   // whose name on disk differs in letter case writes an error (a device's file system would
-  // not find it); the answer stays true.
+  // not find it); the answer stays true. On an Android device the package is asked: a url
+  // held by an expansion archive becomes "jar:" + protocol + archive + AssetKey + "/" + url
+  // (without protocol: archive + AssetKey + "/" + url).
   static bool TryGetInAppStreamingUrl(const std::string& url, bool withFileProtocol,
                                       std::string& newUrl);
 
-  // Whether the application's streaming-assets folder holds the file `path`.
+  // Whether the application's streaming-assets folder (on an Android device: the package)
+  // holds the file `path`.
   static bool IsStreamingAssetsExists(const std::string& path);
-  // The whole file `path` of the streaming assets; when it does not exist, none after the
-  // error "Not exist StreamingAssets path: <path>".
+  // The whole file `path` of the streaming assets (on an Android device: of the package);
+  // when it does not exist, none after the error "Not exist StreamingAssets path: <path>".
   static std::optional<Bytes> LoadSyncFromStreamingAssets(const std::string& path);
   // The whole file at a full path (other readers and writers of the file are not locked
-  // out); none after an error line when it is missing or cannot be read.
+  // out); none after an error line when it is missing, cannot be read, or lies outside the
+  // persistent folder, the streaming assets, the shipped root and the data folder.
   static std::optional<Bytes> ReadAllBytes(const std::string& path);
 
-  // Whether a url stays below the roots: not absolute and without a ".." segment. The
+  // Whether a url stays below the roots (engine::asset_paths::IsSafeRelativePath). The
   // lookups above refuse any other url with an error line; this asks without logging.
   static bool IsUrlInsideRoots(const std::string& url);
 

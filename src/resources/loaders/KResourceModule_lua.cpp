@@ -1,5 +1,6 @@
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "core/lua/bindings/ScriptRoutines.h"
 #include "platform/lua/Delegates.h"
@@ -69,6 +70,18 @@ void RegisterKResourceModule(lua::LuaState& state) {
       .Static("BundlesDirName", &Module::BundlesDirName)
       .Static("GetBuildPlatformName", &Module::GetBuildPlatformName)
       .Static("BuildPlatformName", &Module::BuildPlatformName)
+      .Static("GetFileProtocol", &Module::GetFileProtocol)
+      .Static("FileProtocol", &Module::FileProtocol)
+      .Static("GetAppDataPath", &Module::GetAppDataPath)
+      .Static("ProductRelPath", &Module::ProductRelPath)
+      .Static("EditorProductFullPath", &Module::EditorProductFullPath)
+      .Static("EditorAssetBundleFullPath", &Module::EditorAssetBundleFullPath)
+      .Static("IsEditorLoadAsset", &Module::IsEditorLoadAsset)
+      // The format's values follow the path: GetAssetBundlePath('ui/{0}', 'login').
+      .Static("GetAssetBundlePath",
+              [](const std::string& path, const std::vector<lua::Value>& args) {
+                return Module::GetAssetBundlePath(path, args);
+              })
       .Static("ApplicationPath", &Module::ApplicationPath)
       .Static("ProductPathWithProtocol", &Module::ProductPathWithProtocol)
       .Static("ProductPathWithoutFileProtocol", &Module::ProductPathWithoutFileProtocol)
@@ -90,6 +103,7 @@ void RegisterKResourceModule(lua::LuaState& state) {
             return Module::GetResourceFullPath(url, withFileProtocol, isLog);
           })
       .Static("ContainsResourceUrl", &Module::ContainsResourceUrl)
+      .Static("IsResourceExist", &Module::IsResourceExist)
       .Static("TryGetDocumentResourceUrl",
               [](const std::string& url, bool withFileProtocol) {
                 std::string newUrl;

@@ -152,7 +152,7 @@ TEST_F(KEGUIToolsResourcePaths, PathsLeavingTheRootsAreRefused) {
   EXPECT_EQ(offset, 0);
   EXPECT_EQ(Tools::GetResPathOnPeristent("../outside.mp4", "fb"), "fb");
   EXPECT_EQ(Tools::GetResPath("../outside.mp4"), "");
-  EXPECT_EQ(log_.CountContaining("resource urls stay below the resource roots"), 3);
+  EXPECT_EQ(log_.CountContaining("KResourceModule: refused the path '../outside.mp4'"), 3);
   EXPECT_EQ(log_.CountContaining("-- GetResPathOnPeristent2: "), 0);
 }
 

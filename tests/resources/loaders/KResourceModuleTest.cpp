@@ -5,10 +5,14 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/entry/EngineConfigs.h"
 #include "core/helper/Debuger.h"
+#include "core/settings/AppDefine.h"
 #include "platform/engine/app/Application.h"
+#include "platform/engine/app/PackageReader.h"
+#include "platform/lua/Value.h"
 #include "resources/loaders/KResourceModule.h"
 #include "support/PlayerFixture.h"
 
@@ -22,7 +26,7 @@ using orvessa::KResourcePathPriorityType;
 using FoundIn = orvessa::KResourceModule::GetResourceFullPathType;
 
 constexpr const char* kNotFound = "[Not Found] StreamingAssetsPath Url Resource: ";
-constexpr const char* kRefused = "resource urls stay below the resource roots";
+constexpr const char* kRefused = "KResourceModule: refused the path";
 
 // A player whose persistent folder holds the hot-update copies and whose streaming-assets
 // folder holds the shipped ones. The module's roots are forgotten around every test, since
@@ -147,9 +151,16 @@ TEST_F(KResourceModuleTest, UrlsThatLeaveTheRootsAreRefusedWithOneLineEach) {
   Write(Folder() / "secret.txt", "outside");
   Write(Streaming() / "inside" / "secret.txt", "inside");
   const std::string outside = (Folder() / "secret.txt").string();
-  const std::string refused[] = {
-      "../secret.txt", "inside/../../secret.txt", "..\\secret.txt", "..", outside, "\\secret.txt",
-      "C:/secret.txt"};
+  const std::string refused[] = {"../secret.txt",
+                                 "inside/../../secret.txt",
+                                 "..\\secret.txt",
+                                 "..",
+                                 outside,
+                                 "\\secret.txt",
+                                 "inside\\secret.txt",
+                                 "C:/secret.txt",
+                                 "C:secret.txt",
+                                 std::string("inside/secret.txt\0.png", 22)};
   for (const std::string& url : refused) {
     SCOPED_TRACE(url);
     EXPECT_FALSE(KResourceModule::IsUrlInsideRoots(url));
@@ -327,6 +338,299 @@ TEST_F(KResourceModuleTest, StreamingAssetReadsAndWholeFileReads) {
   EXPECT_EQ(KResourceModule::ReadAllBytes((Streaming() / "missing.bytes").string()), std::nullopt);
   EXPECT_EQ(KResourceModule::ReadAllBytes((Streaming() / "folder").string()), std::nullopt);
   EXPECT_EQ(log_.Errors().size(), 2u);
+}
+
+// The bundles prefix is the bundles folder and the platform folder; a quality other than Sd
+// names a folder of its own. Quality is read once, with the roots.
+TEST_F(KResourceModuleTest, BundlePrefixFollowsPlatformBuildTargetAndQuality) {
+  using Quality = orvessa::KResourceQuality;
+  struct Case {
+    const char* name;
+    engine::PlatformKind platform;
+    bool editor;
+    const char* target;
+    Quality quality;
+    std::string config;
+    const char* platformName;
+    const char* prefix;
+  } cases[] = {
+      {"desktop player", engine::PlatformKind::WindowsPlayer, false, "", Quality::Sd, "", "Windows",
+       "Bundles/Windows/"},
+      {"macOS player", engine::PlatformKind::OSXPlayer, false, "", Quality::Sd, "", "MacOS",
+       "Bundles/MacOS/"},
+      {"iPhone player", engine::PlatformKind::IPhonePlayer, false, "", Quality::Ld, "", "iOSLD",
+       "Bundles/iOSLD/"},
+      {"Android in high quality", engine::PlatformKind::Android, false, "", Quality::Hd, "",
+       "AndroidHD", "Bundles/AndroidHD/"},
+      {"editor building for Android", engine::PlatformKind::WindowsEditor, true, "Android",
+       Quality::Sd, "", "Android", "Bundles/Android/"},
+      {"editor building for an old Mac", engine::PlatformKind::OSXEditor, true,
+       "StandaloneOSXIntel64", Quality::Sd, "", "MacOS", "Bundles/MacOS/"},
+      {"editor building for the iPhone", engine::PlatformKind::WindowsEditor, true, "iPhone",
+       Quality::Sd, "", "iOS", "Bundles/iOS/"},
+      {"renamed bundles folder", engine::PlatformKind::WindowsEditor, true, "StandaloneWindows",
+       Quality::Sd, "[Corvane]\nStreamingBundlesFolderName = Packs\n", "Windows", "Packs/Windows/"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Reconfigure(
+        [&](engine::ApplicationSettings& settings) {
+          settings.platform = c.platform;
+          settings.isEditor = c.editor;
+          settings.editorBuildTarget = c.target;
+        },
+        c.config);
+    KResourceModule::Quality = c.quality;
+    EXPECT_EQ(KResourceModule::BundlesPathRelative(), c.prefix);
+    EXPECT_EQ(KResourceModule::GetBuildPlatformName(), c.platformName);
+    // Set after first use, the quality changes the name but not the computed prefix.
+    KResourceModule::Quality = c.quality == Quality::Sd ? Quality::Hd : Quality::Sd;
+    EXPECT_EQ(KResourceModule::BundlesPathRelative(), c.prefix);
+  }
+  Reconfigure([](engine::ApplicationSettings& settings) {
+    settings.isEditor = true;
+    settings.editorBuildTarget = "WebGL";
+  });
+  EXPECT_THROW((void)KResourceModule::GetBuildPlatformName(), orvessa::AssertFailedException);
+}
+
+// A bundle url is the prefix, the lower-case asset path and the configured extension; the
+// path is a composite format for the values that follow it.
+TEST_F(KResourceModuleTest, BundleFileNamesTakeTheConfiguredExtension) {
+  using Args = std::vector<lua::Value>;
+  struct Case {
+    std::string config;
+    const char* path;
+    Args args;
+    const char* expected;
+  };
+  const std::vector<Case> cases = {
+      {"", "ui/login", {}, "ui/login.bytes"},
+      {"", "ui/{0}/{1}", {"login", 2}, "ui/login/2.bytes"},
+      {"", "ui/{{raw}}", {}, "ui/{raw}.bytes"},
+      {"[Corvane]\nAssetBundleExt = .k\n", "ui/login", {}, "ui/login.k"},
+      {"[Corvane]\nAssetBundleExt =\n", "ui/login", {}, "ui/login"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path + c.config);
+    // The editor reads the game's configuration text from the data folder.
+    Reconfigure([](engine::ApplicationSettings& settings) { settings.isEditor = true; }, c.config);
+    EXPECT_EQ(KResourceModule::GetAssetBundlePath(c.path, c.args), c.expected);
+  }
+  EXPECT_TRUE(log_.Errors().empty());
+
+  Reconfigure([](engine::ApplicationSettings&) {});
+  EXPECT_EQ(KResourceModule::GetAssetBundlePath("ui/{0"), "");
+  EXPECT_EQ(KResourceModule::GetAssetBundlePath("ui/{1}", {"only one"}), "");
+  EXPECT_EQ(log_.CountContaining("GetAssetBundlePath: 'ui/{"), 2);
+
+  // The full url of a bundle shipped with the application.
+  Write(Streaming() / "Bundles" / "Windows" / "ui" / "login.bytes", "bundle");
+  const std::string url =
+      KResourceModule::BundlesPathRelative() + KResourceModule::GetAssetBundlePath("ui/login");
+  EXPECT_EQ(KResourceModule::GetResourceFullPath(url, false, true),
+            Streaming().string() + "/Bundles/Windows/ui/login.bytes");
+}
+
+TEST_F(KResourceModuleTest, ResourceExistsInEitherCopyAndAbsenceIsQuiet) {
+  struct Case {
+    const char* url;
+    bool inPersistent;
+    bool inStreaming;
+  } cases[] = {
+      {"hot.bytes", true, false},
+      {"shipped.bytes", false, true},
+      {"both.bytes", true, true},
+      {"none.bytes", false, false},
+  };
+  // The shipped copy counts even when the search would never pick the persistent one.
+  KResourceModule::ResourcePathPriorityType = KResourcePathPriorityType::InAppPathPriority;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.url);
+    if (c.inPersistent) Write(Persistent() / c.url, "hot");
+    if (c.inStreaming) Write(Streaming() / c.url, "shipped");
+    EXPECT_EQ(KResourceModule::IsResourceExist(c.url), c.inPersistent || c.inStreaming);
+  }
+  fs::create_directories(Streaming() / "folder");
+  EXPECT_FALSE(KResourceModule::IsResourceExist("folder"));
+  EXPECT_FALSE(KResourceModule::IsResourceExist(""));
+  EXPECT_TRUE(log_.Errors().empty());
+  EXPECT_FALSE(KResourceModule::IsResourceExist("../hot.bytes"));
+  EXPECT_EQ(log_.CountContaining(kRefused), 1);
+}
+
+TEST_F(KResourceModuleTest, ProtocolAppDataAndEditorSettings) {
+  struct Case {
+    const char* name;
+    engine::PlatformKind platform;
+    bool editor;
+    std::string config;
+    const char* protocol;
+    bool editorLoadsAssets;
+  } cases[] = {
+      {"Windows player", engine::PlatformKind::WindowsPlayer, false, "", "file:///", false},
+      {"Windows editor", engine::PlatformKind::WindowsEditor, true, "", "file:///", false},
+      {"Android", engine::PlatformKind::Android, false, "", "file://", false},
+      {"macOS editor loading assets", engine::PlatformKind::OSXEditor, true,
+       "[Corvane]\nIsEditorLoadAsset = 1\n", "file://", true},
+      {"any non-zero number", engine::PlatformKind::WindowsEditor, true,
+       "[Corvane]\nIsEditorLoadAsset = -2\n", "file:///", true},
+      {"not a number", engine::PlatformKind::WindowsEditor, true,
+       "[Corvane]\nIsEditorLoadAsset = yes\n", "file:///", false},
+      {"never on a device", engine::PlatformKind::IPhonePlayer, false,
+       "[Corvane]\nIsEditorLoadAsset = 1\n", "file://", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Reconfigure(
+        [&](engine::ApplicationSettings& settings) {
+          settings.platform = c.platform;
+          settings.isEditor = c.editor;
+        },
+        c.config);
+    EXPECT_EQ(KResourceModule::GetFileProtocol(), c.protocol);
+    EXPECT_EQ(KResourceModule::FileProtocol(), c.protocol);
+    EXPECT_EQ(KResourceModule::IsEditorLoadAsset(), c.editorLoadsAssets);
+    EXPECT_EQ(KResourceModule::GetAppDataPath(), Persistent().string());
+  }
+
+  // The editor's folders lie below the project folder, the data folder's parent.
+  Reconfigure([](engine::ApplicationSettings& settings) { settings.isEditor = true; });
+  EXPECT_EQ(KResourceModule::ProductRelPath(), "Product");
+  EXPECT_EQ(KResourceModule::EditorProductFullPath(), (Folder() / "Product").string());
+  EXPECT_EQ(KResourceModule::EditorAssetBundleFullPath(),
+            (Folder() / "Product" / "Bundles").string());
+  Reconfigure([](engine::ApplicationSettings& settings) { settings.isEditor = true; },
+              "[Corvane]\nProductRelPath = Out/\nAssetBundleBuildRelPath = Out/./Packs\n");
+  EXPECT_EQ(KResourceModule::ProductRelPath(), "Out/");
+  EXPECT_EQ(KResourceModule::EditorProductFullPath(), (Folder() / "Out").string());
+  EXPECT_EQ(KResourceModule::EditorAssetBundleFullPath(), (Folder() / "Out" / "Packs").string());
+}
+
+// An Android device: the shipped copy lies in the application package, answered here by the
+// package reader's test hook over folders standing for the package and one expansion archive.
+class KResourceModuleAndroid : public KResourceModuleTest {
+ protected:
+  void SetUp() override {
+    Reconfigure([](engine::ApplicationSettings& settings) {
+      settings.platform = engine::PlatformKind::Android;
+      settings.dataPath = "/data/app/base.apk";
+    });
+    engine::PackageReader::InstallFoldersForTesting(
+        Package().string(), {{"/sdcard/obb/main.obb", Expansion().string()}});
+    KResourceModule::AssetKey = "!/assets";
+  }
+  void TearDown() override { engine::PackageReader::UninstallForTesting(); }
+
+  fs::path Package() const { return Folder() / "package"; }
+  fs::path Expansion() const { return Folder() / "expansion"; }
+};
+
+TEST_F(KResourceModuleAndroid, ShippedUrlsResolveIntoThePackageOrItsExpansionArchive) {
+  Write(Package() / "Bundles/Android/ui/login.bytes", "in package");
+  Write(Expansion() / "Bundles/Android/ui/map.bytes", "in archive");
+  Write(Package() / "both.bytes", "shipped");
+  Write(Persistent() / "both.bytes", "hot");
+  // A file in the streaming folder is no part of the package.
+  Write(Streaming() / "streaming-only.bytes", "not packed");
+
+  struct Case {
+    const char* url;
+    bool withProtocol;
+    bool found;
+    std::string newUrl;
+  };
+  const std::vector<Case> cases = {
+      {"Bundles/Android/ui/login.bytes", true, true,
+       "jar:file:///data/app/base.apk!/assets/Bundles/Android/ui/login.bytes"},
+      {"Bundles/Android/ui/login.bytes", false, true,
+       "/data/app/base.apk!/assets/Bundles/Android/ui/login.bytes"},
+      {"Bundles/Android/ui/map.bytes", true, true,
+       "jar:file:///sdcard/obb/main.obb!/assets/Bundles/Android/ui/map.bytes"},
+      {"Bundles/Android/ui/map.bytes", false, true,
+       "/sdcard/obb/main.obb!/assets/Bundles/Android/ui/map.bytes"},
+      {"streaming-only.bytes", false, false, "/data/app/base.apk!/assets/streaming-only.bytes"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.url);
+    std::string newUrl;
+    EXPECT_EQ(KResourceModule::TryGetInAppStreamingUrl(c.url, c.withProtocol, newUrl), c.found);
+    EXPECT_EQ(newUrl, c.newUrl);
+    EXPECT_EQ(KResourceModule::IsStreamingAssetsExists(c.url), c.found);
+    EXPECT_EQ(KResourceModule::IsResourceExist(c.url), c.found);
+  }
+  EXPECT_TRUE(log_.Errors().empty());
+
+  // The search order still prefers the persistent copy.
+  std::string fullPath;
+  EXPECT_EQ(KResourceModule::GetResourceFullPath("both.bytes", false, fullPath, true),
+            FoundIn::InDocument);
+  EXPECT_EQ(fullPath, Persistent().string() + "/both.bytes");
+  EXPECT_EQ(
+      KResourceModule::GetResourceFullPath("Bundles/Android/ui/map.bytes", true, fullPath, true),
+      FoundIn::InApp);
+  EXPECT_EQ(fullPath, "jar:file:///sdcard/obb/main.obb!/assets/Bundles/Android/ui/map.bytes");
+}
+
+TEST_F(KResourceModuleAndroid, StreamingAssetReadsComeFromThePackage) {
+  Write(Expansion() / "Lua/Init.lua", "return 1");
+  const std::string text = "return 1";
+  EXPECT_EQ(KResourceModule::LoadSyncFromStreamingAssets("Lua/Init.lua"),
+            Bytes(text.begin(), text.end()));
+  EXPECT_FALSE(log_.Contains("-- GetAssetBytes"));
+  orvessa::AppDefine::LogRes = 1;
+  EXPECT_TRUE(KResourceModule::LoadSyncFromStreamingAssets("Lua/Init.lua").has_value());
+  orvessa::AppDefine::LogRes = 0;
+  EXPECT_EQ(log_.CountContaining("-- GetAssetBytes Lua/Init.lua"), 1);
+
+  EXPECT_EQ(KResourceModule::LoadSyncFromStreamingAssets("Lua/Missing.lua"), std::nullopt);
+  EXPECT_EQ(log_.CountContaining("Not exist StreamingAssets path: Lua/Missing.lua"), 1);
+  EXPECT_EQ(KResourceModule::LoadSyncFromStreamingAssets("Lua/../../secret.lua"), std::nullopt);
+  EXPECT_EQ(log_.CountContaining(kRefused), 1);
+}
+
+// Without the package reader a device asks the Android side, which the headless player lacks.
+TEST_F(KResourceModuleAndroid, WithoutThePackageReaderTheMissingAndroidSideIsReported) {
+  engine::PackageReader::UninstallForTesting();
+  Write(Package() / "a.bytes", "packed");
+  std::string newUrl;
+  EXPECT_FALSE(KResourceModule::TryGetInAppStreamingUrl("a.bytes", false, newUrl));
+  EXPECT_FALSE(KResourceModule::IsStreamingAssetsExists("a.bytes"));
+  EXPECT_EQ(KResourceModule::LoadSyncFromStreamingAssets("a.bytes"), std::nullopt);
+  EXPECT_EQ(log_.CountContaining("the Android plug-in of the framework is missing"), 3);
+}
+
+// Full paths given to the whole-file read must lie inside the application's folders; each
+// file outside exists, so a read that slipped through would succeed.
+TEST_F(KResourceModuleTest, WholeFileReadsStayInsideTheApplicationFolders) {
+  Write(Persistent() / "save" / "a.txt", "save");
+  Write(Streaming() / "b.txt", "shipped");
+  Write(Folder() / "data" / "c.txt", "data");
+  Write(Folder() / "secret.txt", "secret");
+  Write(Folder() / "persistent-other" / "d.txt", "secret");
+  fs::create_directories(Persistent());
+  fs::create_symlink(Folder(), Persistent() / "link-out");
+  struct Case {
+    std::string path;
+    bool read;
+  };
+  const std::vector<Case> cases = {
+      {(Persistent() / "save" / "a.txt").string(), true},
+      {(Persistent() / "save" / ".." / "save" / "a.txt").string(), true},
+      {(Streaming() / "b.txt").string(), true},
+      {(Folder() / "data" / "c.txt").string(), true},
+      {(Persistent() / ".." / "secret.txt").string(), false},
+      {(Streaming() / "b.txt" / ".." / ".." / "secret.txt").string(), false},
+      {(Folder() / "persistent-other" / "d.txt").string(), false},
+      {(Persistent() / "link-out" / "secret.txt").string(), false},
+      {(Folder() / "secret.txt").string(), false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    log_.Clear();
+    EXPECT_EQ(KResourceModule::ReadAllBytes(c.path).has_value(), c.read);
+    EXPECT_EQ(log_.CountContaining("it lies outside the application's folders"), c.read ? 0 : 1);
+  }
 }
 
 }  // namespace
