@@ -1,6 +1,7 @@
 #include <vector>
 
 #include "core/lua/bindings/ScriptRoutines.h"
+#include "platform/lua/Constructors.h"
 #include "platform/lua/Lua.h"
 #include "resources/ResourcesSubsystem.h"
 #include "resources/base/KAsyncBehaviour.h"
@@ -26,6 +27,7 @@ std::vector<engine::Ref<KAsyncBehaviour>> BehavioursOf(const lua::LuaTable& list
 // Routines come back to the scripts as handle ids (0 when nothing started).
 void RegisterKAsyncBehaviour(lua::LuaState& state) {
   lua::ClassBinder<KAsyncBehaviour>(state, "KAsyncBehaviour")
+      .Static("New", lua::ComponentConstructor<KAsyncBehaviour>())
       .Property(
           "CanAsyncCall", [](const KAsyncBehaviour& self) { return self.CanAsyncCall(); },
           [](KAsyncBehaviour& self, bool value) { self.SetCanAsyncCall(value); })

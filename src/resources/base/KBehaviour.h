@@ -35,8 +35,8 @@ class KBehaviour : public engine::Behaviour {
   // True from the first quit notice on.
   static bool IsApplicationQuited() { return _isApplicationQuited; }
 
-  virtual float TimeScale() const { return _TimeScale; }
-  virtual void SetTimeScale(float value) { _TimeScale = value; }
+  virtual float TimeScale() const { return timeScale_; }
+  virtual void SetTimeScale(float value) { timeScale_ = value; }
 
   // Destroys the component's scene object, now or after `delay` seconds; nothing while the
   // application is quitting.
@@ -55,7 +55,7 @@ class KBehaviour : public engine::Behaviour {
   void OnQuit() override;
 
   bool IsDestroyed = false;
-  float _TimeScale = 1.0f;
+  float timeScale_ = 1.0f;
 
  private:
   engine::Ref<engine::Transform> _cachedTransform;

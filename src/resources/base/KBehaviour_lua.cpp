@@ -3,6 +3,7 @@
 
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/core/Transform.h"
+#include "platform/lua/Constructors.h"
 #include "platform/lua/Lua.h"
 #include "resources/ResourcesSubsystem.h"
 #include "resources/base/KBehaviour.h"
@@ -22,6 +23,7 @@ struct ScriptQuitCallback {
 
 void RegisterKBehaviour(lua::LuaState& state) {
   lua::ClassBinder<KBehaviour>(state, "KBehaviour")
+      .Static("New", lua::ComponentConstructor<KBehaviour>())
       .Method("CachedTransform", &KBehaviour::CachedTransform)
       .Method("CachedSceneObject", &KBehaviour::CachedSceneObject)
       .Property("DestroyEvent", [](const KBehaviour& self) { return self.DestroyEvent; })

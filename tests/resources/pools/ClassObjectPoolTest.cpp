@@ -39,6 +39,7 @@ TEST(ClassObjectPool, IsFilledToItsCapacityAndCapsWhatItKeeps) {
 TEST(ClassObjectPool, CountsWhatIsOutAndRefusesTheSixthReturnIntoAFullPool) {
   Pool pool(5);
   std::vector<std::shared_ptr<RouteItem>> out;
+  out.reserve(6);
   for (int i = 0; i < 6; ++i) out.push_back(pool.Spawn(true));  // five pooled, one made
   std::set<RouteItem*> distinct;
   for (const auto& item : out) distinct.insert(item.get());

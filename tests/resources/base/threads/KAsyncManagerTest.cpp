@@ -42,7 +42,7 @@ struct SteppingWorker {
   std::atomic<int> ended{0};
 
   orvessa::WorkerThreadSet::Work Work() {
-    return [this](std::stop_token stop) {
+    return [this](const std::stop_token& stop) {
       ++running;
       while (!stop.stop_requested()) {
         const std::lock_guard<std::mutex> lock(mutex);
@@ -85,7 +85,7 @@ TEST_F(KAsyncManagerTest, WorkersPostResultsThatRunOnTheMainThreadInOrder) {
   std::vector<int> results;
   bool allOnMain = true;
   std::atomic<bool> posted{false};
-  KAsyncWorkers::Start(*manager, [&, manager](std::stop_token) {
+  KAsyncWorkers::Start(*manager, [&, manager](const std::stop_token&) {
     for (int i = 0; i < 100; ++i) {
       manager->AddMainThreadCallback([&, i] {
         results.push_back(i);
