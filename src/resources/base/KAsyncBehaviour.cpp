@@ -33,10 +33,13 @@ const engine::TypeInfo& KAsyncBehaviour::StaticType() {
 void KAsyncBehaviour::SetCanAsyncCall(bool value) {
   _canAsyncCall = value;
   if (value && _callbacks && !_callbacks->empty()) {
-    // Taken out first: a waiting call may queue or run further calls.
+    // Taken out first: a waiting call may queue or run further calls, or destroy the
+    // component.
+    const engine::Ref<KAsyncBehaviour> self(this);
     std::vector<Callback> waiting = std::move(*_callbacks);
     _callbacks->clear();
     for (const Callback& callback : waiting) callback();
+    if (!self) return;
   }
   if (engine::Application::IsDebugBuild() && !_firstTouchCanAsyncCalled) {
     _firstTouchCanAsyncCalled = true;
@@ -61,9 +64,12 @@ void KAsyncBehaviour::DoCheckAsyncCall() {
 }
 
 engine::Routine KAsyncBehaviour::DebuggerForCheckAsyncCall() {
-  // The routine runs on the engine host and may outlive this component.
-  const engine::Ref<KAsyncBehaviour> self(this);
-  if (self->CanAsyncCall()) co_return;
+  // The routine runs on the engine host and may outlive the component: it holds a handle.
+  return CheckReadiness(engine::Ref<KAsyncBehaviour>(this));
+}
+
+engine::Routine KAsyncBehaviour::CheckReadiness(engine::Ref<KAsyncBehaviour> self) {
+  if (!self || self->CanAsyncCall()) co_return;
   engine::Yield deadline = engine::Yield::Seconds(kReadinessDeadlineSeconds);
   co_yield std::move(deadline);
   if (!self || self->CanAsyncCall()) co_return;

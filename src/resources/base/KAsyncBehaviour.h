@@ -44,6 +44,8 @@ class KAsyncBehaviour : public KBehaviour {
                                       Callback callback);
 
  private:
+  static engine::Routine CheckReadiness(engine::Ref<KAsyncBehaviour> self);
+
   std::unique_ptr<std::vector<Callback>> _callbacks;  // made on first need
   bool _firstTouchCanAsyncCalled = false;
   bool _canAsyncCall = false;

@@ -68,6 +68,16 @@ TEST_F(ObjectPoolTest, ARecycledCopyWaitsInactiveUnderThePoolAndComesBackWhereAs
   Step();
   EXPECT_TRUE(kept);
   EXPECT_EQ(ObjectPool::Count(prefab_), 1);
+
+  // A second return of an idle copy finds it no longer handed out: it is destroyed, and the
+  // next spawn makes a fresh copy instead of handing out the dead one.
+  ObjectPool::Recycle(again);
+  Step();
+  EXPECT_FALSE(kept);
+  KBehaviour* fresh = ObjectPool::Spawn(prefab_);
+  ASSERT_NE(fresh, nullptr);
+  EXPECT_TRUE(fresh->GetSceneObject()->ActiveSelf());
+  EXPECT_EQ(ObjectPool::Count(prefab_), 0);
 }
 
 TEST_F(ObjectPoolTest, IdleCopiesThatWereDestroyedAreSkipped) {

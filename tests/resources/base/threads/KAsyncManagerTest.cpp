@@ -59,6 +59,14 @@ struct SteppingWorker {
 };
 
 TEST_F(KAsyncManagerTest, TheManagerIsOneKeptObjectAndIsNoneOnceQuitting) {
+  engine::ApplicationSettings stopped;
+  stopped.dataPath = (Folder() / "data").string();
+  stopped.isPlaying = false;
+  engine::Application::Configure(stopped);
+  EXPECT_EQ(KAsyncManager::Instance(), nullptr);  // the application is not running
+  stopped.isPlaying = true;
+  engine::Application::Configure(stopped);
+
   engine::SceneManager::RegisterScene("Next", [](engine::Scene) { return true; });
   KAsyncManager* manager = KAsyncManager::Instance();
   ASSERT_NE(manager, nullptr);
