@@ -1,8 +1,8 @@
 #pragma once
 
 #include <cxxabi.h>
-#include <cstddef>
 
+#include <cstddef>
 #include <cstdlib>
 #include <iterator>
 #include <memory>
