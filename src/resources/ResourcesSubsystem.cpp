@@ -2,9 +2,13 @@
 
 #include "core/lua/ScriptBindingList.h"
 #include "platform/engine/core/TypeRegistry.h"
+#include "resources/base/KAsyncBehaviour.h"
+#include "resources/base/KAsyncManager.h"
+#include "resources/base/KBehaviour.h"
 #include "resources/cache/SpawnBehaviour.h"
 #include "resources/loaders/KResourceModule.h"
 #include "resources/obb/ObbDownloadHelper.h"
+#include "resources/pools/ObjectPool.h"
 
 namespace orvessa {
 
@@ -12,6 +16,11 @@ void RegisterResourcesSubsystem() {
   engine::TypeRegistry::Add(KResourceModule::StaticType());
   engine::TypeRegistry::Add(ObbDownloadHelper::StaticType());
   engine::TypeRegistry::Add(SpawnBehaviour::StaticType());
+  // Pools and framework base components.
+  engine::TypeRegistry::Add(ObjectPool::StaticType());
+  engine::TypeRegistry::Add(KBehaviour::StaticType());
+  engine::TypeRegistry::Add(KAsyncBehaviour::StaticType());
+  engine::TypeRegistry::Add(KAsyncManager::StaticType());
 
   ScriptBindingList& bindings = ScriptBindingList::Shared();
   bindings.Add(RegisterDownLoadHelper);
@@ -24,6 +33,16 @@ void RegisterResourcesSubsystem() {
   bindings.Add(RegisterKLzmaUtil);
   bindings.Add(RegisterKZipTool);
   bindings.Add(RegisterLzmaHelper);
+  // Pools and framework base components.
+  bindings.Add(RegisterClassObjectPool);
+  bindings.Add(RegisterGenericPool);
+  bindings.Add(RegisterObjectPool);
+  bindings.Add(RegisterObjectPoolExtensions);
+  bindings.Add(RegisterCObjectPool);
+  bindings.Add(RegisterKBehaviourEvent);
+  bindings.Add(RegisterKBehaviour);
+  bindings.Add(RegisterKAsyncBehaviour);
+  bindings.Add(RegisterKAsyncManager);
 }
 
 }  // namespace orvessa

@@ -22,5 +22,15 @@ void RegisterKCrypt(lua::LuaState& state);
 void RegisterKLzmaUtil(lua::LuaState& state);
 void RegisterKZipTool(lua::LuaState& state);
 void RegisterLzmaHelper(lua::LuaState& state);
+// Pools and framework base components.
+void RegisterClassObjectPool(lua::LuaState& state);
+void RegisterGenericPool(lua::LuaState& state);
+void RegisterObjectPool(lua::LuaState& state);
+void RegisterObjectPoolExtensions(lua::LuaState& state);
+void RegisterCObjectPool(lua::LuaState& state);
+void RegisterKBehaviourEvent(lua::LuaState& state);
+void RegisterKBehaviour(lua::LuaState& state);
+void RegisterKAsyncBehaviour(lua::LuaState& state);
+void RegisterKAsyncManager(lua::LuaState& state);
 
 }  // namespace orvessa

@@ -42,6 +42,8 @@ SOURCE_LOCATION_SHIM = os.path.join(os.path.dirname(os.path.realpath(__file__)),
 OVERRIDES = {
     # A listener slot that scripts assign (reading it gives nil); C++ only has the writer.
     ("Anim_Widget", "SetOnAnimComplete"): ("OnAnimComplete", "property", "instance", "read-write"),
+    # The engine's object base already declares DeleteSelf, so the C++ name differs.
+    ("KBehaviour", "DeleteSelfComponent"): ("DeleteSelf", "instance function", "instance", "read"),
 }
 
 K = ci.CursorKind
