@@ -2,13 +2,13 @@
 
 #include "core/lua/ScriptBindingList.h"
 #include "platform/engine/core/TypeRegistry.h"
-#include "resources/base/KAsyncBehaviour.h"
-#include "resources/base/KAsyncManager.h"
-#include "resources/base/KBehaviour.h"
+#include "resources/cache/KAsyncBehaviour.h"
+#include "resources/cache/KAsyncManager.h"
+#include "resources/cache/KBehaviour.h"
+#include "resources/cache/ObjectPool.h"
 #include "resources/cache/SpawnBehaviour.h"
 #include "resources/loaders/KResourceModule.h"
 #include "resources/obb/ObbDownloadHelper.h"
-#include "resources/pools/ObjectPool.h"
 
 namespace orvessa {
 
