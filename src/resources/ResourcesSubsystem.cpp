@@ -4,6 +4,8 @@
 #include "platform/engine/core/TypeRegistry.h"
 #include "resources/cache/SpawnBehaviour.h"
 #include "resources/loaders/KResourceModule.h"
+#include "resources/loaders/LoaderAgent.h"
+#include "resources/loaders/LoaderDiagnostics.h"
 #include "resources/obb/ObbDownloadHelper.h"
 
 namespace orvessa {
@@ -12,6 +14,10 @@ void RegisterResourcesSubsystem() {
   engine::TypeRegistry::Add(KResourceModule::StaticType());
   engine::TypeRegistry::Add(ObbDownloadHelper::StaticType());
   engine::TypeRegistry::Add(SpawnBehaviour::StaticType());
+  // The asset and scene loaders.
+  engine::TypeRegistry::Add(LoaderAgent::StaticType());
+  engine::TypeRegistry::Add(ResourceLoaderDebugInfo::StaticType());
+  engine::TypeRegistry::Add(LoadedAssetDebugInfo::StaticType());
 
   ScriptBindingList& bindings = ScriptBindingList::Shared();
   bindings.Add(RegisterDownLoadHelper);
@@ -24,6 +30,13 @@ void RegisterResourcesSubsystem() {
   bindings.Add(RegisterKLzmaUtil);
   bindings.Add(RegisterKZipTool);
   bindings.Add(RegisterLzmaHelper);
+  // The asset and scene loaders.
+  bindings.Add(RegisterAssetFileLoader);
+  bindings.Add(RegisterAtlasLoader);
+  bindings.Add(RegisterLoaderAgent);
+  bindings.Add(RegisterSceneLoader);
+  bindings.Add(RegisterSceneLoadManager);
+  bindings.Add(RegisterStaticAssetLoader);
 }
 
 }  // namespace orvessa
