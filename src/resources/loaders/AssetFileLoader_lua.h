@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <type_traits>
 
 #include "platform/engine/assets/AssetBundle.h"
@@ -17,6 +18,7 @@ lua::SharedClassBinder<T>& BindAssetFileLoaderMembers(lua::SharedClassBinder<T>&
   BindLoaderMembers(binder)
       .Property("Asset", [](const T& loader) { return loader.Asset(); })
       .Property("AssetBundle", [](const T& loader) { return loader.AssetBundle(); })
+      .StaticField("kTypeName", [] { return std::string(T::kTypeName); })
       .Static("IsLoadingWorkerBusy", &AssetFileLoader::IsLoadingWorkerBusy)
       .Static("ResetStatics", &AssetFileLoader::ResetStatics);
   return binder;

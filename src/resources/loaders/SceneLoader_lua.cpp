@@ -1,3 +1,4 @@
+#include <string>
 #include <type_traits>
 
 #include "platform/lua/Delegates.h"
@@ -15,6 +16,7 @@ namespace orvessa {
 void RegisterSceneLoader(lua::LuaState& state) {
   lua::SharedClassBinder<SceneLoader> binder(state, "SceneLoader");
   BindLoaderMembers(binder)
+      .StaticField("kTypeName", [] { return std::string(SceneLoader::kTypeName); })
       .Static("Load", &SceneLoader::Load)
       .Property("SceneName", [](const SceneLoader& loader) { return loader.SceneName(); });
 }

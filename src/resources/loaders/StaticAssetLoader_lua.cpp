@@ -1,3 +1,4 @@
+#include <string>
 #include <type_traits>
 
 #include "platform/lua/Delegates.h"
@@ -14,6 +15,7 @@ namespace orvessa {
 void RegisterStaticAssetLoader(lua::LuaState& state) {
   lua::SharedClassBinder<StaticAssetLoader> binder(state, "StaticAssetLoader");
   BindLoaderMembers(binder)
+      .StaticField("kTypeName", [] { return std::string(StaticAssetLoader::kTypeName); })
       .Static("Load", &StaticAssetLoader::Load)
       .Property("TheAsset", [](const StaticAssetLoader& loader) { return loader.TheAsset(); });
 }
