@@ -137,7 +137,7 @@ size_t ReadEntry(zip_t* archive, const std::string& entry, std::vector<char>& bu
 std::string EntryOf(zip_t* archive, const std::string& assetPath) {
   const zip_int64_t count = zip_get_num_entries(archive, 0);
   for (zip_int64_t i = 0; i < count; ++i) {
-    const std::string name = zip_get_name(archive, static_cast<zip_uint64_t>(i), 0);
+    std::string name = zip_get_name(archive, static_cast<zip_uint64_t>(i), 0);
     if (name.size() >= assetPath.size() &&
         name.compare(name.size() - assetPath.size(), assetPath.size(), assetPath) == 0) {
       return name;
