@@ -63,6 +63,10 @@ lua::SharedClassBinder<T>& BindLoaderMembers(lua::SharedClassBinder<T>& binder) 
           "Release", [](T& loader) { static_cast<Base&>(loader).Release(); },
           [](T& loader, bool now) { loader.Release(now); })
       .Method("ForceDispose", [](T& loader) { loader.ForceDispose(); });
+  // A concrete loader class also shows its type name, as the loader tables key it.
+  if constexpr (requires { T::kTypeName; }) {
+    binder.StaticField("kTypeName", [] { return std::string(T::kTypeName); });
+  }
   return binder;
 }
 

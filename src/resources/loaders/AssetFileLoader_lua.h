@@ -18,7 +18,6 @@ lua::SharedClassBinder<T>& BindAssetFileLoaderMembers(lua::SharedClassBinder<T>&
   BindLoaderMembers(binder)
       .Property("Asset", [](const T& loader) { return loader.Asset(); })
       .Property("AssetBundle", [](const T& loader) { return loader.AssetBundle(); })
-      .StaticField("kTypeName", [] { return std::string(T::kTypeName); })
       .Static("IsLoadingWorkerBusy", &AssetFileLoader::IsLoadingWorkerBusy)
       .Static("ResetStatics", &AssetFileLoader::ResetStatics);
   return binder;

@@ -16,7 +16,6 @@ namespace orvessa {
 void RegisterSceneLoader(lua::LuaState& state) {
   lua::SharedClassBinder<SceneLoader> binder(state, "SceneLoader");
   BindLoaderMembers(binder)
-      .StaticField("kTypeName", [] { return std::string(SceneLoader::kTypeName); })
       .Static("Load", &SceneLoader::Load)
       .Property("SceneName", [](const SceneLoader& loader) { return loader.SceneName(); });
 }

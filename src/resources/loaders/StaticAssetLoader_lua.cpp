@@ -15,7 +15,6 @@ namespace orvessa {
 void RegisterStaticAssetLoader(lua::LuaState& state) {
   lua::SharedClassBinder<StaticAssetLoader> binder(state, "StaticAssetLoader");
   BindLoaderMembers(binder)
-      .StaticField("kTypeName", [] { return std::string(StaticAssetLoader::kTypeName); })
       .Static("Load", &StaticAssetLoader::Load)
       .Property("TheAsset", [](const StaticAssetLoader& loader) { return loader.TheAsset(); });
 }

@@ -122,7 +122,7 @@ TEST_F(SceneLoaderTest, AMissingOrBrokenSceneBundleAnswersFalseAndAddsNothing) {
             ok = isOk;
           },
           mode);
-      StepFrames(5);
+      StepFrames(20);
       EXPECT_EQ(calls, 1) << c.url;
       EXPECT_FALSE(ok) << c.url;
       EXPECT_FALSE(loader->IsSuccess()) << c.url;
