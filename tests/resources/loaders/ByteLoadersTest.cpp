@@ -92,6 +92,25 @@ TEST_F(ByteLoadersTest, BytesComeFromTheHotUpdateCopyFirstInBothModes) {
   EXPECT_EQ(AbstractResourceLoader::GetCount<KWWWLoader>(), 0);
 }
 
+TEST_F(ByteLoadersTest, PathsThatLeaveTheRootsAreNeverRead) {
+  WriteFile(Folder() / "outside.txt", "outside");
+  const std::string urls[] = {"../outside.txt", "Lua/../../outside.txt",
+                              (Folder() / "outside.txt").string()};
+  for (const std::string& url : urls) {
+    SCOPED_TRACE(url);
+    EXPECT_EQ(HotBytesLoader::LoadSync(url), nullptr);
+    EXPECT_EQ(NormalBundleLoader::LoadSync(url), nullptr);
+    for (const LoaderMode mode : {LoaderMode::Sync, LoaderMode::Async}) {
+      const auto loader = HotBytesLoader::Load(url, mode);
+      ASSERT_TRUE(StepUntil([&] { return loader->IsCompleted(); }));
+      EXPECT_EQ(loader->Bytes(), nullptr);
+      EXPECT_TRUE(loader->IsError());
+      loader->Release();
+    }
+  }
+  EXPECT_EQ(AbstractResourceLoader::GetCount<KWWWLoader>(), 0);
+}
+
 TEST_F(ByteLoadersTest, SixteenReadsStartFifteenDownloadsNewestFirst) {
   constexpr int kReads = 16;
   std::vector<std::shared_ptr<HotBytesLoader>> loaders;
