@@ -97,6 +97,9 @@ engine::Routine SceneLoader::AddRoutine(std::shared_ptr<SceneLoader> self) {
     co_yield std::move(endOfFrame);
   }
   self->OnFinish(self->assetFileBridge_);
+  // Disposed before it completed (no DoDispose ran then): the scene stays, but the scene
+  // bundle is given back here rather than held for ever.
+  if (self->IsDisposedFinished()) self->ReleaseAssetFileBridge();
 }
 
 void SceneLoader::DoDispose() {

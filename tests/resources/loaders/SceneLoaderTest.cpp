@@ -138,23 +138,37 @@ TEST_F(SceneLoaderTest, AMissingOrBrokenSceneBundleAnswersFalseAndAddsNothing) {
   EXPECT_EQ(AbstractResourceLoader::GetCount<AssetFileLoader>(), 0);
 }
 
-TEST_F(SceneLoaderTest, ALoaderReleasedWhileLoadingStillAddsTheSceneButAnswersFalse) {
+// Released while loading: the scene is still added, the callbacks hear false.
+class ReleasedSceneLoaderTest : public SceneLoaderTest,
+                                public testing::WithParamInterface<float> {};
+
+TEST_P(ReleasedSceneLoaderTest, StillAddsTheSceneButAnswersFalse) {
   ASSERT_TRUE(packed_);
+  // 100: the loader waits past its load; 0: it is disposed before it completes.
+  AbstractResourceLoader::LoaderDisposeTime = GetParam();
   int calls = 0;
   bool ok = true;
-  AbstractResourceLoader::LoaderDisposeTime = 100.0F;  // released, not yet disposed
-  const auto loader = SceneLoader::Load(
+  SceneLoader::Load(
       "scenes/battle",
       [&](bool isOk) {
         ++calls;
         ok = isOk;
       },
-      LoaderMode::Async);
-  loader->Release();
-  StepFrames(20);
+      LoaderMode::Async)
+      ->Release();
+  StepFrames(30);
   EXPECT_EQ(calls, 1);
   EXPECT_FALSE(ok);
   EXPECT_TRUE(BattleLoaded());
+  if (GetParam() == 0.0F) {
+    // Disposed while it loaded: it does not hold the scene bundle for ever.
+    EXPECT_EQ(AbstractResourceLoader::GetCount<SceneLoader>(), 0);
+    EXPECT_EQ(AbstractResourceLoader::GetCount<AssetFileLoader>(), 0);
+  } else {
+    EXPECT_EQ(AbstractResourceLoader::GetCount<SceneLoader>(), 1);
+  }
 }
+
+INSTANTIATE_TEST_SUITE_P(DisposeDelays, ReleasedSceneLoaderTest, testing::Values(100.0F, 0.0F));
 
 }  // namespace
