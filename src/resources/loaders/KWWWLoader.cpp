@@ -19,6 +19,21 @@ bool FileExists(const std::string& path) {
   return std::filesystem::is_regular_file(path, failure);
 }
 
+// Runs `action` when the routine that holds it ends, also when the routine is stopped with
+// its host (its frame is destroyed then), so the shared count and the monitor flag never stay
+// set by a routine that is gone.
+template <class Action>
+class AtRoutineEnd {
+ public:
+  explicit AtRoutineEnd(Action action) : action_(std::move(action)) {}
+  ~AtRoutineEnd() { action_(); }
+  AtRoutineEnd(const AtRoutineEnd&) = delete;
+  AtRoutineEnd& operator=(const AtRoutineEnd&) = delete;
+
+ private:
+  Action action_;
+};
+
 }  // namespace
 
 std::shared_ptr<KWWWLoader> KWWWLoader::Load(const std::string& url,
@@ -67,6 +82,9 @@ bool KWWWLoader::MayStartNext() {
 
 engine::Routine KWWWLoader::MonitorRoutine() {
   const int32_t generation = generation_;
+  const AtRoutineEnd forget([generation] {
+    if (generation == generation_) monitorRunning_ = false;
+  });
   auto first = engine::Yield::NextFrame();
   co_yield std::move(first);
   auto& stack = WWWLoadersStack();
@@ -80,7 +98,6 @@ engine::Routine KWWWLoader::MonitorRoutine() {
     stack.pop_back();
     KResourceModule::StartLoaderRoutine(DownloadRoutine(std::move(next)));
   }
-  if (generation == generation_) monitorRunning_ = false;
 }
 
 engine::Routine KWWWLoader::DownloadRoutine(std::shared_ptr<KWWWLoader> self) {
@@ -92,6 +109,10 @@ engine::Routine KWWWLoader::DownloadRoutine(std::shared_ptr<KWWWLoader> self) {
   self->www_ = www;
   self->beginLoadTime_ = engine::Time::TimeSeconds();
   ++WWWLoadingCount;
+  bool counted = true;
+  const AtRoutineEnd uncount([generation, &counted] {
+    if (counted && generation == generation_) --WWWLoadingCount;
+  });
 
   while (!www->IsDone()) {
     self->SetProgress(www->Progress());
@@ -102,6 +123,7 @@ engine::Routine KWWWLoader::DownloadRoutine(std::shared_ptr<KWWWLoader> self) {
   co_yield std::move(settle);
 
   if (generation == generation_) --WWWLoadingCount;
+  counted = false;
   self->SetProgress(1.0F);
 
   if (self->IsReadyDisposed() || self->IsDisposedFinished()) {

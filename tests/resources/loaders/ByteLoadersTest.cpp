@@ -8,6 +8,8 @@
 #include "core/helper/TextFormat.h"
 #include "platform/engine/app/Application.h"
 #include "platform/engine/app/PackageReader.h"
+#include "platform/engine/core/ObjectStore.h"
+#include "platform/engine/core/SceneObject.h"
 #include "platform/http/Download.h"
 #include "resources/loaders/HotBytesLoader.h"
 #include "resources/loaders/KResourceModule.h"
@@ -119,6 +121,7 @@ TEST_F(ByteLoadersTest, SixteenReadsStartFifteenDownloadsNewestFirst) {
   }
   KResourceModule::LogLevel = 2;
   testing_support::LogCapture log;
+  loaders.reserve(kReads);
   for (int i = 0; i < kReads; ++i) {
     loaders.push_back(HotBytesLoader::Load("t/" + std::to_string(i) + ".txt", LoaderMode::Async));
   }
@@ -150,6 +153,20 @@ TEST_F(ByteLoadersTest, SixteenReadsStartFifteenDownloadsNewestFirst) {
   EXPECT_EQ(started(), newestFirst);
   for (int i = 0; i < kReads; ++i) EXPECT_EQ(TextOf(loaders[i]->Bytes()), std::to_string(i));
   StepFrames(2);
+  EXPECT_EQ(KWWWLoader::WWWLoadingCount, 0);
+  EXPECT_FALSE(KWWWLoader::IsMonitorRunning());
+}
+
+TEST_F(ByteLoadersTest, DownloadsStoppedWithTheModuleLeaveNoCountBehind) {
+  for (int i = 0; i < 17; ++i) {
+    WriteFile(Streaming() / ("s" + std::to_string(i)), "s");
+    KWWWLoader::Load("file://" + (Streaming() / ("s" + std::to_string(i))).string());
+  }
+  Step();
+  ASSERT_EQ(KWWWLoader::WWWLoadingCount, KWWWLoader::MAX_WWW_COUNT);
+  ASSERT_TRUE(KWWWLoader::IsMonitorRunning());
+  // The application quits: the module's object goes, and its routines with it.
+  engine::DestroyImmediate(KResourceModule::Instance()->GetSceneObject());
   EXPECT_EQ(KWWWLoader::WWWLoadingCount, 0);
   EXPECT_FALSE(KWWWLoader::IsMonitorRunning());
 }
