@@ -8,6 +8,8 @@
 #include "resources/cache/ObjectPool.h"
 #include "resources/cache/SpawnBehaviour.h"
 #include "resources/loaders/KResourceModule.h"
+#include "resources/loaders/LoaderAgent.h"
+#include "resources/loaders/LoaderDiagnostics.h"
 #include "resources/obb/ObbDownloadHelper.h"
 
 namespace orvessa {
@@ -21,10 +23,18 @@ void RegisterResourcesSubsystem() {
   engine::TypeRegistry::Add(KBehaviour::StaticType());
   engine::TypeRegistry::Add(KAsyncBehaviour::StaticType());
   engine::TypeRegistry::Add(KAsyncManager::StaticType());
+  // The asset and scene loaders.
+  engine::TypeRegistry::Add(LoaderAgent::StaticType());
+  engine::TypeRegistry::Add(ResourceLoaderDebugInfo::StaticType());
+  engine::TypeRegistry::Add(LoadedAssetDebugInfo::StaticType());
 
   ScriptBindingList& bindings = ScriptBindingList::Shared();
   bindings.Add(RegisterDownLoadHelper);
   bindings.Add(RegisterAbstractResourceLoader);
+  bindings.Add(RegisterAssetBundleLoader);
+  bindings.Add(RegisterNormalBundleLoader);
+  bindings.Add(RegisterHotBytesLoader);
+  bindings.Add(RegisterKWWWLoader);
   bindings.Add(RegisterKResourceModule);
   bindings.Add(RegisterObbDownloadHelper);
   bindings.Add(RegisterSpawnBehaviour);
@@ -43,6 +53,13 @@ void RegisterResourcesSubsystem() {
   bindings.Add(RegisterKBehaviour);
   bindings.Add(RegisterKAsyncBehaviour);
   bindings.Add(RegisterKAsyncManager);
+  // The asset and scene loaders.
+  bindings.Add(RegisterAssetFileLoader);
+  bindings.Add(RegisterAtlasLoader);
+  bindings.Add(RegisterLoaderAgent);
+  bindings.Add(RegisterSceneLoader);
+  bindings.Add(RegisterSceneLoadManager);
+  bindings.Add(RegisterStaticAssetLoader);
 }
 
 }  // namespace orvessa

@@ -13,6 +13,10 @@ void RegisterResourcesSubsystem();
 
 // One script binding per class, defined beside its class in <Class>_lua.cpp.
 void RegisterAbstractResourceLoader(lua::LuaState& state);
+void RegisterAssetBundleLoader(lua::LuaState& state);
+void RegisterNormalBundleLoader(lua::LuaState& state);
+void RegisterHotBytesLoader(lua::LuaState& state);
+void RegisterKWWWLoader(lua::LuaState& state);
 void RegisterDownLoadHelper(lua::LuaState& state);
 void RegisterKResourceModule(lua::LuaState& state);
 void RegisterObbDownloadHelper(lua::LuaState& state);
@@ -32,5 +36,12 @@ void RegisterKBehaviourEvent(lua::LuaState& state);
 void RegisterKBehaviour(lua::LuaState& state);
 void RegisterKAsyncBehaviour(lua::LuaState& state);
 void RegisterKAsyncManager(lua::LuaState& state);
+// The asset and scene loaders.
+void RegisterAssetFileLoader(lua::LuaState& state);
+void RegisterAtlasLoader(lua::LuaState& state);
+void RegisterLoaderAgent(lua::LuaState& state);
+void RegisterSceneLoader(lua::LuaState& state);
+void RegisterSceneLoadManager(lua::LuaState& state);
+void RegisterStaticAssetLoader(lua::LuaState& state);
 
 }  // namespace orvessa
