@@ -11,6 +11,8 @@
 #include "platform/engine/assets/BundleFormat.h"
 #include "platform/engine/assets/ZipArchive.h"
 #include "platform/engine/core/AsciiText.h"
+#include "platform/engine/core/ObjectStore.h"
+#include "platform/engine/render/SpriteAtlas.h"
 #include "resources/loaders/AssetBundleLoader.h"
 #include "resources/loaders/HotBytesLoader.h"
 #include "resources/loaders/KResourceModule.h"
@@ -203,10 +205,15 @@ TEST_F(AssetBundleLoaderTest, DisposalDestroysRecordedAssetsAndReleasesDependenc
   ASSERT_TRUE(asset);
   a->PushLoadedAsset(asset.Get());
   a->PushLoadedAsset(nullptr);
+  // Sprite atlases are the sprite manager's: never recorded, never destroyed with the bundle.
+  engine::Ref<engine::Object> atlas(
+      engine::ObjectStore::Current()->Create<engine::SpriteAtlas>("icons", "Icons"));
+  a->PushLoadedAsset(atlas.Get());
 
   ReleaseAndCollect({a});
   EXPECT_TRUE(a->IsDisposedFinished());
   EXPECT_FALSE(asset);
+  EXPECT_TRUE(atlas);
   // b is still held by c; a's own file is closed.
   EXPECT_EQ(OpenBundles(), (Names{File("b"), File("c"), ManifestName()}));
   ReleaseAndCollect({c});
