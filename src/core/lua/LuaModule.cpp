@@ -298,7 +298,8 @@ void LuaModule::SetIsResetOnInit(bool reset) {
 }
 
 engine::Routine LuaModule::Init() {
-  co_yield engine::Yield::NextFrame();
+  auto frame = engine::Yield::NextFrame();
+  co_yield std::move(frame);
   if (isInited_) co_return;
   if (isResetOnInit_) {
     // Cached results and the scripts' printer belong to the state being replaced.

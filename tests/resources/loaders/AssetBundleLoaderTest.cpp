@@ -5,18 +5,23 @@
 #include <string>
 #include <vector>
 
+#include "app/Subsystems.h"
 #include "core/helper/Debuger.h"
+#include "core/lua/ScriptBindingList.h"
 #include "platform/engine/assets/AssetBundle.h"
 #include "platform/engine/assets/AssetBundleManifest.h"
 #include "platform/engine/assets/BundleFormat.h"
 #include "platform/engine/assets/ZipArchive.h"
 #include "platform/engine/core/AsciiText.h"
+#include "platform/engine/core/ObjectStore.h"
+#include "platform/engine/render/SpriteAtlas.h"
 #include "resources/loaders/AssetBundleLoader.h"
 #include "resources/loaders/HotBytesLoader.h"
 #include "resources/loaders/KResourceModule.h"
 #include "resources/loaders/LoaderTestSupport.h"
 #include "resources/loaders/NormalBundleLoader.h"
 #include "support/LogCapture.h"
+#include "support/lua/LuaTestHelpers.h"
 
 namespace {
 
@@ -203,10 +208,15 @@ TEST_F(AssetBundleLoaderTest, DisposalDestroysRecordedAssetsAndReleasesDependenc
   ASSERT_TRUE(asset);
   a->PushLoadedAsset(asset.Get());
   a->PushLoadedAsset(nullptr);
+  // Sprite atlases are the sprite manager's: never recorded, never destroyed with the bundle.
+  engine::Ref<engine::Object> atlas(
+      engine::ObjectStore::Current()->Create<engine::SpriteAtlas>("icons", "Icons"));
+  a->PushLoadedAsset(atlas.Get());
 
   ReleaseAndCollect({a});
   EXPECT_TRUE(a->IsDisposedFinished());
   EXPECT_FALSE(asset);
+  EXPECT_TRUE(atlas);
   // b is still held by c; a's own file is closed.
   EXPECT_EQ(OpenBundles(), (Names{File("b"), File("c"), ManifestName()}));
   ReleaseAndCollect({c});
@@ -298,6 +308,37 @@ TEST_F(AssetBundleLoaderTest, AMissingManifestFailsTheAssertionAndLoadsStillEnd)
   EXPECT_EQ(log.CountContaining("Assert Failed! manifest bundle not loaded"), 1);
   EXPECT_TRUE(AssetBundleLoader::HasPreloadAssetBundleManifest());
   EXPECT_THROW(AssetBundleLoader::PreLoadManifest(true), orvessa::AssertFailedException);
+}
+
+TEST_F(AssetBundleLoaderTest, ScriptsLoadBundlesAndHearOfThemInTheirCallback) {
+  Pack({{"ui/login", {"common"}}, {"common", {}}});
+  orvessa::app::RegisterSubsystems();
+  lua::LuaState state;
+  orvessa::ScriptBindingList::Shared().InstallInto(state);
+  const auto results = testing_support::RunChunk(state, R"(
+    local heard
+    local loader = AssetBundleLoader.Load('UI/Login)" + BundleExt() +
+                                                            R"(', function(ok, bundle)
+      heard = {ok, bundle}
+    end, LoaderMode.Sync)
+    local dependency = AbstractResourceLoader.FindLoader('common)" +
+                                                            BundleExt() + R"(',
+                                                         'AssetBundleLoader')
+    local result = {heard[1], heard[2] == loader.Bundle, loader.Url, loader.RefCount,
+                    dependency ~= nil, AssetBundleLoader._hasPreloadAssetBundleManifest}
+    loader:Release()
+    return table.unpack(result)
+  )");
+  ASSERT_EQ(results.size(), 6U);
+  EXPECT_TRUE(results[0].AsBool());
+  EXPECT_TRUE(results[1].AsBool());
+  EXPECT_EQ(results[2].AsString(), "ui/login" + BundleExt());
+  EXPECT_EQ(results[3].AsInteger(), 1);
+  EXPECT_TRUE(results[4].AsBool());
+  EXPECT_TRUE(results[5].AsBool());
+  StepFrames(2);
+  orvessa::KResourceModule::Collect();
+  EXPECT_EQ(AbstractResourceLoader::GetCount<AssetBundleLoader>(), 0);
 }
 
 }  // namespace
