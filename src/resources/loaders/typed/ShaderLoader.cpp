@@ -1,0 +1,69 @@
+#include "resources/loaders/typed/ShaderLoader.h"
+
+#include <utility>
+
+#include "platform/engine/assets/AssetBundle.h"
+#include "platform/engine/core/AsciiText.h"
+#include "platform/engine/core/ObjectStore.h"
+#include "platform/engine/routine/Yield.h"
+#include "resources/loaders/AssetBundleLoader.h"
+#include "resources/loaders/KResourceModule.h"
+
+namespace orvessa {
+
+namespace {
+
+// The asset named after the bundle's file name without its last extension ("shaders/glow.k"
+// holds "glow"), when it is a shader.
+engine::Shader* MainShader(engine::AssetBundle* bundle, const std::string& url) {
+  if (!bundle) return nullptr;
+  std::string name = url.substr(url.rfind('/') == std::string::npos ? 0 : url.rfind('/') + 1);
+  if (const size_t dot = name.rfind('.'); dot != std::string::npos && dot > 0) name.resize(dot);
+  name = engine::ascii::ToLower(name);
+  if (name.empty() || !bundle->Contains(name)) return nullptr;
+  return bundle->LoadAsset<engine::Shader>(name);
+}
+
+}  // namespace
+
+std::shared_ptr<ShaderLoader> ShaderLoader::Load(const std::string& path,
+                                                 const ShaderCallback& callback) {
+  LoaderDelgate delegate;
+  if (callback) {
+    delegate = [callback](bool isOk, const LoaderResult& result) {
+      callback(isOk, result.ObjectAs<engine::Shader>());
+    };
+  }
+  return AutoNew<ShaderLoader>(path, delegate);
+}
+
+void ShaderLoader::Init(const std::string& url, LoaderInitArgs args) {
+  AbstractResourceLoader::Init(url, args);
+  KResourceModule::StartLoaderRoutine(
+      LoadShader(std::static_pointer_cast<ShaderLoader>(shared_from_this())));
+}
+
+engine::Routine ShaderLoader::LoadShader(std::shared_ptr<ShaderLoader> self) {
+  std::shared_ptr<AssetBundleLoader> bundleLoader =
+      AssetBundleLoader::Load(self->Url(), {}, LoaderMode::Async);
+  while (!bundleLoader->IsCompleted()) {
+    self->SetProgress(bundleLoader->Progress());
+    auto wait = engine::Yield::NextFrame();
+    co_yield std::move(wait);
+  }
+  self->SetProgress(bundleLoader->Progress());
+  engine::Shader* shader = MainShader(bundleLoader->Bundle(), self->Url());
+  if (shader) self->SetDesc(shader->GetName());
+  // The shader outlives its bundle (a bundle file is unloaded without destroying what was
+  // loaded from it), so the bundle goes also when it held no shader: nothing would free it.
+  bundleLoader->Release();
+  self->OnFinish(shader);
+}
+
+void ShaderLoader::DoDispose() {
+  if (engine::Shader* shader = ResultObject().ObjectAs<engine::Shader>()) {
+    engine::Destroy(shader);
+  }
+}
+
+}  // namespace orvessa
