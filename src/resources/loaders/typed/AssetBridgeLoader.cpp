@@ -16,7 +16,8 @@ void AssetBridgeLoader::Init(const std::string& url, LoaderInitArgs args) {
   AssetFileBridge = AssetFileLoader::Load(
       url,
       [weak](bool isOk, engine::Object* asset) {
-        if (auto self = weak.lock()) static_cast<AssetBridgeLoader&>(*self).OnAssetLoaded(isOk, asset);
+        if (auto self = weak.lock())
+          static_cast<AssetBridgeLoader&>(*self).OnAssetLoaded(isOk, asset);
       },
       LoaderMode::Async);
 }

@@ -2,7 +2,8 @@
 
 namespace orvessa {
 
-std::shared_ptr<AudioLoader> AudioLoader::Load(const std::string& url, const AudioClipCallback& callback) {
+std::shared_ptr<AudioLoader> AudioLoader::Load(const std::string& url,
+                                               const AudioClipCallback& callback) {
   LoaderDelgate delegate;
   if (callback) {
     delegate = [callback](bool isOk, const LoaderResult& result) {

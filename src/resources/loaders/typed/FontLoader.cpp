@@ -2,7 +2,8 @@
 
 namespace orvessa {
 
-std::shared_ptr<FontLoader> FontLoader::Load(const std::string& path, const FontCallback& callback) {
+std::shared_ptr<FontLoader> FontLoader::Load(const std::string& path,
+                                             const FontCallback& callback) {
   LoaderDelgate delegate;
   if (callback) {
     delegate = [callback](bool isOk, const LoaderResult& result) {

@@ -9,7 +9,8 @@
 
 namespace orvessa {
 
-// A font through an asset-file loader; callbacks get the font, or none when the load failed or gave another kind of asset.
+// A font through an asset-file loader; callbacks get the font, or none when the load failed or gave
+// another kind of asset.
 class FontLoader : public AssetBridgeLoader {
   ORVESSA_RESOURCE_LOADER(FontLoader)
 

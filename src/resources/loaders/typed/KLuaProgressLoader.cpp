@@ -15,7 +15,8 @@ std::shared_ptr<KLuaProgressLoader> KLuaProgressLoader::Load(const std::string& 
                                                              float interval) {
   const std::array<std::any, 3> initArgs{procFunc, owner, interval};
   LoaderDelgate delegate;
-  if (callback) delegate = [callback](bool isOk, const LoaderResult& /*result*/) { callback(isOk); };
+  if (callback)
+    delegate = [callback](bool isOk, const LoaderResult& /*result*/) { callback(isOk); };
   return AutoNew<KLuaProgressLoader>(url, delegate, false, initArgs);
 }
 

@@ -19,7 +19,8 @@ constexpr const char* kKind = "serializematerial";
 std::string TextMember(const json& data, const char* key) {
   auto found = data.find(key);
   if (found == data.end()) return {};
-  if (!found->is_string()) throw std::invalid_argument(std::string("\"") + key + "\" is not a text");
+  if (!found->is_string())
+    throw std::invalid_argument(std::string("\"") + key + "\" is not a text");
   return found->get<std::string>();
 }
 

@@ -10,7 +10,13 @@
 namespace orvessa {
 
 // The kind of one serialized material property.
-enum class ShaderType : int32_t { Texture = 0, Color = 1, Range = 2, Vector = 3, RenderTexture = 4 };
+enum class ShaderType : int32_t {
+  Texture = 0,
+  Color = 1,
+  Range = 2,
+  Vector = 3,
+  RenderTexture = 4
+};
 
 // One property of a serialized material: its kind, the shader property's name and the value
 // as text (the forms are those the material loader reads). Scripts get it as the table

@@ -46,21 +46,21 @@ engine::Routine MaterialLoader::LoadMaterial(std::shared_ptr<MaterialLoader> sel
     self->OnFinish(nullptr);
     co_return;
   }
-  Description description{asset->MaterialName, asset->ShaderName, asset->ShaderPath,
-                          asset->Props};
+  Description description{asset->MaterialName, asset->ShaderName, asset->ShaderPath, asset->Props};
   self->SetDesc(description.ShaderName);
-  Debuger::Assert(!self->mat_, "[MaterialLoader]The material of {0} is built already", self->Url());
+  Debuger::Assert(!self->mat_.Get(), "[MaterialLoader]The material of {0} is built already",
+                  self->Url());
 
   auto build = engine::Yield::Routine(BuildMaterial(self, std::move(description)));
   co_yield std::move(build);
 
-  Debuger::Assert(self->mat_, "[MaterialLoader]No material built for {0}", self->Url());
+  Debuger::Assert(self->mat_.Get() != nullptr, "[MaterialLoader]No material built for {0}",
+                  self->Url());
   fileLoader->Release();
   self->OnFinish(self->mat_.Get());
 }
 
-engine::Routine MaterialLoader::BuildMaterial(std::shared_ptr<MaterialLoader> self,
-                                              Description d) {
+engine::Routine MaterialLoader::BuildMaterial(std::shared_ptr<MaterialLoader> self, Description d) {
   // Shaders stay loaded: the shader loader is not released.
   std::shared_ptr<ShaderLoader> shaderLoader = ShaderLoader::Load(d.ShaderPath, {});
   while (!shaderLoader->IsCompleted()) {
@@ -76,10 +76,10 @@ engine::Routine MaterialLoader::BuildMaterial(std::shared_ptr<MaterialLoader> se
       shader = KTool::FindShader("Diffuse");
     }
   }
-  Debuger::Assert(shader, "[MaterialLoader]No shader for {0}", self->Url());
+  Debuger::Assert(shader != nullptr, "[MaterialLoader]No shader for {0}", self->Url());
 
   engine::Material* material = engine::Material::Create(shader);
-  Debuger::Assert(material, "[MaterialLoader]No material made for {0}", self->Url());
+  Debuger::Assert(material != nullptr, "[MaterialLoader]No material made for {0}", self->Url());
   material->SetName(d.MaterialName);
   self->mat_ = engine::Ref<engine::Material>(material);
 
@@ -170,8 +170,9 @@ void MaterialLoader::SetVectorProperty(const KSerializeMaterialProperty& propert
 
 void MaterialLoader::LogBadValue(const char* kind, const KSerializeMaterialProperty& property,
                                  const std::string& reason) const {
-  Log::Error("[MaterialLoader]Skipped property {0} of {1}: the {2} value \"{3}\" cannot be read ({4})",
-             property.PropName, Url(), kind, property.PropValue, reason);
+  Log::Error(
+      "[MaterialLoader]Skipped property {0} of {1}: the {2} value \"{3}\" cannot be read ({4})",
+      property.PropName, Url(), kind, property.PropValue, reason);
 }
 
 void MaterialLoader::OnFinish(const LoaderResult& result) {
