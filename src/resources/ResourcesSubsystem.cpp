@@ -36,6 +36,10 @@ void RegisterResourcesSubsystem() {
   ScriptBindingList& bindings = ScriptBindingList::Shared();
   bindings.Add(RegisterDownLoadHelper);
   bindings.Add(RegisterAbstractResourceLoader);
+  bindings.Add(RegisterAssetBundleLoader);
+  bindings.Add(RegisterNormalBundleLoader);
+  bindings.Add(RegisterHotBytesLoader);
+  bindings.Add(RegisterKWWWLoader);
   bindings.Add(RegisterKResourceModule);
   bindings.Add(RegisterAudioLoader);
   bindings.Add(RegisterFontLoader);

@@ -13,6 +13,10 @@ void RegisterResourcesSubsystem();
 
 // One script binding per class, defined beside its class in <Class>_lua.cpp.
 void RegisterAbstractResourceLoader(lua::LuaState& state);
+void RegisterAssetBundleLoader(lua::LuaState& state);
+void RegisterNormalBundleLoader(lua::LuaState& state);
+void RegisterHotBytesLoader(lua::LuaState& state);
+void RegisterKWWWLoader(lua::LuaState& state);
 void RegisterDownLoadHelper(lua::LuaState& state);
 void RegisterKResourceModule(lua::LuaState& state);
 // Typed loaders, the serialized material and the table-file separators.

@@ -29,7 +29,7 @@ struct Pattern {
 bool ParsePattern(const std::string& text, Pattern& out, std::string& error) {
   error = "the pattern '" + text + "' is not a supported form (exact path, dir/*.ext, " +
           "dir/**, dir/**/*.ext)";
-  if (!asset_paths::IsSafeRelativePath(text)) return false;
+  if (!asset_paths::IsCanonicalRelativePath(text)) return false;
   const size_t slash = text.rfind('/');
   std::string folder = slash == std::string::npos ? "" : text.substr(0, slash + 1);
   const std::string last = slash == std::string::npos ? text : text.substr(slash + 1);
@@ -154,7 +154,7 @@ bool MakePlan(const PackOptions& options, std::vector<PlannedBundle>& plan, std:
       PlannedBundle bundle;
       bundle.name = name + engine::ascii::ToLower(options.extension);
       bundle.scenes = entry.value("scenes", false);
-      if (!asset_paths::IsSafeRelativePath(name)) {
+      if (!asset_paths::IsCanonicalRelativePath(name)) {
         error = "the bundle name '" + name + "' is not a relative path of plain names";
         return false;
       }

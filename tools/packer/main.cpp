@@ -111,13 +111,14 @@ int main(int argc, char** argv) {
     positional.push_back(argument);
   }
   if (positional.size() != 2) return Fail(std::string("expected two folders\n") + kUsage);
-  if (options.platform.empty() || !asset_paths::IsSafeRelativePath(options.platform) ||
+  if (options.platform.empty() || !asset_paths::IsCanonicalRelativePath(options.platform) ||
       options.platform.find('/') != std::string::npos) {
     return Fail("the platform '" + options.platform + "' is not a plain folder name");
   }
-  if (!options.extension.empty() && (!options.extension.starts_with('.') ||
-                                     !asset_paths::IsSafeRelativePath("x" + options.extension) ||
-                                     options.extension.find('/') != std::string::npos)) {
+  if (!options.extension.empty() &&
+      (!options.extension.starts_with('.') ||
+       !asset_paths::IsCanonicalRelativePath("x" + options.extension) ||
+       options.extension.find('/') != std::string::npos)) {
     return Fail("the extension '" + options.extension + "' must start with '.' and hold no '/'");
   }
   options.source = positional[0];

@@ -9,7 +9,9 @@
 #include "core/entry/EngineConfigs.h"
 #include "platform/engine/app/Application.h"
 #include "resources/loaders/AbstractResourceLoader.h"
+#include "resources/loaders/AssetBundleLoader.h"
 #include "resources/loaders/KResourceModule.h"
+#include "resources/loaders/KWWWLoader.h"
 
 namespace loader_test {
 
@@ -24,6 +26,8 @@ LoaderFixture::~LoaderFixture() {
 }
 
 void LoaderFixture::ResetLoaderState() {
+  orvessa::KWWWLoader::ResetStatics();
+  orvessa::AssetBundleLoader::ResetStatics();
   orvessa::AbstractResourceLoader::ResetStatics();
   orvessa::KResourceModule::ResetStatics();
   orvessa::EngineConfigs::PreloadConfigs(true);

@@ -1,12 +1,19 @@
 #include "platform/engine/assets/AssetPaths.h"
 
 #include <array>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <system_error>
 
+#include "platform/engine/app/Debug.h"
 #include "platform/engine/core/AsciiText.h"
 
 namespace engine::asset_paths {
 
 namespace {
+
+namespace fs = std::filesystem;
 
 struct KindSuffix {
   std::string_view suffix;
@@ -52,21 +59,99 @@ const KindSuffix* MatchSuffix(std::string_view path) {
   return nullptr;
 }
 
+// Whether any '/'-separated segment of the path satisfies `match`.
+template <class Match>
+bool HasSegment(std::string_view path, Match match) {
+  size_t start = 0;
+  while (start <= path.size()) {
+    size_t end = path.find('/', start);
+    if (end == std::string_view::npos) end = path.size();
+    if (match(path.substr(start, end - start))) return true;
+    start = end + 1;
+  }
+  return false;
+}
+
+// The path for a log line: a NUL would cut the line short.
+std::string Printable(std::string_view path) {
+  std::string text;
+  for (const char c : path) {
+    if (c == '\0') {
+      text += "\\0";
+    } else {
+      text += c;
+    }
+  }
+  return text;
+}
+
+// Absolute, with symbolic links resolved as far as the path exists and "." / ".." folded;
+// none when the file system cannot tell.
+std::optional<fs::path> Normalised(const fs::path& path) {
+  std::error_code error;
+  fs::path absolute = fs::absolute(path, error);
+  if (error) return std::nullopt;
+  fs::path canonical = fs::weakly_canonical(absolute, error);
+  if (error) return std::nullopt;
+  canonical = canonical.lexically_normal();
+  // "/a/b/" and "/a/b" are the same folder.
+  if (!canonical.has_filename() && canonical.has_parent_path() &&
+      canonical != canonical.root_path()) {
+    canonical = canonical.parent_path();
+  }
+  return canonical;
+}
+
+// Whether `full` is `base` or lies below it, segment by segment ("/a/bc" is not below "/a/b").
+bool IsWithin(const fs::path& full, const fs::path& base) {
+  auto fullIt = full.begin();
+  for (auto baseIt = base.begin(); baseIt != base.end(); ++baseIt, ++fullIt) {
+    if (fullIt == full.end() || *fullIt != *baseIt) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 bool IsSafeRelativePath(std::string_view path) {
   if (path.empty() || path.front() == '/') return false;
   if (path.find_first_of(std::string_view("\\:\0", 3)) != std::string_view::npos) return false;
-  size_t start = 0;
-  while (start <= path.size()) {
-    size_t end = path.find('/', start);
-    if (end == std::string_view::npos) end = path.size();
-    std::string_view segment = path.substr(start, end - start);
-    // A trailing '/' (a folder entry) leaves an empty last segment: refused as well.
-    if (segment.empty() || segment == "." || segment == "..") return false;
-    start = end + 1;
+  return !HasSegment(path, [](std::string_view segment) { return segment == ".."; });
+}
+
+bool IsCanonicalRelativePath(std::string_view path) {
+  // A trailing '/' (a folder entry) leaves an empty last segment: refused as well.
+  return IsSafeRelativePath(path) && !HasSegment(path, [](std::string_view segment) {
+           return segment.empty() || segment == ".";
+         });
+}
+
+bool CheckRelativePath(std::string_view path, std::string_view who) {
+  if (IsSafeRelativePath(path)) return true;
+  Debug::LogError(std::string(who) + ": refused the path '" + Printable(path) +
+                  "': relative paths stay below their root (no absolute path, '..', '\\', ':' "
+                  "or NUL)");
+  return false;
+}
+
+bool IsInsideRoots(std::string_view path, const std::vector<std::string>& roots) {
+  if (path.empty() || path.find('\0') != std::string_view::npos) return false;
+  const std::optional<fs::path> full = Normalised(fs::path(std::string(path)));
+  if (!full) return false;
+  for (const std::string& root : roots) {
+    if (root.empty() || root.find('\0') != std::string::npos) continue;
+    const std::optional<fs::path> base = Normalised(fs::path(root));
+    if (base && IsWithin(*full, *base)) return true;
   }
-  return true;
+  return false;
+}
+
+bool CheckInsideRoots(std::string_view path, const std::vector<std::string>& roots,
+                      std::string_view who) {
+  if (IsInsideRoots(path, roots)) return true;
+  Debug::LogError(std::string(who) + ": refused the path '" + Printable(path) +
+                  "': it lies outside the application's folders");
+  return false;
 }
 
 std::string KindForPath(std::string_view path) {

@@ -2,15 +2,35 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The rules of asset paths. Asset paths and bundle names compare lower-case, through
 // ascii::ToLower.
 namespace engine::asset_paths {
 
-// True for a relative path of plain segments separated by '/': not empty, no leading '/',
-// no "." or ".." segment, no empty segment, no backslash, no drive letter or ':' and no NUL.
-// Archive entry names, bundle names and resource paths must pass it before they are used.
+// The one path guard of the system: true for a relative path that stays below whatever root
+// it is joined to. Refused: the empty path, an absolute path (leading '/'), a ".." segment,
+// a backslash, a ':' (drive letters, "C:x") and a NUL. Every resolver of relative paths asks
+// it (or CheckRelativePath) before the path reaches the file system or an archive.
 bool IsSafeRelativePath(std::string_view path);
+
+// IsSafeRelativePath, and each name has one spelling: no empty segment (no "a//b", no
+// trailing '/') and no "." segment. Archive entry names, bundle names and the asset paths
+// written into bundles must pass it.
+bool IsCanonicalRelativePath(std::string_view path);
+
+// IsSafeRelativePath; a refused path writes one error line naming `who` (the operation) and
+// the path (a NUL shown as "\0").
+bool CheckRelativePath(std::string_view path, std::string_view who);
+
+// The guard of full paths: true when `path`, made absolute and normalised (symbolic links
+// resolved as far as the path exists), lies inside one of `roots` (or is one). Empty roots
+// are skipped; a path holding a NUL is never inside.
+bool IsInsideRoots(std::string_view path, const std::vector<std::string>& roots);
+
+// IsInsideRoots; a path outside writes one error line naming `who` and the path.
+bool CheckInsideRoots(std::string_view path, const std::vector<std::string>& roots,
+                      std::string_view who);
 
 // The asset kind of a file, from the end of its name (table in docs/formats.md, "Bundles"):
 // "ui/bg.png" -> "texture", "ui/panel.prefab.json" -> "template"; unknown or no extension

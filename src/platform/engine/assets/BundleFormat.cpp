@@ -34,7 +34,7 @@ bool ReadNameList(const json& parent, const char* key, std::vector<std::string>&
     return false;
   }
   for (const json& item : *found) {
-    if (!item.is_string() || !asset_paths::IsSafeRelativePath(item.get<std::string>())) {
+    if (!item.is_string() || !asset_paths::IsCanonicalRelativePath(item.get<std::string>())) {
       error = std::string("\"") + key + "\" holds something that is not a bundle name";
       return false;
     }
@@ -61,7 +61,7 @@ bool ParseBundleInfo(const std::vector<uint8_t>& bytes, BundleInfo& out, std::st
   }
   auto name = document.find("name");
   if (name == document.end() || !name->is_string() ||
-      !asset_paths::IsSafeRelativePath(name->get<std::string>())) {
+      !asset_paths::IsCanonicalRelativePath(name->get<std::string>())) {
     error = "no valid \"name\"";
     return false;
   }
@@ -91,7 +91,7 @@ bool ParseBundleInfo(const std::vector<uint8_t>& bytes, BundleInfo& out, std::st
       error = "asset \"" + it.key() + "\" needs \"type\" and \"entry\" texts";
       return false;
     }
-    if (!asset_paths::IsSafeRelativePath(entry->get<std::string>())) {
+    if (!asset_paths::IsCanonicalRelativePath(entry->get<std::string>())) {
       error =
           "asset \"" + it.key() + "\" names the unsafe entry \"" + entry->get<std::string>() + "\"";
       return false;

@@ -172,9 +172,11 @@ Object* Resources::Load(const std::string& path) {
 }
 
 Object* Resources::Load(const std::string& path, asset_lookup::Accepts accepts) {
-  if (!asset_paths::IsSafeRelativePath(path)) {
-    Debug::LogError("Resources.Load: refused the path '" + path +
-                    "': it must be a relative path inside the resources folder");
+  if (!asset_paths::CheckRelativePath(path, "Resources.Load")) return nullptr;
+  // Resource paths are lookup names: each resource has one spelling.
+  if (!asset_paths::IsCanonicalRelativePath(path)) {
+    Debug::LogError("Resources.Load: '" + path +
+                    "' is no resource path (it holds an empty or \".\" segment)");
     return nullptr;
   }
   if (State().folder.empty()) {

@@ -90,7 +90,7 @@ std::unique_ptr<ZipArchive> ZipArchive::Adopt(zip* archive,
     if (!raw) continue;
     std::string name(raw);
     if (name.ends_with('/')) continue;  // folder entry
-    if (!asset_paths::IsSafeRelativePath(name)) {
+    if (!asset_paths::IsCanonicalRelativePath(name)) {
       Debug::LogError("Zip archive " + origin + ": entry '" + name +
                       "' refused: the name leaves the archive");
       continue;
@@ -152,7 +152,7 @@ bool ZipArchive::ReadEntry(const std::string& name, std::vector<uint8_t>& out,
 }
 
 bool ZipWriter::Add(const std::string& name, std::vector<uint8_t> bytes) {
-  if (!asset_paths::IsSafeRelativePath(name)) {
+  if (!asset_paths::IsCanonicalRelativePath(name)) {
     Debug::LogError("Zip entry '" + name + "' refused: the name leaves the archive");
     return false;
   }
