@@ -12,6 +12,8 @@
 #include "resources/deps/KTextDep.h"
 #include "resources/deps/KUGUIDep.h"
 #include "resources/loaders/KResourceModule.h"
+#include "resources/loaders/LoaderAgent.h"
+#include "resources/loaders/LoaderDiagnostics.h"
 #include "resources/loaders/typed/KSerializeMaterial.h"
 #include "resources/obb/ObbDownloadHelper.h"
 
@@ -32,6 +34,10 @@ void RegisterResourcesSubsystem() {
   engine::TypeRegistry::Add(KMaterialDep::StaticType());
   // Serialized material descriptions load from bundles as assets.
   RegisterSerializeMaterialAssetKind();
+  // The asset and scene loaders.
+  engine::TypeRegistry::Add(LoaderAgent::StaticType());
+  engine::TypeRegistry::Add(ResourceLoaderDebugInfo::StaticType());
+  engine::TypeRegistry::Add(LoadedAssetDebugInfo::StaticType());
 
   ScriptBindingList& bindings = ScriptBindingList::Shared();
   bindings.Add(RegisterDownLoadHelper);
@@ -65,6 +71,13 @@ void RegisterResourcesSubsystem() {
   bindings.Add(RegisterKLzmaUtil);
   bindings.Add(RegisterKZipTool);
   bindings.Add(RegisterLzmaHelper);
+  // The asset and scene loaders.
+  bindings.Add(RegisterAssetFileLoader);
+  bindings.Add(RegisterAtlasLoader);
+  bindings.Add(RegisterLoaderAgent);
+  bindings.Add(RegisterSceneLoader);
+  bindings.Add(RegisterSceneLoadManager);
+  bindings.Add(RegisterStaticAssetLoader);
 }
 
 }  // namespace orvessa

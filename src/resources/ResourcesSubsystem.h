@@ -45,5 +45,12 @@ void RegisterKCrypt(lua::LuaState& state);
 void RegisterKLzmaUtil(lua::LuaState& state);
 void RegisterKZipTool(lua::LuaState& state);
 void RegisterLzmaHelper(lua::LuaState& state);
+// The asset and scene loaders.
+void RegisterAssetFileLoader(lua::LuaState& state);
+void RegisterAtlasLoader(lua::LuaState& state);
+void RegisterLoaderAgent(lua::LuaState& state);
+void RegisterSceneLoader(lua::LuaState& state);
+void RegisterSceneLoadManager(lua::LuaState& state);
+void RegisterStaticAssetLoader(lua::LuaState& state);
 
 }  // namespace orvessa

@@ -13,6 +13,7 @@
 #include "platform/engine/app/Debug.h"
 #include "platform/engine/time/Time.h"
 #include "resources/loaders/KResourceModule.h"
+#include "resources/loaders/LoaderDiagnostics.h"
 
 namespace orvessa {
 
@@ -96,6 +97,7 @@ float AbstractResourceLoader::FinishUsedTime() const {
 
 void AbstractResourceLoader::SetDesc(const std::string& desc) {
   desc_ = desc;
+  LoaderDiagnostics::DescChanged(*this);
   if (SetDescEvent) SetDescEvent(desc_);
 }
 
@@ -113,6 +115,7 @@ std::shared_ptr<AbstractResourceLoader> AbstractResourceLoader::Obtain(
   if (forceCreateNew) {
     loader = factory();
     loader->isForceNew_ = true;
+    LoaderDiagnostics::LoaderCreated(*loader, url);
     loader->Init(url, initArgs);
   } else if (auto found = table.find(url); found != table.end()) {
     loader = found->second;
@@ -130,6 +133,7 @@ std::shared_ptr<AbstractResourceLoader> AbstractResourceLoader::Obtain(
           Format("-- new create {0} {1} {2}.\n", forceCreateNew, typeName, url));
     }
     loader->isForceNew_ = false;
+    LoaderDiagnostics::LoaderCreated(*loader, url);
     loader->Init(url, initArgs);
   }
 
@@ -237,6 +241,7 @@ void AbstractResourceLoader::Dispose() {
   const std::shared_ptr<AbstractResourceLoader> keepAlive = shared_from_this();
   isDisposedFinished_ = true;
   if (DisposeEvent) DisposeEvent();
+  LoaderDiagnostics::LoaderDisposed(*this);
   if (!isForceNew_) {
     UrlTable& table = LoaderTables::Get().TableOf(TypeName());
     const auto found = table.find(url_);
@@ -329,6 +334,7 @@ void AbstractResourceLoader::ResetStatics() {
   tables.cacheLoaderToRemoveFromUnUsed.clear();
   tables.lastGcTime = -1.0F;
   LoaderDisposeTime = 0.0F;
+  LoaderDiagnostics::Reset();
 }
 
 }  // namespace orvessa

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -13,6 +14,9 @@
 #include "platform/engine/routine/RoutineHandle.h"
 
 namespace orvessa {
+
+class AssetFileLoader;
+class AtlasLoader;
 
 // Resource quality; any value but Sd adds a suffix to the platform folder name.
 enum class KResourceQuality : int32_t { Hd = 1, Sd = 2, Ld = 4 };
@@ -176,6 +180,25 @@ class KResourceModule : public engine::Behaviour {
   // Puts the module's process state back as it starts: roots not computed, the settings at
   // their defaults, no component stored, not quitting. For tests, which share one process.
   static void ResetStatics();
+
+  // --- asset loads (src/resources/loaders/KResourceModuleLoads.cpp) ---
+
+  // An asset through its asset-file loader (the asset's path without the bundle extension);
+  // the callback receives (ok, asset). The caller holds one reference on the returned loader
+  // and releases it when done.
+  static std::shared_ptr<AssetFileLoader> LoadBundle(
+      const std::string& path,
+      const std::function<void(bool isOk, engine::Object* asset)>& callback);
+  static std::shared_ptr<AssetFileLoader> LoadBundleAsync(
+      const std::string& path,
+      const std::function<void(bool isOk, engine::Object* asset)>& callback);
+  // A sprite atlas through a new atlas loader (never shared, not released by the caller).
+  static std::shared_ptr<AtlasLoader> LoadAtlasBundle(
+      const std::string& path,
+      const std::function<void(bool isOk, engine::Object* asset)>& callback);
+  static std::shared_ptr<AtlasLoader> LoadAtlasAsync(
+      const std::string& path,
+      const std::function<void(bool isOk, engine::Object* asset)>& callback);
 
  protected:
   void OnWake() override;

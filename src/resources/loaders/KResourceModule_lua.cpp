@@ -6,6 +6,7 @@
 #include "platform/lua/EnumTable.h"
 #include "platform/lua/Lua.h"
 #include "resources/ResourcesSubsystem.h"
+#include "resources/loaders/AtlasLoader_lua.h"
 #include "resources/loaders/KResourceModule.h"
 
 namespace orvessa {
@@ -106,7 +107,12 @@ void RegisterKResourceModule(lua::LuaState& state) {
       .Static("LoadSyncFromStreamingAssets", &Module::LoadSyncFromStreamingAssets)
       .Static("ReadAllBytes", &Module::ReadAllBytes)
       .Static("IsUrlInsideRoots", &Module::IsUrlInsideRoots)
-      .Static("ResetStatics", &Module::ResetStatics);
+      .Static("ResetStatics", &Module::ResetStatics)
+      // --- asset loads: the callback receives (ok, asset); the loader comes back ---
+      .Static("LoadBundle", &Module::LoadBundle)
+      .Static("LoadBundleAsync", &Module::LoadBundleAsync)
+      .Static("LoadAtlasBundle", &Module::LoadAtlasBundle)
+      .Static("LoadAtlasAsync", &Module::LoadAtlasAsync);
 }
 
 }  // namespace orvessa

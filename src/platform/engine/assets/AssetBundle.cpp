@@ -1,6 +1,7 @@
 #include "platform/engine/assets/AssetBundle.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "platform/engine/app/Debug.h"
 #include "platform/engine/assets/AssetKinds.h"
@@ -156,7 +157,11 @@ std::vector<std::string> AssetBundle::Candidates(const std::string& assetName) c
   std::vector<std::string> byFileName;
   for (const auto& [path, asset] : info_.assets) {
     if (asset_paths::StripExtension(path) == name) withoutExtension.push_back(path);
-    if (asset_paths::ShortName(path) == name) byFileName.push_back(path);
+    const size_t slash = path.rfind('/');
+    const std::string_view fileName = slash == std::string::npos
+                                          ? std::string_view(path)
+                                          : std::string_view(path).substr(slash + 1);
+    if (asset_paths::ShortName(path) == name || fileName == name) byFileName.push_back(path);
   }
   return withoutExtension.empty() ? byFileName : withoutExtension;
 }

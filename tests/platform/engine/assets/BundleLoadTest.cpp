@@ -44,7 +44,8 @@ TEST_F(BundleAssets, AnAssetIsFoundByFullPathPathWithoutExtensionAndShortName) {
   ASSERT_NE(text, nullptr);
   EXPECT_EQ(text->GetText(), "Welcome back");
   EXPECT_EQ(text->GetName(), "Strings");  // named after the file, in its own case
-  for (const char* name : {"UI/Login/Strings.TXT", "ui/login/strings", "Strings", "strings"}) {
+  for (const char* name : {"UI/Login/Strings.TXT", "ui/login/strings", "Strings", "strings",
+                           "strings.txt", "Strings.TXT"}) {
     EXPECT_TRUE(login_->Contains(name)) << name;
     EXPECT_EQ(login_->LoadAsset(name), text) << name;
   }
