@@ -71,6 +71,10 @@ engine::Signal<KAssetDep*>& KAssetDep::FinishEvent() {
 }
 
 void KAssetDep::ResetStatics() {
+  // Components still alive forget their place, so their destroy later touches no list.
+  for (const engine::Ref<KAssetDep>& dep : AssetDepsContainer) {
+    if (KAssetDep* live = dep.Get()) live->assetDepContainerNode_.reset();
+  }
   AssetDepsContainer.clear();
   IsQuitApplication = false;
   BeforeEvent().Clear();

@@ -10,14 +10,18 @@ float AssetBridgeLoader::Progress() const {
 
 void AssetBridgeLoader::Init(const std::string& url, LoaderInitArgs args) {
   AbstractResourceLoader::Init(url, args);
-  // The asset-file loader may answer inside Load (its asset was loaded already); the weak
-  // handle keeps a disposed bridge from being finished by a late answer.
-  std::weak_ptr<AbstractResourceLoader> weak = weak_from_this();
+  // The asset-file loader may answer inside Load (its asset was loaded already). The answer
+  // holds the bridge until it comes: a bridge disposed before its asset arrived (disposal of
+  // an unfinished loader frees nothing) then gives the asset-file loader back itself.
+  auto self = std::static_pointer_cast<AssetBridgeLoader>(shared_from_this());
   AssetFileBridge = AssetFileLoader::Load(
       url,
-      [weak](bool isOk, engine::Object* asset) {
-        if (auto self = weak.lock())
-          static_cast<AssetBridgeLoader&>(*self).OnAssetLoaded(isOk, asset);
+      [self](bool isOk, engine::Object* asset) {
+        if (self->IsDisposedFinished()) {
+          self->DoDispose();
+          return;
+        }
+        self->OnAssetLoaded(isOk, asset);
       },
       LoaderMode::Async);
 }

@@ -58,6 +58,9 @@ engine::Routine MaterialLoader::LoadMaterial(std::shared_ptr<MaterialLoader> sel
                   self->Url());
   fileLoader->Release();
   self->OnFinish(self->mat_.Get());
+  // Disposed before it finished (the disposal of an unfinished loader frees nothing): the
+  // texture loaders and the material go now.
+  if (self->IsDisposedFinished()) self->DoDispose();
 }
 
 engine::Routine MaterialLoader::BuildMaterial(std::shared_ptr<MaterialLoader> self, Description d) {

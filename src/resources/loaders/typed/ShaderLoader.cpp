@@ -58,6 +58,9 @@ engine::Routine ShaderLoader::LoadShader(std::shared_ptr<ShaderLoader> self) {
   // loaded from it), so the bundle goes also when it held no shader: nothing would free it.
   bundleLoader->Release();
   self->OnFinish(shader);
+  // Disposed before it finished (the disposal of an unfinished loader frees nothing): the
+  // shader goes now.
+  if (self->IsDisposedFinished()) self->DoDispose();
 }
 
 void ShaderLoader::DoDispose() {
