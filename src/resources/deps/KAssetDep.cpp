@@ -35,7 +35,7 @@ bool& FinishedObjectsCheckStarted() {
 
 }  // namespace
 
-std::list<engine::Ref<KAssetDep>> KAssetDep::AssetDepsContainer;
+std::list<engine::Ref<KAssetDep>> KAssetDep::assetDepsContainer_;
 
 const engine::TypeInfo& KAssetDep::StaticType() {
   static const engine::TypeInfo type = [] {
@@ -72,10 +72,10 @@ engine::Signal<KAssetDep*>& KAssetDep::FinishEvent() {
 
 void KAssetDep::ResetStatics() {
   // Components still alive forget their place, so their destroy later touches no list.
-  for (const engine::Ref<KAssetDep>& dep : AssetDepsContainer) {
+  for (const engine::Ref<KAssetDep>& dep : assetDepsContainer_) {
     if (KAssetDep* live = dep.Get()) live->assetDepContainerNode_.reset();
   }
-  AssetDepsContainer.clear();
+  assetDepsContainer_.clear();
   IsQuitApplication = false;
   BeforeEvent().Clear();
   FinishEvent().Clear();
@@ -107,7 +107,7 @@ void KAssetDep::Init() {
   // A component initialised again after ClearAndReset keeps its one place in the list.
   if (!assetDepContainerNode_) {
     assetDepContainerNode_ =
-        AssetDepsContainer.insert(AssetDepsContainer.end(), engine::Ref<KAssetDep>(this));
+        assetDepsContainer_.insert(assetDepsContainer_.end(), engine::Ref<KAssetDep>(this));
   }
   newIsInit_ = true;
   if (IsFinishDependency) return;
@@ -205,7 +205,7 @@ void KAssetDep::OnDestroy() {
     existCustomUpdate_.reset();
   }
   if (assetDepContainerNode_) {
-    AssetDepsContainer.erase(*assetDepContainerNode_);
+    assetDepsContainer_.erase(*assetDepContainerNode_);
     assetDepContainerNode_.reset();
   }
   DisposeAllLoaders();
@@ -284,15 +284,15 @@ engine::Routine KAssetDep::WaitDepRoutine(engine::Ref<engine::SceneObject> obj) 
 }
 
 engine::Routine KAssetDep::CheckFinishedObjects() {
-  auto node = AssetDepsContainer.begin();
+  auto node = assetDepsContainer_.begin();
   while (true) {
-    if (AssetDepsContainer.empty()) {
+    if (assetDepsContainer_.empty()) {
       auto wait = engine::Yield::NextFrame();
       co_yield std::move(wait);
-      node = AssetDepsContainer.begin();
+      node = assetDepsContainer_.begin();
       continue;
     }
-    if (node == AssetDepsContainer.end()) node = AssetDepsContainer.begin();
+    if (node == assetDepsContainer_.end()) node = assetDepsContainer_.begin();
     // The node's component is read now; it may leave the list while this routine waits, so
     // the walk restarts from the first node after each frame.
     const KAssetDep* dep = node->Get();
@@ -301,11 +301,11 @@ engine::Routine KAssetDep::CheckFinishedObjects() {
                  *dep->dependencyObjectName_);
     }
     ++node;
-    const size_t position = static_cast<size_t>(std::distance(AssetDepsContainer.begin(), node));
+    const size_t position = static_cast<size_t>(std::distance(assetDepsContainer_.begin(), node));
     auto wait = engine::Yield::NextFrame();
     co_yield std::move(wait);
-    node = AssetDepsContainer.begin();
-    std::advance(node, std::min(position, AssetDepsContainer.size()));
+    node = assetDepsContainer_.begin();
+    std::advance(node, std::min(position, assetDepsContainer_.size()));
   }
 }
 

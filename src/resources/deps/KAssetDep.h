@@ -54,7 +54,9 @@ class KAssetDep : public engine::Behaviour {
 
   // Every initialised dependency component that has not been destroyed, in order of
   // initialisation.
-  static std::list<engine::Ref<KAssetDep>> AssetDepsContainer;
+  static const std::list<engine::Ref<KAssetDep>>& AssetDepsContainer() {
+    return assetDepsContainer_;
+  }
   // The scene object "[AssetDep]", kept across scene loads, made on first request.
   static engine::SceneObject* DependenciesContainer();
   // Set when the application quits: destroyed components then release nothing.
@@ -144,6 +146,8 @@ class KAssetDep : public engine::Behaviour {
   static engine::Routine WaitDepRoutine(engine::Ref<engine::SceneObject> obj);
   static KAssetDep* CreateOf(const engine::TypeInfo& type, engine::Component* component,
                              const std::string& path);
+
+  static std::list<engine::Ref<KAssetDep>> assetDepsContainer_;
 
   std::vector<std::function<void()>> texturesLoadedCallback_;
   std::deque<FinishCallback> loadedDependenciesCallback_;

@@ -101,13 +101,13 @@ void RegisterKAssetDep(lua::LuaState& state) {
   BindEvent<&Dep::FinishEvent>(binder, "FinishEvent");
   binder
       // A new array of the listed components at each read.
-      .StaticField("AssetDepsContainer",
-                   [] {
-                     std::vector<lua::Value> deps;
-                     for (const engine::Ref<Dep>& dep : Dep::AssetDepsContainer)
-                       deps.emplace_back(dep);
-                     return deps;
-                   })
+      .Static("AssetDepsContainer",
+              [] {
+                std::vector<lua::Value> deps;
+                for (const engine::Ref<Dep>& dep : Dep::AssetDepsContainer())
+                  deps.emplace_back(dep);
+                return deps;
+              })
       .Static("DependenciesContainer", &Dep::DependenciesContainer)
       .StaticField(
           "IsQuitApplication", [] { return Dep::IsQuitApplication; },

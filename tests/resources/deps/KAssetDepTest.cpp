@@ -48,7 +48,8 @@ class KAssetDepTest : public loader_test::TypedLoaderFixture {
   }
 
   bool InContainer(const KAssetDep* dep) const {
-    return std::any_of(KAssetDep::AssetDepsContainer.begin(), KAssetDep::AssetDepsContainer.end(),
+    return std::any_of(KAssetDep::AssetDepsContainer().begin(),
+                       KAssetDep::AssetDepsContainer().end(),
                        [dep](const engine::Ref<KAssetDep>& listed) { return listed.Get() == dep; });
   }
   template <class C>
@@ -311,7 +312,7 @@ TEST_F(KAssetDepTest, ScriptsCreateComponentsAndWaitForThem) {
   const std::vector<lua::Value> seen = testing_support::RunChunk(lua, R"(
     return befores, dep.ResourcePath, dep.IsFinishDependency, finishedWith == image.SceneObject,
            waited == true, waiter.IsFinished, #dep:ResourceLoaders(), unknown == nil,
-           #KAssetDep.AssetDepsContainer
+           #KAssetDep.AssetDepsContainer()
   )");
   EXPECT_EQ(seen[0].AsInteger(), 1);
   EXPECT_EQ(seen[1].AsString(), kStar);

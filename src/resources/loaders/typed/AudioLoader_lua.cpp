@@ -17,6 +17,7 @@ void RegisterAudioLoader(lua::LuaState& state) {
   using Loader = AudioLoader;
   lua::SharedClassBinder<Loader> binder(state, "AudioLoader");
   // The callback gets (isOk, clip or nil).
+  binder.StaticField("kTypeName", [] { return std::string(Loader::kTypeName); });
   BindLoaderMembers(binder).Static(
       "Load",
       [](const std::string& path, const std::function<void(bool, engine::Object*)>& callback) {

@@ -17,6 +17,7 @@ void RegisterFontLoader(lua::LuaState& state) {
   using Loader = FontLoader;
   lua::SharedClassBinder<Loader> binder(state, "FontLoader");
   // The callback gets (isOk, font or nil).
+  binder.StaticField("kTypeName", [] { return std::string(Loader::kTypeName); });
   BindLoaderMembers(binder).Static(
       "Load",
       [](const std::string& path, const std::function<void(bool, engine::Object*)>& callback) {

@@ -18,6 +18,7 @@ void RegisterKLuaProgressLoader(lua::LuaState& state) {
   lua::SharedClassBinder<Loader> binder(state, "KLuaProgressLoader");
   // Load(url, callback or nil, procFunc, owner, interval): procFunc(owner) returns the
   // progress; the callback gets (isOk).
+  binder.StaticField("kTypeName", [] { return std::string(Loader::kTypeName); });
   BindLoaderMembers(binder).Static(
       "Load", [](const std::string& url, const std::function<void(bool)>& callback,
                  const lua::LuaFunction& procFunc, const lua::Value& owner, float interval) {

@@ -17,6 +17,7 @@ void RegisterMaterialLoader(lua::LuaState& state) {
   using Loader = MaterialLoader;
   lua::SharedClassBinder<Loader> binder(state, "MaterialLoader");
   // The callback gets (isOk, material or nil).
+  binder.StaticField("kTypeName", [] { return std::string(Loader::kTypeName); });
   BindLoaderMembers(binder)
       .Static(
           "Load",

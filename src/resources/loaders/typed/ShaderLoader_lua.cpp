@@ -17,6 +17,7 @@ void RegisterShaderLoader(lua::LuaState& state) {
   using Loader = ShaderLoader;
   lua::SharedClassBinder<Loader> binder(state, "ShaderLoader");
   // The callback gets (isOk, shader or nil).
+  binder.StaticField("kTypeName", [] { return std::string(Loader::kTypeName); });
   BindLoaderMembers(binder).Static(
       "Load",
       [](const std::string& path, const std::function<void(bool, engine::Object*)>& callback) {

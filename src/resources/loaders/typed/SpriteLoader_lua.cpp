@@ -17,6 +17,7 @@ void RegisterSpriteLoader(lua::LuaState& state) {
   using Loader = SpriteLoader;
   lua::SharedClassBinder<Loader> binder(state, "SpriteLoader");
   // The callback gets (isOk, a new sprite of its own or nil).
+  binder.StaticField("kTypeName", [] { return std::string(Loader::kTypeName); });
   BindLoaderMembers(binder)
       .Static(
           "Load",

@@ -17,6 +17,7 @@ void RegisterTextureLoader(lua::LuaState& state) {
   using Loader = TextureLoader;
   lua::SharedClassBinder<Loader> binder(state, "TextureLoader");
   // The callback gets (isOk, texture or nil).
+  binder.StaticField("kTypeName", [] { return std::string(Loader::kTypeName); });
   BindLoaderMembers(binder).Static(
       "Load",
       [](const std::string& path, const std::function<void(bool, engine::Object*)>& callback) {
