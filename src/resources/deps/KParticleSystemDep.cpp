@@ -26,8 +26,7 @@ void KParticleSystemDep::DoProcess(const std::string& resourcePath) {
     renderer->SetEnabled(false);
   }
   const engine::Ref<KParticleSystemDep> self(this);
-  const std::string path = resourcePath;
-  LoadMaterial(resourcePath, [self, path](engine::Material* material) {
+  LoadMaterial(resourcePath, [self, path = resourcePath](engine::Material* material) {
     KParticleSystemDep* dep = self.Get();
     if (!dep || dep->IsDestroy) {
       Log::Error("[ProcessParticleSystem]Material loaded, but Destroyed Dep: {0}, Material: {1}",

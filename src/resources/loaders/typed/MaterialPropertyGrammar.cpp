@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/helper/InvariantNumbers.h"
+#include "core/helper/TextFormat.h"
 #include "platform/engine/core/AsciiText.h"
 
 namespace orvessa::material_grammar {
@@ -30,7 +31,7 @@ bool ReadNumber(std::string_view part, bool emptyIsZero, float& out, std::string
     return true;
   }
   if (TryParseFloat(part, out)) return true;
-  error = "\"" + std::string(part) + "\" is not a number";
+  error = Format("\"{0}\" is not a number", std::string(part));
   return false;
 }
 
@@ -38,7 +39,7 @@ bool ReadNumber(std::string_view part, bool emptyIsZero, float& out, std::string
 std::optional<std::array<float, 4>> ReadFour(std::string_view list, std::string& error) {
   const std::vector<std::string_view> parts = Split(list, ',');
   if (parts.size() != 4) {
-    error = "expected four numbers separated by \",\", got " + std::to_string(parts.size());
+    error = Format("expected four numbers separated by \",\", got {0}", parts.size());
     return std::nullopt;
   }
   std::array<float, 4> numbers{};
@@ -56,8 +57,8 @@ std::optional<TextureValue> ParseTexture(std::string_view value, std::string& er
   texture.path = std::string(parts[0]);
   if (parts.size() == 1) return texture;
   if (parts.size() != 5) {
-    error = "expected the path alone or five parts separated by \"|\", got " +
-            std::to_string(parts.size());
+    error =
+        Format("expected the path alone or five parts separated by \"|\", got {0}", parts.size());
     return std::nullopt;
   }
   std::array<float, 4> numbers{};

@@ -3,23 +3,21 @@
 #include <utility>
 
 #include "platform/engine/assets/AssetBundle.h"
-#include "platform/engine/core/AsciiText.h"
 #include "platform/engine/core/ObjectStore.h"
 #include "platform/engine/routine/Yield.h"
 #include "resources/loaders/AssetBundleLoader.h"
+#include "resources/loaders/BundleAssetNames.h"
 #include "resources/loaders/KResourceModule.h"
 
 namespace orvessa {
 
 namespace {
 
-// The asset named after the bundle's file name without its last extension ("shaders/glow.k"
-// holds "glow"), when it is a shader.
+// The bundle's main asset, named as the asset loaders name it ("shaders/glow.shader.json.bytes"
+// holds "glow.shader.json"), when it is a shader.
 engine::Shader* MainShader(engine::AssetBundle* bundle, const std::string& url) {
   if (!bundle) return nullptr;
-  std::string name = url.substr(url.rfind('/') == std::string::npos ? 0 : url.rfind('/') + 1);
-  if (const size_t dot = name.rfind('.'); dot != std::string::npos && dot > 0) name.resize(dot);
-  name = engine::ascii::ToLower(name);
+  const std::string name = BundleAssetNames::AssetNameOf(url);
   if (name.empty() || !bundle->Contains(name)) return nullptr;
   return bundle->LoadAsset<engine::Shader>(name);
 }

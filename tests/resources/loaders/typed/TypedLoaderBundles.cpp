@@ -57,11 +57,14 @@ void TypedLoaderFixture::AddMaterialDescription(const std::string& name,
                                                 const std::string& shaderName,
                                                 const std::string& shaderBundle,
                                                 const std::string& propsJson) {
-  const std::string path = "materials/" + name + ".smat.json";
-  WriteFile(Folder() / "typed-source" / path,
-            R"({"MaterialName": ")" + name + R"(", "ShaderName": ")" + shaderName +
-                R"(", "ShaderPath": ")" + ShaderBundleUrl(shaderBundle) + R"(", "Props": )" +
-                propsJson + "}");
+  AddBundleFile("materials/" + name + ".smat.json",
+                R"({"MaterialName": ")" + name + R"(", "ShaderName": ")" + shaderName +
+                    R"(", "ShaderPath": ")" + ShaderBundleUrl(shaderBundle) + R"(", "Props": )" +
+                    propsJson + "}");
+}
+
+void TypedLoaderFixture::AddBundleFile(const std::string& path, const std::string& content) {
+  WriteFile(Folder() / "typed-source" / path, content);
   extraBundles_ += R"(, {"name": ")" + path + R"(", "files": [")" + path + R"("]})";
 }
 

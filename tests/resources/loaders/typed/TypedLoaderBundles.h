@@ -29,6 +29,9 @@ class TypedLoaderFixture : public AssetLoaderFixture {
   void AddMaterialDescription(const std::string& name, const std::string& shaderName,
                               const std::string& shaderBundle, const std::string& propsJson);
 
+  // Writes a file of its own bundle (named after its path) before packing.
+  void AddBundleFile(const std::string& path, const std::string& content);
+
   // The shader bundle's url as descriptions name it: path plus the bundle extension.
   static std::string ShaderBundleUrl(const std::string& path) { return path + BundleExt(); }
 

@@ -68,6 +68,10 @@ class TypedLoadersTest : public loader_test::TypedLoaderFixture {
       {"Type": 2, "PropName": "_Bright", "PropValue": "bright"},
       {"Type": 0, "PropName": "_MaskTex", "PropValue": "tex/none.texture.json"},
       {"Type": 3, "PropName": "_Offset", "PropValue": "(9, 8, 7, 6)"}])json");
+    // Descriptions the reader refuses: each is one log line and no asset.
+    AddBundleFile("materials/props.smat.json", R"({"ShaderName": "Diffuse", "Props": 3})");
+    AddBundleFile("materials/type.smat.json", R"({"Props": [{"Type": "Color"}]})");
+    AddBundleFile("materials/json.smat.json", R"({"ShaderName": )");
     packed_ = PackTypedBundles();
   }
 
@@ -291,7 +295,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(TypedLoadersTest, AMissingDescriptionCompletesFalseAndNullAfterTheNullMaterialError) {
   ASSERT_TRUE(packed_);
-  for (const std::string path : {"materials/plain.txt", "materials/absent.smat.json"}) {
+  for (const std::string path :
+       {"materials/plain.txt", "materials/absent.smat.json", "materials/props.smat.json",
+        "materials/type.smat.json", "materials/json.smat.json"}) {
     testing_support::LogCapture log;
     Answer<engine::Material> answer;
     Finish(MaterialLoader::Load(path, answer.Callback()));
