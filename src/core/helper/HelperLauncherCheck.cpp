@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -10,10 +11,11 @@
 #include "core/helper/Log.h"
 #include "core/lua/KEGUITools.h"
 #include "core/lua/LuaModule.h"
-#include "core/lua/ScriptFileReader.h"
 #include "core/settings/AppDefine.h"
 #include "platform/engine/app/Application.h"
 #include "platform/engine/app/Debug.h"
+#include "resources/loaders/HotBytesLoader.h"
+#include "resources/loaders/KResourceModule.h"
 
 namespace orvessa {
 namespace {
@@ -37,9 +39,20 @@ void Helper::CheckAndDeleteFile(const std::string& scriptName) {
 
   std::error_code error;
   if (!std::filesystem::exists(fullPath, error)) return;
-  try {
-    const std::optional<Bytes> bytes = ScriptFileReader::Read(relativePath);
-    Debuger::Assert(bytes.has_value(), "Something wrong or Not exist Lua: {0}", relativePath);
+  std::shared_ptr<HotBytesLoader> loader;
+  bool deleted = false;
+  const auto check = [&] {
+    // The verdict is about the hot-update copy: when the search order reads the shipped copy
+    // instead (the in-app priority), those bytes say nothing about it and it is kept.
+    std::string foundPath;
+    if (KResourceModule::GetResourceFullPath(relativePath, false, foundPath, false) ==
+        KResourceModule::GetResourceFullPathType::InApp) {
+      return;
+    }
+    loader = HotBytesLoader::Load(relativePath, LoaderMode::Sync);
+    const SharedBytes bytes = loader->Bytes();
+    Debuger::Assert(!loader->IsError() && bytes != nullptr, "Something wrong or Not exist Lua: {0}",
+                    relativePath);
     if (IsCanR1Decrypt(*bytes, static_cast<int32_t>(bytes->size()))) {
       if (logs) engine::Debug::Log(Format("--- Vaild file OK:{0}\n", fullPath));
       return;
@@ -47,10 +60,23 @@ void Helper::CheckAndDeleteFile(const std::string& scriptName) {
     if (!std::filesystem::remove(fullPath)) {
       throw std::runtime_error("the file could not be deleted");
     }
+    deleted = true;
     if (logs) engine::Debug::Log(Format("--- Delete file OK:{0}\n", fullPath));
+  };
+  try {
+    check();
   } catch (const std::exception& failure) {
     engine::Debug::LogWarning(
         Format("--- Delete file failed:{0} {1} \n", fullPath, failure.what()));
+  }
+  // Given back however the check ended. The loader of a deleted copy is disposed at once:
+  // released, it would wait for its disposal and hand the deleted bytes to the script loader
+  // that asks for the same path next.
+  if (!loader) return;
+  if (deleted && loader->RefCount() == 1) {
+    loader->ForceDispose();
+  } else {
+    loader->Release();
   }
 }
 

@@ -12,11 +12,12 @@
 #include "core/helper/TextFormat.h"
 #include "core/lua/KEGUITools.h"
 #include "core/lua/ScriptBindingList.h"
-#include "core/lua/ScriptFileReader.h"
 #include "core/settings/AppDefine.h"
 #include "platform/engine/app/Debug.h"
 #include "platform/engine/app/SystemInfo.h"
 #include "resources/codecs/LzmaHelper.h"
+#include "resources/loaders/HotBytesLoader.h"
+#include "resources/loaders/KResourceModule.h"
 
 namespace orvessa {
 namespace {
@@ -107,9 +108,13 @@ std::string LuaModule::GetScriptPath(const std::string& name) {
 // --- loading and running ---
 
 Bytes LuaModule::LoadScriptBytes(const std::string& scriptPath) {
-  std::optional<Bytes> bytes = ScriptFileReader::Read(scriptPath);
-  Debuger::Assert(bytes.has_value(), "Something wrong or Not exist Lua: {0}", scriptPath);
-  return std::move(*bytes);
+  const std::shared_ptr<HotBytesLoader> loader = HotBytesLoader::Load(scriptPath, LoaderMode::Sync);
+  const SharedBytes bytes = loader->Bytes();
+  // Given back before the check, so a missing script leaves no loader behind.
+  loader->Release();
+  Debuger::Assert(!loader->IsError() && bytes != nullptr, "Something wrong or Not exist Lua: {0}",
+                  scriptPath);
+  return *bytes;
 }
 
 Bytes LuaModule::LoadTextFile(const std::string& moduleName) {
@@ -124,19 +129,25 @@ lua::Value LuaModule::CallScript(const std::string& moduleName) {
 engine::Routine LuaModule::CallScriptAsync(std::string moduleName, bool needImport,
                                            std::function<void(const lua::Value&)> update) {
   const std::string scriptPath = GetScriptPath(FormatLuaModuleName(moduleName));
-  // The bytes arrive on the next frame, as from the resource layer's asynchronous load;
-  // meanwhile the caller's progress action is told that nothing is there yet.
-  if (update) update(lua::Value());
-  co_yield engine::Yield::NextFrame();
-  std::optional<Bytes> bytes = ScriptFileReader::Read(scriptPath);
-  Debuger::Assert(bytes.has_value(), "Something wrong or Not exist Lua: {0}", scriptPath);
-  lua::Value result = ExecuteScript(std::move(*bytes), scriptPath);
+  const std::shared_ptr<HotBytesLoader> loader =
+      HotBytesLoader::Load(scriptPath, LoaderMode::Async);
+  // Each frame without the bytes, the caller's progress action hears that nothing is there yet.
+  while (!loader->IsCompleted()) {
+    if (update) update(lua::Value());
+    auto frame = engine::Yield::NextFrame();
+    co_yield std::move(frame);
+  }
+  const SharedBytes bytes = loader->Bytes();
+  loader->Release();
+  Debuger::Assert(!loader->IsError() && bytes != nullptr, "Something wrong or Not exist Lua: {0}",
+                  scriptPath);
+  lua::Value result = ExecuteScript(*bytes, scriptPath);
   if (needImport && CacheMode) importCache_[moduleName] = std::move(result);
 }
 
 bool LuaModule::HasScript(const std::string& name) {
   // The editor's scripts and a device's shipped scripts both sit below the in-app root here.
-  return ScriptFileReader::IsStreamingAssetsExists(GetScriptPath(name));
+  return KResourceModule::IsStreamingAssetsExists(GetScriptPath(name));
 }
 
 LuaModule::ScriptCompression LuaModule::CompressMode() {

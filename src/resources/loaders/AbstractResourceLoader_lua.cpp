@@ -3,6 +3,7 @@
 #include <string>
 #include <variant>
 
+#include "platform/http/Download.h"
 #include "platform/lua/EnumTable.h"
 #include "platform/lua/Lua.h"
 #include "resources/ResourcesSubsystem.h"
@@ -23,7 +24,8 @@ void PushLoaderResult(lua_State* L, const LoaderResult& result) {
           lua::Stack<SharedBytes>::Push(L, held);
         } else if constexpr (std::is_same_v<Held, std::string>) {
           lua::Stack<std::string>::Push(L, held);
-        } else if constexpr (std::is_same_v<Held, std::shared_ptr<AbstractResourceLoader>>) {
+        } else if constexpr (std::is_same_v<Held, std::shared_ptr<AbstractResourceLoader>> ||
+                             std::is_same_v<Held, std::shared_ptr<engine::http::Download>>) {
           lua::PushShared(L, held);
         } else {
           lua_pushnil(L);

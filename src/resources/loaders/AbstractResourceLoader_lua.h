@@ -16,11 +16,15 @@
 // BindLoaderMembers.
 template <>
 struct lua::SharedClass<orvessa::AbstractResourceLoader> : std::true_type {};
+// The download object a download loader finishes with (its class table is bound with
+// KWWWLoader's).
+template <>
+struct lua::SharedClass<engine::http::Download> : std::true_type {};
 
 namespace orvessa {
 
 // Pushes what a loader finished with: nil, the engine object, the bytes as a string, the text,
-// or the loader or download object.
+// the loader, or the download object.
 void PushLoaderResult(lua_State* L, const LoaderResult& result);
 
 // Binds the members every loader has on the class table of loader class T.

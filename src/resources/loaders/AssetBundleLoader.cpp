@@ -29,8 +29,6 @@ bool StillLoading(const std::shared_ptr<Loader>& loader) {
 
 }  // namespace
 
-AssetBundleLoader::AssetBundleLoader() : currentId_(instance_++) {}
-
 std::shared_ptr<AssetBundleLoader> AssetBundleLoader::Load(const std::string& url,
                                                            const LoaderDelgate& callback,
                                                            LoaderMode mode) {
@@ -112,7 +110,13 @@ void AssetBundleLoader::ResetStatics() {
 }
 
 void AssetBundleLoader::Init(const std::string& url, LoaderInitArgs args) {
-  PreLoadManifest(false);
+  try {
+    PreLoadManifest(false);
+  } catch (const AssertFailedException&) {
+    // Logged by the assertion. Raised out of here it would leave this loader in its table
+    // never started, answering every later request for the url with a load that never ends;
+    // instead the bundle loads without dependencies.
+  }
   AbstractResourceLoader::Init(url, args);
   loaderMode_ = InitArg<LoaderMode>(args, 0, LoaderMode::Async);
   relativeResourceUrl_ = url;

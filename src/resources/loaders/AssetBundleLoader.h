@@ -29,8 +29,6 @@ class AssetBundleLoader : public AbstractResourceLoader {
   ORVESSA_RESOURCE_LOADER(AssetBundleLoader)
 
  public:
-  AssetBundleLoader();
-
   // The shared loader of the bundle `url` (lower-cased first: letter case never makes a
   // second loader), file name relative to the platform's bundles folder, extension included.
   static std::shared_ptr<AssetBundleLoader> Load(const std::string& url,
@@ -89,7 +87,8 @@ class AssetBundleLoader : public AbstractResourceLoader {
   std::string relativeResourceUrl_;
   std::vector<engine::Ref<engine::Object>> loadedAssets_;
   std::shared_ptr<NormalBundleLoader> bdLoader_;
-  int32_t currentId_ = 0;
+  // Taken from the counter as the loader is made.
+  int32_t currentId_ = instance_++;
   LoaderMode loaderMode_ = LoaderMode::Async;
   std::vector<std::shared_ptr<AssetBundleLoader>> depLoaders_;
 };

@@ -29,6 +29,7 @@ void RegisterAssetBundleLoader(lua::LuaState& state) {
       .Property("RelativeResourceUrl",
                 [](const Loader& loader) { return loader.RelativeResourceUrl(); })
       .Property("currentId", [](const Loader& loader) { return loader.CurrentId(); })
+      .Method("CurrentId", [](const Loader& loader) { return loader.CurrentId(); })
       .Property("Mode", [](const Loader& loader) { return loader.Mode(); })
       .Method("ToString", [](const Loader& loader) { return loader.ToString(); })
       .StaticField("instance", [] { return Loader::InstanceCount(); })
@@ -36,6 +37,12 @@ void RegisterAssetBundleLoader(lua::LuaState& state) {
                    [] { return Loader::HasPreloadAssetBundleManifest(); })
       .StaticField("_mainAssetBundle", [] { return Loader::MainAssetBundle(); })
       .StaticField("_assetBundleManifest", [] { return Loader::AssetBundleManifest(); })
+      // The same state under the accessors' names.
+      .Static("InstanceCount", &Loader::InstanceCount)
+      .Static("HasPreloadAssetBundleManifest", &Loader::HasPreloadAssetBundleManifest)
+      .Static("MainAssetBundle", &Loader::MainAssetBundle)
+      .Static("AssetBundleManifest", &Loader::AssetBundleManifest)
+      .StaticField("kTypeName", [] { return std::string(Loader::kTypeName); })
       .Static("ResetStatics", &Loader::ResetStatics);
 }
 

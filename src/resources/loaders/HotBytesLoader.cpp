@@ -9,6 +9,7 @@
 #include "core/settings/AppDefine.h"
 #include "platform/engine/app/Application.h"
 #include "platform/engine/app/Debug.h"
+#include "platform/engine/app/PackageReader.h"
 #include "platform/http/Download.h"
 #include "resources/loaders/KResourceModule.h"
 #include "resources/loaders/KWWWLoader.h"
@@ -77,12 +78,19 @@ void HotBytesLoader::Init(const std::string& url, LoaderInitArgs args) {
     FinishWith(LoadSync(url));
     return;
   }
-  if (KResourceModule::GetResourceFullPath(url, true, fullUrl_, true) == PathType::Invalid) {
+  const PathType found = KResourceModule::GetResourceFullPath(url, true, fullUrl_, true);
+  if (found == PathType::Invalid) {
     ReportNotFound(url);
     FinishWith(nullptr);
     return;
   }
   if (AppDefine::LogRes > 0) Log::Info("-- Load use www {0}\n    {1}", url, fullUrl_);
+  // The shipped copy inside a mobile package is read at once through the package reader.
+  if (found == PathType::InApp && !engine::Application::IsEditor() &&
+      engine::PackageReader::IsEnabled()) {
+    FinishWith(Share(KResourceModule::LoadSyncFromStreamingAssets(url)));
+    return;
+  }
   wwwLoader_ = KWWWLoader::Load(fullUrl_);
   KResourceModule::StartLoaderRoutine(
       DownloadRoutine(std::static_pointer_cast<HotBytesLoader>(shared_from_this())));

@@ -17,6 +17,7 @@ void RegisterHotBytesLoader(lua::LuaState& state) {
   BindLoaderMembers(binder)
       .Static("Load", &Loader::Load)
       .Static("LoadSync", &Loader::LoadSync)
+      .StaticField("kTypeName", [] { return std::string(Loader::kTypeName); })
       .Property("Bytes", [](const Loader& loader) { return loader.Bytes(); })
       .Property("Mode", [](const Loader& loader) { return loader.Mode(); })
       .Property("FullUrl", [](const Loader& loader) { return loader.FullUrl(); });

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "platform/http/Download.h"
 #include "platform/lua/Lua.h"
 #include "resources/ResourcesSubsystem.h"
 #include "resources/loaders/AbstractResourceLoader_lua.h"
@@ -11,6 +12,22 @@ struct lua::SharedClass<orvessa::KWWWLoader> : std::true_type {};
 namespace orvessa {
 
 void RegisterKWWWLoader(lua::LuaState& state) {
+  using engine::http::Download;
+  // The content crosses as a Lua string.
+  lua::SharedClassBinder<Download>(state, "Download")
+      .Property("Url", [](const Download& www) { return www.Url(); })
+      .Property("Error", [](const Download& www) { return www.Error(); })
+      .Property(
+          "Bytes",
+          [](const Download& www) { return std::string(www.Bytes().begin(), www.Bytes().end()); })
+      .Property("Text", [](const Download& www) { return www.Text(); })
+      .Property("IsDone", [](const Download& www) { return www.IsDone(); })
+      .Property("Progress", [](const Download& www) { return www.Progress(); })
+      .Property("BytesDownloaded",
+                [](const Download& www) { return static_cast<int64_t>(www.BytesDownloaded()); })
+      .Property("IsDisposed", [](const Download& www) { return www.IsDisposed(); })
+      .Method("Dispose", [](Download& www) { www.Dispose(); });
+
   using Loader = KWWWLoader;
   lua::SharedClassBinder<Loader> binder(state, "KWWWLoader");
   BindLoaderMembers(binder)
@@ -20,7 +37,10 @@ void RegisterKWWWLoader(lua::LuaState& state) {
             return Loader::Load(url, callback);
           })
       .StaticField("MAX_WWW_COUNT", [] { return Loader::MAX_WWW_COUNT; })
-      .StaticField("WWWLoadingCount", [] { return Loader::WWWLoadingCount; })
+      .StaticField(
+          "WWWLoadingCount", [] { return Loader::WWWLoadingCount; },
+          [](int32_t count) { Loader::WWWLoadingCount = count; })
+      .StaticField("kTypeName", [] { return std::string(Loader::kTypeName); })
       .Property("BeginLoadTime", [](const Loader& loader) { return loader.BeginLoadTime(); })
       .Property("FinishLoadTime", [](const Loader& loader) { return loader.FinishLoadTime(); })
       .Property("Www", [](const Loader& loader) { return LoaderResult(loader.Www()); })

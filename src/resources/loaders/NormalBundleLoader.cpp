@@ -8,6 +8,7 @@
 #include "core/settings/AppDefine.h"
 #include "platform/engine/app/Application.h"
 #include "platform/engine/app/Debug.h"
+#include "platform/engine/app/PackageReader.h"
 #include "platform/engine/routine/Routine.h"
 #include "resources/loaders/KResourceModule.h"
 
@@ -40,8 +41,16 @@ std::shared_ptr<NormalBundleLoader> NormalBundleLoader::Load(const std::string& 
 
 engine::AssetBundle* NormalBundleLoader::LoadSync(const std::string& url) {
   std::string fullPath;
-  if (Resolve(url, fullPath) == KResourceModule::GetResourceFullPathType::Invalid) return nullptr;
+  const auto found = Resolve(url, fullPath);
+  if (found == KResourceModule::GetResourceFullPathType::Invalid) return nullptr;
   if (AppDefine::LogRes > 2) engine::Debug::Log("-- LoadSync " + fullPath + "\n");
+  if (found == KResourceModule::GetResourceFullPathType::InApp) {
+    if (engine::Application::IsEditor()) {
+      return engine::AssetBundle::LoadFromFile(KResourceModule::ProductPathWithoutFileProtocol() +
+                                               url);
+    }
+    if (engine::PackageReader::IsEnabled()) return engine::PackageReader::LoadBundle(url);
+  }
   return engine::AssetBundle::LoadFromFile(fullPath);
 }
 
@@ -59,7 +68,8 @@ void NormalBundleLoader::Init(const std::string& url, LoaderInitArgs args) {
     return;
   }
   std::string fullPath;
-  if (Resolve(url, fullPath) == KResourceModule::GetResourceFullPathType::Invalid) {
+  const auto found = Resolve(url, fullPath);
+  if (found == KResourceModule::GetResourceFullPathType::Invalid) {
     OnFinish(nullptr);
     return;
   }
@@ -68,7 +78,11 @@ void NormalBundleLoader::Init(const std::string& url, LoaderInitArgs args) {
     OnFinish(nullptr);
     return;
   }
-  auto request = engine::AssetBundle::LoadFromFileAsync(fullPath);
+  // The shipped copy of a mobile package is read from inside the package by its relative url.
+  const bool inPackage = found == KResourceModule::GetResourceFullPathType::InApp &&
+                         engine::PackageReader::IsEnabled();
+  auto request = inPackage ? engine::PackageReader::LoadBundleAsync(url)
+                           : engine::AssetBundle::LoadFromFileAsync(fullPath);
   request->activateWhenLoaded = true;
   KResourceModule::StartLoaderRoutine(OpenRoutine(
       std::static_pointer_cast<NormalBundleLoader>(shared_from_this()), std::move(request)));

@@ -16,6 +16,7 @@ void RegisterNormalBundleLoader(lua::LuaState& state) {
   BindLoaderMembers(binder)
       .Static("Load", &Loader::Load)
       .Static("LoadSync", &Loader::LoadSync)
+      .StaticField("kTypeName", [] { return std::string(Loader::kTypeName); })
       .Property("Bundle", [](const Loader& loader) { return loader.Bundle(); })
       .Property("Mode", [](const Loader& loader) { return loader.Mode(); });
 }

@@ -11,10 +11,13 @@
 #include "platform/engine/serial/SceneFile.h"
 #include "platform/engine/time/Time.h"
 #include "resources/codecs/CodecTestSupport.h"
+#include "support/LoaderStateReset.h"
 
 namespace entry_testing {
 
 EntryFixture::EntryFixture() {
+  // The start-up reads its scripts through the shared byte loaders, over this test's folders.
+  testing_support::ForgetLoaderState();
   orvessa::app::RegisterSubsystems();
   orvessa::AppEngine::RenderWatcher.reset();
   // The Lua host's module init runs the entry script "Init" and the game start the launcher:
@@ -29,6 +32,7 @@ EntryFixture::EntryFixture() {
 }
 
 EntryFixture::~EntryFixture() {
+  testing_support::ForgetLoaderState();
   orvessa::AppEngine::RenderWatcher.reset();
   engine::Resources::SetFolder("");
   orvessa::AppEngine::PreloadConfigs(true);

@@ -12,6 +12,10 @@
 #include "resources/codecs/CodecError.h"
 #include "resources/codecs/CodecTestSupport.h"
 #include "resources/codecs/LzmaHelper.h"
+#include "resources/loaders/AbstractResourceLoader.h"
+#include "resources/loaders/HotBytesLoader.h"
+#include "resources/loaders/KResourceModule.h"
+#include "support/LoaderStateReset.h"
 #include "support/LogCapture.h"
 #include "support/PlayerFixture.h"
 #include "support/ScopedSettings.h"
@@ -143,15 +147,23 @@ TEST_F(R1DecryptTest, MissingOrBrokenKeyIsACryptographicError) {
 
 // --- the launcher check and the enciphered-script digests ---
 
+std::string TextOf(const orvessa::SharedBytes& bytes) {
+  return bytes ? std::string(bytes->begin(), bytes->end()) : std::string("<null>");
+}
+
 class R1LauncherCheckTest : public testing_support::PlayerFixture {
  protected:
   R1LauncherCheckTest() {
+    // The check reads through the shared byte loaders and the resource roots: none from an
+    // earlier test may answer for this one's folders.
+    testing_support::ForgetLoaderState();
     engine::Resources::SetFolder((Folder() / "resources").string());
     fs::create_directories(Folder() / "resources");
     std::ofstream(Folder() / "resources" / "AppConfigs.txt") << "[Larkspan.Lua]\nLuaPath = Lua\n";
     orvessa::EngineConfigs::PreloadConfigs(true);
   }
   ~R1LauncherCheckTest() override {
+    testing_support::ForgetLoaderState();
     engine::Resources::SetFolder("");
     orvessa::EngineConfigs::PreloadConfigs(true);
   }
@@ -193,6 +205,33 @@ TEST_F(R1LauncherCheckTest, DeletesACopyThatDoesNotDecipher) {
     EXPECT_FALSE(fs::exists(LauncherCopy()));
     EXPECT_TRUE(log_.Warnings().empty());
   }
+}
+
+TEST_F(R1LauncherCheckTest, ACopyTheSearchOrderDoesNotReadIsNotJudged) {
+  // Under the in-app priority the shipped copy is what the byte loader reads: its bytes say
+  // nothing about the hot-update copy, which stays.
+  WriteLauncher(ReadFixture("plain.lua"));
+  const fs::path shipped =
+      fs::path(engine::Application::StreamingAssetsPath()) / "Lua" / "Launcher.lua.bytes";
+  fs::create_directories(shipped.parent_path());
+  std::ofstream(shipped) << "shipped";
+  orvessa::KResourceModule::ResourcePathPriorityType =
+      orvessa::KResourcePathPriorityType::InAppPathPriority;
+  Helper::CheckAndDeleteFile("Launcher");
+  EXPECT_TRUE(fs::exists(LauncherCopy()));
+
+  orvessa::KResourceModule::ResourcePathPriorityType =
+      orvessa::KResourcePathPriorityType::PersistentDataPathPriority;
+  Helper::CheckAndDeleteFile("Launcher");
+  EXPECT_FALSE(fs::exists(LauncherCopy()));
+  // The loader of the deleted copy is gone at once: the next read of the path finds the
+  // shipped copy, not the deleted bytes.
+  EXPECT_EQ(orvessa::AbstractResourceLoader::UnUsesLoaderCount(), 0);
+  EXPECT_EQ(orvessa::AbstractResourceLoader::GetCount<orvessa::HotBytesLoader>(), 0);
+  EXPECT_EQ(
+      TextOf(orvessa::HotBytesLoader::Load("Lua/Launcher.lua.bytes", orvessa::LoaderMode::Sync)
+                 ->Bytes()),
+      "shipped");
 }
 
 TEST_F(R1LauncherCheckTest, FailuresEndAsAWarningAndTheFileStays) {

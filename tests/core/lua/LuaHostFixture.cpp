@@ -11,6 +11,8 @@
 #include "platform/engine/core/SceneManager.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/lua/Lua.h"
+#include "resources/loaders/KResourceModule.h"
+#include "support/LoaderStateReset.h"
 
 namespace lua_host_testing {
 
@@ -19,12 +21,15 @@ using orvessa::EngineConfigs;
 using orvessa::LuaModule;
 
 LuaHostFixture::LuaHostFixture() {
+  // Scripts are read through the shared byte loaders, over this test's folders.
+  testing_support::ForgetLoaderState();
   engine::Resources::SetFolder(Settings().string());
   Configure();
 }
 
 LuaHostFixture::~LuaHostFixture() {
   module_.reset();
+  testing_support::ForgetLoaderState();
   // Back to the built-in configuration and a host that is not the editor.
   engine::Application::Reset();
   engine::Resources::SetFolder("");
@@ -64,6 +69,8 @@ void LuaHostFixture::BecomeEditorHost() {
   // The editor reads the game's configuration from the data folder's Resources, which is
   // where Configure writes it; reloading it also works the editor-host flag out afresh.
   EngineConfigs::PreloadConfigs(true);
+  // The resource roots are the editor's from now on.
+  orvessa::KResourceModule::ResetStatics();
 }
 
 fs::path LuaHostFixture::Root(Copy where) const {

@@ -18,6 +18,14 @@ class LuaModule : public lua_host_testing::LuaHostFixture {
     WriteScript(moduleName, "runs = (runs or 0) + 1\n" + result);
   }
   void StepInit() { ASSERT_TRUE(Module().Init().RunToEnd(10)); }
+  // Steps a routine once per frame, as the player would, until it ends.
+  bool RunOverFrames(engine::Routine routine, int maxFrames = 20) {
+    for (int frame = 0; frame < maxFrames && !routine.Done(); ++frame) {
+      routine.Step();
+      Step();
+    }
+    return routine.Done();
+  }
 };
 
 TEST_F(LuaModule, ModuleNamesAndFileBases) {
@@ -60,6 +68,8 @@ TEST_F(LuaModule, ScriptPathOnADeviceAndInTheEditorHost) {
 TEST_F(LuaModule, EditorHostRunsItsOwnLauncher) {
   WriteFile("Lua/Launcher.lua.bytes", "return 'device'");
   WriteFile("Lua/Test/Launcher.lua", "return 'development'");
+  // The editor reads the application's copy from the product folder of its configuration.
+  Configure("[Corvane]\nProductRelPath=streaming\n");
   BecomeEditorHost();
   EXPECT_EQ(Module().CallScript("Launcher").AsString(), "development");
 }
@@ -108,12 +118,13 @@ TEST_F(LuaModule, AsyncCallReportsWhileWaitingAndImportsOnRequest) {
     EXPECT_TRUE(v.IsNil());
     ++waits;
   });
-  ASSERT_TRUE(load.RunToEnd(10));
-  EXPECT_GE(waits, 1);
+  // The file is read over several frames; the action hears of each one.
+  ASSERT_TRUE(RunOverFrames(std::move(load)));
+  EXPECT_GE(waits, 2);
   EXPECT_EQ(Module().Import("Preload.Big").AsString(), "loaded");
   EXPECT_EQ(Runs(), 1);
 
-  ASSERT_TRUE(Module().CallScriptAsync("Preload/Big", false).RunToEnd(10));
+  ASSERT_TRUE(RunOverFrames(Module().CallScriptAsync("Preload/Big", false)));
   Module().Import("Preload/Big");
   EXPECT_EQ(Runs(), 3);
 }

@@ -14,6 +14,7 @@
 #include "resources/codecs/CodecError.h"
 #include "resources/codecs/CodecTestSupport.h"
 #include "resources/codecs/LzmaHelper.h"
+#include "resources/loaders/KResourceModule.h"
 
 using lua_host_testing::Copy;
 using orvessa::AppDefine;
@@ -56,6 +57,8 @@ Bytes TextBytes(const std::string& text) {
 TEST_F(ScriptLoader, HotUpdateCopyComesBeforeTheShippedOne) {
   WriteScript("UI/Login", "return 'shipped'");
   EXPECT_EQ(RunText("UI.Login"), "shipped");
+  // The released byte loader goes with the next collection; until then it answers for the path.
+  orvessa::KResourceModule::Collect();
   WriteScript("UI/Login", "return 'updated'", Copy::Persistent);
   EXPECT_EQ(RunText("UI/Login.lua"), "updated");
   // Only the application's own copy counts for HasScript.

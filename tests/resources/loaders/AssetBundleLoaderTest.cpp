@@ -284,9 +284,20 @@ TEST_F(AssetBundleLoaderTest, AForcedManifestReloadReadsTheHotUpdateCopy) {
   EXPECT_EQ(AbstractResourceLoader::GetCount<orvessa::HotBytesLoader>(), 0);
 }
 
-TEST_F(AssetBundleLoaderTest, AMissingManifestFailsTheAssertion) {
-  EXPECT_THROW(AssetBundleLoader::PreLoadManifest(false), orvessa::AssertFailedException);
+TEST_F(AssetBundleLoaderTest, AMissingManifestFailsTheAssertionAndLoadsStillEnd) {
+  Pack({{"a", {}}});
+  fs::remove(BundlesFolder(loader_test::BundleRoot::Streaming) / Platform());
+  testing_support::LogCapture log;
+  // A load reports the assertion and opens the bundle without dependencies.
+  for (int request = 0; request < 2; ++request) {
+    Calls calls;
+    const auto a = AssetBundleLoader::Load(File("a"), calls.Callback(), LoaderMode::Async);
+    ASSERT_TRUE(StepUntil([&] { return a->IsCompleted(); }));
+    EXPECT_EQ(calls.ok, std::vector<bool>{true});
+  }
+  EXPECT_EQ(log.CountContaining("Assert Failed! manifest bundle not loaded"), 1);
   EXPECT_TRUE(AssetBundleLoader::HasPreloadAssetBundleManifest());
+  EXPECT_THROW(AssetBundleLoader::PreLoadManifest(true), orvessa::AssertFailedException);
 }
 
 }  // namespace

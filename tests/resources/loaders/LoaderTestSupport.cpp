@@ -9,9 +9,8 @@
 #include "core/entry/EngineConfigs.h"
 #include "platform/engine/app/Application.h"
 #include "resources/loaders/AbstractResourceLoader.h"
-#include "resources/loaders/AssetBundleLoader.h"
 #include "resources/loaders/KResourceModule.h"
-#include "resources/loaders/KWWWLoader.h"
+#include "support/LoaderStateReset.h"
 
 namespace loader_test {
 
@@ -26,10 +25,7 @@ LoaderFixture::~LoaderFixture() {
 }
 
 void LoaderFixture::ResetLoaderState() {
-  orvessa::KWWWLoader::ResetStatics();
-  orvessa::AssetBundleLoader::ResetStatics();
-  orvessa::AbstractResourceLoader::ResetStatics();
-  orvessa::KResourceModule::ResetStatics();
+  testing_support::ForgetLoaderState();
   orvessa::EngineConfigs::PreloadConfigs(true);
 }
 
