@@ -55,13 +55,11 @@ lua::SharedClassBinder<T>& BindLoaderMembers(lua::SharedClassBinder<T>& binder) 
       // The two events read as whether a handler is set; a function (or nil) sets them.
       .Property(
           "DisposeEvent", [](const T& loader) { return static_cast<bool>(loader.DisposeEvent); },
-          [](T& loader, std::function<void()> handler) {
-            loader.DisposeEvent = std::move(handler);
-          })
+          [](T& loader, const std::function<void()>& handler) { loader.DisposeEvent = handler; })
       .Property(
           "SetDescEvent", [](const T& loader) { return static_cast<bool>(loader.SetDescEvent); },
-          [](T& loader, std::function<void(const std::string&)> handler) {
-            loader.SetDescEvent = std::move(handler);
+          [](T& loader, const std::function<void(const std::string&)>& handler) {
+            loader.SetDescEvent = handler;
           })
       .Method("AddCallback",
               [](T& loader, const LoaderDelgate& callback) { loader.AddCallback(callback); })
@@ -69,6 +67,10 @@ lua::SharedClassBinder<T>& BindLoaderMembers(lua::SharedClassBinder<T>& binder) 
           "Release", [](T& loader) { static_cast<Base&>(loader).Release(); },
           [](T& loader, bool now) { loader.Release(now); })
       .Method("ForceDispose", [](T& loader) { loader.ForceDispose(); });
+  // A concrete loader class also shows its type name, as the loader tables key it.
+  if constexpr (requires { T::kTypeName; }) {
+    binder.StaticField("kTypeName", [] { return std::string(T::kTypeName); });
+  }
   return binder;
 }
 

@@ -29,7 +29,9 @@ void RegisterLoaderAgent(lua::LuaState& state) {
           })
       .Method("Push", &LoaderAgent::Push)
       .Method("GetSprite", &LoaderAgent::GetSprite)
-      .Property("loaderNum", [](const LoaderAgent& agent) { return agent.LoaderNum(); });
+      // The count under the field's name, and under its reader's.
+      .Property("loaderNum", [](const LoaderAgent& agent) { return agent.LoaderNum(); })
+      .Method("LoaderNum", &LoaderAgent::LoaderNum);
 }
 
 }  // namespace orvessa

@@ -70,20 +70,19 @@ engine::Routine SceneLoader::AddRoutine(std::shared_ptr<SceneLoader> self) {
   Debuger::Assert(self->assetFileBridge_->Asset() != nullptr,
                   "[SceneLoader]The scene bundle gave no scene: " + self->sceneUrl_);
 
-  bool added = false;
+  engine::Scene added;
   if (self->mode_ == LoaderMode::Sync) {
-    added = engine::SceneManager::LoadScene(self->sceneName_, engine::LoadSceneMode::Additive)
-                .IsValid();
+    added = engine::SceneManager::LoadScene(self->sceneName_, engine::LoadSceneMode::Additive);
   } else {
     const std::shared_ptr<engine::AsyncOperation> adding =
         engine::SceneManager::LoadSceneAsync(self->sceneName_, engine::LoadSceneMode::Additive);
     if (adding) {
       auto wait = engine::Yield::Until(adding);
       co_yield std::move(wait);
-      added = engine::SceneManager::GetSceneByName(self->sceneName_).IsValid();
+      added = engine::SceneManager::GetSceneByName(self->sceneName_);
     }
   }
-  if (!added) {
+  if (!added.IsValid()) {
     // The bundle opened but its scene could not be added (logged by the scene service): a
     // failure, not a loaded scene.
     Log::Error("[SceneLoader]Scene {0} could not be added: {1}", self->sceneName_, self->sceneUrl_);
@@ -91,18 +90,24 @@ engine::Routine SceneLoader::AddRoutine(std::shared_ptr<SceneLoader> self) {
     self->OnFinish(nullptr);
     co_return;
   }
+  self->addedScene_ = added;
 
   for (int i = 0; i < 2; ++i) {
     auto endOfFrame = engine::Yield::EndOfFrame();
     co_yield std::move(endOfFrame);
   }
   self->OnFinish(self->assetFileBridge_);
+  // Disposed before it completed (no DoDispose ran then): the scene stays, but the scene
+  // bundle is given back here rather than held for ever.
+  if (self->IsDisposedFinished()) self->ReleaseAssetFileBridge();
 }
 
 void SceneLoader::DoDispose() {
   ReleaseAssetFileBridge();
+  if (!addedScene_.IsValid()) return;  // nothing added, or removed by someone else already
   std::shared_ptr<engine::AsyncOperation> removal =
-      engine::SceneManager::UnloadSceneAsync(sceneName_);
+      engine::SceneManager::UnloadSceneAsync(addedScene_);
+  addedScene_ = engine::Scene();
   if (!removal) return;  // the scene service said why it cannot remove the scene
   KResourceModule::StartLoaderRoutine(CleanUpRoutine(std::move(removal), sceneName_));
 }

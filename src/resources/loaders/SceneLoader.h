@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/engine/core/Scene.h"
 #include "platform/engine/routine/Routine.h"
 #include "resources/loaders/AbstractResourceLoader.h"
 #include "resources/loaders/AssetFileLoader.h"
@@ -44,6 +45,8 @@ class SceneLoader : public AbstractResourceLoader {
   LoaderMode mode_ = LoaderMode::Async;
   std::string sceneUrl_;
   std::string sceneName_;
+  // The scene this loader added; a loader that added nothing removes nothing when disposed.
+  engine::Scene addedScene_;
 };
 
 }  // namespace orvessa

@@ -48,12 +48,6 @@ class AssetFileLoaderTest : public loader_test::AssetLoaderFixture {
                                               AssetBundleLoader::kTypeName);
   }
 
-  // Disposes every released loader, and the loaders those release in turn.
-  static void CollectAll() {
-    while (AbstractResourceLoader::DoGarbageCollect() > 0) {
-    }
-  }
-
   bool packed_ = false;
 };
 

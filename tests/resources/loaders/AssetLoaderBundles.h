@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/lua/Lua.h"
 #include "resources/loaders/LoaderTestSupport.h"
 
 namespace loader_test {
@@ -14,6 +15,8 @@ namespace loader_test {
 //   ui/icons.atlas.json          an atlas "Icons" with the sprites "Star" and "Moon"
 //   ui/misnamed.txt              a bundle whose one asset has another name
 //   scenes/battle                a bundle of the scene "battle" (roots "BattleRoot", "Camp")
+//   scenes/broken                a bundle of a scene whose data the scene service refuses
+// Scripts run in the one Lua host, with every subsystem's bindings.
 class AssetLoaderFixture : public LoaderFixture {
  protected:
   AssetLoaderFixture();
@@ -21,6 +24,12 @@ class AssetLoaderFixture : public LoaderFixture {
 
   // Packs the bundles above; false (and a test failure) when the packer fails.
   bool PackAssetBundles();
+
+  // The Lua host's state, and one of its globals.
+  static lua::LuaState& Lua();
+  static lua::Value Global(const std::string& name) { return Lua().GetGlobal(name); }
+  // Disposes every released loader, and the loaders those release in turn.
+  static void CollectAll();
 };
 
 }  // namespace loader_test

@@ -35,11 +35,6 @@ class InstancedAssetLoadersTest : public loader_test::AssetLoaderFixture {
   InstancedAssetLoadersTest() { packed_ = PackAssetBundles(); }
   ~InstancedAssetLoadersTest() override { KResourceModule::ApplicationIsQuitting = false; }
 
-  static void CollectAll() {
-    while (AbstractResourceLoader::DoGarbageCollect() > 0) {
-    }
-  }
-
   bool packed_ = false;
 };
 

@@ -2,10 +2,8 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
-#include "app/Subsystems.h"
-#include "core/lua/LuaModule.h"
-#include "core/lua/ScriptBindingList.h"
 #include "core/settings/AppDefine.h"
 #include "platform/engine/core/Scene.h"
 #include "platform/engine/core/SceneManager.h"
@@ -22,30 +20,15 @@ namespace {
 using orvessa::AbstractResourceLoader;
 using orvessa::AssetFileLoader;
 using orvessa::LoaderMode;
-using orvessa::LuaModule;
 using orvessa::SceneLoader;
 
 // Scene bundles packed by the real packer, loaded additively beside the running scene; the
 // scripts run in the one Lua host.
 class SceneLoaderTest : public loader_test::AssetLoaderFixture {
  protected:
-  SceneLoaderTest() {
-    orvessa::app::RegisterSubsystems();
-    orvessa::ScriptBindingList::Shared().InstallInto(Lua());
-    packed_ = PackAssetBundles();
-  }
-  ~SceneLoaderTest() override {
-    lua::LuaState& state = Lua();
-    if (state.IsOpen()) {
-      testing_support::RunChunk(state, "collectgarbage('restart') sceneDone = nil collected = nil");
-      LuaModule::Instance()->ClearAllCache();
-      LuaModule::Instance()->GC();
-    }
-  }
+  SceneLoaderTest() { packed_ = PackAssetBundles(); }
 
-  static lua::LuaState& Lua() { return LuaStateOf(*LuaModule::Instance()); }
   static bool BattleLoaded() { return engine::SceneManager::GetSceneByName("battle").IsValid(); }
-  static lua::Value Global(const std::string& name) { return Lua().GetGlobal(name); }
 
   bool packed_ = false;
 };
@@ -115,46 +98,77 @@ TEST_F(SceneLoaderTest, DisposingTheLoaderRemovesTheSceneAndThenCollectsBothHeap
   EXPECT_EQ(AbstractResourceLoader::GetCount<SceneLoader>(), 0);
 }
 
-TEST_F(SceneLoaderTest, AMissingSceneBundleAnswersFalseAndAddsNothing) {
+TEST_F(SceneLoaderTest, AMissingOrBrokenSceneBundleAnswersFalseAndAddsNothing) {
   ASSERT_TRUE(packed_);
-  for (LoaderMode mode : {LoaderMode::Sync, LoaderMode::Async}) {
-    int calls = 0;
-    bool ok = true;
-    const auto loader = SceneLoader::Load(
-        "scenes/nowhere",
-        [&](bool isOk) {
-          ++calls;
-          ok = isOk;
-        },
-        mode);
-    StepFrames(5);
-    EXPECT_EQ(calls, 1);
-    EXPECT_FALSE(ok);
-    EXPECT_FALSE(engine::SceneManager::GetSceneByName("nowhere").IsValid());
-    EXPECT_TRUE(
-        log_.Contains("[SceneLoader]Load SceneLoader Failed(Error) when Finished: scenes/nowhere"));
-    loader->Release();
-    StepFrames(3);
+  struct Case {
+    std::string url;
+    std::string scene;
+    std::string error;
+  };
+  const std::vector<Case> cases = {
+      {"scenes/nowhere", "nowhere",
+       "[SceneLoader]Load SceneLoader Failed(Error) when Finished: scenes/nowhere"},
+      {"scenes/broken", "broken", "[SceneLoader]Scene broken could not be added: scenes/broken"},
+  };
+  for (const Case& c : cases) {
+    for (LoaderMode mode : {LoaderMode::Sync, LoaderMode::Async}) {
+      log_.Clear();
+      int calls = 0;
+      bool ok = true;
+      const auto loader = SceneLoader::Load(
+          c.url,
+          [&](bool isOk) {
+            ++calls;
+            ok = isOk;
+          },
+          mode);
+      StepFrames(20);
+      EXPECT_EQ(calls, 1) << c.url;
+      EXPECT_FALSE(ok) << c.url;
+      EXPECT_FALSE(loader->IsSuccess()) << c.url;
+      EXPECT_FALSE(engine::SceneManager::GetSceneByName(c.scene).IsValid()) << c.url;
+      EXPECT_TRUE(log_.Contains(c.error)) << c.url;
+      // Disposing a loader that added nothing removes nothing.
+      loader->Release();
+      CollectAll();
+      StepFrames(2);
+      EXPECT_FALSE(log_.Contains("UnloadSceneAsync")) << c.url;
+    }
   }
+  EXPECT_EQ(AbstractResourceLoader::GetCount<AssetFileLoader>(), 0);
 }
 
-TEST_F(SceneLoaderTest, ALoaderReleasedWhileLoadingStillAddsTheSceneButAnswersFalse) {
+// Released while loading: the scene is still added, the callbacks hear false.
+class ReleasedSceneLoaderTest : public SceneLoaderTest,
+                                public testing::WithParamInterface<float> {};
+
+TEST_P(ReleasedSceneLoaderTest, StillAddsTheSceneButAnswersFalse) {
   ASSERT_TRUE(packed_);
+  // 100: the loader waits past its load; 0: it is disposed before it completes.
+  AbstractResourceLoader::LoaderDisposeTime = GetParam();
   int calls = 0;
   bool ok = true;
-  AbstractResourceLoader::LoaderDisposeTime = 100.0F;  // released, not yet disposed
-  const auto loader = SceneLoader::Load(
+  SceneLoader::Load(
       "scenes/battle",
       [&](bool isOk) {
         ++calls;
         ok = isOk;
       },
-      LoaderMode::Async);
-  loader->Release();
-  StepFrames(20);
+      LoaderMode::Async)
+      ->Release();
+  StepFrames(30);
   EXPECT_EQ(calls, 1);
   EXPECT_FALSE(ok);
   EXPECT_TRUE(BattleLoaded());
+  if (GetParam() == 0.0F) {
+    // Disposed while it loaded: it does not hold the scene bundle for ever.
+    EXPECT_EQ(AbstractResourceLoader::GetCount<SceneLoader>(), 0);
+    EXPECT_EQ(AbstractResourceLoader::GetCount<AssetFileLoader>(), 0);
+  } else {
+    EXPECT_EQ(AbstractResourceLoader::GetCount<SceneLoader>(), 1);
+  }
 }
+
+INSTANTIATE_TEST_SUITE_P(DisposeDelays, ReleasedSceneLoaderTest, testing::Values(100.0F, 0.0F));
 
 }  // namespace
