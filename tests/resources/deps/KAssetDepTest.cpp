@@ -15,6 +15,8 @@
 #include "platform/engine/render/ParticleSystem.h"
 #include "platform/engine/render/SpriteRenderer.h"
 #include "platform/engine/routine/Yield.h"
+#include "platform/engine/serial/Instantiate.h"
+#include "platform/engine/serial/TemplateAsset.h"
 #include "platform/lua/Lua.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -105,6 +107,27 @@ TEST_F(KAssetDepTest, ALateAssetIsAppliedAndWaitersHearOfItFromTheWatchRoutine) 
   dep->Init();
   EXPECT_EQ(before, 1);
   EXPECT_EQ(dep->ResourceLoaders().size(), 1U);
+}
+
+TEST_F(KAssetDepTest, ATemplatesDependencyLoadsWhenItsInstanceWakes) {
+  ASSERT_TRUE(packed_);
+  orvessa::app::RegisterSubsystems();
+  engine::SceneObject* original = engine::TemplateAsset::Load("Icon", "icon.prefab.json", R"({
+    "format": 1, "root": {"name": "Icon", "components": [
+      {"type": "Image"},
+      {"type": "KImageDep", "fields": {"DependencyComponent": {"ref": "", "component": "Image"},
+        "ResourcePath": "ui/star.texture.json", "AssetName": "star", "Args": ["a", "b"]}}]}})",
+                                                              {});
+  ASSERT_NE(original, nullptr);
+  engine::SceneObject* icon = engine::Instantiate(original);
+  auto* dep = icon->GetComponent<orvessa::KImageDep>();
+  ASSERT_NE(dep, nullptr);
+  EXPECT_EQ(dep->AssetName, "star");
+  EXPECT_EQ(dep->Args, (std::vector<std::string>{"a", "b"}));
+  EXPECT_TRUE(InContainer(dep));
+  StepUntilFinished(dep);
+  EXPECT_TRUE(icon->GetComponent<engine::ui::Image>()->GetSprite());
+  engine::DestroyImmediate(original);
 }
 
 TEST_F(KAssetDepTest, AFailedLoadFinishesWithANullAssetAndLogsOnlyWhereTheAssetIsTheResult) {
