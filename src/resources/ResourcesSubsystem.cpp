@@ -7,9 +7,18 @@
 #include "resources/cache/KBehaviour.h"
 #include "resources/cache/ObjectPool.h"
 #include "resources/cache/SpawnBehaviour.h"
+#include "resources/update/KAssetDep.h"
+#include "resources/update/KAudioSourceDep.h"
+#include "resources/update/KImageDep.h"
+#include "resources/update/KMaterialDep.h"
+#include "resources/update/KParticleSystemDep.h"
+#include "resources/update/KSpriteRendererDep.h"
+#include "resources/update/KTextDep.h"
+#include "resources/update/KUGUIDep.h"
 #include "resources/loaders/KResourceModule.h"
 #include "resources/loaders/LoaderAgent.h"
 #include "resources/loaders/LoaderDiagnostics.h"
+#include "resources/loaders/typed/KSerializeMaterial.h"
 #include "resources/obb/ObbDownloadHelper.h"
 
 namespace orvessa {
@@ -23,6 +32,17 @@ void RegisterResourcesSubsystem() {
   engine::TypeRegistry::Add(KBehaviour::StaticType());
   engine::TypeRegistry::Add(KAsyncBehaviour::StaticType());
   engine::TypeRegistry::Add(KAsyncManager::StaticType());
+  // The asset-dependency family (the base is abstract: templates name the member classes).
+  engine::TypeRegistry::Add(KAssetDep::StaticType());
+  engine::TypeRegistry::Add(KImageDep::StaticType());
+  engine::TypeRegistry::Add(KSpriteRendererDep::StaticType());
+  engine::TypeRegistry::Add(KAudioSourceDep::StaticType());
+  engine::TypeRegistry::Add(KTextDep::StaticType());
+  engine::TypeRegistry::Add(KUGUIDep::StaticType());
+  engine::TypeRegistry::Add(KParticleSystemDep::StaticType());
+  engine::TypeRegistry::Add(KMaterialDep::StaticType());
+  // Serialized material descriptions load from bundles as assets.
+  RegisterSerializeMaterialAssetKind();
   // The asset and scene loaders.
   engine::TypeRegistry::Add(LoaderAgent::StaticType());
   engine::TypeRegistry::Add(ResourceLoaderDebugInfo::StaticType());
@@ -36,6 +56,23 @@ void RegisterResourcesSubsystem() {
   bindings.Add(RegisterHotBytesLoader);
   bindings.Add(RegisterKWWWLoader);
   bindings.Add(RegisterKResourceModule);
+  bindings.Add(RegisterAudioLoader);
+  bindings.Add(RegisterFontLoader);
+  bindings.Add(RegisterTextureLoader);
+  bindings.Add(RegisterSpriteLoader);
+  bindings.Add(RegisterShaderLoader);
+  bindings.Add(RegisterMaterialLoader);
+  bindings.Add(RegisterKLuaProgressLoader);
+  bindings.Add(RegisterKSerializeMaterial);
+  bindings.Add(RegisterKTabFileDef);
+  bindings.Add(RegisterKAssetDep);
+  bindings.Add(RegisterKImageDep);
+  bindings.Add(RegisterKSpriteRendererDep);
+  bindings.Add(RegisterKAudioSourceDep);
+  bindings.Add(RegisterKTextDep);
+  bindings.Add(RegisterKUGUIDep);
+  bindings.Add(RegisterKParticleSystemDep);
+  bindings.Add(RegisterKMaterialDep);
   bindings.Add(RegisterObbDownloadHelper);
   bindings.Add(RegisterSpawnBehaviour);
   bindings.Add(RegisterGZipHelper);

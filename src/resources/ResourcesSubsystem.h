@@ -19,6 +19,25 @@ void RegisterHotBytesLoader(lua::LuaState& state);
 void RegisterKWWWLoader(lua::LuaState& state);
 void RegisterDownLoadHelper(lua::LuaState& state);
 void RegisterKResourceModule(lua::LuaState& state);
+// Typed loaders, the serialized material and the table-file separators.
+void RegisterAudioLoader(lua::LuaState& state);
+void RegisterFontLoader(lua::LuaState& state);
+void RegisterTextureLoader(lua::LuaState& state);
+void RegisterSpriteLoader(lua::LuaState& state);
+void RegisterShaderLoader(lua::LuaState& state);
+void RegisterMaterialLoader(lua::LuaState& state);
+void RegisterKLuaProgressLoader(lua::LuaState& state);
+void RegisterKSerializeMaterial(lua::LuaState& state);
+void RegisterKTabFileDef(lua::LuaState& state);
+// The asset-dependency components.
+void RegisterKAssetDep(lua::LuaState& state);
+void RegisterKImageDep(lua::LuaState& state);
+void RegisterKSpriteRendererDep(lua::LuaState& state);
+void RegisterKAudioSourceDep(lua::LuaState& state);
+void RegisterKTextDep(lua::LuaState& state);
+void RegisterKUGUIDep(lua::LuaState& state);
+void RegisterKParticleSystemDep(lua::LuaState& state);
+void RegisterKMaterialDep(lua::LuaState& state);
 void RegisterObbDownloadHelper(lua::LuaState& state);
 void RegisterSpawnBehaviour(lua::LuaState& state);
 void RegisterGZipHelper(lua::LuaState& state);

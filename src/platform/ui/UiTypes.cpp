@@ -3,12 +3,14 @@
 #include "platform/engine/core/TypeRegistry.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 
 namespace engine::ui {
 
 void RegisterUiTypes() {
   TypeRegistry::Add(Image::StaticType());
   TypeRegistry::Add(RectTransform::StaticType());
+  TypeRegistry::Add(Text::StaticType());
 }
 
 }  // namespace engine::ui

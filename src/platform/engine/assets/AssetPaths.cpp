@@ -21,11 +21,12 @@ struct KindSuffix {
 };
 
 // Compound suffixes come first so that ".prefab.json" wins over ".json".
-constexpr std::array<KindSuffix, 17> kKindSuffixes{{
+constexpr std::array<KindSuffix, 18> kKindSuffixes{{
     {".prefab.json", "template"},
     {".scene.json", "scene"},
     {".anim.json", "animation"},
     {".controller.json", "animator"},
+    {".smat.json", "serializematerial"},
     {".mat.json", "material"},
     {".shader.json", "shader"},
     {".sprite.json", "sprite"},

@@ -7,6 +7,7 @@
 #include "platform/engine/core/Component.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/core/TypeRegistry.h"
+#include "platform/engine/render/ParticleSystem.h"
 #include "platform/engine/render/SpriteRenderer.h"
 #include "platform/engine/serial/SceneFile.h"
 #include "platform/engine/serial/TemplateAsset.h"
@@ -22,6 +23,8 @@ void RegisterEngineTypes() {
   TypeRegistry::Add(AudioSource::StaticType());
   TypeRegistry::Add(AudioListener::StaticType());
   TypeRegistry::Add(SpriteRenderer::StaticType());
+  TypeRegistry::Add(ParticleSystemRenderer::StaticType());
+  TypeRegistry::Add(ParticleSystem::StaticType());
   TemplateAsset::RegisterAssetKinds();  // asset kinds "template" and "scene"
   SceneFile::FollowBundles();           // scenes of bundles load by name while they are open
 }

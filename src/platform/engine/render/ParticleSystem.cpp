@@ -1,0 +1,38 @@
+#include "platform/engine/render/ParticleSystem.h"
+
+#include <memory>
+
+#include "platform/engine/core/SceneObject.h"
+#include "platform/engine/serial/FieldBinding.h"
+
+namespace engine {
+
+const TypeInfo& ParticleSystemRenderer::StaticType() {
+  static const TypeInfo type = [] {
+    TypeInfo info("ParticleSystemRenderer", &Component::StaticType(),
+                  [] { return std::make_unique<ParticleSystemRenderer>(); });
+    info.AddField(MakeProperty("enabled", &ParticleSystemRenderer::IsEnabled,
+                               &ParticleSystemRenderer::SetEnabled))
+        .AddField(MakeProperty("sharedMaterial", &ParticleSystemRenderer::GetSharedMaterial,
+                               &ParticleSystemRenderer::SetSharedMaterial));
+    return info;
+  }();
+  return type;
+}
+
+const TypeInfo& ParticleSystem::StaticType() {
+  static const TypeInfo type = [] {
+    TypeInfo info("ParticleSystem", &Component::StaticType(),
+                  [] { return std::make_unique<ParticleSystem>(); });
+    info.AddField(MakeProperty("playOnAwake", &ParticleSystem::GetPlayOnAwake,
+                               &ParticleSystem::SetPlayOnAwake));
+    return info;
+  }();
+  return type;
+}
+
+ParticleSystemRenderer* ParticleSystem::GetRenderer() const {
+  return GetComponent<ParticleSystemRenderer>();
+}
+
+}  // namespace engine

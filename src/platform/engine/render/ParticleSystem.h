@@ -1,0 +1,57 @@
+#pragma once
+
+#include <utility>
+
+#include "platform/engine/core/Component.h"
+#include "platform/engine/core/Ref.h"
+#include "platform/engine/render/Material.h"
+
+namespace engine {
+
+// Draws the particles of the particle system on its object with a shared material. Headless
+// it only holds whether it would draw and with what. Scene fields: "enabled" (true when left
+// out), "sharedMaterial" (an asset reference, none when left out).
+class ParticleSystemRenderer : public Component {
+  ENGINE_COMPONENT(ParticleSystemRenderer)
+
+ public:
+  bool IsEnabled() const { return enabled_; }
+  void SetEnabled(bool enabled) { enabled_ = enabled; }
+
+  // None when no material is set or the material was destroyed.
+  const Ref<Material>& GetSharedMaterial() const { return sharedMaterial_; }
+  void SetSharedMaterial(Ref<Material> material) { sharedMaterial_ = std::move(material); }
+
+ private:
+  bool enabled_ = true;
+  Ref<Material> sharedMaterial_;
+};
+
+// A particle emitter as data: whether it plays. Its renderer is the ParticleSystemRenderer on
+// the same object. Scene field: "playOnAwake" (true when left out): the system plays from its
+// wake on.
+class ParticleSystem : public Component {
+  ENGINE_COMPONENT(ParticleSystem)
+
+ public:
+  bool IsPlaying() const { return playing_; }
+  void Play() { playing_ = true; }
+  void Stop() { playing_ = false; }
+
+  bool GetPlayOnAwake() const { return playOnAwake_; }
+  void SetPlayOnAwake(bool play) { playOnAwake_ = play; }
+
+  // The renderer on the same object, or none.
+  ParticleSystemRenderer* GetRenderer() const;
+
+ protected:
+  void OnWake() override {
+    if (playOnAwake_) playing_ = true;
+  }
+
+ private:
+  bool playOnAwake_ = true;
+  bool playing_ = false;
+};
+
+}  // namespace engine
