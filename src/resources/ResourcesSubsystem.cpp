@@ -7,6 +7,11 @@
 #include "resources/cache/KBehaviour.h"
 #include "resources/cache/ObjectPool.h"
 #include "resources/cache/SpawnBehaviour.h"
+#include "resources/loaders/KResourceModule.h"
+#include "resources/loaders/LoaderAgent.h"
+#include "resources/loaders/LoaderDiagnostics.h"
+#include "resources/loaders/typed/KSerializeMaterial.h"
+#include "resources/obb/ObbDownloadHelper.h"
 #include "resources/update/KAssetDep.h"
 #include "resources/update/KAudioSourceDep.h"
 #include "resources/update/KImageDep.h"
@@ -15,11 +20,6 @@
 #include "resources/update/KSpriteRendererDep.h"
 #include "resources/update/KTextDep.h"
 #include "resources/update/KUGUIDep.h"
-#include "resources/loaders/KResourceModule.h"
-#include "resources/loaders/LoaderAgent.h"
-#include "resources/loaders/LoaderDiagnostics.h"
-#include "resources/loaders/typed/KSerializeMaterial.h"
-#include "resources/obb/ObbDownloadHelper.h"
 
 namespace orvessa {
 
