@@ -23,23 +23,23 @@ namespace orvessa {
 
 namespace {
 
-LoaderDelgate BridgeOf(const AssetFileBridgeDelegate& callback) {
-  if (!callback) return {};
-  return [callback](bool isOk, const LoaderResult& result) { callback(isOk, result.Object()); };
-}
-
 bool BundleLoadFailed(const AssetBundleLoader& loader) {
   return loader.IsError() || loader.Bundle() == nullptr || loader.IsReadyDisposed();
 }
 
 }  // namespace
 
+LoaderDelgate BridgeToAssetCallback(const AssetFileBridgeDelegate& callback) {
+  if (!callback) return {};
+  return [callback](bool isOk, const LoaderResult& result) { callback(isOk, result.Object()); };
+}
+
 std::shared_ptr<AssetFileLoader> AssetFileLoader::Load(const std::string& path,
                                                        const AssetFileBridgeDelegate& callback,
                                                        LoaderMode mode) {
   const std::array<std::any, 2> args{mode, false};
   BundleUrlScratch url;
-  return AutoNew<AssetFileLoader>(url.Of(path), BridgeOf(callback), false, args);
+  return AutoNew<AssetFileLoader>(url.Of(path), BridgeToAssetCallback(callback), false, args);
 }
 
 std::shared_ptr<AssetFileLoader> AssetFileLoader::LoadAssetBundle(const std::string& path) {
@@ -92,6 +92,13 @@ void AssetFileLoader::ReleaseBundleLoader() {
   if (held) held->Release();
 }
 
+bool AssetFileLoader::GaveUpWhenReleased() {
+  if (!IsReadyDisposed()) return false;
+  ReleaseBundleLoader();
+  OnFinish(nullptr);
+  return true;
+}
+
 engine::Routine AssetFileLoader::LoadRoutine(std::shared_ptr<AssetFileLoader> self, LoaderMode mode,
                                              bool bundleOnly) {
   const std::string path = self->Url();
@@ -107,11 +114,7 @@ engine::Routine AssetFileLoader::LoadRoutine(std::shared_ptr<AssetFileLoader> se
       co_yield std::move(wait);
     }
   }
-  if (self->IsReadyDisposed()) {
-    self->ReleaseBundleLoader();
-    self->OnFinish(nullptr);
-    co_return;
-  }
+  if (self->GaveUpWhenReleased()) co_return;
   if (async) loadingWorkerBusy_ = true;
 
   if (BundleAssetNames::IsEditorLoadAsset()) {
@@ -133,11 +136,7 @@ engine::Routine AssetFileLoader::LoadRoutine(std::shared_ptr<AssetFileLoader> se
     while (!self->bundleLoader_->IsCompleted()) {
       auto wait = engine::Yield::NextFrame();
       co_yield std::move(wait);
-      if (self->IsReadyDisposed()) {
-        self->ReleaseBundleLoader();
-        self->OnFinish(nullptr);
-        co_return;
-      }
+      if (self->GaveUpWhenReleased()) co_return;
     }
     if (BundleLoadFailed(*self->bundleLoader_)) {
       Log::Error("[AssetFileLoader]Load BundleLoader Failed(Error) when Finished: {0}", path);

@@ -19,6 +19,10 @@ class AssetBundleLoader;
 // The callback of an asset load: whether it succeeded and the asset (null on failure).
 using AssetFileBridgeDelegate = std::function<void(bool isOk, engine::Object* asset)>;
 
+// The loader callback that hands an asset callback the result's object; empty for an empty
+// callback, so a load without one stores no handler.
+LoaderDelgate BridgeToAssetCallback(const AssetFileBridgeDelegate& callback);
+
 // Loads one asset built into a bundle of its own: the bundle is the asset's path followed by
 // the bundle extension, the asset inside it is named after the bundle file without that
 // extension. The bundle is opened through a bundle loader, which the asset-file loader holds
@@ -70,6 +74,9 @@ class AssetFileLoader : public AbstractResourceLoader {
                                      bool bundleOnly);
   // Gives the bundle loader back (once) and forgets it.
   void ReleaseBundleLoader();
+  // A loader released while it loads gives its bundle loader back and finishes with (false,
+  // null); true when it did, so the load routine ends.
+  bool GaveUpWhenReleased();
 
   // Assets come from bundles (else from the resources folder); read at every load.
   bool isLoadAssetBundle_ = true;

@@ -24,12 +24,8 @@ std::shared_ptr<AtlasLoader> AtlasLoader::LoadAtlas(const std::string& path,
                                                     const AssetFileBridgeDelegate& callback,
                                                     LoaderMode mode) {
   const std::array<std::any, 1> args{mode};
-  LoaderDelgate bridge;
-  if (callback) {
-    bridge = [callback](bool isOk, const LoaderResult& result) { callback(isOk, result.Object()); };
-  }
   BundleUrlScratch url;
-  return AutoNew<AtlasLoader>(url.Of(path), bridge, false, args);
+  return AutoNew<AtlasLoader>(url.Of(path), BridgeToAssetCallback(callback), false, args);
 }
 
 void AtlasLoader::Init(const std::string& url, LoaderInitArgs args) {

@@ -40,11 +40,8 @@ std::shared_ptr<StaticAssetLoader> StaticAssetLoader::Load(const std::string& ur
                                                            const AssetFileBridgeDelegate& callback,
                                                            LoaderMode mode) {
   const std::array<std::any, 1> args{mode};
-  LoaderDelgate bridge;
-  if (callback) {
-    bridge = [callback](bool isOk, const LoaderResult& result) { callback(isOk, result.Object()); };
-  }
-  std::shared_ptr<StaticAssetLoader> loader = AutoNew<StaticAssetLoader>(url, bridge, false, args);
+  std::shared_ptr<StaticAssetLoader> loader =
+      AutoNew<StaticAssetLoader>(url, BridgeToAssetCallback(callback), false, args);
   if (loader->IsCompleted() && loader->TheAsset() == nullptr) {
     Log::Error("{0}", "-- Empty StaticAssetLoader " + url);
   }
