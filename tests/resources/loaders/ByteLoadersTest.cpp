@@ -94,6 +94,33 @@ TEST_F(ByteLoadersTest, BytesComeFromTheHotUpdateCopyFirstInBothModes) {
   EXPECT_EQ(AbstractResourceLoader::GetCount<KWWWLoader>(), 0);
 }
 
+TEST_F(ByteLoadersTest, ASynchronousReadJoiningAnAsynchronousOneCompletesItForBoth) {
+  WriteFile(Streaming() / "shared.txt", "shared");
+  std::vector<std::string> heard;
+  const auto async = HotBytesLoader::Load("shared.txt", LoaderMode::Async);
+  async->AddCallback([&](bool ok, const LoaderResult&) {
+    heard.push_back(ok ? TextOf(async->Bytes()) : "failed");
+  });
+  ASSERT_FALSE(async->IsCompleted());
+
+  const auto sync = HotBytesLoader::Load("shared.txt", LoaderMode::Sync);
+  EXPECT_EQ(sync, async);
+  ASSERT_TRUE(sync->IsCompleted());
+  EXPECT_EQ(TextOf(sync->Bytes()), "shared");
+  EXPECT_EQ(heard, std::vector<std::string>{"shared"});
+
+  // The download ends without completing the loader a second time.
+  StepFrames(5);
+  EXPECT_EQ(heard, std::vector<std::string>{"shared"});
+  EXPECT_EQ(sync->Progress(), 1.0F);
+  sync->Release();
+  async->Release();
+  Collect();
+  EXPECT_EQ(AbstractResourceLoader::GetCount<HotBytesLoader>(), 0);
+  EXPECT_EQ(AbstractResourceLoader::GetCount<KWWWLoader>(), 0);
+  EXPECT_EQ(KWWWLoader::WWWLoadingCount, 0);
+}
+
 TEST_F(ByteLoadersTest, PathsThatLeaveTheRootsAreNeverRead) {
   WriteFile(Folder() / "outside.txt", "outside");
   const std::string urls[] = {"../outside.txt", "Lua/../../outside.txt",
