@@ -45,7 +45,12 @@ SharedBytes Share(std::optional<Bytes> bytes) {
 
 std::shared_ptr<HotBytesLoader> HotBytesLoader::Load(const std::string& path, LoaderMode mode) {
   const std::array<std::any, 1> args{mode};
-  return AutoNew<HotBytesLoader>(path, {}, false, args);
+  std::shared_ptr<HotBytesLoader> loader = AutoNew<HotBytesLoader>(path, {}, false, args);
+  // A synchronous caller reads the bytes as soon as the call returns. When it is handed the
+  // shared loader of an asynchronous read still in flight, the file is read now and the
+  // loader completes with it for every holder; the download ends unheard.
+  if (mode == LoaderMode::Sync && !loader->IsCompleted()) loader->FinishWith(LoadSync(path));
+  return loader;
 }
 
 SharedBytes HotBytesLoader::LoadSync(const std::string& url) {
@@ -98,17 +103,20 @@ void HotBytesLoader::Init(const std::string& url, LoaderInitArgs args) {
 
 engine::Routine HotBytesLoader::DownloadRoutine(std::shared_ptr<HotBytesLoader> self) {
   const std::shared_ptr<KWWWLoader> www = self->wwwLoader_;
-  while (!www->IsCompleted()) {
+  // A synchronous request may have completed the loader while the download ran.
+  while (!www->IsCompleted() && !self->IsCompleted()) {
     self->SetProgress(www->Progress());
     auto frame = engine::Yield::NextFrame();
     co_yield std::move(frame);
   }
-  const std::shared_ptr<engine::http::Download> download = www->ResultObject().AsDownload();
-  if (www->IsError() || !download || www->IsReadyDisposed()) {
-    Log::Error("[HotBytesLoader]Error Load WWW: {0}", self->Url());
-    self->FinishWith(nullptr);
-  } else {
-    self->FinishWith(std::make_shared<const orvessa::Bytes>(download->Bytes()));
+  if (!self->IsCompleted()) {
+    const std::shared_ptr<engine::http::Download> download = www->ResultObject().AsDownload();
+    if (www->IsError() || !download || www->IsReadyDisposed()) {
+      Log::Error("[HotBytesLoader]Error Load WWW: {0}", self->Url());
+      self->FinishWith(nullptr);
+    } else {
+      self->FinishWith(std::make_shared<const orvessa::Bytes>(download->Bytes()));
+    }
   }
   // Disposed before it completed: no DoDispose runs, so the download loader is given back here.
   if (self->IsDisposedFinished() && self->wwwLoader_) {

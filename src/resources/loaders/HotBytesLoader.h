@@ -19,7 +19,8 @@ class HotBytesLoader : public AbstractResourceLoader {
   ORVESSA_RESOURCE_LOADER(HotBytesLoader)
 
  public:
-  // The shared loader of the file `path` (a url below the resource roots).
+  // The shared loader of the file `path` (a url below the resource roots). A synchronous
+  // request always returns it completed, also when it shares an asynchronous read in flight.
   static std::shared_ptr<HotBytesLoader> Load(const std::string& path, LoaderMode mode);
   // Reads the file at `url` at once, without a loader; null when it is missing.
   static SharedBytes LoadSync(const std::string& url);

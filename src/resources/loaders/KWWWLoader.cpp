@@ -6,6 +6,7 @@
 
 #include "core/helper/Log.h"
 #include "core/helper/TextFormat.h"
+#include "platform/engine/app/Application.h"
 #include "platform/engine/time/Time.h"
 #include "platform/http/Download.h"
 #include "resources/loaders/KResourceModule.h"
@@ -109,6 +110,7 @@ engine::Routine KWWWLoader::DownloadRoutine(std::shared_ptr<KWWWLoader> self) {
   self->www_ = www;
   self->beginLoadTime_ = engine::Time::TimeSeconds();
   ++WWWLoadingCount;
+  www->priority = engine::Application::BackgroundLoadingPriority();
   bool counted = true;
   const AtRoutineEnd uncount([generation, &counted] {
     if (counted && generation == generation_) --WWWLoadingCount;

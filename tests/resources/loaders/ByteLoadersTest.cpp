@@ -94,6 +94,33 @@ TEST_F(ByteLoadersTest, BytesComeFromTheHotUpdateCopyFirstInBothModes) {
   EXPECT_EQ(AbstractResourceLoader::GetCount<KWWWLoader>(), 0);
 }
 
+TEST_F(ByteLoadersTest, ASynchronousReadJoiningAnAsynchronousOneCompletesItForBoth) {
+  WriteFile(Streaming() / "shared.txt", "shared");
+  std::vector<std::string> heard;
+  const auto async = HotBytesLoader::Load("shared.txt", LoaderMode::Async);
+  async->AddCallback([&](bool ok, const LoaderResult&) {
+    heard.push_back(ok ? TextOf(async->Bytes()) : "failed");
+  });
+  ASSERT_FALSE(async->IsCompleted());
+
+  const auto sync = HotBytesLoader::Load("shared.txt", LoaderMode::Sync);
+  EXPECT_EQ(sync, async);
+  ASSERT_TRUE(sync->IsCompleted());
+  EXPECT_EQ(TextOf(sync->Bytes()), "shared");
+  EXPECT_EQ(heard, std::vector<std::string>{"shared"});
+
+  // The download ends without completing the loader a second time.
+  StepFrames(5);
+  EXPECT_EQ(heard, std::vector<std::string>{"shared"});
+  EXPECT_EQ(sync->Progress(), 1.0F);
+  sync->Release();
+  async->Release();
+  Collect();
+  EXPECT_EQ(AbstractResourceLoader::GetCount<HotBytesLoader>(), 0);
+  EXPECT_EQ(AbstractResourceLoader::GetCount<KWWWLoader>(), 0);
+  EXPECT_EQ(KWWWLoader::WWWLoadingCount, 0);
+}
+
 TEST_F(ByteLoadersTest, PathsThatLeaveTheRootsAreNeverRead) {
   WriteFile(Folder() / "outside.txt", "outside");
   const std::string urls[] = {"../outside.txt", "Lua/../../outside.txt",
@@ -204,6 +231,7 @@ TEST_F(ByteLoadersTest, AReadReleasedBeforeCompletionGivesBackItsDownload) {
 
 TEST_F(ByteLoadersTest, DownloadLoaderReportsFailuresAndMeasuresSuccess) {
   testing_support::HttpTestServer server;
+  engine::Application::SetBackgroundLoadingPriority(3);
   struct Case {
     std::string url;
     bool ok;
@@ -239,6 +267,8 @@ TEST_F(ByteLoadersTest, DownloadLoaderReportsFailuresAndMeasuresSuccess) {
       EXPECT_EQ(delivered, loader->Www());
       EXPECT_EQ(loader->Desc(), orvessa::Format("{0}K", static_cast<double>(size) / 1024.0));
       EXPECT_GT(loader->LoadSpeed(), 0.0F);
+      // Downloads run at the application's background loading priority.
+      EXPECT_EQ(loader->Www()->priority, 3);
     } else {
       EXPECT_EQ(loader->LoadSpeed(), 0.0F);
     }
@@ -250,6 +280,54 @@ TEST_F(ByteLoadersTest, DownloadLoaderReportsFailuresAndMeasuresSuccess) {
       EXPECT_TRUE(www->IsDisposed());
     }
   }
+}
+
+// A file found when the load started but gone or broken by the time it is read: the load
+// still ends, with nothing, after saying why.
+TEST_F(ByteLoadersTest, AFileThatFailsAfterItWasFoundEndsTheLoadWithNothing) {
+  const std::string bundleUrl = KResourceModule::BundlesPathRelative() + "broken" + BundleExt();
+  WriteFile(Streaming() / bundleUrl, "not a bundle");
+  WriteFile(Streaming() / "gone.txt", "gone");
+  testing_support::LogCapture log;
+  std::vector<bool> calls;
+  const auto record = [&calls](bool ok, const LoaderResult&) { calls.push_back(ok); };
+
+  const auto bundle = NormalBundleLoader::Load(bundleUrl, LoaderMode::Async);
+  bundle->AddCallback(record);
+  const auto bytes = HotBytesLoader::Load("gone.txt", LoaderMode::Async);
+  bytes->AddCallback(record);
+  fs::remove(Streaming() / "gone.txt");
+
+  ASSERT_TRUE(StepUntil([&] { return bundle->IsCompleted() && bytes->IsCompleted(); }));
+  EXPECT_EQ(calls, (std::vector<bool>{false, false}));
+  EXPECT_EQ(bundle->Bundle(), nullptr);
+  EXPECT_EQ(bytes->Bytes(), nullptr);
+  EXPECT_TRUE(log.Contains("assetBundle is NULL: " + bundleUrl + "\n"));
+  EXPECT_TRUE(log.Contains("File " + (Streaming() / "gone.txt").string() + " Exist State: False"));
+  EXPECT_TRUE(log.Contains("[HotBytesLoader]Error Load WWW: gone.txt"));
+  bundle->Release();
+  bytes->Release();
+  Collect();
+  EXPECT_EQ(AbstractResourceLoader::GetCount<KWWWLoader>(), 0);
+  EXPECT_EQ(AbstractResourceLoader::UnUsesLoaderCount(), 0);
+}
+
+TEST_F(ByteLoadersTest, ADownloadReleasedBeforeItStartsReportsTheEarlyRelease) {
+  WriteFile(Streaming() / "soon.txt", "soon");
+  const std::string url = "file://" + (Streaming() / "soon.txt").string();
+  testing_support::LogCapture log;
+  std::vector<bool> calls;
+  const auto loader =
+      KWWWLoader::Load(url, [&calls](bool ok, const LoaderResult&) { calls.push_back(ok); });
+  loader->Release();
+  ASSERT_TRUE(StepUntil([&] { return loader->IsCompleted(); }));
+  EXPECT_EQ(calls, std::vector<bool>{false});
+  EXPECT_TRUE(log.Contains("[KWWWLoader]Too early release: " + url));
+  EXPECT_TRUE(loader->IsDisposedFinished());
+  // The download it ran is freed and the count of downloads in flight is back to 0.
+  EXPECT_EQ(loader->Www(), nullptr);
+  EXPECT_EQ(KWWWLoader::WWWLoadingCount, 0);
+  EXPECT_EQ(AbstractResourceLoader::GetCount<KWWWLoader>(), 0);
 }
 
 // The shipped copy inside a mobile package: with the package reader on, a bundle found in the

@@ -32,6 +32,7 @@ struct ApplicationState {
   std::function<bool()> wantsToQuit;
   std::atomic<int> targetFrameRate{-1};
   std::atomic<bool> runInBackground{false};
+  std::atomic<int> backgroundLoadingPriority{0};
   std::atomic<bool> quitRequested{false};
   std::atomic<bool> quitting{false};
 };
@@ -120,6 +121,7 @@ void Application::Reset() {
   }
   state.targetFrameRate = -1;
   state.runInBackground = false;
+  state.backgroundLoadingPriority = 0;
   state.quitRequested = false;
   state.quitting = false;
   mainThread = processStartThread;
@@ -226,6 +228,14 @@ bool Application::RunInBackground() {
 
 void Application::SetRunInBackground(bool run) {
   State().runInBackground = run;
+}
+
+int Application::BackgroundLoadingPriority() {
+  return State().backgroundLoadingPriority;
+}
+
+void Application::SetBackgroundLoadingPriority(int priority) {
+  State().backgroundLoadingPriority = priority;
 }
 
 void Application::OpenURL(const std::string& url) {

@@ -80,6 +80,10 @@ class Application {
   static void SetTargetFrameRate(int framesPerSecond);
   static bool RunInBackground();
   static void SetRunInBackground(bool run);
+  // The priority of the engine's background loads: an operation started for one (a download)
+  // takes it as its `priority`. 0 unless set; the headless engine only records it.
+  static int BackgroundLoadingPriority();
+  static void SetBackgroundLoadingPriority(int priority);
 
   // Headless: logs "OpenURL: <url>" and remembers the address for tests.
   static void OpenURL(const std::string& url);
