@@ -5,10 +5,8 @@
 #include <vector>
 
 #include "app/Subsystems.h"
-#include "core/entry/EngineConfigs.h"
 #include "core/lua/LuaModule.h"
 #include "core/lua/ScriptBindingList.h"
-#include "platform/engine/app/Application.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/render/AudioClip.h"
@@ -339,19 +337,7 @@ TEST_F(TypedLoadersTest, AMissingDescriptionCompletesFalseAndNullAfterTheNullMat
 class TypedLoadersInTheEditorTest : public loader_test::TypedLoaderFixture {
  protected:
   TypedLoadersInTheEditorTest() {
-    // The editor's shipped copy is the configuration's "ProductRelPath" below the project
-    // folder: here the streaming folder, where the bundles are packed.
-    WriteFile(Folder() / "data" / "Resources" / "AppConfigs.txt",
-              "[Corvane]\nProductRelPath=streaming\n");
-    engine::ApplicationSettings settings;
-    settings.isEditor = true;
-    settings.dataPath = (Folder() / "data").string();
-    settings.streamingAssetsPath = Streaming().string();
-    settings.persistentDataPath = Persistent().string();
-    settings.temporaryCachePath = (Folder() / "cache").string();
-    engine::Application::Configure(settings);
-    orvessa::EngineConfigs::PreloadConfigs(true);
-    ResetLoaderState();
+    ConfigureAsEditor();
     AddMaterialDescription("glow", "Custom/Glow", "shaders/glow.shader.json", "[]");
     packed_ = PackTypedBundles();
   }
