@@ -11,7 +11,9 @@
 #include "core/lua/ScriptBindingList.h"
 #include "platform/engine/audio/AudioSource.h"
 #include "platform/engine/core/ObjectStore.h"
+#include "platform/engine/core/SceneManager.h"
 #include "platform/engine/core/SceneObject.h"
+#include "platform/engine/core/Transform.h"
 #include "platform/engine/render/ParticleSystem.h"
 #include "platform/engine/render/SpriteRenderer.h"
 #include "platform/engine/routine/Yield.h"
@@ -20,6 +22,10 @@
 #include "platform/lua/Lua.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "resources/loaders/AbstractResourceLoader.h"
+#include "resources/loaders/KResourceModule.h"
+#include "resources/loaders/typed/SpriteLoader.h"
+#include "resources/loaders/typed/TypedLoaderBundles.h"
 #include "resources/update/KAssetDep.h"
 #include "resources/update/KAudioSourceDep.h"
 #include "resources/update/KImageDep.h"
@@ -28,10 +34,6 @@
 #include "resources/update/KSpriteRendererDep.h"
 #include "resources/update/KTextDep.h"
 #include "resources/update/KUGUIDep.h"
-#include "resources/loaders/AbstractResourceLoader.h"
-#include "resources/loaders/KResourceModule.h"
-#include "resources/loaders/typed/SpriteLoader.h"
-#include "resources/loaders/typed/TypedLoaderBundles.h"
 #include "support/LogCapture.h"
 #include "support/lua/LuaTestHelpers.h"
 
@@ -313,6 +315,95 @@ TEST_F(KAssetDepTest, TheRoutineFormOfWaitDepEndsOnceEveryComponentHasFinished) 
   EXPECT_TRUE(*ended);
   // A material slot loads nothing and never finishes.
   EXPECT_FALSE(stuck->IsFinishDependency);
+}
+
+TEST_F(KAssetDepTest, AComponentStillLoadingAfterTenSecondsSaysSoOnEveryFrame) {
+  ASSERT_TRUE(packed_);
+  testing_support::LogCapture log;
+  auto* slot =
+      KAssetDep::Create<orvessa::KMaterialDep>(NewWith<engine::ui::Image>("Slot"), "m", "");
+  const std::string message = "超过10秒未完成的依赖资源: Slot";
+  StepFrames(495);  // 9.9 s of game time
+  EXPECT_EQ(log.CountContaining(message), 0);
+  StepFrames(10);
+  const int afterTen = log.CountContaining(message);
+  EXPECT_GT(afterTen, 0);
+  StepFrames(5);
+  EXPECT_EQ(log.CountContaining(message), afterTen + 5);
+  EXPECT_FALSE(slot->IsFinishDependency);
+}
+
+TEST_F(KAssetDepTest, AResetWhileLoadingStartsOverWithOneWatchRoutine) {
+  ASSERT_TRUE(packed_);
+  auto* image = NewWith<engine::ui::Image>("Icon");
+  auto* dep = KAssetDep::Create<orvessa::KImageDep>(image, kStar, "");
+  int callbacks = 0;
+  dep->AddFinishCallback([&callbacks](KAssetDep*, engine::Object*) { ++callbacks; });
+  dep->ClearAndReset();
+  EXPECT_TRUE(dep->ResourceLoaders().empty());
+  // The first watch routine is stopped (its warning goes through Log.Warning, which writes
+  // nothing) and a new one waits for the new load.
+  dep->Init();
+  EXPECT_EQ(dep->ResourceLoaders().size(), 1U);
+  EXPECT_EQ(
+      std::count_if(KAssetDep::AssetDepsContainer().begin(), KAssetDep::AssetDepsContainer().end(),
+                    [dep](const engine::Ref<KAssetDep>& listed) { return listed.Get() == dep; }),
+      1);
+  StepUntilFinished(dep);
+  StepFrames(2);
+  EXPECT_EQ(callbacks, 1);
+  EXPECT_TRUE(image->GetSprite());
+  EXPECT_FALSE(dep->ExistCustomUpdate().has_value());
+}
+
+TEST_F(KAssetDepTest, TheDependenciesContainerIsOneObjectKeptAcrossSceneLoads) {
+  engine::SceneObject* container = KAssetDep::DependenciesContainer();
+  ASSERT_NE(container, nullptr);
+  EXPECT_EQ(container->GetName(), "[AssetDep]");
+  EXPECT_EQ(KAssetDep::DependenciesContainer(), container);
+  EXPECT_NE(container->GetScene(), engine::SceneManager::GetActiveScene());
+}
+
+// In the editor two development checks watch the family: a waiter names what is still
+// unfinished after 20 s, and a finished component whose reported object was destroyed is
+// named.
+class KAssetDepInTheEditorTest : public loader_test::TypedLoaderFixture {
+ protected:
+  KAssetDepInTheEditorTest() {
+    ConfigureAsEditor();
+    packed_ = PackTypedBundles();
+  }
+
+  bool packed_ = false;
+};
+
+TEST_F(KAssetDepInTheEditorTest, DevelopmentChecksNameUnfinishedAndLostDependencies) {
+  ASSERT_TRUE(packed_);
+  testing_support::LogCapture log;
+  engine::SceneObject* root = engine::SceneObject::Create("Window");
+  engine::SceneObject* slotObject = engine::SceneObject::Create("Slot");
+  slotObject->GetTransform()->SetParent(root->GetTransform());
+  KAssetDep::Create<orvessa::KMaterialDep>(slotObject->AddComponent<engine::ui::Image>(),
+                                           "materials/slot", "");
+  auto* label = root->AddComponent<engine::ui::Text>();
+  auto* text = KAssetDep::Create<orvessa::KUGUIDep>(label, "fonts/main.font.json", "");
+  KAssetDep::WaitDep(root, {});
+  for (int i = 0; i < 100 && !text->IsFinishDependency; ++i) Step();
+  ASSERT_TRUE(text->IsFinishDependency);
+  StepFrames(5);
+  EXPECT_EQ(log.CountContaining("却被销毁"), 0);
+
+  // The font the text finished with goes: the walk over the list names it.
+  ASSERT_TRUE(label->GetFont());
+  engine::DestroyImmediate(label->GetFont().Get());
+  StepFrames(5);
+  EXPECT_TRUE(log.Contains("加载完的依赖对象: fonts/main.font.json, 加载完成对象 Main 却被销毁"));
+
+  EXPECT_EQ(log.CountContaining("超过20s时间AssetDep未加载完"), 0);
+  StepFrames(1000);  // 20 s of game time
+  EXPECT_EQ(log.CountContaining("超过20s时间AssetDep未加载完: materials/slot"), 1);
+  EXPECT_EQ(log.CountContaining("target: Slot"), 1);
+  EXPECT_EQ(log.CountContaining("超过20s时间AssetDep未加载完: fonts/main.font.json"), 0);
 }
 
 TEST_F(KAssetDepTest, ScriptsCreateComponentsAndWaitForThem) {

@@ -11,17 +11,15 @@ float AssetBridgeLoader::Progress() const {
 void AssetBridgeLoader::Init(const std::string& url, LoaderInitArgs args) {
   AbstractResourceLoader::Init(url, args);
   // The asset-file loader may answer inside Load (its asset was loaded already). The answer
-  // holds the bridge until it comes: a bridge disposed before its asset arrived (disposal of
-  // an unfinished loader frees nothing) then gives the asset-file loader back itself.
+  // holds the bridge until it comes. A bridge disposed before its asset arrived still
+  // completes, so that every callback hears (false, null) once, and then gives the asset-file
+  // loader back itself (the disposal of an unfinished loader frees nothing).
   auto self = std::static_pointer_cast<AssetBridgeLoader>(shared_from_this());
   AssetFileBridge = AssetFileLoader::Load(
       url,
       [self](bool isOk, engine::Object* asset) {
-        if (self->IsDisposedFinished()) {
-          self->DoDispose();
-          return;
-        }
         self->OnAssetLoaded(isOk, asset);
+        if (self->IsDisposedFinished()) self->DoDispose();
       },
       LoaderMode::Async);
 }

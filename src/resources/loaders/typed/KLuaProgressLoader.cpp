@@ -33,11 +33,11 @@ void KLuaProgressLoader::Init(const std::string& url, LoaderInitArgs args) {
 engine::Routine KLuaProgressLoader::Poll(std::shared_ptr<KLuaProgressLoader> self) {
   self->currentProgress_ = 0.0F;
   while (true) {
-    // A loader disposed before it completed is out of its table and has no holder left to
-    // hear from it: the script is not called again.
-    if (self->IsDisposedFinished()) co_return;
-    if (self->currentProgress_ >= 1.0F) {
+    // A loader disposed before it completed is out of its table and nobody holds it: the
+    // script is not called again, and the callbacks still waiting hear (false) now.
+    if (self->IsDisposedFinished() || self->currentProgress_ >= 1.0F) {
       self->OnFinish(LoaderResult(self->url_));
+      if (self->IsDisposedFinished()) self->DoDispose();
       co_return;
     }
     if (!self->procFunc_.IsEmpty()) {

@@ -9,6 +9,7 @@
 #include "platform/engine/routine/Yield.h"
 #include "resources/loaders/AssetFileLoader.h"
 #include "resources/loaders/KResourceModule.h"
+#include "resources/loaders/LoaderDiagnostics.h"
 #include "resources/loaders/typed/MaterialPropertyGrammar.h"
 #include "resources/loaders/typed/ShaderLoader.h"
 #include "resources/loaders/typed/TextureLoader.h"
@@ -57,6 +58,7 @@ engine::Routine MaterialLoader::LoadMaterial(std::shared_ptr<MaterialLoader> sel
   Debuger::Assert(self->mat_.Get() != nullptr, "[MaterialLoader]No material built for {0}",
                   self->Url());
   fileLoader->Release();
+  LoaderDiagnostics::AssetLoaded("Material", self->Url(), self->mat_.Get());
   self->OnFinish(self->mat_.Get());
   // Disposed before it finished (the disposal of an unfinished loader frees nothing): the
   // texture loaders and the material go now.

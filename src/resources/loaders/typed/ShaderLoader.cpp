@@ -8,6 +8,7 @@
 #include "resources/loaders/AssetBundleLoader.h"
 #include "resources/loaders/BundleAssetNames.h"
 #include "resources/loaders/KResourceModule.h"
+#include "resources/loaders/LoaderDiagnostics.h"
 
 namespace orvessa {
 
@@ -51,7 +52,10 @@ engine::Routine ShaderLoader::LoadShader(std::shared_ptr<ShaderLoader> self) {
   }
   self->SetProgress(bundleLoader->Progress());
   engine::Shader* shader = MainShader(bundleLoader->Bundle(), self->Url());
-  if (shader) self->SetDesc(shader->GetName());
+  if (shader) {
+    self->SetDesc(shader->GetName());
+    LoaderDiagnostics::AssetLoaded("Shader", self->Url(), shader);
+  }
   // The shader outlives its bundle (a bundle file is unloaded without destroying what was
   // loaded from it), so the bundle goes also when it held no shader: nothing would free it.
   bundleLoader->Release();

@@ -4,9 +4,11 @@
 #include <filesystem>
 #include <vector>
 
+#include "core/entry/EngineConfigs.h"
 #include "core/settings/KTool.h"
-#include "resources/update/KAssetDep.h"
+#include "platform/engine/app/Application.h"
 #include "resources/loaders/typed/KSerializeMaterial.h"
+#include "resources/update/KAssetDep.h"
 
 namespace loader_test {
 
@@ -66,6 +68,20 @@ void TypedLoaderFixture::AddMaterialDescription(const std::string& name,
 void TypedLoaderFixture::AddBundleFile(const std::string& path, const std::string& content) {
   WriteFile(Folder() / "typed-source" / path, content);
   extraBundles_ += R"(, {"name": ")" + path + R"(", "files": [")" + path + R"("]})";
+}
+
+void TypedLoaderFixture::ConfigureAsEditor() {
+  WriteFile(Folder() / "data" / "Resources" / "AppConfigs.txt",
+            "[Corvane]\nProductRelPath=streaming\n");
+  engine::ApplicationSettings settings;
+  settings.isEditor = true;
+  settings.dataPath = (Folder() / "data").string();
+  settings.streamingAssetsPath = Streaming().string();
+  settings.persistentDataPath = Persistent().string();
+  settings.temporaryCachePath = (Folder() / "cache").string();
+  engine::Application::Configure(settings);
+  orvessa::EngineConfigs::PreloadConfigs(true);
+  ResetLoaderState();
 }
 
 bool TypedLoaderFixture::PackTypedBundles() {

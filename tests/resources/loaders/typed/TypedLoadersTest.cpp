@@ -7,6 +7,8 @@
 #include "app/Subsystems.h"
 #include "core/lua/LuaModule.h"
 #include "core/lua/ScriptBindingList.h"
+#include "platform/engine/core/SceneObject.h"
+#include "platform/engine/core/Transform.h"
 #include "platform/engine/render/AudioClip.h"
 #include "platform/engine/render/Font.h"
 #include "platform/engine/render/Material.h"
@@ -17,6 +19,7 @@
 #include "platform/lua/Lua.h"
 #include "resources/loaders/AbstractResourceLoader.h"
 #include "resources/loaders/AssetFileLoader.h"
+#include "resources/loaders/LoaderDiagnostics.h"
 #include "resources/loaders/typed/AudioLoader.h"
 #include "resources/loaders/typed/FontLoader.h"
 #include "resources/loaders/typed/KLuaProgressLoader.h"
@@ -246,15 +249,36 @@ TEST_F(TypedLoadersTest, ValuesOutsideTheGrammarAreSkippedOneByOneAndTheRestStil
 
 TEST_F(TypedLoadersTest, LoadersDisposedBeforeTheyFinishGiveBackWhatTheyStarted) {
   ASSERT_TRUE(packed_);
-  auto sprite = orvessa::SpriteLoader::Load("ui/star.texture.json", {});
-  auto material = MaterialLoader::Load("materials/glow.smat.json", {});
+  Answer<engine::Sprite> spriteAnswer;
+  Answer<engine::Font> fontAnswer;
+  Answer<engine::Material> materialAnswer;
+  auto sprite = orvessa::SpriteLoader::Load("ui/star.texture.json", spriteAnswer.Callback());
+  auto font = orvessa::FontLoader::Load("fonts/main.font.json", fontAnswer.Callback());
+  auto material = MaterialLoader::Load("materials/glow.smat.json", materialAnswer.Callback());
   // Released at once and disposed by the pass while their loads still run.
   sprite->Release(true);
+  font->Release(true);
   material->Release(true);
   EXPECT_TRUE(sprite->IsDisposedFinished());
+  EXPECT_TRUE(font->IsDisposedFinished());
   EXPECT_TRUE(material->IsDisposedFinished());
-  for (int i = 0; i < 100 && !(sprite->IsCompleted() && material->IsCompleted()); ++i) Step();
+  for (int i = 0;
+       i < 100 && !(sprite->IsCompleted() && font->IsCompleted() && material->IsCompleted()); ++i) {
+    Step();
+  }
+  // They still complete, and every callback hears (false, null) once.
+  ASSERT_TRUE(sprite->IsCompleted());
+  ASSERT_TRUE(font->IsCompleted());
   ASSERT_TRUE(material->IsCompleted());
+  EXPECT_EQ(spriteAnswer.calls, 1);
+  EXPECT_FALSE(spriteAnswer.ok);
+  EXPECT_EQ(spriteAnswer.asset, nullptr);
+  EXPECT_EQ(fontAnswer.calls, 1);
+  EXPECT_FALSE(fontAnswer.ok);
+  EXPECT_EQ(fontAnswer.asset, nullptr);
+  EXPECT_EQ(materialAnswer.calls, 1);
+  EXPECT_FALSE(materialAnswer.ok);
+  EXPECT_EQ(materialAnswer.asset, nullptr);
   StepFrames(2);
   while (AbstractResourceLoader::DoGarbageCollect() > 0) {
   }
@@ -308,6 +332,59 @@ TEST_F(TypedLoadersTest, AMissingDescriptionCompletesFalseAndNullAfterTheNullMat
   }
 }
 
+// In the editor, the shader and the material a loader delivers are listed among the loaded
+// assets under their own kinds while they live.
+class TypedLoadersInTheEditorTest : public loader_test::TypedLoaderFixture {
+ protected:
+  TypedLoadersInTheEditorTest() {
+    ConfigureAsEditor();
+    AddMaterialDescription("glow", "Custom/Glow", "shaders/glow.shader.json", "[]");
+    packed_ = PackTypedBundles();
+  }
+
+  // The live entry `name` of the loaded-asset group `type`, or null.
+  static engine::SceneObject* ListedAsset(const std::string& type, const std::string& name) {
+    engine::SceneObject* root =
+        engine::SceneObject::Find(orvessa::LoaderDiagnostics::kLoadedAssetGroup);
+    engine::SceneObject* group = root ? ChildNamed(root, type) : nullptr;
+    return group ? ChildNamed(group, name) : nullptr;
+  }
+  static engine::SceneObject* ChildNamed(engine::SceneObject* parent, const std::string& name) {
+    engine::Transform* transform = parent->GetTransform();
+    for (int i = 0; i < transform->ChildCount(); ++i) {
+      engine::SceneObject* child = transform->GetChild(i)->GetSceneObject();
+      if (!child->IsDestroyPending() && child->GetName() == name) return child;
+    }
+    return nullptr;
+  }
+
+  bool packed_ = false;
+};
+
+TEST_F(TypedLoadersInTheEditorTest, TheShaderAndTheMaterialAreListedWhileTheyLive) {
+  ASSERT_TRUE(packed_);
+  const std::string shaderUrl = ShaderBundleUrl("shaders/glow.shader.json");
+  const std::string materialUrl = "materials/glow.smat.json";
+  auto material = MaterialLoader::Load(materialUrl, {});
+  for (int i = 0; i < 100 && !material->IsCompleted(); ++i) Step();
+  ASSERT_NE(material->Mat(), nullptr);
+  engine::SceneObject* shaderEntry = ListedAsset("Shader", "Lo-Shader-" + shaderUrl);
+  ASSERT_NE(shaderEntry, nullptr);
+  EXPECT_EQ(shaderEntry->GetComponent<orvessa::LoadedAssetDebugInfo>()->asset.Get(),
+            material->Mat()->GetShader());
+  engine::SceneObject* materialEntry = ListedAsset("Material", "Lo-Material-" + materialUrl);
+  ASSERT_NE(materialEntry, nullptr);
+  EXPECT_EQ(materialEntry->GetComponent<orvessa::LoadedAssetDebugInfo>()->asset.Get(),
+            material->Mat());
+
+  // The material goes with its loader, and its entry follows it.
+  material->Release();
+  while (AbstractResourceLoader::DoGarbageCollect() > 0) {
+  }
+  StepFrames(2);
+  EXPECT_EQ(ListedAsset("Material", "Lo-Material-" + materialUrl), nullptr);
+}
+
 class LuaProgressLoaderTest : public loader_test::TypedLoaderFixture {
  protected:
   LuaProgressLoaderTest() {
@@ -347,6 +424,25 @@ TEST_F(LuaProgressLoaderTest, CompletesWithItsUrlOnceTheScriptReportsOne) {
   EXPECT_DOUBLE_EQ(seen[2].AsNumber(), 1.0);
   EXPECT_EQ(seen[3].AsString(), "progress:login");
   testing_support::RunChunk(Lua(), "loader:Release() loader = nil");
+}
+
+TEST_F(LuaProgressLoaderTest, DisposedBeforeItCompletesItTellsItsCallbackFalseAndStopsPolling) {
+  testing_support::RunChunk(Lua(), R"(
+    polls, answers = 0, {}
+    local loader = KLuaProgressLoader.Load('progress:dropped',
+      function(ok) answers[#answers + 1] = ok end,
+      function() polls = polls + 1; return 0.5 end, nil, 0)
+    loader:Release(true)
+  )");
+  StepFrames(5);
+  const std::vector<lua::Value> seen =
+      testing_support::RunChunk(Lua(), "return polls, #answers, answers[1]");
+  // Polled once when it started, never after its disposal.
+  EXPECT_EQ(seen[0].AsInteger(), 1);
+  EXPECT_EQ(seen[1].AsInteger(), 1);
+  EXPECT_FALSE(seen[2].AsBool());
+  EXPECT_EQ(seen[2].GetKind(), lua::Value::Kind::Boolean);
+  testing_support::RunChunk(Lua(), "polls = nil answers = nil");
 }
 
 TEST_F(LuaProgressLoaderTest, ASecondRequestByNameSharesTheFirstLoaderAndItsFunction) {
