@@ -10,6 +10,7 @@
 #include "platform/lua/Delegates.h"
 #include "platform/lua/Lua.h"
 #include "resources/ResourcesSubsystem.h"
+#include "resources/loaders/AbstractResourceLoader_lua.h"
 #include "resources/update/KAssetDep.h"
 #include "resources/update/KAudioSourceDep.h"
 #include "resources/update/KImageDep.h"
@@ -18,7 +19,6 @@
 #include "resources/update/KSpriteRendererDep.h"
 #include "resources/update/KTextDep.h"
 #include "resources/update/KUGUIDep.h"
-#include "resources/loaders/AbstractResourceLoader_lua.h"
 
 template <>
 struct lua::SharedClass<orvessa::KAssetDep::AssetDepWaiter> : std::true_type {};
