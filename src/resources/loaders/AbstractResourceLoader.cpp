@@ -328,6 +328,14 @@ int32_t AbstractResourceLoader::UnUsesLoaderCount() {
 
 void AbstractResourceLoader::ResetStatics() {
   LoaderTables& tables = LoaderTables::Get();
+  // The forgotten loaders never finish, so their callbacks never run; dropping them also lets
+  // go of whatever a callback holds, such as a bridge loader waiting on its asset-file loader.
+  for (auto& [typeName, loaders] : tables.byType) {
+    for (auto& [url, loader] : loaders) loader->afterFinishedCallbacks_.clear();
+  }
+  for (const LoaderTables::Waiting& entry : tables.waiting) {
+    entry.loader->afterFinishedCallbacks_.clear();
+  }
   for (const LoaderTables::Waiting& entry : tables.waiting) entry.loader->waitingIndex_ = -1;
   tables.waiting.clear();
   tables.byType.clear();

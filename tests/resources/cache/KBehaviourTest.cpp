@@ -1,3 +1,4 @@
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -5,6 +6,7 @@
 
 #include "platform/engine/core/ObjectStore.h"
 #include "platform/engine/core/SceneObject.h"
+#include "platform/engine/core/TypeRegistry.h"
 #include "resources/ResourcesSubsystem.h"
 #include "resources/cache/KBehaviour.h"
 #include "support/PlayerFixture.h"
@@ -19,9 +21,17 @@ using orvessa::KBehaviourEvent;
 // A derived component as the framework's own are: it reacts to its destruction through the
 // base's destroy step and reports what it saw.
 class Tower : public KBehaviour {
+  ENGINE_COMPONENT(Tower)
+
  public:
   bool SawDestroyed() const { return IsDestroyed; }
 };
+
+const engine::TypeInfo& Tower::StaticType() {
+  static const engine::TypeInfo type("Tower", &KBehaviour::StaticType(),
+                                     [] { return std::make_unique<Tower>(); });
+  return type;
+}
 
 class KBehaviourTest : public testing_support::PlayerFixture {
  protected:
