@@ -160,12 +160,12 @@ std::vector<std::string> AssetBundle::Candidates(const std::string& assetName) c
   std::vector<std::string> withoutExtension;
   std::vector<std::string> byFileName;
   for (const auto& [path, asset] : info_.assets) {
-    if (asset_paths::StripExtensionView(path) == name) withoutExtension.push_back(path);
+    if (asset_paths::StripExtension(path) == name) withoutExtension.push_back(path);
     const size_t slash = path.rfind('/');
     const std::string_view fileName = slash == std::string::npos
                                           ? std::string_view(path)
                                           : std::string_view(path).substr(slash + 1);
-    if (asset_paths::ShortNameView(path) == name || fileName == name) byFileName.push_back(path);
+    if (asset_paths::ShortName(path) == name || fileName == name) byFileName.push_back(path);
   }
   return withoutExtension.empty() ? byFileName : withoutExtension;
 }

@@ -50,10 +50,9 @@ std::string_view FileName(std::string_view path) {
 // The table entry matching the end of the file name, or nullptr. The suffix must leave a
 // non-empty stem so that a file called ".png" is not taken for a texture.
 const KindSuffix* MatchSuffix(std::string_view path) {
-  const std::string_view name = FileName(path);
+  std::string lowerName = ascii::ToLower(FileName(path));
   for (const KindSuffix& entry : kKindSuffixes) {
-    if (name.size() > entry.suffix.size() &&
-        ascii::EqualsIgnoringCase(name.substr(name.size() - entry.suffix.size()), entry.suffix)) {
+    if (lowerName.size() > entry.suffix.size() && lowerName.ends_with(entry.suffix)) {
       return &entry;
     }
   }
@@ -160,26 +159,18 @@ std::string KindForPath(std::string_view path) {
   return std::string(match ? match->kind : "text");
 }
 
-std::string_view StripExtensionView(std::string_view path) {
+std::string StripExtension(std::string_view path) {
   if (const KindSuffix* match = MatchSuffix(path)) {
-    return path.substr(0, path.size() - match->suffix.size());
+    return std::string(path.substr(0, path.size() - match->suffix.size()));
   }
   std::string_view name = FileName(path);
   size_t dot = name.rfind('.');
-  if (dot == std::string_view::npos || dot == 0) return path;
-  return path.substr(0, path.size() - (name.size() - dot));
-}
-
-std::string_view ShortNameView(std::string_view path) {
-  return FileName(StripExtensionView(path));
-}
-
-std::string StripExtension(std::string_view path) {
-  return std::string(StripExtensionView(path));
+  if (dot == std::string_view::npos || dot == 0) return std::string(path);
+  return std::string(path.substr(0, path.size() - (name.size() - dot)));
 }
 
 std::string ShortName(std::string_view path) {
-  return std::string(ShortNameView(path));
+  return std::string(FileName(StripExtension(path)));
 }
 
 }  // namespace engine::asset_paths

@@ -45,8 +45,4 @@ std::string StripExtension(std::string_view path);
 // Assets are named after it, and bundles accept it as a short form of the asset path.
 std::string ShortName(std::string_view path);
 
-// StripExtension and ShortName as views into `path`, for lookups that only compare.
-std::string_view StripExtensionView(std::string_view path);
-std::string_view ShortNameView(std::string_view path);
-
 }  // namespace engine::asset_paths
