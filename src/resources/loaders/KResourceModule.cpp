@@ -18,6 +18,7 @@
 #include "platform/android/CorvaneAndroidPlugin.h"
 #include "platform/engine/app/Application.h"
 #include "platform/engine/app/Debug.h"
+#include "platform/engine/app/FileQuery.h"
 #include "platform/engine/app/PlatformKind.h"
 #include "platform/engine/assets/AssetPaths.h"
 #include "platform/engine/core/AsciiText.h"
@@ -83,8 +84,7 @@ std::string EscapeUri(const std::string& text) {
 }
 
 bool IsFile(const std::string& path) {
-  std::error_code error;
-  return fs::is_regular_file(fs::path(path), error);
+  return engine::IsRegularFile(path);
 }
 
 std::vector<std::string> SegmentsOf(const std::string& url) {
@@ -167,7 +167,11 @@ void CheckLetterCase(const std::string& url) {
 
 bool FindDocumentCopy(const std::string& url, bool withFileProtocol, std::string& newUrl) {
   const std::string folder = KResourceModule::DocumentResourcesPathWithoutFileProtocol();
-  newUrl = (withFileProtocol ? KResourceModule::DocumentResourcesPath() : folder) + url;
+  if (!withFileProtocol) {
+    newUrl = folder + url;
+    return IsFile(newUrl);
+  }
+  newUrl = KResourceModule::DocumentResourcesPath() + url;
   return IsFile(folder + url);
 }
 
@@ -187,7 +191,7 @@ bool FindInAppCopy(const std::string& url, bool withFileProtocol, std::string& n
       (withFileProtocol ? roots.productPathWithProtocol : roots.productPathWithoutFileProtocol) +
       url;
   if (IsAndroidDevice()) return !url.empty() && FindInPackage(url, withFileProtocol, newUrl);
-  const bool found = IsFile(roots.productPathWithoutFileProtocol + url);
+  const bool found = IsFile(withFileProtocol ? roots.productPathWithoutFileProtocol + url : newUrl);
   if (found && Log::IsEditorHost()) CheckLetterCase(url);
   return found;
 }
@@ -381,11 +385,11 @@ KResourceModule::GetResourceFullPathType KResourceModule::GetResourceFullPath(
     if (Application::IsEditor()) {
       engine::Debug::LogWarning(Format("[Use PersistentDataPath] {0}", documentUrl));
     }
-    fullPath = documentUrl;
+    fullPath = std::move(documentUrl);
     return GetResourceFullPathType::InDocument;
   }
   if (inApp) {
-    fullPath = inAppUrl;
+    fullPath = std::move(inAppUrl);
     return GetResourceFullPathType::InApp;
   }
   if (isLog) Log::Error("[Not Found] StreamingAssetsPath Url Resource: {0}", url);

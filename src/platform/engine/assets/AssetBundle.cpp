@@ -67,48 +67,52 @@ AssetBundle* AssetBundle::LoadFromFile(const std::string& path) {
     Debug::LogError("AssetBundle.LoadFromFile: cannot load '" + path + "': " + error);
     return nullptr;
   }
-  return Open(std::move(archive), "AssetBundle.LoadFromFile: cannot load '" + path + "'");
+  return Open(std::move(archive),
+              [&path] { return "AssetBundle.LoadFromFile: cannot load '" + path + "'"; });
 }
 
 AssetBundle* AssetBundle::LoadFromMemory(std::vector<uint8_t> bytes) {
   std::string error;
   std::unique_ptr<ZipArchive> archive = ZipArchive::OpenMemory(std::move(bytes), error);
-  const std::string origin = "AssetBundle.LoadFromMemory: cannot load the bundle in memory";
+  const auto origin = [] {
+    return std::string("AssetBundle.LoadFromMemory: cannot load the bundle in memory");
+  };
   if (!archive) {
-    Debug::LogError(origin + ": " + error);
+    Debug::LogError(origin() + ": " + error);
     return nullptr;
   }
   return Open(std::move(archive), origin);
 }
 
-AssetBundle* AssetBundle::Open(std::unique_ptr<ZipArchive> archive, const std::string& origin) {
+AssetBundle* AssetBundle::Open(std::unique_ptr<ZipArchive> archive,
+                               const std::function<std::string()>& origin) {
   std::string error;
   std::vector<uint8_t> infoBytes;
   if (!archive->HasEntry(bundle_format::kInfoEntry)) {
-    Debug::LogError(origin + ": no " + bundle_format::kInfoEntry);
+    Debug::LogError(origin() + ": no " + bundle_format::kInfoEntry);
     return nullptr;
   }
   bundle_format::BundleInfo info;
   if (!archive->ReadEntry(bundle_format::kInfoEntry, infoBytes, error) ||
       !bundle_format::ParseBundleInfo(infoBytes, info, error)) {
-    Debug::LogError(origin + ": " + bundle_format::kInfoEntry + ": " + error);
+    Debug::LogError(origin() + ": " + bundle_format::kInfoEntry + ": " + error);
     return nullptr;
   }
   for (const auto& [path, asset] : info.assets) {
     if (!archive->HasEntry(asset.entry)) {
-      Debug::LogError(origin + ": asset '" + path + "' is stored in the entry '" + asset.entry +
+      Debug::LogError(origin() + ": asset '" + path + "' is stored in the entry '" + asset.entry +
                       "', which the archive does not hold");
       return nullptr;
     }
   }
   if (OpenBundles().count(info.name)) {
-    Debug::LogError(origin + ": another bundle with the same name ('" + info.name +
+    Debug::LogError(origin() + ": another bundle with the same name ('" + info.name +
                     "') is already loaded");
     return nullptr;
   }
   ObjectStore* store = ObjectStore::Current();
   if (!store) {
-    Debug::LogError(origin + ": no object store");
+    Debug::LogError(origin() + ": no object store");
     return nullptr;
   }
   AssetBundle* bundle = store->Create<AssetBundle>(std::move(info), std::move(archive));
@@ -191,7 +195,9 @@ Object* AssetBundle::LoadAsset(const std::string& assetName) {
 Object* AssetBundle::Load(const std::string& assetName, asset_lookup::Accepts accepts) {
   return asset_lookup::PickAsset(
       Candidates(assetName), [this](const std::string& path) { return LoadPath(path); }, accepts,
-      "AssetBundle '" + GetName() + "': the name '" + assetName + "'");
+      [this, &assetName] {
+        return "AssetBundle '" + GetName() + "': the name '" + assetName + "'";
+      });
 }
 
 Object* AssetBundle::LoadPath(const std::string& assetPath) {

@@ -116,7 +116,9 @@ class AssetBundle : public Object {
   void OnTeardown() override;
 
  private:
-  static AssetBundle* Open(std::unique_ptr<ZipArchive> archive, const std::string& origin);
+  // `origin` starts the line of a refusal; it is only built for one.
+  static AssetBundle* Open(std::unique_ptr<ZipArchive> archive,
+                           const std::function<std::string()>& origin);
   static std::shared_ptr<BundleOpenRequest> ScheduleOpen(std::function<AssetBundle*()> open);
 
   Object* Load(const std::string& assetName, asset_lookup::Accepts accepts);

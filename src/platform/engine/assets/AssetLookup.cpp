@@ -16,11 +16,11 @@ std::string JoinPaths(const std::vector<std::string>& paths) {
 
 Object* PickAsset(const std::vector<std::string>& candidates,
                   const std::function<Object*(const std::string& path)>& load, Accepts accepts,
-                  const std::string& what) {
+                  const std::function<std::string()>& what) {
   if (candidates.empty()) return nullptr;
   if (!accepts) {
     if (candidates.size() == 1) return load(candidates.front());
-    Debug::LogError(what + " stands for several assets (" + JoinPaths(candidates) +
+    Debug::LogError(what() + " stands for several assets (" + JoinPaths(candidates) +
                     "); use the full path");
     return nullptr;
   }
@@ -34,7 +34,7 @@ Object* PickAsset(const std::vector<std::string>& candidates,
     }
   }
   if (matching.size() > 1) {
-    Debug::LogError(what + " stands for several assets of the type asked for (" +
+    Debug::LogError(what() + " stands for several assets of the type asked for (" +
                     JoinPaths(matching) + "); use the full path");
     return nullptr;
   }

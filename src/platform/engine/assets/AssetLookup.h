@@ -18,10 +18,11 @@ bool IsA(const Object* object) {
 
 // The one asset a name stands for, among the paths it matches (sorted). Untyped, the name
 // must match one path. Typed, each candidate is loaded and only those of the wanted type
-// count. A name that stands for several assets is refused with a log line (`what` names the
-// name and where it was looked up); one that matches nothing gives nullptr quietly.
+// count. A name that stands for several assets is refused with a log line (`what` gives the
+// name and where it was looked up, called only for that line); one that matches nothing gives
+// nullptr quietly.
 Object* PickAsset(const std::vector<std::string>& candidates,
                   const std::function<Object*(const std::string& path)>& load, Accepts accepts,
-                  const std::string& what);
+                  const std::function<std::string()>& what);
 
 }  // namespace engine::asset_lookup

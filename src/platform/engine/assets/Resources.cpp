@@ -153,7 +153,7 @@ Object* LoadMatching(const std::string& path, asset_lookup::Accepts accepts) {
     return State().loading.count(ascii::ToLower(candidate)) != 0;
   });
   return asset_lookup::PickAsset(candidates, LoadFile, accepts,
-                                 "Resources: the path '" + path + "'");
+                                 [&path] { return "Resources: the path '" + path + "'"; });
 }
 
 }  // namespace

@@ -3,10 +3,9 @@
 #include <zip.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <system_error>
 
 #include "platform/engine/app/Debug.h"
+#include "platform/engine/app/FileQuery.h"
 #include "platform/engine/assets/AssetPaths.h"
 
 namespace engine {
@@ -45,8 +44,7 @@ ZipArchive::~ZipArchive() {
 }
 
 std::unique_ptr<ZipArchive> ZipArchive::OpenFile(const std::string& path, std::string& error) {
-  std::error_code ignored;
-  if (!std::filesystem::is_regular_file(path, ignored)) {
+  if (!IsRegularFile(path)) {
     error = "file not found";
     return nullptr;
   }
