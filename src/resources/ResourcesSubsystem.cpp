@@ -90,6 +90,8 @@ void RegisterResourcesSubsystem() {
   bindings.Add(RegisterKBehaviour);
   bindings.Add(RegisterKAsyncBehaviour);
   bindings.Add(RegisterKAsyncManager);
+  // The asset cache's bundle index.
+  bindings.Add(RegisterAssetBundleDict);
   // The asset and scene loaders.
   bindings.Add(RegisterAssetFileLoader);
   bindings.Add(RegisterAtlasLoader);

@@ -55,6 +55,8 @@ void RegisterKBehaviourEvent(lua::LuaState& state);
 void RegisterKBehaviour(lua::LuaState& state);
 void RegisterKAsyncBehaviour(lua::LuaState& state);
 void RegisterKAsyncManager(lua::LuaState& state);
+// The asset cache's bundle index.
+void RegisterAssetBundleDict(lua::LuaState& state);
 // The asset and scene loaders.
 void RegisterAssetFileLoader(lua::LuaState& state);
 void RegisterAtlasLoader(lua::LuaState& state);
