@@ -232,7 +232,8 @@ engine::Routine AssetBundleDict::LoadPrefabUrlDictAync() {
 }
 
 void AssetBundleDict::InitAssetBundle(const std::string& bundleName) {
-  if (bundleName == kNeverOpened || OpenBundle(bundleName)) return;
+  // An empty name is what GetBundleName gives for a path the index does not hold.
+  if (bundleName.empty() || bundleName == kNeverOpened || OpenBundle(bundleName)) return;
   std::shared_ptr<AssetFileLoader> loader = AssetFileLoader::LoadAssetBundle(bundleName);
   if (!loader) return;
   const bool opened = loader->AssetBundle() != nullptr;
