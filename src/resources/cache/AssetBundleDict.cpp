@@ -23,7 +23,7 @@ namespace orvessa {
 
 namespace {
 
-// The bundle the index never opens: its fonts are loaded by the font loaders on their own.
+// The bundle the index never opens: assets it places there do not load through the index.
 constexpr std::string_view kNeverOpened = "uifonts";
 // Template paths that give a short name.
 constexpr std::string_view kShortNameFolder = "prefabs/ui/";
