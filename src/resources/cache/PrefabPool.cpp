@@ -102,6 +102,9 @@ void PrefabPool::PrefabCacheGroup::UnSpawn(engine::SceneObject* obj, const std::
     return;
   }
   component->OnObjectUnSpawn();
+  // Sending nested objects back can bring this one back first, when two objects are
+  // registered under each other: it is pooled once.
+  if (HoldsIdle(obj)) return;
   obj->GetTransform()->SetParent(PrefabPool::CacheRoot(), false);
   obj->SetActive(false);
   _pool.emplace_back(obj);

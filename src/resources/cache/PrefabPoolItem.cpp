@@ -63,6 +63,9 @@ void PrefabPoolItem::Disable() {
 }
 
 void PrefabPoolItem::PreUnSpawnChild() {
+  // Two objects registered under each other (after re-parenting back and forth) would send
+  // each other back without end: one already sending its nested objects back is not re-entered.
+  if (_isCleaning) return;
   SearchParent(false);
   if (_subItems.empty()) return;
   _isCleaning = true;

@@ -197,6 +197,20 @@ TEST_F(PrefabPoolTest, ANestedObjectThatLeavesOrIsRegisteredTwiceIsHandledByItsL
   EXPECT_TRUE(log_.Errors().empty());
 }
 
+TEST_F(PrefabPoolTest, TwoObjectsRegisteredUnderEachOtherGoBackOnceEach) {
+  AddTemplate("units/flag", "Flag");
+  SceneObject* soldier = PrefabPool::Spawn(kSoldier);
+  SceneObject* flag = PrefabPool::Spawn("units/flag");
+  ItemOf(soldier)->RegisterChild(ItemOf(flag));
+  ItemOf(flag)->RegisterChild(ItemOf(soldier));
+
+  ItemOf(soldier)->Disable();
+  EXPECT_EQ(PrefabPool::GetStackCount(kSoldier), 1);
+  EXPECT_EQ(PrefabPool::GetStackCount("units/flag"), 1);
+  EXPECT_FALSE(soldier->ActiveSelf());
+  EXPECT_FALSE(flag->ActiveSelf());
+}
+
 TEST_F(PrefabPoolTest, TryCleanPoolEmptiesOnlyGroupsIdleForTheCleanTime) {
   AddTemplate("units/flag", "Flag");
   AddTemplate("units/horse", "Horse");
