@@ -138,12 +138,14 @@ engine::Object* ResourceMgr::LoadFromIndex(const std::string& path, const std::s
 
 engine::Object* ResourceMgr::Load(const std::string& path) {
   if (FindLive(path) == nullptr) {
-    engine::Ref<engine::Object> loaded;
+    // Shared with the callback: a loader still running for a queued load answers it later,
+    // after this call has returned.
+    auto loaded = std::make_shared<engine::Ref<engine::Object>>();
     std::shared_ptr<AssetFileLoader> loader =
-        KResourceModule::LoadBundle(path, [&loaded](bool isOk, engine::Object* asset) {
-          if (isOk) loaded = asset;
+        KResourceModule::LoadBundle(path, [loaded](bool isOk, engine::Object* asset) {
+          if (isOk) *loaded = asset;
         });
-    if (!loaded) {
+    if (!*loaded) {
       if (loader && !loader->IsCompleted()) {
         Log::Warning("Found loadsync with async loader, {0}", path);
       } else {
@@ -152,7 +154,7 @@ engine::Object* ResourceMgr::Load(const std::string& path) {
       if (loader) loader->Release();
       return nullptr;
     }
-    AddRecord(path, loaded.Get(), std::move(loader));
+    AddRecord(path, loaded->Get(), std::move(loader));
   }
   return CacheHit(path);
 }
