@@ -3,10 +3,12 @@
 #include "core/lua/ScriptBindingList.h"
 #include "platform/engine/core/TypeRegistry.h"
 #include "resources/cache/AssetContainer.h"
+#include "resources/cache/ClonePoolHelper.h"
 #include "resources/cache/KAsyncBehaviour.h"
 #include "resources/cache/KAsyncManager.h"
 #include "resources/cache/KBehaviour.h"
 #include "resources/cache/ObjectPool.h"
+#include "resources/cache/PrefabPoolItem.h"
 #include "resources/cache/ResourceMgr.h"
 #include "resources/cache/SpawnBehaviour.h"
 #include "resources/loaders/KResourceModule.h"
@@ -29,6 +31,8 @@ void RegisterResourcesSubsystem() {
   engine::TypeRegistry::Add(KResourceModule::StaticType());
   engine::TypeRegistry::Add(ObbDownloadHelper::StaticType());
   engine::TypeRegistry::Add(SpawnBehaviour::StaticType());
+  engine::TypeRegistry::Add(PrefabPoolItem::StaticType());
+  engine::TypeRegistry::Add(ClonePoolHelper::StaticType());
   // Pools and framework base components.
   engine::TypeRegistry::Add(ObjectPool::StaticType());
   engine::TypeRegistry::Add(KBehaviour::StaticType());
@@ -80,6 +84,9 @@ void RegisterResourcesSubsystem() {
   bindings.Add(RegisterKMaterialDep);
   bindings.Add(RegisterObbDownloadHelper);
   bindings.Add(RegisterSpawnBehaviour);
+  bindings.Add(RegisterPrefabPool);
+  bindings.Add(RegisterPrefabPoolItem);
+  bindings.Add(RegisterClonePoolHelper);
   bindings.Add(RegisterGZipHelper);
   bindings.Add(RegisterKCrypt);
   bindings.Add(RegisterKLzmaUtil);
