@@ -1,15 +1,17 @@
-#include "resources/cache/ResourceItem.h"
+// The asset cache's record.
 
 #include <utility>
 
 #include "platform/engine/time/Time.h"
+#include "resources/cache/ResourceMgr.h"
 #include "resources/loaders/AbstractResourceLoader.h"
 
 namespace orvessa {
 
 ResourceMgr::ResourceItem::ResourceItem(engine::Object* asset,
                                         std::shared_ptr<AbstractResourceLoader> loader)
-    : _abObject(asset), _lastLoadTime(engine::Time::RealtimeSinceStartup()),
+    : _abObject(asset),
+      _lastLoadTime(engine::Time::RealtimeSinceStartup()),
       _loader(std::move(loader)) {}
 
 void ResourceMgr::ResourceItem::UpdateLastLoadTime() {

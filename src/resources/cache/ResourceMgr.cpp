@@ -14,10 +14,10 @@
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/core/TypeRegistry.h"
 #include "platform/engine/serial/FieldBinding.h"
+#include "platform/engine/serial/TemplateCache.h"
 #include "resources/cache/AssetBundleDict.h"
 #include "resources/cache/PrefabPool.h"
 #include "resources/cache/PrefabPoolItem.h"
-#include "resources/cache/ResourceItem.h"
 #include "resources/loaders/AbstractResourceLoader.h"
 #include "resources/loaders/AssetBundleLoader.h"
 #include "resources/loaders/AssetFileLoader.h"
@@ -40,7 +40,8 @@ const engine::TypeInfo& ResourceMgr::StaticType() {
   static const engine::TypeInfo type = [] {
     engine::TypeInfo info("ResourceMgr", &engine::Behaviour::StaticType(),
                           [] { return std::make_unique<ResourceMgr>(); });
-    info.AddField(engine::MakeField("_unloadResourceDictTime", &ResourceMgr::_unloadResourceDictTime))
+    info.AddField(
+            engine::MakeField("_unloadResourceDictTime", &ResourceMgr::_unloadResourceDictTime))
         .AddField(
             engine::MakeField("_unloadUnusedPrefabCount", &ResourceMgr::_unloadUnusedPrefabCount));
     return info;
@@ -106,7 +107,13 @@ void ResourceMgr::AddRecord(const std::string& path, engine::Object* asset,
   // Pooled templates are named after their cache key, so their instances return to the pool
   // group of that path.
   if (auto* prefab = dynamic_cast<engine::SceneObject*>(asset)) {
-    if (auto* item = prefab->GetComponent<PrefabPoolItem>()) item->_poolName = path;
+    auto* item = prefab->GetComponent<PrefabPoolItem>();
+    if (item != nullptr && item->_poolName != path) {
+      item->_poolName = path;
+      // Copies of a loaded template are built from its load data, which does not know the
+      // name; without it they are built from the live template and carry the name.
+      engine::TemplateCache::Forget(*prefab);
+    }
   }
   auto record = std::make_shared<ResourceItem>(asset, std::move(loader));
   auto [slot, added] = _resourceDict.try_emplace(path, record);
@@ -234,8 +241,9 @@ void ResourceMgr::FindObject(const std::string& path) {
   auto found = _resourceDict.find(path);
   const bool hasRecord = found != _resourceDict.end();
   const bool hasAsset = hasRecord && found->second->AbObject() != nullptr;
-  const bool hasLoader = AbstractResourceLoader::FindLoader(KResourceModule::GetAssetBundlePath(path),
-                                                            AssetBundleLoader::kTypeName) != nullptr;
+  const bool hasLoader =
+      AbstractResourceLoader::FindLoader(KResourceModule::GetAssetBundlePath(path),
+                                         AssetBundleLoader::kTypeName) != nullptr;
   engine::Debug::Log(Format("-- Res Check {0} dict:{1} dictobj:{2} loader:{3}\n", fileName,
                             hasRecord, hasAsset, hasLoader));
 }

@@ -10,6 +10,7 @@
 
 #include "core/settings/ComponentSingleton.h"
 #include "platform/engine/core/Object.h"
+#include "platform/engine/core/Ref.h"
 #include "platform/engine/routine/Routine.h"
 #include "resources/cache/InstantiateAsyncRequest.h"
 
@@ -40,7 +41,35 @@ class ResourceMgr : public ComponentSingleton<ResourceMgr> {
   ENGINE_COMPONENT(ResourceMgr)
 
  public:
-  class ResourceItem;
+  // One record of the cache: the loaded asset, when it was last asked for (real time since
+  // start-up), and the shared loader that produced it (none for an asset from an index
+  // bundle). The record owns one reference on that loader. A record whose asset no longer
+  // exists is stale.
+  class ResourceItem {
+   public:
+    // Stamps the current time.
+    ResourceItem(engine::Object* asset, std::shared_ptr<AbstractResourceLoader> loader);
+
+    void UpdateLastLoadTime();
+    // Gives the loader reference back (once) and forgets the loader.
+    void Release();
+    // "Null" when the asset no longer exists, else the asset's name.
+    std::string Name() const;
+    void OnLost() {}
+
+    // The asset, or null once it no longer exists.
+    engine::Object* AbObject() const { return _abObject.Get(); }
+    float LastLoadTime() const { return _lastLoadTime; }
+    const std::shared_ptr<AbstractResourceLoader>& Loader() const { return _loader; }
+
+   private:
+    friend class ResourceMgr;
+
+    engine::Ref<engine::Object> _abObject;
+    float _lastLoadTime = 0.0f;
+    std::shared_ptr<AbstractResourceLoader> _loader;
+  };
+
   using LoadCallback = std::function<void(engine::Object* asset)>;
   using StatsCallback = std::function<void(int32_t requests, int32_t records, int32_t clones)>;
 
@@ -158,7 +187,7 @@ class ResourceMgr : public ComponentSingleton<ResourceMgr> {
   // Records an asset (replacing an older record, whose loader is released) and names it as a
   // template when it carries PrefabPoolItem.
   static void AddRecord(const std::string& path, engine::Object* asset,
-                 std::shared_ptr<AbstractResourceLoader> loader);
+                        std::shared_ptr<AbstractResourceLoader> loader);
   static void DropRecord(const std::string& path);
   // Whether the lower-cased path is in the bundle index.
   static bool InIndex(const std::string& lower);

@@ -13,7 +13,6 @@
 #include "platform/engine/serial/Instantiate.h"
 #include "resources/cache/PrefabPool.h"
 #include "resources/cache/PrefabPoolItem.h"
-#include "resources/cache/ResourceItem.h"
 #include "resources/cache/ResourceMgr.h"
 #include "resources/loaders/KResourceModule.h"
 
@@ -137,8 +136,7 @@ void ResourceMgr::ServeClones() {
     auto* original = dynamic_cast<engine::SceneObject*>(prefab);
     if (original == nullptr) {
       // Only scene objects are cloned; another kind of asset gives the caller nothing.
-      Log::Error("ResourceMgr:Instantiate !!! \"{0}\" is not a scene object",
-                 prefab->GetName());
+      Log::Error("ResourceMgr:Instantiate !!! \"{0}\" is not a scene object", prefab->GetName());
       request._callback(nullptr, false);
       continue;
     }

@@ -12,7 +12,6 @@
 #include "platform/engine/routine/Yield.h"
 #include "resources/cache/AssetBundleDict.h"
 #include "resources/cache/KBehaviour.h"
-#include "resources/cache/ResourceItem.h"
 #include "resources/cache/ResourceMgr.h"
 #include "resources/loaders/AssetFileLoader.h"
 #include "resources/loaders/KResourceModule.h"
@@ -127,8 +126,8 @@ engine::Routine ResourceMgr::DoLoadNext() {
         pending->asset = hit;
       } else {
         std::weak_ptr<Pending> weak = pending;
-        std::shared_ptr<AssetFileLoader> loader = KResourceModule::LoadBundleAsync(
-            path, [weak, path](bool isOk, engine::Object* asset) {
+        std::shared_ptr<AssetFileLoader> loader =
+            KResourceModule::LoadBundleAsync(path, [weak, path](bool isOk, engine::Object* asset) {
               std::shared_ptr<Pending> state = weak.lock();
               if (!state) return;
               state->answered = true;

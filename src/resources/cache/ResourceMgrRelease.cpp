@@ -9,7 +9,6 @@
 #include "platform/engine/assets/Resources.h"
 #include "platform/engine/time/Time.h"
 #include "resources/cache/PrefabPool.h"
-#include "resources/cache/ResourceItem.h"
 #include "resources/cache/ResourceMgr.h"
 #include "resources/loaders/AbstractResourceLoader.h"
 

@@ -7,7 +7,6 @@
 #include "platform/lua/Delegates.h"
 #include "platform/lua/Lua.h"
 #include "resources/ResourcesSubsystem.h"
-#include "resources/cache/ResourceItem.h"
 #include "resources/cache/ResourceMgr.h"
 #include "resources/loaders/AssetFileLoader_lua.h"
 
@@ -44,18 +43,18 @@ void RegisterResourceMgr(lua::LuaState& state) {
           "InstantiateObj",
           [](Mgr& self, const std::string& path) { return self.InstantiateObj(path); },
           [](Mgr& self, engine::Object* prefab) { return self.InstantiateObj(prefab); })
-      .Method("InstantiateAsync", [](Mgr& self, const std::string& path,
-                                     const Callback& callback) {
-        self.InstantiateAsync(path, callback);
-      })
-      .Method("InstantiateAsyncSlack", [](Mgr& self, const std::string& path,
-                                          const Callback& callback) {
-        self.InstantiateAsyncSlack(path, callback);
-      })
-      .Method("InstantiateAsyncSlack2", [](Mgr& self, const std::string& path,
-                                           const Callback& callback) {
-        self.InstantiateAsyncSlack2(path, callback);
-      })
+      .Method("InstantiateAsync",
+              [](Mgr& self, const std::string& path, const Callback& callback) {
+                self.InstantiateAsync(path, callback);
+              })
+      .Method("InstantiateAsyncSlack",
+              [](Mgr& self, const std::string& path, const Callback& callback) {
+                self.InstantiateAsyncSlack(path, callback);
+              })
+      .Method("InstantiateAsyncSlack2",
+              [](Mgr& self, const std::string& path, const Callback& callback) {
+                self.InstantiateAsyncSlack2(path, callback);
+              })
       .Method("SetInstanceAsynNum", &Mgr::SetInstanceAsynNum)
       .Method("DestroyObj", &Mgr::DestroyObj)
       .Method("UnloadObj", &Mgr::UnloadObj)

@@ -12,8 +12,8 @@ namespace cache_test {
 // A fresh player with the asset cache's component on an object of the scene and bundles
 // packed by the real packer into the application's streaming copy:
 //   own bundles (one asset each, named after its path):
-//     prefabs/hero.prefab.json     template "Hero" with a child "Body"
-//     prefabs/pooled.prefab.json   template "Pooled" carrying PrefabPoolItem
+//     prefabs/hero.prefab.json     a template with a child "Body" (loaded as "hero")
+//     prefabs/pooled.prefab.json   a template carrying PrefabPoolItem
 //     data/t00.txt ... data/t11.txt  text assets
 //   the index "abdict.txt" naming the shared bundle "shared", which holds
 //     prefabs/shared/unit.prefab.json (template "Unit") and data/shared.txt ("shared")

@@ -38,7 +38,7 @@ TEST_F(ResourceMgrInstantiateTest, InstantiateObjClonesPlainTemplatesAndSpawnsPo
   ASSERT_TRUE(packed_);
   engine::SceneObject* hero = Cache().InstantiateObj(kHero);
   ASSERT_NE(hero, nullptr);
-  EXPECT_EQ(hero->GetName(), "Hero(Clone)");
+  EXPECT_EQ(hero->GetName(), "hero(Clone)");
   EXPECT_EQ(hero->GetTransform()->ChildCount(), 1);
 
   // The cache names pooled templates after their key; their instances carry that name.
@@ -157,7 +157,7 @@ TEST_F(ResourceMgrInstantiateTest, InstantiateAsyncMakesTheInstanceWhenTheLoadFi
   EXPECT_TRUE(got.empty());
   ASSERT_TRUE(StepUntil([&] { return !got.empty(); }));
   ASSERT_NE(got[0], nullptr);
-  EXPECT_EQ(got[0]->GetName(), "Hero(Clone)");
+  EXPECT_EQ(got[0]->GetName(), "hero(Clone)");
 
   // A null callback leaves an idle pooled instance in its pool.
   engine::SceneObject* pooled = Cache().InstantiateObj(kPooled);

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "device/SoundManager.h"
 #include "platform/engine/core/ObjectStore.h"
 #include "platform/engine/core/SceneObject.h"
-#include "device/SoundManager.h"
 #include "resources/cache/AssetBundleDict.h"
 #include "resources/cache/ResourceMgr.h"
 #include "resources/cache/ResourceMgrFixture.h"
@@ -23,7 +23,8 @@ class ResourceMgrLoadTest : public cache_test::ResourceMgrFixture {
 
   // The shared asset-file loader of an own-bundle asset path, or null.
   static std::shared_ptr<orvessa::AbstractResourceLoader> LoaderOf(const std::string& path) {
-    return orvessa::AbstractResourceLoader::FindLoader(path, orvessa::AssetFileLoader::kTypeName);
+    return orvessa::AbstractResourceLoader::FindLoader(path + BundleExt(),
+                                                       orvessa::AssetFileLoader::kTypeName);
   }
 
   bool packed_ = false;
@@ -76,7 +77,7 @@ TEST_F(ResourceMgrLoadTest, ADestroyedAssetMakesItsRecordStaleAndIsLoadedAgain) 
   CollectAll();
   engine::Object* again = Cache().LoadObj("prefabs/hero.prefab.json");
   ASSERT_NE(again, nullptr);
-  EXPECT_EQ(again->GetName(), "Hero");
+  EXPECT_EQ(again->GetName(), "hero");
 }
 
 TEST_F(ResourceMgrLoadTest, QueuedLoadsShareOneLoadAndStartOnePerLateTick) {
@@ -132,7 +133,7 @@ TEST_F(ResourceMgrLoadTest, LoadObjWhileTheQueuedLoadRunsGivesNullAndTheQueuedOn
   EXPECT_EQ(Cache().LoadObj("prefabs/hero.prefab.json"), nullptr);
   ASSERT_TRUE(StepUntil([&] { return calls == 1; }));
   ASSERT_NE(queued, nullptr);
-  EXPECT_EQ(queued->GetName(), "Hero");
+  EXPECT_EQ(queued->GetName(), "hero");
   EXPECT_EQ(LoaderOf("prefabs/hero.prefab.json")->RefCount(), 1);
 }
 
@@ -147,9 +148,8 @@ TEST_F(ResourceMgrLoadTest, LoadAllImmediateServesEveryRequestInOneLateTick) {
   }
   // A callback's own request is served in the same pass.
   Cache().LoadAsync(TextPath(6), [&](engine::Object*) {
-    Cache().LoadAsync(TextPath(7), [&texts](engine::Object* asset) {
-      texts.push_back(TextOf(asset));
-    });
+    Cache().LoadAsync(TextPath(7),
+                      [&texts](engine::Object* asset) { texts.push_back(TextOf(asset)); });
   });
   Step();
   EXPECT_EQ(texts, (std::vector<std::string>{TextPath(4), "shared", TextPath(5), TextPath(7)}));
@@ -164,9 +164,8 @@ TEST_F(ResourceMgrLoadTest, AThrowingCallbackIsLoggedAndTheListMovesOn) {
   // Queued while uncached, answered from the record by the late tick.
   Cache().UnloadObj(TextPath(1));
   Cache().LoadAsync(TextPath(1), [](engine::Object*) { throw std::runtime_error("boom"); });
-  Cache().LoadAsync(TextPath(1), [&seen](engine::Object* asset) {
-    seen.push_back(asset ? "asset" : "null");
-  });
+  Cache().LoadAsync(TextPath(1),
+                    [&seen](engine::Object* asset) { seen.push_back(asset ? "asset" : "null"); });
   Cache().LoadAsync(TextPath(2), [&seen](engine::Object* asset) { seen.push_back(TextOf(asset)); });
   ASSERT_NE(Cache().LoadObj(TextPath(1)), nullptr);
   ASSERT_NE(Cache().LoadObj(TextPath(2)), nullptr);

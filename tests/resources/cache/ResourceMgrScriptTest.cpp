@@ -34,10 +34,10 @@ TEST_F(ResourceMgrScriptTest, ScriptsLoadInstantiateAndReturnThroughTheCache) {
   ASSERT_TRUE(packed_);
   testing_support::RunChunk(Lua(), R"(
     local mgr = ResourceMgr.Instance()
-    text = mgr:LoadObj("data/t00.txt").name
+    text = mgr:LoadObj("data/t00.txt").Name
     cached = mgr:IsInCache("data/t00.txt")
-    hero = mgr:InstantiateObj("prefabs/hero.prefab.json").name
-    mgr:LoadAsync("data/t01.txt", function(asset) queued = asset.name end)
+    hero = mgr:InstantiateObj("prefabs/hero.prefab.json").Name
+    mgr:LoadAsync("data/t01.txt", function(asset) queued = asset.Name end)
     mgr:GetStats(function(loads, records, clones) stats = loads .. "," .. records .. "," .. clones end)
     mgr:SetInstanceAsynNum(5)
     mgr:DestroyObj(nil)
@@ -50,9 +50,9 @@ TEST_F(ResourceMgrScriptTest, ScriptsLoadInstantiateAndReturnThroughTheCache) {
     itemName = item:Name()
     item:Release()
   )");
-  EXPECT_EQ(Global("text").AsString(), "t00.txt");
+  EXPECT_EQ(Global("text").AsString(), "t00");
   EXPECT_TRUE(Global("cached").AsBool());
-  EXPECT_EQ(Global("hero").AsString(), "Hero(Clone)");
+  EXPECT_EQ(Global("hero").AsString(), "hero(Clone)");
   EXPECT_EQ(Global("stats").AsString(), "1,2,0");
   EXPECT_EQ(Global("period").AsNumber(), 0.0);
   EXPECT_TRUE(Global("recording").AsBool());
@@ -60,7 +60,7 @@ TEST_F(ResourceMgrScriptTest, ScriptsLoadInstantiateAndReturnThroughTheCache) {
   EXPECT_EQ(Global("itemName").AsString(), "Null");
   EXPECT_TRUE(log_.Contains("ResourceMgr:Destroy !!! trying to destroy null object"));
   ASSERT_TRUE(StepUntil([] { return !Global("queued").IsNil(); }));
-  EXPECT_EQ(Global("queued").AsString(), "t01.txt");
+  EXPECT_EQ(Global("queued").AsString(), "t01");
 }
 
 }  // namespace
