@@ -77,6 +77,25 @@ TEST_F(ResourceMgrInstantiateTest, DestroyObjPoolsOnlyObjectsWithThePoolComponen
   EXPECT_TRUE(pooled->ActiveSelf());
 }
 
+TEST_F(ResourceMgrInstantiateTest, DestroyObjReturnsNestedPooledObjectsToTheirOwnGroups) {
+  ASSERT_TRUE(packed_);
+  engine::SceneObject* parent = Cache().InstantiateObj(kPooled);
+  engine::SceneObject* child = Cache().InstantiateObj(kPooled);
+  // A pooled object of another group, made from an empty pooled object.
+  engine::SceneObject* other = PrefabPool::NewEmptyObj("nested/other");
+  ASSERT_NE(parent, nullptr);
+  ASSERT_NE(child, nullptr);
+  ASSERT_NE(other, nullptr);
+  PrefabPool::SetParent(child->GetTransform(), parent->GetTransform());
+  PrefabPool::SetParent(other->GetTransform(), child->GetTransform());
+
+  Cache().DestroyObj(parent);
+  EXPECT_EQ(PrefabPool::GetStackCount(kPooled), 2);
+  EXPECT_EQ(PrefabPool::GetStackCount("nested/other"), 1);
+  EXPECT_FALSE(child->ActiveSelf());
+  EXPECT_FALSE(other->ActiveSelf());
+}
+
 TEST_F(ResourceMgrInstantiateTest, DestroyObjRefusesWhatIsNotALiveSceneObject) {
   ASSERT_TRUE(packed_);
   Cache().DestroyObj(nullptr);

@@ -261,6 +261,14 @@ TEST_F(ResourceMgrLoadTest, InitAyncReadsTheIndexOverFramesAndMarksTheCacheInite
   EXPECT_EQ(TextOf(Cache().LoadObj("data/shared.txt")), "shared");
 }
 
+TEST_F(ResourceMgrLoadTest, ResetBundleDictReadsTheIndexAgainAtOnce) {
+  ASSERT_TRUE(packed_);
+  Cache().ResetBundleDict();
+  EXPECT_TRUE(orvessa::AssetBundleDict::HasKey("data/shared.txt"));
+  EXPECT_FALSE(Cache().IsInited());
+  EXPECT_EQ(TextOf(Cache().LoadObj("data/shared.txt")), "shared");
+}
+
 class ResourceMgrWithoutIndexTest : public cache_test::ResourceMgrFixture {};
 
 TEST_F(ResourceMgrWithoutIndexTest, AnUnreadableIndexStillEndsTheInitialisation) {
