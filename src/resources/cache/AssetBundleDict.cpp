@@ -23,7 +23,7 @@ namespace orvessa {
 
 namespace {
 
-// The bundle the index never opens: its fonts are loaded by the font loaders on their own.
+// The bundle the index never opens: assets it places there do not load through the index.
 constexpr std::string_view kNeverOpened = "uifonts";
 // Template paths that give a short name.
 constexpr std::string_view kShortNameFolder = "prefabs/ui/";
@@ -232,7 +232,8 @@ engine::Routine AssetBundleDict::LoadPrefabUrlDictAync() {
 }
 
 void AssetBundleDict::InitAssetBundle(const std::string& bundleName) {
-  if (bundleName == kNeverOpened || OpenBundle(bundleName)) return;
+  // An empty name is what GetBundleName gives for a path the index does not hold.
+  if (bundleName.empty() || bundleName == kNeverOpened || OpenBundle(bundleName)) return;
   std::shared_ptr<AssetFileLoader> loader = AssetFileLoader::LoadAssetBundle(bundleName);
   if (!loader) return;
   const bool opened = loader->AssetBundle() != nullptr;

@@ -97,8 +97,9 @@ class AssetBundleDict {
   static void PulseStepUpdate(int value);
 
  private:
-  // One record read into the path index; with shortNames the path is also offered to
-  // PushPrefabNameDict. The bundle names come back in order of first appearance.
+  // Reads the records of a path-index text (`source` names it in warnings); with shortNames
+  // each path is also offered to PushPrefabNameDict. The distinct bundle names come back in
+  // order of first appearance.
   static std::vector<std::string> ParseAssetPathDict(const std::string& text, bool shortNames,
                                                      const std::string& source);
   static void ParsePrefabUrlDict(const std::string& text);
