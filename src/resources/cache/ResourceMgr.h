@@ -28,7 +28,7 @@ class AbstractResourceLoader;
 // sources: an index bundle (the bundle index maps the lower-cased path to a bundle that stays
 // open; the record holds no loader) or the asset's own bundle (loaded by the resource module;
 // the record holds one reference on that shared loader). Records nobody asked for during
-// a while are dropped by a timed unload pass.
+// a set time are dropped by a timed unload pass.
 //
 // The cache also makes scene objects from templates and takes them back: pooled templates
 // (those carrying PrefabPoolItem) go through the template pool, and the slack forms spread the
@@ -164,8 +164,8 @@ class ResourceMgr : public ComponentSingleton<ResourceMgr> {
   // A debug switch of the load recording; nothing depends on it.
   bool EnableLoadRecorde() const { return enableLoadRecorde_; }
   void SetEnableLoadRecorde(bool enabled) { enableLoadRecorde_ = enabled; }
-  // Forgets every record (releasing its loader), the period setting and the bundle index's
-  // state (tests share one process).
+  // Forgets every record (releasing its loader) and the inited mark, and puts the period back
+  // (tests share one process). The bundle index is closed by its own Clear.
   static void ResetStatics();
 
  protected:

@@ -63,4 +63,15 @@ TEST_F(ResourceMgrScriptTest, ScriptsLoadInstantiateAndReturnThroughTheCache) {
   EXPECT_EQ(Global("queued").AsString(), "t01");
 }
 
+TEST_F(ResourceMgrScriptTest, InitAyncRunsOnTheCacheAndGivesItsRoutineHandle) {
+  ASSERT_TRUE(packed_);
+  testing_support::RunChunk(Lua(), "handle = ResourceMgr.Instance():InitAync()");
+  EXPECT_GT(Global("handle").AsInteger(), 0);
+  ASSERT_TRUE(StepUntil([this] { return Cache().IsInited(); }));
+  testing_support::RunChunk(Lua(), R"(
+    full = ResourceMgr.Instance():FindPrefabFull("data/shared.txt")
+  )");
+  EXPECT_EQ(Global("full").GetKind(), lua::Value::Kind::String);
+}
+
 }  // namespace
