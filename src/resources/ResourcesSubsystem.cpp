@@ -2,7 +2,6 @@
 
 #include "core/lua/ScriptBindingList.h"
 #include "platform/engine/core/TypeRegistry.h"
-#include "resources/cache/AssetContainer.h"
 #include "resources/cache/ClonePoolHelper.h"
 #include "resources/cache/KAsyncBehaviour.h"
 #include "resources/cache/KAsyncManager.h"
@@ -40,7 +39,6 @@ void RegisterResourcesSubsystem() {
   engine::TypeRegistry::Add(KAsyncManager::StaticType());
   // The asset cache (the first scene carries its component).
   engine::TypeRegistry::Add(ResourceMgr::StaticType());
-  engine::TypeRegistry::Add(AssetContainer::StaticType());
   // The asset-dependency family (the base is abstract: templates name the member classes).
   engine::TypeRegistry::Add(KAssetDep::StaticType());
   engine::TypeRegistry::Add(KImageDep::StaticType());
@@ -105,7 +103,6 @@ void RegisterResourcesSubsystem() {
   // The asset cache's bundle index.
   bindings.Add(RegisterAssetBundleDict);
   bindings.Add(RegisterResourceMgr);
-  bindings.Add(RegisterAssetContainer);
   // The asset and scene loaders.
   bindings.Add(RegisterAssetFileLoader);
   bindings.Add(RegisterAtlasLoader);

@@ -63,7 +63,6 @@ void RegisterKAsyncManager(lua::LuaState& state);
 void RegisterAssetBundleDict(lua::LuaState& state);
 // The asset cache.
 void RegisterResourceMgr(lua::LuaState& state);
-void RegisterAssetContainer(lua::LuaState& state);
 // The asset and scene loaders.
 void RegisterAssetFileLoader(lua::LuaState& state);
 void RegisterAtlasLoader(lua::LuaState& state);
