@@ -2,6 +2,7 @@
 
 #include "core/lua/ScriptBindingList.h"
 #include "platform/engine/core/TypeRegistry.h"
+#include "resources/cache/AssetContainer.h"
 #include "resources/cache/ClonePoolHelper.h"
 #include "resources/cache/KAsyncBehaviour.h"
 #include "resources/cache/KAsyncManager.h"
@@ -32,6 +33,7 @@ void RegisterResourcesSubsystem() {
   engine::TypeRegistry::Add(SpawnBehaviour::StaticType());
   engine::TypeRegistry::Add(PrefabPoolItem::StaticType());
   engine::TypeRegistry::Add(ClonePoolHelper::StaticType());
+  engine::TypeRegistry::Add(AssetContainer::StaticType());
   // Pools and framework base components.
   engine::TypeRegistry::Add(ObjectPool::StaticType());
   engine::TypeRegistry::Add(KBehaviour::StaticType());
@@ -85,6 +87,7 @@ void RegisterResourcesSubsystem() {
   bindings.Add(RegisterPrefabPool);
   bindings.Add(RegisterPrefabPoolItem);
   bindings.Add(RegisterClonePoolHelper);
+  bindings.Add(RegisterAssetContainer);
   bindings.Add(RegisterGZipHelper);
   bindings.Add(RegisterKCrypt);
   bindings.Add(RegisterKLzmaUtil);

@@ -40,10 +40,11 @@ void RegisterKParticleSystemDep(lua::LuaState& state);
 void RegisterKMaterialDep(lua::LuaState& state);
 void RegisterObbDownloadHelper(lua::LuaState& state);
 void RegisterSpawnBehaviour(lua::LuaState& state);
-// The template-instance pool and the per-component clone cache.
+// The template-instance pool, the per-component clone cache and the asset holder beside them.
 void RegisterPrefabPool(lua::LuaState& state);
 void RegisterPrefabPoolItem(lua::LuaState& state);
 void RegisterClonePoolHelper(lua::LuaState& state);
+void RegisterAssetContainer(lua::LuaState& state);
 void RegisterGZipHelper(lua::LuaState& state);
 void RegisterKCrypt(lua::LuaState& state);
 void RegisterKLzmaUtil(lua::LuaState& state);

@@ -6,6 +6,7 @@
 #include "core/helper/TextFormat.h"
 #include "platform/engine/app/Debug.h"
 #include "platform/engine/core/SceneObject.h"
+#include "platform/engine/core/ScratchList.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/serial/FieldBinding.h"
 #include "resources/cache/PrefabPool.h"
@@ -15,12 +16,16 @@ namespace orvessa {
 namespace {
 
 // Calls `notice` on every SpawnBehaviour of the object, in component order. The list is taken
-// first, so a component that adds or removes components while it is told does not disturb it.
+// first, so a component that adds or removes components while it is told does not disturb it;
+// the list is borrowed scratch, so a warm hand-out allocates nothing.
 template <class Notice>
 void TellSpawnBehaviours(engine::SceneObject* obj, Notice notice) {
-  std::vector<engine::Ref<SpawnBehaviour>> listeners;
-  for (SpawnBehaviour* behaviour : obj->GetComponents<SpawnBehaviour>()) {
-    listeners.emplace_back(behaviour);
+  engine::ScratchList<engine::Ref<SpawnBehaviour>> scratch;
+  std::vector<engine::Ref<SpawnBehaviour>>& listeners = scratch.List();
+  for (size_t i = 0; i < obj->ComponentCount(); ++i) {
+    if (auto* behaviour = dynamic_cast<SpawnBehaviour*>(obj->ComponentAt(i))) {
+      listeners.emplace_back(behaviour);
+    }
   }
   for (const auto& behaviour : listeners) {
     if (behaviour) notice(*behaviour);

@@ -89,5 +89,17 @@ TEST_F(PrefabPoolScriptTest, ScriptsKeepClonesInAHelperOfTheirOwn) {
   EXPECT_TRUE(log_.Contains("Not found cache root transform!"));
 }
 
+TEST_F(PrefabPoolScriptTest, ScriptsReadAndSetTheHeldAssetsOfAContainer) {
+  const auto results = Run(R"(
+    local icon = SceneObject.New('Icon')
+    local container = AssetContainer.New(icon)
+    local before = container.materiall == nil and container.image == nil
+    container.bSeted = true
+    return before, container.bSeted, container.font == nil, container.texture == nil
+  )");
+  ASSERT_EQ(results.size(), 4u);
+  for (int i = 0; i < 4; ++i) EXPECT_TRUE(results[i].AsBool()) << "result " << i;
+}
+
 }  // namespace
 }  // namespace orvessa_testing

@@ -185,6 +185,16 @@ TEST_F(PrefabPoolTest, ANestedObjectThatLeavesOrIsRegisteredTwiceIsHandledByItsL
   ItemOf(soldier2)->Disable();
   EXPECT_TRUE(flag2->ActiveSelf());
   EXPECT_EQ(PrefabPool::GetStackCount("units/flag"), 0);
+
+  // A nested object destroyed before its parent goes back is skipped.
+  SceneObject* soldier3 = PrefabPool::Spawn(kSoldier);
+  PrefabPool::SetParent(flag2->GetTransform(), soldier3->GetTransform());
+  engine::DestroyImmediate(flag2);
+  log_.Clear();
+  ItemOf(soldier3)->Disable();
+  EXPECT_EQ(PrefabPool::GetStackCount("units/flag"), 0);
+  EXPECT_FALSE(soldier3->ActiveSelf());
+  EXPECT_TRUE(log_.Errors().empty());
 }
 
 TEST_F(PrefabPoolTest, TryCleanPoolEmptiesOnlyGroupsIdleForTheCleanTime) {

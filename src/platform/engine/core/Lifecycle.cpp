@@ -6,21 +6,27 @@
 #include "platform/engine/core/CallbackGuard.h"
 #include "platform/engine/core/Player.h"
 #include "platform/engine/core/SceneObject.h"
+#include "platform/engine/core/ScratchList.h"
 
 namespace engine {
 
 namespace {
 
-std::vector<Ref<Component>> Snapshot(const SceneObject& object) {
-  std::vector<Ref<Component>> refs;
-  for (Component* component : object.Components()) refs.emplace_back(component);
+using ComponentList = ScratchList<Ref<Component>>;
+using ChildList = ScratchList<Ref<SceneObject>>;
+
+// The object's live components, in order, as handles: a callback may destroy any of them.
+std::vector<Ref<Component>>& Snapshot(const SceneObject& object, ComponentList& scratch) {
+  std::vector<Ref<Component>>& refs = scratch.List();
+  for (size_t i = 0; i < object.ComponentCount(); ++i) {
+    if (Component* component = object.ComponentAt(i)) refs.emplace_back(component);
+  }
   return refs;
 }
 
-std::vector<Ref<SceneObject>> ChildObjects(const SceneObject& object) {
-  std::vector<Ref<SceneObject>> children;
+std::vector<Ref<SceneObject>>& ChildObjects(const SceneObject& object, ChildList& scratch) {
+  std::vector<Ref<SceneObject>>& children = scratch.List();
   Transform* transform = object.GetTransform();
-  children.reserve(static_cast<size_t>(transform->ChildCount()));
   for (int i = 0; i < transform->ChildCount(); ++i) {
     children.emplace_back(transform->GetChild(i)->GetSceneObject());
   }
@@ -52,7 +58,8 @@ void Lifecycle::Disable(Component& component) {
 void Lifecycle::ObjectActivated(SceneObject& object) {
   if (!object.IsInScene()) return;
   Ref<SceneObject> self(&object);
-  for (const Ref<Component>& ref : Snapshot(object)) {
+  ComponentList components;
+  for (const Ref<Component>& ref : Snapshot(object, components)) {
     // A callback may deactivate or destroy the object; stop as soon as it is no longer live.
     if (!self || !object.ActiveInHierarchy()) return;
     Component* component = ref.Get();
@@ -60,7 +67,8 @@ void Lifecycle::ObjectActivated(SceneObject& object) {
     Wake(*component);
     if (ref && component->IsEnabledSelf() && object.ActiveInHierarchy()) Enable(*component);
   }
-  for (const Ref<SceneObject>& child : ChildObjects(object)) {
+  ChildList children;
+  for (const Ref<SceneObject>& child : ChildObjects(object, children)) {
     if (!self || !object.ActiveInHierarchy()) return;
     if (child && child->ActiveSelf()) ObjectActivated(*child);
   }
@@ -69,14 +77,16 @@ void Lifecycle::ObjectActivated(SceneObject& object) {
 void Lifecycle::ObjectDeactivated(SceneObject& object) {
   Ref<SceneObject> self(&object);
   Player* player = Player::Current();
-  for (const Ref<Component>& ref : Snapshot(object)) {
+  ComponentList components;
+  for (const Ref<Component>& ref : Snapshot(object, components)) {
     Component* component = ref.Get();
     if (!component) continue;
     if (player) player->StopComponentWork(*component);
     Disable(*component);
   }
   if (!self) return;
-  for (const Ref<SceneObject>& child : ChildObjects(object)) {
+  ChildList children;
+  for (const Ref<SceneObject>& child : ChildObjects(object, children)) {
     if (child && child->ActiveSelf()) ObjectDeactivated(*child);
   }
 }
@@ -104,7 +114,8 @@ void Lifecycle::EnabledChanged(Component& component) {
 void Lifecycle::ParentChanged(Transform& transform) {
   // Components that never woke (detached templates, copies being attached) get no callback
   // before their wake.
-  for (const Ref<Component>& ref : Snapshot(*transform.GetSceneObject())) {
+  ComponentList components;
+  for (const Ref<Component>& ref : Snapshot(*transform.GetSceneObject(), components)) {
     if (ref && ref->HasWoken()) RunGuarded([&] { ref->OnParentChanged(); });
   }
   for (int i = 0; i < transform.ChildCount(); ++i) ParentChanged(*transform.GetChild(i));

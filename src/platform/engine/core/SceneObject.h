@@ -61,6 +61,12 @@ class SceneObject : public Object {
   // Components, in the order they were added (the Transform first).
   std::vector<Component*> Components() const;
   size_t ComponentCount() const { return components_.size(); }
+  // The component in that slot (0 to ComponentCount() - 1), without building a list; nullptr
+  // for a slot whose component is being destroyed or out of range.
+  Component* ComponentAt(size_t index) const {
+    if (index >= components_.size() || !components_[index]->IsAlive()) return nullptr;
+    return components_[index].get();
+  }
 
   template <class T>
   T* AddComponent();
