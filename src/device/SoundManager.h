@@ -10,6 +10,9 @@ class SoundManager {
 
   // Advances fading audio sources in real time. The manager holds no sources yet.
   static void OnLateUpdate();
+
+  // Set once the asset cache has read its bundle index, so sounds can load from its bundles.
+  static inline bool IsResourceReady = false;
 };
 
 }  // namespace orvessa

@@ -5,7 +5,11 @@
 namespace orvessa {
 
 void RegisterSoundManager(lua::LuaState& state) {
-  lua::ClassBinder<>(state, "SoundManager").Static("OnLateUpdate", &SoundManager::OnLateUpdate);
+  lua::ClassBinder<>(state, "SoundManager")
+      .Static("OnLateUpdate", &SoundManager::OnLateUpdate)
+      .StaticField(
+          "IsResourceReady", [] { return SoundManager::IsResourceReady; },
+          [](bool ready) { SoundManager::IsResourceReady = ready; });
 }
 
 }  // namespace orvessa

@@ -9,6 +9,7 @@
 #include "resources/cache/KBehaviour.h"
 #include "resources/cache/ObjectPool.h"
 #include "resources/cache/PrefabPoolItem.h"
+#include "resources/cache/ResourceMgr.h"
 #include "resources/cache/SpawnBehaviour.h"
 #include "resources/loaders/KResourceModule.h"
 #include "resources/loaders/LoaderAgent.h"
@@ -38,6 +39,8 @@ void RegisterResourcesSubsystem() {
   engine::TypeRegistry::Add(KBehaviour::StaticType());
   engine::TypeRegistry::Add(KAsyncBehaviour::StaticType());
   engine::TypeRegistry::Add(KAsyncManager::StaticType());
+  // The asset cache (the first scene carries its component).
+  engine::TypeRegistry::Add(ResourceMgr::StaticType());
   // The asset-dependency family (the base is abstract: templates name the member classes).
   engine::TypeRegistry::Add(KAssetDep::StaticType());
   engine::TypeRegistry::Add(KImageDep::StaticType());
@@ -102,6 +105,7 @@ void RegisterResourcesSubsystem() {
   bindings.Add(RegisterKAsyncManager);
   // The asset cache's bundle index.
   bindings.Add(RegisterAssetBundleDict);
+  bindings.Add(RegisterResourceMgr);
   // The asset and scene loaders.
   bindings.Add(RegisterAssetFileLoader);
   bindings.Add(RegisterAtlasLoader);

@@ -62,6 +62,8 @@ void RegisterKAsyncBehaviour(lua::LuaState& state);
 void RegisterKAsyncManager(lua::LuaState& state);
 // The asset cache's bundle index.
 void RegisterAssetBundleDict(lua::LuaState& state);
+// The asset cache.
+void RegisterResourceMgr(lua::LuaState& state);
 // The asset and scene loaders.
 void RegisterAssetFileLoader(lua::LuaState& state);
 void RegisterAtlasLoader(lua::LuaState& state);
