@@ -211,6 +211,10 @@ class ResourceMgr : public ComponentSingleton<ResourceMgr> {
   // A slack request's load and clone steps (a miss counts, at most ten reloads).
   struct SlackRequest;
   void QueueSlackLoad(const std::shared_ptr<SlackRequest>& request);
+  // How both asynchronous instantiations begin: without a callback only the template's queued
+  // load is made, and an idle pooled instance of the group is handed out at once. True when
+  // that settled the request.
+  bool ServedWithoutClone(const std::string& path, const LoadCallback& callback);
 
   void UnloadUnusedAssets();
 

@@ -59,29 +59,27 @@ engine::SceneObject* ResourceMgr::InstantiateObj(engine::Object* prefab) {
   return engine::Instantiate(original);
 }
 
-void ResourceMgr::InstantiateAsync(const std::string& path, LoadCallback callback) {
+bool ResourceMgr::ServedWithoutClone(const std::string& path, const LoadCallback& callback) {
   if (!callback) {
     LoadAsync(path, nullptr);
-    return;
+    return true;
   }
   if (engine::SceneObject* idle = PrefabPool::TrySpawn(path)) {
     callback(idle);
-    return;
+    return true;
   }
+  return false;
+}
+
+void ResourceMgr::InstantiateAsync(const std::string& path, LoadCallback callback) {
+  if (ServedWithoutClone(path, callback)) return;
   LoadAsync(path, [this, callback = std::move(callback)](engine::Object* prefab) {
     callback(prefab != nullptr ? InstantiateObj(prefab) : nullptr);
   });
 }
 
 void ResourceMgr::InstantiateAsyncSlack(const std::string& path, LoadCallback callback) {
-  if (!callback) {
-    LoadAsync(path, nullptr);
-    return;
-  }
-  if (engine::SceneObject* idle = PrefabPool::TrySpawn(path)) {
-    callback(idle);
-    return;
-  }
+  if (ServedWithoutClone(path, callback)) return;
   QueueSlackLoad(std::make_shared<SlackRequest>(SlackRequest{path, std::move(callback)}));
 }
 
