@@ -55,6 +55,7 @@ void NotifySpawn(engine::SceneObject* obj, const std::string& name, const std::s
 engine::SceneObject* PrefabPool::PrefabCacheGroup::PopIdle(const std::string& name) {
   engine::Ref<engine::SceneObject> top = std::move(_pool.back());
   _pool.pop_back();
+  if (top) idleIds_.erase(top->GetInstanceID());
   if (!StillExists(top)) {
     engine::Debug::LogError("E:Spawn failed, Pop one Object " + name + "\n");
     return nullptr;
@@ -108,6 +109,7 @@ void PrefabPool::PrefabCacheGroup::UnSpawn(engine::SceneObject* obj, const std::
   obj->GetTransform()->SetParent(PrefabPool::CacheRoot(), false);
   obj->SetActive(false);
   _pool.emplace_back(obj);
+  idleIds_.insert(obj->GetInstanceID());
 }
 
 engine::SceneObject* PrefabPool::PrefabCacheGroup::NewEmptyObject(const std::string& name) {
@@ -139,6 +141,7 @@ int PrefabPool::PrefabCacheGroup::Clear() {
     ++count;
   }
   _pool.clear();
+  idleIds_.clear();
   _spawnNumber = 0;
   return count;
 }
@@ -150,10 +153,11 @@ int PrefabPool::PrefabCacheGroup::IdleCount() const {
 }
 
 bool PrefabPool::PrefabCacheGroup::HoldsIdle(const engine::SceneObject* obj) const {
-  for (const auto& idle : _pool) {
-    if (idle.Get() == obj) return true;
-  }
-  return false;
+  return idleIds_.contains(obj->GetInstanceID());
+}
+
+bool PrefabPool::PrefabCacheGroup::HasIdleOnTop() const {
+  return !_pool.empty() && StillExists(_pool.back());
 }
 
 // ---- PrefabPool ----
@@ -186,7 +190,7 @@ std::shared_ptr<PrefabPool::PrefabCacheGroup> PrefabPool::GetGroup(const std::st
 
 engine::SceneObject* PrefabPool::TrySpawn(const std::string& name) {
   auto found = _groupList.find(name);
-  if (found == _groupList.end() || found->second->IdleCount() == 0) return nullptr;
+  if (found == _groupList.end() || !found->second->HasIdleOnTop()) return nullptr;
   return found->second->Spawn(name);
 }
 

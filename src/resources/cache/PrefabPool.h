@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "core/Internal.h"
@@ -58,9 +59,14 @@ class PrefabPool {
     // line.
     engine::SceneObject* PopIdle(const std::string& name);
     bool HoldsIdle(const engine::SceneObject* obj) const;
+    // Whether the top of the stack can be handed out: the next Spawn then reuses it.
+    bool HasIdleOnTop() const;
 
     std::string _poolObjName;
     std::vector<engine::Ref<engine::SceneObject>> _pool;
+    // The instance ids of the objects on the stack, so that a second return is found without
+    // walking the stack (a return of many objects would otherwise cost their square).
+    std::unordered_set<int32_t> idleIds_;
     float _lastDespawnTime = 0.0f;
     int _spawnNumber = 0;
   };
