@@ -12,14 +12,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 #include <array>
-#include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <new>
 #include <string>
 #include <vector>
 
@@ -34,26 +33,7 @@
 #include "resources/loaders/AbstractResourceLoader.h"
 #include "resources/loaders/AssetFileLoader.h"
 #include "resources/loaders/KResourceModule.h"
-
-namespace {
-
-std::atomic<int64_t> allocations{0};
-
-}  // namespace
-
-// Every allocation of the process is counted, so a measured stretch can tell whether it
-// allocated.
-void* operator new(size_t size) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* block = std::malloc(size == 0 ? 1 : size)) return block;
-  throw std::bad_alloc();
-}
-void operator delete(void* block) noexcept {
-  std::free(block);
-}
-void operator delete(void* block, size_t /*size*/) noexcept {
-  std::free(block);
-}
+#include "support/AllocationCounter.h"
 
 namespace {
 
@@ -219,7 +199,7 @@ void BM_AcquireReleaseRatio(benchmark::State& state) {
   int64_t pairAllocations = 0;
   int64_t pairs = 0;
   for (auto _ : state) {
-    const int64_t before = allocations.load(std::memory_order_relaxed);
+    const int64_t before = bench_support::Allocations();
     const auto t0 = Clock::now();
     for (int i = 0; i < kPairs; ++i) {
       const std::shared_ptr<AssetFileLoader> loader =
@@ -227,7 +207,7 @@ void BM_AcquireReleaseRatio(benchmark::State& state) {
       loader->Release();
     }
     const auto t1 = Clock::now();
-    pairAllocations += allocations.load(std::memory_order_relaxed) - before;
+    pairAllocations += bench_support::Allocations() - before;
     pairs += kPairs;
     size_t bytes = 0;
     for (int i = 0; i < kPairs; ++i) bytes += ReadEntry(archive, entry, buffer);

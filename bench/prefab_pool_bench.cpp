@@ -3,12 +3,9 @@
 // instantiate's (goal: at most 0.2); "allocs_per_handout" counts heap allocations per warm
 // hand-out (goal: 0).
 
-#include <atomic>
 #include <chrono>
 #include <cstdint>
-#include <cstdlib>
 #include <memory>
-#include <new>
 #include <string>
 #include <vector>
 
@@ -26,26 +23,7 @@
 #include "resources/cache/PrefabPool.h"
 #include "resources/cache/PrefabPoolItem.h"
 #include "resources/cache/SpawnBehaviour.h"
-
-namespace {
-
-std::atomic<int64_t> allocations{0};
-
-}  // namespace
-
-// Every allocation of the process is counted, so a measured stretch can tell whether it
-// allocated.
-void* operator new(size_t size) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* block = std::malloc(size == 0 ? 1 : size)) return block;
-  throw std::bad_alloc();
-}
-void operator delete(void* block) noexcept {
-  std::free(block);
-}
-void operator delete(void* block, size_t /*size*/) noexcept {
-  std::free(block);
-}
+#include "support/AllocationCounter.h"
 
 namespace {
 
@@ -115,11 +93,11 @@ void BM_WarmHandOutRatio(benchmark::State& state) {
   std::vector<SceneObject*> fresh;
   fresh.reserve(kHandOuts);
   for (auto _ : state) {
-    const int64_t before = allocations.load(std::memory_order_relaxed);
+    const int64_t before = bench_support::Allocations();
     const auto t0 = Clock::now();
     for (int i = 0; i < kHandOuts; ++i) out.push_back(PrefabPool::Spawn(kPath));
     const auto t1 = Clock::now();
-    handOutAllocations += allocations.load(std::memory_order_relaxed) - before;
+    handOutAllocations += bench_support::Allocations() - before;
     handOuts += kHandOuts;
     const auto t2 = Clock::now();
     for (int i = 0; i < kHandOuts; ++i) fresh.push_back(engine::Instantiate(world.prefab));
