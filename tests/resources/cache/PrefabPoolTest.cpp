@@ -251,6 +251,7 @@ TEST_F(PrefabPoolTest, TryCleanPoolStopsOnceTwoHundredObjectsWereDestroyed) {
   for (const auto& [path, count] : groups) {
     AddTemplate(path, path);
     std::vector<SceneObject*> out;
+    out.reserve(static_cast<size_t>(count));
     for (int i = 0; i < count; ++i) out.push_back(PrefabPool::Spawn(path));
     for (SceneObject* obj : out) ItemOf(obj)->Disable();
   }
