@@ -9,13 +9,10 @@
 
 #include <zip.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
 #include <array>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -34,6 +31,7 @@
 #include "resources/loaders/AssetFileLoader.h"
 #include "resources/loaders/KResourceModule.h"
 #include "support/AllocationCounter.h"
+#include "support/BenchFolders.h"
 
 namespace {
 
@@ -53,14 +51,8 @@ std::string AssetPath(int index) {
 // A player over temp folders whose streaming copy holds the packed bundles.
 struct World {
   World() : player(engine::PlayerOptions{std::make_shared<engine::ManualClockSource>(), 0.02}) {
-    root = fs::temp_directory_path() / ("orvessa-loaders-bench-" + std::to_string(::getpid()));
-    fs::remove_all(root);
-    engine::ApplicationSettings settings;
-    settings.dataPath = (root / "data").string();
-    settings.streamingAssetsPath = (root / "streaming").string();
-    settings.persistentDataPath = (root / "persistent").string();
-    settings.temporaryCachePath = (root / "cache").string();
-    engine::Application::Configure(settings);
+    root = bench_support::FreshRunFolder("loaders-bench");
+    bench_support::ConfigureApplicationFolders(root);
     orvessa::app::RegisterSubsystems();
     orvessa::EngineConfigs::PreloadConfigs(true);
     orvessa::KResourceModule::ResetStatics();
@@ -80,15 +72,10 @@ struct World {
     }
     pack += "]}";
     std::ofstream(source / "pack.json") << pack;
-    const std::string platform = orvessa::KResourceModule::GetBuildPlatformName();
     ext = orvessa::EngineConfigs::GetConfig(orvessa::engine_config_keys::AssetBundleExt);
-    const fs::path out = root / "streaming" / orvessa::KResourceModule::BundlesDirName();
-    bundles = out / platform;
-    const std::string command = "'" + std::string(ORVESSA_BUNDLE_PACKER) + "' '" + source.string() +
-                                "' '" + out.string() + "' --platform '" + platform + "' --ext '" +
-                                ext + "' > /dev/null 2>&1";
-    const int status = std::system(command.c_str());
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    bundles = root / "streaming" / orvessa::KResourceModule::BundlesDirName() /
+              orvessa::KResourceModule::GetBuildPlatformName();
+    return bench_support::PackIntoStreaming(source, root);
   }
 
   // Disposes every released loader, and the loaders those release in turn.

@@ -24,7 +24,6 @@
 #include <vector>
 
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include "core/entry/EngineConfigs.h"
 #include "core/helper/ByteArray.h"
@@ -40,6 +39,7 @@
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/time/ClockSource.h"
 #include "platform/lua/Lua.h"
+#include "support/BenchFolders.h"
 
 namespace {
 
@@ -101,14 +101,8 @@ int RawTracebackHandler(lua_State* L) {
 // whose script behaviour has been bound by one tick.
 class ReceiverScene {
  public:
-  ReceiverScene()
-      : folder_(fs::temp_directory_path() / ("orvessa-netbench-" + std::to_string(getpid()))) {
-    engine::ApplicationSettings settings;
-    settings.dataPath = (folder_ / "data").string();
-    settings.streamingAssetsPath = (folder_ / "streaming").string();
-    settings.persistentDataPath = (folder_ / "persistent").string();
-    settings.temporaryCachePath = (folder_ / "cache").string();
-    engine::Application::Configure(settings);
+  ReceiverScene() : folder_(bench_support::FreshRunFolder("netbench")) {
+    bench_support::ConfigureApplicationFolders(folder_);
     // The configuration is read as an asset, which needs the player's object store.
     clock_ = std::make_shared<engine::ManualClockSource>();
     player_ = std::make_unique<engine::Player>(engine::PlayerOptions{clock_, 1.0 / 50.0});

@@ -8,11 +8,8 @@
 //    of the same template measured in the same run (goal: at most 0.2); "allocs_per_handout"
 //    counts heap allocations per warm hand-out (goal: 0).
 
-#include <sys/wait.h>
-#include <unistd.h>
 #include <chrono>
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -37,6 +34,7 @@
 #include "resources/loaders/AbstractResourceLoader.h"
 #include "resources/loaders/KResourceModule.h"
 #include "support/AllocationCounter.h"
+#include "support/BenchFolders.h"
 
 namespace {
 
@@ -66,14 +64,8 @@ void ResetCacheState() {
 // the packer, with the asset cache's component on an object of the scene.
 struct World {
   World() : clock(std::make_shared<engine::ManualClockSource>()) {
-    root = fs::temp_directory_path() / ("orvessa-cache-bench-" + std::to_string(::getpid()));
-    fs::remove_all(root);
-    engine::ApplicationSettings settings;
-    settings.dataPath = (root / "data").string();
-    settings.streamingAssetsPath = (root / "streaming").string();
-    settings.persistentDataPath = (root / "persistent").string();
-    settings.temporaryCachePath = (root / "cache").string();
-    engine::Application::Configure(settings);
+    root = bench_support::FreshRunFolder("cache-bench");
+    bench_support::ConfigureApplicationFolders(root);
     player = std::make_unique<engine::Player>(engine::PlayerOptions{clock, kFrameDelta});
     orvessa::app::RegisterSubsystems();
     orvessa::EngineConfigs::PreloadConfigs(true);
@@ -101,15 +93,7 @@ struct World {
                                   << "]}}";
     std::ofstream(source / "pack.json")
         << R"({"bundles": [{"name": ")" << kPath << R"(", "files": [")" << kPath << R"("]}]})";
-    const std::string platform = orvessa::KResourceModule::GetBuildPlatformName();
-    const std::string ext =
-        orvessa::EngineConfigs::GetConfig(orvessa::engine_config_keys::AssetBundleExt);
-    const fs::path out = root / "streaming" / orvessa::KResourceModule::BundlesDirName();
-    const std::string command = "'" + std::string(ORVESSA_BUNDLE_PACKER) + "' '" + source.string() +
-                                "' '" + out.string() + "' --platform '" + platform + "' --ext '" +
-                                ext + "' > /dev/null 2>&1";
-    const int status = std::system(command.c_str());
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    return bench_support::PackIntoStreaming(source, root);
   }
 
   void Step() {

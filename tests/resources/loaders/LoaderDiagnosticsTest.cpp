@@ -25,35 +25,8 @@ using orvessa::LoaderMode;
 class LoaderDiagnosticsTest : public loader_test::AssetLoaderFixture {
  protected:
   LoaderDiagnosticsTest() {
-    WriteFile(Folder() / "data" / "Resources" / "AppConfigs.txt",
-              "[Corvane]\nProductRelPath=streaming\n");
-    engine::ApplicationSettings settings;
-    settings.isEditor = true;
-    settings.dataPath = (Folder() / "data").string();
-    settings.streamingAssetsPath = Streaming().string();
-    settings.persistentDataPath = Persistent().string();
-    settings.temporaryCachePath = (Folder() / "cache").string();
-    engine::Application::Configure(settings);
-    orvessa::EngineConfigs::PreloadConfigs(true);
-    ResetLoaderState();
+    ConfigureAsEditor();
     packed_ = PackAssetBundles();
-  }
-
-  // The live object named `name` below the group `category`/`type`, or null. Names hold
-  // urls, so children are compared by name rather than found by path.
-  static engine::SceneObject* Listed(const std::string& category, const std::string& type,
-                                     const std::string& name) {
-    engine::SceneObject* root = engine::SceneObject::Find(category);
-    engine::SceneObject* group = root ? ChildNamed(root, type) : nullptr;
-    return group ? ChildNamed(group, name) : nullptr;
-  }
-  static engine::SceneObject* ChildNamed(engine::SceneObject* parent, const std::string& name) {
-    engine::Transform* transform = parent->GetTransform();
-    for (int i = 0; i < transform->ChildCount(); ++i) {
-      engine::SceneObject* child = transform->GetChild(i)->GetSceneObject();
-      if (!child->IsDestroyPending() && child->GetName() == name) return child;
-    }
-    return nullptr;
   }
 
   bool packed_ = false;
@@ -63,12 +36,13 @@ TEST_F(LoaderDiagnosticsTest, LoadersAndTheirAssetsAreListedWhileTheyLive) {
   ASSERT_TRUE(packed_);
   const auto loader = AssetFileLoader::Load("ui/title.txt", {}, LoaderMode::Sync);
   const std::string url = "ui/title.txt" + BundleExt();
-  engine::SceneObject* listed =
-      Listed(LoaderDiagnostics::kLoaderGroup, "AssetFileLoader", "AssetFileLoader-" + url + "-");
+  engine::SceneObject* listed = DiagnosticsEntry(LoaderDiagnostics::kLoaderGroup, "AssetFileLoader",
+                                                 "AssetFileLoader-" + url + "-");
   ASSERT_NE(listed, nullptr);
   EXPECT_EQ(listed->GetComponent<orvessa::ResourceLoaderDebugInfo>()->RefCount(), 1);
-  EXPECT_NE(Listed(LoaderDiagnostics::kLoadedAssetGroup, "TextAsset", "Lo-TextAsset-" + url),
-            nullptr);
+  EXPECT_NE(
+      DiagnosticsEntry(LoaderDiagnostics::kLoadedAssetGroup, "TextAsset", "Lo-TextAsset-" + url),
+      nullptr);
 
   // A new description renames the entry.
   loader->SetDesc("12K");
@@ -78,12 +52,13 @@ TEST_F(LoaderDiagnosticsTest, LoadersAndTheirAssetsAreListedWhileTheyLive) {
   loader->Release();
   CollectAll();
   Step();
-  EXPECT_EQ(
-      Listed(LoaderDiagnostics::kLoaderGroup, "AssetFileLoader", "AssetFileLoader-" + url + "-12K"),
-      nullptr);
-  StepFrames(2);
-  EXPECT_EQ(Listed(LoaderDiagnostics::kLoadedAssetGroup, "TextAsset", "Lo-TextAsset-" + url),
+  EXPECT_EQ(DiagnosticsEntry(LoaderDiagnostics::kLoaderGroup, "AssetFileLoader",
+                             "AssetFileLoader-" + url + "-12K"),
             nullptr);
+  StepFrames(2);
+  EXPECT_EQ(
+      DiagnosticsEntry(LoaderDiagnostics::kLoadedAssetGroup, "TextAsset", "Lo-TextAsset-" + url),
+      nullptr);
 }
 
 // The player, outside the editor.

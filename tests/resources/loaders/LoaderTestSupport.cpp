@@ -8,6 +8,8 @@
 #include "core/entry/EngineConfigKeys.h"
 #include "core/entry/EngineConfigs.h"
 #include "platform/engine/app/Application.h"
+#include "platform/engine/core/SceneObject.h"
+#include "platform/engine/core/Transform.h"
 #include "resources/loaders/AbstractResourceLoader.h"
 #include "resources/loaders/KResourceModule.h"
 #include "support/LoaderStateReset.h"
@@ -27,6 +29,41 @@ LoaderFixture::~LoaderFixture() {
 void LoaderFixture::ResetLoaderState() {
   testing_support::ForgetLoaderState();
   orvessa::EngineConfigs::PreloadConfigs(true);
+}
+
+void LoaderFixture::ConfigureAsEditor() {
+  WriteFile(Folder() / "data" / "Resources" / "AppConfigs.txt",
+            "[Corvane]\nProductRelPath=streaming\n");
+  engine::ApplicationSettings settings;
+  settings.isEditor = true;
+  settings.dataPath = (Folder() / "data").string();
+  settings.streamingAssetsPath = Streaming().string();
+  settings.persistentDataPath = Persistent().string();
+  settings.temporaryCachePath = (Folder() / "cache").string();
+  engine::Application::Configure(settings);
+  orvessa::EngineConfigs::PreloadConfigs(true);
+  ResetLoaderState();
+}
+
+namespace {
+
+engine::SceneObject* LiveChildNamed(engine::SceneObject* parent, const std::string& name) {
+  engine::Transform* transform = parent->GetTransform();
+  for (int i = 0; i < transform->ChildCount(); ++i) {
+    engine::SceneObject* child = transform->GetChild(i)->GetSceneObject();
+    if (!child->IsDestroyPending() && child->GetName() == name) return child;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+engine::SceneObject* LoaderFixture::DiagnosticsEntry(const std::string& category,
+                                                     const std::string& type,
+                                                     const std::string& name) {
+  engine::SceneObject* root = engine::SceneObject::Find(category);
+  engine::SceneObject* group = root ? LiveChildNamed(root, type) : nullptr;
+  return group ? LiveChildNamed(group, name) : nullptr;
 }
 
 std::string LoaderFixture::Platform() {

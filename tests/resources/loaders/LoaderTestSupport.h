@@ -6,6 +6,10 @@
 
 #include "support/PlayerFixture.h"
 
+namespace engine {
+class SceneObject;
+}  // namespace engine
+
 namespace loader_test {
 
 // Where a packed bundle folder goes: the copy shipped in the application (its streaming
@@ -47,6 +51,16 @@ class LoaderFixture : public testing_support::PlayerFixture {
                                 const std::vector<std::string>& files);
 
   static void ResetLoaderState();
+
+  // Runs the process as the engine's editor, whose shipped copy is the configuration's
+  // "ProductRelPath" below the project folder (here the streaming folder), and resets the
+  // loader state for it.
+  void ConfigureAsEditor();
+
+  // The live entry `name` below the editor's diagnostics group `category`/`type`, or null.
+  // Entry names hold urls, so children are compared by name rather than found by path.
+  static engine::SceneObject* DiagnosticsEntry(const std::string& category, const std::string& type,
+                                               const std::string& name);
 };
 
 }  // namespace loader_test

@@ -70,20 +70,6 @@ void TypedLoaderFixture::AddBundleFile(const std::string& path, const std::strin
   extraBundles_ += R"(, {"name": ")" + path + R"(", "files": [")" + path + R"("]})";
 }
 
-void TypedLoaderFixture::ConfigureAsEditor() {
-  WriteFile(Folder() / "data" / "Resources" / "AppConfigs.txt",
-            "[Corvane]\nProductRelPath=streaming\n");
-  engine::ApplicationSettings settings;
-  settings.isEditor = true;
-  settings.dataPath = (Folder() / "data").string();
-  settings.streamingAssetsPath = Streaming().string();
-  settings.persistentDataPath = Persistent().string();
-  settings.temporaryCachePath = (Folder() / "cache").string();
-  engine::Application::Configure(settings);
-  orvessa::EngineConfigs::PreloadConfigs(true);
-  ResetLoaderState();
-}
-
 bool TypedLoaderFixture::PackTypedBundles() {
   const std::filesystem::path source = Folder() / "typed-source";
   AddMaterialDescription("standard", "Standard", "shaders/missing.shader.json", "[]");

@@ -24,9 +24,6 @@ class TypedLoaderFixture : public AssetLoaderFixture {
 
   // Packs the bundles above; false (and a test failure) when the packer fails.
   bool PackTypedBundles();
-  // Makes the process the engine's editor, before packing: its shipped copy is then the
-  // configuration's "ProductRelPath" below the project folder, here the streaming folder.
-  void ConfigureAsEditor();
   // Writes the description materials/<name>.smat.json before packing (name, shader name,
   // shader bundle path without the extension, the JSON array of properties).
   void AddMaterialDescription(const std::string& name, const std::string& shaderName,

@@ -344,18 +344,7 @@ class TypedLoadersInTheEditorTest : public loader_test::TypedLoaderFixture {
 
   // The live entry `name` of the loaded-asset group `type`, or null.
   static engine::SceneObject* ListedAsset(const std::string& type, const std::string& name) {
-    engine::SceneObject* root =
-        engine::SceneObject::Find(orvessa::LoaderDiagnostics::kLoadedAssetGroup);
-    engine::SceneObject* group = root ? ChildNamed(root, type) : nullptr;
-    return group ? ChildNamed(group, name) : nullptr;
-  }
-  static engine::SceneObject* ChildNamed(engine::SceneObject* parent, const std::string& name) {
-    engine::Transform* transform = parent->GetTransform();
-    for (int i = 0; i < transform->ChildCount(); ++i) {
-      engine::SceneObject* child = transform->GetChild(i)->GetSceneObject();
-      if (!child->IsDestroyPending() && child->GetName() == name) return child;
-    }
-    return nullptr;
+    return DiagnosticsEntry(orvessa::LoaderDiagnostics::kLoadedAssetGroup, type, name);
   }
 
   bool packed_ = false;
