@@ -106,6 +106,7 @@ void RegisterResourcesSubsystem() {
   // The asset cache's bundle index.
   bindings.Add(RegisterAssetBundleDict);
   bindings.Add(RegisterResourceMgr);
+  bindings.Add(RegisterPreloadManager);
   // The asset and scene loaders.
   bindings.Add(RegisterAssetFileLoader);
   bindings.Add(RegisterAtlasLoader);

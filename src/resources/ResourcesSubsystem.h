@@ -64,6 +64,8 @@ void RegisterKAsyncManager(lua::LuaState& state);
 void RegisterAssetBundleDict(lua::LuaState& state);
 // The asset cache.
 void RegisterResourceMgr(lua::LuaState& state);
+// The start-up preload lists.
+void RegisterPreloadManager(lua::LuaState& state);
 // The asset and scene loaders.
 void RegisterAssetFileLoader(lua::LuaState& state);
 void RegisterAtlasLoader(lua::LuaState& state);

@@ -2,15 +2,18 @@
 
 #include "core/lua/ScriptBindingList.h"
 #include "platform/engine/core/TypeRegistry.h"
+#include "sprites/SpriteResourceMgr.h"
 #include "sprites/web/WebSpriteRecoder.h"
 
 namespace orvessa {
 
 void RegisterSpritesSubsystem() {
+  engine::TypeRegistry::Add(SpriteResourceMgr::StaticType());
   engine::TypeRegistry::Add(WebSpriteRecoder::StaticType());
 
   ScriptBindingList& bindings = ScriptBindingList::Shared();
   bindings.Add(RegisterSpriteAtlasExtModule);
+  bindings.Add(RegisterSpriteResourceMgr);
   bindings.Add(RegisterWebSpriteRecoder);
 }
 

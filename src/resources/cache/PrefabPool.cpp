@@ -12,8 +12,8 @@
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/serial/Instantiate.h"
 #include "platform/engine/time/Time.h"
-#include "resources/cache/KBehaviour.h"
 #include "resources/cache/PrefabPoolItem.h"
+#include "sprites/SpriteResourceMgr.h"
 
 namespace orvessa {
 namespace {
@@ -200,7 +200,10 @@ engine::SceneObject* PrefabPool::Spawn(const std::string& name) {
 
 void PrefabPool::UnSpawn(engine::SceneObject* obj, const std::string& name,
                          PrefabPoolItem* component) {
-  if (KBehaviour::IsApplicationQuited()) return;
+  // The sprite manager hears the engine's quit notice; returning objects then would only
+  // move objects about that are going away with everything else.
+  const SpriteResourceMgr* sprites = SpriteResourceMgr::Instance();
+  if (sprites && sprites->IsQuitting()) return;
   GetGroup(name)->UnSpawn(obj, name, component);
 }
 

@@ -82,7 +82,7 @@ class PrefabPool {
   // An idle instance, only when the group exists and holds one; else null.
   static engine::SceneObject* TrySpawn(const std::string& name);
   static engine::SceneObject* Spawn(const std::string& name);
-  // Nothing while the application is quitting.
+  // Nothing once the sprite manager has heard that the application is quitting.
   static void UnSpawn(engine::SceneObject* obj, const std::string& name, PrefabPoolItem* component);
   static engine::SceneObject* NewEmptyObj(const std::string& name);
   // Empties groups idle for at least CleanPoolTime, stopping once 200 objects were destroyed.

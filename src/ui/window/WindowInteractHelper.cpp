@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <memory>
 
+#include "core/helper/TextFormat.h"
+#include "platform/engine/app/Debug.h"
 #include "ui/window/LuaUIController.h"
 
 namespace orvessa {
@@ -27,6 +29,13 @@ bool WindowInteractHelper::PopOpenWindow(const LuaUIController* controller) {
   if (entry == openWindows_.end()) return false;
   openWindows_.erase(entry);
   return true;
+}
+
+void WindowInteractHelper::PreloadUIWindow(const std::string& name) {
+  engine::Debug::LogWarning(
+      Format("WindowInteractHelper.PreloadUIWindow: no window manager to load {0} with; the "
+             "window is not preloaded",
+             name));
 }
 
 }  // namespace orvessa

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "platform/engine/core/Behaviour.h"
@@ -13,7 +14,7 @@ class LuaUIController;
 // them. The window controller pushes a window when it opens and pops it when it closes;
 // sort orders, cameras, freezing and the scene-input lock come with the window stack
 // itself. Until the controller does this, PushOpenWindow and PopOpenWindow are the least
-// the stack needs, and only tests call them.
+// the stack needs, and only tests call them. Preloading waits for the window manager as well.
 class WindowInteractHelper : public engine::Behaviour {
   ENGINE_COMPONENT(WindowInteractHelper)
 
@@ -26,6 +27,11 @@ class WindowInteractHelper : public engine::Behaviour {
   // Takes the window's entry (the lowest one, should it be there twice) off the stack.
   // False, changing nothing, when the window is not on it or there is no controller.
   bool PopOpenWindow(const LuaUIController* controller);
+
+  // Loads a window without opening it and parks it hidden, returning at once. This build has
+  // no window manager to load windows with, so the request is answered with a warning naming
+  // the window and nothing is loaded.
+  void PreloadUIWindow(const std::string& name);
 
  private:
   // Bottom first.

@@ -11,9 +11,11 @@ void RegisterWindowInteractHelper(lua::LuaState& state) {
       .Static("New", lua::ComponentConstructor<WindowInteractHelper>())
       .Method("GetOpenUICount", &WindowInteractHelper::GetOpenUICount)
       .Method("PushOpenWindow", &WindowInteractHelper::PushOpenWindow)
-      .Method("PopOpenWindow", [](WindowInteractHelper& stack, LuaUIController* controller) {
-        return stack.PopOpenWindow(controller);
-      });
+      .Method("PopOpenWindow",
+              [](WindowInteractHelper& stack, LuaUIController* controller) {
+                return stack.PopOpenWindow(controller);
+              })
+      .Method("PreloadUIWindow", &WindowInteractHelper::PreloadUIWindow);
 }
 
 }  // namespace orvessa

@@ -14,9 +14,9 @@
 #include "platform/engine/core/TypeRegistry.h"
 #include "platform/engine/serial/Instantiate.h"
 #include "resources/ResourcesSubsystem.h"
-#include "resources/cache/KBehaviour.h"
 #include "resources/cache/PrefabPoolItem.h"
 #include "resources/cache/PrefabPoolTestSupport.h"
+#include "sprites/SpriteResourceMgr.h"
 #include "support/PlayerFixture.h"
 
 namespace {
@@ -42,6 +42,7 @@ class PrefabPoolTest : public testing_support::PlayerFixture {
     orvessa::LayerUtil::Init();
     engine::TypeRegistry::Add(NoticeRecorder::StaticType());
     PrefabPool::ResetStatics();
+    orvessa::SpriteResourceMgr::ResetStatics();
     NoticeRecorder::Record().clear();
     PrefabTemplateSource::Load = [this](const std::string& path) -> SceneObject* {
       auto found = templates_.find(path);
@@ -52,7 +53,7 @@ class PrefabPoolTest : public testing_support::PlayerFixture {
   ~PrefabPoolTest() override {
     PrefabTemplateSource::Load = nullptr;
     PrefabPool::ResetStatics();
-    orvessa::KBehaviour::ResetStatics();
+    orvessa::SpriteResourceMgr::ResetStatics();
     engine::LayerMask::Reset();
     orvessa::LayerUtil::inited = false;
   }
@@ -287,7 +288,7 @@ TEST_F(PrefabPoolTest, FailuresAreReportedAndChangeNothing) {
 
   // While the application quits, returns leave objects where they are.
   SceneObject* soldier = PrefabPool::Spawn(kSoldier);
-  SceneObject::Create("Host")->AddComponent<orvessa::KBehaviour>();
+  ASSERT_NE(orvessa::SpriteResourceMgr::Instance(), nullptr);
   Player().NotifyQuit();
   log_.Clear();
   ItemOf(soldier)->Disable();

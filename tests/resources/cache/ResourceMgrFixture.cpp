@@ -11,6 +11,7 @@
 #include "resources/cache/PrefabPool.h"
 #include "resources/loaders/AbstractResourceLoader.h"
 #include "resources/loaders/AssetFileLoader.h"
+#include "sprites/SpriteResourceMgr.h"
 
 namespace cache_test {
 
@@ -30,6 +31,7 @@ void ResourceMgrFixture::ResetCacheState() {
   orvessa::AssetBundleDict::Clear();
   orvessa::PrefabPool::ResetStatics();
   orvessa::KBehaviour::ResetStatics();
+  orvessa::SpriteResourceMgr::ResetStatics();
   orvessa::AssetFileLoader::ResetStatics();
   orvessa::SoundManager::IsResourceReady = false;
   ResetLoaderState();
@@ -59,8 +61,8 @@ std::vector<int> ResourceMgrFixture::Stats() {
   return stats;
 }
 
-bool ResourceMgrFixture::PackCacheBundles(bool withIndex) {
-  const std::filesystem::path source = Folder() / "cache-source";
+bool ResourceMgrFixture::PackCacheBundles(bool withIndex, const std::string& extraBundles) {
+  const std::filesystem::path source = CacheSource();
   std::string bundles = R"(
     {"name": "prefabs/hero.prefab.json", "files": ["prefabs/hero.prefab.json"]},
     {"name": "prefabs/pooled.prefab.json", "files": ["prefabs/pooled.prefab.json"]},
@@ -74,7 +76,7 @@ bool ResourceMgrFixture::PackCacheBundles(bool withIndex) {
     WriteFile(source / "abdict.txt",
               "prefabs/shared/unit.prefab.json|shared\ndata/shared.txt|shared\n");
   }
-  WriteFile(source / "pack.json", R"({"bundles": [)" + bundles + "]}");
+  WriteFile(source / "pack.json", R"({"bundles": [)" + bundles + extraBundles + "]}");
   WriteFile(source / "prefabs/hero.prefab.json",
             R"({"format": 1, "root": {"name": "Hero", "children": [{"name": "Body"}]}})");
   WriteFile(source / "prefabs/pooled.prefab.json",

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -23,9 +24,11 @@ class ResourceMgrFixture : public loader_test::LoaderFixture {
   ResourceMgrFixture();
   ~ResourceMgrFixture() override;
 
-  // Packs the bundles above (and "abdict.txt" unless withIndex is false); false, and a test
-  // failure, when the packer fails.
-  bool PackCacheBundles(bool withIndex = true);
+  // Packs the bundles above (and "abdict.txt" unless withIndex is false), and the bundle
+  // entries of pack.json in `extraBundles` (", {...}" each) whose files a test has written
+  // below CacheSource(); false, and a test failure, when the packer fails.
+  bool PackCacheBundles(bool withIndex = true, const std::string& extraBundles = "");
+  std::filesystem::path CacheSource() const { return Folder() / "cache-source"; }
 
   orvessa::ResourceMgr& Cache() { return *cache_; }
   // The asset path of text asset number i ("data/t03.txt").

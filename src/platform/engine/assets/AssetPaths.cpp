@@ -21,7 +21,7 @@ struct KindSuffix {
 };
 
 // Compound suffixes come first so that ".prefab.json" wins over ".json".
-constexpr std::array<KindSuffix, 18> kKindSuffixes{{
+constexpr std::array<KindSuffix, 19> kKindSuffixes{{
     {".prefab.json", "template"},
     {".scene.json", "scene"},
     {".anim.json", "animation"},
@@ -31,6 +31,7 @@ constexpr std::array<KindSuffix, 18> kKindSuffixes{{
     {".shader.json", "shader"},
     {".sprite.json", "sprite"},
     {".atlas.json", "atlas"},
+    {".spriteatlas", "atlas"},
     {".texture.json", "texture"},
     {".font.json", "font"},
     {".mat", "material"},

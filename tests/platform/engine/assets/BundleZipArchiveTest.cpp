@@ -153,6 +153,7 @@ TEST(BundleAssetPaths, KindsAndNamesComeFromTheEndOfTheFileName) {
            Case{"s/Glow.shader.json", "shader", "s/Glow", "Glow"},
            Case{"s/Icon.sprite.json", "sprite", "s/Icon", "Icon"},
            Case{"s/Login.atlas.json", "atlas", "s/Login", "Login"},
+           Case{"atlas/Login.spriteatlas", "atlas", "atlas/Login", "Login"},
            Case{"t/Bg.png", "texture", "t/Bg", "Bg"},
            Case{"t/Big.texture.json", "texture", "t/Big", "Big"},
            Case{"f/Main.font.json", "font", "f/Main", "Main"},
