@@ -1,17 +1,17 @@
-#include <cstdint>
-
 #include "platform/lua/Lua.h"
 #include "resources/ResourcesSubsystem.h"
 #include "resources/update/DownLoadHelper.h"
+#include "resources/update/DownLoadHelperBindings.h"
 
 namespace orvessa {
 
 void RegisterDownLoadHelper(lua::LuaState& state) {
-  lua::ClassBinder<>(state, "DownLoadHelper")
-      .StaticField(
-          "IsReconnectCoroutine", [] { return DownLoadHelper::IsReconnectCoroutine; },
-          [](int32_t value) { DownLoadHelper::IsReconnectCoroutine = value; })
-      .Static("GetMD5", &DownLoadHelper::GetMD5);
+  lua::ClassBinder<> binder(state, "DownLoadHelper");
+  BindDownLoadHelperVersions(binder);
+  BindDownLoadHelperTasks(binder);
+  BindDownLoadHelperRequests(binder);
+  BindDownLoadHelperUnpack(binder);
+  BindDownLoadHelperFiles(binder);
 }
 
 }  // namespace orvessa

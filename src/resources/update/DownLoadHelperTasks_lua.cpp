@@ -1,0 +1,11 @@
+#include "platform/lua/Lua.h"
+#include "resources/update/DownLoadHelper.h"
+#include "resources/update/DownLoadHelperBindings.h"
+
+namespace orvessa {
+
+void BindDownLoadHelperTasks(lua::ClassBinder<>& binder) {
+  (void)binder;
+}
+
+}  // namespace orvessa
