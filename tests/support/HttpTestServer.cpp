@@ -49,9 +49,19 @@ HttpTestServer::HttpTestServer() : server_(std::make_unique<httplib::Server>()) 
     response.set_content_provider(64, "text/plain",
                                   [](size_t, size_t, httplib::DataSink&) { return false; });
   };
-  auto ok = [record](const httplib::Request& request, httplib::Response& response) {
+  auto ok = [this, record](const httplib::Request& request, httplib::Response& response) {
     record(request);
-    response.set_content("ok", "text/plain");
+    std::lock_guard lock(mutex_);
+    const auto served = served_.find(request.path);
+    if (served == served_.end()) {
+      response.set_content("ok", "text/plain");
+    } else if (int& failures = failures_[request.path]; failures > 0) {
+      --failures;
+      response.status = 500;
+      response.set_content("failed on purpose", "text/plain");
+    } else {
+      response.set_content(served->second, "application/octet-stream");
+    }
   };
   auto route = [&server](const std::string& pattern, const httplib::Server::Handler& handler) {
     server.Get(pattern, handler);
@@ -101,6 +111,16 @@ void HttpTestServer::Release() {
     open_ = true;
   }
   released_.notify_all();
+}
+
+void HttpTestServer::Serve(const std::string& path, std::string body) {
+  std::lock_guard lock(mutex_);
+  served_[path] = std::move(body);
+}
+
+void HttpTestServer::FailNext(const std::string& path, int times) {
+  std::lock_guard lock(mutex_);
+  failures_[path] = times;
 }
 
 std::string HttpTestServer::BinaryBody() {

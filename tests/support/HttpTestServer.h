@@ -3,6 +3,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <cstddef>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -21,6 +22,7 @@ namespace testing_support {
 //   /status/<n>    status n with the body "status <n>"
 //   /hold          recorded at once, answered "released" only after Release()
 //   /drop          sends its headers announcing a body, then closes the connection
+//   a Serve()d path  200 with its body (after as many 500 answers as FailNext() asked)
 //   anything else  200 with the body "ok"
 // Each connection carries one request, so no idle connection outlives a test.
 class HttpTestServer {
@@ -48,6 +50,11 @@ class HttpTestServer {
   // Lets every held request answer, now and from then on.
   void Release();
 
+  // Answers GET and POST requests for `path` (without query) with 200 and `body` from now on.
+  void Serve(const std::string& path, std::string body);
+  // The next `times` requests for a Serve()d path are answered with status 500 first.
+  void FailNext(const std::string& path, int times);
+
   static std::string BinaryBody();
 
  private:
@@ -63,6 +70,8 @@ class HttpTestServer {
   std::condition_variable released_;
   bool open_ = false;
   std::vector<Received> requests_;
+  std::map<std::string, std::string> served_;
+  std::map<std::string, int> failures_;
 };
 
 // A port on 127.0.0.1 that refuses connections: bound, never listening, for as long as the
