@@ -59,6 +59,7 @@ void RegisterResourcesSubsystem() {
 
   ScriptBindingList& bindings = ScriptBindingList::Shared();
   bindings.Add(RegisterDownLoadHelper);
+  bindings.Add(RegisterKFileCacheList);
   bindings.Add(RegisterAbstractResourceLoader);
   bindings.Add(RegisterAssetBundleLoader);
   bindings.Add(RegisterNormalBundleLoader);

@@ -18,6 +18,7 @@ void RegisterNormalBundleLoader(lua::LuaState& state);
 void RegisterHotBytesLoader(lua::LuaState& state);
 void RegisterKWWWLoader(lua::LuaState& state);
 void RegisterDownLoadHelper(lua::LuaState& state);
+void RegisterKFileCacheList(lua::LuaState& state);
 void RegisterKResourceModule(lua::LuaState& state);
 // Typed loaders, the serialized material and the table-file separators.
 void RegisterAudioLoader(lua::LuaState& state);

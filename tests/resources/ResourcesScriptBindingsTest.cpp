@@ -82,7 +82,7 @@ TEST_F(ResourcesScriptBindings, CodecsRoundTripBytesWithZerosAndRaiseOnDamagedDa
     return gz == plain, lz == plain, KLzmaUtil.Decompress(LzmaHelper.Compress(plain)) == plain,
            LzmaHelper.Matches(packed, #packed), LzmaHelper.TryDecompress(packed) == plain,
            LzmaHelper.TryDecompress('plain') == 'plain', LzmaHelper.LzmaSignatureLen,
-           DownLoadHelper.GetMD5('')
+           DownLoadHelper.GetMD5('', 0)
   )");
   ASSERT_EQ(results.size(), 8u);
   for (int i = 0; i < 6; ++i) EXPECT_TRUE(results[i].AsBool()) << "result " << i;

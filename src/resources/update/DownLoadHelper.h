@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "core/helper/Md5Hex.h"
 
@@ -29,8 +30,59 @@ class DownLoadHelper {
 
   // --- files, checksums and texts (DownLoadHelperFiles.cpp) ---
 
-  // MD5 of the bytes as 32 lower-case hexadecimal digits.
-  static std::string GetMD5(std::span<const uint8_t> bytes) { return Md5Hex(bytes); }
+  // Checksums are 32 lower-case hexadecimal digits. Every path these operations write, move,
+  // delete, create or hash passes persistent_files::Confine first: relative paths lie below
+  // the persistent data folder, full paths must lie inside it, and a refused path gives the
+  // operation's failure result.
+
+  // MD5 of the bytes from `offset` to the end; an offset outside 0..size is an error line and
+  // "".
+  static std::string GetMD5(std::span<const uint8_t> bytes, int64_t offset = 0);
+  // MD5 of the whole file; "" when no file is there. A refused path or an unreadable file
+  // throws std::runtime_error (the error goes back to the calling script).
+  static std::string GetMD5(const std::string& path);
+  // The same as GetMD5 of a path.
+  static std::string GetMD5Large(const std::string& path);
+  // MD5 of the text's UTF-8 bytes.
+  static std::string GetTextMD5(std::string_view text);
+  // The bytes read as UTF-8 text; a byte that is not part of a valid sequence becomes U+FFFD.
+  static std::string Bytes2String(std::span<const uint8_t> bytes);
+
+  // The file's text through the resource module's byte reader, the hot-update copy first. A
+  // file found nowhere fails the assertion "Something wrong or Not exist text: <path>", which
+  // throws.
+  static std::string LoadTextFile(const std::string& path);
+  // Replaces the file below the persistent data folder with the text (its folder must exist).
+  // Throws std::runtime_error when the path is refused or the file cannot be written.
+  static void SaveTextFile(const std::string& text, const std::string& relativePath);
+
+  // The persistent data folder joined with the path (text only, nothing is checked).
+  static std::string GetDocumentPath(const std::string& relativePath);
+  // The directory part ("" when there is none), the file name without its extension, the file
+  // name, and the extension with its dot ("" when there is none).
+  static std::string GetDirectoryName(const std::string& path);
+  static std::string GetFileBase(const std::string& path);
+  static std::string GetFileName(const std::string& path);
+  static std::string GetFileExt(const std::string& path);
+
+  static bool IsFileExist(const std::string& fullPath);
+  static bool IsDirExist(const std::string& fullPath);
+  // Creates the folder with every missing parent; a failure is an error line.
+  static void CreateDir(const std::string& fullPath);
+  // False when no file is there or the path is refused; a failing delete logs "Error:<why>".
+  static bool DeleteFile(const std::string& fullPath);
+  // Deletes the folder below the persistent data folder with everything in it, when it
+  // exists. Returns the folder's full path (the persistent data folder, "/", the path), also
+  // when nothing was deleted.
+  static std::string DeleteDir(const std::string& relativePath);
+  // Moves the file, replacing an existing target and making the target's folder when missing:
+  // 0. On any failure "Error:<why>" and 1; the target then keeps what it held.
+  static int32_t MoveFile(const std::string& relativeSource, const std::string& relativeTarget);
+
+  // The last IPv4 unicast address of the device's interfaces, "" when there is none.
+  static std::string GetHostIP();
+  // Hands the address to the platform, which opens it outside the game.
+  static void OpenURL(const std::string& url);
 };
 
 }  // namespace orvessa
