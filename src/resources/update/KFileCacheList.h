@@ -33,8 +33,9 @@ class KFileCacheList {
   KFileCacheList(const KFileCacheList&) = delete;
   KFileCacheList& operator=(const KFileCacheList&) = delete;
 
-  // True when the entry (the trimmed text, or the text's short MD5) was new and has been
-  // appended to the file.
+  // True when the entry (the text trimmed of ASCII white space, or the text's short MD5) was
+  // new and has been appended to the file. A line that cannot be written is an error line; the
+  // entry is still in the set.
   bool Add(std::string_view text);
   // Whether the set holds the text as given (not trimmed), or its short MD5 in MD5 mode.
   bool Contains(std::string_view text) const;
