@@ -164,7 +164,7 @@ bool DownLoadHelper::DeleteFile(const std::string& fullPath) {
 }
 
 std::string DownLoadHelper::DeleteDir(const std::string& relativePath) {
-  const std::string fullPath = engine::Application::PersistentDataPath() + "/" + relativePath;
+  std::string fullPath = engine::Application::PersistentDataPath() + "/" + relativePath;
   const std::optional<std::string> confined = persistent_files::Confine(relativePath, "DeleteDir");
   if (!confined) return fullPath;
   std::error_code error;
