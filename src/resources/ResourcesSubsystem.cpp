@@ -59,6 +59,9 @@ void RegisterResourcesSubsystem() {
 
   ScriptBindingList& bindings = ScriptBindingList::Shared();
   bindings.Add(RegisterDownLoadHelper);
+  bindings.Add(RegisterPostTask);
+  bindings.Add(RegisterHandlerQueryContent);
+  bindings.Add(RegisterTaskResult);
   bindings.Add(RegisterAbstractResourceLoader);
   bindings.Add(RegisterAssetBundleLoader);
   bindings.Add(RegisterNormalBundleLoader);
