@@ -107,6 +107,34 @@ TEST_F(HttpFolderServerTest, ServesTheFolderAndRefusesPathsLeavingIt) {
   EXPECT_EQ(lines[6], "http GET /../outside.txt 403");
 }
 
+// The paths a client sends as written (one that does not tidy "../" away) resolve the same way:
+// any ".." is refused, even one that would come back inside.
+TEST_F(HttpFolderServerTest, ResolvesRequestPathsAsWritten) {
+  const fs::path root = fs::canonical(root_);
+  const struct {
+    const char* path;
+    ServedPath::Kind kind;
+  } cases[] = {
+      {"/bundles//camp.ab", ServedPath::Kind::File},
+      {"/", ServedPath::Kind::Missing},
+      {"/../outside.txt", ServedPath::Kind::Refused},
+      {"/bundles/../UpgradeVersion.txt", ServedPath::Kind::Refused},
+      {"/bundles/..", ServedPath::Kind::Refused},
+      {"bundles/camp.ab", ServedPath::Kind::Refused},
+      {"", ServedPath::Kind::Refused},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path);
+    const ServedPath served = ResolveServedPath(root, c.path);
+    EXPECT_EQ(served.kind, c.kind);
+    if (c.kind == ServedPath::Kind::File) {
+      EXPECT_EQ(served.file, root / "bundles" / "camp.ab");
+    }
+  }
+  EXPECT_EQ(ResolveServedPath(root, std::string("/camp.ab\0x", 10)).kind,
+            ServedPath::Kind::Refused);
+}
+
 // A folder that is not there is not served.
 TEST_F(HttpFolderServerTest, RefusesToServeAMissingFolder) {
   HttpFolderServer server(temp_.Path() / "nothing", nullptr);
