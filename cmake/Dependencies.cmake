@@ -11,11 +11,11 @@ pkg_check_modules(LZMA REQUIRED IMPORTED_TARGET liblzma)
 pkg_check_modules(NETTLE REQUIRED IMPORTED_TARGET nettle hogweed)
 pkg_check_modules(GMP REQUIRED IMPORTED_TARGET gmp)
 pkg_check_modules(CURL REQUIRED IMPORTED_TARGET libcurl)
+# HTTP servers on 127.0.0.1: the development server's HTTP mode and the tests' servers.
+pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 
 if(ORVESSA_BUILD_TESTS)
   find_package(GTest REQUIRED)
-  # Test HTTP servers on 127.0.0.1.
-  pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 endif()
 if(ORVESSA_BUILD_BENCH)
   find_package(benchmark REQUIRED)

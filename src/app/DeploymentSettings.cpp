@@ -14,6 +14,7 @@
 #include "core/net/NetworkHttpSettings.h"
 #include "core/net/NetworkSettings.h"
 #include "resources/codecs/CodecSettings.h"
+#include "resources/update/UpdateRequestSettings.h"
 
 namespace orvessa::app {
 
@@ -64,6 +65,7 @@ bool ApplyDeploymentSettings(const std::filesystem::path& file, std::string& err
   NetworkSettings network;
   NetworkHttpSettings http;
   TranslationSettings translation;
+  UpdateRequestSettings updateRequests;
   std::string scriptKeyFile;
   SettingsReader reader(root, "");
   reader.Get("checkCodeSaltA", checkCodes.saltA);
@@ -76,6 +78,7 @@ bool ApplyDeploymentSettings(const std::filesystem::path& file, std::string& err
   reader.Number("httpRequestTimeoutSeconds", http.requestTimeoutSeconds, 0.0, kMostRequestSeconds);
   reader.Get("translationHost", translation.host);
   reader.Get("translationSignKey", translation.signKey);
+  reader.Get("requestSignSalt", updateRequests.requestSignSalt);
   std::string problem = reader.Problem();
   if (problem.empty() && !scriptKeyFile.empty()) {
     const std::filesystem::path keyPath = file.parent_path() / scriptKeyFile;
@@ -96,6 +99,7 @@ bool ApplyDeploymentSettings(const std::filesystem::path& file, std::string& err
   NetworkSettings::Apply(network);
   NetworkHttpSettings::Apply(http);
   TranslationSettings::Apply(std::move(translation));
+  UpdateRequestSettings::Apply(std::move(updateRequests));
   return true;
 }
 

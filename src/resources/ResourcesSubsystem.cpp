@@ -60,6 +60,9 @@ void RegisterResourcesSubsystem() {
   ScriptBindingList& bindings = ScriptBindingList::Shared();
   bindings.Add(RegisterDownLoadHelper);
   bindings.Add(RegisterKFileCacheList);
+  bindings.Add(RegisterPostTask);
+  bindings.Add(RegisterHandlerQueryContent);
+  bindings.Add(RegisterTaskResult);
   bindings.Add(RegisterAbstractResourceLoader);
   bindings.Add(RegisterAssetBundleLoader);
   bindings.Add(RegisterNormalBundleLoader);

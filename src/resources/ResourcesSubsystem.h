@@ -19,6 +19,10 @@ void RegisterHotBytesLoader(lua::LuaState& state);
 void RegisterKWWWLoader(lua::LuaState& state);
 void RegisterDownLoadHelper(lua::LuaState& state);
 void RegisterKFileCacheList(lua::LuaState& state);
+// The update toolkit's short requests, their query handler and the scripts' result record.
+void RegisterPostTask(lua::LuaState& state);
+void RegisterHandlerQueryContent(lua::LuaState& state);
+void RegisterTaskResult(lua::LuaState& state);
 void RegisterKResourceModule(lua::LuaState& state);
 // Typed loaders, the serialized material and the table-file separators.
 void RegisterAudioLoader(lua::LuaState& state);

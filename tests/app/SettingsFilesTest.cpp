@@ -10,6 +10,8 @@
 #include "core/net/NetworkHttpSettings.h"
 #include "core/net/NetworkSettings.h"
 #include "resources/codecs/CodecSettings.h"
+#include "resources/update/UpdateRequestSettings.h"
+#include "support/ScopedSettings.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -129,6 +131,7 @@ TEST_F(DeploymentFile, RefusesValuesOutOfRangeNamingTheMemberAndAppliesNothing) 
       {R"("httpRequestTimeoutSeconds": 1e9)",
        ": 'httpRequestTimeoutSeconds' must be a number from 0 to 86400"},
       {R"("checkCodeSaltA": 7)", ": 'checkCodeSaltA' has the wrong kind of value"},
+      {R"("requestSignSalt": 16)", ": 'requestSignSalt' has the wrong kind of value"},
   };
   const uint64_t inflateLimit = NetworkSettings::Current().maxInflatedBodyBytes;
   for (const BadValue& c : cases) {
@@ -150,6 +153,18 @@ TEST_F(DeploymentFile, AppliesLimitsInsideTheirRanges) {
   EXPECT_EQ(CodecSettings::Current().maxDecodedBytes, uint64_t{1} << 32);
   EXPECT_EQ(NetworkSettings::Current().maxInflatedBodyBytes, 1u);
   EXPECT_EQ(NetworkHttpSettings::Current().requestTimeoutSeconds, 0.25);
+}
+
+// The request-sign salt reaches the update toolkit's settings as written; a file without it
+// leaves it empty.
+TEST_F(DeploymentFile, AppliesTheRequestSignSalt) {
+  using orvessa::UpdateRequestSettings;
+  testing_support::ScopedSettings<UpdateRequestSettings> saved;
+  std::string error;
+  ASSERT_TRUE(Apply(R"({"requestSignSalt": "Ab3dEf6hIj9lMn2p"})", error)) << error;
+  EXPECT_EQ(UpdateRequestSettings::Current().requestSignSalt, "Ab3dEf6hIj9lMn2p");
+  ASSERT_TRUE(Apply("{}", error)) << error;
+  EXPECT_EQ(UpdateRequestSettings::Current().requestSignSalt, "");
 }
 
 }  // namespace

@@ -22,8 +22,8 @@ std::optional<int> ParseCount(const std::string& text, int min) {
 }  // namespace
 
 std::string ProgramUsage() {
-  return "usage: orvessa-devserver --script FILE [--salt-a S] [--salt-b S] [--channel N]\n"
-         "                         [--sessions N] [--port-file PATH]";
+  return "usage: orvessa-devserver [--script FILE] [--salt-a S] [--salt-b S] [--channel N]\n"
+         "                         [--sessions N] [--port-file PATH] [--http-root DIR]";
 }
 
 std::optional<ProgramOptions> ParseProgramOptions(std::span<const std::string> arguments,
@@ -35,7 +35,8 @@ std::optional<ProgramOptions> ParseProgramOptions(std::span<const std::string> a
   for (size_t i = 0; i < arguments.size(); ++i) {
     const std::string& option = arguments[i];
     static constexpr std::string_view kOptions[] = {"--script",    "--salt-a",  "--salt-b",
-                                                    "--port-file", "--channel", "--sessions"};
+                                                    "--port-file", "--channel", "--sessions",
+                                                    "--http-root"};
     if (std::find(std::begin(kOptions), std::end(kOptions), option) == std::end(kOptions)) {
       error = option.starts_with("--") ? "unknown option " + option
                                        : "unexpected argument '" + option + "'";
@@ -54,6 +55,8 @@ std::optional<ProgramOptions> ParseProgramOptions(std::span<const std::string> a
       saltB = value;
     } else if (option == "--port-file") {
       options.portFile = value;
+    } else if (option == "--http-root") {
+      options.httpRoot = value;
     } else {  // --channel or --sessions
       const bool channel = option == "--channel";
       const std::optional<int> number =
@@ -66,8 +69,8 @@ std::optional<ProgramOptions> ParseProgramOptions(std::span<const std::string> a
       (channel ? options.settings.channel : options.sessions) = *number;
     }
   }
-  if (options.scriptFile.empty()) {
-    error = "--script FILE is required";
+  if (options.scriptFile.empty() && options.httpRoot.empty()) {
+    error = "--script FILE or --http-root DIR is required";
     return std::nullopt;
   }
   // The command line wins over the environment.

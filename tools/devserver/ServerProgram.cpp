@@ -40,6 +40,14 @@ ServerProgram::ServerProgram(ProgramOptions options, Script script, Print print,
       session_(session),
       server_(options_.settings) {
   server_.SetLog([this](const std::string& line) { Say(line); });
+  if (!options_.httpRoot.empty()) {
+    http_ = std::make_unique<HttpFolderServer>(options_.httpRoot,
+                                               [this](const std::string& line) { Say(line); });
+  }
+}
+
+bool ServerProgram::ServesGame() const {
+  return !options_.scriptFile.empty() || options_.httpRoot.empty();
 }
 
 void ServerProgram::Say(const std::string& line) {
@@ -48,23 +56,42 @@ void ServerProgram::Say(const std::string& line) {
 }
 
 bool ServerProgram::Start() {
-  port_ = server_.Start();
-  if (port_ == 0) {
-    Say("devserver: cannot listen on 127.0.0.1");
-    return false;
+  if (ServesGame()) {
+    port_ = server_.Start();
+    if (port_ == 0) {
+      Say("devserver: cannot listen on 127.0.0.1");
+      return false;
+    }
+  }
+  if (http_) {
+    httpPort_ = http_->Start();
+    if (httpPort_ == 0) {
+      Say("devserver: cannot serve " + options_.httpRoot +
+          " over http on 127.0.0.1 (not a folder, or no port)");
+      return false;
+    }
   }
   if (!options_.portFile.empty()) {
     std::string error;
-    if (!WritePortFile(options_.portFile, port_, error)) {
+    if (!WritePortFile(options_.portFile, ServesGame() ? port_ : httpPort_, error)) {
       Say("devserver: " + error);
       return false;
     }
   }
-  Say("devserver listening on 127.0.0.1:" + std::to_string(port_));
+  if (ServesGame()) Say("devserver listening on 127.0.0.1:" + std::to_string(port_));
+  if (http_) {
+    Say("devserver serving " + options_.httpRoot +
+        " on http://127.0.0.1:" + std::to_string(httpPort_) + "/");
+  }
   return true;
 }
 
 void ServerProgram::Run() {
+  if (!ServesGame()) {
+    std::unique_lock lock(stopWaitMutex_);
+    stopWait_.wait(lock, [this] { return stopped_.load(); });
+    return;
+  }
   const auto log = [this](const std::string& line) { Say(line); };
   int lastConnection = 0;
   while (!stopped_ && (options_.sessions == 0 || sessionsServed_ < options_.sessions)) {
@@ -79,8 +106,13 @@ void ServerProgram::Run() {
 }
 
 void ServerProgram::Stop() {
-  stopped_ = true;
+  {
+    std::lock_guard lock(stopWaitMutex_);
+    stopped_ = true;
+  }
+  stopWait_.notify_all();
   server_.Stop();  // wakes every wait of Run()
+  if (http_) http_->Stop();
 }
 
 }  // namespace devserver

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/helper/Md5Hex.h"
+#include "platform/lua/Lua.h"
 
 namespace orvessa {
 
@@ -25,6 +26,13 @@ class DownLoadHelper {
   // --- download queue and tasks (DownLoadHelperTasks.cpp) ---
 
   // --- short requests and signing (DownLoadHelperRequests.cpp) ---
+
+  // The request signature of a parameter text: the MD5 of the deployment's sign salt followed
+  // by the text (UTF-8, no separator), as 32 lower-case hexadecimal digits.
+  static std::string GetSignMD5(const std::string& parameters);
+  // Sends a GET for `url` (no time limit) from a routine on the entry component; `callback`
+  // then gets (1, the body as text) or, after a network or HTTP failure, (2, "").
+  static void GetStringFromUrl(const std::string& url, lua::LuaFunction callback);
 
   // --- archive unpacking (DownLoadHelperUnpack.cpp) ---
 

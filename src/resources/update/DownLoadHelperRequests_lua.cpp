@@ -5,7 +5,8 @@
 namespace orvessa {
 
 void BindDownLoadHelperRequests(lua::ClassBinder<>& binder) {
-  (void)binder;
+  binder.Static("GetSignMD5", &DownLoadHelper::GetSignMD5)
+      .Static("GetStringFromUrl", &DownLoadHelper::GetStringFromUrl);
 }
 
 }  // namespace orvessa

@@ -38,7 +38,7 @@ TEST(ProgramOptionsTest, ReadsEveryOption) {
   std::string error;
   const std::optional<ProgramOptions> options =
       Parse({"--script", "s.txt", "--salt-a", "aa", "--salt-b", "bb", "--channel", "13",
-             "--sessions", "2", "--port-file", "p"},
+             "--sessions", "2", "--port-file", "p", "--http-root", "updates"},
             {}, error);
   ASSERT_TRUE(options) << error;
   EXPECT_EQ(options->scriptFile, "s.txt");
@@ -47,6 +47,13 @@ TEST(ProgramOptionsTest, ReadsEveryOption) {
   EXPECT_EQ(options->settings.channel, 13);
   EXPECT_EQ(options->sessions, 2);
   EXPECT_EQ(options->portFile, "p");
+  EXPECT_EQ(options->httpRoot, "updates");
+
+  // The HTTP mode alone needs no script.
+  const std::optional<ProgramOptions> httpOnly = Parse({"--http-root", "updates"}, {}, error);
+  ASSERT_TRUE(httpOnly) << error;
+  EXPECT_EQ(httpOnly->scriptFile, "");
+  EXPECT_EQ(httpOnly->httpRoot, "updates");
 }
 
 TEST(ProgramOptionsTest, SaltsFromTheEnvironmentUnlessTheCommandLineGivesThem) {
@@ -74,8 +81,9 @@ TEST(ProgramOptionsTest, RefusesABadCommandLine) {
     std::vector<std::string> arguments;
     std::string error;
   } cases[] = {
-      {{}, "--script FILE is required"},
-      {{"--sessions", "1"}, "--script FILE is required"},
+      {{}, "--script FILE or --http-root DIR is required"},
+      {{"--sessions", "1"}, "--script FILE or --http-root DIR is required"},
+      {{"--http-root"}, "--http-root needs a value"},
       {{"--script"}, "--script needs a value"},
       {{"--script", "s", "--verbose"}, "unknown option --verbose"},
       {{"s.txt"}, "unexpected argument 's.txt'"},

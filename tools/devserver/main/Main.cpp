@@ -36,7 +36,9 @@ int main(int argc, char** argv) {
     std::cerr << "orvessa-devserver: " << error << "\n" << devserver::ProgramUsage() << "\n";
     return 2;
   }
-  std::optional<devserver::Script> script = devserver::LoadScript(options->scriptFile, error);
+  // Serving HTTP only, there is no script to play.
+  std::optional<devserver::Script> script = devserver::Script{};
+  if (!options->scriptFile.empty()) script = devserver::LoadScript(options->scriptFile, error);
   if (!script) {
     std::cerr << error << "\n";
     return 2;
