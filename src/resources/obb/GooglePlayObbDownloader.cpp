@@ -115,6 +115,8 @@ void GooglePlayObbDownloader::Close() {
 }
 
 bool GooglePlayObbDownloader::CheckObbFileInDownloadList() {
+  // The versions the list is compared with, and may change, come first.
+  ReadVersions();
   const std::shared_ptr<engine::AndroidJavaClass> service = Service();
   const std::string list =
       service ? service->GetStaticString("DOWN_LIST").value_or("") : std::string();
