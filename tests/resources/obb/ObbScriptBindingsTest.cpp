@@ -7,6 +7,7 @@
 #include "platform/android/AndroidDevice.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/lua/Lua.h"
+#include "platform/ui/Slider.h"
 #include "resources/obb/ObbStepFixture.h"
 #include "support/lua/LuaTestHelpers.h"
 
@@ -35,6 +36,9 @@ TEST_F(ObbScriptBindingsTest, TheStepAndTheBridgeAnswerScripts) {
     step:Check()
     local bridge = GooglePlayObbDownloadManager.GetGooglePlayObbDownloader()
     step:ShowWattingTip(2)
+    step:SetDownProgress(true, 0.5)
+    local bar = SceneObject.Find('Root').Transform:Find('ObbDownloadHelper/Progress')
+    bar.SceneObject:GetComponent('Slider').Value = bar.SceneObject:GetComponent('Slider').Value / 2
     return step.isOK, step.ObbMainFile == bridge:GetMainOBBPath(), step.ObbPatchFile,
            bridge:GetVersionString(), bridge:GetCurrentStateID(),
            GooglePlayObbDownloadManager.IsDownloaderAvailable(), ObbDownloadHelper.ellipsis[3],
@@ -50,6 +54,7 @@ TEST_F(ObbScriptBindingsTest, TheStepAndTheBridgeAnswerScripts) {
   EXPECT_EQ(results[6].AsString(), "....");
   EXPECT_EQ(results[7].AsInteger(), 5);
   EXPECT_EQ(Label("Ellipsis"), "....");
+  EXPECT_FLOAT_EQ(Part("Progress")->GetComponent<engine::ui::Slider>()->GetValue(), 0.25F);
 }
 
 TEST_F(ObbScriptBindingsTest, ScriptsBuildAMessageBoxAndHandleItsButtons) {
