@@ -53,7 +53,7 @@ bool AndroidDevice::StartActivity(const AndroidIntent& intent, std::string& fail
     return false;
   }
   if (!AndroidJavaClass::Find(intent.targetClass)) {
-    failure = "Unable to find explicit activity class {" + intent.targetClass + "}";
+    failure = "no activity " + intent.targetClass + " on the Android side";
     return false;
   }
   State().started.push_back(intent);
