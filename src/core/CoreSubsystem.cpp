@@ -42,6 +42,7 @@ void RegisterCoreSubsystem() {
   bindings.Add(RegisterTransform);
   bindings.Add(RegisterRectTransform);
   bindings.Add(RegisterImage);
+  bindings.Add(RegisterSlider);
   bindings.Add(RegisterTime);
   bindings.Add(RegisterResources);
   bindings.Add(RegisterTextAsset);

@@ -22,6 +22,7 @@ void RegisterBehaviour(lua::LuaState& state);
 void RegisterTransform(lua::LuaState& state);
 void RegisterRectTransform(lua::LuaState& state);
 void RegisterImage(lua::LuaState& state);
+void RegisterSlider(lua::LuaState& state);
 void RegisterTime(lua::LuaState& state);
 void RegisterResources(lua::LuaState& state);
 void RegisterTextAsset(lua::LuaState& state);

@@ -16,6 +16,7 @@
 #include "resources/loaders/LoaderDiagnostics.h"
 #include "resources/loaders/typed/KSerializeMaterial.h"
 #include "resources/obb/ObbDownloadHelper.h"
+#include "resources/obb/ObbPreloadGroup.h"
 #include "resources/update/KAssetDep.h"
 #include "resources/update/KAudioSourceDep.h"
 #include "resources/update/KImageDep.h"
@@ -30,6 +31,7 @@ namespace orvessa {
 void RegisterResourcesSubsystem() {
   engine::TypeRegistry::Add(KResourceModule::StaticType());
   engine::TypeRegistry::Add(ObbDownloadHelper::StaticType());
+  engine::TypeRegistry::Add(ObbPreloadGroup::StaticType());
   engine::TypeRegistry::Add(SpawnBehaviour::StaticType());
   engine::TypeRegistry::Add(PrefabPoolItem::StaticType());
   engine::TypeRegistry::Add(ClonePoolHelper::StaticType());
@@ -87,6 +89,10 @@ void RegisterResourcesSubsystem() {
   bindings.Add(RegisterKParticleSystemDep);
   bindings.Add(RegisterKMaterialDep);
   bindings.Add(RegisterObbDownloadHelper);
+  bindings.Add(RegisterObbPreloadGroup);
+  bindings.Add(RegisterObbMsgboxHelper);
+  bindings.Add(RegisterGooglePlayObbDownloader);
+  bindings.Add(RegisterGooglePlayObbDownloadManager);
   bindings.Add(RegisterSpawnBehaviour);
   bindings.Add(RegisterPrefabPool);
   bindings.Add(RegisterPrefabPoolItem);

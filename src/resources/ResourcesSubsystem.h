@@ -43,7 +43,12 @@ void RegisterKTextDep(lua::LuaState& state);
 void RegisterKUGUIDep(lua::LuaState& state);
 void RegisterKParticleSystemDep(lua::LuaState& state);
 void RegisterKMaterialDep(lua::LuaState& state);
+// The Android expansion-file step.
 void RegisterObbDownloadHelper(lua::LuaState& state);
+void RegisterObbPreloadGroup(lua::LuaState& state);
+void RegisterObbMsgboxHelper(lua::LuaState& state);
+void RegisterGooglePlayObbDownloader(lua::LuaState& state);
+void RegisterGooglePlayObbDownloadManager(lua::LuaState& state);
 void RegisterSpawnBehaviour(lua::LuaState& state);
 // The template-instance pool, the per-component clone cache and the asset holder beside them.
 void RegisterPrefabPool(lua::LuaState& state);

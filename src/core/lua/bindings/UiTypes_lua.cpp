@@ -1,16 +1,18 @@
-// Script bindings of the interface toolkit's rect transform and image.
+// Script bindings of the interface toolkit's rect transform, image and slider.
 
 #include "core/CoreSubsystem.h"
 #include "core/lua/bindings/MathTables.h"
 #include "platform/lua/Lua.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Slider.h"
 
 namespace orvessa {
 
 using engine::Vector2;
 using engine::ui::Image;
 using engine::ui::RectTransform;
+using engine::ui::Slider;
 
 void RegisterRectTransform(lua::LuaState& state) {
   lua::ClassBinder<RectTransform>(state, "RectTransform")
@@ -36,6 +38,13 @@ void RegisterImage(lua::LuaState& state) {
       .Property(
           "Color", [](const Image& i) { return i.GetColor(); },
           [](Image& i, const engine::Color& c) { i.SetColor(c); });
+}
+
+void RegisterSlider(lua::LuaState& state) {
+  lua::ClassBinder<Slider>(state, "Slider")
+      .Property(
+          "Value", [](const Slider& s) { return s.GetValue(); },
+          [](Slider& s, float value) { s.SetValue(value); });
 }
 
 }  // namespace orvessa
