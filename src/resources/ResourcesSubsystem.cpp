@@ -25,6 +25,7 @@
 #include "resources/update/KSpriteRendererDep.h"
 #include "resources/update/KTextDep.h"
 #include "resources/update/KUGUIDep.h"
+#include "resources/update/LocalVersionReader.h"
 
 namespace orvessa {
 
@@ -58,6 +59,9 @@ void RegisterResourcesSubsystem() {
   engine::TypeRegistry::Add(LoaderAgent::StaticType());
   engine::TypeRegistry::Add(ResourceLoaderDebugInfo::StaticType());
   engine::TypeRegistry::Add(LoadedAssetDebugInfo::StaticType());
+
+  // The version text follows the local version the update toolkit gives the scripts.
+  InstallLocalVersionReader();
 
   ScriptBindingList& bindings = ScriptBindingList::Shared();
   bindings.Add(RegisterDownLoadHelper);

@@ -3,16 +3,15 @@
 #include <iterator>
 
 #include "core/helper/TextFormat.h"
+#include "core/settings/BuildVersionRecord.h"
 #include "core/settings/SimpleConfig.h"
 #include "platform/engine/app/Debug.h"
-#include "platform/engine/assets/Resources.h"
 #include "platform/engine/assets/TextAsset.h"
 
 namespace orvessa {
 
 namespace {
 
-constexpr const char* kBuildRecord = "BuildVersion";
 constexpr const char* kUnknownBuild = "unkown";
 constexpr const char* kDefaultAppVersion = "0.1.0";
 
@@ -26,18 +25,15 @@ AppVersionData::LocalVersionReader& Reader() {
 std::string AppVersionData::GetAppVersion() {
   std::string buildName = kUnknownBuild;
   std::string appVersion = kDefaultAppVersion;
-  engine::TextAsset* record = engine::Resources::GetFolder().empty()
-                                  ? nullptr
-                                  : engine::Resources::Load<engine::TextAsset>(kBuildRecord);
-  if (record) {
+  if (engine::TextAsset* record = LoadBuildVersionRecord()) {
     SimpleConfig config;
-    if (config.LoadString(record->GetText(), kBuildRecord)) {
+    if (config.LoadString(record->GetText(), kBuildVersionRecord)) {
       buildName = config.Get("BuildName", kUnknownBuild);
       appVersion = config.Get("AppVersionNum", buildName);
     } else {
       engine::Debug::LogWarning(
           Format("AppVersionData: the build record '{0}' is empty; the default version is used\n",
-                 kBuildRecord));
+                 kBuildVersionRecord));
     }
   }
   std::optional<int32_t> localVersion;

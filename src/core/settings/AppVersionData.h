@@ -39,7 +39,8 @@ class AppVersionData {
   static void ChangeDevFlag(DevFlag flag, bool enabled);
 
   // The scripts' integer global "LOCAL_VERSION": none while there is no Lua state or the
-  // global is not set. The Lua host installs it; an empty reader means none.
+  // global is not set. The update toolkit installs it with the resource subsystem's
+  // registration; an empty reader means none.
   using LocalVersionReader = std::function<std::optional<int32_t>()>;
   static void SetLocalVersionReader(LocalVersionReader reader);
 };
