@@ -14,6 +14,7 @@
 #include "core/net/NetworkHttpSettings.h"
 #include "core/net/NetworkSettings.h"
 #include "resources/codecs/CodecSettings.h"
+#include "resources/update/UnpackSettings.h"
 
 namespace orvessa::app {
 
@@ -64,6 +65,7 @@ bool ApplyDeploymentSettings(const std::filesystem::path& file, std::string& err
   NetworkSettings network;
   NetworkHttpSettings http;
   TranslationSettings translation;
+  UnpackSettings unpack;
   std::string scriptKeyFile;
   SettingsReader reader(root, "");
   reader.Get("checkCodeSaltA", checkCodes.saltA);
@@ -76,6 +78,7 @@ bool ApplyDeploymentSettings(const std::filesystem::path& file, std::string& err
   reader.Number("httpRequestTimeoutSeconds", http.requestTimeoutSeconds, 0.0, kMostRequestSeconds);
   reader.Get("translationHost", translation.host);
   reader.Get("translationSignKey", translation.signKey);
+  reader.Whole("maxUnpackedBytes", unpack.maxUnpackedBytes, 1, kMostLimitBytes);
   std::string problem = reader.Problem();
   if (problem.empty() && !scriptKeyFile.empty()) {
     const std::filesystem::path keyPath = file.parent_path() / scriptKeyFile;
@@ -96,6 +99,7 @@ bool ApplyDeploymentSettings(const std::filesystem::path& file, std::string& err
   NetworkSettings::Apply(network);
   NetworkHttpSettings::Apply(http);
   TranslationSettings::Apply(std::move(translation));
+  UnpackSettings::Apply(unpack);
   return true;
 }
 

@@ -59,6 +59,8 @@ void RegisterResourcesSubsystem() {
 
   ScriptBindingList& bindings = ScriptBindingList::Shared();
   bindings.Add(RegisterDownLoadHelper);
+  bindings.Add(RegisterUnpackAction);
+  bindings.Add(RegisterUnpackTask);
   bindings.Add(RegisterAbstractResourceLoader);
   bindings.Add(RegisterAssetBundleLoader);
   bindings.Add(RegisterNormalBundleLoader);

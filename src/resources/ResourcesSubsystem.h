@@ -18,6 +18,8 @@ void RegisterNormalBundleLoader(lua::LuaState& state);
 void RegisterHotBytesLoader(lua::LuaState& state);
 void RegisterKWWWLoader(lua::LuaState& state);
 void RegisterDownLoadHelper(lua::LuaState& state);
+void RegisterUnpackAction(lua::LuaState& state);
+void RegisterUnpackTask(lua::LuaState& state);
 void RegisterKResourceModule(lua::LuaState& state);
 // Typed loaders, the serialized material and the table-file separators.
 void RegisterAudioLoader(lua::LuaState& state);
