@@ -81,6 +81,7 @@ struct World {
       }
     }
     std::string error;
+    fs::create_directories(root);
     archive = root / "pack.zip";
     return writer.WriteTo(archive.string(), error);
   }

@@ -9,7 +9,9 @@
 #include <utility>
 
 #include "core/helper/TextFormat.h"
+#include "platform/engine/app/Application.h"
 #include "platform/engine/app/Debug.h"
+#include "platform/engine/assets/AssetPaths.h"
 #include "resources/update/PersistentFiles.h"
 
 namespace orvessa {
@@ -83,6 +85,17 @@ bool ArchiveUnpacker::Open(const std::string& password) {
   return true;
 }
 
+bool ArchiveUnpacker::IsConfined(const std::string& name, const std::string& folder,
+                                 bool targetIsLink) const {
+  // Inside a folder that has passed the guard, a safe name that is no link stays inside.
+  if (!targetIsLink && engine::asset_paths::IsSafeRelativePath(name) &&
+      readyFolders_.contains(folder)) {
+    return true;
+  }
+  // The guard on the full target; it writes its own error line.
+  return persistent_files::Confine(name, kWho).has_value();
+}
+
 void ArchiveUnpacker::LogEntryError(const std::string& name, const std::string& reason) const {
   engine::Debug::LogError(
       Format("{0}: '{1}': the entry '{2}' {3}\n", kWho, archivePath_, name, reason));
@@ -109,24 +122,31 @@ std::optional<ArchiveUnpacker::Outcome> ArchiveUnpacker::UnpackNext() {
     LogEntryError(name, "is a symbolic link and is not unpacked");
     return outcome;
   }
-  // The guard writes its own error line.
-  const std::optional<std::string> confined = persistent_files::Confine(name, kWho);
-  if (!confined) {
+  const size_t slash = name.rfind('/');
+  const std::string folder =
+      persistent_files::Join(slash == std::string::npos ? "" : name.substr(0, slash));
+  const std::string target = persistent_files::Join(name);
+  std::error_code error;
+  fs::file_status status = fs::symlink_status(target, error);
+  const bool targetIsLink = fs::is_symlink(status);
+  if (!IsConfined(name, folder, targetIsLink)) {
     outcome.failed = true;
     return outcome;
   }
-  const fs::path target(*confined);
-  const fs::path folder = outcome.isFile ? target.parent_path() : target;
-  std::error_code error;
-  fs::create_directories(folder, error);
-  if (error) {
-    outcome.failed = true;
-    LogEntryError(name, "cannot get its folder: " + error.message());
-    return outcome;
+  if (!readyFolders_.contains(folder)) {
+    fs::create_directories(folder, error);
+    if (error) {
+      outcome.failed = true;
+      LogEntryError(name, "cannot get its folder: " + error.message());
+      return outcome;
+    }
+    if (engine::asset_paths::IsInsideRoots(folder, {engine::Application::PersistentDataPath()})) {
+      readyFolders_.insert(folder);
+    }
   }
   if (!outcome.isFile) return outcome;
 
-  const fs::file_status status = fs::status(target, error);
+  if (targetIsLink) status = fs::status(target, error);
   if (fs::is_directory(status)) {
     outcome.failed = true;
     LogEntryError(name, "cannot be written: a folder has its name");

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_set>
 
 #include "core/Internal.h"
 #include "resources/update/ZipReadStream.h"
@@ -46,6 +47,11 @@ class ORVESSA_INTERNAL ArchiveUnpacker {
   std::optional<Outcome> UnpackNext();
 
  private:
+  // Whether the entry's target lies inside the persistent folder. The guard is asked for the
+  // full target of the first entry of each folder and of every target that is a symbolic link;
+  // a folder it has passed (and that was made) is remembered, so the other entries of that
+  // folder need no look-up of their own.
+  bool IsConfined(const std::string& name, const std::string& folder, bool targetIsLink) const;
   // One error line about the entry; the outcome then counts as failed.
   void LogEntryError(const std::string& name, const std::string& reason) const;
   // Writes the current entry's bytes to `target` through a temporary file; false with
@@ -60,6 +66,8 @@ class ORVESSA_INTERNAL ArchiveUnpacker {
   uint64_t archiveSize_ = 0;
   uint64_t unpackedBytes_ = 0;
   bool stopped_ = false;
+  // Folders (full paths) that lie inside the persistent folder and exist.
+  std::unordered_set<std::string> readyFolders_;
   std::unique_ptr<ZipReadStream> stream_;
   std::array<uint8_t, kCopyBufferBytes> buffer_{};
 };

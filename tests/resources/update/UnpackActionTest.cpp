@@ -200,6 +200,10 @@ TEST_F(UnpackActionTest, ExistingFilesAndRepeatedNamesKeepTheirFirstContentWitho
 TEST_F(UnpackActionTest, EntriesLeadingOutOrLinkingAreRefusedAndTheRestIsUnpacked) {
   fs::create_directories(Folder() / "outside");
   fs::create_directory_symlink(Folder() / "outside", Persistent() / "leak");
+  // A file link leading out, in a folder whose first entry is written.
+  WriteText(Folder() / "outside/out.txt", "outside");
+  fs::create_directories(Persistent() / "links");
+  fs::create_symlink(Folder() / "outside/out.txt", Persistent() / "links/out.txt");
   const std::string absolute = (Folder() / "outside/abs.txt").string();
   struct Refused {
     std::string name;
@@ -211,7 +215,7 @@ TEST_F(UnpackActionTest, EntriesLeadingOutOrLinkingAreRefusedAndTheRestIsUnpacke
       {"C:drive.txt", Kind::File},    {"leak/through.txt", Kind::File},
       {"../upfolder/", Kind::Folder}, {"link.txt", Kind::SymbolicLink},
   };
-  std::vector<ZipEntry> entries = {{"before.txt", "before"}};
+  std::vector<ZipEntry> entries = {{"before.txt", "before"}, {"links/first.txt", "first"}};
   for (const Refused& r : refused) entries.push_back({r.name, "../outside/target", r.kind});
   entries.push_back({"after.txt", "after"});
   MakeZip(Persistent() / "pack.zip", entries);
@@ -222,7 +226,7 @@ TEST_F(UnpackActionTest, EntriesLeadingOutOrLinkingAreRefusedAndTheRestIsUnpacke
 
   EXPECT_EQ(Pairs("ends"), std::vector<std::string>{"1:1"});
   // Every entry naming a file is reported, refused or not; the folder entry is not.
-  EXPECT_EQ(Count("progress"), static_cast<int64_t>(refused.size()) + 1);
+  EXPECT_EQ(Count("progress"), static_cast<int64_t>(refused.size()) + 2);
   EXPECT_EQ(log_.Errors().size(), refused.size());
   for (const Refused& r : refused) {
     EXPECT_EQ(log_.CountContaining(r.name), 1) << r.name;
@@ -230,7 +234,9 @@ TEST_F(UnpackActionTest, EntriesLeadingOutOrLinkingAreRefusedAndTheRestIsUnpacke
   EXPECT_TRUE(fs::exists(Persistent() / "pack.zip"));
   EXPECT_EQ(ReadText(Persistent() / "before.txt"), "before");
   EXPECT_EQ(ReadText(Persistent() / "after.txt"), "after");
-  EXPECT_TRUE(FilesBelow(Folder() / "outside").empty());
+  EXPECT_EQ(ReadText(Persistent() / "links/first.txt"), "first");
+  EXPECT_EQ(FilesBelow(Folder() / "outside"), std::vector<std::string>{"out.txt"});
+  EXPECT_EQ(ReadText(Folder() / "outside/out.txt"), "outside");
   for (const char* name : {"up.txt", "up2.txt", "upfolder", "target"}) {
     EXPECT_FALSE(fs::exists(Folder() / name)) << name;
   }
