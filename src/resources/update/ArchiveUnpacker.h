@@ -15,7 +15,7 @@ namespace orvessa {
 
 // Unpacks the entries of one zip archive into the persistent data folder, one entry per call.
 //
-// Every entry name goes through the persistent folder's guard (persistent_files::Confine):
+// Every entry's target is held to the persistent folder's guard (persistent_files::Confine):
 // absolute names, "..", '\', ':' and paths behind a symbolic link leading out are refused, and
 // so are entries the archive marks as symbolic links. An existing file keeps its content unless
 // overwriting is asked for. A file is written under a temporary name in its folder and renamed
