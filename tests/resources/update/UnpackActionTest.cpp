@@ -178,6 +178,20 @@ TEST_F(UnpackActionTest, ThreeArchivesEndInListOrderEachDeletedOneFrameAfterItsE
             (std::vector<std::string>{"a1.txt", "a2.txt", "b1.txt", "b2.txt", "c1.txt", "c2.txt"}));
 }
 
+TEST_F(UnpackActionTest, ASecondStartWhileAListRunsUnpacksItsArchivesSideBySide) {
+  for (const char* name : {"a", "b"}) {
+    MakeZip(Persistent() / (std::string(name) + ".zip"),
+            {{std::string(name) + "1.txt", "1"}, {std::string(name) + "2.txt", "2"}});
+  }
+  Start(R"({"a.zip"})");
+  Start(R"({"b.zip"})");
+  // Each call's queue routine took its archive at once: both first entries are out.
+  EXPECT_TRUE(fs::exists(Persistent() / "a1.txt"));
+  EXPECT_TRUE(fs::exists(Persistent() / "b1.txt"));
+  StepFrames(2);
+  EXPECT_EQ(Pairs("ends"), (std::vector<std::string>{"1:0", "1:0"}));
+}
+
 TEST_F(UnpackActionTest, ExistingFilesAndRepeatedNamesKeepTheirFirstContentWithoutError) {
   WriteText(Persistent() / "cfg/keep.txt", "old");
   MakeZip(Persistent() / "pack.zip", {{"cfg/keep.txt", "new"},
