@@ -15,6 +15,7 @@
 #include "core/net/NetworkSettings.h"
 #include "resources/codecs/CodecSettings.h"
 #include "resources/update/UpdateRequestSettings.h"
+#include "resources/update/UnpackSettings.h"
 
 namespace orvessa::app {
 
@@ -66,6 +67,7 @@ bool ApplyDeploymentSettings(const std::filesystem::path& file, std::string& err
   NetworkHttpSettings http;
   TranslationSettings translation;
   UpdateRequestSettings updateRequests;
+  UnpackSettings unpack;
   std::string scriptKeyFile;
   SettingsReader reader(root, "");
   reader.Get("checkCodeSaltA", checkCodes.saltA);
@@ -79,6 +81,7 @@ bool ApplyDeploymentSettings(const std::filesystem::path& file, std::string& err
   reader.Get("translationHost", translation.host);
   reader.Get("translationSignKey", translation.signKey);
   reader.Get("requestSignSalt", updateRequests.requestSignSalt);
+  reader.Whole("maxUnpackedBytes", unpack.maxUnpackedBytes, 1, kMostLimitBytes);
   std::string problem = reader.Problem();
   if (problem.empty() && !scriptKeyFile.empty()) {
     const std::filesystem::path keyPath = file.parent_path() / scriptKeyFile;
@@ -100,6 +103,7 @@ bool ApplyDeploymentSettings(const std::filesystem::path& file, std::string& err
   NetworkHttpSettings::Apply(http);
   TranslationSettings::Apply(std::move(translation));
   UpdateRequestSettings::Apply(std::move(updateRequests));
+  UnpackSettings::Apply(unpack);
   return true;
 }
 

@@ -69,6 +69,8 @@ void RegisterResourcesSubsystem() {
   bindings.Add(RegisterPostTask);
   bindings.Add(RegisterHandlerQueryContent);
   bindings.Add(RegisterTaskResult);
+  bindings.Add(RegisterUnpackAction);
+  bindings.Add(RegisterUnpackTask);
   bindings.Add(RegisterAbstractResourceLoader);
   bindings.Add(RegisterAssetBundleLoader);
   bindings.Add(RegisterNormalBundleLoader);

@@ -23,6 +23,8 @@ void RegisterKFileCacheList(lua::LuaState& state);
 void RegisterPostTask(lua::LuaState& state);
 void RegisterHandlerQueryContent(lua::LuaState& state);
 void RegisterTaskResult(lua::LuaState& state);
+void RegisterUnpackAction(lua::LuaState& state);
+void RegisterUnpackTask(lua::LuaState& state);
 void RegisterKResourceModule(lua::LuaState& state);
 // Typed loaders, the serialized material and the table-file separators.
 void RegisterAudioLoader(lua::LuaState& state);

@@ -10,6 +10,7 @@
 #include "core/net/NetworkHttpSettings.h"
 #include "core/net/NetworkSettings.h"
 #include "resources/codecs/CodecSettings.h"
+#include "resources/update/UnpackSettings.h"
 #include "resources/update/UpdateRequestSettings.h"
 #include "support/ScopedSettings.h"
 #include "support/TempDir.h"
@@ -20,6 +21,7 @@ namespace fs = std::filesystem;
 using orvessa::CodecSettings;
 using orvessa::NetworkHttpSettings;
 using orvessa::NetworkSettings;
+using orvessa::UnpackSettings;
 
 void WriteText(const fs::path& file, const std::string& text) {
   std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
@@ -97,6 +99,7 @@ class DeploymentFile : public ::testing::Test {
     CodecSettings::Apply(codecs_);
     NetworkSettings::Apply(network_);
     NetworkHttpSettings::Apply(http_);
+    UnpackSettings::Apply(unpack_);
   }
 
   bool Apply(const std::string& text, std::string& error) {
@@ -110,6 +113,7 @@ class DeploymentFile : public ::testing::Test {
   CodecSettings codecs_ = CodecSettings::Current();
   NetworkSettings network_ = NetworkSettings::Current();
   NetworkHttpSettings http_ = NetworkHttpSettings::Current();
+  UnpackSettings unpack_ = UnpackSettings::Current();
 };
 
 TEST_F(DeploymentFile, RefusesValuesOutOfRangeNamingTheMemberAndAppliesNothing) {
@@ -132,6 +136,8 @@ TEST_F(DeploymentFile, RefusesValuesOutOfRangeNamingTheMemberAndAppliesNothing) 
        ": 'httpRequestTimeoutSeconds' must be a number from 0 to 86400"},
       {R"("checkCodeSaltA": 7)", ": 'checkCodeSaltA' has the wrong kind of value"},
       {R"("requestSignSalt": 16)", ": 'requestSignSalt' has the wrong kind of value"},
+      {R"("maxUnpackedBytes": 0)",
+       ": 'maxUnpackedBytes' must be a whole number from 1 to 4294967296"},
   };
   const uint64_t inflateLimit = NetworkSettings::Current().maxInflatedBodyBytes;
   for (const BadValue& c : cases) {
@@ -147,12 +153,13 @@ TEST_F(DeploymentFile, RefusesValuesOutOfRangeNamingTheMemberAndAppliesNothing) 
 TEST_F(DeploymentFile, AppliesLimitsInsideTheirRanges) {
   std::string error;
   ASSERT_TRUE(Apply(R"({"maxDecodedBytes": 4294967296, "maxInflatedMessageBytes": 1.0,
-                        "httpRequestTimeoutSeconds": 0.25})",
+                        "httpRequestTimeoutSeconds": 0.25, "maxUnpackedBytes": 4096})",
                     error))
       << error;
   EXPECT_EQ(CodecSettings::Current().maxDecodedBytes, uint64_t{1} << 32);
   EXPECT_EQ(NetworkSettings::Current().maxInflatedBodyBytes, 1u);
   EXPECT_EQ(NetworkHttpSettings::Current().requestTimeoutSeconds, 0.25);
+  EXPECT_EQ(UnpackSettings::Current().maxUnpackedBytes, 4096u);
 }
 
 // The request-sign salt reaches the update toolkit's settings as written; a file without it

@@ -25,14 +25,6 @@ std::string ArchiveError(zip* archive) {
   return zip_strerror(archive);
 }
 
-std::string OpenError(int code) {
-  zip_error_t error;
-  zip_error_init_with_code(&error, code);
-  std::string text = zip_error_strerror(&error);
-  zip_error_fini(&error);
-  return text;
-}
-
 // Adds (or replaces) the entry from the source; the archive owns the source afterwards.
 void AddEntry(zip* archive, const std::string& path, const std::string& name, zip_source* source) {
   if (source == nullptr)
@@ -56,13 +48,21 @@ void Commit(KZipTool::Archive archive, const std::string& path) {
 void CreateWithMarker(const std::string& path) {
   int code = 0;
   KZipTool::Archive archive(zip_open(path.c_str(), ZIP_CREATE | ZIP_EXCL, &code));
-  if (!archive) Fail(path, "cannot create the archive: " + OpenError(code));
+  if (!archive) Fail(path, "cannot create the archive: " + ZipOpenErrorText(code));
   const KZipTool::StringDataSource marker{KZipTool::MarkerEntryText};
   AddEntry(archive.get(), path, KZipTool::MarkerEntryName, marker.Open(archive.get()));
   Commit(std::move(archive), path);
 }
 
 }  // namespace
+
+std::string ZipOpenErrorText(int code) {
+  zip_error_t error;
+  zip_error_init_with_code(&error, code);
+  std::string text = zip_error_strerror(&error);
+  zip_error_fini(&error);
+  return text;
+}
 
 void KZipTool::ArchiveCloser::operator()(zip* archive) const {
   zip_discard(archive);
@@ -84,7 +84,7 @@ KZipTool::Archive KZipTool::CreateReadZipFile(const std::string& path) {
   if (!std::filesystem::exists(path, error)) CreateWithMarker(path);
   int code = 0;
   Archive archive(zip_open(path.c_str(), 0, &code));
-  if (!archive) Fail(path, "cannot open the archive: " + OpenError(code));
+  if (!archive) Fail(path, "cannot open the archive: " + ZipOpenErrorText(code));
   return archive;
 }
 

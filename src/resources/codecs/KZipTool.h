@@ -52,4 +52,7 @@ class KZipTool {
                                                           const std::string& entryName);
 };
 
+// The text libzip gives for an error code of zip_open.
+std::string ZipOpenErrorText(int code);
+
 }  // namespace orvessa

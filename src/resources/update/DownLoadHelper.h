@@ -1,12 +1,15 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/helper/Md5Hex.h"
 #include "platform/lua/Lua.h"
+#include "resources/update/UnpackAction.h"
 
 namespace orvessa {
 
@@ -73,6 +76,16 @@ class DownLoadHelper {
   static void GetStringFromUrl(const std::string& url, lua::LuaFunction callback);
 
   // --- archive unpacking (DownLoadHelperUnpack.cpp) ---
+
+  // The one archive-unpacking queue.
+  static inline const std::shared_ptr<UnpackAction> unpackAction = std::make_shared<UnpackAction>();
+
+  // Unpacks the archives (paths relative to the persistent data folder) one after the other
+  // into that folder: unpackAction's NewTask.
+  static void StartUnpack(const std::vector<std::string>& paths, const lua::LuaFunction& endAction,
+                          const lua::LuaFunction& updateAction);
+  // unpackAction's StopTask.
+  static void StopUnpack();
 
   // --- files, checksums and texts (DownLoadHelperFiles.cpp) ---
 

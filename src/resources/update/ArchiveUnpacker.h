@@ -1,0 +1,75 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_set>
+
+#include "core/Internal.h"
+#include "resources/update/ZipReadStream.h"
+
+namespace orvessa {
+
+// Unpacks the entries of one zip archive into the persistent data folder, one entry per call.
+//
+// Every entry's target is held to the persistent folder's guard (persistent_files::Confine):
+// absolute names, "..", '\', ':' and paths behind a symbolic link leading out are refused, and
+// so are entries the archive marks as symbolic links. An existing file keeps its content unless
+// overwriting is asked for. A file is written under a temporary name in its folder and renamed
+// into place only once all its bytes have come out with a good checksum, so a damaged entry
+// leaves no half file. The bytes written per archive are capped: the entry that would pass the
+// cap fails and the archive stops there. Each failure writes one error line. Main thread only.
+class ORVESSA_INTERNAL ArchiveUnpacker {
+ public:
+  // The bytes copied at a time.
+  static constexpr size_t kCopyBufferBytes = 2048;
+
+  // What unpacking one entry did.
+  struct Outcome {
+    // The entry names a file (not a folder): the progress report hears of it.
+    bool isFile = false;
+    bool failed = false;
+    // The uncompressed size the archive states.
+    uint64_t size = 0;
+  };
+
+  // `archivePath` has passed the guard already; log lines name it.
+  ArchiveUnpacker(std::string archivePath, bool overwrite, uint64_t maxUnpackedBytes);
+
+  // Opens the archive; false after one error line.
+  bool Open(const std::string& password);
+  // The archive file's size in bytes (0 before Open).
+  uint64_t ArchiveSize() const { return archiveSize_; }
+  // Unpacks the next entry; none after the last one and once the cap has stopped the archive.
+  std::optional<Outcome> UnpackNext();
+
+ private:
+  // Whether the entry's target lies inside the persistent folder. The guard is asked for the
+  // full target of the first entry of each folder and of every target that is a symbolic link;
+  // a folder it has passed (and that was made) is remembered, so the other entries of that
+  // folder need no look-up of their own.
+  bool IsConfined(const std::string& name, const std::string& folder, bool targetIsLink) const;
+  // One error line about the entry; the outcome then counts as failed.
+  void LogEntryError(const std::string& name, const std::string& reason) const;
+  // Writes the current entry's bytes to `target` through a temporary file; false with
+  // `error` set, the temporary gone.
+  bool WriteEntry(const std::filesystem::path& target, uint64_t statedSize, std::string& error);
+  // Copies the entry's bytes to the open file; false with `error` set.
+  bool CopyData(int file, uint64_t statedSize, std::string& error);
+
+  std::string archivePath_;
+  bool overwrite_;
+  uint64_t maxUnpackedBytes_;
+  uint64_t archiveSize_ = 0;
+  uint64_t unpackedBytes_ = 0;
+  bool stopped_ = false;
+  // Folders (full paths) that lie inside the persistent folder and exist.
+  std::unordered_set<std::string> readyFolders_;
+  std::unique_ptr<ZipReadStream> stream_;
+  std::array<uint8_t, kCopyBufferBytes> buffer_{};
+};
+
+}  // namespace orvessa
