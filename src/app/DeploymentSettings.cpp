@@ -14,8 +14,8 @@
 #include "core/net/NetworkHttpSettings.h"
 #include "core/net/NetworkSettings.h"
 #include "resources/codecs/CodecSettings.h"
-#include "resources/update/UpdateRequestSettings.h"
 #include "resources/update/UnpackSettings.h"
+#include "resources/update/UpdateRequestSettings.h"
 
 namespace orvessa::app {
 
