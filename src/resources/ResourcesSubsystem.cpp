@@ -59,6 +59,11 @@ void RegisterResourcesSubsystem() {
 
   ScriptBindingList& bindings = ScriptBindingList::Shared();
   bindings.Add(RegisterDownLoadHelper);
+  bindings.Add(RegisterDownLoadAction);
+  bindings.Add(RegisterDownloadTask);
+  bindings.Add(RegisterHandlerUpdate);
+  bindings.Add(RegisterLargeTask);
+  bindings.Add(RegisterLargeMD5Task);
   bindings.Add(RegisterAbstractResourceLoader);
   bindings.Add(RegisterAssetBundleLoader);
   bindings.Add(RegisterNormalBundleLoader);

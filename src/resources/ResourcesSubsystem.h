@@ -18,6 +18,11 @@ void RegisterNormalBundleLoader(lua::LuaState& state);
 void RegisterHotBytesLoader(lua::LuaState& state);
 void RegisterKWWWLoader(lua::LuaState& state);
 void RegisterDownLoadHelper(lua::LuaState& state);
+void RegisterDownLoadAction(lua::LuaState& state);
+void RegisterDownloadTask(lua::LuaState& state);
+void RegisterHandlerUpdate(lua::LuaState& state);
+void RegisterLargeTask(lua::LuaState& state);
+void RegisterLargeMD5Task(lua::LuaState& state);
 void RegisterKResourceModule(lua::LuaState& state);
 // Typed loaders, the serialized material and the table-file separators.
 void RegisterAudioLoader(lua::LuaState& state);

@@ -1,0 +1,78 @@
+#include "resources/update/HandlerUpdate.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <system_error>
+#include <utility>
+
+#include "core/helper/Md5Hex.h"
+#include "core/helper/TextFormat.h"
+#include "platform/engine/app/Debug.h"
+#include "platform/http/FileSink.h"
+#include "resources/update/FileMd5.h"
+#include "resources/update/PersistentFiles.h"
+
+namespace orvessa {
+
+namespace {
+
+constexpr const char* kWho = "HandlerUpdate";
+
+// Writes the bytes onto `target` through a temporary file beside it; the error text on failure.
+std::optional<std::string> Store(const std::string& target, const std::vector<uint8_t>& bytes) {
+  engine::http::FileSink sink(target);
+  if (!sink.Open() ||
+      !sink.Write(reinterpret_cast<const char*>(bytes.data()), bytes.size()) || !sink.Commit()) {
+    return sink.Error();
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+HandlerUpdate::HandlerUpdate(lua::LuaFunction callback) : callback_(std::move(callback)) {}
+
+bool HandlerUpdate::Handle(int32_t rltCode, TaskBase& task) {
+  std::string md5;
+  task.SetfinishedCode(rltCode);
+  if (rltCode == 1) {
+    const int32_t result = Check(task, md5);
+    if (result != 1) {
+      task.SetfinishedCode(result);
+      md5.clear();
+    }
+  }
+  if (!callback_.IsEmpty()) callback_.Call({lua::Value(task.finishedCode()), lua::Value(md5)});
+  return false;
+}
+
+int32_t HandlerUpdate::Check(TaskBase& task, std::string& md5) const {
+  const TaskData data = task.GetData();
+  if (data) {
+    if (task.len() != static_cast<int64_t>(data->size())) return 4;
+    const std::optional<std::string> target = persistent_files::Confine(task.path(), kWho);
+    std::optional<std::string> failure =
+        target ? Store(*target, *data) : std::optional<std::string>("the path was refused");
+    if (failure) {
+      engine::Debug::LogWarning(Format("Dnfile {0} failed, {1}", task.path(), *failure));
+      return 3;
+    }
+    md5 = Md5Hex(std::span<const uint8_t>(*data));
+    return 1;
+  }
+  const std::optional<std::string> target = persistent_files::Confine(task.path(), kWho);
+  if (!target) return 3;
+  std::string error;
+  std::optional<std::string> sum = FileMd5::OfFile(*target, error);
+  if (!sum) return 3;
+  md5 = std::move(*sum);
+  return 1;
+}
+
+bool HandlerUpdate::HandleDirect(const TaskData& bytes) {
+  (void)bytes;
+  return false;
+}
+
+}  // namespace orvessa
