@@ -56,22 +56,23 @@ HttpTestServer::HttpTestServer() : server_(std::make_unique<httplib::Server>()) 
     if (const auto shaped = shaped_.find(request.path); shaped != shaped_.end()) {
       const Shaped shape = shaped->second;
       if (shape.announced > 0) {
-        response.set_content_provider(
-            shape.announced, "application/octet-stream",
-            [shape](size_t offset, size_t, httplib::DataSink& sink) {
-              if (offset >= shape.body->size()) return false;  // closes: the rest never comes
-              sink.write(shape.body->data() + offset, shape.body->size() - offset);
-              return true;
-            });
+        response.set_content_provider(shape.announced, "application/octet-stream",
+                                      [shape](size_t offset, size_t, httplib::DataSink& sink) {
+                                        if (offset >= shape.body->size())
+                                          return false;  // closes: the rest never comes
+                                        sink.write(shape.body->data() + offset,
+                                                   shape.body->size() - offset);
+                                        return true;
+                                      });
       } else {
-        response.set_content_provider(
-            shape.body->size(), "application/octet-stream",
-            [shape](size_t offset, size_t, httplib::DataSink& sink) {
-              if (offset > 0) std::this_thread::sleep_for(shape.pause);
-              const size_t count = std::min(shape.pieceBytes, shape.body->size() - offset);
-              sink.write(shape.body->data() + offset, count);
-              return true;
-            });
+        response.set_content_provider(shape.body->size(), "application/octet-stream",
+                                      [shape](size_t offset, size_t, httplib::DataSink& sink) {
+                                        if (offset > 0) std::this_thread::sleep_for(shape.pause);
+                                        const size_t count =
+                                            std::min(shape.pieceBytes, shape.body->size() - offset);
+                                        sink.write(shape.body->data() + offset, count);
+                                        return true;
+                                      });
       }
       return;
     }
@@ -149,8 +150,8 @@ void HttpTestServer::FailNext(const std::string& path, int times) {
 void HttpTestServer::ServeSlowly(const std::string& path, std::string body, size_t pieceBytes,
                                  std::chrono::milliseconds pause) {
   std::lock_guard lock(mutex_);
-  shaped_[path] = {std::make_shared<const std::string>(std::move(body)), std::max<size_t>(1, pieceBytes),
-                   pause, 0};
+  shaped_[path] = {std::make_shared<const std::string>(std::move(body)),
+                   std::max<size_t>(1, pieceBytes), pause, 0};
 }
 
 void HttpTestServer::ServeCut(const std::string& path, std::string body, size_t announced) {

@@ -63,7 +63,8 @@ bool FileSink::Close() {
   if (!file_) return true;
   const bool closed = std::fclose(file_) == 0;
   file_ = nullptr;
-  if (!closed && error_.empty()) error_ = "cannot write " + temporary_ + ": " + std::strerror(errno);
+  if (!closed && error_.empty())
+    error_ = "cannot write " + temporary_ + ": " + std::strerror(errno);
   return closed;
 }
 

@@ -47,7 +47,7 @@ std::shared_ptr<Request> Request::Get(const std::string& url, double timeoutSeco
 }
 
 std::shared_ptr<Request> Request::GetToFile(const std::string& url, const std::string& filePath,
-                                           const FileLimits& limits) {
+                                            const FileLimits& limits) {
   auto request = std::make_shared<Request>(Private{}, url, "GET", std::vector<uint8_t>{},
                                            limits.timeoutSeconds);
   request->filePath_ = filePath;
@@ -183,8 +183,8 @@ size_t Request::OnBody(char* data, size_t size, size_t count, void* self) {
   request->bytesReceived_ += static_cast<int64_t>(length);
   curl_off_t announced = -1;
   if (request->handle_ &&
-      curl_easy_getinfo(AsCurl(request->handle_), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T,
-                        &announced) == CURLE_OK &&
+      curl_easy_getinfo(AsCurl(request->handle_), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced) ==
+          CURLE_OK &&
       announced > 0) {
     request->expectedLength_ = static_cast<int64_t>(announced);
     request->SetProgress(static_cast<float>(static_cast<double>(request->bytesReceived_) /

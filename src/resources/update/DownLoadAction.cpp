@@ -59,7 +59,8 @@ void DownLoadAction::Stop() {
   std::vector<std::shared_ptr<TaskBase>> doings = std::move(doings_);
   doings_.clear();
   for (const std::shared_ptr<TaskBase>& task : doings) {
-    if (auto* download = dynamic_cast<DownloadTask*>(task.get()); download && !download->IsFinshed()) {
+    if (auto* download = dynamic_cast<DownloadTask*>(task.get());
+        download && !download->IsFinshed()) {
       download->Kill();
     }
   }

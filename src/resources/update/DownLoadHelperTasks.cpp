@@ -45,7 +45,8 @@ std::shared_ptr<DownloadTask> DownLoadHelper::GenerateDownloadTask(const std::st
   return std::make_shared<DownloadTask>(url, path, len);
 }
 
-std::shared_ptr<LargeMD5Task> DownLoadHelper::GenerateMD5Task(const std::string& path, int32_t len) {
+std::shared_ptr<LargeMD5Task> DownLoadHelper::GenerateMD5Task(const std::string& path,
+                                                              int32_t len) {
   return std::make_shared<LargeMD5Task>(path, len);
 }
 
@@ -59,8 +60,7 @@ void DownLoadHelper::SetTaskFinishedFunc(const std::shared_ptr<TaskBase>& task,
   if (Present(task, "SetTaskFinishedFunc")) task->SetFinishedAction(std::move(func));
 }
 
-void DownLoadHelper::SetTaskCallBack(const std::shared_ptr<TaskBase>& task,
-                                     lua::LuaFunction func) {
+void DownLoadHelper::SetTaskCallBack(const std::shared_ptr<TaskBase>& task, lua::LuaFunction func) {
   if (auto* download = dynamic_cast<DownloadTask*>(task.get())) {
     download->SetCallback(std::make_shared<HandlerUpdate>(std::move(func)));
   }

@@ -34,7 +34,10 @@ double Now() {
 }  // namespace
 
 DownloadTask::DownloadTask(std::string url, std::string path, int64_t len)
-    : url_(std::move(url)), path_(std::move(path)), len_(len), webTimeout_(TimeoutFor(path_, len)) {}
+    : url_(std::move(url)),
+      path_(std::move(path)),
+      len_(len),
+      webTimeout_(TimeoutFor(path_, len)) {}
 
 void DownloadTask::Start() {
   if (url_.empty()) {
@@ -113,7 +116,8 @@ void DownloadTask::Finish(int32_t code) {
   if (handler_) handler_->Handle(code, *this);
   if (!finishedAction_.IsEmpty()) {
     finishedAction_.Call(
-        {lua::Value(code), lua::Value(path_.empty() ? std::string() : persistent_files::Join(path_))});
+        {lua::Value(code),
+         lua::Value(path_.empty() ? std::string() : persistent_files::Join(path_))});
   }
 }
 

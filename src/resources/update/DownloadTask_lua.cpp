@@ -12,10 +12,8 @@ namespace orvessa {
 void RegisterDownloadTask(lua::LuaState& state) {
   using Task = DownloadTask;
   lua::SharedClassBinder<Task>(state, "DownloadTask")
-      .Static("New",
-              [](const std::string& url, const std::string& path, int64_t len) {
-                return std::make_shared<Task>(url, path, len);
-              })
+      .Static("New", [](const std::string& url, const std::string& path,
+                        int64_t len) { return std::make_shared<Task>(url, path, len); })
       .Property("path", &Task::path)
       .Property("len", &Task::len)
       .Property("finishedCode", &Task::finishedCode, &Task::SetfinishedCode)

@@ -45,7 +45,8 @@ bool FileMd5::Open(const std::string& path) {
 size_t FileMd5::ReadBlock() {
   if (!file_) return 0;
   const size_t count = std::fread(buffer_.data(), 1, buffer_.size(), file_);
-  if (count == 0 && std::ferror(file_)) error_ = std::string("read failed: ") + std::strerror(errno);
+  if (count == 0 && std::ferror(file_))
+    error_ = std::string("read failed: ") + std::strerror(errno);
   if (count > 0) {
     md5_update(context_.get(), count, buffer_.data());
     position_ += static_cast<int64_t>(count);

@@ -22,8 +22,8 @@ constexpr const char* kWho = "HandlerUpdate";
 // Writes the bytes onto `target` through a temporary file beside it; the error text on failure.
 std::optional<std::string> Store(const std::string& target, const std::vector<uint8_t>& bytes) {
   engine::http::FileSink sink(target);
-  if (!sink.Open() ||
-      !sink.Write(reinterpret_cast<const char*>(bytes.data()), bytes.size()) || !sink.Commit()) {
+  if (!sink.Open() || !sink.Write(reinterpret_cast<const char*>(bytes.data()), bytes.size()) ||
+      !sink.Commit()) {
     return sink.Error();
   }
   return std::nullopt;

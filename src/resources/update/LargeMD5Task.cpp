@@ -92,10 +92,9 @@ engine::Routine LargeMD5Task::Checksum(std::shared_ptr<LargeMD5Task> self, std::
   if (!sum.Open(target)) throw std::runtime_error(sum.Error());
   double sliceEnd = Now() + kSliceSeconds;
   while (sum.ReadBlock() > 0) {
-    self->progressMD5_ = sum.Total() > 0
-                             ? static_cast<float>(static_cast<double>(sum.Position()) /
-                                                  static_cast<double>(sum.Total()))
-                             : 1.0f;
+    self->progressMD5_ = sum.Total() > 0 ? static_cast<float>(static_cast<double>(sum.Position()) /
+                                                              static_cast<double>(sum.Total()))
+                                         : 1.0f;
     if (Now() > sliceEnd) {
       sliceEnd = Now() + kSliceSeconds;
       auto wait = engine::Yield::NextFrame();

@@ -12,8 +12,8 @@ namespace orvessa {
 void RegisterLargeMD5Task(lua::LuaState& state) {
   using Task = LargeMD5Task;
   lua::SharedClassBinder<Task>(state, "LargeMD5Task")
-      .Static("New",
-              [](const std::string& path, int32_t len) { return std::make_shared<Task>(path, len); })
+      .Static("New", [](const std::string& path,
+                        int32_t len) { return std::make_shared<Task>(path, len); })
       .Property("path", &Task::path)
       .Property("len", &Task::len)
       .Property("finishedCode", &Task::finishedCode, &Task::SetfinishedCode)

@@ -121,8 +121,7 @@ engine::Routine LargeTask::Checksum(std::shared_ptr<LargeTask> self, std::string
     auto wait = engine::Yield::NextFrame();
     co_yield std::move(wait);
   }
-  engine::Debug::Log(
-      Format("--- Check fileSize:{0} totalLen={1} \n", sum.Position(), sum.Total()));
+  engine::Debug::Log(Format("--- Check fileSize:{0} totalLen={1} \n", sum.Position(), sum.Total()));
   if (!sum.Error().empty()) {
     engine::Debug::LogError("LargeTask: " + sum.Error());
     self->hashFailed_ = true;

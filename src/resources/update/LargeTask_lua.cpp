@@ -11,10 +11,8 @@ namespace orvessa {
 void RegisterLargeTask(lua::LuaState& state) {
   using Task = LargeTask;
   lua::SharedClassBinder<Task>(state, "LargeTask")
-      .Static("New",
-              [](const std::string& url, const std::string& path, int32_t len) {
-                return std::make_shared<Task>(url, path, len);
-              })
+      .Static("New", [](const std::string& url, const std::string& path,
+                        int32_t len) { return std::make_shared<Task>(url, path, len); })
       .Property("path", &Task::path)
       .Property("len", &Task::len)
       .Property("finishedCode", &Task::finishedCode, &Task::SetfinishedCode)

@@ -39,8 +39,8 @@ auto TakingKind(Body body) {
 // task reaches `body` as null).
 template <class... Args, class Binder, class Body>
 void StaticForEachTask(Binder& binder, const std::string& name, Body body) {
-  binder.Static(name, TakingKind<DownloadTask, Args...>(body),
-                TakingKind<LargeTask, Args...>(body), TakingKind<LargeMD5Task, Args...>(body));
+  binder.Static(name, TakingKind<DownloadTask, Args...>(body), TakingKind<LargeTask, Args...>(body),
+                TakingKind<LargeMD5Task, Args...>(body));
 }
 
 // The task a value read from Lua holds, of any kind; null for anything else.

@@ -69,7 +69,8 @@ TEST_F(FileDownloadTest, TheBodyArrivesInTheFileWithItsFolderMadeAndProgressOnTh
   EXPECT_EQ(FilesBelow(Downloads()), std::vector<std::string>{"a/b/big.bin"});
   // Some reading between the ends was seen, and none went back.
   ASSERT_FALSE(progress.empty());
-  EXPECT_TRUE(std::any_of(progress.begin(), progress.end(), [](float p) { return p > 0 && p < 1; }));
+  EXPECT_TRUE(
+      std::any_of(progress.begin(), progress.end(), [](float p) { return p > 0 && p < 1; }));
   EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
 }
 
@@ -89,7 +90,10 @@ TEST_F(FileDownloadTest, AFailedTransferLeavesTheOldFileAndNoTemporaryFile) {
       {"cut off", server_.Url("/cut"), {}, RequestError::Network, ""},
       {"refused", refusing.Url("/x"), {}, RequestError::Network, ""},
       {"beyond the cap", server_.Url("/ten"), {0, 0, 9, 0}, RequestError::Network, "too large"},
-      {"shorter than expected", server_.Url("/ten"), {0, 0, 0, 12}, RequestError::Network,
+      {"shorter than expected",
+       server_.Url("/ten"),
+       {0, 0, 0, 12},
+       RequestError::Network,
        "the body has 10 bytes, 12 expected"},
   };
   const fs::path target = Downloads() / "kept.bin";

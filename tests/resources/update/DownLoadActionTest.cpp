@@ -47,9 +47,7 @@ TEST_F(DownLoadActionTest, TheLimitHoldsUntilAStartedTaskHasFinished) {
     EXPECT_EQ(InFlight() + (Run("return task3.IsFinshed")[0].AsBool() ? 1 : 0), started);
   }
   // Task 3 may end from here on; count the starts by the requests made and the ends seen.
-  auto started = [&] {
-    return InFlight() + (Run("return task3.IsFinshed")[0].AsBool() ? 1u : 0u);
-  };
+  auto started = [&] { return InFlight() + (Run("return task3.IsFinshed")[0].AsBool() ? 1u : 0u); };
   int frame = 3;
   int finishedFrame = 0;
   int sixthFrame = 0;
@@ -158,7 +156,8 @@ TEST_F(DownLoadActionTest, TheLimitIsClampedAndBadTasksAreRefused) {
   )");
   EXPECT_EQ(log_.Warnings().size(), 4u);
   EXPECT_TRUE(log_.Errors().empty());
-  EXPECT_TRUE(Run("return DownLoadHelper.downLoadAction == DownLoadHelper.downLoadAction")[0].AsBool());
+  EXPECT_TRUE(
+      Run("return DownLoadHelper.downLoadAction == DownLoadHelper.downLoadAction")[0].AsBool());
 }
 
 TEST_F(DownLoadActionTest, AQueueOfItsOwnRunsAsTheToolkitsDoes) {

@@ -20,9 +20,15 @@ TEST_F(DownloadTaskTest, TheTimeLimitFollowsTheTargetAndTheExpectedLength) {
     int64_t timeout;
   };
   const Case cases[] = {
-      {"", 0, 3},          {"", 50000000, 3},     {"a.bin", 0, 10},
-      {"a.bin", 1048575, 10}, {"a.bin", 1048576, 60}, {"a.bin", 2000000, 60},
-      {"a.bin", 10485759, 60}, {"a.bin", 10485760, 0}, {"a.bin", 4294967296, 0},
+      {"", 0, 3},
+      {"", 50000000, 3},
+      {"a.bin", 0, 10},
+      {"a.bin", 1048575, 10},
+      {"a.bin", 1048576, 60},
+      {"a.bin", 2000000, 60},
+      {"a.bin", 10485759, 60},
+      {"a.bin", 10485760, 0},
+      {"a.bin", 4294967296, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.path + " " + std::to_string(c.len));

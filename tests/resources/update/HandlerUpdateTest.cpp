@@ -65,8 +65,9 @@ TEST_F(HandlerUpdateTest, AFileDownloadReportsTheSumOfTheStoredFile) {
 
   SetText("url", Url("/status/404"));
   RunTask("DownLoadHelper.GenerateDownloadTask(url, 'up/g.bin', 0)");
-  EXPECT_EQ(Events(), (std::vector<std::string>{
-                          "t:callback 2 ", "t:finished 2 " + (Persistent() / "up/g.bin").string()}));
+  EXPECT_EQ(Events(),
+            (std::vector<std::string>{"t:callback 2 ",
+                                      "t:finished 2 " + (Persistent() / "up/g.bin").string()}));
   EXPECT_EQ(FinishedCode(), 2);
 }
 
@@ -88,10 +89,11 @@ TEST_F(HandlerUpdateTest, HandleChecksTheFileOfATaskWithoutABody) {
     SCOPED_TRACE(c.path);
     Run("events = {}");
     SetText("p", c.path);
-    const auto results = Run("local t = DownloadTask.New('http://h/x', p, 3)\n"
-                             "local h = HandlerUpdate.New(Callback('h'))\n"
-                             "return h:Handle(" +
-                             std::to_string(c.code) + ", t), t.finishedCode, h:HandleDirect('x')");
+    const auto results =
+        Run("local t = DownloadTask.New('http://h/x', p, 3)\n"
+            "local h = HandlerUpdate.New(Callback('h'))\n"
+            "return h:Handle(" +
+            std::to_string(c.code) + ", t), t.finishedCode, h:HandleDirect('x')");
     ASSERT_EQ(results.size(), 3u);
     EXPECT_FALSE(results[0].AsBool());
     EXPECT_EQ(results[1].AsInteger(), std::stoi(c.result));

@@ -24,7 +24,8 @@ TEST_F(LargeMD5TaskTest, FilesAreHashedAndUnreadableOnesAreThree) {
     std::string result;
   };
   const std::vector<Case> cases = {
-      {"an empty file", (Persistent() / "empty.bin").string(), "1 d41d8cd98f00b204e9800998ecf8427e"},
+      {"an empty file", (Persistent() / "empty.bin").string(),
+       "1 d41d8cd98f00b204e9800998ecf8427e"},
       {"several blocks", (Persistent() / "sums/large.bin").string(), "1 " + orvessa::Md5Hex(large)},
       {"missing", (Persistent() / "none.bin").string(), "3 "},
       {"the folder", Persistent().string(), "3 "},
@@ -43,8 +44,8 @@ TEST_F(LargeMD5TaskTest, FilesAreHashedAndUnreadableOnesAreThree) {
       t:Start()
     )");
     // Hashed inside Start; the end is reported a frame later.
-    EXPECT_EQ(Events(),
-              (std::vector<std::string>{"t:progress " + c.path + " 0", "t:progress " + c.path + " 0"}));
+    EXPECT_EQ(Events(), (std::vector<std::string>{"t:progress " + c.path + " 0",
+                                                  "t:progress " + c.path + " 0"}));
     Step();
     EXPECT_EQ(Events(), (std::vector<std::string>{
                             "t:progress " + c.path + " 0", "t:progress " + c.path + " 0",

@@ -17,7 +17,8 @@ namespace {
 std::vector<int64_t> ProgressValues(const std::vector<std::string>& events) {
   std::vector<int64_t> values;
   for (const std::string& line : events) {
-    if (line.rfind("t:progress ", 0) == 0) values.push_back(std::stoll(line.substr(line.rfind(' '))));
+    if (line.rfind("t:progress ", 0) == 0)
+      values.push_back(std::stoll(line.substr(line.rfind(' '))));
   }
   return values;
 }
