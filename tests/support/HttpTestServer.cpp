@@ -55,24 +55,23 @@ HttpTestServer::HttpTestServer() : server_(std::make_unique<httplib::Server>()) 
     std::lock_guard lock(mutex_);
     if (const auto shaped = shaped_.find(request.path); shaped != shaped_.end()) {
       const Shaped shape = shaped->second;
+      // Cut off: the body, then the connection closes before the announced length is reached.
+      auto cut = [shape](size_t offset, size_t, httplib::DataSink& sink) {
+        if (offset >= shape.body->size()) return false;
+        sink.write(shape.body->data() + offset, shape.body->size() - offset);
+        return true;
+      };
+      // Slow: one piece per call, with a pause before each but the first.
+      auto slow = [shape](size_t offset, size_t, httplib::DataSink& sink) {
+        if (offset > 0) std::this_thread::sleep_for(shape.pause);
+        sink.write(shape.body->data() + offset,
+                   std::min(shape.pieceBytes, shape.body->size() - offset));
+        return true;
+      };
       if (shape.announced > 0) {
-        response.set_content_provider(shape.announced, "application/octet-stream",
-                                      [shape](size_t offset, size_t, httplib::DataSink& sink) {
-                                        if (offset >= shape.body->size())
-                                          return false;  // closes: the rest never comes
-                                        sink.write(shape.body->data() + offset,
-                                                   shape.body->size() - offset);
-                                        return true;
-                                      });
+        response.set_content_provider(shape.announced, "application/octet-stream", cut);
       } else {
-        response.set_content_provider(shape.body->size(), "application/octet-stream",
-                                      [shape](size_t offset, size_t, httplib::DataSink& sink) {
-                                        if (offset > 0) std::this_thread::sleep_for(shape.pause);
-                                        const size_t count =
-                                            std::min(shape.pieceBytes, shape.body->size() - offset);
-                                        sink.write(shape.body->data() + offset, count);
-                                        return true;
-                                      });
+        response.set_content_provider(shape.body->size(), "application/octet-stream", slow);
       }
       return;
     }

@@ -40,6 +40,11 @@ DownloadTask::DownloadTask(std::string url, std::string path, int64_t len)
       webTimeout_(TimeoutFor(path_, len)) {}
 
 void DownloadTask::Start() {
+  if (running_ || isFinished_) {
+    engine::Debug::LogWarning(Format("DownloadTask {0}: already {1}, not started again",
+                                     LoggedUrl(url_), running_ ? "running" : "finished"));
+    return;
+  }
   if (url_.empty()) {
     Finish(2);
     return;
@@ -76,27 +81,26 @@ std::shared_ptr<engine::http::Request> DownloadTask::NewRequest(const std::strin
 engine::Routine DownloadTask::Download(std::shared_ptr<DownloadTask> self, std::string target) {
   bool succeeded = false;
   for (int32_t attempt = 0; attempt < self->retryCount_ && !succeeded; ++attempt) {
-    self->request_ = self->NewRequest(target);
+    const std::shared_ptr<engine::http::Request> request = self->NewRequest(target);
+    self->request_ = request;
     double nextReport = Now() + kReportInterval;
-    while (!self->request_->IsDone()) {
+    while (!request->IsDone()) {
       if (Now() > nextReport && !self->updateAction_.IsEmpty()) {
-        self->ReportProgress(static_cast<int32_t>(self->request_->Progress() * 100.0f));
+        self->ReportProgress(static_cast<int32_t>(request->Progress() * 100.0f));
         nextReport = Now() + kReportInterval;
       }
       auto wait = engine::Yield::NextFrame();
       co_yield std::move(wait);
     }
-    succeeded = self->request_->Succeeded();
+    succeeded = request->Succeeded();
     if (!succeeded) {
       engine::Debug::LogWarning(Format("DownloadTask {0}: attempt {1} failed, {2}",
-                                       LoggedUrl(self->url_), attempt + 1,
-                                       self->request_->Error()));
+                                       LoggedUrl(self->url_), attempt + 1, request->Error()));
+    } else if (target.empty()) {
+      self->downloadData_ = std::make_shared<const std::vector<uint8_t>>(request->Bytes());
     }
   }
   self->ReportProgress(100);
-  if (succeeded && target.empty()) {
-    self->downloadData_ = std::make_shared<const std::vector<uint8_t>>(self->request_->Bytes());
-  }
   self->request_.reset();
   self->running_ = false;
   self->routine_ = {};

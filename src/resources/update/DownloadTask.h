@@ -44,7 +44,7 @@ class DownloadTask : public TaskBase, public std::enable_shared_from_this<Downlo
   void SetfinishedCode(int32_t code) override { finishedCode_ = code; }
 
   // An empty URL finishes at once with 2; otherwise the download routine starts on the entry
-  // component.
+  // component. A task that runs or has finished is not started again (a warning).
   void Start() override;
   // The body of an in-memory download once it succeeded; null otherwise.
   TaskData GetData() const override { return downloadData_; }

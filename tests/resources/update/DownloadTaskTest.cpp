@@ -171,5 +171,22 @@ TEST_F(DownloadTaskTest, KillAbortsTheRequestAndReportsNothing) {
   EXPECT_TRUE(FilesBelow(Persistent()).empty());
 }
 
+TEST_F(DownloadTaskTest, ARunningOrFinishedTaskIsNotStartedAgain) {
+  server_.Serve("/once", "1");
+  SetText("url", Url("/once"));
+  Run(R"(
+    t = DownLoadHelper.GenerateDownloadTask(url, '', 1)
+    t:SetFinishedAction(Finished('t'))
+    t:Start()
+    t:Start()
+  )");
+  ASSERT_TRUE(StepUntil([&] { return Run("return t.IsFinshed")[0].AsBool(); }));
+  Run("t:Start()");
+  StepFrames(10);
+  EXPECT_EQ(Events(), std::vector<std::string>{"t:finished 1 "});
+  EXPECT_EQ(server_.RequestCount(), 1u);
+  EXPECT_EQ(log_.Warnings().size(), 2u);
+}
+
 }  // namespace
 }  // namespace update_test
