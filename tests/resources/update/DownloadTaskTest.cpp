@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -62,6 +64,33 @@ TEST_F(DownloadTaskTest, AFileDownloadIsStoredAndReportedOnceWithItsFullPath) {
   EXPECT_EQ(events[events.size() - 2], "t:progress dl/f.bin 100");
   EXPECT_TRUE(Run("return t:GetData() == nil")[0].AsBool());
   EXPECT_EQ(server_.RequestCount(), 1u);
+}
+
+TEST_F(DownloadTaskTest, ProgressIsReportedInPercentAtMostEveryThreeTenthsOfASecond) {
+  server_.ServeSlowly("/slow.bin", std::string(400000, 's'), 40000, std::chrono::milliseconds(30));
+  SetText("url", Url("/slow.bin"));
+  Run(R"(
+    t = DownLoadHelper.GenerateDownloadTask(url, 'slow.bin', 400000)
+    t:SetUpdateAction(Progress('t'))
+    t:Start()
+  )");
+  int frames = 0;
+  ASSERT_TRUE(StepUntil([&] {
+    ++frames;
+    return Run("return t.IsFinshed")[0].AsBool();
+  }));
+  std::vector<int64_t> values;
+  for (const std::string& line : EventsOf("t", "progress")) {
+    values.push_back(std::stoll(line.substr(line.rfind(' '))));
+  }
+  ASSERT_FALSE(values.empty());
+  EXPECT_EQ(values.back(), 100);
+  EXPECT_TRUE(std::is_sorted(values.begin(), values.end()));
+  EXPECT_GE(values.front(), 0);
+  // A frame is 0.02 s: one report in 15 frames at most, and the closing 100.
+  EXPECT_LE(static_cast<int>(values.size()), frames / 15 + 1);
+  EXPECT_GT(frames, 15) << "the transfer was too quick to see a report on the way";
+  EXPECT_GT(values.size(), 1u);
 }
 
 TEST_F(DownloadTaskTest, AFirstFailureIsTriedOnceMoreAndTheBodyKeptInMemory) {
