@@ -38,7 +38,10 @@ void LargeTask::Setprogress(float value) {
 }
 
 void LargeTask::Start() {
-  if (url_.empty()) return;
+  if (url_.empty()) {
+    ended_ = true;
+    return;
+  }
   Setprogress(0.0f);
   errorInfo_.clear();
   engine::Debug::Log(Format("--- LargeTask url:{0} path:{1} \n", LoggedUrl(url_), path_));
@@ -134,6 +137,7 @@ engine::Routine LargeTask::Checksum(std::shared_ptr<LargeTask> self, std::string
 void LargeTask::Report(int32_t code, const std::string& md5) {
   if (reported_) return;
   reported_ = true;
+  ended_ = true;
   finishedCode_ = code;
   const std::shared_ptr<LargeTask> keep = weak_from_this().lock();
   if (!finishedAction_.IsEmpty()) finishedAction_.Call({lua::Value(code), lua::Value(md5)});

@@ -51,8 +51,9 @@ class LargeTask : public TaskBase, public std::enable_shared_from_this<LargeTask
   float progress() const { return currentProgress_; }
   void Setprogress(float value);
 
-  // Whether the task has reported its end (for the download queue).
-  friend bool HasEnded(const LargeTask& task) { return task.reported_; }
+  // Whether the task has ended (for the download queue): it has reported its end, or a start
+  // without a URL did nothing.
+  friend bool HasEnded(const LargeTask& task) { return task.ended_; }
 
  private:
   static engine::Routine Download(std::shared_ptr<LargeTask> self, std::string target);
@@ -73,6 +74,7 @@ class LargeTask : public TaskBase, public std::enable_shared_from_this<LargeTask
   bool isMD5Done_ = true;
   bool hashFailed_ = false;
   bool reported_ = false;
+  bool ended_ = false;
 };
 
 }  // namespace orvessa

@@ -112,9 +112,12 @@ TEST_F(DownLoadActionTest, EveryKindOfTaskGivesItsSlotBack) {
     second:SetFinishedAction(Finished('md5b'))
     local large = LargeTask.New(url, 'large.bin', 4)
     large:SetFinishedAction(Finished('large'))
+    -- Without an address a large download does nothing, and still gives its slot back.
+    local nothing = LargeTask.New('', 'nothing.bin', 4)
+    nothing:SetFinishedAction(Finished('nothing'))
     last = DownLoadHelper.GenerateDownloadTask(url, '', 4)
     last:SetFinishedAction(Finished('last'))
-    DownLoadHelper.AddTaskList({first, second, large, last})
+    DownLoadHelper.AddTaskList({first, second, large, nothing, last})
     DownLoadHelper.Start()
   )");
   ASSERT_TRUE(StepUntil([&] { return Run("return last.IsFinshed")[0].AsBool(); }));
