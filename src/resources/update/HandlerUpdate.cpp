@@ -3,13 +3,14 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <utility>
 
 #include "core/helper/Md5Hex.h"
 #include "core/helper/TextFormat.h"
+#include "platform/engine/app/AtomicFile.h"
 #include "platform/engine/app/Debug.h"
-#include "platform/http/FileSink.h"
 #include "resources/update/FileMd5.h"
 #include "resources/update/PersistentFiles.h"
 
@@ -19,13 +20,18 @@ namespace {
 
 constexpr const char* kWho = "HandlerUpdate";
 
-// Writes the bytes onto `target` through a temporary file beside it; the error text on failure.
+// Writes the bytes onto `target` (its folder made when missing) so that a failure leaves what
+// it held; the error text on failure.
 std::optional<std::string> Store(const std::string& target, const std::vector<uint8_t>& bytes) {
-  engine::http::FileSink sink(target);
-  if (!sink.Open() || !sink.Write(reinterpret_cast<const char*>(bytes.data()), bytes.size()) ||
-      !sink.Commit()) {
-    return sink.Error();
+  std::error_code failure;
+  const std::filesystem::path folder = std::filesystem::path(target).parent_path();
+  if (!folder.empty() && !std::filesystem::is_directory(folder, failure)) {
+    std::filesystem::create_directories(folder, failure);
+    if (failure) return "cannot create the folder " + folder.string() + ": " + failure.message();
   }
+  engine::AtomicWriteError error;
+  const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  if (!engine::WriteFileAtomically(target, text, error)) return error.reason;
   return std::nullopt;
 }
 

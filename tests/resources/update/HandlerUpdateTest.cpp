@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/helper/Md5Hex.h"
@@ -10,6 +13,29 @@
 
 namespace update_test {
 namespace {
+
+// A task of another kind that keeps a body in memory under a path of its own.
+class BodyTask : public orvessa::TaskBase {
+ public:
+  BodyTask(std::string path, int64_t len, std::string body)
+      : path_(std::move(path)),
+        len_(len),
+        data_(std::make_shared<const std::vector<uint8_t>>(body.begin(), body.end())) {}
+  const std::string& path() const override { return path_; }
+  int64_t len() const override { return len_; }
+  int32_t finishedCode() const override { return code_; }
+  void SetfinishedCode(int32_t code) override { code_ = code; }
+  void Start() override {}
+  orvessa::TaskData GetData() const override { return data_; }
+  void SetUpdateAction(lua::LuaFunction) override {}
+  void SetFinishedAction(lua::LuaFunction) override {}
+
+ private:
+  std::string path_;
+  int64_t len_;
+  orvessa::TaskData data_;
+  int32_t code_ = 0;
+};
 
 // Runs the global task `t` (made by `make`) with a finished function and a HandlerUpdate, and
 // steps until it has finished.
@@ -51,6 +77,41 @@ TEST_F(HandlerUpdateTest, AnInMemoryBodyOfTheWrongLengthIsFourAndTheRightOneCann
     }
   }
   EXPECT_TRUE(FilesBelow(Persistent()).empty());
+}
+
+TEST_F(HandlerUpdateTest, ABodyWithAPathIsStoredInPlaceOfTheOldFile) {
+  WriteFile(Persistent() / "store/a.bin", "old content");
+  std::filesystem::create_directories(Persistent() / "folder");
+  struct Case {
+    std::string path;
+    std::string result;
+    size_t warnings;
+  };
+  const std::vector<Case> cases = {
+      {"store/a.bin", "1 " + orvessa::Md5Hex(std::string("ten bytes!")), 0},
+      {"new/deeper/b.bin", "1 " + orvessa::Md5Hex(std::string("ten bytes!")), 0},
+      {"folder", "3 ", 1},
+      {"../out.bin", "3 ", 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    log_.Clear();
+    Run("events = {}");
+    orvessa::HandlerUpdate handler(Run("return Callback('h')")[0].AsFunction());
+    BodyTask task(c.path, 10, "ten bytes!");
+    EXPECT_FALSE(handler.Handle(1, task));
+    EXPECT_EQ(Events(), std::vector<std::string>{"h:callback " + c.result});
+    EXPECT_EQ(task.finishedCode(), std::stoi(c.result));
+    ASSERT_EQ(log_.Warnings().size(), c.warnings);
+    if (c.warnings > 0) {
+      EXPECT_EQ(log_.Warnings()[0].rfind("Dnfile " + c.path + " failed, ", 0), 0u);
+    } else {
+      EXPECT_EQ(ReadFile(Persistent() / c.path), "ten bytes!");
+    }
+  }
+  EXPECT_TRUE(std::filesystem::is_directory(Persistent() / "folder"));
+  EXPECT_EQ(FilesBelow(Persistent()),
+            (std::vector<std::string>{"new/deeper/b.bin", "store/a.bin"}));
 }
 
 TEST_F(HandlerUpdateTest, AFileDownloadReportsTheSumOfTheStoredFile) {
