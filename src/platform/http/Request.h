@@ -107,7 +107,7 @@ class Request : public AsyncOperation {
   // Records a failure without a transfer and releases the handle.
   void Fail(std::string error);
   void ReleaseHandle();
-  // Applies the file form's limits to the prepared handle.
+  // Applies the file form's limits to the prepared handle and opens its temporary file.
   bool PrepareFile(void* curl);
   // Settles the file of a download once its transfer has ended.
   void ConcludeFile();
