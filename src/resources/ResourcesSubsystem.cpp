@@ -71,6 +71,11 @@ void RegisterResourcesSubsystem() {
   bindings.Add(RegisterTaskResult);
   bindings.Add(RegisterUnpackAction);
   bindings.Add(RegisterUnpackTask);
+  bindings.Add(RegisterDownLoadAction);
+  bindings.Add(RegisterDownloadTask);
+  bindings.Add(RegisterHandlerUpdate);
+  bindings.Add(RegisterLargeTask);
+  bindings.Add(RegisterLargeMD5Task);
   bindings.Add(RegisterAbstractResourceLoader);
   bindings.Add(RegisterAssetBundleLoader);
   bindings.Add(RegisterNormalBundleLoader);

@@ -25,6 +25,11 @@ void RegisterHandlerQueryContent(lua::LuaState& state);
 void RegisterTaskResult(lua::LuaState& state);
 void RegisterUnpackAction(lua::LuaState& state);
 void RegisterUnpackTask(lua::LuaState& state);
+void RegisterDownLoadAction(lua::LuaState& state);
+void RegisterDownloadTask(lua::LuaState& state);
+void RegisterHandlerUpdate(lua::LuaState& state);
+void RegisterLargeTask(lua::LuaState& state);
+void RegisterLargeMD5Task(lua::LuaState& state);
 void RegisterKResourceModule(lua::LuaState& state);
 // Typed loaders, the serialized material and the table-file separators.
 void RegisterAudioLoader(lua::LuaState& state);

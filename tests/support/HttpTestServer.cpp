@@ -5,6 +5,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <stdexcept>
 #include <utility>
@@ -52,6 +53,28 @@ HttpTestServer::HttpTestServer() : server_(std::make_unique<httplib::Server>()) 
   auto ok = [this, record](const httplib::Request& request, httplib::Response& response) {
     record(request);
     std::lock_guard lock(mutex_);
+    if (const auto shaped = shaped_.find(request.path); shaped != shaped_.end()) {
+      const Shaped shape = shaped->second;
+      // Cut off: the body, then the connection closes before the announced length is reached.
+      auto cut = [shape](size_t offset, size_t, httplib::DataSink& sink) {
+        if (offset >= shape.body->size()) return false;
+        sink.write(shape.body->data() + offset, shape.body->size() - offset);
+        return true;
+      };
+      // Slow: one piece per call, with a pause before each but the first.
+      auto slow = [shape](size_t offset, size_t, httplib::DataSink& sink) {
+        if (offset > 0) std::this_thread::sleep_for(shape.pause);
+        sink.write(shape.body->data() + offset,
+                   std::min(shape.pieceBytes, shape.body->size() - offset));
+        return true;
+      };
+      if (shape.announced > 0) {
+        response.set_content_provider(shape.announced, "application/octet-stream", cut);
+      } else {
+        response.set_content_provider(shape.body->size(), "application/octet-stream", slow);
+      }
+      return;
+    }
     const auto served = served_.find(request.path);
     if (served == served_.end()) {
       response.set_content("ok", "text/plain");
@@ -121,6 +144,18 @@ void HttpTestServer::Serve(const std::string& path, std::string body) {
 void HttpTestServer::FailNext(const std::string& path, int times) {
   std::lock_guard lock(mutex_);
   failures_[path] = times;
+}
+
+void HttpTestServer::ServeSlowly(const std::string& path, std::string body, size_t pieceBytes,
+                                 std::chrono::milliseconds pause) {
+  std::lock_guard lock(mutex_);
+  shaped_[path] = {std::make_shared<const std::string>(std::move(body)),
+                   std::max<size_t>(1, pieceBytes), pause, 0};
+}
+
+void HttpTestServer::ServeCut(const std::string& path, std::string body, size_t announced) {
+  std::lock_guard lock(mutex_);
+  shaped_[path] = {std::make_shared<const std::string>(std::move(body)), 0, {}, announced};
 }
 
 std::string HttpTestServer::BinaryBody() {

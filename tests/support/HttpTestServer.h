@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstddef>
 #include <map>
@@ -54,6 +55,13 @@ class HttpTestServer {
   void Serve(const std::string& path, std::string body);
   // The next `times` requests for a Serve()d path are answered with status 500 first.
   void FailNext(const std::string& path, int times);
+  // Answers `path` with 200 and `body` sent in pieces of `pieceBytes`, pausing `pause` before
+  // each piece after the first (a slow transfer whose Content-Length is known at once).
+  void ServeSlowly(const std::string& path, std::string body, size_t pieceBytes,
+                   std::chrono::milliseconds pause);
+  // Answers `path` with 200 and a Content-Length of `announced` bytes, sends `body` and then
+  // closes the connection (a transfer cut off, or one announcing the wrong length).
+  void ServeCut(const std::string& path, std::string body, size_t announced);
 
   static std::string BinaryBody();
 
@@ -70,7 +78,14 @@ class HttpTestServer {
   std::condition_variable released_;
   bool open_ = false;
   std::vector<Received> requests_;
+  struct Shaped {
+    std::shared_ptr<const std::string> body;
+    size_t pieceBytes = 0;
+    std::chrono::milliseconds pause{0};
+    size_t announced = 0;  // above 0: cut off after the body
+  };
   std::map<std::string, std::string> served_;
+  std::map<std::string, Shaped> shaped_;
   std::map<std::string, int> failures_;
 };
 

@@ -26,10 +26,13 @@ std::string Md5Stream::HexDigest() {
   uint8_t digest[MD5_DIGEST_SIZE];
   // Digesting also starts the context afresh.
   md5_digest(&context_, sizeof digest, digest);
+  return Md5HexOfDigest(std::span<const uint8_t, MD5_DIGEST_SIZE>(digest));
+}
 
+std::string Md5HexOfDigest(std::span<const uint8_t, 16> digest) {
   static constexpr char kDigits[] = "0123456789abcdef";
-  std::string text(size_t{2} * MD5_DIGEST_SIZE, '0');
-  for (size_t i = 0; i < MD5_DIGEST_SIZE; ++i) {
+  std::string text(2 * digest.size(), '0');
+  for (size_t i = 0; i < digest.size(); ++i) {
     text[2 * i] = kDigits[digest[i] >> 4];
     text[2 * i + 1] = kDigits[digest[i] & 0xf];
   }

@@ -19,6 +19,8 @@ inline constexpr size_t kMd5BlockSize = size_t{1} << 20;
 // MD5 of the bytes as 32 lower-case hexadecimal digits, the form in which checksums travel.
 std::string Md5Hex(std::span<const uint8_t> bytes);
 std::string Md5Hex(std::string_view text);
+// A finished 16-byte MD5 digest in the same form, for sums computed piece by piece.
+std::string Md5HexOfDigest(std::span<const uint8_t, 16> digest);
 
 // MD5 of the whole file at `path`, read once through one kMd5BlockSize buffer. Throws
 // std::runtime_error naming the path when the file cannot be opened or read.

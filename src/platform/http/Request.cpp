@@ -6,6 +6,7 @@
 #include <string_view>
 #include <utility>
 
+#include "platform/http/FileSink.h"
 #include "platform/http/HttpClient.h"
 
 namespace engine::http {
@@ -29,6 +30,8 @@ std::string StatusText(const std::string& statusLine, long status) {
   return line.substr(blank + 1);
 }
 
+constexpr const char* kTooLarge = "too large";
+
 long TimeoutMilliseconds(double seconds) {
   if (!(seconds > 0.0)) return 0;
   const double milliseconds = std::ceil(seconds * 1000.0);
@@ -41,6 +44,16 @@ long TimeoutMilliseconds(double seconds) {
 std::shared_ptr<Request> Request::Get(const std::string& url, double timeoutSeconds) {
   return Start(
       std::make_shared<Request>(Private{}, url, "GET", std::vector<uint8_t>{}, timeoutSeconds));
+}
+
+std::shared_ptr<Request> Request::GetToFile(const std::string& url, const std::string& filePath,
+                                            const FileLimits& limits) {
+  auto request = std::make_shared<Request>(Private{}, url, "GET", std::vector<uint8_t>{},
+                                           limits.timeoutSeconds);
+  request->filePath_ = filePath;
+  request->limits_ = limits;
+  request->sink_ = std::make_unique<FileSink>(filePath);
+  return Start(std::move(request));
 }
 
 std::shared_ptr<Request> Request::Post(const std::string& url, std::vector<uint8_t> body,
@@ -97,6 +110,7 @@ bool Request::Prepare() {
   set(curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, &Request::OnHeader));
   set(curl_easy_setopt(curl, CURLOPT_HEADERDATA, this));
   set(curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, TimeoutMilliseconds(timeoutSeconds_)));
+  if (sink_) ok = ok && PrepareFile(curl);
   if (method_ == "POST") {
     // The body stays in this request for the whole transfer. No "Expect: 100-continue"
     // round trip: small posts go out at once.
@@ -113,7 +127,35 @@ bool Request::Prepare() {
     set(curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers));
   }
   if (!ok) {
+    if (error_.empty()) Fail("the transfer could not be set up");
+    return false;
+  }
+  return true;
+}
+
+bool Request::PrepareFile(void* handle) {
+  CURL* curl = AsCurl(handle);
+  bool ok = true;
+  auto set = [&](CURLcode result) { ok = ok && result == CURLE_OK; };
+  if (limits_.stallSeconds > 0.0) {
+    // Less than one byte a second for the whole stall time ends the transfer.
+    set(curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L));
+    set(curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME,
+                         static_cast<long>(std::ceil(limits_.stallSeconds))));
+  }
+  // A length announced beyond the cap is refused before any byte arrives; OnBody holds the
+  // cap for bodies without an announced length.
+  if (limits_.maxBytes > 0) {
+    set(curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE,
+                         static_cast<curl_off_t>(limits_.maxBytes)));
+  }
+  if (!ok) {
     Fail("the transfer could not be set up");
+    return false;
+  }
+  if (!sink_->Open()) {
+    Fail(sink_->Error());
+    errorKind_ = RequestError::Storage;
     return false;
   }
   return true;
@@ -122,12 +164,31 @@ bool Request::Prepare() {
 size_t Request::OnBody(char* data, size_t size, size_t count, void* self) {
   auto* request = static_cast<Request*>(self);
   const size_t length = size * count;
-  // No exception may cross curl's frames: a body that does not fit ends the transfer with a
-  // write error instead.
-  try {
-    request->response_.insert(request->response_.end(), data, data + length);
-  } catch (...) {
-    return 0;
+  const int64_t cap = request->limits_.maxBytes;
+  if (cap > 0 && request->bytesReceived_ + static_cast<int64_t>(length) > cap) {
+    request->tooLarge_ = true;
+    return 0;  // ends the transfer with a write error
+  }
+  if (request->sink_) {
+    if (!request->sink_->Write(data, length)) return 0;
+  } else {
+    // No exception may cross curl's frames: a body that does not fit ends the transfer with a
+    // write error instead.
+    try {
+      request->response_.insert(request->response_.end(), data, data + length);
+    } catch (...) {
+      return 0;
+    }
+  }
+  request->bytesReceived_ += static_cast<int64_t>(length);
+  curl_off_t announced = -1;
+  if (request->handle_ &&
+      curl_easy_getinfo(AsCurl(request->handle_), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced) ==
+          CURLE_OK &&
+      announced > 0) {
+    request->expectedLength_ = static_cast<int64_t>(announced);
+    request->SetProgress(static_cast<float>(static_cast<double>(request->bytesReceived_) /
+                                            static_cast<double>(announced)));
   }
   return length;
 }
@@ -152,7 +213,13 @@ void Request::Conclude(int curlResult) {
   if (curl) curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
   status_ = status;
   const auto result = static_cast<CURLcode>(curlResult);
-  if (result != CURLE_OK) {
+  if (tooLarge_ || result == CURLE_FILESIZE_EXCEEDED) {
+    errorKind_ = RequestError::Network;
+    error_ = kTooLarge;
+  } else if (sink_ && result == CURLE_WRITE_ERROR && !sink_->Error().empty()) {
+    errorKind_ = RequestError::Storage;
+    error_ = sink_->Error();
+  } else if (result != CURLE_OK) {
     errorKind_ = RequestError::Network;
     error_ = errorBuffer_[0] != '\0' ? std::string(errorBuffer_.data())
                                      : std::string(curl_easy_strerror(result));
@@ -161,12 +228,30 @@ void Request::Conclude(int curlResult) {
     error_ = StatusText(statusLine_, status);
   }
   ReleaseHandle();
+  ConcludeFile();
+}
+
+void Request::ConcludeFile() {
+  if (!sink_) return;
+  if (errorKind_ == RequestError::None && limits_.expectedBytes > 0 &&
+      bytesReceived_ != limits_.expectedBytes) {
+    errorKind_ = RequestError::Network;
+    error_ = "the body has " + std::to_string(bytesReceived_) + " bytes, " +
+             std::to_string(limits_.expectedBytes) + " expected";
+  }
+  if (errorKind_ != RequestError::None) {
+    sink_->Discard();
+  } else if (!sink_->Commit()) {
+    errorKind_ = RequestError::Storage;
+    error_ = sink_->Error();
+  }
 }
 
 void Request::Fail(std::string error) {
   errorKind_ = RequestError::Network;
   error_ = std::move(error);
   ReleaseHandle();
+  if (sink_) sink_->Discard();
 }
 
 void Request::ReleaseHandle() {

@@ -17,7 +17,22 @@ enum class RequestError : uint8_t {
   None,        // a response with a status below 400
   Network,     // no complete response: refused, dropped, timed out, aborted, bad address
   HttpStatus,  // a complete response with a status of 400 or more
+  Storage,     // a download to a file whose body could not be written or moved into place
 };
+
+// Limits of a download to a file.
+struct FileLimits {
+  // Bounds the whole transfer; 0 (or less) means none.
+  double timeoutSeconds = 0.0;
+  // Ends a transfer that moves less than one byte a second for this long; 0 means never.
+  double stallSeconds = 0.0;
+  // A body longer than this is refused as it arrives (network error "too large"); 0: no cap.
+  int64_t maxBytes = 0;
+  // Above 0: a body of any other length fails (one shorter at its end) and is not kept.
+  int64_t expectedBytes = 0;
+};
+
+class FileSink;
 
 // One HTTP request of the engine. The factories start it at once; the running player's
 // frames carry it (see HttpClient), and it is done in the frame in which its transfer ends,
@@ -32,6 +47,12 @@ class Request : public AsyncOperation {
  public:
   // `timeoutSeconds` bounds the whole transfer; 0 (or less) means no time-out of its own.
   static std::shared_ptr<Request> Get(const std::string& url, double timeoutSeconds = 0.0);
+  // A GET whose body is streamed to the file `filePath` (created or replaced, its folder made
+  // when missing). The body goes to a temporary file beside it, moved onto `filePath` only when
+  // the transfer succeeded within `limits`; a failed transfer leaves the file as it was and no
+  // temporary file behind.
+  static std::shared_ptr<Request> GetToFile(const std::string& url, const std::string& filePath,
+                                            const FileLimits& limits);
   // A POST of raw bytes (sent with the form content type, as a client does by default).
   static std::shared_ptr<Request> Post(const std::string& url, std::vector<uint8_t> body,
                                        double timeoutSeconds = 0.0);
@@ -46,10 +67,18 @@ class Request : public AsyncOperation {
   Request& operator=(const Request&) = delete;
 
   const std::string& Url() const { return url_; }
+  // The file a GetToFile request writes; empty for the in-memory forms.
+  const std::string& FilePath() const { return filePath_; }
   const std::string& Method() const { return method_; }
   double TimeoutSeconds() const { return timeoutSeconds_; }
 
-  // The results; meaningful once IsDone(). The body is kept for HTTP status errors too.
+  // Body bytes received so far, and the length the response announced (0 when unknown).
+  // Progress() is their ratio while the length is known.
+  int64_t BytesReceived() const { return bytesReceived_; }
+  int64_t ExpectedLength() const { return expectedLength_; }
+
+  // The results; meaningful once IsDone(). The body is kept for HTTP status errors too; a
+  // download to a file keeps none in memory.
   const std::vector<uint8_t>& Bytes() const { return response_; }
   std::string Text() const { return std::string(response_.begin(), response_.end()); }
   // The final response's status (after redirects); 0 when no response came.
@@ -61,6 +90,7 @@ class Request : public AsyncOperation {
   RequestError ErrorKind() const { return errorKind_; }
   bool IsNetworkError() const { return errorKind_ == RequestError::Network; }
   bool IsHttpError() const { return errorKind_ == RequestError::HttpStatus; }
+  bool IsStorageError() const { return errorKind_ == RequestError::Storage; }
   bool Succeeded() const { return IsDone() && errorKind_ == RequestError::None; }
 
   // Stops a request in flight: it is done at once with a network error. No effect once done.
@@ -77,6 +107,10 @@ class Request : public AsyncOperation {
   // Records a failure without a transfer and releases the handle.
   void Fail(std::string error);
   void ReleaseHandle();
+  // Applies the file form's limits to the prepared handle and opens its temporary file.
+  bool PrepareFile(void* curl);
+  // Settles the file of a download once its transfer has ended.
+  void ConcludeFile();
 
   static size_t OnBody(char* data, size_t size, size_t count, void* self);
   static size_t OnHeader(char* data, size_t size, size_t count, void* self);
@@ -85,6 +119,9 @@ class Request : public AsyncOperation {
   std::string method_;
   std::vector<uint8_t> body_;
   double timeoutSeconds_ = 0.0;
+  std::string filePath_;
+  FileLimits limits_;
+  std::unique_ptr<FileSink> sink_;
 
   void* handle_ = nullptr;      // the transfer's CURL handle while it exists
   void* headerList_ = nullptr;  // its curl_slist of request headers
@@ -92,6 +129,9 @@ class Request : public AsyncOperation {
   std::string statusLine_;  // the last status line seen ("HTTP/1.1 404 Not Found")
 
   std::vector<uint8_t> response_;
+  int64_t bytesReceived_ = 0;
+  int64_t expectedLength_ = 0;
+  bool tooLarge_ = false;
   long status_ = 0;
   std::string error_;
   RequestError errorKind_ = RequestError::None;

@@ -1,0 +1,16 @@
+#include "resources/update/TaskEnd.h"
+
+#include "resources/update/DownloadTask.h"
+#include "resources/update/LargeMD5Task.h"
+#include "resources/update/LargeTask.h"
+
+namespace orvessa {
+
+bool TaskHasEnded(const TaskBase& task) {
+  if (const auto* download = dynamic_cast<const DownloadTask*>(&task)) return download->IsFinshed();
+  if (const auto* large = dynamic_cast<const LargeTask*>(&task)) return HasEnded(*large);
+  if (const auto* checksum = dynamic_cast<const LargeMD5Task*>(&task)) return HasEnded(*checksum);
+  return false;
+}
+
+}  // namespace orvessa
