@@ -3,8 +3,7 @@
 
 #include "platform/lua/Lua.h"
 #include "resources/ResourcesSubsystem.h"
-#include "resources/update/HandlerQueryContent_lua.h"
-#include "resources/update/PostTask_lua.h"
+#include "resources/update/UpdateTaskClasses_lua.h"
 
 namespace orvessa {
 
@@ -17,8 +16,20 @@ void RegisterHandlerQueryContent(lua::LuaState& state) {
           "callback", [](const Query& handler) { return handler.callback; },
           [](Query& handler, lua::LuaFunction callback) { handler.callback = std::move(callback); })
       // One form per task kind that the scripts hold.
-      .Method("Handle", [](Query& handler, int32_t rltCode,
-                           PostTask& task) { return handler.Handle(rltCode, task); })
+      .Method(
+          "Handle",
+          [](Query& handler, int32_t rltCode, PostTask& task) {
+            return handler.Handle(rltCode, task);
+          },
+          [](Query& handler, int32_t rltCode, DownloadTask& task) {
+            return handler.Handle(rltCode, task);
+          },
+          [](Query& handler, int32_t rltCode, LargeTask& task) {
+            return handler.Handle(rltCode, task);
+          },
+          [](Query& handler, int32_t rltCode, LargeMD5Task& task) {
+            return handler.Handle(rltCode, task);
+          })
       .Method("HandleDirect", &Query::HandleDirect);
 }
 

@@ -30,7 +30,9 @@ void RegisterHandlerUpdate(lua::LuaState& state) {
           [handle](const std::shared_ptr<HandlerUpdate>& self, int32_t code,
                    const std::shared_ptr<LargeTask>& task) { return handle(task, self, code); },
           [handle](const std::shared_ptr<HandlerUpdate>& self, int32_t code,
-                   const std::shared_ptr<LargeMD5Task>& task) { return handle(task, self, code); })
+                   const std::shared_ptr<LargeMD5Task>& task) { return handle(task, self, code); },
+          [handle](const std::shared_ptr<HandlerUpdate>& self, int32_t code,
+                   const std::shared_ptr<PostTask>& task) { return handle(task, self, code); })
       .Method("HandleDirect", &HandlerUpdate::HandleDirect);
 }
 

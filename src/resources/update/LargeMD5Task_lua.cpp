@@ -22,9 +22,14 @@ void RegisterLargeMD5Task(lua::LuaState& state) {
       .Method("GetData", &Task::GetData)
       .Method("SetUpdateAction", &Task::SetUpdateAction)
       .Method("SetFinishedAction", &Task::SetFinishedAction)
-      .Method("SetCallback", [](Task& task, const std::shared_ptr<HandlerUpdate>& handler) {
-        task.SetCallback(handler);
-      });
+      .Method(
+          "SetCallback",
+          [](Task& task, const std::shared_ptr<HandlerUpdate>& handler) {
+            task.SetCallback(handler);
+          },
+          [](Task& task, const std::shared_ptr<HandlerQueryContent>& handler) {
+            task.SetCallback(handler);
+          });
 }
 
 }  // namespace orvessa

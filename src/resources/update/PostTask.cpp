@@ -53,8 +53,14 @@ PostTask::PostTask(std::string url, std::optional<Bytes> postData, int32_t len)
     : url_(std::move(url)), postData_(std::move(postData)), len_(len) {}
 
 void PostTask::Start() {
-  if (url_.empty()) return;
-  StartOnEntry("PostTask", Exchange(shared_from_this()));
+  if (url_.empty()) {
+    ended_ = true;
+    return;
+  }
+  // Counted before the routine starts: a request that fails at once answers inside the start.
+  ++inFlight_;
+  ended_ = false;
+  if (!StartOnEntry("PostTask", Exchange(shared_from_this()))) ended_ = --inFlight_ == 0;
 }
 
 TaskData PostTask::GetData() const {
@@ -92,7 +98,8 @@ engine::Routine PostTask::Exchange(std::shared_ptr<PostTask> self) {
   self->Reply(DecodeReply(request->Text(), self->url_));
 }
 
-void PostTask::Reply(const TaskData& bytes) const {
+void PostTask::Reply(const TaskData& bytes) {
+  ended_ = --inFlight_ == 0;
   // Held for the call: the handler's script may give the task another handler meanwhile.
   const std::shared_ptr<Handler> handler = handler_;
   if (handler) handler->HandleDirect(bytes);

@@ -43,11 +43,15 @@ class PostTask : public TaskBase, public std::enable_shared_from_this<PostTask> 
   // The handler told the reply (null: nobody).
   void SetCallback(std::shared_ptr<Handler> handler);
 
+  // Whether the task has ended (for the download queue): its last request has been answered,
+  // or a start without an address did nothing.
+  friend bool HasEnded(const PostTask& task) { return task.ended_; }
+
  private:
   static engine::Routine Exchange(std::shared_ptr<PostTask> self);
   std::string Address() const;
   // The reply step: the handler gets the bytes, or null after a failure.
-  void Reply(const TaskData& bytes) const;
+  void Reply(const TaskData& bytes);
 
   std::string url_;
   std::optional<Bytes> postData_;
@@ -56,6 +60,8 @@ class PostTask : public TaskBase, public std::enable_shared_from_this<PostTask> 
   std::string path_;
   int64_t len_ = 0;
   int32_t finishedCode_ = 0;
+  int inFlight_ = 0;
+  bool ended_ = false;
 };
 
 }  // namespace orvessa

@@ -5,8 +5,7 @@
 
 #include "platform/lua/Lua.h"
 #include "resources/ResourcesSubsystem.h"
-#include "resources/update/HandlerQueryContent_lua.h"
-#include "resources/update/PostTask_lua.h"
+#include "resources/update/UpdateTaskClasses_lua.h"
 
 namespace orvessa {
 
@@ -26,9 +25,14 @@ void RegisterPostTask(lua::LuaState& state) {
       .Method("SetUpdateAction", &PostTask::SetUpdateAction)
       .Method("SetFinishedAction", &PostTask::SetFinishedAction)
       // One form per handler kind the scripts can make.
-      .Method("SetCallback", [](PostTask& task, std::shared_ptr<HandlerQueryContent> handler) {
-        task.SetCallback(std::move(handler));
-      });
+      .Method(
+          "SetCallback",
+          [](PostTask& task, std::shared_ptr<HandlerQueryContent> handler) {
+            task.SetCallback(std::move(handler));
+          },
+          [](PostTask& task, std::shared_ptr<HandlerUpdate> handler) {
+            task.SetCallback(std::move(handler));
+          });
 }
 
 }  // namespace orvessa

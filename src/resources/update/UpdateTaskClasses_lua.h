@@ -8,9 +8,11 @@
 #include "platform/lua/Lua.h"
 #include "resources/update/DownLoadAction.h"
 #include "resources/update/DownloadTask.h"
+#include "resources/update/HandlerQueryContent_lua.h"
 #include "resources/update/HandlerUpdate.h"
 #include "resources/update/LargeMD5Task.h"
 #include "resources/update/LargeTask.h"
+#include "resources/update/PostTask_lua.h"
 
 // The update toolkit's tasks, handler and queue cross to the scripts as shared objects.
 template <>
@@ -40,7 +42,7 @@ auto TakingKind(Body body) {
 template <class... Args, class Binder, class Body>
 void StaticForEachTask(Binder& binder, const std::string& name, Body body) {
   binder.Static(name, TakingKind<DownloadTask, Args...>(body), TakingKind<LargeTask, Args...>(body),
-                TakingKind<LargeMD5Task, Args...>(body));
+                TakingKind<LargeMD5Task, Args...>(body), TakingKind<PostTask, Args...>(body));
 }
 
 // The task a value read from Lua holds, of any kind; null for anything else.
@@ -48,6 +50,7 @@ inline std::shared_ptr<TaskBase> TaskOf(const lua::Value& value) {
   if (auto task = lua::ToShared<DownloadTask>(value)) return task;
   if (auto task = lua::ToShared<LargeTask>(value)) return task;
   if (auto task = lua::ToShared<LargeMD5Task>(value)) return task;
+  if (auto task = lua::ToShared<PostTask>(value)) return task;
   return nullptr;
 }
 

@@ -415,3 +415,32 @@ TEST_F(ShortRequests, TaskResultHoldsCodeAndMessage) {
 
 }  // namespace
 }  // namespace orvessa_testing
+
+namespace orvessa_testing {
+namespace {
+
+// Short requests go on the download queue like any task and give their slot back once
+// answered: with one slot, the download queued after two requests still starts.
+TEST_F(ShortRequests, QueuedRequestsGiveTheirSlotBack) {
+  server_.Serve("/file", "0123456789");
+  SetString("url", server_.Url("/q"));
+  SetString("file", server_.Url("/file"));
+  Run(R"(
+    DownLoadHelper.SetMaxDownloadTaskNum(1)
+    DownLoadHelper.AddTask(Post(url, "a"))
+    DownLoadHelper.AddTask(Post(url, "b"))
+    local download = DownLoadHelper.GenerateDownloadTask(file, "queued.bin", 10)
+    DownLoadHelper.SetTaskFinishedFunc(download, function(code) downloaded = code end)
+    -- Either handler kind may be given to either task kind.
+    download:SetCallback(HandlerQueryContent.New())
+    DownLoadHelper.AddTask(download)
+    DownLoadHelper.Start()
+  )");
+  ASSERT_TRUE(StepUntil([this] { return !Run("return downloaded")[0].IsNil(); }));
+  EXPECT_EQ(Run("return downloaded")[0].AsInteger(), 1);
+  EXPECT_EQ(Calls(), 2);
+  Run("DownLoadHelper.Stop() DownLoadHelper.SetMaxDownloadTaskNum(5)");
+}
+
+}  // namespace
+}  // namespace orvessa_testing
