@@ -35,22 +35,22 @@ bool ReadWhole(const fs::path& file, std::string& bytes) {
 }  // namespace
 
 ServedPath ResolveServedPath(const fs::path& root, const std::string& requestPath) {
-  const ServedPath refused{ServedPath::Kind::Refused, {}};
-  if (requestPath.empty() || requestPath.front() != '/') return refused;
+  const auto refused = [] { return ServedPath{ServedPath::Kind::Refused, {}}; };
+  if (requestPath.empty() || requestPath.front() != '/') return refused();
   if (requestPath.find('\0') != std::string::npos || requestPath.find('\\') != std::string::npos) {
-    return refused;
+    return refused();
   }
   fs::path relative;
   std::istringstream parts(requestPath.substr(1));
   std::string part;
   while (std::getline(parts, part, '/')) {
-    if (part == "..") return refused;
+    if (part == "..") return refused();
     if (part.empty() || part == ".") continue;
     relative /= part;
   }
   std::error_code error;
   const fs::path resolved = fs::weakly_canonical(root / relative, error);
-  if (error || !IsInside(root, resolved)) return refused;
+  if (error || !IsInside(root, resolved)) return refused();
   if (!fs::is_regular_file(resolved, error)) return {ServedPath::Kind::Missing, {}};
   return {ServedPath::Kind::File, resolved};
 }
@@ -74,7 +74,7 @@ uint16_t HttpFolderServer::Start() {
     std::string bytes;
     if (served.kind == ServedPath::Kind::File && ReadWhole(served.file, bytes)) {
       response.status = 200;
-      response.set_content(std::move(bytes), "application/octet-stream");
+      response.set_content(bytes, "application/octet-stream");
     } else if (served.kind == ServedPath::Kind::Refused) {
       response.status = 403;
       response.set_content("refused", "text/plain");

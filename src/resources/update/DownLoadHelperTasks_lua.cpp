@@ -34,18 +34,20 @@ void BindDownLoadHelperTasks(lua::ClassBinder<>& binder) {
       .Static("GenerateMD5Task", &Helper::GenerateMD5Task);
   StaticForEachTask<>(binder, "AddTask",
                       [](std::shared_ptr<TaskBase> task) { Helper::AddTask(std::move(task)); });
-  StaticForEachTask<lua::LuaFunction>(binder, "SetTaskUpdateFunc",
-                                      [](std::shared_ptr<TaskBase> task, lua::LuaFunction func) {
-                                        Helper::SetTaskUpdateFunc(task, std::move(func));
-                                      });
-  StaticForEachTask<lua::LuaFunction>(binder, "SetTaskFinishedFunc",
-                                      [](std::shared_ptr<TaskBase> task, lua::LuaFunction func) {
-                                        Helper::SetTaskFinishedFunc(task, std::move(func));
-                                      });
-  StaticForEachTask<lua::LuaFunction>(binder, "SetTaskCallBack",
-                                      [](std::shared_ptr<TaskBase> task, lua::LuaFunction func) {
-                                        Helper::SetTaskCallBack(task, std::move(func));
-                                      });
+  StaticForEachTask<lua::LuaFunction>(
+      binder, "SetTaskUpdateFunc",
+      [](const std::shared_ptr<TaskBase>& task, lua::LuaFunction func) {
+        Helper::SetTaskUpdateFunc(task, std::move(func));
+      });
+  StaticForEachTask<lua::LuaFunction>(
+      binder, "SetTaskFinishedFunc",
+      [](const std::shared_ptr<TaskBase>& task, lua::LuaFunction func) {
+        Helper::SetTaskFinishedFunc(task, std::move(func));
+      });
+  StaticForEachTask<lua::LuaFunction>(
+      binder, "SetTaskCallBack", [](const std::shared_ptr<TaskBase>& task, lua::LuaFunction func) {
+        Helper::SetTaskCallBack(task, std::move(func));
+      });
 }
 
 }  // namespace orvessa

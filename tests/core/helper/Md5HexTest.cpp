@@ -51,7 +51,7 @@ TEST(Md5Hex, FilesAreHashedWholeAndAnUnreadableOneThrowsNamingIt) {
       .write(reinterpret_cast<const char*>(bytes.data()),
              static_cast<std::streamsize>(bytes.size()));
   EXPECT_EQ(Md5HexOfFile(file.string()), Md5Hex(bytes));
-  std::ofstream(temp.Path() / "empty.bin");
+  { const std::ofstream empty(temp.Path() / "empty.bin"); }
   EXPECT_EQ(Md5HexOfFile((temp.Path() / "empty.bin").string()), "d41d8cd98f00b204e9800998ecf8427e");
   for (const fs::path& unreadable : {temp.Path() / "none.bin", temp.Path()}) {
     SCOPED_TRACE(unreadable.string());

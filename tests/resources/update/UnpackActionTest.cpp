@@ -299,6 +299,7 @@ TEST_F(UnpackActionTest, AnArchiveStopsAtTheEntryThatWouldPassTheUnpackedSizeCap
 TEST_F(UnpackActionTest, StopUnpackStopsTheRunningArchiveWithoutEndAndDropsTheWaitingOnes) {
   for (const char* name : {"first", "second"}) {
     std::vector<ZipEntry> entries;
+    entries.reserve(6);
     for (int i = 0; i < 6; ++i) entries.push_back({name + std::to_string(i) + ".txt", "x"});
     MakeZip(Persistent() / (std::string(name) + ".zip"), entries);
   }

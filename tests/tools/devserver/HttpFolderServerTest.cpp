@@ -45,7 +45,7 @@ class HttpFolderServerTest : public testing_support::PlayerFixture {
   }
 
   std::shared_ptr<Request> Fetch(uint16_t port, const std::string& path) {
-    const std::shared_ptr<Request> request =
+    std::shared_ptr<Request> request =
         Request::Get("http://127.0.0.1:" + std::to_string(port) + path, 10.0);
     EXPECT_TRUE(StepUntil([&] { return request->IsDone(); })) << path;
     return request;
