@@ -20,12 +20,12 @@
 #include <benchmark/benchmark.h>
 
 #include "app/Subsystems.h"
-#include "core/entry/KSGame.h"
 #include "platform/engine/assets/ZipArchive.h"
 #include "platform/engine/core/Player.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/time/ClockSource.h"
 #include "resources/update/DownLoadHelper.h"
+#include "support/BenchEntry.h"
 #include "support/BenchFolders.h"
 
 namespace {
@@ -37,30 +37,12 @@ constexpr int kFolders = 20;
 constexpr int kFilesPerFolder = 100;
 constexpr size_t kEntryBytes = 2048;
 
-// The least entry component: the unpacking routines run on it.
-class BenchEntry : public orvessa::KSGame {
-  ENGINE_COMPONENT(BenchEntry)
-
- public:
-  engine::Routine OnBeforeInit() override { co_return; }
-  engine::Routine OnGameStart() override { co_return; }
-
- protected:
-  orvessa::ModuleList CreateModules() override { return {}; }
-};
-
-const engine::TypeInfo& BenchEntry::StaticType() {
-  static const engine::TypeInfo type("BenchEntry", &orvessa::KSGame::StaticType(),
-                                     [] { return std::make_unique<BenchEntry>(); });
-  return type;
-}
-
 struct World {
   World() : player(engine::PlayerOptions{std::make_shared<engine::ManualClockSource>(), 0.02}) {
     root = bench_support::FreshRunFolder("unpack-bench");
     bench_support::ConfigureApplicationFolders(root);
     orvessa::app::RegisterSubsystems();
-    engine::SceneObject::Create("Game")->AddComponent<BenchEntry>();
+    engine::SceneObject::Create("Game")->AddComponent<bench_support::BenchEntry>();
     made = MakeArchive();
   }
   ~World() { fs::remove_all(root); }

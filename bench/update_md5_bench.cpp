@@ -16,42 +16,24 @@
 #include <benchmark/benchmark.h>
 #include <nettle/md5.h>
 
-#include "core/entry/KSGame.h"
 #include "core/helper/Md5Hex.h"
 #include "platform/engine/core/Player.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/time/ClockSource.h"
 #include "resources/update/LargeMD5Task.h"
+#include "support/BenchEntry.h"
 #include "support/BenchFolders.h"
 
 namespace {
 
 constexpr size_t kFileBytes = size_t{64} << 20;
 
-// The least entry component: the toolkit's routines run on it.
-class BenchEntry : public orvessa::KSGame {
-  ENGINE_COMPONENT(BenchEntry)
-
- public:
-  engine::Routine OnBeforeInit() override { co_return; }
-  engine::Routine OnGameStart() override { co_return; }
-
- protected:
-  orvessa::ModuleList CreateModules() override { return {}; }
-};
-
-const engine::TypeInfo& BenchEntry::StaticType() {
-  static const engine::TypeInfo type("BenchEntry", &orvessa::KSGame::StaticType(),
-                                     [] { return std::make_unique<BenchEntry>(); });
-  return type;
-}
-
 struct World {
   World() : clock(std::make_shared<engine::ManualClockSource>()) {
     const std::filesystem::path root = bench_support::FreshRunFolder("update_md5_bench");
     bench_support::ConfigureApplicationFolders(root);
     player = std::make_unique<engine::Player>(engine::PlayerOptions{clock, 0.02});
-    engine::SceneObject::Create("Game")->AddComponent<BenchEntry>();
+    engine::SceneObject::Create("Game")->AddComponent<bench_support::BenchEntry>();
     path = (root / "persistent" / "large.bin").string();
     std::filesystem::create_directories(root / "persistent");
     std::vector<char> bytes(kFileBytes);

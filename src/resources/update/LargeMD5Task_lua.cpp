@@ -11,25 +11,12 @@ namespace orvessa {
 // DownLoadHelper.GenerateMD5Task): t:SetFinishedAction(f), t:Start().
 void RegisterLargeMD5Task(lua::LuaState& state) {
   using Task = LargeMD5Task;
-  lua::SharedClassBinder<Task>(state, "LargeMD5Task")
+  lua::SharedClassBinder<Task> binder(state, "LargeMD5Task");
+  update_binding_detail::BindTaskMembers(binder);
+  binder
       .Static("New", [](const std::string& path,
                         int32_t len) { return std::make_shared<Task>(path, len); })
-      .Property("path", &Task::path)
-      .Property("len", &Task::len)
-      .Property("finishedCode", &Task::finishedCode, &Task::SetfinishedCode)
-      .Property("progress", &Task::progress, &Task::Setprogress)
-      .Method("Start", &Task::Start)
-      .Method("GetData", &Task::GetData)
-      .Method("SetUpdateAction", &Task::SetUpdateAction)
-      .Method("SetFinishedAction", &Task::SetFinishedAction)
-      .Method(
-          "SetCallback",
-          [](Task& task, const std::shared_ptr<HandlerUpdate>& handler) {
-            task.SetCallback(handler);
-          },
-          [](Task& task, const std::shared_ptr<HandlerQueryContent>& handler) {
-            task.SetCallback(handler);
-          });
+      .Property("progress", &Task::progress, &Task::Setprogress);
 }
 
 }  // namespace orvessa

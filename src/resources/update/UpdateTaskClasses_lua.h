@@ -45,6 +45,27 @@ void StaticForEachTask(Binder& binder, const std::string& name, Body body) {
                 TakingKind<LargeMD5Task, Args...>(body), TakingKind<PostTask, Args...>(body));
 }
 
+// The members every file task shares: its path, length and code, the task operations and a
+// result handler of either kind.
+template <class Task>
+void BindTaskMembers(lua::SharedClassBinder<Task>& binder) {
+  binder.Property("path", &Task::path)
+      .Property("len", &Task::len)
+      .Property("finishedCode", &Task::finishedCode, &Task::SetfinishedCode)
+      .Method("Start", &Task::Start)
+      .Method("GetData", &Task::GetData)
+      .Method("SetUpdateAction", &Task::SetUpdateAction)
+      .Method("SetFinishedAction", &Task::SetFinishedAction)
+      .Method(
+          "SetCallback",
+          [](Task& task, const std::shared_ptr<HandlerUpdate>& handler) {
+            task.SetCallback(handler);
+          },
+          [](Task& task, const std::shared_ptr<HandlerQueryContent>& handler) {
+            task.SetCallback(handler);
+          });
+}
+
 // The task a value read from Lua holds, of any kind; null for anything else.
 inline std::shared_ptr<TaskBase> TaskOf(const lua::Value& value) {
   if (auto task = lua::ToShared<DownloadTask>(value)) return task;

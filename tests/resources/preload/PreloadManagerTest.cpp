@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/entry/KSGame.h"
+#include "core/entry/QuietEntry.h"
 #include "core/lua/LuaModule.h"
 #include "core/lua/ScriptBindingList.h"
 #include "core/settings/AppDefine.h"
@@ -22,25 +22,6 @@ namespace {
 
 using orvessa::PreloadManager;
 using orvessa::SpriteResourceMgr;
-
-// The least entry component, starting no module: enough for the toolkit to find the window
-// stack beside it.
-class PreloadTestEntry : public orvessa::KSGame {
-  ENGINE_COMPONENT(PreloadTestEntry)
-
- public:
-  engine::Routine OnBeforeInit() override { co_return; }
-  engine::Routine OnGameStart() override { co_return; }
-
- protected:
-  orvessa::ModuleList CreateModules() override { return {}; }
-};
-
-const engine::TypeInfo& PreloadTestEntry::StaticType() {
-  static const engine::TypeInfo type("PreloadTestEntry", &orvessa::KSGame::StaticType(),
-                                     [] { return std::make_unique<PreloadTestEntry>(); });
-  return type;
-}
 
 // The component a preload runs on.
 class PreloadOwner : public engine::Behaviour {
@@ -128,7 +109,7 @@ TEST_P(PreloadFrames, OneElementPerFrameAndFinishedAfterTheLastWait) {
                 Prefabs = {"prefabs/hero.prefab.json", "prefabs/pooled.prefab.json",
                            "data/t00.txt", "data/t01.txt"}})");
   engine::SceneObject* entry = engine::SceneObject::Create("Game");
-  entry->AddComponent<PreloadTestEntry>();
+  entry->AddComponent<testing_support::QuietEntry>();
   if (c.windowStack) entry->AddComponent<orvessa::WindowInteractHelper>();
 
   const std::shared_ptr<PreloadManager> manager = NewManager();

@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/entry/KSGame.h"
+#include "core/entry/QuietEntry.h"
 #include "core/lua/ScriptFixture.h"
 #include "platform/engine/app/Application.h"
 #include "platform/engine/core/SceneObject.h"
@@ -27,24 +27,6 @@ using orvessa::UnpackSettings;
 using update_test::MakeZip;
 using update_test::ZipEntry;
 using Kind = update_test::ZipEntry::Kind;
-
-// The least entry component: the unpacking routines run on it, and it inits no module.
-class UnpackTestEntry : public orvessa::KSGame {
-  ENGINE_COMPONENT(UnpackTestEntry)
-
- public:
-  engine::Routine OnBeforeInit() override { co_return; }
-  engine::Routine OnGameStart() override { co_return; }
-
- protected:
-  orvessa::ModuleList CreateModules() override { return {}; }
-};
-
-const engine::TypeInfo& UnpackTestEntry::StaticType() {
-  static const engine::TypeInfo type("UnpackTestEntry", &orvessa::KSGame::StaticType(),
-                                     [] { return std::make_unique<UnpackTestEntry>(); });
-  return type;
-}
 
 std::string ReadText(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
@@ -75,7 +57,7 @@ class UnpackActionTest : public orvessa_testing::ScriptFixture {
   UnpackActionTest() {
     fs::create_directories(Persistent());
     entry_ = engine::SceneObject::Create("Game");
-    entry_->AddComponent<UnpackTestEntry>();
+    entry_->AddComponent<testing_support::QuietEntry>();
     Run(R"(
       ends = {} progress = {}
       function onEnd(index, code) ends[#ends + 1] = {index, code} end

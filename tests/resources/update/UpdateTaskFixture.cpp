@@ -6,7 +6,7 @@
 #include <memory>
 #include <sstream>
 
-#include "core/entry/KSGame.h"
+#include "core/entry/QuietEntry.h"
 #include "platform/engine/core/ObjectStore.h"
 #include "resources/update/DownLoadHelper.h"
 
@@ -15,18 +15,6 @@ namespace update_test {
 namespace {
 
 namespace fs = std::filesystem;
-
-// The least entry component, starting no module.
-class UpdateTasksTestEntry : public orvessa::KSGame {
-  ENGINE_COMPONENT(UpdateTasksTestEntry)
-
- public:
-  engine::Routine OnBeforeInit() override { co_return; }
-  engine::Routine OnGameStart() override { co_return; }
-
- protected:
-  orvessa::ModuleList CreateModules() override { return {}; }
-};
 
 const char* const kRecorders = R"(
   events = {}
@@ -42,16 +30,10 @@ const char* const kRecorders = R"(
 
 }  // namespace
 
-const engine::TypeInfo& UpdateTasksTestEntry::StaticType() {
-  static const engine::TypeInfo type("UpdateTasksTestEntry", &orvessa::KSGame::StaticType(),
-                                     [] { return std::make_unique<UpdateTasksTestEntry>(); });
-  return type;
-}
-
 UpdateTaskFixture::UpdateTaskFixture() {
   fs::create_directories(Persistent());
   engine::SceneObject* entry = engine::SceneObject::Create("Game");
-  entry->AddComponent<UpdateTasksTestEntry>();
+  entry->AddComponent<testing_support::QuietEntry>();
   entry_ = entry;
   Run(kRecorders);
 }

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "app/Subsystems.h"
-#include "core/entry/KSGame.h"
+#include "core/entry/QuietEntry.h"
 #include "core/lua/KEGUITools.h"
 #include "core/lua/ScriptFixture.h"
 #include "core/lua/TranslationSettings.h"
@@ -32,24 +32,6 @@ using orvessa::WebSpriteRecoder;
 using ::testing::HasSubstr;
 using ::testing::Not;
 
-// The least entry component: the requests' routines run on it, and it inits no module.
-class WebEntry : public orvessa::KSGame {
-  ENGINE_COMPONENT(WebEntry)
-
- public:
-  engine::Routine OnBeforeInit() override { co_return; }
-  engine::Routine OnGameStart() override { co_return; }
-
- protected:
-  orvessa::ModuleList CreateModules() override { return {}; }
-};
-
-const engine::TypeInfo& WebEntry::StaticType() {
-  static const engine::TypeInfo type("WebEntry", &orvessa::KSGame::StaticType(),
-                                     [] { return std::make_unique<WebEntry>(); });
-  return type;
-}
-
 // Scripts fire the toolkit's web requests at real servers on 127.0.0.1. `keep` is a callback
 // that stores what it receives in `got` (a table.pack, so `got.n` counts the arguments);
 // "warning" and "errord" collect what reaches the scripts' log.
@@ -59,7 +41,7 @@ class KEGUIToolsWeb : public ScriptFixture {
     orvessa::app::RegisterSubsystems();
     WebSpriteRecoder::ResetStatics();
     entry_ = SceneObject::Create("Game");
-    entry_->AddComponent<WebEntry>();
+    entry_->AddComponent<testing_support::QuietEntry>();
     // The entry's wake hands the toolkit the Lua host's state; the scripts here are this
     // test's.
     orvessa::SetToolkitLuaState(&state_);

@@ -12,7 +12,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "core/entry/KSGame.h"
+#include "core/entry/QuietEntry.h"
 #include "core/lua/ScriptFixture.h"
 #include "platform/engine/core/ObjectStore.h"
 #include "platform/engine/core/SceneObject.h"
@@ -30,24 +30,6 @@ using ::testing::HasSubstr;
 using ::testing::Not;
 using testing_support::HttpTestServer;
 
-// The least entry component: the requests' routines run on it, and it inits no module.
-class RequestsEntry : public orvessa::KSGame {
-  ENGINE_COMPONENT(RequestsEntry)
-
- public:
-  engine::Routine OnBeforeInit() override { co_return; }
-  engine::Routine OnGameStart() override { co_return; }
-
- protected:
-  orvessa::ModuleList CreateModules() override { return {}; }
-};
-
-const engine::TypeInfo& RequestsEntry::StaticType() {
-  static const engine::TypeInfo type("RequestsEntry", &orvessa::KSGame::StaticType(),
-                                     [] { return std::make_unique<RequestsEntry>(); });
-  return type;
-}
-
 // Scripts send short requests to a real HTTP server on 127.0.0.1. `keep` stores what it
 // receives in `got` (a table.pack, so `got.n` counts the arguments) and counts its calls in
 // `calls`; `Post(target, payload)` makes the task `t`, with a query handler calling `keep`, for
@@ -56,7 +38,7 @@ class ShortRequests : public ScriptFixture {
  protected:
   ShortRequests() {
     entry_ = SceneObject::Create("Game");
-    entry_->AddComponent<RequestsEntry>();
+    entry_->AddComponent<testing_support::QuietEntry>();
     Run(R"(
       calls = 0
       function keep(...) got = table.pack(...) calls = calls + 1 end
