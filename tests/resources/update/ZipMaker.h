@@ -64,14 +64,14 @@ open(sys.argv[2], "wb").write(raw)
   }
   std::filesystem::create_directories(archive.parent_path());
   const std::filesystem::path script = archive.string() + ".make.py";
-  const std::filesystem::path spec = archive.string() + ".make.json";
+  const std::filesystem::path listing = archive.string() + ".make.json";
   std::ofstream(script) << kScript;
-  std::ofstream(spec) << list.dump();
-  const std::string command = "python3 -W ignore '" + script.string() + "' '" + spec.string() +
+  std::ofstream(listing) << list.dump();
+  const std::string command = "python3 -W ignore '" + script.string() + "' '" + listing.string() +
                               "' '" + archive.string() + "'";
   ASSERT_EQ(std::system(command.c_str()), 0) << command;
   std::filesystem::remove(script);
-  std::filesystem::remove(spec);
+  std::filesystem::remove(listing);
 }
 
 }  // namespace update_test
