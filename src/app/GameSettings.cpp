@@ -68,6 +68,7 @@ std::optional<GameSettings> LoadGameSettings(const std::filesystem::path& folder
   top.Number("frameDelta", settings.frameDelta, 0.0, GameSettings::MostFrameDeltaSeconds);
   top.Get("scenes", settings.scenes);
   top.Get("firstScene", settings.firstScene);
+  top.Get("qualityLevels", settings.qualityLevels);
   std::string resources;
   top.Get("resources", resources);
   std::string deployment;

@@ -24,13 +24,14 @@ struct GameSettings {
   engine::ApplicationSettings application;
   engine::ScreenSettings screen;
   engine::DeviceSettings device;
-  std::string resourcesFolder;            // absolute; empty when the game has none
-  std::string deploymentFile;             // absolute; empty when the game names none
-  std::vector<std::string> scenes;        // scene files, absolute, in build order
-  std::string firstScene;                 // a name or path among `scenes`; the first when empty
-  std::map<int, std::string> layerNames;  // the game's own layer names by number
-  int frames = 0;                         // 0: run until the game quits
-  double frameDelta = 0.0;                // 0: frames follow the real clock
+  std::string resourcesFolder;             // absolute; empty when the game has none
+  std::string deploymentFile;              // absolute; empty when the game names none
+  std::vector<std::string> scenes;         // scene files, absolute, in build order
+  std::string firstScene;                  // a name or path among `scenes`; the first when empty
+  std::map<int, std::string> layerNames;   // the game's own layer names by number
+  std::vector<std::string> qualityLevels;  // the engine's quality presets; empty: the default list
+  int frames = 0;                          // 0: run until the game quits
+  double frameDelta = 0.0;                 // 0: frames follow the real clock
 };
 
 // Reads "<folder>/player.json". Relative paths in it are taken from the game folder. On any

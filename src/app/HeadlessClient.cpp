@@ -9,6 +9,7 @@
 #include "platform/engine/core/LayerMask.h"
 #include "platform/engine/core/Player.h"
 #include "platform/engine/core/SceneManager.h"
+#include "platform/engine/render/QualitySettings.h"
 #include "platform/engine/serial/SceneFile.h"
 #include "platform/engine/time/ClockSource.h"
 #include "platform/engine/time/FramePacer.h"
@@ -19,6 +20,7 @@ int HeadlessClient::Run() {
   engine::Application::Configure(settings_.application);
   engine::Screen::Configure(settings_.screen);
   engine::SystemInfo::Configure(settings_.device);
+  engine::QualitySettings::Configure(settings_.qualityLevels);
   for (const auto& [layer, name] : settings_.layerNames)
     engine::LayerMask::SetLayerName(layer, name);
 

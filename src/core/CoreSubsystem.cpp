@@ -11,6 +11,8 @@
 #include "core/net/NetRecorder.h"
 #include "core/net/NetworkBehaviour.h"
 #include "core/net/NetworkHttp.h"
+#include "core/settings/QualityDefine.h"
+#include "core/settings/QualityManager.h"
 #include "platform/engine/core/TypeRegistry.h"
 #include "platform/ui/UiTypes.h"
 
@@ -27,6 +29,8 @@ void RegisterCoreSubsystem() {
   engine::TypeRegistry::Add(AppEngine::StaticType());
   engine::TypeRegistry::Add(CWaitCo::StaticType());
   engine::TypeRegistry::Add(CFiber::StaticType());
+  engine::TypeRegistry::Add(QualityManager::StaticType());
+  engine::TypeRegistry::Add(QualityDefine::StaticType());
   engine::TypeRegistry::Add(LuaBehaviour::StaticType());
   engine::TypeRegistry::Add(LuaUINode::StaticType());
   engine::TypeRegistry::Add(NetworkHttp::StaticType());
@@ -85,6 +89,8 @@ void RegisterCoreSubsystem() {
   bindings.Add(RegisterNewList);
   bindings.Add(RegisterPrefesDataStore);
   bindings.Add(RegisterQualityManager);
+  bindings.Add(RegisterQualityDefine);
+  bindings.Add(RegisterPPV2Manager);
   bindings.Add(RegisterSceneObjectExtensions);
   bindings.Add(RegisterSeedRandom);
   bindings.Add(RegisterSimpleConfig);

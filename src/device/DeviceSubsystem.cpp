@@ -16,6 +16,7 @@ void RegisterDeviceSubsystem() {
   bindings.Add(RegisterSoundManager);
   bindings.Add(RegisterFpsWatcher);
   bindings.Add(RegisterSelfAudioPlayer);
+  bindings.Add(RegisterSelfSafeAreaMgr);
 }
 
 }  // namespace orvessa

@@ -16,5 +16,6 @@ void RegisterAndroidReturnSupport(lua::LuaState& state);
 void RegisterSoundManager(lua::LuaState& state);
 void RegisterFpsWatcher(lua::LuaState& state);
 void RegisterSelfAudioPlayer(lua::LuaState& state);
+void RegisterSelfSafeAreaMgr(lua::LuaState& state);
 
 }  // namespace orvessa

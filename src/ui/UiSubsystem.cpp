@@ -3,6 +3,7 @@
 #include "core/lua/ScriptBindingList.h"
 #include "platform/engine/core/TypeRegistry.h"
 #include "ui/components/Anim_Widget.h"
+#include "ui/components/StateChangeBaseComp.h"
 #include "ui/window/LuaUIController.h"
 #include "ui/window/UILuaOutlet.h"
 #include "ui/window/UIWindowAsset.h"
@@ -12,6 +13,7 @@ namespace orvessa {
 
 void RegisterUiSubsystem() {
   engine::TypeRegistry::Add(Anim_Widget::StaticType());
+  engine::TypeRegistry::Add(StateChangeBaseComp::StaticType());
   engine::TypeRegistry::Add(UIWindowAsset::StaticType());
   engine::TypeRegistry::Add(UILuaOutlet::StaticType());
   engine::TypeRegistry::Add(LuaUIController::StaticType());
@@ -23,6 +25,7 @@ void RegisterUiSubsystem() {
   bindings.Add(RegisterLuaUIController);
   bindings.Add(RegisterWindowInteractHelper);
   bindings.Add(RegisterUIWindowAsset);
+  bindings.Add(RegisterStateChangeBaseComp);
 }
 
 }  // namespace orvessa

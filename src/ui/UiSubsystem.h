@@ -17,5 +17,6 @@ void RegisterUILuaOutlet(lua::LuaState& state);
 void RegisterLuaUIController(lua::LuaState& state);
 void RegisterWindowInteractHelper(lua::LuaState& state);
 void RegisterUIWindowAsset(lua::LuaState& state);
+void RegisterStateChangeBaseComp(lua::LuaState& state);
 
 }  // namespace orvessa
