@@ -24,8 +24,8 @@ int HeadlessClient::Run() {
   for (const auto& [layer, name] : settings_.layerNames)
     engine::LayerMask::SetLayerName(layer, name);
 
-  engine::Player player(
-      engine::PlayerOptions{std::make_shared<engine::SystemClockSource>(), settings_.frameDelta});
+  const auto clock = std::make_shared<engine::SystemClockSource>();
+  engine::Player player(engine::PlayerOptions{clock, settings_.frameDelta});
   if (!settings_.resourcesFolder.empty()) engine::Resources::SetFolder(settings_.resourcesFolder);
   // The first scene carries the system's components (the entry among them), and the entry
   // opens the script state: every subsystem registers its types and bindings before it loads.
@@ -45,10 +45,10 @@ int HeadlessClient::Run() {
   // Following the real clock, frames come at the engine's target frame rate and the client sleeps
   // between them; with a fixed frame delta they come as fast as they can be stepped.
   const bool followsRealClock = settings_.frameDelta == 0.0;
-  engine::FramePacer pacer;
+  engine::FramePacer pacer(clock);
   int frame = 0;
   while (settings_.frames == 0 || frame < settings_.frames) {
-    if (followsRealClock) pacer.WaitForNextFrame(engine::Application::TargetFrameRate());
+    if (followsRealClock) pacer.WaitForNextFrame();
     player.Step();
     ++frame;
     if (engine::Application::QuitRequested() && engine::Application::ConfirmQuit()) break;

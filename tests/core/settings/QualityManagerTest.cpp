@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/lua/ScriptFixture.h"
 #include "core/settings/AppDefine.h"
 #include "core/settings/PPV2Manager.h"
 #include "core/settings/QualityDefine.h"
@@ -13,14 +14,15 @@
 #include "platform/engine/app/Screen.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/render/QualitySettings.h"
-#include "support/PlayerFixture.h"
+#include "platform/engine/time/ClockSource.h"
+#include "platform/engine/time/FramePacer.h"
 #include "ui/components/StateChangeBaseComp.h"
 
 namespace {
 
 using orvessa::QualityManager;
 
-class QualityManagerTest : public testing_support::PlayerFixture {
+class QualityManagerTest : public orvessa_testing::ScriptFixture {
  protected:
   QualityManagerTest() {
     engine::QualitySettings::Reset();
@@ -153,6 +155,23 @@ TEST_F(QualityManagerTest, FrameRateIsTheEnginesTargetAndTheDefaultSettingIsSixt
   QualityManager::Instance()->SetDefaultSetting();
   EXPECT_EQ(QualityManager::FrameRate(), 60);
   EXPECT_EQ(engine::Application::TargetFrameRate(), 60);
+}
+
+TEST_F(QualityManagerTest, TheFrameLoopsPacerSleepsToTheFrameRateTheScriptsSet) {
+  auto clock = std::make_shared<engine::ManualClockSource>();
+  std::vector<double> sleeps;
+  engine::FramePacer pacer(clock, [&](double due) {
+    sleeps.push_back(due - clock->MonotonicSeconds());
+    clock->SetMonotonic(due);
+  });
+  Run("QualityManager.FrameRate = 30");
+  for (int frame = 0; frame < 3; ++frame) pacer.WaitForNextFrame();
+  QualityManager::Instance()->SetDefaultSetting();
+  pacer.WaitForNextFrame();
+  ASSERT_EQ(sleeps.size(), 3u);
+  EXPECT_NEAR(sleeps[0], 1.0 / 30, 1e-9);
+  EXPECT_NEAR(sleeps[1], 1.0 / 30, 1e-9);
+  EXPECT_NEAR(sleeps[2], 1.0 / 60, 1e-9);
 }
 
 TEST_F(QualityManagerTest, AtlasPathNamesTheReducedAtlasAboveLevelZero) {
@@ -292,6 +311,40 @@ TEST_F(QualityDefineTest, InactiveComponentsReEvaluateWhenNextEnabled) {
   define->GetSceneObject()->SetActive(true);
   Step();
   EXPECT_FALSE(hidden_->ActiveSelf());
+}
+
+TEST_F(QualityDefineTest, ScriptsReachTheLevelsTheListsAndTheSwitchboard) {
+  StartScreen(2400, 1080);
+  orvessa::QualityDefine* define = MakeDefine();
+  Run(R"(
+    QualityManager.Level = 1
+    QualityManager.SceneDetail = 2
+    local owner = SceneObject.Find("detail")
+    local define = owner:GetComponent("QualityDefine")
+    define.hides = { SceneObject.Find("shown") }
+    define.shows = {}
+    QualityManager.Apply()
+  )");
+  Step();
+  EXPECT_EQ(engine::Screen::Width(), 1920);
+  EXPECT_EQ(define->hides.size(), 1u);
+  EXPECT_FALSE(shown_->ActiveSelf()) << "the list the script gave is the one reduced";
+  EXPECT_TRUE(hidden_->ActiveSelf());
+  const std::vector<lua::Value> results = Run(R"(
+    local w, h = QualityManager.GetInitScreen()
+    return QualityManager.GetAtlasPath("ui"), w, h, #SceneObject.Find("detail"):GetComponent("QualityDefine").hides,
+      QualityManager.Instance():GetEffectPrefab("a/b.prefab"), PPV2Manager.IsEnablePP()
+  )");
+  ASSERT_EQ(results.size(), 6u);
+  EXPECT_EQ(results[0].AsString(), "atlas/ui_1_2.spriteatlas");
+  EXPECT_EQ(results[1].AsInteger(), 2400);
+  EXPECT_EQ(results[2].AsInteger(), 1080);
+  EXPECT_EQ(results[3].AsInteger(), 1);
+  EXPECT_EQ(results[4].AsString(), "a/b.prefab");
+  EXPECT_TRUE(results[5].AsBool());
+  EXPECT_NE(ErrorOf(R"(SceneObject.Find("detail"):GetComponent("QualityDefine").hides = { 5 })"),
+            "");
+  EXPECT_EQ(define->hides.size(), 1u) << "a refused list changes nothing";
 }
 
 TEST(PPV2Manager, RequestsAreRecordedButTheEffectsReadOff) {

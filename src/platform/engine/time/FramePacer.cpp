@@ -2,6 +2,10 @@
 
 #include <chrono>
 #include <thread>
+#include <utility>
+
+#include "platform/engine/app/Application.h"
+#include "platform/engine/time/ClockSource.h"
 
 namespace engine {
 
@@ -15,6 +19,13 @@ double SteadySeconds() {
 
 }  // namespace
 
+FramePacer::FramePacer(std::shared_ptr<ClockSource> clock, SleepUntil sleepUntil)
+    : clock_(std::move(clock)), sleepUntil_(std::move(sleepUntil)) {}
+
+double FramePacer::Now() const {
+  return clock_ ? clock_->MonotonicSeconds() : SteadySeconds();
+}
+
 double FramePacer::NextFrameDue(double due, double now, int targetFrameRate) {
   const int rate = targetFrameRate > 0 ? targetFrameRate : DefaultFramesPerSecond;
   const double period = 1.0 / rate;
@@ -23,15 +34,20 @@ double FramePacer::NextFrameDue(double due, double now, int targetFrameRate) {
   return next + period < now ? now : next;
 }
 
-void FramePacer::WaitForNextFrame(int targetFrameRate) {
-  const double now = SteadySeconds();
+void FramePacer::WaitForNextFrame() {
+  const double now = Now();
   if (!started_) {
     started_ = true;
     due_ = now;
     return;
   }
-  due_ = NextFrameDue(due_, now, targetFrameRate);
-  if (due_ > now) std::this_thread::sleep_for(std::chrono::duration<double>(due_ - now));
+  due_ = NextFrameDue(due_, now, Application::TargetFrameRate());
+  if (due_ <= now) return;
+  if (sleepUntil_) {
+    sleepUntil_(due_);
+  } else {
+    std::this_thread::sleep_for(std::chrono::duration<double>(due_ - now));
+  }
 }
 
 }  // namespace engine
