@@ -61,6 +61,7 @@ TEST(GameSettingsFile, RefusesValuesOutOfRangeNamingTheMember) {
        ": device.'systemMemory' must be a whole number from 1 to 2147483647"},
       {R"("device": {"systemMemory": true})",
        ": device.'systemMemory' has the wrong kind of value"},
+      {R"("qualityLevels": ["Low", 2])", ": 'qualityLevels' has the wrong kind of value"},
   };
   testing_support::TempDir game;
   for (const BadValue& c : cases) {
@@ -78,7 +79,7 @@ TEST(GameSettingsFile, TakesTheRangesInclusiveAndWholeNumbersWrittenWithAFractio
   WriteText(game.Path() / "player.json", R"({"scenes": ["a.scene.json"], "frames": 2147483647.0,
       "frameDelta": 3600, "internetReachability": 0,
       "screen": {"width": 16384, "height": 1, "dpi": 1, "safeArea": [0, 0.5, 16384, 10]},
-      "device": {"systemMemory": 4e3}})");
+      "device": {"systemMemory": 4e3}, "qualityLevels": ["Low", "High", "Best"]})");
   std::string error;
   const auto settings = orvessa::app::LoadGameSettings(game.Path(), error);
   ASSERT_TRUE(settings) << error;
@@ -90,6 +91,7 @@ TEST(GameSettingsFile, TakesTheRangesInclusiveAndWholeNumbersWrittenWithAFractio
   ASSERT_TRUE(settings->screen.safeArea);
   EXPECT_EQ(settings->screen.safeArea->y, 0.5f);
   EXPECT_EQ(settings->device.systemMemorySize, 4000);
+  EXPECT_EQ(settings->qualityLevels, (std::vector<std::string>{"Low", "High", "Best"}));
 }
 
 // Puts the process-wide settings a successful deployment file applies back as they were.
