@@ -44,18 +44,21 @@ void QualityDefine::ChangeState(int32_t state) {
 }
 
 void QualityDefine::MarkAllActiveDirty() {
-  for (QualityDefine* define : enabled_) define->updateDirty = true;
+  std::erase_if(enabled_, [](const engine::Ref<QualityDefine>& define) { return !define; });
+  for (const engine::Ref<QualityDefine>& define : enabled_) define->updateDirty = true;
 }
 
 void QualityDefine::OnEnable() {
   updateDirty = true;
   useStateMode = !stateItems.empty();
-  enabled_.push_back(this);
+  enabled_.emplace_back(this);
 }
 
 void QualityDefine::OnDisable() {
   updateDirty = false;
-  enabled_.erase(std::remove(enabled_.begin(), enabled_.end(), this), enabled_.end());
+  std::erase_if(enabled_, [this](const engine::Ref<QualityDefine>& define) {
+    return !define || define.Get() == this;
+  });
 }
 
 void QualityDefine::OnLateTick() {

@@ -52,7 +52,8 @@ class QualityDefine : public engine::Behaviour {
  private:
   void Evaluate();
 
-  static inline std::vector<QualityDefine*> enabled_;
+  // Weak, so a component torn down without a disable step is passed by.
+  static inline std::vector<engine::Ref<QualityDefine>> enabled_;
 };
 
 }  // namespace orvessa
