@@ -28,6 +28,8 @@ namespace orvessa {
 namespace {
 
 constexpr const char* kManagerObjectName = "_LodManager_";
+// Where the editor keeps the list while it is not playing.
+constexpr const char* kEditorListPath = "BundleResources/aqualityd.txt";
 
 // The non-empty pieces of `text` between occurrences of `separator`.
 std::vector<std::string> SplitDroppingEmpty(std::string_view text, std::string_view separator) {
@@ -87,11 +89,14 @@ QualityManager* QualityManager::Instance() {
 }
 
 void QualityManager::LoadQualityDefine() {
+  const std::string path = engine::Application::IsEditor() && !engine::Application::IsPlaying()
+                               ? kEditorListPath
+                               : QualityListPath;
   bool finished = false;
   std::string text;
   bool loaded = false;
   std::shared_ptr<AssetFileLoader> loader = KResourceModule::LoadBundle(
-      QualityListPath, [&finished, &text, &loaded](bool isOk, engine::Object* asset) {
+      path, [&finished, &text, &loaded](bool isOk, engine::Object* asset) {
         finished = true;
         const auto* textAsset = dynamic_cast<const engine::TextAsset*>(asset);
         if (isOk && textAsset) {
@@ -102,7 +107,7 @@ void QualityManager::LoadQualityDefine() {
   if (loader) loader->Release();
   // A load that finished without a text leaves the set empty, as a missing list does.
   if (!finished || !loaded) {
-    Log::Error("LoadQualityDefine failed, {0}\n", QualityListPath);
+    Log::Error("LoadQualityDefine failed, {0}\n", path);
     return;
   }
   const std::vector<std::string> lines = SplitDroppingEmpty(text, AppDefine::DataSplitReturn);
@@ -113,7 +118,7 @@ void QualityManager::LoadQualityDefine() {
     }
   }
   if (AppDefine::UILog > 1) {
-    Log::Info("-- Load {0} count: {1}\n", QualityListPath, lowPrefabDict_.size());
+    Log::Info("-- Load {0} count: {1}\n", path, lowPrefabDict_.size());
   }
 }
 

@@ -29,7 +29,8 @@ class QualityManager : public engine::Behaviour {
   static constexpr int32_t DefaultSceneDetail = 0;
   static constexpr int32_t DefaultEffectDetail = 1;
   static constexpr int32_t DefaultShadowDetail = 0;
-  // The name of the quality list text asset.
+  // The name of the quality list text asset ("BundleResources/aqualityd.txt" in the editor
+  // while it is not playing).
   static constexpr const char* QualityListPath = "aqualityd.txt";
 
   // The quality test switch; it only adds a log line to the settings load.

@@ -189,6 +189,19 @@ TEST_F(QualityManagerTest, InstanceLivesOnItsKeptObjectAndLogsAMissingList) {
   // No list: every template loads as named.
   QualityManager::SetEffectDetail(1);
   EXPECT_EQ(manager->GetEffectPrefab("effects/Fire.prefab"), "effects/Fire.prefab");
+  EXPECT_TRUE(log_.Contains("LoadQualityDefine failed, aqualityd.txt"));
+}
+
+TEST_F(QualityManagerTest, TheEditorOutsidePlayModeReadsTheListFromItsProjectFolder) {
+  engine::ApplicationSettings settings;
+  settings.isEditor = true;
+  settings.isPlaying = false;
+  settings.dataPath = (Folder() / "data").string();
+  settings.persistentDataPath = (Folder() / "persistent").string();
+  settings.temporaryCachePath = (Folder() / "cache").string();
+  engine::Application::Configure(settings);
+  ASSERT_NE(QualityManager::Instance(), nullptr);
+  EXPECT_TRUE(log_.Contains("LoadQualityDefine failed, BundleResources/aqualityd.txt"));
 }
 
 class QualityDefineTest : public QualityManagerTest {
