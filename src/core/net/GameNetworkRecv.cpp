@@ -37,19 +37,11 @@ struct QuietEnd {};
 // A stop request of CloseConnect that found the thread outside a socket call.
 struct StopRequested {};
 
-// The folder of diagnostic dumps: the persistent data folder, which is the application data
-// folder on this platform.
-std::filesystem::path DumpFolder() {
-  return std::filesystem::path(engine::Application::PersistentDataPath());
-}
-
 // A compressed body that does not inflate: its bytes as hexadecimal text in a file that each
 // such body replaces, and two error lines.
 void ReportUninflatableBody(const MessageHead& head, const Bytes& raw, const std::string& error) {
-  const std::filesystem::path path = DumpFolder() / kZipDumpFile;
-  std::ofstream file(path, std::ios::binary | std::ios::trunc);
-  file << Helper::ToHexString(raw, 0, 16);
-  if (!file) engine::Debug::LogError(Format("cannot write {0}\n", path.string()));
+  const std::filesystem::path path = std::filesystem::path(Helper::DumpFolder()) / kZipDumpFile;
+  Helper::SaveText(path.string(), Helper::ToHexString(raw, 0, 16), false);
   const int length = static_cast<int>(raw.size());
   engine::Debug::LogError(
       Format("  _zip=1 id={0} bufLen:{1} readLen:{2}\n", head._id, length, length));
