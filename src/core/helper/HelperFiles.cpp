@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -76,7 +77,8 @@ std::optional<std::string> ReadWholeFile(const fs::path& path, std::string& reas
   }
   std::ifstream stream(path, std::ios::binary);
   std::string bytes;
-  if (stream) bytes.assign(std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>());
+  if (stream)
+    bytes.assign(std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>());
   if (!stream.is_open() || stream.bad()) {
     reason = "cannot read '" + path.string() + "'";
     return std::nullopt;
@@ -100,10 +102,13 @@ bool IsWindowsHost(engine::PlatformKind kind) {
 
 void Helper::InitAppDataPath() {
   if (IsWindowsHost(engine::Application::Platform())) {
-    AppDataPath = fs::absolute(fs::path(engine::Application::DataPath()))
-                      .lexically_normal()
-                      .parent_path()
-                      .generic_string();
+    // The data folder's parent, written with '/' ("C:\\Game\\Data" gives "C:/Game").
+    std::string folder = engine::Application::DataPath();
+    std::replace(folder.begin(), folder.end(), '\\', '/');
+    while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+    const size_t slash = folder.rfind('/');
+    AppDataPath =
+        slash == std::string::npos ? std::string() : folder.substr(0, slash == 0 ? 1 : slash);
   } else {
     AppDataPath = engine::Application::PersistentDataPath();
   }

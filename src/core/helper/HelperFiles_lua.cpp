@@ -17,9 +17,8 @@ namespace {
 
 // Points cross as arrays of tables {x = , y = [, z = ]}.
 float Coordinate(const lua::Value& point, const char* axis) {
-  return point.GetKind() == lua::Value::Kind::Table
-             ? point.AsTable().TryGet<float>(axis, 0.0f)
-             : 0.0f;
+  return point.GetKind() == lua::Value::Kind::Table ? point.AsTable().TryGet<float>(axis, 0.0f)
+                                                    : 0.0f;
 }
 
 std::vector<lua::Value> ItemsOf(const lua::LuaTable& table) {
@@ -86,10 +85,8 @@ void BindHelperFiles(lua::ClassBinder<>& binder) {
 void BindHelperText(lua::ClassBinder<>& binder) {
   binder.Static("GetFullPath", &Helper::GetFullPath)
       .Static("GetEffectPath", &Helper::GetEffectPath)
-      .Static("CombineStr",
-              [](const std::string& a, const std::string& b, const std::string& c) {
-                return Helper::CombineStr(a, b, c);
-              })
+      .Static("CombineStr", [](const std::string& a, const std::string& b,
+                               const std::string& c) { return Helper::CombineStr(a, b, c); })
       .Static("GetFixedPath",
               [](const std::string& path, const std::string& suffix, const std::string& ext) {
                 return Helper::GetFixedPath(path, suffix, ext);
@@ -109,8 +106,8 @@ void BindHelperText(lua::ClassBinder<>& binder) {
       .Static("DebugPrintPoints",
               [](const std::string& tip, const lua::LuaTable& points) {
                 const std::vector<lua::Value> items = ItemsOf(points);
-                const bool is3d = !items.empty() && items.front().GetKind() ==
-                                                        lua::Value::Kind::Table &&
+                const bool is3d = !items.empty() &&
+                                  items.front().GetKind() == lua::Value::Kind::Table &&
                                   items.front().AsTable().ContainsKey("z");
                 if (is3d) {
                   std::vector<engine::Vector3> vectors;
@@ -129,12 +126,12 @@ void BindHelperText(lua::ClassBinder<>& binder) {
                 Helper::DebugPrintPoints(tip, pairs);
               })
       // The bits as an array of booleans.
-      .Static("DebugLogBitArray",
-              [](const std::string& tip, const lua::LuaTable& bits, std::optional<int32_t> columns) {
-                std::vector<bool> values;
-                for (const lua::Value& bit : ItemsOf(bits)) values.push_back(bit.AsBool());
-                Helper::DebugLogBitArray(tip, values, columns.value_or(0));
-              });
+      .Static("DebugLogBitArray", [](const std::string& tip, const lua::LuaTable& bits,
+                                     std::optional<int32_t> columns) {
+        std::vector<bool> values;
+        for (const lua::Value& bit : ItemsOf(bits)) values.push_back(bit.AsBool());
+        Helper::DebugLogBitArray(tip, values, columns.value_or(0));
+      });
 }
 
 void BindHelperMath(lua::ClassBinder<>& binder) {

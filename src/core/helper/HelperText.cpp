@@ -59,12 +59,12 @@ std::string Helper::GetFixedPath(std::string_view path, std::string_view suffix,
   const size_t separator = path.find_last_of("/\\");
   const size_t nameStart = separator == std::string_view::npos ? 0 : separator + 1;
   const std::string_view name = path.substr(nameStart);
-  size_t dot = name.rfind('.');
-  // A name ending in '.' has no extension.
-  if (dot != std::string_view::npos && dot + 1 == name.size()) dot = std::string_view::npos;
+  const size_t dot = name.rfind('.');
   const std::string_view bare = name.substr(0, dot);
-  const std::string_view ownExtension =
-      dot == std::string_view::npos ? std::string_view() : name.substr(dot);
+  // A name ending in '.' loses the dot and has no extension.
+  const std::string_view ownExtension = dot == std::string_view::npos || dot + 1 == name.size()
+                                            ? std::string_view()
+                                            : name.substr(dot);
   std::string fixed(path.substr(0, nameStart));
   fixed += bare;
   fixed += suffix;
@@ -119,8 +119,8 @@ void Helper::DebugPrintPoints(std::string_view tip,
 void Helper::DebugLogBitArray(std::string_view tip, const std::vector<bool>& bits,
                               int32_t columns) {
   if (columns < 0) {
-    engine::Debug::LogError(Format("Helper.DebugLogBitArray: refused the column count {0}",
-                                   columns));
+    engine::Debug::LogError(
+        Format("Helper.DebugLogBitArray: refused the column count {0}", columns));
     return;
   }
   const int64_t count = static_cast<int64_t>(bits.size());
@@ -133,8 +133,7 @@ void Helper::DebugLogBitArray(std::string_view tip, const std::vector<bool>& bit
     }
     rows += '\n';
   }
-  engine::Debug::LogWarning(
-      Format("{0} count:{1} col={2}: \n{3}\n", tip, count, columns, rows));
+  engine::Debug::LogWarning(Format("{0} count:{1} col={2}: \n{3}\n", tip, count, columns, rows));
 }
 
 }  // namespace orvessa
