@@ -28,13 +28,16 @@ namespace {
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 // A script-given path: full or relative to the persistent data folder, and inside the
-// persistent data folder, the resource folders or the dump folder.
+// persistent data folder, the dump folder or (on the main thread, which owns the resource
+// module's roots) the application's resource folder. The hot-update resource folder lies in
+// the persistent data folder. The receive thread's dumps go to the dump folder, so it never
+// needs the resource roots.
 std::optional<std::string> ConfineHelperPath(const std::string& path, std::string_view who) {
-  return persistent_files::Confine(
-      path,
-      {KResourceModule::ProductPathWithoutFileProtocol(),
-       KResourceModule::DocumentResourcesPathWithoutFileProtocol(), Helper::AppDataPath},
-      who);
+  std::vector<std::string> roots = {Helper::AppDataPath};
+  if (engine::Application::IsMainThread()) {
+    roots.push_back(KResourceModule::ProductPathWithoutFileProtocol());
+  }
+  return persistent_files::Confine(path, roots, who);
 }
 
 // The text as 7-bit ASCII: every character outside it becomes one '?'.
