@@ -3,7 +3,6 @@
 #include <array>
 #include <exception>
 #include <filesystem>
-#include <fstream>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -12,7 +11,6 @@
 #include "core/helper/TextFormat.h"
 #include "core/net/GameNetwork.h"
 #include "core/net/MessageFrame.h"
-#include "platform/engine/app/Application.h"
 #include "platform/engine/app/Debug.h"
 
 // The receive thread: reads header and body of each message, decodes it and queues it.
