@@ -62,6 +62,7 @@ void RegisterCoreSubsystem() {
   bindings.Add(RegisterKEGUITools);
   bindings.Add(RegisterCookie);
   bindings.Add(RegisterHelper);
+  bindings.Add(RegisterCorvaneDef);
   bindings.Add(RegisterDateEx);
   bindings.Add(RegisterLuaModule);
   bindings.Add(RegisterKHook);

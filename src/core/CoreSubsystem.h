@@ -39,6 +39,7 @@ void RegisterBounds(lua::LuaState& state);
 void RegisterKEGUITools(lua::LuaState& state);
 void RegisterCookie(lua::LuaState& state);
 void RegisterHelper(lua::LuaState& state);
+void RegisterCorvaneDef(lua::LuaState& state);
 void RegisterDateEx(lua::LuaState& state);
 void RegisterLuaModule(lua::LuaState& state);
 void RegisterKHook(lua::LuaState& state);

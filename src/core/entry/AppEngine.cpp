@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "core/helper/Debuger.h"
+#include "core/helper/Helper.h"
 #include "core/helper/Log.h"
 #include "core/settings/KTool.h"
 #include "platform/engine/app/Application.h"
@@ -79,6 +80,8 @@ void AppEngine::OnWake() {
 
 void AppEngine::Init() {
   IsRootUser = KTool::HasWriteAccessToFolder(engine::Application::DataPath());
+  // The folder of diagnostic dumps, before anything can write one.
+  Helper::InitAppDataPath();
   StartRoutine(DoInit());
 }
 

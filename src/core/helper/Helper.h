@@ -2,12 +2,21 @@
 
 #include <cstdint>
 #include <exception>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <unordered_set>
+#include <utility>
+#include <vector>
 
 #include "core/helper/ByteArray.h"
+#include "platform/engine/math/Vector2.h"
+#include "platform/engine/math/Vector3.h"
+
+namespace engine {
+class SceneObject;
+}
 
 namespace orvessa {
 
@@ -114,6 +123,103 @@ class Helper {
   // that is a log-file name is deleted; any other is left alone with an error line, and so is
   // a name the record still keeps. The record is replaced atomically. Main thread only.
   static void HandleLogDefine(const std::string& logFilePath);
+
+  // --- files (HelperFiles.cpp) ---
+
+  // The folder of diagnostic dumps ("ZipRawContent.txt" and the like); empty until the
+  // start-up sets it through InitAppDataPath, and dumps then go to the persistent data folder.
+  // Written on the main thread before any connection starts; the receive thread only reads it.
+  static inline std::string AppDataPath;
+  // Sets AppDataPath: on the Windows editor and player the full path of the folder above the
+  // application's data folder, elsewhere the persistent data folder.
+  static void InitAppDataPath();
+  // The folder dumps go to: AppDataPath, or the persistent data folder while it is empty.
+  static std::string DumpFolder();
+
+  // The text helpers take a full path or one relative to the persistent data folder; either
+  // must lie inside the persistent data folder, the resource folders or AppDataPath. A path
+  // outside is refused with one error line (false, or the empty text).
+  //
+  // Replaces the file with the text (through the atomic file write), making its folder when
+  // missing: UTF-8 with a byte-order mark when `utf8` is set, otherwise 7-bit ASCII with every
+  // other character as '?'. A write that fails is the error line "Helper.SaveText failed:
+  // <why>" and false. Keeps no shared state: the receive thread uses it too.
+  static bool SaveText(const std::string& path, std::string_view text, bool utf8);
+  // The file's text read as UTF-8 (a byte-order mark skipped, a broken sequence as U+FFFD);
+  // a missing or unreadable file is one error line and the empty text.
+  static std::string LoadText(const std::string& path);
+  // Copies the source over the destination, making the destination's folder when missing.
+  // True when copied or when there is no source file; a failure is one error line and false.
+  static bool CopyFile(const std::string& source, const std::string& destination);
+  // The bytes of the text asset at the asset path, loaded through the resource module (the
+  // loader is kept). An asset that does not load or is no text asset is one error line and
+  // no bytes.
+  static Bytes ReadBytes(const std::string& assetPath);
+  // Whether the hot-update folder holds the file; `fullPath` is where it is or would be.
+  static bool TryGetDataFile(const std::string& fileName, std::string& fullPath);
+
+  // --- paths and text (HelperText.cpp) ---
+
+  // The bundle index's full path of a template's short name, else "Prefabs/<name>.prefab".
+  static std::string GetFullPath(const std::string& shortName);
+  // The same lookup, else "Prefabs/Effects/<name>.prefab".
+  static std::string GetEffectPath(const std::string& shortName);
+  // The three texts joined (in the shared text buffer; main thread only).
+  static std::string CombineStr(std::string_view a, std::string_view b, std::string_view c);
+  // Folder joined with bare name + suffix + (extension, or the path's own when it is empty),
+  // with every '\' turned into '/'.
+  static std::string GetFixedPath(std::string_view path, std::string_view suffix,
+                                  std::string_view extension);
+  // Base64 (standard alphabet, padded) of the Base64 of the text's UTF-8 bytes.
+  static std::string Base64Encode(std::string_view text);
+  // The reverse; the input unchanged when either step is no Base64 or no UTF-8.
+  static std::string Base64Decode(std::string_view text);
+  // Each item, the separator before every item that follows non-empty text, then
+  // " cnt:<items>"; no sequence gives the empty text.
+  static std::string ArrayToStr(const std::optional<std::vector<std::string>>& items,
+                                std::string_view separator);
+  // Info line: "<tip> GetPoints <n>:" then "\n" and " x,y,z " per point, with a line break
+  // after every index i >= 1 that is a multiple of 6.
+  static void DebugPrintPoints(std::string_view tip, std::span<const engine::Vector3> points);
+  // The same for whole-number 2D points (" x,y "), without the leading line break.
+  static void DebugPrintPoints(std::string_view tip,
+                               std::span<const std::pair<int32_t, int32_t>> points);
+  // Warning line "<tip> count:<bits> col=<columns>: \n<rows>\n": `columns` rows of "O" (set)
+  // and "X" (clear), bit r * columns + c; columns 0 means the floor of the bit count's square
+  // root. Bits past the end print as "X".
+  static void DebugLogBitArray(std::string_view tip, const std::vector<bool>& bits,
+                               int32_t columns);
+
+  // --- scene, random values and geometry (HelperMath.cpp) ---
+
+  // The first root object named exactly `name` over the valid loaded scenes in load order;
+  // null when none.
+  static engine::SceneObject* FindSceneObject(const std::string& name);
+  // cache[index] of `count` values in [0, 1) drawn from a generator seeded with `seed`; 1 for
+  // a count of 0 or less and for an index outside the cache. The cache is rebuilt when the
+  // count or the seed changes. Main thread only.
+  static float GetRandomVal(int32_t index, int32_t count, int64_t seed);
+  // (sin r, cos r): 0 is +y, a quarter turn is +x.
+  static engine::Vector2 RadianToVector2(float radians);
+  static engine::Vector2 DegreeToVector2(float degrees);
+  // Cuts the corners of a polyline by `distance` where both neighbours are further than
+  // twice that; then `passes` further passes at distance / (done + 2).
+  static std::vector<engine::Vector2> SmoothLine(const std::vector<engine::Vector2>& points,
+                                                 float distance, int32_t passes, int32_t done);
+
+ private:
+  // The text buffer shared by CombineStr, the template paths and the frame prefixes (main
+  // thread only).
+  static inline std::string sb_;
+};
+
+// Folder names of the resource build (read by the build tooling, never by the game).
+struct CorvaneDef {
+  static constexpr const char* ResourcesBuildDir = "BundleResources";
+  static constexpr const char* ResourcesEditDir = "BundleEditing";
+  static constexpr const char* ResourcesBuildCacheDir = "_ResourcesCache_";
+  static constexpr const char* ResourcesBuildInfosDir = "ResourcesBuildInfos";
+  static constexpr const char* RedundaciesDir = "_Redundancies_";
 };
 
 }  // namespace orvessa

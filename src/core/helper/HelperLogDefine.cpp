@@ -9,11 +9,9 @@
 
 #include "core/helper/Helper.h"
 #include "core/helper/Log.h"
-#include "core/helper/TextUnits.h"
 #include "core/settings/SimpleConfig.h"
 #include "platform/engine/app/Application.h"
 #include "platform/engine/app/AtomicFile.h"
-#include "resources/codecs/Base64.h"
 
 namespace orvessa {
 namespace {
@@ -27,27 +25,6 @@ constexpr std::string_view kLogFileSuffix = ".txt";
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 // Newest first: the file just started, the one before it, the one before that.
 constexpr std::array<const char*, 3> kRecordKeys = {"Log1", "Log2", "Log3"};
-
-bool IsUtf8(const std::string& text) {
-  // Invalid sequences come back as U+FFFD, so only valid text survives the round trip.
-  return TextUnits::FromUtf16(TextUnits::ToUtf16(text)) == text;
-}
-
-std::optional<std::string> DecodeBase64Text(std::string_view text) {
-  const std::optional<Bytes> bytes = Base64Decode(text);
-  if (!bytes) return std::nullopt;
-  std::string decoded(bytes->begin(), bytes->end());
-  if (!IsUtf8(decoded)) return std::nullopt;
-  return decoded;
-}
-
-// The record may be stored Base64-encoded twice; any other text is used as it is.
-std::string DecodeTwiceOrKeep(const std::string& text) {
-  const std::optional<std::string> once = DecodeBase64Text(text);
-  if (!once) return text;
-  const std::optional<std::string> twice = DecodeBase64Text(*once);
-  return twice ? *twice : text;
-}
 
 // The whole file as text without its byte-order mark; the empty text, after an error line,
 // when it cannot be read.
@@ -116,7 +93,7 @@ void Helper::HandleLogDefine(const std::string& logFilePath) {
   SimpleConfig record;
   std::error_code error;
   if (fs::exists(recordPath, error)) {
-    record.LoadString(DecodeTwiceOrKeep(ReadRecordText(recordPath)), LogDefineFile);
+    record.LoadString(Helper::Base64Decode(ReadRecordText(recordPath)), LogDefineFile);
   }
   std::array<std::string, kRecordKeys.size()> recorded;
   for (size_t i = 0; i < kRecordKeys.size(); ++i) recorded[i] = record.Get(kRecordKeys[i], "");

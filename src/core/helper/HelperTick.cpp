@@ -4,18 +4,8 @@
 #include "platform/engine/time/Time.h"
 
 namespace orvessa {
-namespace {
-
-// One buffer shared by both prefixes, reused from call to call (main thread only).
-std::string& TickBuffer() {
-  static std::string buffer;
-  return buffer;
-}
-
-}  // namespace
-
 std::string Helper::Tick() {
-  std::string& buffer = TickBuffer();
+  std::string& buffer = sb_;
   buffer.clear();
   buffer += '[';
   buffer += std::to_string(engine::Time::FrameCount());
@@ -26,7 +16,7 @@ std::string Helper::Tick() {
 }
 
 std::string Helper::Tick1() {
-  std::string& buffer = TickBuffer();
+  std::string& buffer = sb_;
   buffer.clear();
   buffer += '[';
   buffer += std::to_string(engine::Time::FrameCount());

@@ -9,6 +9,7 @@
 
 #include "core/CoreSubsystem.h"
 #include "core/helper/Helper.h"
+#include "core/helper/HelperFamilies_lua.h"
 #include "platform/lua/Lua.h"
 
 namespace orvessa {
@@ -112,6 +113,9 @@ void RegisterHelper(lua::LuaState& state) {
       .Static("HandleScriptFileBad", &Helper::HandleScriptFileBad);
   BindDeciphering(binder);
   BindReporting(binder);
+  BindHelperFiles(binder);
+  BindHelperText(binder);
+  BindHelperMath(binder);
 }
 
 }  // namespace orvessa

@@ -3,7 +3,6 @@
 #include <array>
 #include <exception>
 #include <filesystem>
-#include <fstream>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -12,7 +11,6 @@
 #include "core/helper/TextFormat.h"
 #include "core/net/GameNetwork.h"
 #include "core/net/MessageFrame.h"
-#include "platform/engine/app/Application.h"
 #include "platform/engine/app/Debug.h"
 
 // The receive thread: reads header and body of each message, decodes it and queues it.
@@ -37,19 +35,11 @@ struct QuietEnd {};
 // A stop request of CloseConnect that found the thread outside a socket call.
 struct StopRequested {};
 
-// The folder of diagnostic dumps: the persistent data folder, which is the application data
-// folder on this platform.
-std::filesystem::path DumpFolder() {
-  return std::filesystem::path(engine::Application::PersistentDataPath());
-}
-
 // A compressed body that does not inflate: its bytes as hexadecimal text in a file that each
 // such body replaces, and two error lines.
 void ReportUninflatableBody(const MessageHead& head, const Bytes& raw, const std::string& error) {
-  const std::filesystem::path path = DumpFolder() / kZipDumpFile;
-  std::ofstream file(path, std::ios::binary | std::ios::trunc);
-  file << Helper::ToHexString(raw, 0, 16);
-  if (!file) engine::Debug::LogError(Format("cannot write {0}\n", path.string()));
+  const std::filesystem::path path = std::filesystem::path(Helper::DumpFolder()) / kZipDumpFile;
+  Helper::SaveText(path.string(), Helper::ToHexString(raw, 0, 16), false);
   const int length = static_cast<int>(raw.size());
   engine::Debug::LogError(
       Format("  _zip=1 id={0} bufLen:{1} readLen:{2}\n", head._id, length, length));

@@ -1,6 +1,7 @@
 #include "resources/update/PersistentFiles.h"
 
 #include <string>
+#include <vector>
 
 #include "platform/engine/app/Application.h"
 #include "platform/engine/app/Debug.h"
@@ -24,6 +25,11 @@ std::string Join(std::string_view relativePath) {
 }
 
 std::optional<std::string> Confine(std::string_view path, std::string_view who) {
+  return Confine(path, {}, who);
+}
+
+std::optional<std::string> Confine(std::string_view path, const std::vector<std::string>& moreRoots,
+                                   std::string_view who) {
   const std::string folder = engine::Application::PersistentDataPath();
   if (folder.empty()) {
     engine::Debug::LogError(std::string(who) + ": there is no persistent data folder to use");
@@ -43,7 +49,9 @@ std::optional<std::string> Confine(std::string_view path, std::string_view who) 
     if (!engine::asset_paths::CheckRelativePath(path, who)) return std::nullopt;
     full = Join(path);
   }
-  if (!engine::asset_paths::CheckInsideRoots(full, {folder}, who)) return std::nullopt;
+  std::vector<std::string> roots = {folder};
+  roots.insert(roots.end(), moreRoots.begin(), moreRoots.end());
+  if (!engine::asset_paths::CheckInsideRoots(full, roots, who)) return std::nullopt;
   return full;
 }
 

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace orvessa::persistent_files {
 
@@ -16,6 +17,12 @@ namespace orvessa::persistent_files {
 // link that leads out is refused too. A refused path writes one error line naming `who` and the
 // path, and gives nothing.
 std::optional<std::string> Confine(std::string_view path, std::string_view who);
+
+// Confine for an operation that may also reach other folders: a relative path is joined to the
+// persistent data folder as above, and the result may lie inside that folder or inside one of
+// `moreRoots` (empty ones are skipped).
+std::optional<std::string> Confine(std::string_view path, const std::vector<std::string>& moreRoots,
+                                   std::string_view who);
 
 // The persistent data folder joined with a relative path, without any check (a path the
 // toolkit only reports, never opens).

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -8,8 +9,11 @@
 #include "EntryFixture.h"
 #include "core/entry/AppEngine.h"
 #include "core/helper/Debuger.h"
+#include "core/helper/Helper.h"
+#include "platform/engine/app/Application.h"
 #include "platform/engine/core/Player.h"
 #include "platform/engine/core/SceneObject.h"
+#include "support/ScopedSettings.h"
 
 namespace {
 
@@ -179,6 +183,15 @@ TEST_F(AppEngineStartupTest, WithoutAnEntryTheModulesStartInTheFirstFrame) {
   EXPECT_EQ(journal_.FrameOf("A:begin"), 0);
   EXPECT_EQ(FlagTrace::SetFrom(trace_.startGame), 2);
   EXPECT_EQ(FlagTrace::SetFrom(trace_.inited), 2);
+}
+
+TEST_F(AppEngineStartupTest, TheHostSetsTheApplicationDataFolderAsItStarts) {
+  testing_support::ScopedValue<std::string> appData(orvessa::Helper::AppDataPath, "");
+  RunStartup(nullptr, 0, 1);
+  // The test player is a Windows player: the folder above its data folder.
+  ASSERT_EQ(engine::Application::Platform(), engine::PlatformKind::WindowsPlayer);
+  EXPECT_EQ(orvessa::Helper::AppDataPath,
+            std::filesystem::path(engine::Application::DataPath()).parent_path().string());
 }
 
 TEST_F(AppEngineStartupTest, NewGivesTheHostItsEntryAndModules) {

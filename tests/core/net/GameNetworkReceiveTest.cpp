@@ -15,6 +15,7 @@
 #include "ConnectionFixture.h"
 #include "core/helper/Helper.h"
 #include "platform/engine/app/Application.h"
+#include "support/ScopedSettings.h"
 
 namespace connection_testing {
 namespace {
@@ -220,6 +221,23 @@ TEST_F(GameNetworkReceive, DamagedBodyIsDumpedAsHexText) {
   EXPECT_EQ(text.str(), "{ 0x78 ,0x9C ,0x01 ,0xAB ,0xFF }\n");
   // The inflater's own message is the second error line.
   EXPECT_EQ(log_.Errors().size(), 2u);
+}
+
+TEST_F(GameNetworkReceive, TheDumpGoesToTheApplicationDataFolderOnceItIsSet) {
+  const std::filesystem::path folder =
+      std::filesystem::path(engine::Application::PersistentDataPath()).parent_path() / "appdata";
+  std::filesystem::create_directories(folder);
+  testing_support::ScopedValue<std::string> appData(orvessa::Helper::AppDataPath, folder.string());
+  ConnectToServer();
+  const Bytes damaged = {0x78, 0x9C, 0x01, 0xAB, 0xFF};
+  server_.SendRaw(RawFrame(10, 40, 1, damaged));
+  ASSERT_TRUE(PumpUntil([&] { return received_.size() == 1; }));
+  std::ifstream file(folder / "ZipRawContent.txt", std::ios::binary);
+  std::stringstream text;
+  text << file.rdbuf();
+  EXPECT_EQ(text.str(), "{ 0x78 ,0x9C ,0x01 ,0xAB ,0xFF }\n");
+  EXPECT_FALSE(std::filesystem::exists(
+      std::filesystem::path(engine::Application::PersistentDataPath()) / "ZipRawContent.txt"));
 }
 
 TEST_F(GameNetworkReceive, MessagesArriveInOrderAndReachProcessorsFirst) {

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "platform/lua/Lua.h"
+
+namespace orvessa {
+
+// The bindings of Helper's file, text and geometry families (HelperFiles_lua.cpp), added to
+// the one Helper class table by RegisterHelper.
+void BindHelperFiles(lua::ClassBinder<>& binder);
+void BindHelperText(lua::ClassBinder<>& binder);
+void BindHelperMath(lua::ClassBinder<>& binder);
+
+}  // namespace orvessa
