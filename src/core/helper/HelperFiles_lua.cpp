@@ -94,7 +94,8 @@ void BindHelperText(lua::ClassBinder<>& binder) {
       .Static("Base64Encode", [](const std::string& text) { return Helper::Base64Encode(text); })
       .Static("Base64Decode", [](const std::string& text) { return Helper::Base64Decode(text); })
       .Static("ArrayToStr",
-              [](const std::optional<lua::LuaTable>& items, std::optional<std::string> separator) {
+              [](const std::optional<lua::LuaTable>& items,
+                 const std::optional<std::string>& separator) {
                 std::optional<std::vector<std::string>> texts;
                 if (items) {
                   texts.emplace();
@@ -111,6 +112,7 @@ void BindHelperText(lua::ClassBinder<>& binder) {
                                   items.front().AsTable().ContainsKey("z");
                 if (is3d) {
                   std::vector<engine::Vector3> vectors;
+                  vectors.reserve(items.size());
                   for (const lua::Value& item : items) {
                     vectors.emplace_back(Coordinate(item, "x"), Coordinate(item, "y"),
                                          Coordinate(item, "z"));
@@ -119,6 +121,7 @@ void BindHelperText(lua::ClassBinder<>& binder) {
                   return;
                 }
                 std::vector<std::pair<int32_t, int32_t>> pairs;
+                pairs.reserve(items.size());
                 for (const lua::Value& item : items) {
                   pairs.emplace_back(static_cast<int32_t>(Coordinate(item, "x")),
                                      static_cast<int32_t>(Coordinate(item, "y")));

@@ -186,11 +186,13 @@ void QualityManager::ChangeScreen(int32_t level) {
     width = screenWidth;
     height = screenHeight;
   } else if (width < longSide) {
-    height = static_cast<int32_t>(
-        std::floor(static_cast<float>(shortSide) / static_cast<float>(longSide) * width + 0.5f));
+    height = static_cast<int32_t>(std::floor(
+        static_cast<float>(shortSide) / static_cast<float>(longSide) * static_cast<float>(width) +
+        0.5f));
   } else if (height < shortSide) {
-    width = static_cast<int32_t>(
-        std::floor(static_cast<float>(longSide) / static_cast<float>(shortSide) * height + 0.5f));
+    width = static_cast<int32_t>(std::floor(
+        static_cast<float>(longSide) / static_cast<float>(shortSide) * static_cast<float>(height) +
+        0.5f));
   }
   if (AppDefine::UILog > 0) {
     Log::Info("_initResolution:{0} lv:{1} will {2}x{3}=> {4}x{5}\n",

@@ -30,6 +30,7 @@ TEST(HelperMath, RandomValuesAreFixedPerSeedAndCount) {
   }
   // Every value of the cache lies in [0, 1), and they differ.
   std::vector<float> values;
+  values.reserve(10);
   for (int i = 0; i < 10; ++i) values.push_back(Helper::GetRandomVal(i, 10, 7));
   for (float value : values) {
     EXPECT_GE(value, 0.0f);
