@@ -5,12 +5,12 @@
 
 #include "core/entry/KSGame.h"
 #include "core/helper/TextFormat.h"
+#include "core/net/NetworkHttp.h"
 #include "platform/engine/app/Debug.h"
 #include "platform/engine/routine/Yield.h"
 #include "platform/engine/time/Time.h"
 #include "platform/http/Request.h"
 #include "resources/update/EntryRoutines.h"
-#include "resources/update/LoggedUrl.h"
 #include "resources/update/PersistentFiles.h"
 
 namespace orvessa {
@@ -42,7 +42,8 @@ DownloadTask::DownloadTask(std::string url, std::string path, int64_t len)
 void DownloadTask::Start() {
   if (running_ || isFinished_) {
     engine::Debug::LogWarning(Format("DownloadTask {0}: already {1}, not started again",
-                                     LoggedUrl(url_), running_ ? "running" : "finished"));
+                                     NetworkHttp::AddressForLog(url_),
+                                     running_ ? "running" : "finished"));
     return;
   }
   if (url_.empty()) {
@@ -95,7 +96,8 @@ engine::Routine DownloadTask::Download(std::shared_ptr<DownloadTask> self, std::
     succeeded = request->Succeeded();
     if (!succeeded) {
       engine::Debug::LogWarning(Format("DownloadTask {0}: attempt {1} failed, {2}",
-                                       LoggedUrl(self->url_), attempt + 1, request->Error()));
+                                       NetworkHttp::AddressForLog(self->url_), attempt + 1,
+                                       request->Error()));
     } else if (target.empty()) {
       self->downloadData_ = std::make_shared<const std::vector<uint8_t>>(request->Bytes());
     }

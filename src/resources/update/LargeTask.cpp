@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/helper/TextFormat.h"
+#include "core/net/NetworkHttp.h"
 #include "platform/engine/app/Debug.h"
 #include "platform/engine/routine/Yield.h"
 #include "platform/engine/time/Time.h"
@@ -10,7 +11,6 @@
 #include "resources/update/DownloadTask.h"
 #include "resources/update/EntryRoutines.h"
 #include "resources/update/FileMd5.h"
-#include "resources/update/LoggedUrl.h"
 #include "resources/update/PersistentFiles.h"
 
 namespace orvessa {
@@ -44,7 +44,8 @@ void LargeTask::Start() {
   }
   Setprogress(0.0f);
   errorInfo_.clear();
-  engine::Debug::Log(Format("--- LargeTask url:{0} path:{1} \n", LoggedUrl(url_), path_));
+  engine::Debug::Log(
+      Format("--- LargeTask url:{0} path:{1} \n", NetworkHttp::AddressForLog(url_), path_));
   std::optional<std::string> target = persistent_files::Confine(path_, "LargeTask");
   if (!target) {
     Setprogress(1.0f);

@@ -5,12 +5,12 @@
 #include <utility>
 
 #include "core/helper/TextFormat.h"
+#include "core/net/NetworkHttp.h"
 #include "platform/engine/app/Debug.h"
 #include "platform/engine/routine/Yield.h"
 #include "platform/http/Request.h"
 #include "resources/codecs/Base64.h"
 #include "resources/update/EntryRoutines.h"
-#include "resources/update/UrlText.h"
 
 namespace orvessa {
 
@@ -35,13 +35,13 @@ TaskData DecodeReply(const std::string& body, const std::string& url) {
   if (body.size() < 2) {
     engine::Debug::LogWarning(
         Format("PostTask: the reply from {0} has {1} characters, too few to hold a wrapped text",
-               UrlWithoutQuery(url), static_cast<int64_t>(body.size())));
+               NetworkHttp::AddressForLog(url), static_cast<int64_t>(body.size())));
     return nullptr;
   }
   std::optional<Bytes> decoded = Base64Decode(std::string_view(body).substr(1, body.size() - 2));
   if (!decoded) {
     engine::Debug::LogWarning(
-        Format("PostTask: the reply from {0} is not Base64 text", UrlWithoutQuery(url)));
+        Format("PostTask: the reply from {0} is not Base64 text", NetworkHttp::AddressForLog(url)));
     return nullptr;
   }
   return std::make_shared<const Bytes>(std::move(*decoded));
