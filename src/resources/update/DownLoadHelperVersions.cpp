@@ -1,7 +1,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -18,6 +17,7 @@
 #include "core/settings/AppVersionData.h"
 #include "core/settings/BuildVersionRecord.h"
 #include "core/settings/SimpleConfig.h"
+#include "platform/engine/app/AtomicFile.h"
 #include "platform/lua/LuaState.h"
 #include "resources/update/DownLoadHelper.h"
 #include "resources/update/LocalVersionReader.h"
@@ -107,10 +107,11 @@ void DownLoadHelper::SaveLocalVersion(const std::string& /*appVersion*/, int32_t
 
   std::error_code error;
   std::filesystem::create_directories(std::filesystem::path(*path).parent_path(), error);
-  std::ofstream file(*path, std::ios::binary | std::ios::trunc);
-  file.write(text.data(), static_cast<std::streamsize>(text.size()));
-  file.close();
-  if (!file) throw std::runtime_error("SaveLocalVersion: cannot write " + *path);
+  // The record decides what the next start downloads again: never leave it half-written.
+  engine::AtomicWriteError failure;
+  if (!engine::WriteFileAtomically(*path, text, failure)) {
+    throw std::runtime_error("SaveLocalVersion: cannot write " + *path + ": " + failure.reason);
+  }
   if (AppDefine::UILog > 0) Log::Info("==== Write UpgradeVersion To {0}\n", *path);
 }
 
