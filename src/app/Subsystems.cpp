@@ -2,6 +2,7 @@
 
 #include "core/CoreSubsystem.h"
 #include "device/DeviceSubsystem.h"
+#include "marches/MarchesSubsystem.h"
 #include "resources/ResourcesSubsystem.h"
 #include "sprites/SpritesSubsystem.h"
 #include "ui/UiSubsystem.h"
@@ -13,6 +14,7 @@ void RegisterSubsystems() {
   RegisterResourcesSubsystem();
   RegisterSpritesSubsystem();
   RegisterUiSubsystem();
+  RegisterMarchesSubsystem();
   RegisterDeviceSubsystem();
 }
 

@@ -95,6 +95,7 @@ void RegisterCoreSubsystem() {
   bindings.Add(RegisterSceneObjectExtensions);
   bindings.Add(RegisterSeedRandom);
   bindings.Add(RegisterSimpleConfig);
+  bindings.Add(RegisterSettingHelper);
   bindings.Add(RegisterTweenHelper);
   bindings.Add(RegisterAppEngine);
   bindings.Add(RegisterCorvaneDefaultConfigs);

@@ -81,6 +81,7 @@ void RegisterPPV2Manager(lua::LuaState& state);
 void RegisterSceneObjectExtensions(lua::LuaState& state);
 void RegisterSeedRandom(lua::LuaState& state);
 void RegisterSimpleConfig(lua::LuaState& state);
+void RegisterSettingHelper(lua::LuaState& state);
 void RegisterTweenHelper(lua::LuaState& state);
 void RegisterAppEngine(lua::LuaState& state);
 void RegisterCorvaneDefaultConfigs(lua::LuaState& state);

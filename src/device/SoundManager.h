@@ -3,7 +3,9 @@
 namespace orvessa {
 
 // The static sound manager: music, sound and voice channels. Here: its late per-frame duty,
-// which the entry runs before the Lua tick.
+// which the entry runs before the Lua tick, and the player's switches and volumes, which the
+// user settings store. The manager holds no audio sources yet, so re-applying volumes and
+// stopping or resuming a channel only change the switches and the stored volumes.
 class SoundManager {
  public:
   SoundManager() = delete;
@@ -13,6 +15,25 @@ class SoundManager {
 
   // Set once the asset cache has read its bundle index, so sounds can load from its bundles.
   static inline bool IsResourceReady = false;
+
+  // The music and sound-effect switches (both on at start).
+  static inline bool isOpenMusic = true;
+  static inline bool isOpenSound = true;
+  // The global music volume and the global volume of sound effects and voices, 0..1. Writing
+  // only stores the value; UpdateAllAudioSource hands it to the sources.
+  static inline float volMusic = 1.0f;
+  static inline float volSound = 1.0f;
+
+  // The music switch on; the music channel's sources resume.
+  static void OpenMusic();
+  // The music switch off; the music channel's sources stop.
+  static void CloseMusic();
+  // The sound-effect switch on; sources already stopped stay stopped.
+  static void OpenSound();
+  // The sound-effect switch off; the sound channel's sources stop.
+  static void CloseSound();
+  // Re-applies the global volumes to every music, sound and voice source the manager holds.
+  static void UpdateAllAudioSource();
 };
 
 }  // namespace orvessa

@@ -9,7 +9,24 @@ void RegisterSoundManager(lua::LuaState& state) {
       .Static("OnLateUpdate", &SoundManager::OnLateUpdate)
       .StaticField(
           "IsResourceReady", [] { return SoundManager::IsResourceReady; },
-          [](bool ready) { SoundManager::IsResourceReady = ready; });
+          [](bool ready) { SoundManager::IsResourceReady = ready; })
+      .StaticField(
+          "isOpenMusic", [] { return SoundManager::isOpenMusic; },
+          [](bool open) { SoundManager::isOpenMusic = open; })
+      .StaticField(
+          "isOpenSound", [] { return SoundManager::isOpenSound; },
+          [](bool open) { SoundManager::isOpenSound = open; })
+      .StaticField(
+          "volMusic", [] { return SoundManager::volMusic; },
+          [](float volume) { SoundManager::volMusic = volume; })
+      .StaticField(
+          "volSound", [] { return SoundManager::volSound; },
+          [](float volume) { SoundManager::volSound = volume; })
+      .Static("OpenMusic", &SoundManager::OpenMusic)
+      .Static("CloseMusic", &SoundManager::CloseMusic)
+      .Static("OpenSound", &SoundManager::OpenSound)
+      .Static("CloseSound", &SoundManager::CloseSound)
+      .Static("UpdateAllAudioSource", &SoundManager::UpdateAllAudioSource);
 }
 
 }  // namespace orvessa

@@ -26,6 +26,7 @@ void RegisterUiSubsystem() {
   bindings.Add(RegisterWindowInteractHelper);
   bindings.Add(RegisterUIWindowAsset);
   bindings.Add(RegisterStateChangeBaseComp);
+  bindings.Add(RegisterI18NModule);
 }
 
 }  // namespace orvessa

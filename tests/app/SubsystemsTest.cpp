@@ -11,7 +11,7 @@
 namespace {
 
 // One component type and one script-facing class of each subsystem the root registers (the
-// sprite subsystem binds no class of its own).
+// sprite subsystem binds no class of its own, the marches subsystem has no component yet).
 struct SubsystemSample {
   const char* subsystem;
   const char* componentType;
@@ -24,6 +24,7 @@ const SubsystemSample kSamples[] = {
     {"resources", "SpawnBehaviour", "DownLoadHelper"},
     {"sprites", "WebSpriteRecoder", nullptr},
     {"ui", "UILuaOutlet", "Anim_Widget"},
+    {"marches", nullptr, "TroopsMgr"},
     {"device", "SelfAudioPlayer", "SoundManager"},
 };
 
@@ -33,7 +34,9 @@ TEST(Subsystems, RegistersTheTypesAndScriptClassesOfEverySubsystem) {
   orvessa::ScriptBindingList::Shared().InstallInto(state);
   for (const SubsystemSample& sample : kSamples) {
     SCOPED_TRACE(sample.subsystem);
-    EXPECT_NE(engine::TypeRegistry::Find(sample.componentType), nullptr) << sample.componentType;
+    if (sample.componentType) {
+      EXPECT_NE(engine::TypeRegistry::Find(sample.componentType), nullptr) << sample.componentType;
+    }
     if (sample.scriptClass) {
       EXPECT_FALSE(state.GetGlobal(sample.scriptClass).IsNil()) << sample.scriptClass;
     }

@@ -9,6 +9,7 @@
 #include "core/settings/AppDefine.h"
 #include "core/settings/LayerUtil.h"
 #include "core/settings/QualityManager.h"
+#include "core/settings/SettingHelper.h"
 #include "device/AndroidReturnSupport.h"
 #include "device/SoundManager.h"
 #include "platform/engine/app/Application.h"
@@ -117,6 +118,8 @@ int Game::GetNetLog() const {
 
 engine::Routine Game::OnBeforeInit() {
   Log::Info("Game.OnBeforeInit");
+  // The user settings are registered before any script runs; the configuration step loads them.
+  SettingHelper::Instance()->Init();
   co_return;
 }
 

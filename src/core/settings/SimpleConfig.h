@@ -45,6 +45,8 @@ class SimpleConfig {
   // Comment entries count.
   bool IsEmpty() const { return cfgData.empty(); }
 
+  // Whether an entry has the key (comment entries have keys of their own, starting with ";").
+  bool Contains(const std::string& key) const { return Find(key) != nullptr; }
   std::string Get(const std::string& key, const std::string& defaultValue) const;
   // A decimal integer with an optional sign, white space around it allowed; the default when
   // absent, not such a number, or out of the 32-bit range.

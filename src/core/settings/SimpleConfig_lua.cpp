@@ -22,6 +22,7 @@ void RegisterSimpleConfig(lua::LuaState& state) {
             return config.LoadString(text, sourceName);
           })
       .Method("IsEmpty", &SimpleConfig::IsEmpty)
+      .Method("Contains", &SimpleConfig::Contains)
       .Method("Get", &SimpleConfig::Get)
       .Method("GetInt", &SimpleConfig::GetInt)
       .Method("GetFloat", &SimpleConfig::GetFloat)

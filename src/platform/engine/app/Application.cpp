@@ -1,5 +1,6 @@
 #include "platform/engine/app/Application.h"
 
+#include <algorithm>
 #include <atomic>
 #include <filesystem>
 #include <mutex>
@@ -197,6 +198,36 @@ std::string Application::Identifier() {
 
 std::string Application::SystemLanguage() {
   return ReadSetting(&ApplicationSettings::systemLanguage);
+}
+
+int Application::SystemLanguageNumber() {
+  const std::vector<std::string>& names = LanguageNames();
+  const std::string language = SystemLanguage();
+  auto found = std::find(names.begin(), names.end(), language);
+  if (found == names.end()) found = std::find(names.begin(), names.end(), "Unknown");
+  return static_cast<int>(found - names.begin());
+}
+
+const std::vector<std::string>& Application::LanguageNames() {
+  static const std::vector<std::string> names = {"Arabic",
+                                                 "ChineseSimplified",
+                                                 "ChineseTraditional",
+                                                 "Dutch",
+                                                 "English",
+                                                 "French",
+                                                 "German",
+                                                 "Indonesian",
+                                                 "Italian",
+                                                 "Japanese",
+                                                 "Korean",
+                                                 "Portuguese",
+                                                 "Russian",
+                                                 "Spanish",
+                                                 "Thai",
+                                                 "Turkish",
+                                                 "Vietnamese",
+                                                 "Unknown"};
+  return names;
 }
 
 int Application::InternetReachability() {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "platform/engine/app/PlatformKind.h"
 
@@ -70,6 +71,11 @@ class Application {
   static std::string Version();
   static std::string Identifier();
   static std::string SystemLanguage();
+  // The system language as the engine's language number: its position in LanguageNames, or
+  // the position of "Unknown" for a name that is not listed.
+  static int SystemLanguageNumber();
+  // The language names the engine knows, in the order of their numbers.
+  static const std::vector<std::string>& LanguageNames();
 
   static int InternetReachability();
   // Values outside 0..2 are logged and ignored.

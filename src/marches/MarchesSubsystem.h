@@ -1,0 +1,16 @@
+#pragma once
+
+namespace lua {
+class LuaState;
+}
+
+namespace orvessa {
+
+// Registers the marches subsystem's script bindings in the list the Lua host installs in every
+// state. Registering again is harmless.
+void RegisterMarchesSubsystem();
+
+// One script binding per class, defined beside its class in <Class>_lua.cpp.
+void RegisterTroopsMgr(lua::LuaState& state);
+
+}  // namespace orvessa
