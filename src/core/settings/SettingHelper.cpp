@@ -64,14 +64,15 @@ std::optional<int32_t> IntegerOf(const lua::Value& value) {
   }
 }
 
-// A volume setting's percent as the stored 0..1 volume, and back with the fraction dropped.
+// A volume setting's percent as the stored 0..1 volume, and back. The way back rounds: dropping
+// the fraction would turn a stored 53 or 59 into 52 or 58, since 0.53 and 0.59 have no exact
+// float and their product with 100 lands just below the whole number.
 float VolumeOfPercent(int32_t percent) {
   const float volume = static_cast<float>(percent) / 100.0f;
   return volume < 0.0f ? 0.0f : (volume > 1.0f ? 1.0f : volume);
 }
 int32_t PercentOfVolume(float volume) {
-  const float percent = volume * 100.0f;
-  return static_cast<int32_t>(percent);
+  return static_cast<int32_t>(std::lround(volume * 100.0f));
 }
 
 void ChangeLanguage(int32_t index) {

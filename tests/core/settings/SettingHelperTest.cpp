@@ -141,6 +141,8 @@ TEST_F(SettingHelperTest, LoadReadsEachLineAndDefaultsWhatItCannotRead) {
        "ENABLEBLOOM=0\nPLAYMUSIC=0\n", ""},
       {"a volume above 100 is full volume, so the line goes", "VOLUMEMUSIC=150\n", true, 1.0f, 0,
        "ENABLEBLOOM=0\n", ""},
+      {"a volume without an exact float keeps its percent", "VOLUMESOUND=53\nVOLUMEMUSIC=59\n",
+       true, 0.59f, 0, "ENABLEBLOOM=0\nVOLUMEMUSIC=59\nVOLUMESOUND=53\n", ""},
       {"half volume and level 2, saved in registration order",
        "VOLUMEMUSIC=50\nGRAPHICSQUALITY=2\n", true, 0.5f, 2,
        "GRAPHICSQUALITY=2\nENABLEBLOOM=0\nVOLUMEMUSIC=50\n", ""},
