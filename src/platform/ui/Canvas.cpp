@@ -13,6 +13,7 @@
 #include "platform/engine/math/Mathf.h"
 #include "platform/engine/serial/FieldBinding.h"
 #include "platform/ui/CanvasScaler.h"
+#include "platform/ui/EnumCheck.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
 
@@ -58,12 +59,7 @@ const TypeInfo& Canvas::StaticType() {
 }
 
 void Canvas::SetRenderMode(RenderMode mode) {
-  const int number = static_cast<int>(mode);
-  if (number < 0 || number > static_cast<int>(RenderMode::WorldSpace)) {
-    Debug::LogWarning("Canvas: there is no render mode " + std::to_string(number) + " (on '" +
-                      GetName() + "')");
-    return;
-  }
+  if (!IsKnownValue(mode, RenderMode::WorldSpace, "Canvas", "render mode", GetName())) return;
   renderMode_ = mode;
 }
 

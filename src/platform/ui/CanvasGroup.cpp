@@ -61,9 +61,8 @@ bool CanvasGroup::InteractableOf(const SceneObject& object) {
 
 bool CanvasGroup::BlocksRaycastsOf(const SceneObject& object) {
   bool blocks = true;
-  ForEachGroup(object, [&](const CanvasGroup& group) {
-    blocks = blocks && group.GetBlocksRaycasts();
-  });
+  ForEachGroup(object,
+               [&](const CanvasGroup& group) { blocks = blocks && group.GetBlocksRaycasts(); });
   return blocks;
 }
 

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
-#include <string>
+#include <optional>
 
-#include "platform/engine/app/Debug.h"
 #include "platform/engine/serial/FieldBinding.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/EnumCheck.h"
 #include "platform/ui/RectTransform.h"
 
 namespace engine::ui {
@@ -16,8 +16,8 @@ const TypeInfo& Image::StaticType() {
   static const TypeInfo type = [] {
     TypeInfo info("Image", &Graphic::StaticType(), [] { return std::make_unique<Image>(); });
     info.AddField(MakeProperty("sprite", &Image::GetSprite, &Image::SetSprite))
-        .AddField(MakeProperty("overrideSprite", &Image::GetOverrideSprite,
-                               &Image::SetOverrideSprite))
+        .AddField(
+            MakeProperty("overrideSprite", &Image::GetOverrideSprite, &Image::SetOverrideSprite))
         .AddField(MakeProperty("type", &Image::GetImageType, &Image::SetImageType))
         .AddField(MakeProperty("fillMethod", &Image::GetFillMethod, &Image::SetFillMethod))
         .AddField(MakeProperty("fillAmount", &Image::GetFillAmount, &Image::SetFillAmount))
@@ -45,23 +45,13 @@ Sprite* Image::GetActiveSprite() const {
 }
 
 void Image::SetImageType(ImageType type) {
-  const int number = static_cast<int>(type);
-  if (number < 0 || number > static_cast<int>(ImageType::Filled)) {
-    Debug::LogWarning("Image: there is no image type " + std::to_string(number) + " (on '" +
-                      GetName() + "')");
-    return;
-  }
+  if (!IsKnownValue(type, ImageType::Filled, "Image", "image type", GetName())) return;
   type_ = type;
   SetVerticesDirty();
 }
 
 void Image::SetFillMethod(FillMethod method) {
-  const int number = static_cast<int>(method);
-  if (number < 0 || number > static_cast<int>(FillMethod::Radial360)) {
-    Debug::LogWarning("Image: there is no fill method " + std::to_string(number) + " (on '" +
-                      GetName() + "')");
-    return;
-  }
+  if (!IsKnownValue(method, FillMethod::Radial360, "Image", "fill method", GetName())) return;
   fillMethod_ = method;
   SetVerticesDirty();
 }
@@ -79,33 +69,35 @@ float Image::GetPixelsPerUnit() const {
   return reference > 0.0f ? spritePixels / reference : spritePixels / 100.0f;
 }
 
-float Image::GetPreferredWidth() const {
+std::optional<Vector2> Image::SpriteSize(bool bordersOnly) const {
   const Sprite* sprite = GetActiveSprite();
-  if (!sprite || !(GetPixelsPerUnit() > 0.0f)) return 0.0f;
-  if (type_ == ImageType::Sliced || type_ == ImageType::Tiled) {
+  const float pixelsPerUnit = GetPixelsPerUnit();
+  if (!sprite || !(pixelsPerUnit > 0.0f)) return std::nullopt;
+  if (bordersOnly) {
     const Vector4& border = sprite->GetBorder();
-    return (border.x + border.z) / GetPixelsPerUnit();
+    return Vector2(border.x + border.z, border.y + border.w) / pixelsPerUnit;
   }
-  return sprite->GetRect().width / GetPixelsPerUnit();
+  return sprite->GetRect().Size() / pixelsPerUnit;
+}
+
+float Image::GetPreferredWidth() const {
+  return SpriteSize(type_ == ImageType::Sliced || type_ == ImageType::Tiled)
+      .value_or(Vector2::Zero())
+      .x;
 }
 
 float Image::GetPreferredHeight() const {
-  const Sprite* sprite = GetActiveSprite();
-  if (!sprite || !(GetPixelsPerUnit() > 0.0f)) return 0.0f;
-  if (type_ == ImageType::Sliced || type_ == ImageType::Tiled) {
-    const Vector4& border = sprite->GetBorder();
-    return (border.y + border.w) / GetPixelsPerUnit();
-  }
-  return sprite->GetRect().height / GetPixelsPerUnit();
+  return SpriteSize(type_ == ImageType::Sliced || type_ == ImageType::Tiled)
+      .value_or(Vector2::Zero())
+      .y;
 }
 
 void Image::SetNativeSize() {
-  const Sprite* sprite = GetActiveSprite();
+  const std::optional<Vector2> size = SpriteSize(false);
   RectTransform* rect = GetRectTransform();
-  if (!sprite || !rect || !(GetPixelsPerUnit() > 0.0f)) return;
+  if (!size || !rect) return;
   rect->SetAnchorMax(rect->GetAnchorMin());
-  rect->SetSizeDelta(
-      {sprite->GetRect().width / GetPixelsPerUnit(), sprite->GetRect().height / GetPixelsPerUnit()});
+  rect->SetSizeDelta(*size);
   SetAllDirty();
 }
 

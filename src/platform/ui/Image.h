@@ -1,8 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <utility>
 
 #include "platform/engine/core/Ref.h"
+#include "platform/engine/math/Vector2.h"
 #include "platform/engine/render/Sprite.h"
 #include "platform/ui/Graphic.h"
 
@@ -59,6 +61,9 @@ class Image : public Graphic {
   void SetNativeSize();
 
  private:
+  // The active sprite's size, or that of its borders, in canvas units; none without a sprite.
+  std::optional<Vector2> SpriteSize(bool bordersOnly) const;
+
   Ref<Sprite> sprite_;
   Ref<Sprite> overrideSprite_;
   ImageType type_ = ImageType::Simple;

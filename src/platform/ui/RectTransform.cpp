@@ -21,7 +21,8 @@ Vector2 Lerp(const Vector2& a, const Vector2& b, const Vector2& t) {
   return {a.x + (b.x - a.x) * t.x, a.y + (b.y - a.y) * t.y};
 }
 
-void CollectBelow(const Transform& transform, std::vector<std::pair<RectTransform*, Vector2>>& out) {
+void CollectBelow(const Transform& transform,
+                  std::vector<std::pair<RectTransform*, Vector2>>& out) {
   for (int i = 0; i < transform.ChildCount(); ++i) {
     const Transform* child = transform.GetChild(i);
     if (auto* rect = child->GetSceneObject()->GetComponent<RectTransform>()) {

@@ -61,8 +61,8 @@ void Text::SetSupportRichText(bool rich) {
 // Anything but the overflow value wraps (cuts); a mode number read from a file cannot leave
 // the label between the two.
 void Text::SetHorizontalOverflow(HorizontalWrapMode mode) {
-  horizontalOverflow_ =
-      mode == HorizontalWrapMode::Overflow ? HorizontalWrapMode::Overflow : HorizontalWrapMode::Wrap;
+  horizontalOverflow_ = mode == HorizontalWrapMode::Overflow ? HorizontalWrapMode::Overflow
+                                                             : HorizontalWrapMode::Wrap;
   SetVerticesDirty();
 }
 

@@ -246,12 +246,14 @@ TextLayout TextMetric::Generate(std::string_view text, const TextGenerationSetti
   layout.height = static_cast<float>(lines) * lineHeight;
   layout.visibleLineCount = lines;
   if (settings.truncate && settings.extents.y > 0.0f && lineHeight > 0.0f) {
-    const auto fitting = static_cast<int>(std::floor((settings.extents.y + kFitSlack) / lineHeight));
+    const auto fitting =
+        static_cast<int>(std::floor((settings.extents.y + kFitSlack) / lineHeight));
     layout.visibleLineCount = std::clamp(fitting, 0, lines);
   }
-  layout.characterCountVisible = layout.visibleLineCount < lines
-                                     ? layout.lineStarts[static_cast<size_t>(layout.visibleLineCount)]
-                                     : layout.characterCount;
+  layout.characterCountVisible =
+      layout.visibleLineCount < lines
+          ? layout.lineStarts[static_cast<size_t>(layout.visibleLineCount)]
+          : layout.characterCount;
   return layout;
 }
 

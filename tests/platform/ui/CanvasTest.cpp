@@ -249,7 +249,7 @@ TEST_F(CanvasTest, TemplatesCarryTheCanvasAndItsScaler) {
         {"type": "Canvas", "fields": {"renderMode": 2, "sortingOrder": 30, "overrideSorting": true}},
         {"type": "CanvasScaler", "fields": {"uiScaleMode": 1, "referenceResolution": [2560, 1440],
                                             "matchWidthOrHeight": 0.5}}]}})",
-                                                      {});
+                                                     {});
   ASSERT_NE(loaded, nullptr) << log_.Errors().size();
   const Canvas* canvas = loaded->GetComponent<Canvas>();
   const CanvasScaler* scaler = loaded->GetComponent<CanvasScaler>();

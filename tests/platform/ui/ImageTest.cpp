@@ -4,15 +4,15 @@
 
 #include "platform/engine/core/ObjectStore.h"
 #include "platform/engine/core/SceneObject.h"
+#include "platform/engine/core/TypeRegistry.h"
 #include "platform/engine/render/Sprite.h"
 #include "platform/engine/render/Texture2D.h"
+#include "platform/engine/serial/TemplateFormat.h"
 #include "platform/engine/time/Time.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/engine/core/TypeRegistry.h"
-#include "platform/engine/serial/TemplateFormat.h"
-#include "platform/ui/Image.h"
 #include "platform/ui/UiTypes.h"
 #include "support/PlayerFixture.h"
 

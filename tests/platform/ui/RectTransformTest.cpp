@@ -130,22 +130,52 @@ struct PlacementCase {
   Vector2 pivot;
   Vector2 sizeDelta;
   Vector2 anchoredPosition;
-  Rect rect;               // in the child's own space
-  Vector2 localPosition;   // in the parent's space
+  Rect rect;              // in the child's own space
+  Vector2 localPosition;  // in the parent's space
 };
 
 // The parent's rectangle is (-200, -100) to (200, 100).
 const PlacementCase kPlacementCases[] = {
-    {"CentredOnTheParent", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {100.0f, 50.0f},
-     {10.0f, 20.0f}, {-50.0f, -25.0f, 100.0f, 50.0f}, {10.0f, 20.0f}},
-    {"BottomLeftCornerPivot", {0.0f, 0.0f}, {0.0f, 0.0f}, {0.0f, 0.0f}, {100.0f, 50.0f},
-     {10.0f, 20.0f}, {0.0f, 0.0f, 100.0f, 50.0f}, {-190.0f, -80.0f}},
-    {"StretchedWithAMargin", {0.0f, 0.0f}, {1.0f, 1.0f}, {0.5f, 0.5f}, {-20.0f, -40.0f},
-     {0.0f, 0.0f}, {-190.0f, -80.0f, 380.0f, 160.0f}, {0.0f, 0.0f}},
-    {"TopRightCornerPivot", {1.0f, 1.0f}, {1.0f, 1.0f}, {1.0f, 1.0f}, {100.0f, 50.0f},
-     {-5.0f, -5.0f}, {-100.0f, -50.0f, 100.0f, 50.0f}, {195.0f, 95.0f}},
-    {"StretchedAcrossThePivotOffCentre", {0.0f, 0.5f}, {1.0f, 0.5f}, {0.25f, 0.0f},
-     {0.0f, 30.0f}, {0.0f, 0.0f}, {-100.0f, 0.0f, 400.0f, 30.0f}, {-100.0f, 0.0f}},
+    {"CentredOnTheParent",
+     {0.5f, 0.5f},
+     {0.5f, 0.5f},
+     {0.5f, 0.5f},
+     {100.0f, 50.0f},
+     {10.0f, 20.0f},
+     {-50.0f, -25.0f, 100.0f, 50.0f},
+     {10.0f, 20.0f}},
+    {"BottomLeftCornerPivot",
+     {0.0f, 0.0f},
+     {0.0f, 0.0f},
+     {0.0f, 0.0f},
+     {100.0f, 50.0f},
+     {10.0f, 20.0f},
+     {0.0f, 0.0f, 100.0f, 50.0f},
+     {-190.0f, -80.0f}},
+    {"StretchedWithAMargin",
+     {0.0f, 0.0f},
+     {1.0f, 1.0f},
+     {0.5f, 0.5f},
+     {-20.0f, -40.0f},
+     {0.0f, 0.0f},
+     {-190.0f, -80.0f, 380.0f, 160.0f},
+     {0.0f, 0.0f}},
+    {"TopRightCornerPivot",
+     {1.0f, 1.0f},
+     {1.0f, 1.0f},
+     {1.0f, 1.0f},
+     {100.0f, 50.0f},
+     {-5.0f, -5.0f},
+     {-100.0f, -50.0f, 100.0f, 50.0f},
+     {195.0f, 95.0f}},
+    {"StretchedAcrossThePivotOffCentre",
+     {0.0f, 0.5f},
+     {1.0f, 0.5f},
+     {0.25f, 0.0f},
+     {0.0f, 30.0f},
+     {0.0f, 0.0f},
+     {-100.0f, 0.0f, 400.0f, 30.0f},
+     {-100.0f, 0.0f}},
 };
 
 TEST_F(RectTransformTest, AnchorsPivotAndSizeGiveTheRectThePositionAndTheWorldCorners) {

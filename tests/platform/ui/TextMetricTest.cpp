@@ -51,7 +51,12 @@ TEST(TextMetricTest, WrapsGreedilyAtTheBoxWidth) {
       {"UnknownTagsAreText", "<x>", 0.0f, {0}, {30.0f}},
       {"UnclosedTagIsText", "<b", 0.0f, {0}, {20.0f}},
       {"TwoByteCharactersAreOneUnit", "\xC3\xA9\xC3\xA9", 0.0f, {0}, {20.0f}},
-      {"AstralCharactersAreTwoUnits", "\xF0\x9F\x98\x80" "a", 20.0f, {0, 2}, {20.0f, 10.0f}},
+      {"AstralCharactersAreTwoUnits",
+       "\xF0\x9F\x98\x80"
+       "a",
+       20.0f,
+       {0, 2},
+       {20.0f, 10.0f}},
       {"SurrogatePairsStayOnOneLine", "\xF0\x9F\x98\x80", 10.0f, {0}, {20.0f}},
       {"BrokenBytesAreOneUnitEach", "\xFF\xE2\x82", 0.0f, {0}, {30.0f}},
       {"EmptyTextHasOneLine", "", 100.0f, {0}, {0.0f}},
@@ -81,10 +86,8 @@ struct VisibleCase {
 // "abc def ghi" in a box 70 wide: "abc def " on line one, "ghi" on line two (48 high).
 TEST(TextMetricTest, VisibleCharactersStopAtTheFirstLineTheBoxCuts) {
   const VisibleCase cases[] = {
-      {"BothLinesFit", 48.0f, true, 2, 11},
-      {"SecondLineCut", 47.9f, true, 1, 8},
-      {"NoLineFits", 23.0f, true, 0, 0},
-      {"OverflowKeepsAll", 10.0f, false, 2, 11},
+      {"BothLinesFit", 48.0f, true, 2, 11},    {"SecondLineCut", 47.9f, true, 1, 8},
+      {"NoLineFits", 23.0f, true, 0, 0},       {"OverflowKeepsAll", 10.0f, false, 2, 11},
       {"NoHeightKeepsAll", 0.0f, true, 2, 11},
   };
   for (const VisibleCase& c : cases) {

@@ -56,32 +56,20 @@ struct Stack<engine::ui::TextGenerationSettings>
     if (!Accepts(L, i) || !lua_checkstack(L, 2)) return false;
     i = lua_absindex(L, i);
     engine::ui::TextGenerationSettings settings;
-    bool ok = true;
-    if (lua_getfield(L, i, "fontSize") != LUA_TNIL) {
-      ok = ok && Stack<int>::TryRead(L, -1, settings.fontSize);
-    }
-    lua_pop(L, 1);
-    if (lua_getfield(L, i, "lineSpacing") != LUA_TNIL) {
-      ok = ok && Stack<float>::TryRead(L, -1, settings.lineSpacing);
-    }
-    lua_pop(L, 1);
-    if (lua_getfield(L, i, "richText") != LUA_TNIL) {
-      ok = ok && Stack<bool>::TryRead(L, -1, settings.richText);
-    }
-    lua_pop(L, 1);
-    if (lua_getfield(L, i, "extents") != LUA_TNIL) {
-      ok = ok && Stack<engine::Vector2>::TryRead(L, -1, settings.extents);
-    }
-    lua_pop(L, 1);
-    if (lua_getfield(L, i, "wrap") != LUA_TNIL) {
-      ok = ok && Stack<bool>::TryRead(L, -1, settings.wrap);
-    }
-    lua_pop(L, 1);
-    if (lua_getfield(L, i, "truncate") != LUA_TNIL) {
-      ok = ok && Stack<bool>::TryRead(L, -1, settings.truncate);
-    }
-    lua_pop(L, 1);
+    const bool ok = Key(L, i, "fontSize", settings.fontSize) &&
+                    Key(L, i, "lineSpacing", settings.lineSpacing) &&
+                    Key(L, i, "richText", settings.richText) &&
+                    Key(L, i, "extents", settings.extents) && Key(L, i, "wrap", settings.wrap) &&
+                    Key(L, i, "truncate", settings.truncate);
     if (ok) out = settings;
+    return ok;
+  }
+  // Reads the key when the table has it; false when its value is of the wrong kind.
+  template <class T>
+  static bool Key(lua_State* L, int table, const char* name, T& out) {
+    const bool present = lua_getfield(L, table, name) != LUA_TNIL;
+    const bool ok = !present || Stack<T>::TryRead(L, -1, out);
+    lua_pop(L, 1);
     return ok;
   }
   static void Push(lua_State* L, const engine::ui::TextGenerationSettings& settings) {
@@ -257,8 +245,7 @@ void RegisterCanvasScaler(lua::LuaState& state) {
       .Property("UiScaleMode", &CanvasScaler::GetUiScaleMode, &CanvasScaler::SetUiScaleMode)
       .Property("ScaleFactor", &CanvasScaler::GetScaleFactor, &CanvasScaler::SetScaleFactor)
       .Property(
-          "ReferenceResolution",
-          [](const CanvasScaler& s) { return s.GetReferenceResolution(); },
+          "ReferenceResolution", [](const CanvasScaler& s) { return s.GetReferenceResolution(); },
           [](CanvasScaler& s, const Vector2& v) { s.SetReferenceResolution(v); })
       .Property("ScreenMatchMode", &CanvasScaler::GetScreenMatchMode,
                 &CanvasScaler::SetScreenMatchMode)
