@@ -63,18 +63,22 @@ void RectTransform::KeepingAnchoredPositions(F&& change) {
 }
 
 void RectTransform::SetAnchorMin(Vector2 anchor) {
+  if (anchorMin_.Equals(anchor)) return;
   KeepingAnchoredPositions([&] { anchorMin_ = anchor; });
 }
 
 void RectTransform::SetAnchorMax(Vector2 anchor) {
+  if (anchorMax_.Equals(anchor)) return;
   KeepingAnchoredPositions([&] { anchorMax_ = anchor; });
 }
 
 void RectTransform::SetPivot(Vector2 pivot) {
+  if (pivot_.Equals(pivot)) return;
   KeepingAnchoredPositions([&] { pivot_ = pivot; });
 }
 
 void RectTransform::SetSizeDelta(Vector2 sizeDelta) {
+  if (sizeDelta_.Equals(sizeDelta)) return;
   KeepingAnchoredPositions([&] { sizeDelta_ = sizeDelta; });
 }
 

@@ -121,7 +121,17 @@ int Text::GetFontSizeUsedForBestFit() const {
 int Text::BestFitSize(const Vector2& extents) const {
   if (!bestFit_) return fontSize_;
   const int low = std::min(bestFitMin_, bestFitMax_);
-  for (int size = bestFitMax_; size > low; --size) {
+  // Sizes whose one line is higher than the box, or whose one unit is wider, never fit: the
+  // search starts below them, so a huge maximum costs nothing.
+  const auto below = [](float limit) { return static_cast<int>(std::min(limit, 2.0e9f)) + 1; };
+  int high = bestFitMax_;
+  if (extents.y > 0.0f && lineSpacing_ > 0.0f) {
+    high = std::min(high, below(extents.y / TextMetric::LineHeight(1, lineSpacing_)));
+  }
+  if (extents.x > 0.0f && TextMetric::PreferredWidth(text_, GetGenerationSettings({})) > 0.0f) {
+    high = std::min(high, below(extents.x / TextMetric::UnitAdvance(1)));
+  }
+  for (int size = high; size > low; --size) {
     TextGenerationSettings settings = GetGenerationSettings(extents);
     settings.fontSize = size;
     settings.truncate = false;

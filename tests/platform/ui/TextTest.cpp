@@ -117,6 +117,8 @@ TEST_F(TextTest, BestFitTakesTheLargestSizeThatFits) {
       {"ShrinksToFit", "abcdefg", 10, 40, 20},
       {"NothingFitsTakesTheMinimum", std::string(60, 'a'), 12, 40, 12},
       {"BoundsInEitherOrder", "ab", 30, 10, 10},
+      {"AHugeMaximumIsSearchedQuickly", "ab", 1, 2000000000, 40},
+      {"ATextOfTagsOnlyIsBoundByItsLineHeight", "<b></b>", 1, 500, 40},
   };
   text_->SetResizeTextForBestFit(true);
   for (const FitCase& c : cases) {
