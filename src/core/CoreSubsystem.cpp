@@ -20,7 +20,7 @@ namespace orvessa {
 
 void RegisterCoreSubsystem() {
   // The toolkit's types are registered here because core's engine-type bindings expose them
-  // (RectTransform, Image) and the scenes core loads carry them.
+  // (RectTransform, Canvas, the graphics) and the scenes core loads carry them.
   engine::ui::RegisterUiTypes();
   // One line a type. The registry finds a type by name and a type knows its own base, so a
   // type may come before its base (LuaUINode's is resources' SpawnBehaviour).
@@ -45,8 +45,16 @@ void RegisterCoreSubsystem() {
   bindings.Add(RegisterBehaviour);
   bindings.Add(RegisterTransform);
   bindings.Add(RegisterRectTransform);
+  bindings.Add(RegisterCanvas);
+  bindings.Add(RegisterCanvasScaler);
+  bindings.Add(RegisterCanvasGroup);
+  bindings.Add(RegisterGraphic);
   bindings.Add(RegisterImage);
+  bindings.Add(RegisterRawImage);
+  bindings.Add(RegisterText);
+  bindings.Add(RegisterOutline);
   bindings.Add(RegisterSlider);
+  bindings.Add(RegisterTextMetric);
   bindings.Add(RegisterTime);
   bindings.Add(RegisterResources);
   bindings.Add(RegisterTextAsset);

@@ -1,20 +1,104 @@
 #include "platform/ui/Image.h"
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
+#include <optional>
 
 #include "platform/engine/serial/FieldBinding.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/EnumCheck.h"
+#include "platform/ui/RectTransform.h"
 
 namespace engine::ui {
 
 const TypeInfo& Image::StaticType() {
   static const TypeInfo type = [] {
-    TypeInfo info("Image", &Behaviour::StaticType(), [] { return std::make_unique<Image>(); });
-    info.AddField(MakeProperty("color", &Image::GetColor, &Image::SetColor))
-        .AddField(MakeProperty("sprite", &Image::GetSprite, &Image::SetSprite))
-        .AddField(MakeProperty("material", &Image::GetMaterial, &Image::SetMaterial));
+    TypeInfo info("Image", &Graphic::StaticType(), [] { return std::make_unique<Image>(); });
+    info.AddField(MakeProperty("sprite", &Image::GetSprite, &Image::SetSprite))
+        .AddField(
+            MakeProperty("overrideSprite", &Image::GetOverrideSprite, &Image::SetOverrideSprite))
+        .AddField(MakeProperty("type", &Image::GetImageType, &Image::SetImageType))
+        .AddField(MakeProperty("fillMethod", &Image::GetFillMethod, &Image::SetFillMethod))
+        .AddField(MakeProperty("fillAmount", &Image::GetFillAmount, &Image::SetFillAmount))
+        .AddField(MakeField("fillOrigin", &Image::fillOrigin_))
+        .AddField(MakeField("fillClockwise", &Image::fillClockwise_))
+        .AddField(MakeField("preserveAspect", &Image::preserveAspect_))
+        .AddField(MakeField("alphaHitTestMinimumThreshold", &Image::alphaHitThreshold_));
     return info;
   }();
   return type;
+}
+
+void Image::SetSprite(Ref<Sprite> sprite) {
+  sprite_ = std::move(sprite);
+  SetAllDirty();
+}
+
+void Image::SetOverrideSprite(Ref<Sprite> sprite) {
+  overrideSprite_ = std::move(sprite);
+  SetAllDirty();
+}
+
+Sprite* Image::GetActiveSprite() const {
+  return overrideSprite_ ? overrideSprite_.Get() : sprite_.Get();
+}
+
+void Image::SetImageType(ImageType type) {
+  if (!IsKnownValue(type, ImageType::Filled, "Image", "image type", GetName())) return;
+  type_ = type;
+  SetVerticesDirty();
+}
+
+void Image::SetFillMethod(FillMethod method) {
+  if (!IsKnownValue(method, FillMethod::Radial360, "Image", "fill method", GetName())) return;
+  fillMethod_ = method;
+  SetVerticesDirty();
+}
+
+void Image::SetFillAmount(float amount) {
+  fillAmount_ = std::isnan(amount) ? 0.0f : std::clamp(amount, 0.0f, 1.0f);
+  SetVerticesDirty();
+}
+
+float Image::GetPixelsPerUnit() const {
+  const Sprite* sprite = GetActiveSprite();
+  const float spritePixels = sprite ? sprite->GetPixelsPerUnit() : 100.0f;
+  const Canvas* canvas = GetCanvas();
+  const float reference = canvas ? canvas->GetReferencePixelsPerUnit() : 100.0f;
+  return reference > 0.0f ? spritePixels / reference : spritePixels / 100.0f;
+}
+
+std::optional<Vector2> Image::SpriteSize(bool bordersOnly) const {
+  const Sprite* sprite = GetActiveSprite();
+  const float pixelsPerUnit = GetPixelsPerUnit();
+  if (!sprite || !(pixelsPerUnit > 0.0f)) return std::nullopt;
+  if (bordersOnly) {
+    const Vector4& border = sprite->GetBorder();
+    return Vector2(border.x + border.z, border.y + border.w) / pixelsPerUnit;
+  }
+  return sprite->GetRect().Size() / pixelsPerUnit;
+}
+
+float Image::GetPreferredWidth() const {
+  return SpriteSize(type_ == ImageType::Sliced || type_ == ImageType::Tiled)
+      .value_or(Vector2::Zero())
+      .x;
+}
+
+float Image::GetPreferredHeight() const {
+  return SpriteSize(type_ == ImageType::Sliced || type_ == ImageType::Tiled)
+      .value_or(Vector2::Zero())
+      .y;
+}
+
+void Image::SetNativeSize() {
+  const std::optional<Vector2> size = SpriteSize(false);
+  RectTransform* rect = GetRectTransform();
+  if (!size || !rect) return;
+  rect->SetAnchorMax(rect->GetAnchorMin());
+  rect->SetSizeDelta(*size);
+  SetAllDirty();
 }
 
 }  // namespace engine::ui

@@ -1,38 +1,78 @@
 #pragma once
 
+#include <optional>
 #include <utility>
 
-#include "platform/engine/core/Behaviour.h"
 #include "platform/engine/core/Ref.h"
-#include "platform/engine/math/Color.h"
-#include "platform/engine/render/Material.h"
+#include "platform/engine/math/Vector2.h"
 #include "platform/engine/render/Sprite.h"
+#include "platform/ui/Graphic.h"
 
 namespace engine::ui {
 
-// An interface image as data: the sprite it shows, the colour it is tinted with (alpha
-// included) and whether it is drawn (the behaviour's enabled flag). Headless nothing is drawn.
-// Scene fields: "color" ([r, g, b, a] or "#RRGGBBAA"), white when left out; "sprite" (an asset
-// reference), none when left out; "material" (an asset reference), none when left out.
-class Image : public Behaviour {
+enum class ImageType { Simple = 0, Sliced = 1, Tiled = 2, Filled = 3 };
+enum class FillMethod { Horizontal = 0, Vertical = 1, Radial90 = 2, Radial180 = 3, Radial360 = 4 };
+
+// An interface image as data: the sprite it shows (an override sprite, when set, is shown in
+// its place), how it is drawn (simple, sliced, tiled or filled, with the filled part), and the
+// alpha threshold below which a ray cast passes through it. Headless nothing is drawn.
+// Sizes in pixels come from the sprite: its rectangle over (its pixels per unit / the canvas's
+// reference pixels per unit, 100 without a canvas).
+// Scene fields, besides the graphic's: "sprite", "overrideSprite" (asset references), "type",
+// "fillMethod", "fillAmount" (1 when left out), "fillOrigin", "fillClockwise",
+// "preserveAspect", "alphaHitTestMinimumThreshold".
+class Image : public Graphic {
   ENGINE_COMPONENT(Image)
 
  public:
-  const Color& GetColor() const { return color_; }
-  void SetColor(Color color) { color_ = color; }
-
   // None when no sprite is set or the sprite was destroyed.
   const Ref<Sprite>& GetSprite() const { return sprite_; }
-  void SetSprite(Ref<Sprite> sprite) { sprite_ = std::move(sprite); }
+  void SetSprite(Ref<Sprite> sprite);
+  const Ref<Sprite>& GetOverrideSprite() const { return overrideSprite_; }
+  void SetOverrideSprite(Ref<Sprite> sprite);
+  // The override sprite when there is one, else the sprite.
+  Sprite* GetActiveSprite() const;
 
-  // The material it is drawn with; none when none is set or it was destroyed.
-  const Ref<Material>& GetMaterial() const { return material_; }
-  void SetMaterial(Ref<Material> material) { material_ = std::move(material); }
+  ImageType GetImageType() const { return type_; }
+  // A type outside the four is refused with a log line; so is a fill method outside the five.
+  void SetImageType(ImageType type);
+  FillMethod GetFillMethod() const { return fillMethod_; }
+  void SetFillMethod(FillMethod method);
+  float GetFillAmount() const { return fillAmount_; }
+  // Kept within 0..1; a value that is not a number is taken as 0.
+  void SetFillAmount(float amount);
+  int GetFillOrigin() const { return fillOrigin_; }
+  void SetFillOrigin(int origin) { fillOrigin_ = origin; }
+  bool GetFillClockwise() const { return fillClockwise_; }
+  void SetFillClockwise(bool clockwise) { fillClockwise_ = clockwise; }
+  bool GetPreserveAspect() const { return preserveAspect_; }
+  void SetPreserveAspect(bool preserve) { preserveAspect_ = preserve; }
+  float GetAlphaHitTestMinimumThreshold() const { return alphaHitThreshold_; }
+  void SetAlphaHitTestMinimumThreshold(float threshold) { alphaHitThreshold_ = threshold; }
+
+  // The sprite's pixels per unit over the canvas's reference pixels per unit.
+  float GetPixelsPerUnit() const;
+  // The sprite's size in canvas units (0 without a sprite); sliced and tiled images prefer the
+  // size of their borders.
+  float GetPreferredWidth() const;
+  float GetPreferredHeight() const;
+  // Sizes the rect transform to the sprite: the anchors close on the minimum anchor and the
+  // size delta becomes the sprite's size in canvas units. Nothing without a sprite.
+  void SetNativeSize();
 
  private:
-  Color color_ = Color::White();
+  // The active sprite's size, or that of its borders, in canvas units; none without a sprite.
+  std::optional<Vector2> SpriteSize(bool bordersOnly) const;
+
   Ref<Sprite> sprite_;
-  Ref<Material> material_;
+  Ref<Sprite> overrideSprite_;
+  ImageType type_ = ImageType::Simple;
+  FillMethod fillMethod_ = FillMethod::Radial360;
+  float fillAmount_ = 1.0f;
+  int fillOrigin_ = 0;
+  bool fillClockwise_ = true;
+  bool preserveAspect_ = false;
+  float alphaHitThreshold_ = 0.0f;
 };
 
 }  // namespace engine::ui

@@ -2,7 +2,13 @@
 
 #include "platform/engine/core/TypeRegistry.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/CanvasScaler.h"
+#include "platform/ui/Graphic.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Outline.h"
+#include "platform/ui/RawImage.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
@@ -11,7 +17,13 @@ namespace engine::ui {
 
 void RegisterUiTypes() {
   TypeRegistry::Add(Button::StaticType());
+  TypeRegistry::Add(Canvas::StaticType());
+  TypeRegistry::Add(CanvasGroup::StaticType());
+  TypeRegistry::Add(CanvasScaler::StaticType());
+  TypeRegistry::Add(Graphic::StaticType());
   TypeRegistry::Add(Image::StaticType());
+  TypeRegistry::Add(Outline::StaticType());
+  TypeRegistry::Add(RawImage::StaticType());
   TypeRegistry::Add(RectTransform::StaticType());
   TypeRegistry::Add(Slider::StaticType());
   TypeRegistry::Add(Text::StaticType());

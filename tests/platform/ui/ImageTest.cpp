@@ -1,15 +1,26 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "platform/engine/core/ObjectStore.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/core/TypeRegistry.h"
+#include "platform/engine/render/Sprite.h"
+#include "platform/engine/render/Texture2D.h"
 #include "platform/engine/serial/TemplateFormat.h"
+#include "platform/engine/time/Time.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RawImage.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/UiTypes.h"
 #include "support/PlayerFixture.h"
 
 namespace {
 
+using engine::Vector2;
 using engine::ui::Image;
+using engine::ui::RectTransform;
 
 class ImageTest : public testing_support::PlayerFixture {
  protected:
@@ -41,6 +52,122 @@ TEST_F(ImageTest, IsFoundByNameAsABehaviour) {
   ASSERT_NE(type, nullptr);
   EXPECT_TRUE(type->IsA(engine::Behaviour::StaticType()));
   EXPECT_NE(type->FindField("color"), nullptr);
+}
+
+TEST_F(ImageTest, FillAmountStaysWithinZeroAndOne) {
+  struct FillCase {
+    float given;
+    float kept;
+  };
+  auto* image = engine::SceneObject::Create("Bar")->AddComponent<Image>();
+  for (const FillCase& c : {FillCase{0.25f, 0.25f}, FillCase{-1.0f, 0.0f}, FillCase{2.0f, 1.0f},
+                            FillCase{std::nanf(""), 0.0f}}) {
+    SCOPED_TRACE(c.given);
+    image->SetFillAmount(c.given);
+    EXPECT_FLOAT_EQ(image->GetFillAmount(), c.kept);
+  }
+  image->SetImageType(engine::ui::ImageType::Filled);
+  image->SetImageType(static_cast<engine::ui::ImageType>(9));
+  image->SetFillMethod(static_cast<engine::ui::FillMethod>(-1));
+  EXPECT_EQ(image->GetImageType(), engine::ui::ImageType::Filled);
+  EXPECT_EQ(image->GetFillMethod(), engine::ui::FillMethod::Radial360);
+  EXPECT_EQ(log_.Warnings().size(), 2u);
+}
+
+TEST_F(ImageTest, NativeSizeIsTheActiveSpriteInCanvasUnits) {
+  struct NativeCase {
+    const char* name;
+    float spritePixelsPerUnit;
+    float canvasPixelsPerUnit;
+    Vector2 size;
+  };
+  const NativeCase cases[] = {
+      {"SameDensity", 100.0f, 100.0f, {64.0f, 32.0f}},
+      {"DenserSprite", 200.0f, 100.0f, {32.0f, 16.0f}},
+      {"DenserCanvas", 100.0f, 200.0f, {128.0f, 64.0f}},
+  };
+  auto* texture = engine::ObjectStore::Current()->Create<engine::Texture2D>("atlas", 256, 256);
+  engine::SceneObject* root = engine::SceneObject::Create("UIRoot");
+  auto* canvas = root->AddComponent<engine::ui::Canvas>();
+  engine::SceneObject* icon = engine::SceneObject::Create("Icon");
+  icon->GetTransform()->SetParent(root->GetTransform(), false);
+  auto* rect = icon->AddComponent<RectTransform>();
+  auto* image = icon->AddComponent<Image>();
+  image->SetNativeSize();  // no sprite: nothing changes
+  EXPECT_EQ(rect->GetSizeDelta(), Vector2(100.0f, 100.0f));
+  for (const NativeCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    rect->SetAnchorMin({0.2f, 0.2f});
+    rect->SetAnchorMax({0.8f, 0.9f});
+    image->SetSprite(engine::Sprite::Create(texture, {0.0f, 0.0f, 64.0f, 32.0f}, {0.5f, 0.5f},
+                                            c.spritePixelsPerUnit));
+    canvas->SetReferencePixelsPerUnit(c.canvasPixelsPerUnit);
+    image->SetNativeSize();
+    EXPECT_EQ(rect->GetAnchorMax(), Vector2(0.2f, 0.2f));
+    EXPECT_EQ(rect->GetRectSize(), c.size);
+    EXPECT_EQ(Vector2(image->GetPreferredWidth(), image->GetPreferredHeight()), c.size);
+  }
+  // An override sprite is what is shown and measured.
+  canvas->SetReferencePixelsPerUnit(100.0f);
+  image->SetOverrideSprite(
+      engine::Sprite::Create(texture, {0.0f, 0.0f, 10.0f, 20.0f}, {0.5f, 0.5f}, 100.0f));
+  image->SetNativeSize();
+  EXPECT_EQ(rect->GetRectSize(), Vector2(10.0f, 20.0f));
+
+  auto* raw = engine::SceneObject::Create("Video")->AddComponent<engine::ui::RawImage>();
+  auto* rawRect = raw->GetSceneObject()->AddComponent<RectTransform>();
+  raw->SetTexture(texture);
+  raw->SetUvRect({0.0f, 0.0f, 0.5f, 0.25f});
+  raw->SetNativeSize();
+  EXPECT_EQ(rawRect->GetRectSize(), Vector2(128.0f, 64.0f));
+}
+
+TEST_F(ImageTest, AlphaFadesRunOnRealTimeWhenTheGameIsFrozen) {
+  auto* image = engine::SceneObject::Create("Cover")->AddComponent<Image>();
+  image->SetColor({1.0f, 1.0f, 1.0f, 0.8f});
+  engine::Time::SetTimeScale(0.0f);
+  // Frames are 0.02 s: the 0.03 s fade is two thirds through after one, done after two.
+  image->CrossFadeAlpha(0.01f, 0.03f, true);
+  EXPECT_FLOAT_EQ(image->GetFadeAlpha(), 1.0f);
+  Step();
+  EXPECT_NEAR(image->GetFadeAlpha(), 1.0f + (0.01f - 1.0f) * (2.0f / 3.0f), 1e-4f);
+  EXPECT_TRUE(image->IsFading());
+  Step();
+  EXPECT_FLOAT_EQ(image->GetFadeAlpha(), 0.01f);
+  EXPECT_FALSE(image->IsFading());
+  EXPECT_FLOAT_EQ(image->GetColor().a, 0.8f);  // the colour itself is left alone
+  EXPECT_NEAR(image->GetDrawnColor().a, 0.008f, 1e-6f);
+
+  // On game time a frozen game holds the fade.
+  image->CrossFadeAlpha(1.0f, 0.03f, false);
+  StepFrames(5);
+  EXPECT_FLOAT_EQ(image->GetFadeAlpha(), 0.01f);
+  engine::Time::SetTimeScale(1.0f);
+  StepFrames(2);
+  EXPECT_FLOAT_EQ(image->GetFadeAlpha(), 1.0f);
+
+  // A graphic that is off, and a fade of no duration, land at once.
+  image->SetEnabled(false);
+  image->CrossFadeAlpha(0.5f, 0.03f, true);
+  EXPECT_FLOAT_EQ(image->GetFadeAlpha(), 0.5f);
+  image->SetEnabled(true);
+  image->CrossFadeAlpha(0.25f, 0.0f, true);
+  EXPECT_FLOAT_EQ(image->GetFadeAlpha(), 0.25f);
+}
+
+TEST_F(ImageTest, TemplatesCarryFillAndRayCastSettings) {
+  engine::SceneObject* root = engine::TemplateFormat::Load("bar", R"({"format": 1, "root": {
+      "name": "Bar", "components": [{"type": "Image", "fields": {
+        "type": 3, "fillMethod": 0, "fillAmount": 0.75, "raycastTarget": false}}]}})",
+                                                           {});
+  ASSERT_NE(root, nullptr) << log_.Errors().size();
+  const Image* image = root->GetComponent<Image>();
+  EXPECT_EQ(image->GetImageType(), engine::ui::ImageType::Filled);
+  EXPECT_EQ(image->GetFillMethod(), engine::ui::FillMethod::Horizontal);
+  EXPECT_FLOAT_EQ(image->GetFillAmount(), 0.75f);
+  EXPECT_FALSE(image->GetRaycastTarget());
+  EXPECT_NE(engine::TypeRegistry::Find("Graphic"), nullptr);
+  EXPECT_TRUE(engine::TypeRegistry::Find("Image")->IsA(*engine::TypeRegistry::Find("Graphic")));
 }
 
 }  // namespace

@@ -55,6 +55,7 @@ void PushVectorField(lua_State* L, const char* name, const engine::Vector3& valu
 
 constexpr std::array<const char*, 2> kXY = {"x", "y"};
 constexpr std::array<const char*, 4> kXYZW = {"x", "y", "z", "w"};
+constexpr std::array<const char*, 4> kRect = {"x", "y", "width", "height"};
 
 }  // namespace
 
@@ -102,6 +103,13 @@ bool TryReadBounds(lua_State* L, int index, engine::Bounds& out) {
   return true;
 }
 
+bool TryReadRect(lua_State* L, int index, engine::Rect& out) {
+  std::array<float, 4> v{};
+  if (!ReadNumbers(L, index, kRect, v)) return false;
+  out = {v[0], v[1], v[2], v[3]};
+  return true;
+}
+
 void PushVector2(lua_State* L, const engine::Vector2& value) {
   PushNumbers(L, kXY, std::array<float, 2>{value.x, value.y});
 }
@@ -112,6 +120,10 @@ void PushVector4(lua_State* L, const engine::Vector4& value) {
 
 void PushQuaternion(lua_State* L, const engine::Quaternion& value) {
   PushNumbers(L, kXYZW, std::array<float, 4>{value.x, value.y, value.z, value.w});
+}
+
+void PushRect(lua_State* L, const engine::Rect& value) {
+  PushNumbers(L, kRect, std::array<float, 4>{value.x, value.y, value.width, value.height});
 }
 
 void PushRay(lua_State* L, const engine::Ray& value) {

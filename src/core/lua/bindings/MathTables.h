@@ -5,6 +5,7 @@
 #include "platform/engine/math/Bounds.h"
 #include "platform/engine/math/Quaternion.h"
 #include "platform/engine/math/Ray.h"
+#include "platform/engine/math/Rect.h"
 #include "platform/engine/math/Vector2.h"
 #include "platform/engine/math/Vector4.h"
 #include "platform/lua/Stack.h"
@@ -16,6 +17,7 @@
 //   Quaternion {x = , y = , z = , w = }     or {x, y, z, w}
 //   Ray        {origin = Vector3, direction = Vector3}   (the direction is normalized)
 //   Bounds     {center = Vector3, extents = Vector3}
+//   Rect       {x = , y = , width = , height = }   or {x, y, width, height}
 // Pushing writes the named form. Reads honour metatables and belong inside a protected call
 // (bound functions are).
 namespace orvessa::script_tables {
@@ -25,12 +27,14 @@ bool TryReadVector4(lua_State* L, int index, engine::Vector4& out);
 bool TryReadQuaternion(lua_State* L, int index, engine::Quaternion& out);
 bool TryReadRay(lua_State* L, int index, engine::Ray& out);
 bool TryReadBounds(lua_State* L, int index, engine::Bounds& out);
+bool TryReadRect(lua_State* L, int index, engine::Rect& out);
 
 void PushVector2(lua_State* L, const engine::Vector2& value);
 void PushVector4(lua_State* L, const engine::Vector4& value);
 void PushQuaternion(lua_State* L, const engine::Quaternion& value);
 void PushRay(lua_State* L, const engine::Ray& value);
 void PushBounds(lua_State* L, const engine::Bounds& value);
+void PushRect(lua_State* L, const engine::Rect& value);
 
 // Stack<T> for one of these types, for bound functions that take or return it.
 template <class T, bool (*TryReadT)(lua_State*, int, T&), void (*PushT)(lua_State*, const T&)>
@@ -78,6 +82,13 @@ struct Stack<engine::Bounds>
     : orvessa::script_tables::TableStack<engine::Bounds, orvessa::script_tables::TryReadBounds,
                                          orvessa::script_tables::PushBounds> {
   static constexpr const char* kExpected = "Bounds";
+};
+
+template <>
+struct Stack<engine::Rect>
+    : orvessa::script_tables::TableStack<engine::Rect, orvessa::script_tables::TryReadRect,
+                                         orvessa::script_tables::PushRect> {
+  static constexpr const char* kExpected = "Rect";
 };
 
 }  // namespace lua
