@@ -48,6 +48,8 @@ void RegisterCoreSubsystem() {
   bindings.Add(RegisterImage);
   bindings.Add(RegisterSlider);
   bindings.Add(RegisterTime);
+  bindings.Add(RegisterInput);
+  bindings.Add(RegisterInputDriver);
   bindings.Add(RegisterResources);
   bindings.Add(RegisterTextAsset);
   bindings.Add(RegisterDebug);

@@ -24,6 +24,8 @@ void RegisterRectTransform(lua::LuaState& state);
 void RegisterImage(lua::LuaState& state);
 void RegisterSlider(lua::LuaState& state);
 void RegisterTime(lua::LuaState& state);
+void RegisterInput(lua::LuaState& state);
+void RegisterInputDriver(lua::LuaState& state);
 void RegisterResources(lua::LuaState& state);
 void RegisterTextAsset(lua::LuaState& state);
 void RegisterDebug(lua::LuaState& state);
