@@ -119,6 +119,7 @@ TEST(InputScriptText, PutsEventsInFrameOrderKeepingTheOrderOfLinesWithinAFrame) 
   const auto script = engine::ParseInputScript(
       "5 key-down B\n2 key-down A\n5 key-up B\n2 key-up A\n0 mouse-move 1 1\n", "s");
   std::vector<std::string> order;
+  order.reserve(script.size());
   for (const ScriptedInput& input : script)
     order.push_back(std::to_string(input.frame) + engine::InputEventWord(input.event.kind) +
                     engine::KeyCodeName(input.event.key));
