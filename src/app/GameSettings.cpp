@@ -73,6 +73,8 @@ std::optional<GameSettings> LoadGameSettings(const std::filesystem::path& folder
   top.Get("resources", resources);
   std::string deployment;
   top.Get("deployment", deployment);
+  std::string input;
+  top.Get("input", input);
 
   std::string dataPath = ".", streaming = "StreamingAssets", persistent, cache;
   if (const json* paths = top.Object("paths")) {
@@ -140,6 +142,7 @@ std::optional<GameSettings> LoadGameSettings(const std::filesystem::path& folder
   settings.application.temporaryCachePath = Absolute(base, cache);
   settings.resourcesFolder = Absolute(base, resources);
   settings.deploymentFile = Absolute(base, deployment);
+  settings.inputScript = Absolute(base, input);
   for (std::string& scene : settings.scenes) scene = Absolute(base, scene);
   return settings;
 }

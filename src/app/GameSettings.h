@@ -26,6 +26,7 @@ struct GameSettings {
   engine::DeviceSettings device;
   std::string resourcesFolder;             // absolute; empty when the game has none
   std::string deploymentFile;              // absolute; empty when the game names none
+  std::string inputScript;                 // absolute; empty when the game plays no input script
   std::vector<std::string> scenes;         // scene files, absolute, in build order
   std::string firstScene;                  // a name or path among `scenes`; the first when empty
   std::map<int, std::string> layerNames;   // the game's own layer names by number

@@ -26,6 +26,15 @@ int HeadlessClient::Run() {
 
   const auto clock = std::make_shared<engine::SystemClockSource>();
   engine::Player player(engine::PlayerOptions{clock, settings_.frameDelta});
+  // A phone has a touch screen and no mouse; every other platform the other way round.
+  const engine::PlatformKind platform = settings_.application.platform;
+  const bool phone =
+      platform == engine::PlatformKind::Android || platform == engine::PlatformKind::IPhonePlayer;
+  player.Inputs().SetTouchSupported(phone);
+  player.Inputs().SetMousePresent(!phone);
+  if (!settings_.inputScript.empty() && !player.Inputs().LoadScript(settings_.inputScript)) {
+    return 2;
+  }
   if (!settings_.resourcesFolder.empty()) engine::Resources::SetFolder(settings_.resourcesFolder);
   // The first scene carries the system's components (the entry among them), and the entry
   // opens the script state: every subsystem registers its types and bindings before it loads.

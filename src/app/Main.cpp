@@ -1,7 +1,7 @@
 // The headless client: plays a game folder without a screen and logs to stdout.
 //
 //   orvessa <game-folder> [--frames N] [--frame-delta SECONDS] [--persistent FOLDER]
-//           [--deployment FILE]
+//           [--deployment FILE] [--input FILE]
 
 #include <cmath>
 #include <cstdlib>
@@ -16,7 +16,7 @@ namespace {
 
 int Usage() {
   std::cerr << "usage: orvessa <game-folder> [--frames N] [--frame-delta SECONDS] "
-               "[--persistent FOLDER] [--deployment FILE]\n";
+               "[--persistent FOLDER] [--deployment FILE] [--input FILE]\n";
   return 2;
 }
 
@@ -53,6 +53,8 @@ int main(int argc, char** argv) {
       settings->application.persistentDataPath = value;
     } else if (option == "--deployment") {
       settings->deploymentFile = value;
+    } else if (option == "--input") {
+      settings->inputScript = value;
     } else {
       return Usage();
     }

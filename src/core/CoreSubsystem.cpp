@@ -56,6 +56,8 @@ void RegisterCoreSubsystem() {
   bindings.Add(RegisterSlider);
   bindings.Add(RegisterTextMetric);
   bindings.Add(RegisterTime);
+  bindings.Add(RegisterInput);
+  bindings.Add(RegisterInputDriver);
   bindings.Add(RegisterResources);
   bindings.Add(RegisterTextAsset);
   bindings.Add(RegisterDebug);

@@ -32,6 +32,8 @@ void RegisterText(lua::LuaState& state);
 void RegisterOutline(lua::LuaState& state);
 void RegisterTextMetric(lua::LuaState& state);
 void RegisterTime(lua::LuaState& state);
+void RegisterInput(lua::LuaState& state);
+void RegisterInputDriver(lua::LuaState& state);
 void RegisterResources(lua::LuaState& state);
 void RegisterTextAsset(lua::LuaState& state);
 void RegisterDebug(lua::LuaState& state);

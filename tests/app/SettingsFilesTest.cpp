@@ -62,6 +62,7 @@ TEST(GameSettingsFile, RefusesValuesOutOfRangeNamingTheMember) {
       {R"("device": {"systemMemory": true})",
        ": device.'systemMemory' has the wrong kind of value"},
       {R"("qualityLevels": ["Low", 2])", ": 'qualityLevels' has the wrong kind of value"},
+      {R"("input": 5)", ": 'input' has the wrong kind of value"},
   };
   testing_support::TempDir game;
   for (const BadValue& c : cases) {

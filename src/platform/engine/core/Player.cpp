@@ -43,6 +43,7 @@ void Player::Step() {
   routines_.SetCurrentTimes(frames_.TimeAsDouble(), frames_.RealtimeSinceStartupAsDouble());
   RunHooks(FramePhase::BeginFrame);
 
+  input_.ApplyFrame(frames_.FrameCount(), frames_.UnscaledTimeAsDouble());
   RunHooks(FramePhase::Input);
 
   while (frames_.NextFixedStep()) {

@@ -9,6 +9,7 @@
 #include "platform/engine/core/ObjectStore.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/core/SceneManager.h"
+#include "platform/engine/input/InputDriver.h"
 #include "platform/engine/routine/RoutineScheduler.h"
 #include "platform/engine/time/ClockSource.h"
 #include "platform/engine/time/FrameClock.h"
@@ -23,7 +24,7 @@ class Behaviour;
 // moment of their own (scripted input, tweens, drawing hooks) hook in with AddPhaseHook.
 enum class FramePhase {
   BeginFrame,  // clocks advance
-  Input,       // scripted input for this frame is applied
+  Input,       // queued and scripted input for this frame is applied
   FixedStep,   // fixed ticks, then routines waiting for a fixed step
   Start,       // start of every component enabled since the last pass
   Tick,
@@ -76,6 +77,8 @@ class Player {
   RoutineScheduler& Routines() { return routines_; }
   FrameClock& Frames() { return frames_; }
   SceneList& Scenes() { return scenes_; }
+  // Fingers, mouse and keyboard: fed through it, read through Input.
+  InputDriver& Inputs() { return input_; }
   const std::shared_ptr<engine::ClockSource>& Clock() const { return clock_; }
 
   // Bookkeeping called by the component life cycle.
@@ -111,6 +114,7 @@ class Player {
 
   std::shared_ptr<engine::ClockSource> clock_;
   FrameClock frames_;
+  InputDriver input_;
   ObjectStore objects_;
   AsyncQueue async_;
   RoutineScheduler routines_;
