@@ -1,0 +1,86 @@
+#include "platform/tween/SequenceCore.h"
+
+#include <algorithm>
+
+namespace engine::tween::detail {
+
+void SequenceCore::Release(std::vector<std::shared_ptr<TweenCore>>& released) {
+  TweenCore::Release(released);
+  for (Entry& entry : entries) {
+    entry.tween->Release(released);
+    released.push_back(std::move(entry.tween));
+  }
+  entries.clear();
+}
+
+void SequenceCore::Reset() {
+  TweenCore::Reset();
+  entries.clear();
+  lastStart = 0.0;
+  lastLoop_ = 0;
+  ease = Ease::Linear;
+}
+
+void SequenceCore::NewPass() {
+  for (Entry& entry : entries) {
+    entry.done = false;
+    entry.tween->NewPass();
+  }
+}
+
+// Entries are walked by index and each tween is held while it runs: a tween's actions may
+// kill this sequence or make new tweens.
+void SequenceCore::Apply(float eased, int loopIndex, int increments, bool backwards) {
+  const double at = static_cast<double>(eased) * duration;
+  if (loopIndex != lastLoop_) {
+    lastLoop_ = loopIndex;
+    if (loopType == LoopType::Restart) {
+      for (size_t i = entries.size(); i-- > 0;) {
+        const std::shared_ptr<TweenCore> tween = entries[i].tween;
+        if (tween->started && tween->IsActive()) tween->GotoPosition(0.0, increments);
+      }
+    }
+    NewPass();
+  }
+  if (backwards) {
+    for (size_t i = entries.size(); i-- > 0 && !killed;) {
+      const Entry entry = entries[i];
+      if (!entry.tween->started || !entry.tween->IsActive()) continue;
+      const double local = std::clamp(at - entry.start, 0.0, entry.tween->TotalDuration());
+      entry.tween->GotoPosition(local, increments);
+    }
+    return;
+  }
+  for (size_t i = 0; i < entries.size() && !killed; ++i) {
+    const Entry entry = entries[i];
+    if (entry.done || !entry.tween->IsActive()) continue;
+    const double local = at - entry.start;
+    if (local < 0.0) continue;
+    const double total = entry.tween->TotalDuration();
+    if (local + Slack() < total) {
+      entry.tween->GotoPosition(local, increments);
+      continue;
+    }
+    entries[i].done = true;
+    entry.tween->GotoPosition(total, increments);
+    if (TweenCore::Action action = entry.tween->onComplete) action();
+  }
+}
+
+void SequenceCore::OnFinishing(bool complete) {
+  for (size_t i = 0; i < entries.size(); ++i) {
+    const std::shared_ptr<TweenCore> tween = entries[i].tween;
+    if (!tween->IsActive()) continue;
+    if (complete) {
+      // The last application put every tween where the sequence ends; what has not completed
+      // in this pass completes now.
+      const bool done = entries[i].done;
+      entries[i].done = true;
+      tween->FinishNested(!done);
+    } else {
+      tween->Kill(false);
+    }
+  }
+}
+
+}  // namespace engine::tween::detail
