@@ -28,20 +28,34 @@ void SequenceCore::NewPass() {
   }
 }
 
-// Entries are walked by index and each tween is held while it runs: a tween's actions may
-// kill this sequence or make new tweens.
+void SequenceCore::Rewind(int increments) {
+  for (size_t i = entries.size(); i-- > 0 && !killed;) {
+    const std::shared_ptr<TweenCore> tween = entries[i].tween;
+    if (tween->started && tween->IsActive()) tween->Rewind(increments);
+  }
+}
+
 void SequenceCore::Apply(float eased, int loopIndex, int increments, bool backwards) {
-  const double at = static_cast<double>(eased) * duration;
   if (loopIndex != lastLoop_) {
+    const int extra = increments - (loopType == LoopType::Incremental ? loopIndex : 0);
+    const int previous = lastLoop_;
     lastLoop_ = loopIndex;
-    if (loopType == LoopType::Restart) {
-      for (size_t i = entries.size(); i-- > 0;) {
-        const std::shared_ptr<TweenCore> tween = entries[i].tween;
-        if (tween->started && tween->IsActive()) tween->GotoPosition(0.0, increments);
-      }
+    // The step left a loop: it ends first, with its last values and completions (not when
+    // a kill with completion jumps to the end).
+    if (previous < loopIndex && !completed) {
+      const bool previousBackwards = loopType == LoopType::Yoyo && previous % 2 == 1;
+      const int previousIncrements = (loopType == LoopType::Incremental ? previous : 0) + extra;
+      Pass(previousBackwards ? 0.0 : duration, previousIncrements, previousBackwards);
     }
     NewPass();
+    if (loopType != LoopType::Yoyo) Rewind(increments);
   }
+  Pass(static_cast<double>(eased) * duration, increments, backwards);
+}
+
+// Entries are walked by index and each tween is held while it runs: a tween's actions may
+// kill this sequence or make new tweens.
+void SequenceCore::Pass(double at, int increments, bool backwards) {
   if (backwards) {
     for (size_t i = entries.size(); i-- > 0 && !killed;) {
       const Entry entry = entries[i];

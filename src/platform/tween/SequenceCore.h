@@ -29,12 +29,16 @@ class SequenceCore : public TweenCore {
   void Release(std::vector<std::shared_ptr<TweenCore>>& released) override;
   void Reset() override;
   void NewPass() override;
+  void Rewind(int increments) override;
 
  protected:
   void Apply(float eased, int loopIndex, int increments, bool backwards) override;
   void OnFinishing(bool complete) override;
 
  private:
+  // One pass over the timeline at `at` seconds.
+  void Pass(double at, int increments, bool backwards);
+
   int lastLoop_ = 0;
 };
 

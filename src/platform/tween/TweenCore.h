@@ -84,6 +84,9 @@ class TweenCore {
   void FinishNested(bool runCompletion);
   // A sequence around it starts a new pass over its timeline.
   virtual void NewPass() {}
+  // Back to the start of its timeline (a sequence around it starts a new Restart loop), with
+  // `increments` whole changes added.
+  virtual void Rewind(int increments) { GotoPosition(0.0, increments); }
 
   // Back to a fresh tween (a new generation) for reuse.
   virtual void Reset();
