@@ -47,6 +47,7 @@ void RegisterCoreSubsystem() {
   bindings.Add(RegisterRectTransform);
   bindings.Add(RegisterImage);
   bindings.Add(RegisterSlider);
+  bindings.Add(RegisterTweens);
   bindings.Add(RegisterTime);
   bindings.Add(RegisterResources);
   bindings.Add(RegisterTextAsset);

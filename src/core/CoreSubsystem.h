@@ -23,6 +23,7 @@ void RegisterTransform(lua::LuaState& state);
 void RegisterRectTransform(lua::LuaState& state);
 void RegisterImage(lua::LuaState& state);
 void RegisterSlider(lua::LuaState& state);
+void RegisterTweens(lua::LuaState& state);
 void RegisterTime(lua::LuaState& state);
 void RegisterResources(lua::LuaState& state);
 void RegisterTextAsset(lua::LuaState& state);
