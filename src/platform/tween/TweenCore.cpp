@@ -34,12 +34,14 @@ void TweenCore::Advance(double seconds) {
 void TweenCore::GotoPosition(double seconds, int extraLoops) {
   if (!started) {
     started = true;
+    // The duration is fixed once a tween has started.
+    inverseDuration_ = duration > 0.0f ? 1.0 / duration : 0.0;
     Start();
   }
   int64_t loop = 0;
   double t = 1.0;
   if (duration > 0.0f) {
-    loop = static_cast<int64_t>(std::floor(seconds / duration));
+    loop = static_cast<int64_t>(std::floor(seconds * inverseDuration_));
     double local = seconds - static_cast<double>(loop) * duration;
     // The end of the last loop belongs to that loop, not to a next one.
     const int64_t lastLoop = IsEndless() ? -1 : loops - 1;
@@ -56,7 +58,7 @@ void TweenCore::GotoPosition(double seconds, int extraLoops) {
     } else if (lastLoop >= 0 && loop == lastLoop && duration - local < Slack()) {
       local = duration;
     }
-    t = std::clamp(local / duration, 0.0, 1.0);
+    t = std::clamp(local * inverseDuration_, 0.0, 1.0);
   } else {
     loop = IsEndless() ? 0 : loops - 1;
   }

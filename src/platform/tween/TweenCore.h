@@ -33,26 +33,14 @@ class TweenCore {
   TweenCore(const TweenCore&) = delete;
   TweenCore& operator=(const TweenCore&) = delete;
 
-  // Settings.
+  // What a step reads comes first, close together.
   uint32_t generation = 0;
-  std::string id;
   Ease ease = Ease::Unset;
   LoopType loopType = LoopType::Restart;
   int loops = 1;
   float delay = 0.0f;
   float duration = 0.0f;
   bool ignoreTimeScale = false;
-  // The object the tween animates, when one was given: kill, pause and "is playing" by target
-  // find it, and the tween dies with it.
-  std::shared_ptr<ObjectLife> targetLife;
-  const void* target = nullptr;
-  Action onComplete;
-  Action onUpdate;
-  Action onKill;
-  // The handle made with the tween, so that lookups give callers the same handle back.
-  std::weak_ptr<Tween> handle;
-
-  // State.
   bool nested = false;
   bool completed = false;
   bool killed = false;
@@ -60,6 +48,17 @@ class TweenCore {
   bool started = false;
   double delayElapsed = 0.0;
   double position = 0.0;  // seconds played since the delay ran out
+  // The object the tween animates, when one was given: kill, pause and "is playing" by target
+  // find it, and the tween dies with it.
+  const void* target = nullptr;
+  std::shared_ptr<ObjectLife> targetLife;
+  Action onUpdate;
+
+  std::string id;
+  Action onComplete;
+  Action onKill;
+  // The handle made with the tween, so that lookups give callers the same handle back.
+  std::weak_ptr<Tween> handle;
 
   bool IsActive() const { return !completed && !killed; }
   bool IsEndless() const { return loops < 0; }
@@ -107,6 +106,8 @@ class TweenCore {
 
  private:
   void RunKillAction();
+
+  double inverseDuration_ = 0.0;
 };
 
 inline double Slack() {

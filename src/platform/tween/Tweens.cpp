@@ -351,7 +351,10 @@ void Tweens::StepAll() {
   // added at the end of the list, which is read by index because it may grow. Nothing leaves
   // the list before the clean-up below, so each core stays alive while its actions run.
   const size_t count = lib.running.size();
+  constexpr size_t kAhead = 8;
   for (size_t i = 0; i < count; ++i) {
+    // The tweens live apart on the heap: the next ones are fetched while this one steps.
+    if (i + kAhead < count) __builtin_prefetch(lib.running[i + kAhead].get());
     TweenCore* core = lib.running[i].get();
     if (!IsRunningAlone(*core)) continue;
     const double seconds = core->ignoreTimeScale ? unscaled : scaled;
