@@ -7,6 +7,16 @@
 
 namespace engine::tween {
 
+namespace {
+
+// The member of a live core, or `none` for a handle that names no tween.
+template <class R, class M>
+R ReadOr(const detail::TweenCore* core, R none, M detail::TweenCore::*member) {
+  return core ? static_cast<R>(core->*member) : none;
+}
+
+}  // namespace
+
 Tween::Tween(std::shared_ptr<detail::TweenCore> core)
     : core_(std::move(core)), generation_(core_ ? core_->generation : 0) {}
 
@@ -117,48 +127,39 @@ bool Tween::IsPlaying() const {
 }
 
 bool Tween::IsComplete() const {
-  const auto* core = Live();
-  return core && core->completed;
+  return ReadOr(Live(), false, &detail::TweenCore::completed);
 }
 
 bool Tween::IsNested() const {
-  const auto* core = Live();
-  return core && core->nested;
+  return ReadOr(Live(), false, &detail::TweenCore::nested);
 }
 
 bool Tween::IgnoresTimeScale() const {
-  const auto* core = Live();
-  return core && core->ignoreTimeScale;
+  return ReadOr(Live(), false, &detail::TweenCore::ignoreTimeScale);
 }
 
 Ease Tween::GetEase() const {
-  const auto* core = Live();
-  return core ? core->ease : Ease::Unset;
+  return ReadOr(Live(), Ease::Unset, &detail::TweenCore::ease);
 }
 
 int Tween::Loops() const {
-  const auto* core = Live();
-  return core ? core->loops : 0;
+  return ReadOr(Live(), 0, &detail::TweenCore::loops);
 }
 
 LoopType Tween::GetLoopType() const {
-  const auto* core = Live();
-  return core ? core->loopType : LoopType::Restart;
+  return ReadOr(Live(), LoopType::Restart, &detail::TweenCore::loopType);
 }
 
 float Tween::Delay() const {
-  const auto* core = Live();
-  return core ? core->delay : 0.0f;
+  return ReadOr(Live(), 0.0f, &detail::TweenCore::delay);
 }
 
 float Tween::Duration() const {
-  const auto* core = Live();
-  return core ? core->duration : 0.0f;
+  return ReadOr(Live(), 0.0f, &detail::TweenCore::duration);
 }
 
 double Tween::Elapsed() const {
-  const auto* core = Live();
-  return core ? core->position : 0.0;
+  return ReadOr(Live(), 0.0, &detail::TweenCore::position);
 }
 
 }  // namespace engine::tween

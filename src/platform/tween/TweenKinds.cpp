@@ -55,12 +55,6 @@ void RotationCore::Start() {
   change_ = {ShortestTurn(change_.x), ShortestTurn(change_.y), ShortestTurn(change_.z)};
 }
 
-void AlphaCore::Release(std::vector<std::shared_ptr<TweenCore>>& released) {
-  TweenCore::Release(released);
-  getter = nullptr;
-  setter = nullptr;
-}
-
 void AlphaCore::Start() {
   start_ = getter ? getter().a : 0.0f;
 }
@@ -74,12 +68,6 @@ void AlphaCore::Apply(float eased, int /*loopIndex*/, int increments, bool /*bac
     color.a = start_ + (end - start_) * (eased + static_cast<float>(increments));
   }
   setter(color);
-}
-
-void PathCore::Release(std::vector<std::shared_ptr<TweenCore>>& released) {
-  TweenCore::Release(released);
-  getter = nullptr;
-  setter = nullptr;
 }
 
 std::vector<Vector3> PathCore::Sample(const std::vector<Vector3>& through, PathType type,
@@ -143,12 +131,6 @@ void PathCore::Apply(float eased, int /*loopIndex*/, int increments, bool /*back
   setter(at);
 }
 
-void ShakeCore::Release(std::vector<std::shared_ptr<TweenCore>>& released) {
-  TweenCore::Release(released);
-  getter = nullptr;
-  setter = nullptr;
-}
-
 void ShakeCore::Start() {
   origin_ = getter ? getter() : Vector3();
   const int strokes = std::max(2, static_cast<int>(std::lround(vibrato * duration)));
@@ -176,12 +158,6 @@ void ShakeCore::Apply(float eased, int /*loopIndex*/, int /*increments*/, bool /
   setter(value);
 }
 
-void JumpCore::Release(std::vector<std::shared_ptr<TweenCore>>& released) {
-  TweenCore::Release(released);
-  getter = nullptr;
-  setter = nullptr;
-}
-
 void JumpCore::Start() {
   start_ = getter ? getter() : Vector3();
 }
@@ -197,12 +173,6 @@ void JumpCore::Apply(float eased, int /*loopIndex*/, int increments, bool /*back
   value.y += power * 4.0f * part * (1.0f - part);
   if (snapping) value = Round(value);
   setter(value);
-}
-
-void TextCore::Release(std::vector<std::shared_ptr<TweenCore>>& released) {
-  TweenCore::Release(released);
-  getter = nullptr;
-  setter = nullptr;
 }
 
 size_t TextCore::CountCharacters(const std::string& text, bool richText) {

@@ -24,19 +24,27 @@ enum class PathMode : int32_t { Full3D = 0, Sideways2D = 1 };
 
 namespace detail {
 
-// A value from its start (read when the tween starts) to `end`.
+// A tween that reads and writes a value of type T through a getter and a setter.
 template <class T>
-class ValueCore : public TweenCore {
+class SourcedCore : public TweenCore {
  public:
   std::function<T()> getter;
   std::function<void(T)> setter;
-  T end{};
 
   void Release(std::vector<std::shared_ptr<TweenCore>>& released) override {
     TweenCore::Release(released);
     getter = nullptr;
     setter = nullptr;
   }
+};
+
+// A value from its start (read when the tween starts) to `end`.
+template <class T>
+class ValueCore : public SourcedCore<T> {
+ public:
+  using SourcedCore<T>::getter;
+  using SourcedCore<T>::setter;
+  T end{};
 
  protected:
   T start_{};
@@ -71,13 +79,9 @@ class RotationCore : public ValueCore<Vector3> {
 };
 
 // The alpha of a colour; the other channels are read afresh at every step and kept.
-class AlphaCore : public TweenCore {
+class AlphaCore : public SourcedCore<Color> {
  public:
-  std::function<Color()> getter;
-  std::function<void(Color)> setter;
   float end = 0.0f;
-
-  void Release(std::vector<std::shared_ptr<TweenCore>>& released) override;
 
  protected:
   void Start() override;
@@ -90,17 +94,13 @@ class AlphaCore : public TweenCore {
 // A position along points, from where the target is when the path starts. Each curved
 // segment is sampled `resolution` times and the tween moves at an even speed along the
 // samples; `closed` goes back to the start at the end.
-class PathCore : public TweenCore {
+class PathCore : public SourcedCore<Vector3> {
  public:
-  std::function<Vector3()> getter;
-  std::function<void(Vector3)> setter;
   std::vector<Vector3> points;
   PathType type = PathType::CatmullRom;
   PathMode mode = PathMode::Full3D;
   int resolution = 10;
   bool closed = false;
-
-  void Release(std::vector<std::shared_ptr<TweenCore>>& released) override;
 
   // The sampled polyline through `through` (first point included), for tests and the tween.
   static std::vector<Vector3> Sample(const std::vector<Vector3>& through, PathType type,
@@ -120,17 +120,13 @@ class PathCore : public TweenCore {
 // per shake, `vibrato` shakes a second, each to a point `strength` away in a direction that
 // turns about half a turn plus or minus `randomness` degrees from the last; with `fadeOut` the
 // strokes shrink to nothing. Snapping rounds every value.
-class ShakeCore : public TweenCore {
+class ShakeCore : public SourcedCore<Vector3> {
  public:
-  std::function<Vector3()> getter;
-  std::function<void(Vector3)> setter;
   Vector3 strength{};
   int vibrato = 10;
   float randomness = 90.0f;
   bool snapping = false;
   bool fadeOut = true;
-
-  void Release(std::vector<std::shared_ptr<TweenCore>>& released) override;
 
  protected:
   void Start() override;
@@ -143,36 +139,27 @@ class ShakeCore : public TweenCore {
 
 // Jumps from the start to `end`: the straight move carries `jumps` hops of height `power`
 // (a parabola each) on its y. Snapping rounds every value.
-class JumpCore : public TweenCore {
+class JumpCore : public SourcedCore<Vector3> {
  public:
-  std::function<Vector3()> getter;
-  std::function<void(Vector3)> setter;
-  Vector3 end{};
+  bool snapping = false;
   float power = 1.0f;
   int jumps = 1;
-  bool snapping = false;
+  Vector3 end{};
 
-  void Release(std::vector<std::shared_ptr<TweenCore>>& released) override;
-
- protected:
+ private:
   void Start() override;
   void Apply(float eased, int loopIndex, int increments, bool backwards) override;
 
- private:
   Vector3 start_{};
 };
 
 // Types `end` character by character. When the text at the start is the beginning of `end`,
 // typing goes on from there; otherwise it starts from nothing. With rich text, tags ("<b>",
 // "</color>") are written whole as they come and never count as characters.
-class TextCore : public TweenCore {
+class TextCore : public SourcedCore<std::string> {
  public:
-  std::function<std::string()> getter;
-  std::function<void(std::string)> setter;
   std::string end;
   bool richText = true;
-
-  void Release(std::vector<std::shared_ptr<TweenCore>>& released) override;
 
   // The first `count` characters of `text` (UTF-8), tags whole and uncounted with `richText`.
   static std::string Prefix(const std::string& text, size_t count, bool richText);

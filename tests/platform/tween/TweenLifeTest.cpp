@@ -15,7 +15,6 @@ namespace {
 
 using engine::tween::Ease;
 using engine::tween::LoopType;
-using engine::tween::Sequence;
 using engine::tween::Tween;
 using engine::tween::Tweens;
 
