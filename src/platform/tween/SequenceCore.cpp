@@ -68,6 +68,11 @@ void SequenceCore::Pass(double at, int increments, bool backwards) {
   for (size_t i = 0; i < entries.size() && !killed; ++i) {
     const Entry entry = entries[i];
     if (entry.done || !entry.tween->IsActive()) continue;
+    // A tween whose target is gone dies (its kill action runs) and the others go on.
+    if (entry.tween->TargetIsGone()) {
+      entry.tween->Kill(false);
+      continue;
+    }
     const double local = at - entry.start;
     if (local < 0.0) continue;
     const double total = entry.tween->TotalDuration();

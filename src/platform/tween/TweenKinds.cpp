@@ -88,7 +88,8 @@ std::vector<Vector3> PathCore::Sample(const std::vector<Vector3>& through, PathT
     const Vector3& p0 = i > 0 ? through[i - 1] : (closed ? through[m - 1] : through[0]);
     const Vector3& p3 = i + 2 < m ? through[i + 2] : (closed ? through[(i + 2) % m] : p2);
     for (int k = 0; k < resolution; ++k) {
-      samples.push_back(CatmullRom(p0, p1, p2, p3, static_cast<float>(k) / resolution));
+      samples.push_back(
+          CatmullRom(p0, p1, p2, p3, static_cast<float>(k) / static_cast<float>(resolution)));
     }
   }
   samples.push_back(closed ? through.front() : through.back());
@@ -133,11 +134,13 @@ void PathCore::Apply(float eased, int /*loopIndex*/, int increments, bool /*back
 
 void ShakeCore::Start() {
   origin_ = getter ? getter() : Vector3();
-  const int strokes = std::max(2, static_cast<int>(std::lround(vibrato * duration)));
+  const int strokes =
+      std::max(2, static_cast<int>(std::lround(static_cast<float>(vibrato) * duration)));
   offsets_.assign(static_cast<size_t>(strokes), Vector3());
   float angle = Random::Range(0.0f, 360.0f);
   for (int k = 0; k + 1 < strokes; ++k) {
-    const float size = fadeOut ? 1.0f - static_cast<float>(k) / (strokes - 1) : 1.0f;
+    const float size =
+        fadeOut ? 1.0f - static_cast<float>(k) / static_cast<float>(strokes - 1) : 1.0f;
     const float c = std::cos(angle * kDegreesToRadians);
     const float s = std::sin(angle * kDegreesToRadians);
     offsets_[static_cast<size_t>(k)] = {c * strength.x * size, s * strength.y * size,

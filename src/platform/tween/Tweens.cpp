@@ -126,8 +126,10 @@ void Tweens::Init(bool recycleAllByDefault, bool useSafeMode, LogBehaviour logBe
   settings.logBehaviour = logBehaviour;
   settings.tweenCapacity = std::max(0, tweenCapacity);
   settings.sequenceCapacity = std::max(0, sequenceCapacity);
-  Lib().running.reserve(static_cast<size_t>(settings.tweenCapacity + settings.sequenceCapacity));
-  Lib().released.reserve(static_cast<size_t>(settings.tweenCapacity + settings.sequenceCapacity));
+  const size_t capacity =
+      static_cast<size_t>(settings.tweenCapacity) + static_cast<size_t>(settings.sequenceCapacity);
+  Lib().running.reserve(capacity);
+  Lib().released.reserve(capacity);
 }
 
 const TweenSettings& Tweens::Settings() {

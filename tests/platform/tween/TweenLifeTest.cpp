@@ -248,6 +248,24 @@ TEST_F(TweenTargetTest, ATweenDiesWithItsTarget) {
   EXPECT_EQ(late.updates, 0);
 }
 
+TEST_F(TweenTargetTest, InASequenceOnlyTheTweenOfTheGoneTargetDies) {
+  Target gone;
+  Target kept;
+  auto sequence = Tweens::Sequence();
+  auto first = gone.To(1.0f, 0.1f);
+  first->SetTarget(object_);
+  sequence->Append(first).Join(kept.To(1.0f, 0.1f));
+  Step();
+  engine::DestroyImmediate(object_);
+  StepFrames(5);
+  EXPECT_NEAR(gone.value, 0.2f, 1e-4f);
+  EXPECT_EQ(gone.kills, 1);
+  EXPECT_EQ(gone.completions, 0);
+  EXPECT_FLOAT_EQ(kept.value, 1.0f);
+  EXPECT_EQ(kept.completions, 1);
+  EXPECT_FALSE(sequence->IsActive());
+}
+
 TEST_F(TweenTargetTest, PausePlayAndKillByTarget) {
   Target mine;
   Target theirs;
