@@ -55,6 +55,7 @@ void RegisterCoreSubsystem() {
   bindings.Add(RegisterOutline);
   bindings.Add(RegisterSlider);
   bindings.Add(RegisterTextMetric);
+  bindings.Add(RegisterTweens);
   bindings.Add(RegisterTime);
   bindings.Add(RegisterInput);
   bindings.Add(RegisterInputDriver);

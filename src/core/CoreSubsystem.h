@@ -31,6 +31,7 @@ void RegisterRawImage(lua::LuaState& state);
 void RegisterText(lua::LuaState& state);
 void RegisterOutline(lua::LuaState& state);
 void RegisterTextMetric(lua::LuaState& state);
+void RegisterTweens(lua::LuaState& state);
 void RegisterTime(lua::LuaState& state);
 void RegisterInput(lua::LuaState& state);
 void RegisterInputDriver(lua::LuaState& state);

@@ -56,7 +56,7 @@ void SelfAudioPlayer::StopSound() {
                                       if (source) source->SetVolume(volume);
                                     },
                                     0.0f, FadeOutSeconds);
-  fade_->OnComplete([source, self] {
+  fade_->SetEase(engine::tween::Ease::Linear).OnComplete([source, self] {
     if (source) {
       source->Stop();
       source->SetClip(nullptr);

@@ -19,14 +19,16 @@ void SetAlpha(engine::ui::Image& image, float alpha) {
   image.SetColor(color);
 }
 
-// Tweens the image's alpha to `alpha` over `seconds`; the tween leaves a destroyed image alone.
+// Tweens the image's alpha to `alpha` over `seconds`, keeping its colour; the tween leaves a
+// destroyed image alone and still completes, so whoever waits for it goes on.
 std::shared_ptr<engine::tween::Tween> FadeAlpha(const engine::Ref<engine::ui::Image>& image,
                                                 float alpha, float seconds) {
-  return engine::tween::Tweens::To([image] { return image ? image->GetColor().a : 0.0f; },
-                                   [image](float value) {
-                                     if (image) SetAlpha(*image, value);
-                                   },
-                                   alpha, seconds);
+  return engine::tween::Tweens::ToAlpha(
+      [image] { return image ? image->GetColor() : engine::Color(); },
+      [image](engine::Color color) {
+        if (image) image->SetColor(color);
+      },
+      alpha, seconds);
 }
 
 }  // namespace

@@ -1,25 +1,17 @@
 #include <memory>
-#include <type_traits>
 
 #include "core/CoreSubsystem.h"
+#include "core/lua/bindings/TweenTypes.h"
 #include "core/settings/SettingsScriptTypes.h"
 #include "core/settings/TweenHelper.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/lua/EnumTable.h"
 #include "platform/lua/Lua.h"
 
-// Tweens cross as handles the scripts hold and pass back; they have no script members here.
-template <>
-struct lua::SharedClass<engine::tween::Tween> : std::true_type {};
-template <>
-struct lua::SharedClass<engine::tween::Sequence> : std::true_type {};
-
 namespace orvessa {
 
 void RegisterTweenHelper(lua::LuaState& state) {
   using Kind = TweenHelper::ETweenType;
-  lua::NameSharedClass<engine::tween::Tween>("Tween");
-  lua::NameSharedClass<engine::tween::Sequence>("Sequence");
   lua::ClassBinder<> binder(state, "TweenHelper");
   lua::BindEnum<Kind>(state, "TweenHelper.ETweenType",
                       {{"ETT_None", Kind::ETT_None},

@@ -1,52 +1,88 @@
 #include "platform/tween/Sequence.h"
 
+#include <algorithm>
+
 #include "platform/engine/app/Debug.h"
 
 namespace engine::tween {
 
-Sequence::Sequence() : Tween(0.0f) {}
+Sequence::Sequence(std::shared_ptr<detail::SequenceCore> core) : Tween(std::move(core)) {}
+
+detail::SequenceCore* Sequence::LiveSequence() const {
+  return static_cast<detail::SequenceCore*>(Live());
+}
+
+detail::TweenCore* Sequence::Accept(const std::shared_ptr<Tween>& tween) const {
+  detail::SequenceCore* self = LiveSequence();
+  if (!self) return nullptr;
+  if (!tween || tween.get() == this || !tween->Live() || tween->Live() == self) {
+    Debug::LogWarning("Tween sequence: nothing to append");
+    return nullptr;
+  }
+  if (!self->IsActive() || self->started || self->delayElapsed > 0.0 || self->nested) {
+    Debug::LogWarning("Tween sequence: a started, finished or nested sequence cannot be changed");
+    return nullptr;
+  }
+  detail::TweenCore* core = tween->Live();
+  if (!core->IsActive() || core->started || core->delayElapsed > 0.0 || core->nested) {
+    Debug::LogWarning("Tween sequence: only a fresh tween outside any sequence can be appended");
+    return nullptr;
+  }
+  if (core->IsEndless()) {
+    Debug::LogWarning("Tween sequence: a tween that loops without end cannot be appended");
+    return nullptr;
+  }
+  return core;
+}
+
+void Sequence::Put(const std::shared_ptr<Tween>& tween, Place place, double at) {
+  detail::TweenCore* core = Accept(tween);
+  if (!core) return;
+  detail::SequenceCore* self = LiveSequence();
+  double start = core->delay;
+  switch (place) {
+    case Place::Append:
+      start += self->duration;
+      self->lastStart = start;
+      break;
+    case Place::Join:
+      start += self->lastStart;
+      break;
+    case Place::Insert:
+      start += std::max(0.0, at);
+      self->lastStart = start;
+      break;
+  }
+  core->nested = true;
+  self->entries.push_back({tween->Core(), start, false});
+  const double end = start + core->TotalDuration();
+  self->duration = std::max(self->duration, static_cast<float>(end));
+}
 
 Sequence& Sequence::Append(const std::shared_ptr<Tween>& tween) {
-  if (!tween || tween.get() == this) {
-    Debug::LogWarning("Tween sequence: nothing to append");
-    return *this;
-  }
-  if (!IsActive() || Elapsed() > 0.0 || IsNested()) {
-    Debug::LogWarning("Tween sequence: a started, finished or nested sequence cannot be changed");
-    return *this;
-  }
-  if (!tween->IsActive() || tween->Elapsed() > 0.0 || tween->IsNested()) {
-    Debug::LogWarning("Tween sequence: only a fresh tween outside any sequence can be appended");
-    return *this;
-  }
-  tween->nested_ = true;
-  entries_.push_back({tween, static_cast<double>(Duration())});
-  SetDuration(Duration() + tween->Duration());
+  Put(tween, Place::Append, 0.0);
   return *this;
 }
 
-// Entries are walked by index and copied: a tween's actions may append to or kill this
-// sequence while it runs.
-void Sequence::ApplyAt(double elapsed) {
-  for (size_t i = 0; i < entries_.size() && IsActive(); ++i) {
-    const Entry entry = entries_[i];
-    if (elapsed < entry.start) break;
-    entry.tween->Advance(elapsed - entry.start - entry.tween->Elapsed());
-  }
+Sequence& Sequence::Join(const std::shared_ptr<Tween>& tween) {
+  Put(tween, Place::Join, 0.0);
+  return *this;
 }
 
-void Sequence::ApplyEnd() {
-  for (size_t i = 0; i < entries_.size(); ++i) {
-    const std::shared_ptr<Tween> tween = entries_[i].tween;
-    tween->Kill(true);
-  }
+Sequence& Sequence::Insert(float atSeconds, const std::shared_ptr<Tween>& tween) {
+  Put(tween, Place::Insert, atSeconds);
+  return *this;
 }
 
-void Sequence::OnKilled() {
-  for (size_t i = 0; i < entries_.size(); ++i) {
-    const std::shared_ptr<Tween> tween = entries_[i].tween;
-    tween->Kill(false);
+Sequence& Sequence::AppendInterval(float seconds) {
+  detail::SequenceCore* self = LiveSequence();
+  if (!self) return *this;
+  if (!self->IsActive() || self->started || self->delayElapsed > 0.0 || self->nested) {
+    Debug::LogWarning("Tween sequence: a started, finished or nested sequence cannot be changed");
+    return *this;
   }
+  self->duration += std::max(0.0f, seconds);
+  return *this;
 }
 
 }  // namespace engine::tween

@@ -22,6 +22,7 @@ class SequenceTest : public testing_support::PlayerFixture {
   std::shared_ptr<Tween> To(float& value, float end, float duration, const std::string& name) {
     auto tween =
         Tweens::To([&value] { return value; }, [&value](float v) { value = v; }, end, duration);
+    tween->SetEase(engine::tween::Ease::Linear);
     tween->OnComplete([this, name] { completions_.push_back(name); });
     return tween;
   }

@@ -22,6 +22,7 @@ struct Value {
   std::shared_ptr<Tween> To(float end, float duration) {
     auto tween =
         Tweens::To([this] { return current; }, [this](float v) { current = v; }, end, duration);
+    tween->SetEase(engine::tween::Ease::Linear);
     tween->OnComplete([this] { ++completions; });
     return tween;
   }
