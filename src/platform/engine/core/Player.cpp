@@ -90,7 +90,7 @@ void Player::StepFrames(int frames) {
 
 int Player::AddPhaseHook(FramePhase phase, std::function<void()> hook) {
   const int id = nextHookId_++;
-  hooks_.push_back({id, phase, std::move(hook)});
+  hooks_.push_back({id, phase, std::make_shared<const std::function<void()>>(std::move(hook))});
   return id;
 }
 
@@ -105,8 +105,8 @@ void Player::RunHooks(FramePhase phase) {
   const size_t count = hooks_.size();
   for (size_t i = 0; i < count; ++i) {
     if (hooks_[i].phase != phase || !hooks_[i].run) continue;
-    auto run = hooks_[i].run;
-    RunGuarded(run);
+    const std::shared_ptr<const std::function<void()>> run = hooks_[i].run;
+    RunGuarded(*run);
   }
   hooks_.erase(std::remove_if(hooks_.begin(), hooks_.end(), [](const Hook& h) { return !h.run; }),
                hooks_.end());

@@ -102,7 +102,9 @@ class Player {
   struct Hook {
     int id;
     FramePhase phase;
-    std::function<void()> run;
+    // Shared so that a run can hold the hook while it may remove itself or add others (the list
+    // can grow under it) without copying the function every frame.
+    std::shared_ptr<const std::function<void()>> run;
   };
 
   void RunHooks(FramePhase phase);

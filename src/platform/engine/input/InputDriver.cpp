@@ -142,10 +142,11 @@ void InputDriver::ApplyFrame(int frame, double time) {
   while (scriptNext_ < script_.size() && script_[scriptNext_].frame <= frame)
     Queue(script_[scriptNext_++].event);
 
-  std::deque<InputEvent> pending;
-  pending.swap(queue_);
+  if (queue_.empty()) return;
+  applying_.clear();
+  applying_.swap(queue_);
   std::set<Control> waiting;
-  for (const InputEvent& event : pending) {
+  for (const InputEvent& event : applying_) {
     const int device = IsTouch(event.kind)                                              ? 0
                        : (event.kind == Kind::MouseDown || event.kind == Kind::MouseUp) ? 1
                                                                                         : 2;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <deque>
 #include <optional>
 #include <set>
 #include <string>
@@ -108,7 +107,10 @@ class InputDriver {
   std::set<KeyCode> keysDown_;
   std::set<KeyCode> keysUp_;
 
-  std::deque<InputEvent> queue_;
+  std::vector<InputEvent> queue_;
+  // The frame's events while they are applied; kept between frames so that a frame allocates
+  // nothing once the lists have grown to the most events a frame has seen.
+  std::vector<InputEvent> applying_;
   std::vector<ScriptedInput> script_;
   size_t scriptNext_ = 0;
 
