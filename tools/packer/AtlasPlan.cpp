@@ -125,22 +125,31 @@ bool AddAtlasBundles(const PackOptions& options, std::vector<PlannedBundle>& pla
         json names = json::array();
         json sizes = json::array();
         json sprites = json::array();
+        const std::string sheetPath = "atlas/" + tag + ".png";
+        int sheetWidth = 0;
+        int sheetHeight = 0;
         for (const Picture& picture : pictures) {
-          bundle.files.push_back(picture.file);
           names.push_back(picture.name);
           sizes.push_back(picture.width * 10000 + picture.height);
-          json sprite = SpriteJson(picture, picture.file);
           if (sheet) {
+            // The sheet lays its pictures side by side on one texture, known by its size.
+            const json sprite = {{"texture", sheetPath},
+                                 {"rect", {sheetWidth, 0, picture.width, picture.height}}};
             bundle.generated.emplace_back("atlas/" + tag + "/" + picture.name + ".sprite.json",
                                           sprite.dump());
+            sheetWidth += picture.width;
+            sheetHeight = std::max(sheetHeight, picture.height);
           } else {
+            bundle.files.push_back(picture.file);
+            json sprite = SpriteJson(picture, picture.file);
             sprite["name"] = picture.name;
             sprites.push_back(std::move(sprite));
           }
         }
-        std::sort(bundle.files.begin(), bundle.files.end());
         if (sheet) {
-          bundle.name = "atlas/" + tag + ".png";
+          bundle.name = sheetPath;
+          bundle.generated.emplace_back(
+              sheetPath, json{{"width", sheetWidth}, {"height", sheetHeight}}.dump());
         } else {
           bundle.name = "atlas/" + tag + ".spriteatlas";
           bundle.generated.emplace_back(bundle.name,

@@ -13,8 +13,9 @@ namespace orvessa::pack {
 //  - an atlas becomes the bundle "atlas/{tag}.spriteatlas" holding its pictures as textures
 //    and the generated atlas asset "atlas/{tag}.spriteatlas" (one sprite per picture, named
 //    after the file without ".png", covering the whole picture);
-//  - a sheet becomes the bundle "atlas/{tag}.png" holding its pictures and one generated
-//    sprite asset per picture;
+//  - a sheet becomes the bundle "atlas/{tag}.png" holding the sheet texture "atlas/{tag}.png"
+//    (the pictures side by side, in file order, written by its size) and one sprite asset per
+//    picture, named after it, covering its place on the sheet;
 //  - the index bundle holds the generated "aspritedict.txt" listing every atlas and sheet in
 //    pack.json order with its sprite names and packed sizes (width * 10000 + height).
 // The pictures are the folder's own *.png files, sorted. False with `error` for a tag that
