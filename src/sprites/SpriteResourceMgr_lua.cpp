@@ -95,14 +95,39 @@ void RegisterSpriteResourceMgr(lua::LuaState& state) {
   using Mgr = SpriteResourceMgr;
   lua::SharedClassBinder<LoadedAtlasInfo>(state, "LoadedAtlasInfo")
       .Static("New", [] { return std::make_shared<LoadedAtlasInfo>(); })
-      .Property("Atlas", [](const LoadedAtlasInfo& info) { return info.Atlas.Get(); })
-      .Property("RefCount", [](const LoadedAtlasInfo& info) { return info.RefCount; })
-      .Property("Tag", [](const LoadedAtlasInfo& info) { return info.Tag; })
-      .Property("FirstSpriteName", [](const LoadedAtlasInfo& info) { return info.FirstSpriteName; })
-      .Property("Loading", [](const LoadedAtlasInfo& info) { return info.Loading; })
-      .Property("Textures",
-                [&state](const LoadedAtlasInfo& info) { return TexturesTable(state, info); })
-      .Property("UnusedTime", [](const LoadedAtlasInfo& info) { return info.UnusedTime; })
+      .Property(
+          "Atlas", [](const LoadedAtlasInfo& info) { return info.Atlas.Get(); },
+          [](LoadedAtlasInfo& info, engine::SpriteAtlas* atlas) {
+            info.Atlas = engine::Ref<engine::SpriteAtlas>(atlas);
+          })
+      .Property(
+          "RefCount", [](const LoadedAtlasInfo& info) { return info.RefCount; },
+          [](LoadedAtlasInfo& info, int32_t count) { info.RefCount = count; })
+      .Property(
+          "Tag", [](const LoadedAtlasInfo& info) { return info.Tag; },
+          [](LoadedAtlasInfo& info, const std::string& tag) { info.Tag = tag; })
+      .Property(
+          "FirstSpriteName", [](const LoadedAtlasInfo& info) { return info.FirstSpriteName; },
+          [](LoadedAtlasInfo& info, const std::string& name) { info.FirstSpriteName = name; })
+      .Property(
+          "Loading", [](const LoadedAtlasInfo& info) { return info.Loading; },
+          [](LoadedAtlasInfo& info, bool loading) { info.Loading = loading; })
+      .Property(
+          "Textures", [&state](const LoadedAtlasInfo& info) { return TexturesTable(state, info); },
+          [](LoadedAtlasInfo& info, const lua::LuaTable& textures) {
+            info.Textures.clear();
+            if (textures.IsEmpty()) return;
+            const int64_t length = textures.Length();
+            for (int64_t i = 1; i <= length; ++i) {
+              engine::Object* object = textures.Get(i).AsObject().Get();
+              if (auto* texture = dynamic_cast<engine::Texture2D*>(object)) {
+                info.Textures.emplace_back(texture);
+              }
+            }
+          })
+      .Property(
+          "UnusedTime", [](const LoadedAtlasInfo& info) { return info.UnusedTime; },
+          [](LoadedAtlasInfo& info, float stamp) { info.UnusedTime = stamp; })
       .Property("Generation", &LoadedAtlasInfo::Generation)
       .Method("Reset", &LoadedAtlasInfo::Reset);
 
@@ -206,6 +231,9 @@ void RegisterSpriteResourceMgr(lua::LuaState& state) {
                           }));
                 event.Set("Count", lua::MakeLuaFunction(state, "Count", [self] {
                   return self ? self->OnAtlasUnloaded().Count() : 0;
+                }));
+                event.Set("Invoke", lua::MakeLuaFunction(state, "Invoke", [self] {
+                  if (self) self->OnAtlasUnloaded().Invoke();
                 }));
                 return event;
               })
