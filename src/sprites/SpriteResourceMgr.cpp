@@ -111,6 +111,7 @@ void SpriteResourceMgr::OnDestroy() {
   for (int id : _requestSubscriptions) engine::AtlasRequests::Unsubscribe(id);
   _requestSubscriptions.clear();
   _tagToSprites.clear();
+  _recordedByName.clear();
   _textureToInfo.clear();
   _tagToInfo.clear();
   _tagOrder.clear();
@@ -210,6 +211,23 @@ void SpriteResourceMgr::ReloadDict() {
   }
   _configInfo = std::move(list.Atlases);
   _indexRead = true;
+  RebuildRecordedNames();
+}
+
+void SpriteResourceMgr::AddRecordedNames(const std::string& tag, const SpriteTable& table) {
+  auto position = _tagDict.find(tag);
+  if (position == _tagDict.end()) return;
+  for (const auto& [name, sprite] : *table) {
+    auto id = _spriteNameToTagId.find(name);
+    if (id != _spriteNameToTagId.end() && id->second == position->second) {
+      _recordedByName[name] = sprite;
+    }
+  }
+}
+
+void SpriteResourceMgr::RebuildRecordedNames() {
+  _recordedByName.clear();
+  for (const auto& [tag, table] : _tagToSprites) AddRecordedNames(tag, table);
 }
 
 std::string SpriteResourceMgr::GetAtlasTag(const std::string& spriteName) const {
@@ -462,6 +480,7 @@ std::vector<engine::Ref<engine::Texture2D>> SpriteResourceMgr::SetupAtlasContent
     _spriteDictPool.Put(table);
   } else {
     _tagToSprites[tag] = table;
+    AddRecordedNames(tag, table);
   }
   return textures;
 }
@@ -597,8 +616,13 @@ void SpriteResourceMgr::OnLateTick() {
 
 engine::Sprite* SpriteResourceMgr::GetSprite(const std::string& name, bool useDefault) const {
   if (name.empty()) return nullptr;
-  if (auto loose = _spritesMap.find(name); loose != _spritesMap.end() && loose->second) {
-    return loose->second.Get();
+  if (!_spritesMap.empty()) {
+    if (auto loose = _spritesMap.find(name); loose != _spritesMap.end() && loose->second) {
+      return loose->second.Get();
+    }
+  }
+  if (auto recorded = _recordedByName.find(name); recorded != _recordedByName.end()) {
+    if (engine::Sprite* sprite = recorded->second.Get()) return sprite;
   }
   if (auto id = _spriteNameToTagId.find(name); id != _spriteNameToTagId.end()) {
     const std::string& tag = _configInfo[static_cast<size_t>(id->second)].AtlasTag;
@@ -844,6 +868,7 @@ void SpriteResourceMgr::UnloadAtlasInfo(InfoPtr& record) {
         }
       }
       for (auto& [name, sprite] : *table->second) {
+        _recordedByName.erase(name);
         if (sprite) engine::DestroyImmediate(sprite.Get());
       }
       _spriteDictPool.Put(table->second);

@@ -228,6 +228,9 @@ class SpriteResourceMgr : public engine::Behaviour {
   void UnloadUnusedAtlas();
   void UnloadAtlasInfo(InfoPtr& record);
   void RunAtlasLoadedCallbacks();
+  // Rebuilds the name -> sprite shortcut of the recorded atlases from their tables.
+  void RebuildRecordedNames();
+  void AddRecordedNames(const std::string& tag, const SpriteTable& table);
   // False, after a log line, for a tag that cannot name an asset path.
   static bool IsSafeName(const std::string& name, const char* operation);
 
@@ -241,6 +244,9 @@ class SpriteResourceMgr : public engine::Behaviour {
   std::unordered_map<std::string, InfoPtr> _tagToInfo;
   std::vector<std::string> _tagOrder;
   std::unordered_map<std::string, SpriteTable> _tagToSprites;
+  // Every sprite of a recorded table under its name, when the index gives the name to that
+  // table's atlas: the answer of the per-tag lookup in one hashed read.
+  std::unordered_map<std::string, engine::Ref<engine::Sprite>> _recordedByName;
   std::unordered_map<int32_t, InfoPtr> _textureToInfo;
   GenericPool<InfoPtr> _atlasInfoPool;
   GenericPool<SpriteTable> _spriteDictPool;
