@@ -83,8 +83,8 @@ struct World {
       auto* atlas = static_cast<engine::SpriteAtlas*>(engine::ObjectStore::Current()->Adopt(
           std::make_unique<engine::SpriteAtlas>(TagOf(a), TagOf(a))));
       for (int s = 0; s < kPerAtlas; ++s) {
-        engine::Sprite* sprite = engine::Sprite::Create(nullptr, engine::Rect(0, 0, 8, 8),
-                                                        engine::Vector2(0.5f, 0.5f));
+        engine::Sprite* sprite =
+            engine::Sprite::Create(nullptr, engine::Rect(0, 0, 8, 8), engine::Vector2(0.5f, 0.5f));
         sprite->SetName(NameOf(a, s));
         atlas->AddSprite(sprite, true);
       }

@@ -132,10 +132,10 @@ bool SpriteResourceMgr::IsSafeName(const std::string& name, const char* operatio
     }
   }
   if (!safe) {
-    engine::Debug::LogWarning(Format(
-        "SpriteResourceMgr.{0}: the name '{1}' cannot name an asset (separator, \"..\" or "
-        "control character); refused",
-        operation, shown));
+    engine::Debug::LogWarning(
+        Format("SpriteResourceMgr.{0}: the name '{1}' cannot name an asset (separator, \"..\" or "
+               "control character); refused",
+               operation, shown));
   }
   return safe;
 }
@@ -266,8 +266,8 @@ std::string SpriteResourceMgr::GetSpriteAtlasDataPath(bool isRuntime) {
 
 // --- atlas loads ---
 
-void SpriteResourceMgr::LoadAtals(const std::string& tag, const AtlasCallback& callback,
-                                  bool hold, bool isSystemCall) {
+void SpriteResourceMgr::LoadAtals(const std::string& tag, const AtlasCallback& callback, bool hold,
+                                  bool isSystemCall) {
   if (tag.empty()) return;
   if (ProfilerNotes()) {
     KEGUITools::UpdateProfiler(
@@ -276,8 +276,8 @@ void SpriteResourceMgr::LoadAtals(const std::string& tag, const AtlasCallback& c
   StartLoad(tag, callback, hold, std::nullopt);
 }
 
-void SpriteResourceMgr::StartLoad(const std::string& tag, const AtlasCallback& callback,
-                                  bool hold, const std::optional<RecordGuard>& guard) {
+void SpriteResourceMgr::StartLoad(const std::string& tag, const AtlasCallback& callback, bool hold,
+                                  const std::optional<RecordGuard>& guard) {
   if (auto preloaded = _preloadAtlasMap.find(tag);
       preloaded != _preloadAtlasMap.end() && preloaded->second) {
     OnLoadFinished(tag, callback, hold, guard, true, preloaded->second.Get());
@@ -468,9 +468,8 @@ std::vector<engine::Ref<engine::Texture2D>> SpriteResourceMgr::SetupAtlasContent
       }
       (*table)[name] = engine::Ref<engine::Sprite>(sprite);
       engine::Texture2D* texture = sprite->GetTexture();
-      if (texture && std::none_of(textures.begin(), textures.end(), [texture](const auto& t) {
-            return t.Get() == texture;
-          })) {
+      if (texture && std::none_of(textures.begin(), textures.end(),
+                                  [texture](const auto& t) { return t.Get() == texture; })) {
         textures.emplace_back(texture);
       }
     }
@@ -632,8 +631,7 @@ engine::Sprite* SpriteResourceMgr::GetSprite(const std::string& name, bool useDe
   return useDefault ? DefaultSprite() : nullptr;
 }
 
-engine::Sprite* SpriteResourceMgr::GetSprite(const std::string& tag,
-                                             const std::string& spriteName,
+engine::Sprite* SpriteResourceMgr::GetSprite(const std::string& tag, const std::string& spriteName,
                                              bool useDefault) const {
   if (auto table = _tagToSprites.find(tag); table != _tagToSprites.end()) {
     if (auto found = table->second->find(spriteName);
@@ -780,8 +778,9 @@ void SpriteResourceMgr::ChangeRef(const std::string& tag, int value,
   if (!record) {
     if (value <= 0) {
       if (AppDefine::AtlasLog >= 3) {
-        engine::Debug::LogWarning(Format("== SpMgr ChangeRef Failed, {0}| offset:{1} obj:{2} flag:{3}",
-                                         tag, value, KEGUITools::GetHierarchy(obj), "-"));
+        engine::Debug::LogWarning(
+            Format("== SpMgr ChangeRef Failed, {0}| offset:{1} obj:{2} flag:{3}", tag, value,
+                   KEGUITools::GetHierarchy(obj), "-"));
       }
       return;
     }
@@ -829,7 +828,8 @@ void SpriteResourceMgr::StartRecordLoad(const InfoPtr& record) {
   record->Loading = true;
   const RecordGuard guard{record, record->Generation()};
   const std::string tag = record->Tag;
-  if (ProfilerNotes()) KEGUITools::UpdateProfiler(2, "Atlas Load 1# " + tag + " isSystemCall:False");
+  if (ProfilerNotes())
+    KEGUITools::UpdateProfiler(2, "Atlas Load 1# " + tag + " isSystemCall:False");
   // The completion sets the record's atlas (when the record is still this tag's) and records
   // its contents before an immediate load returns.
   StartLoad(tag, nullptr, false, guard);
@@ -938,7 +938,8 @@ void SpriteResourceMgr::DebugInfo(const std::string& spriteName) const {
         Format("- -{0} {2} IsAtlasPreloaded = '{1}'\n", id, IsAtlasPreloaded(tag), spriteName));
     engine::Debug::LogWarning(
         Format("- -{0} {2} IsInfoExisted ='{1}'\n", id, IsInfoExisted(spriteName), spriteName));
-    engine::Debug::LogWarning(Format("-- {0} IsAtlasLoaded ='{1}'\n", id, IsAtlasLoaded(spriteName)));
+    engine::Debug::LogWarning(
+        Format("-- {0} IsAtlasLoaded ='{1}'\n", id, IsAtlasLoaded(spriteName)));
   }
   engine::Debug::LogWarning(
       Format("---_spriteNameToTagId:{0} _configInfo:'{1}' _tagToSprites:{2} _preloadAtlasMap:{3}\n",

@@ -210,9 +210,8 @@ class SpriteResourceMgr : public engine::Behaviour {
   void OnRequestSpriteAtlas(const std::string& tag, const AtlasCallback& callback);
   void StartLoad(const std::string& tag, const AtlasCallback& callback, bool hold,
                  const std::optional<RecordGuard>& guard);
-  void LoadFromCache(const std::string& path, const std::string& tag,
-                     const AtlasCallback& callback, bool hold,
-                     const std::optional<RecordGuard>& guard);
+  void LoadFromCache(const std::string& path, const std::string& tag, const AtlasCallback& callback,
+                     bool hold, const std::optional<RecordGuard>& guard);
   engine::Routine DelayLoadAtlas(std::string path, std::string tag, AtlasCallback callback,
                                  bool hold, std::optional<RecordGuard> guard);
   void OnLoadFinished(const std::string& tag, const AtlasCallback& callback, bool hold,

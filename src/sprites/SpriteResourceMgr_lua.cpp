@@ -190,12 +190,13 @@ void RegisterSpriteResourceMgr(lua::LuaState& state) {
       .Method("IsAtlasLoaded", &Mgr::IsAtlasLoaded)
       .Method("IsAtlasLoadedByTag", &Mgr::IsAtlasLoadedByTag)
       .Method("IsAtlasExisted", &Mgr::IsAtlasExisted)
-      .Method("IsEquAtlas", [](const Mgr& mgr, engine::SpriteAtlas* atlas) {
-        return mgr.IsEquAtlas(atlas);
-      })
-      .Method("GetTag", [](const Mgr& mgr, engine::Texture2D* texture) { return mgr.GetTag(texture); })
-      .Method("FindAtlasByTex",
-              [](const Mgr& mgr, engine::Texture2D* texture) { return mgr.FindAtlasByTex(texture); })
+      .Method("IsEquAtlas",
+              [](const Mgr& mgr, engine::SpriteAtlas* atlas) { return mgr.IsEquAtlas(atlas); })
+      .Method("GetTag",
+              [](const Mgr& mgr, engine::Texture2D* texture) { return mgr.GetTag(texture); })
+      .Method(
+          "FindAtlasByTex",
+          [](const Mgr& mgr, engine::Texture2D* texture) { return mgr.FindAtlasByTex(texture); })
       .Method("CheckAtlasByTex",
               [](const Mgr& mgr, engine::Texture2D* texture) { mgr.CheckAtlasByTex(texture); })
       .Method("UpdateContainer", &Mgr::UpdateContainer)
@@ -217,42 +218,44 @@ void RegisterSpriteResourceMgr(lua::LuaState& state) {
               [&state](Mgr& mgr) {
                 engine::Ref<Mgr> self(&mgr);
                 lua::LuaTable event = state.NewTable();
-                event.Set("Add", lua::MakeLuaFunction(state, "Add", [&state, self](const lua::LuaFunction& fn) {
-                  ScriptCallback* entry = FindCallback(state, fn, true);
-                  if (!entry || !self) return;
-                  ++entry->uses;
-                  self->OnAtlasUnloaded().Add(entry->delegate);
-                }));
+                event.Set("Add", lua::MakeLuaFunction(
+                                     state, "Add", [&state, self](const lua::LuaFunction& fn) {
+                                       ScriptCallback* entry = FindCallback(state, fn, true);
+                                       if (!entry || !self) return;
+                                       ++entry->uses;
+                                       self->OnAtlasUnloaded().Add(entry->delegate);
+                                     }));
                 event.Set("Remove",
-                          lua::MakeLuaFunction(state, "Remove", [&state, self](const lua::LuaFunction& fn) {
-                            ScriptCallback* entry = FindCallback(state, fn, false);
-                            if (!entry || !self) return;
-                            if (self->OnAtlasUnloaded().Remove(entry->delegate)) Release(entry);
-                          }));
+                          lua::MakeLuaFunction(
+                              state, "Remove", [&state, self](const lua::LuaFunction& fn) {
+                                ScriptCallback* entry = FindCallback(state, fn, false);
+                                if (!entry || !self) return;
+                                if (self->OnAtlasUnloaded().Remove(entry->delegate)) Release(entry);
+                              }));
                 event.Set("Count", lua::MakeLuaFunction(state, "Count", [self] {
-                  return self ? self->OnAtlasUnloaded().Count() : 0;
-                }));
+                            return self ? self->OnAtlasUnloaded().Count() : 0;
+                          }));
                 event.Set("Invoke", lua::MakeLuaFunction(state, "Invoke", [self] {
-                  if (self) self->OnAtlasUnloaded().Invoke();
-                }));
+                            if (self) self->OnAtlasUnloaded().Invoke();
+                          }));
                 return event;
               })
-      .Method("GetSprite",
-              [](const Mgr& mgr, const std::string& name, bool useDefault) {
-                return mgr.GetSprite(name, useDefault);
-              },
-              [](const Mgr& mgr, const std::string& tag, const std::string& name, bool useDefault) {
-                return mgr.GetSprite(tag, name, useDefault);
-              })
+      .Method(
+          "GetSprite",
+          [](const Mgr& mgr, const std::string& name, bool useDefault) {
+            return mgr.GetSprite(name, useDefault);
+          },
+          [](const Mgr& mgr, const std::string& tag, const std::string& name, bool useDefault) {
+            return mgr.GetSprite(tag, name, useDefault);
+          })
       .Method("BindSprite", [](const Mgr& mgr, engine::ui::Image* image,
                                const std::string& name) { mgr.BindSprite(image, name); })
       .Method("AddSprite", &Mgr::AddSprite)
       .Method("ClearMap", &Mgr::ClearMap)
       .Method("ClearAll", &Mgr::ClearAll)
       .Method("GetSpritesCount", &Mgr::GetSpritesCount)
-      .Method("UnloadSprite", [](Mgr& mgr, const lua::LuaTable& names) {
-        mgr.UnloadSprite(StringsOf(names));
-      })
+      .Method("UnloadSprite",
+              [](Mgr& mgr, const lua::LuaTable& names) { mgr.UnloadSprite(StringsOf(names)); })
       .Method("LoadSpriteSheet", &Mgr::LoadSpriteSheet)
       .Method("RefTag", [](Mgr& mgr, const std::string& tag,
                            const engine::SceneObject* obj) { mgr.RefTag(tag, obj); })

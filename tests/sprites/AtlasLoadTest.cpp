@@ -28,9 +28,8 @@ class AtlasLoadTest : public SpriteFixture {
   }
   // Counts the late-tick callbacks of the tag.
   void Watch(const std::string& tag) {
-    Mgr().AddOnAtlasLoaded(tag, orvessa::OnAtlasTagDelegate::Callback([this, tag] {
-                             ticked_.push_back(tag);
-                           }));
+    Mgr().AddOnAtlasLoaded(
+        tag, orvessa::OnAtlasTagDelegate::Callback([this, tag] { ticked_.push_back(tag); }));
   }
 
   std::vector<std::string> loaded_;
@@ -146,7 +145,8 @@ TEST_F(AtlasLoadTest, AFailedLoadRunsNoCallbackAndTheNextReferenceLoadsAgain) {
 }
 
 TEST_F(AtlasLoadTest, NamesThatWouldLeaveTheAtlasFolderAreRefused) {
-  for (const std::string& tag : std::vector<std::string>{"../Login", "a/b", "a\\b", std::string("Lo\0gin", 6), "Lo\ngin"}) {
+  for (const std::string& tag :
+       std::vector<std::string>{"../Login", "a/b", "a\\b", std::string("Lo\0gin", 6), "Lo\ngin"}) {
     SCOPED_TRACE(tag);
     log_.Clear();
     Load(tag, true);

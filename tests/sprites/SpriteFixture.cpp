@@ -85,7 +85,7 @@ bool SpriteFixture::PackSprites(const std::string& indexText) {
       {"tag": "Login", "pictures": "pictures/login"},
       {"tag": "Hud", "pictures": "pictures/hud"},
       {"tag": "Stars", "pictures": "pictures/stars", "sheet": true}])" +
-                                       index + "}");
+                                      index + "}");
   // Bundles opened from an earlier pack are closed first: their files are replaced.
   orvessa::AbstractResourceLoader::ForceReleseUnusedLoaders();
   while (orvessa::AbstractResourceLoader::DoGarbageCollect() > 0) {

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/engine/math/Rect.h"
 #include "platform/engine/math/Vector2.h"
 #include "platform/engine/render/Sprite.h"
-#include "platform/engine/math/Rect.h"
 #include "sprites/SpriteFixture.h"
 
 namespace sprites_test {

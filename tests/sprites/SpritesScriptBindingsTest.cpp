@@ -76,7 +76,8 @@ TEST_F(SpritesScriptBindings, ARecoderKeepsItsTargetsAndTheAtlasModuleRunsOnTheS
   EXPECT_TRUE(reports_.empty());
 }
 
-TEST_F(SpritesScriptBindings, TheSpriteManagerTakesScriptListsAndCallbacksAndRemovesTheSameFunction) {
+TEST_F(SpritesScriptBindings,
+       TheSpriteManagerTakesScriptListsAndCallbacksAndRemovesTheSameFunction) {
   const auto results = Run(R"(
     local mgr = SpriteResourceMgr.Instance()
     printd = function(text) logged = text end

@@ -27,8 +27,8 @@ struct Picture {
 };
 
 bool IsPlainName(const std::string& name) {
-  if (!engine::asset_paths::IsCanonicalRelativePath(name) ||
-      name.find('/') != std::string::npos || name.find("..") != std::string::npos) {
+  if (!engine::asset_paths::IsCanonicalRelativePath(name) || name.find('/') != std::string::npos ||
+      name.find("..") != std::string::npos) {
     return false;
   }
   return std::none_of(name.begin(), name.end(), [](char c) {
@@ -66,8 +66,8 @@ bool ReadPictures(const fs::path& source, const std::string& folder, std::vector
       error = "the picture '" + folder + "/" + name + "' is not a PNG file (" + why + ")";
       return false;
     }
-    out.push_back({folder + "/" + name, name.substr(0, name.size() - 4), header.width,
-                   header.height});
+    out.push_back(
+        {folder + "/" + name, name.substr(0, name.size() - 4), header.width, header.height});
   }
   return true;
 }
