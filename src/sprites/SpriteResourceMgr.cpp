@@ -165,7 +165,8 @@ void SpriteResourceMgr::OnRequestSpriteAtlas(const std::string& tag,
 void SpriteResourceMgr::ReloadDict() {
   ResourceMgr* cache = ResourceMgr::Instance();
   if (!cache) {
-    Log::Error("SpriteResourceMgr: no asset cache to read {0} from", kIndexPath);
+    // Like a missing index: nothing changes, and names count as not indexed.
+    Log::Info("SpriteResourceMgr: no asset cache to read {0} from", kIndexPath);
     return;
   }
   engine::Object* loaded = cache->LoadObj(kIndexPath);
