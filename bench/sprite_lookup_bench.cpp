@@ -34,6 +34,7 @@
 #include "sprites/SpriteResourceMgr.h"
 #include "support/AllocationCounter.h"
 #include "support/BenchFolders.h"
+#include "support/CacheBenchWorld.h"
 
 namespace {
 
@@ -45,7 +46,6 @@ using Clock = std::chrono::steady_clock;
 constexpr int kAtlases = 50;
 constexpr int kPerAtlas = 100;
 constexpr int kLookups = 100000;
-constexpr double kFrameDelta = 0.02;
 
 std::string TagOf(int atlas) {
   return "Atlas" + std::to_string(atlas);
@@ -54,28 +54,12 @@ std::string NameOf(int atlas, int sprite) {
   return "icon_" + std::to_string(atlas) + "_" + std::to_string(sprite);
 }
 
-void ResetState() {
-  ResourceMgr::ResetStatics();
-  orvessa::AssetBundleDict::Clear();
-  orvessa::KBehaviour::ResetStatics();
-  orvessa::KResourceModule::ResetStatics();
-  SpriteResourceMgr::ResetStatics();
-  while (orvessa::AbstractResourceLoader::DoGarbageCollect() > 0) {
-  }
-}
-
 // A player over temp folders whose streaming copy holds the index bundle, with the asset cache
 // and the sprite manager; every atlas of the index is recorded from atlas objects made here.
-struct World {
-  World() : clock(std::make_shared<engine::ManualClockSource>()) {
-    root = bench_support::FreshRunFolder("sprite-bench");
-    bench_support::ConfigureApplicationFolders(root);
-    player = std::make_unique<engine::Player>(engine::PlayerOptions{clock, kFrameDelta});
-    orvessa::app::RegisterSubsystems();
-    orvessa::EngineConfigs::PreloadConfigs(true);
-    ResetState();
+struct World : bench_support::CacheBenchWorld {
+  World() : CacheBenchWorld("sprite-bench") {
     packed = Pack();
-    cache = engine::SceneObject::Create("AssetCache")->AddComponent<ResourceMgr>();
+    cache = AddCache();
     cache->SetIsInited(true);
     manager = SpriteResourceMgr::Instance();
     manager->EnableSpriteAtlasRequest(true);
@@ -91,12 +75,6 @@ struct World {
       manager->UpdateContainer(TagOf(a), atlas);
     }
     Step();
-  }
-  ~World() {
-    ResetState();
-    player.reset();
-    engine::Application::Reset();
-    fs::remove_all(root);
   }
 
   bool Pack() {
@@ -115,14 +93,6 @@ struct World {
     return bench_support::PackIntoStreaming(source, root);
   }
 
-  void Step() {
-    clock->AdvanceMonotonic(kFrameDelta);
-    player->Step();
-  }
-
-  std::shared_ptr<engine::ManualClockSource> clock;
-  std::unique_ptr<engine::Player> player;
-  fs::path root;
   bool packed = false;
   ResourceMgr* cache = nullptr;
   SpriteResourceMgr* manager = nullptr;
@@ -178,6 +148,7 @@ void BM_RefUnrefPairs(benchmark::State& state) {
     return;
   }
   std::vector<std::string> tags;
+  tags.reserve(kAtlases);
   for (int a = 0; a < kAtlases; ++a) tags.push_back(TagOf(a));
   // Warm: every record has been referenced and released once.
   for (const std::string& tag : tags) {

@@ -33,7 +33,6 @@ namespace {
 
 constexpr const char* kIndexPath = "aspritedict.txt";
 constexpr int kPoolSize = 10;
-constexpr int kNoSize = -1;
 
 std::string AtlasPath(const std::string& tag) {
   return Format("atlas/{0}.spriteatlas", tag);
@@ -257,8 +256,10 @@ bool SpriteResourceMgr::IsInfoExistedByTag(const std::string& atag) const {
 engine::Vector2 SpriteResourceMgr::GetSpriteSize(const std::string& spriteName) const {
   auto found = _spriteNameToSize.find(spriteName);
   if (found == _spriteNameToSize.end()) return engine::Vector2(100.0f, 100.0f);
-  return engine::Vector2(static_cast<float>(found->second / 10000),
-                         static_cast<float>(found->second % 10000));
+  // Whole pixels: the width is the integer part of size / 10000.
+  const int width = found->second / 10000;
+  const int height = found->second % 10000;
+  return engine::Vector2(static_cast<float>(width), static_cast<float>(height));
 }
 
 std::string SpriteResourceMgr::GetSpriteAtlasDataPath(bool isRuntime) {

@@ -2,16 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "app/Subsystems.h"
 #include "core/settings/AppDefine.h"
-#include "platform/engine/core/SceneObject.h"
 #include "platform/engine/render/AtlasRequests.h"
 #include "platform/engine/time/Time.h"
-#include "resources/cache/AssetBundleDict.h"
-#include "resources/cache/KBehaviour.h"
-#include "resources/cache/PrefabPool.h"
 #include "resources/loaders/AbstractResourceLoader.h"
-#include "resources/loaders/AssetFileLoader.h"
 #include "support/PngFiles.h"
 
 namespace sprites_test {
@@ -35,10 +29,7 @@ Settings& Defaults() {
 SpriteFixture::SpriteFixture() {
   Defaults();
   ResetState();
-  orvessa::app::RegisterSubsystems();
-  engine::SceneObject* host = engine::SceneObject::Create("AssetCache");
-  cache_ = host->AddComponent<orvessa::ResourceMgr>();
-  cache_->SetIsInited(true);
+  Cache().SetIsInited(true);
   manager_ = orvessa::SpriteResourceMgr::Instance();
   // Real time starts above 0, as in a running game: a stamp of 0 means "never released".
   Step();
@@ -49,19 +40,13 @@ SpriteFixture::~SpriteFixture() {
 }
 
 void SpriteFixture::ResetState() {
-  orvessa::ResourceMgr::ResetStatics();
-  orvessa::AssetBundleDict::Clear();
-  orvessa::PrefabPool::ResetStatics();
-  orvessa::KBehaviour::ResetStatics();
-  orvessa::SpriteResourceMgr::ResetStatics();
-  orvessa::AssetFileLoader::ResetStatics();
+  ResetCacheState();
   engine::AtlasRequests::Clear();
   engine::Time::SetTimeScale(1.0f);
   orvessa::AppDefine::UseUIRes = Defaults().useUIRes;
   orvessa::AppDefine::AtlasLog = Defaults().atlasLog;
   orvessa::AppDefine::AtlasMode = Defaults().atlasMode;
   orvessa::AppDefine::ProfilerLog = Defaults().profilerLog;
-  ResetLoaderState();
 }
 
 bool SpriteFixture::PackSprites(const std::string& indexText) {

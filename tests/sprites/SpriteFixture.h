@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "resources/cache/ResourceMgr.h"
-#include "resources/loaders/LoaderTestSupport.h"
+#include "resources/cache/ResourceMgrFixture.h"
 #include "sprites/SpriteResourceMgr.h"
 
 namespace sprites_test {
 
-// A fresh player with the asset cache on an object of the scene and the sprite manager, over
+// The asset cache's fixture (a fresh player, the cache on an object of the scene, every cache
+// and loader state reset) with the sprite manager, over
 // bundles packed by the real packer from picture folders:
 //   atlas "Login":  LoginButton (120 x 48), LoginFrame (64 x 64)
 //   atlas "Hud":    Coin (32 x 32), res_unkown (8 x 8)
@@ -16,7 +16,7 @@ namespace sprites_test {
 // and the sprite index the packer writes for them, unless a test packs its own index text.
 // The cache counts as initialised unless a test says otherwise; the sprite manager and the
 // loaders are reset before and after each test.
-class SpriteFixture : public loader_test::LoaderFixture {
+class SpriteFixture : public cache_test::ResourceMgrFixture {
  protected:
   SpriteFixture();
   ~SpriteFixture() override;
@@ -27,7 +27,6 @@ class SpriteFixture : public loader_test::LoaderFixture {
   // Packs and reads the index (the start-up module's switch-on).
   void PackAndReadIndex(const std::string& indexText = "");
 
-  orvessa::ResourceMgr& Cache() { return *cache_; }
   orvessa::SpriteResourceMgr& Mgr() { return *manager_; }
   // Moves real time alone, as a long frame or a pause does.
   void PassRealSeconds(double seconds);
@@ -35,7 +34,6 @@ class SpriteFixture : public loader_test::LoaderFixture {
   static void ResetState();
 
  private:
-  orvessa::ResourceMgr* cache_ = nullptr;
   orvessa::SpriteResourceMgr* manager_ = nullptr;
 };
 
