@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/core/Ref.h"
+#include "platform/engine/core/SceneObject.h"
 #include "platform/engine/math/Rect.h"
 #include "platform/engine/math/Vector2.h"
 #include "platform/engine/render/AtlasRequests.h"
 #include "platform/engine/render/Sprite.h"
 #include "platform/engine/render/SpriteAtlas.h"
+#include "platform/ui/Image.h"
 #include "sprites/SpriteFixture.h"
 
 namespace sprites_test {
@@ -173,6 +175,26 @@ TEST_F(AtlasLoadTest, ASpriteSheetWithHoldAddsItsSpritesAndWithoutAddsNothing) {
   EXPECT_EQ(star->GetTexture()->GetHeight(), 16);
   Mgr().LoadSpriteSheet("Moons", true);
   EXPECT_TRUE(log_.Contains("Not found texture2d:Moons."));
+}
+
+TEST_F(AtlasLoadTest, BindingSetsTheRecordedOrDefaultSpriteAndNeverLoads) {
+  engine::Sprite* fallback =
+      engine::Sprite::Create(nullptr, engine::Rect(0, 0, 4, 4), engine::Vector2(0.5f, 0.5f));
+  Mgr().AddSprite(SpriteResourceMgr::DefaultResName, fallback);
+  auto* image = engine::SceneObject::Create("Icon")->AddComponent<engine::ui::Image>();
+  // Indexed, atlas not recorded, no window outlets to search: the image keeps its sprite.
+  Mgr().BindSprite(image, "LoginButton");
+  EXPECT_FALSE(image->GetSprite());
+  StepFrames(2);
+  EXPECT_FALSE(log_.Contains("Atlas Request"));
+  // Not indexed: the default sprite.
+  Mgr().BindSprite(image, "NoSuchName");
+  EXPECT_EQ(image->GetSprite().Get(), fallback);
+  Load("Login", true);
+  Mgr().BindSprite(image, "LoginButton");
+  EXPECT_EQ(image->GetSprite().Get(), Mgr().GetSprite("LoginButton", false));
+  Mgr().BindSprite(nullptr, "LoginButton");
+  EXPECT_TRUE(log_.Contains("BindSprite: no image"));
 }
 
 }  // namespace
