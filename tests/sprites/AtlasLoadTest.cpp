@@ -197,5 +197,19 @@ TEST_F(AtlasLoadTest, BindingSetsTheRecordedOrDefaultSpriteAndNeverLoads) {
   EXPECT_TRUE(log_.Contains("BindSprite: no image"));
 }
 
+TEST_F(AtlasLoadTest, TheDebugReportNamesTheAtlasAndTheTableSizes) {
+  Load("Login", true);
+  Mgr().DebugInfo("LoginButton");
+  const std::string id = std::to_string(Mgr().GetInstanceID());
+  EXPECT_TRUE(log_.Contains("- -" + id + " LoginButton Tag = 'Login'"));
+  EXPECT_TRUE(log_.Contains("- -" + id + " LoginButton IsAtlasPreloaded = 'False'"));
+  EXPECT_TRUE(log_.Contains("-- " + id + " IsAtlasLoaded ='True'"));
+  EXPECT_TRUE(
+      log_.Contains("---_spriteNameToTagId:6 _configInfo:'3' _tagToSprites:1 _preloadAtlasMap:0"));
+  Mgr().CheckAtlasByTex(Mgr().GetSprite("LoginButton", false)->GetTexture());
+  EXPECT_TRUE(log_.Contains("== FindAtlasByTex LoginButton True"));
+  EXPECT_EQ(Mgr().GetDebugInfo(), "");
+}
+
 }  // namespace
 }  // namespace sprites_test
