@@ -35,6 +35,7 @@
 #include "resources/loaders/KResourceModule.h"
 #include "support/AllocationCounter.h"
 #include "support/BenchFolders.h"
+#include "support/CacheBenchWorld.h"
 
 namespace {
 
@@ -46,38 +47,14 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int kInstances = 5000;
 constexpr int kParts = 19;
-constexpr double kFrameDelta = 0.02;
 constexpr const char* kPath = "prefabs/unit.prefab.json";
-
-// Forgets the cache's, the pool's and the loaders' shared state (the run shares one process).
-void ResetCacheState() {
-  ResourceMgr::ResetStatics();
-  orvessa::AssetBundleDict::Clear();
-  PrefabPool::ResetStatics();
-  orvessa::KBehaviour::ResetStatics();
-  orvessa::KResourceModule::ResetStatics();
-  while (orvessa::AbstractResourceLoader::DoGarbageCollect() > 0) {
-  }
-}
 
 // A player over temp folders whose streaming copy holds the template's own bundle, made by
 // the packer, with the asset cache's component on an object of the scene.
-struct World {
-  World() : clock(std::make_shared<engine::ManualClockSource>()) {
-    root = bench_support::FreshRunFolder("cache-bench");
-    bench_support::ConfigureApplicationFolders(root);
-    player = std::make_unique<engine::Player>(engine::PlayerOptions{clock, kFrameDelta});
-    orvessa::app::RegisterSubsystems();
-    orvessa::EngineConfigs::PreloadConfigs(true);
-    ResetCacheState();
+struct World : bench_support::CacheBenchWorld {
+  World() : CacheBenchWorld("cache-bench") {
     packed = Pack();
-    cache = SceneObject::Create("AssetCache")->AddComponent<ResourceMgr>();
-  }
-  ~World() {
-    ResetCacheState();
-    player.reset();
-    engine::Application::Reset();
-    fs::remove_all(root);
+    cache = AddCache();
   }
 
   // The template: a root carrying the pool's component and 19 children.
@@ -96,14 +73,6 @@ struct World {
     return bench_support::PackIntoStreaming(source, root);
   }
 
-  void Step() {
-    clock->AdvanceMonotonic(kFrameDelta);
-    player->Step();
-  }
-
-  std::shared_ptr<engine::ManualClockSource> clock;
-  std::unique_ptr<engine::Player> player;
-  fs::path root;
   bool packed = false;
   ResourceMgr* cache = nullptr;
 };

@@ -7,9 +7,11 @@ namespace orvessa {
 // The start-up module of the sprite and atlas manager, run after the framework's modules.
 class SpriteAtlasExtModule : public IModuleInitable {
  public:
-  // Waits one frame and ends. Switching on the manager's answer to the engine's late-bound
-  // atlas requests belongs at its start; that waits for the sprite manager.
+  // On its first step reads the sprite index and has the sprite manager answer the engine's
+  // late-bound atlas requests; then waits one frame and ends.
   engine::Routine Init() override;
+  // Stops the manager answering one of those requests.
+  void Disable();
   // Never set.
   double InitProgress() const override { return 0.0; }
 };

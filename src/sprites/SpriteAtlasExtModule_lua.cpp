@@ -16,6 +16,7 @@ void RegisterSpriteAtlasExtModule(lua::LuaState& state) {
       .Method(
           "Init",
           [](SpriteAtlasExtModule& module) { return StartMemberRoutine(module, module.Init()); })
+      .Method("Disable", &SpriteAtlasExtModule::Disable)
       .Property("InitProgress", &SpriteAtlasExtModule::InitProgress);
 }
 

@@ -13,6 +13,7 @@ void RegisterSpritesSubsystem() {
 
   ScriptBindingList& bindings = ScriptBindingList::Shared();
   bindings.Add(RegisterSpriteAtlasExtModule);
+  bindings.Add(RegisterSpriteAtlasList);
   bindings.Add(RegisterSpriteResourceMgr);
   bindings.Add(RegisterWebSpriteRecoder);
 }

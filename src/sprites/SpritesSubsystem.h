@@ -13,6 +13,7 @@ void RegisterSpritesSubsystem();
 
 // One script binding per class, defined beside its class in <Class>_lua.cpp.
 void RegisterSpriteAtlasExtModule(lua::LuaState& state);
+void RegisterSpriteAtlasList(lua::LuaState& state);
 void RegisterSpriteResourceMgr(lua::LuaState& state);
 void RegisterWebSpriteRecoder(lua::LuaState& state);
 

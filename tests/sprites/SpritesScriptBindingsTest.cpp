@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "core/lua/ScriptFixture.h"
+#include "platform/engine/core/ObjectStore.h"
+#include "platform/engine/render/SpriteAtlas.h"
+#include "sprites/SpriteResourceMgr.h"
 #include "sprites/web/WebSpriteRecoder.h"
 
 namespace orvessa_testing {
@@ -14,8 +17,14 @@ using ::testing::HasSubstr;
 // The sprite subsystem's classes as the scripts reach them, through the real bindings.
 class SpritesScriptBindings : public ScriptFixture {
  protected:
-  SpritesScriptBindings() { orvessa::WebSpriteRecoder::ResetStatics(); }
-  ~SpritesScriptBindings() override { orvessa::WebSpriteRecoder::ResetStatics(); }
+  SpritesScriptBindings() {
+    orvessa::WebSpriteRecoder::ResetStatics();
+    orvessa::SpriteResourceMgr::ResetStatics();
+  }
+  ~SpritesScriptBindings() override {
+    orvessa::WebSpriteRecoder::ResetStatics();
+    orvessa::SpriteResourceMgr::ResetStatics();
+  }
 };
 
 TEST_F(SpritesScriptBindings, TheWebPictureCacheIsReadAsCopiesAndCountedThroughTheStatics) {
@@ -65,6 +74,53 @@ TEST_F(SpritesScriptBindings, ARecoderKeepsItsTargetsAndTheAtlasModuleRunsOnTheS
   Step();
   Step();
   EXPECT_TRUE(reports_.empty());
+}
+
+TEST_F(SpritesScriptBindings,
+       TheSpriteManagerTakesScriptListsAndCallbacksAndRemovesTheSameFunction) {
+  const auto results = Run(R"(
+    local mgr = SpriteResourceMgr.Instance()
+    printd = function(text) logged = text end
+    SpriteResourceMgr.NotFoundLog = true
+    mgr:SetAtlasRefOnDisable({'Main', 'Bag'})
+    mgr:SetAtlasRefExclude(nil)
+    local width, height = mgr:GetSpriteSize('unlisted')
+    ticks = 0
+    tick = function() ticks = ticks + 1 end
+    mgr:AddOnAtlasLoaded('Login', tick)
+    unloaded = mgr:OnAtlasUnloaded()
+    unloaded.Add(tick)
+    local counted = unloaded.Count()
+    unloaded.Remove(tick)
+    return SpriteResourceMgr.NotFoundLog, mgr:IsAtlasRefOnDisable('Bag'),
+           mgr:IsAtlasRefExclude('Bag'), width, height, counted, unloaded.Count(),
+           mgr:GetAtlasTagId('unlisted'), mgr:GetSprite('unlisted', true)
+  )");
+  ASSERT_EQ(results.size(), 9u);
+  EXPECT_TRUE(results[0].AsBool());
+  EXPECT_TRUE(results[1].AsBool());
+  EXPECT_FALSE(results[2].AsBool());
+  EXPECT_DOUBLE_EQ(results[3].AsNumber(), 100.0);
+  EXPECT_DOUBLE_EQ(results[4].AsNumber(), 100.0);
+  EXPECT_EQ(results[5].AsInteger(), 1);
+  EXPECT_EQ(results[6].AsInteger(), 0);
+  EXPECT_EQ(results[7].AsInteger(), -1);
+  EXPECT_TRUE(results[8].IsNil());
+  EXPECT_EQ(Global("logged").AsString(), "SpriteResourceMgr not found sprite, name=unlisted");
+
+  // A recorded atlas queues its tag; the script's callback runs in the late tick until the
+  // same function is removed again.
+  auto* atlas = static_cast<engine::SpriteAtlas*>(engine::ObjectStore::Current()->Adopt(
+      std::make_unique<engine::SpriteAtlas>("Login", "Login")));
+  orvessa::SpriteResourceMgr* mgr = orvessa::SpriteResourceMgr::Instance();
+  mgr->UpdateContainer("Login", atlas);
+  Step();
+  EXPECT_EQ(Global("ticks").AsInteger(), 1);
+  Run("SpriteResourceMgr.Instance():RemoveOnAtlasLoaded('Login', tick)");
+  mgr->UpdateContainer("Login", atlas);
+  Step();
+  EXPECT_EQ(Global("ticks").AsInteger(), 1);
+  Run("tick = nil unloaded = nil");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace orvessa::pack {
@@ -13,6 +14,8 @@ struct PlannedBundle {
   std::vector<std::string> dependencies;
   bool scenes = false;
   std::vector<std::string> files;
+  // Assets made by the packer itself: (asset path, content).
+  std::vector<std::pair<std::string, std::string>> generated;
 };
 
 struct PackOptions {

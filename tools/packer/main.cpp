@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "AtlasPlan.h"
 #include "PackPlan.h"
 #include "platform/engine/assets/AssetPaths.h"
 #include "platform/engine/assets/BundleFormat.h"
@@ -72,6 +73,11 @@ bool WriteBundle(const orvessa::pack::PlannedBundle& planned, const fs::path& so
     info.assets[engine::ascii::ToLower(file)] = {asset_paths::KindForPath(file), entry};
     writer.Add(entry, std::move(bytes));
   }
+  for (const auto& [path, content] : planned.generated) {
+    const std::string entry = bundle_format::EntryForAsset(path);
+    info.assets[engine::ascii::ToLower(path)] = {asset_paths::KindForPath(path), entry};
+    writer.Add(entry, ToBytes(content));
+  }
   writer.Add(bundle_format::kInfoEntry, ToBytes(bundle_format::WriteBundleInfo(info)));
   return WriteArchive(writer, platformFolder / planned.name, error);
 }
@@ -127,6 +133,7 @@ int main(int argc, char** argv) {
   std::vector<orvessa::pack::PlannedBundle> plan;
   std::string error;
   if (!orvessa::pack::MakePlan(options, plan, error)) return Fail(error);
+  if (!orvessa::pack::AddAtlasBundles(options, plan, error)) return Fail(error);
   for (const auto& bundle : plan) {
     if (!WriteBundle(bundle, options.source, platformFolder, error)) return Fail(error);
   }

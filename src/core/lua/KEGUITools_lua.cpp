@@ -5,6 +5,7 @@
 
 #include "core/CoreSubsystem.h"
 #include "core/lua/KEGUITools.h"
+#include "core/lua/bindings/ScriptLists.h"
 #include "platform/engine/core/Component.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/core/Transform.h"
@@ -16,18 +17,6 @@
 namespace orvessa {
 
 namespace {
-
-// The string entries of an array table, in order; nothing for nil.
-std::vector<std::string> StringsOf(const lua::LuaTable& table) {
-  std::vector<std::string> names;
-  if (table.IsEmpty()) return names;
-  const int64_t length = table.Length();
-  for (int64_t i = 1; i <= length; ++i) {
-    const lua::Value entry = table.Get(i);
-    if (entry.GetKind() == lua::Value::Kind::String) names.push_back(entry.AsString());
-  }
-  return names;
-}
 
 void BindEvents(lua::ClassBinder<>& binder) {
   using lua::Value;

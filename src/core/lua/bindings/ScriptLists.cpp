@@ -1,0 +1,18 @@
+#include "core/lua/bindings/ScriptLists.h"
+
+#include "platform/lua/Value.h"
+
+namespace orvessa {
+
+std::vector<std::string> StringsOf(const lua::LuaTable& table) {
+  std::vector<std::string> names;
+  if (table.IsEmpty()) return names;
+  const int64_t length = table.Length();
+  for (int64_t i = 1; i <= length; ++i) {
+    const lua::Value entry = table.Get(i);
+    if (entry.GetKind() == lua::Value::Kind::String) names.push_back(entry.AsString());
+  }
+  return names;
+}
+
+}  // namespace orvessa
