@@ -21,6 +21,7 @@
 #include "platform/engine/render/AtlasRequests.h"
 #include "platform/engine/routine/Yield.h"
 #include "platform/engine/time/Time.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "resources/cache/ResourceMgr.h"
 #include "resources/loaders/AssetFileLoader.h"
@@ -687,16 +688,9 @@ void SpriteResourceMgr::BindSprite(engine::ui::Image* image, const std::string& 
 
 std::vector<UILuaOutlet*> SpriteResourceMgr::GetLuaOutletArray(const engine::ui::Image* image) {
   if (!image) return {};
-  for (engine::Transform* at = image->GetTransform(); at; at = at->GetParent()) {
-    engine::SceneObject* object = at->GetSceneObject();
-    for (size_t i = 0; i < object->ComponentCount(); ++i) {
-      engine::Component* component = object->ComponentAt(i);
-      if (component && std::string_view(component->TypeName()) == "Canvas") {
-        return object->GetComponentsInChildren<UILuaOutlet>(true);
-      }
-    }
-  }
-  return {};
+  const auto* canvas = image->GetSceneObject()->GetComponentInParent<engine::ui::Canvas>(true);
+  if (!canvas) return {};
+  return canvas->GetSceneObject()->GetComponentsInChildren<UILuaOutlet>(true);
 }
 
 void SpriteResourceMgr::AddSprite(const std::string& name, engine::Sprite* value) {

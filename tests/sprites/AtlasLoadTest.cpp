@@ -10,8 +10,10 @@
 #include "platform/engine/render/AtlasRequests.h"
 #include "platform/engine/render/Sprite.h"
 #include "platform/engine/render/SpriteAtlas.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "sprites/SpriteFixture.h"
+#include "ui/window/UILuaOutlet.h"
 
 namespace sprites_test {
 namespace {
@@ -195,6 +197,30 @@ TEST_F(AtlasLoadTest, BindingSetsTheRecordedOrDefaultSpriteAndNeverLoads) {
   EXPECT_EQ(image->GetSprite().Get(), Mgr().GetSprite("LoginButton", false));
   Mgr().BindSprite(nullptr, "LoginButton");
   EXPECT_TRUE(log_.Contains("BindSprite: no image"));
+}
+
+TEST_F(AtlasLoadTest, BindingFindsTheSpriteInTheOutletsOfTheImagesCanvas) {
+  // A window's canvas whose outlets carry the sprite: an image under it takes that sprite while
+  // its atlas is not recorded; an image outside any canvas searches no outlets.
+  engine::Sprite* carried =
+      engine::Sprite::Create(nullptr, engine::Rect(0, 0, 4, 4), engine::Vector2(0.5f, 0.5f));
+  carried->SetName("LoginButton(Clone)");
+  engine::SceneObject* window = engine::SceneObject::Create("Window");
+  window->AddComponent<engine::ui::Canvas>();
+  engine::SceneObject* holder = engine::SceneObject::Create("Outlets");
+  holder->GetTransform()->SetParent(window->GetTransform());
+  holder->AddComponent<orvessa::UILuaOutlet>()->OutletInfos.push_back(
+      {"button", "", engine::Ref<engine::Object>(carried)});
+  engine::SceneObject* icon = engine::SceneObject::Create("Icon");
+  icon->GetTransform()->SetParent(window->GetTransform());
+  auto* inside = icon->AddComponent<engine::ui::Image>();
+  auto* outside = engine::SceneObject::Create("Loose")->AddComponent<engine::ui::Image>();
+
+  Mgr().BindSprite(inside, "LoginButton");
+  Mgr().BindSprite(outside, "LoginButton");
+
+  EXPECT_EQ(inside->GetSprite().Get(), carried);
+  EXPECT_FALSE(outside->GetSprite());
 }
 
 TEST_F(AtlasLoadTest, TheDebugReportNamesTheAtlasAndTheTableSizes) {
