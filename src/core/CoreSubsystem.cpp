@@ -55,6 +55,13 @@ void RegisterCoreSubsystem() {
   bindings.Add(RegisterOutline);
   bindings.Add(RegisterSlider);
   bindings.Add(RegisterTextMetric);
+  bindings.Add(RegisterLayoutElement);
+  bindings.Add(RegisterLayoutGroup);
+  bindings.Add(RegisterHorizontalOrVerticalLayoutGroup);
+  bindings.Add(RegisterGridLayoutGroup);
+  bindings.Add(RegisterContentSizeFitter);
+  bindings.Add(RegisterLayoutUtility);
+  bindings.Add(RegisterLayoutRebuilder);
   bindings.Add(RegisterTime);
   bindings.Add(RegisterInput);
   bindings.Add(RegisterInputDriver);
