@@ -16,8 +16,9 @@ using Axis = RectTransform::Axis;
 
 namespace {
 
+// value / by rounded up, for a value of 0 or more and a divisor of 1 or more.
 int CeilDiv(int value, int by) {
-  return by > 0 ? (value + by - 1) / by : 0;
+  return value > 0 && by > 0 ? 1 + (value - 1) / by : 0;
 }
 
 }  // namespace

@@ -92,6 +92,8 @@ float LayoutGroup::OwnSize(Axis axis) const {
 void LayoutGroup::PlaceChild(RectTransform& child, Axis axis, float position,
                              std::optional<float> size) {
   const int i = Index(axis);
+  // A child the group does not size keeps the size it has, whatever its anchors were.
+  const float extent = size ? *size : child.GetRectSize()[i];
   const float edge = axis == Axis::Horizontal ? 0.0f : 1.0f;
   Vector2 anchorMin = child.GetAnchorMin();
   Vector2 anchorMax = child.GetAnchorMax();
@@ -99,13 +101,10 @@ void LayoutGroup::PlaceChild(RectTransform& child, Axis axis, float position,
   anchorMax[i] = edge;
   child.SetAnchorMin(anchorMin);
   child.SetAnchorMax(anchorMax);
-  if (size) {
-    Vector2 sizeDelta = child.GetSizeDelta();
-    sizeDelta[i] = *size;
-    child.SetSizeDelta(sizeDelta);
-  }
   // With both anchors on one edge the rectangle's size along the axis is its size delta.
-  const float extent = child.GetSizeDelta()[i];
+  Vector2 sizeDelta = child.GetSizeDelta();
+  sizeDelta[i] = extent;
+  child.SetSizeDelta(sizeDelta);
   const float pivot = child.GetPivot()[i];
   Vector2 anchored = child.GetAnchoredPosition();
   anchored[i] =

@@ -63,8 +63,8 @@ class LayoutGroup : public Behaviour {
   float AlignmentAlong(RectTransform::Axis axis) const;
   // The size of the group's own rectangle along the axis (0 without one).
   float OwnSize(RectTransform::Axis axis) const;
-  // Anchors the child on the parent's left (or top) edge along the axis, sets its size there
-  // when one is given and puts its near edge `position` from that edge.
+  // Anchors the child on the parent's left (or top) edge along the axis, gives it `size` there
+  // (its current size when none is given) and puts its near edge `position` from that edge.
   static void PlaceChild(RectTransform& child, RectTransform::Axis axis, float position,
                          std::optional<float> size);
   static float Along(const Vector2& value, RectTransform::Axis axis);

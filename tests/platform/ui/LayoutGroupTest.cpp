@@ -203,6 +203,18 @@ TEST_F(LayoutGroupTest, ARowPlacesWhatIsLeftByItsChildAlignment) {
   }
 }
 
+TEST_F(LayoutGroupTest, AChildTheGroupDoesNotSizeKeepsItsStretchedSize) {
+  RectTransform* panel = Panel({200.0f, 100.0f});
+  auto* group = panel->GetSceneObject()->AddComponent<HorizontalLayoutGroup>();
+  group->SetChildForceExpandWidth(false);
+  group->SetChildForceExpandHeight(false);
+  RectTransform* stretched = Child(panel, "Stretched", {-20.0f, -40.0f});
+  stretched->SetAnchorMin({0.0f, 0.0f});
+  stretched->SetAnchorMax({1.0f, 1.0f});
+  LayoutRebuilder::ForceRebuildLayoutImmediate(panel);
+  ExpectBox(*stretched, {0, 0, 180, 60});
+}
+
 TEST_F(LayoutGroupTest, AGroupsSizesComeFromItsChildren) {
   RectTransform* panel = Panel({200.0f, 300.0f});
   auto* group = panel->GetSceneObject()->AddComponent<VerticalLayoutGroup>();
@@ -349,6 +361,7 @@ TEST_F(LayoutGroupTest, AGridFillsItsCellsByConstraintStartCornerAndAxis) {
     grid->SetStartCorner(c.corner);
     grid->SetStartAxis(c.axis);
     std::vector<RectTransform*> children;
+    children.reserve(5);
     for (int i = 0; i < 5; ++i) children.push_back(Child(panel, std::to_string(i), {7, 7}));
     LayoutRebuilder::ForceRebuildLayoutImmediate(panel);
     for (size_t i = 0; i < children.size(); ++i) {
@@ -373,6 +386,10 @@ TEST_F(LayoutGroupTest, AGridCentresItsUsedCellsAndRefusesBadSettings) {
   // Two cells, 100 wide and 40 high, in the middle of 250 x 250.
   ExpectBox(*a, {75, 105, 50, 40});
 
+  // A huge count gives one row of what there is.
+  grid->SetConstraintCount(2147483647);
+  EXPECT_FLOAT_EQ(grid->GetPreferredSize(Axis::Vertical), 40.0f);
+  grid->SetConstraintCount(2);
   grid->SetConstraintCount(0);
   grid->SetConstraint(static_cast<GridLayoutGroup::Constraint>(7));
   grid->SetStartCorner(static_cast<GridLayoutGroup::Corner>(-1));

@@ -1,7 +1,9 @@
 // Script bindings of the interface layout: layout elements, the row, column and grid groups,
 // size fitters, the layout sizes of an element and the immediate rebuild.
 
+#include <initializer_list>
 #include <lua.hpp>
+#include <utility>
 
 #include <vector>
 
@@ -23,16 +25,25 @@
 // flexible = }.
 namespace lua {
 
+namespace {
+
+// Pushes a table of named values of one kind.
+template <class T>
+void PushRecord(lua_State* L, std::initializer_list<std::pair<const char*, T>> fields) {
+  lua_createtable(L, 0, static_cast<int>(fields.size()));
+  for (const auto& [name, value] : fields) {
+    Stack<T>::Push(L, value);
+    lua_setfield(L, -2, name);
+  }
+}
+
+}  // namespace
+
 template <>
 struct Stack<engine::ui::LayoutSizes> {
   static void Push(lua_State* L, const engine::ui::LayoutSizes& sizes) {
-    lua_createtable(L, 0, 3);
-    lua_pushnumber(L, sizes.min);
-    lua_setfield(L, -2, "min");
-    lua_pushnumber(L, sizes.preferred);
-    lua_setfield(L, -2, "preferred");
-    lua_pushnumber(L, sizes.flexible);
-    lua_setfield(L, -2, "flexible");
+    PushRecord<float>(
+        L, {{"min", sizes.min}, {"preferred", sizes.preferred}, {"flexible", sizes.flexible}});
   }
 };
 
@@ -56,15 +67,10 @@ struct Stack<engine::ui::RectOffset> : detail::ReadThroughTry<engine::ui::RectOf
     return ok;
   }
   static void Push(lua_State* L, const engine::ui::RectOffset& padding) {
-    lua_createtable(L, 0, 4);
-    lua_pushinteger(L, padding.left);
-    lua_setfield(L, -2, "left");
-    lua_pushinteger(L, padding.right);
-    lua_setfield(L, -2, "right");
-    lua_pushinteger(L, padding.top);
-    lua_setfield(L, -2, "top");
-    lua_pushinteger(L, padding.bottom);
-    lua_setfield(L, -2, "bottom");
+    PushRecord<int>(L, {{"left", padding.left},
+                        {"right", padding.right},
+                        {"top", padding.top},
+                        {"bottom", padding.bottom}});
   }
 };
 
@@ -132,8 +138,9 @@ void RegisterHorizontalOrVerticalLayoutGroup(lua::LuaState& state) {
       .Property("ChildForceExpandWidth", &G::GetChildForceExpandWidth, &G::SetChildForceExpandWidth)
       .Property("ChildForceExpandHeight", &G::GetChildForceExpandHeight,
                 &G::SetChildForceExpandHeight);
-  lua::ClassBinder<HorizontalLayoutGroup>(state, "HorizontalLayoutGroup");
-  lua::ClassBinder<VerticalLayoutGroup>(state, "VerticalLayoutGroup");
+  // The row and the column add no members of their own; their tables make them known by name.
+  const lua::ClassBinder<HorizontalLayoutGroup> row(state, "HorizontalLayoutGroup");
+  const lua::ClassBinder<VerticalLayoutGroup> column(state, "VerticalLayoutGroup");
 }
 
 void RegisterGridLayoutGroup(lua::LuaState& state) {
