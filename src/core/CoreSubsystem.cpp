@@ -56,6 +56,13 @@ void RegisterCoreSubsystem() {
   bindings.Add(RegisterSlider);
   bindings.Add(RegisterTextMetric);
   bindings.Add(RegisterTweens);
+  bindings.Add(RegisterLayoutElement);
+  bindings.Add(RegisterLayoutGroup);
+  bindings.Add(RegisterHorizontalOrVerticalLayoutGroup);
+  bindings.Add(RegisterGridLayoutGroup);
+  bindings.Add(RegisterContentSizeFitter);
+  bindings.Add(RegisterLayoutUtility);
+  bindings.Add(RegisterLayoutRebuilder);
   bindings.Add(RegisterTime);
   bindings.Add(RegisterInput);
   bindings.Add(RegisterInputDriver);

@@ -15,6 +15,7 @@
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/EnumCheck.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/LayoutRebuilder.h"
 #include "platform/ui/RectTransform.h"
 
 namespace engine::ui {
@@ -129,7 +130,9 @@ void Canvas::UpdateLayout() {
   SceneObject* object = root->GetSceneObject();
   if (!object) return;
   if (auto* scaler = object->GetComponent<CanvasScaler>()) scaler->Handle();
-  root->ApplyLayout(*object->GetOrAddComponent<RectTransform>());
+  RectTransform* rect = object->GetOrAddComponent<RectTransform>();
+  root->ApplyLayout(*rect);
+  LayoutRebuilder::ForceRebuildLayoutImmediate(rect);
   for (Graphic* graphic : object->GetComponentsInChildren<Graphic>(true)) graphic->ClearDirty();
 }
 

@@ -27,11 +27,12 @@ enum class RenderMode { ScreenSpaceOverlay = 0, ScreenSpaceCamera = 1, WorldSpac
 // A nested canvas takes the render mode, world camera and scale factor of its root; its sort
 // order is its own when it overrides sorting, else that of the canvas above it.
 // The layout is applied when the canvas is enabled, in its late tick and by
-// ForceUpdateCanvases. A canvas scaler on the object sets the scale factor first.
-// Switching a canvas on or off tells its object and every object below it through the message
-// "OnCanvasHierarchyChanged" (no receiver needed), as does moving it to another parent.
-// Scene fields: "renderMode" (0, 1, 2), "worldCamera" (a reference), "planeDistance",
-// "sortingOrder", "overrideSorting", "scaleFactor", "referencePixelsPerUnit".
+// ForceUpdateCanvases; the layout groups and size fitters of its tree are rebuilt with it. A canvas
+// scaler on the object sets the scale factor first. Switching a canvas on or off tells its object
+// and every object below it through the message "OnCanvasHierarchyChanged" (no receiver needed), as
+// does moving it to another parent. Scene fields: "renderMode" (0, 1, 2), "worldCamera" (a
+// reference), "planeDistance", "sortingOrder", "overrideSorting", "scaleFactor",
+// "referencePixelsPerUnit".
 class Canvas : public Behaviour {
   ENGINE_COMPONENT(Canvas)
 
@@ -67,7 +68,8 @@ class Canvas : public Behaviour {
   // overlay (pixel space is world space there).
   Camera* GetEventCamera() const;
 
-  // Applies the scaler (if any) and the layout of this canvas's root now.
+  // Applies the scaler (if any), the layout of this canvas's root and the layout rebuild of
+  // its tree now.
   void UpdateLayout();
   // UpdateLayout on every enabled root canvas.
   static void ForceUpdateCanvases();

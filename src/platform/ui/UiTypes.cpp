@@ -5,8 +5,12 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/CanvasScaler.h"
+#include "platform/ui/ContentSizeFitter.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/LayoutElement.h"
+#include "platform/ui/LayoutGroup.h"
 #include "platform/ui/Outline.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/RectTransform.h"
@@ -20,13 +24,20 @@ void RegisterUiTypes() {
   TypeRegistry::Add(Canvas::StaticType());
   TypeRegistry::Add(CanvasGroup::StaticType());
   TypeRegistry::Add(CanvasScaler::StaticType());
+  TypeRegistry::Add(ContentSizeFitter::StaticType());
   TypeRegistry::Add(Graphic::StaticType());
+  TypeRegistry::Add(GridLayoutGroup::StaticType());
+  TypeRegistry::Add(HorizontalLayoutGroup::StaticType());
+  TypeRegistry::Add(HorizontalOrVerticalLayoutGroup::StaticType());
   TypeRegistry::Add(Image::StaticType());
+  TypeRegistry::Add(LayoutElement::StaticType());
+  TypeRegistry::Add(LayoutGroup::StaticType());
   TypeRegistry::Add(Outline::StaticType());
   TypeRegistry::Add(RawImage::StaticType());
   TypeRegistry::Add(RectTransform::StaticType());
   TypeRegistry::Add(Slider::StaticType());
   TypeRegistry::Add(Text::StaticType());
+  TypeRegistry::Add(VerticalLayoutGroup::StaticType());
 }
 
 }  // namespace engine::ui
