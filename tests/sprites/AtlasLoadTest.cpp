@@ -10,6 +10,7 @@
 #include "platform/engine/render/AtlasRequests.h"
 #include "platform/engine/render/Sprite.h"
 #include "platform/engine/render/SpriteAtlas.h"
+#include "platform/engine/serial/Instantiate.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "sprites/SpriteFixture.h"
@@ -128,6 +129,18 @@ TEST_F(AtlasLoadTest, TheEngineRequestReachesTheManagerOncePerSwitchOn) {
   Mgr().EnableSpriteAtlasRequest(false);
   Mgr().EnableSpriteAtlasRequest(false);
   EXPECT_EQ(engine::AtlasRequests::SubscriberCount(), 0);
+}
+
+TEST_F(AtlasLoadTest, AnImageNamingItsSpriteByAtlasShowsItOnceTheManagerLoadsTheAtlas) {
+  auto* image = engine::SceneObject::Create("Icon")->AddComponent<engine::ui::Image>();
+  image->SetSpriteAtlasTag("Login");
+  image->SetSpriteName("LoginButton");
+  // The template form: the fields are set before the image wakes, so instantiate a copy.
+  const engine::ui::Image* copy =
+      engine::Instantiate(image->GetSceneObject())->GetComponent<engine::ui::Image>();
+  ASSERT_TRUE(StepUntil([copy] { return static_cast<bool>(copy->GetSprite()); }));
+  EXPECT_TRUE(copy->GetSprite()->GetName().starts_with("LoginButton"))
+      << copy->GetSprite()->GetName();
 }
 
 TEST_F(AtlasLoadTest, AFailedLoadRunsNoCallbackAndTheNextReferenceLoadsAgain) {

@@ -4,7 +4,11 @@
 #include <cmath>
 #include <memory>
 #include <optional>
+#include <string>
 
+#include "platform/engine/app/Debug.h"
+#include "platform/engine/render/AtlasRequests.h"
+#include "platform/engine/render/SpriteAtlas.h"
 #include "platform/engine/serial/FieldBinding.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EnumCheck.h"
@@ -24,10 +28,33 @@ const TypeInfo& Image::StaticType() {
         .AddField(MakeField("fillOrigin", &Image::fillOrigin_))
         .AddField(MakeField("fillClockwise", &Image::fillClockwise_))
         .AddField(MakeField("preserveAspect", &Image::preserveAspect_))
-        .AddField(MakeField("alphaHitTestMinimumThreshold", &Image::alphaHitThreshold_));
+        .AddField(MakeField("alphaHitTestMinimumThreshold", &Image::alphaHitThreshold_))
+        .AddField(MakeField("spriteAtlasTag", &Image::spriteAtlasTag_))
+        .AddField(MakeField("spriteName", &Image::spriteName_));
     return info;
   }();
   return type;
+}
+
+void Image::OnWake() {
+  Graphic::OnWake();
+  if (!sprite_ && !spriteAtlasTag_.empty() && !spriteName_.empty()) RequestAtlasSprite();
+}
+
+void Image::RequestAtlasSprite() {
+  const Ref<Image> self(this);
+  const std::string name = spriteName_;
+  AtlasRequests::Request(spriteAtlasTag_, [self, name](SpriteAtlas* atlas) {
+    Image* image = self.Get();
+    // A sprite set while the atlas was on its way stays: it was chosen later.
+    if (!image || !atlas || image->sprite_) return;
+    Sprite* sprite = atlas->GetSprite(name);
+    if (!sprite) {
+      Debug::LogWarning("Image: the atlas '" + atlas->GetTag() + "' has no sprite '" + name + "'");
+      return;
+    }
+    image->SetSprite(Ref<Sprite>(sprite));
+  });
 }
 
 void Image::SetSprite(Ref<Sprite> sprite) {

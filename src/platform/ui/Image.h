@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <utility>
 
 #include "platform/engine/core/Ref.h"
@@ -20,7 +21,10 @@ enum class FillMethod { Horizontal = 0, Vertical = 1, Radial90 = 2, Radial180 = 
 // reference pixels per unit, 100 without a canvas).
 // Scene fields, besides the graphic's: "sprite", "overrideSprite" (asset references), "type",
 // "fillMethod", "fillAmount" (1 when left out), "fillOrigin", "fillClockwise",
-// "preserveAspect", "alphaHitTestMinimumThreshold".
+// "preserveAspect", "alphaHitTestMinimumThreshold", and "spriteAtlasTag" with "spriteName": a
+// sprite given by its atlas. An image that wakes with such a sprite and no "sprite" raises the
+// engine's late-bound atlas request for the tag, and shows the named sprite once an answer hands
+// it the atlas (in the same call or a later frame; never, when nobody answers).
 class Image : public Graphic {
   ENGINE_COMPONENT(Image)
 
@@ -50,6 +54,12 @@ class Image : public Graphic {
   float GetAlphaHitTestMinimumThreshold() const { return alphaHitThreshold_; }
   void SetAlphaHitTestMinimumThreshold(float threshold) { alphaHitThreshold_ = threshold; }
 
+  // The sprite given by its atlas (see the scene fields above); both empty for none.
+  const std::string& GetSpriteAtlasTag() const { return spriteAtlasTag_; }
+  void SetSpriteAtlasTag(std::string tag) { spriteAtlasTag_ = std::move(tag); }
+  const std::string& GetSpriteName() const { return spriteName_; }
+  void SetSpriteName(std::string name) { spriteName_ = std::move(name); }
+
   // The sprite's pixels per unit over the canvas's reference pixels per unit.
   float GetPixelsPerUnit() const;
   // The sprite's size in canvas units (0 without a sprite); sliced and tiled images prefer the
@@ -60,7 +70,12 @@ class Image : public Graphic {
   // size delta becomes the sprite's size in canvas units. Nothing without a sprite.
   void SetNativeSize();
 
+ protected:
+  void OnWake() override;
+
  private:
+  // Raises the atlas request for the sprite given by its atlas.
+  void RequestAtlasSprite();
   // The active sprite's size, or that of its borders, in canvas units; none without a sprite.
   std::optional<Vector2> SpriteSize(bool bordersOnly) const;
 
@@ -73,6 +88,8 @@ class Image : public Graphic {
   bool fillClockwise_ = true;
   bool preserveAspect_ = false;
   float alphaHitThreshold_ = 0.0f;
+  std::string spriteAtlasTag_;
+  std::string spriteName_;
 };
 
 }  // namespace engine::ui

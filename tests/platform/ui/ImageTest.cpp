@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "platform/engine/core/ObjectStore.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/core/TypeRegistry.h"
+#include "platform/engine/render/AtlasRequests.h"
 #include "platform/engine/render/Sprite.h"
+#include "platform/engine/render/SpriteAtlas.h"
 #include "platform/engine/render/Texture2D.h"
+#include "platform/engine/serial/Instantiate.h"
 #include "platform/engine/serial/TemplateFormat.h"
 #include "platform/engine/time/Time.h"
 #include "platform/ui/Canvas.h"
@@ -168,6 +173,54 @@ TEST_F(ImageTest, TemplatesCarryFillAndRayCastSettings) {
   EXPECT_FALSE(image->GetRaycastTarget());
   EXPECT_NE(engine::TypeRegistry::Find("Graphic"), nullptr);
   EXPECT_TRUE(engine::TypeRegistry::Find("Image")->IsA(*engine::TypeRegistry::Find("Graphic")));
+}
+
+TEST_F(ImageTest, ASpriteGivenByItsAtlasArrivesThroughTheAtlasRequest) {
+  // The template names its sprite by atlas tag and name; each instance asks for the atlas when
+  // it wakes and shows the sprite when an answer hands the atlas over.
+  engine::SceneObject* icon = engine::TemplateFormat::Load("icon", R"({"format": 1, "root": {
+      "name": "Icon", "components": [{"type": "Image", "fields": {
+        "spriteAtlasTag": "Login", "spriteName": "Button"}}]}})",
+                                                           {});
+  ASSERT_NE(icon, nullptr) << log_.Errors().size();
+  auto* texture = engine::ObjectStore::Current()->Create<engine::Texture2D>("login", 64, 64);
+  auto* atlas = engine::ObjectStore::Current()->Create<engine::SpriteAtlas>("login", "Login");
+  atlas->AddSprite(engine::ObjectStore::Current()->Create<engine::Sprite>(
+                       "Button", texture, engine::Rect(0, 0, 8, 8), Vector2(0.5f, 0.5f)),
+                   true);
+  std::vector<std::string> asked;
+  engine::AtlasRequests::AtlasCallback pending;
+  const int id = engine::AtlasRequests::Subscribe(
+      [&](const std::string& tag, const engine::AtlasRequests::AtlasCallback& callback) {
+        asked.push_back(tag);
+        pending = callback;
+      });
+
+  const Image* answered = engine::Instantiate(icon)->GetComponent<Image>();
+  ASSERT_EQ(asked, std::vector<std::string>{"Login"});
+  EXPECT_FALSE(answered->GetSprite()) << "nothing until the answer";
+  pending(atlas);
+  ASSERT_TRUE(answered->GetSprite());
+  EXPECT_EQ(answered->GetSprite()->GetName(), "Button(Clone)");
+
+  // A sprite set while the atlas is on its way stays; an atlas without the sprite is a warning.
+  Image* chosen = engine::Instantiate(icon)->GetComponent<Image>();
+  auto* other = engine::ObjectStore::Current()->Create<engine::Sprite>(
+      "Other", texture, engine::Rect(0, 0, 4, 4), Vector2(0.5f, 0.5f));
+  chosen->SetSprite(engine::Ref<engine::Sprite>(other));
+  pending(atlas);
+  EXPECT_EQ(chosen->GetSprite().Get(), other);
+  engine::SceneObject* ghost = engine::TemplateFormat::Load("ghost", R"({"format": 1, "root": {
+      "name": "Ghost", "components": [{"type": "Image", "fields": {
+        "spriteAtlasTag": "Login", "spriteName": "Nothing"}}]}})",
+                                                            {});
+  ASSERT_NE(ghost, nullptr);
+  const Image* missing = engine::Instantiate(ghost)->GetComponent<Image>();
+  pending(atlas);
+  EXPECT_FALSE(missing->GetSprite());
+  EXPECT_TRUE(log_.Contains("Image: the atlas 'Login' has no sprite 'Nothing'"));
+  EXPECT_EQ(asked.size(), 3u);
+  engine::AtlasRequests::Unsubscribe(id);
 }
 
 }  // namespace

@@ -325,6 +325,12 @@ void RegisterImage(lua::LuaState& state) {
       .Property("PreserveAspect", &Image::GetPreserveAspect, &Image::SetPreserveAspect)
       .Property("AlphaHitTestMinimumThreshold", &Image::GetAlphaHitTestMinimumThreshold,
                 &Image::SetAlphaHitTestMinimumThreshold)
+      .Property(
+          "SpriteAtlasTag", [](const Image& image) { return image.GetSpriteAtlasTag(); },
+          [](Image& image, const std::string& tag) { image.SetSpriteAtlasTag(tag); })
+      .Property(
+          "SpriteName", [](const Image& image) { return image.GetSpriteName(); },
+          [](Image& image, const std::string& name) { image.SetSpriteName(name); })
       .Property("PixelsPerUnit", &Image::GetPixelsPerUnit)
       .Property("PreferredWidth", &Image::GetPreferredWidth)
       .Property("PreferredHeight", &Image::GetPreferredHeight)
