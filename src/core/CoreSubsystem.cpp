@@ -53,8 +53,15 @@ void RegisterCoreSubsystem() {
   bindings.Add(RegisterRawImage);
   bindings.Add(RegisterText);
   bindings.Add(RegisterOutline);
-  bindings.Add(RegisterSlider);
   bindings.Add(RegisterTextMetric);
+  bindings.Add(RegisterSelectable);
+  bindings.Add(RegisterButton);
+  bindings.Add(RegisterToggle);
+  bindings.Add(RegisterSlider);
+  bindings.Add(RegisterScrollRect);
+  bindings.Add(RegisterDropdown);
+  bindings.Add(RegisterInputField);
+  bindings.Add(RegisterEventSystem);
   bindings.Add(RegisterTime);
   bindings.Add(RegisterInput);
   bindings.Add(RegisterInputDriver);

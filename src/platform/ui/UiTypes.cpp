@@ -2,6 +2,12 @@
 
 #include "platform/engine/core/TypeRegistry.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Dropdown.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/ScrollRect.h"
+#include "platform/ui/Selectable.h"
+#include "platform/ui/Toggle.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/CanvasScaler.h"
@@ -18,6 +24,13 @@ namespace engine::ui {
 void RegisterUiTypes() {
   TypeRegistry::Add(Button::StaticType());
   TypeRegistry::Add(Canvas::StaticType());
+  TypeRegistry::Add(Dropdown::StaticType());
+  TypeRegistry::Add(EventSystem::StaticType());
+  TypeRegistry::Add(InputField::StaticType());
+  TypeRegistry::Add(PointerInputModule::StaticType());
+  TypeRegistry::Add(ScrollRect::StaticType());
+  TypeRegistry::Add(Selectable::StaticType());
+  TypeRegistry::Add(Toggle::StaticType());
   TypeRegistry::Add(CanvasGroup::StaticType());
   TypeRegistry::Add(CanvasScaler::StaticType());
   TypeRegistry::Add(Graphic::StaticType());
