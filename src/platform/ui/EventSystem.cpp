@@ -225,8 +225,8 @@ void EventSystem::Press(int id, const Vector2& position) {
   if (!press) press = FindHandler(pointer.hitObject, kPointerClick);
   pointer.press = press;
   pointer.data.pressObject = press ? press->GetSceneObject() : nullptr;
-  SceneObject* selectable = press && dynamic_cast<Selectable*>(press) ? press->GetSceneObject()
-                                                                       : nullptr;
+  SceneObject* selectable =
+      press && dynamic_cast<Selectable*>(press) ? press->GetSceneObject() : nullptr;
   SetSelectedGameObject(selectable);
   if (press && (dynamic_cast<PointerHandler*>(press)->HandledPointerEvents() & kPointerDown)) {
     Deliver(press, [&](PointerHandler& h) { h.OnPointerDown(pointer.data); });
@@ -241,8 +241,7 @@ void EventSystem::Move(int id, const Vector2& position) {
   }
   Pointer& pointer = found->second;
   pointer.released = false;
-  pointer.data.delta = {position.x - pointer.data.position.x,
-                        position.y - pointer.data.position.y};
+  pointer.data.delta = {position.x - pointer.data.position.x, position.y - pointer.data.position.y};
   pointer.data.position = position;
   Camera* camera = nullptr;
   pointer.data.currentObject = HitAt(position, &camera);
@@ -273,8 +272,7 @@ void EventSystem::Release(int id, const Vector2& position) {
   if (found == pointers_.end()) return;
   Pointer pointer = found->second;
   pointers_.erase(found);
-  pointer.data.delta = {position.x - pointer.data.position.x,
-                        position.y - pointer.data.position.y};
+  pointer.data.delta = {position.x - pointer.data.position.x, position.y - pointer.data.position.y};
   pointer.data.position = position;
   Camera* camera = nullptr;
   pointer.data.currentObject = HitAt(position, &camera);

@@ -131,7 +131,8 @@ bool ScrollRect::PointerInView(const Vector2& screenPoint, Vector2& local) const
   const RectTransform* view = View();
   if (!view) return false;
   const Canvas* canvas = Canvas::FindCanvasOf(*this);
-  const auto point = view->ScreenPointToLocalPoint(screenPoint, canvas ? canvas->GetEventCamera() : nullptr);
+  const auto point =
+      view->ScreenPointToLocalPoint(screenPoint, canvas ? canvas->GetEventCamera() : nullptr);
   if (!point) return false;
   local = *point;
   return true;
@@ -156,10 +157,14 @@ void ScrollRect::OnDrag(PointerEventData& data) {
   Bounds view;
   if (!Measure(content, view)) return;
   Vector2 min = dragStartContent_;
-  if (horizontal_) min.x += pointer.x - dragStartPointer_.x;
-  else min.x = content.min.x;
-  if (vertical_) min.y += pointer.y - dragStartPointer_.y;
-  else min.y = content.min.y;
+  if (horizontal_)
+    min.x += pointer.x - dragStartPointer_.x;
+  else
+    min.x = content.min.x;
+  if (vertical_)
+    min.y += pointer.y - dragStartPointer_.y;
+  else
+    min.y = content.min.y;
   MoveContentTo(min);
 }
 

@@ -145,8 +145,10 @@ TEST_F(ControlsTest, ASliderKeepsItsValueWithinItsBounds) {
   };
   const float nan = std::numeric_limits<float>::quiet_NaN();
   const SliderCase cases[] = {
-      {"Inside", 0, 1, 0.25F, 0.25F},     {"AboveTheMaximum", 0, 1, 2, 1},
-      {"BelowTheMinimum", 0, 1, -1, 0},   {"OwnBounds", 10, 20, 15, 15},
+      {"Inside", 0, 1, 0.25F, 0.25F},
+      {"AboveTheMaximum", 0, 1, 2, 1},
+      {"BelowTheMinimum", 0, 1, -1, 0},
+      {"OwnBounds", 10, 20, 15, 15},
       {"NotANumberIsTheMinimum", 10, 20, nan, 10},
   };
   auto* slider = object_->AddComponent<Slider>();
@@ -160,7 +162,7 @@ TEST_F(ControlsTest, ASliderKeepsItsValueWithinItsBounds) {
   std::vector<float> changes;
   slider->OnValueChanged().AddListener([&changes](float v) { changes.push_back(v); });
   slider->SetValue(18);
-  slider->SetMaxValue(12);  // the value follows the bound down
+  slider->SetMaxValue(12);   // the value follows the bound down
   slider->SetMaxValue(nan);  // refused
   EXPECT_FLOAT_EQ(slider->GetMaxValue(), 12);
   EXPECT_EQ(changes, (std::vector<float>{18, 12}));

@@ -97,21 +97,28 @@ TEST_F(EventSystemTest, RaycastsListTheGraphicsUnderAPointTopmostFirst) {
        {"Window"}},
       {"NonInteractableGroupStillBlocks",
        [](SceneObject* w) {
-         Element(w, "Locked", {0, 0}, {50, 50})->AddComponent<CanvasGroup>()->SetInteractable(
-             false);
+         Element(w, "Locked", {0, 0}, {50, 50})
+             ->AddComponent<CanvasGroup>()
+             ->SetInteractable(false);
        },
        kCentre,
        {"Locked", "Window"}},
       {"TheLowerLeftCornerIsInside",
-       [](SceneObject* w) { Element(w, "Edge", {0, 0}, {50, 50}); },
+       [](SceneObject* w) {
+         Element(w, "Edge", {0, 0}, {50, 50});
+       },
        {615.0F, 335.0F},
        {"Edge", "Window"}},
       {"TheRightEdgeIsOutside",
-       [](SceneObject* w) { Element(w, "Edge", {0, 0}, {50, 50}); },
+       [](SceneObject* w) {
+         Element(w, "Edge", {0, 0}, {50, 50});
+       },
        {665.0F, 360.0F},
        {"Window"}},
       {"JustBelowTheBottomEdgeIsOutside",
-       [](SceneObject* w) { Element(w, "Edge", {0, 0}, {50, 50}); },
+       [](SceneObject* w) {
+         Element(w, "Edge", {0, 0}, {50, 50});
+       },
        {640.0F, 334.9F},
        {"Window"}},
   };
@@ -160,10 +167,26 @@ TEST_F(EventSystemTest, ScriptedTouchesAndClicksPressButtons) {
     int clicks;
   };
   const PressCase cases[] = {
-      {"TapOnTheButton", [this] { Tap({650, 370}); }, 1},
-      {"TapOnItsLabelChild", [this] { Tap({640, 360}); }, 1},
-      {"TapBesideIt", [this] { Tap({800, 360}); }, 0},
-      {"DownOnItUpElsewhere", [this] { Swipe(kCentre, {900, 360}, 2); }, 0},
+      {"TapOnTheButton",
+       [this] {
+         Tap({650, 370});
+       },
+       1},
+      {"TapOnItsLabelChild",
+       [this] {
+         Tap({640, 360});
+       },
+       1},
+      {"TapBesideIt",
+       [this] {
+         Tap({800, 360});
+       },
+       0},
+      {"DownOnItUpElsewhere",
+       [this] {
+         Swipe(kCentre, {900, 360}, 2);
+       },
+       0},
       {"MouseClick",
        [this] {
          Feed().MouseMoved(kCentre);

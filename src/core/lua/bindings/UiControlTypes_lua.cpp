@@ -97,9 +97,7 @@ struct Stack<orvessa::EventHandle<Args...>>
   using Handle = orvessa::EventHandle<Args...>;
   static constexpr const char* kExpected = orvessa::EventName<Args...>::kValue;
 
-  static bool Accepts(lua_State* L, int i) {
-    return luaL_testudata(L, i, kExpected) != nullptr;
-  }
+  static bool Accepts(lua_State* L, int i) { return luaL_testudata(L, i, kExpected) != nullptr; }
   static bool TryRead(lua_State* L, int i, Handle& out) {
     auto* handle = static_cast<Handle*>(luaL_testudata(L, i, kExpected));
     if (!handle) return false;
@@ -141,8 +139,7 @@ struct Stack<orvessa::EventHandle<Args...>>
       lua_pushcclosure(L, CallWithVector2, 1);
       const auto call = Stack<std::function<void(float, float)>>::Read(L, -1, "AddListener");
       lua_pop(L, 1);
-      lua_pushinteger(
-          L, event.AddListener([call](const engine::Vector2& v) { call(v.x, v.y); }));
+      lua_pushinteger(L, event.AddListener([call](const engine::Vector2& v) { call(v.x, v.y); }));
     } else {
       const auto listener = Stack<std::function<void(Args...)>>::Read(L, 2, "AddListener");
       lua_pushinteger(L, event.AddListener(listener));
