@@ -80,12 +80,14 @@ void EventSystem::OnEnable() {
                       "' is the current event system");
   }
   if (std::find(systems.begin(), systems.end(), this) == systems.end()) systems.push_back(this);
+  // Pointers held when it was switched off are forgotten (never while it processes them: a
+  // handler may switch it off).
+  pointers_.clear();
 }
 
 void EventSystem::OnDisable() {
   auto& systems = Enabled();
   systems.erase(std::remove(systems.begin(), systems.end(), this), systems.end());
-  pointers_.clear();
 }
 
 void EventSystem::SetSelectedGameObject(SceneObject* selected) {
@@ -233,6 +235,13 @@ void EventSystem::Press(int id, const Vector2& position) {
   }
 }
 
+void EventSystem::Track(Pointer& pointer, const Vector2& position) {
+  pointer.data.delta = {position.x - pointer.data.position.x, position.y - pointer.data.position.y};
+  pointer.data.position = position;
+  Camera* camera = nullptr;
+  pointer.data.currentObject = HitAt(position, &camera);
+}
+
 void EventSystem::Move(int id, const Vector2& position) {
   const auto found = pointers_.find(id);
   if (found == pointers_.end()) {
@@ -241,10 +250,7 @@ void EventSystem::Move(int id, const Vector2& position) {
   }
   Pointer& pointer = found->second;
   pointer.released = false;
-  pointer.data.delta = {position.x - pointer.data.position.x, position.y - pointer.data.position.y};
-  pointer.data.position = position;
-  Camera* camera = nullptr;
-  pointer.data.currentObject = HitAt(position, &camera);
+  Track(pointer, position);
   if (Component* press = pointer.press.Get()) {
     Deliver(press, [&](PointerHandler& h) { h.OnPointerHeld(pointer.data); });
   }
@@ -272,14 +278,10 @@ void EventSystem::Release(int id, const Vector2& position) {
   if (found == pointers_.end()) return;
   Pointer pointer = found->second;
   pointers_.erase(found);
-  pointer.data.delta = {position.x - pointer.data.position.x, position.y - pointer.data.position.y};
-  pointer.data.position = position;
-  Camera* camera = nullptr;
-  pointer.data.currentObject = HitAt(position, &camera);
+  Track(pointer, position);
   if (Component* press = pointer.press.Get()) {
     Deliver(press, [&](PointerHandler& h) { h.OnPointerUp(pointer.data); });
-    if (pointer.press.Get() == press &&
-        FindHandler(pointer.data.currentObject, kPointerClick) == press) {
+    if (FindHandler(pointer.data.currentObject, kPointerClick) == press) {
       Deliver(press, [&](PointerHandler& h) { h.OnPointerClick(pointer.data); });
     }
   }

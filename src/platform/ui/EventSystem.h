@@ -96,6 +96,8 @@ class EventSystem : public Behaviour {
   void Press(int id, const Vector2& position);
   void Move(int id, const Vector2& position);
   void Release(int id, const Vector2& position);
+  // Moves the pointer to `position` and finds what is under it.
+  void Track(Pointer& pointer, const Vector2& position);
   static SceneObject* HitAt(const Vector2& position, Camera** camera);
 
   Ref<SceneObject> selected_;

@@ -42,23 +42,28 @@ void Slider::Set(float value, bool notify) {
   if (notify) onValueChanged_.Invoke(value_);
 }
 
+namespace {
+
+// A bound must be a number; any other value gets a log line.
+bool IsBound(const char* which, float value) {
+  if (!std::isnan(value)) return true;
+  Debug::LogWarning(std::string("Slider: the ") + which + " must be a number");
+  return false;
+}
+
+}  // namespace
+
 void Slider::SetMinValue(float minValue) {
-  if (std::isnan(minValue)) {
-    Debug::LogWarning("Slider: the minimum must be a number");
-    return;
-  }
-  minValue_ = minValue;
-  maxValue_ = std::max(maxValue_, minValue_);
-  Set(value_, true);
+  if (IsBound("minimum", minValue)) SetBounds(minValue, std::max(maxValue_, minValue));
 }
 
 void Slider::SetMaxValue(float maxValue) {
-  if (std::isnan(maxValue)) {
-    Debug::LogWarning("Slider: the maximum must be a number");
-    return;
-  }
+  if (IsBound("maximum", maxValue)) SetBounds(std::min(minValue_, maxValue), maxValue);
+}
+
+void Slider::SetBounds(float minValue, float maxValue) {
+  minValue_ = minValue;
   maxValue_ = maxValue;
-  minValue_ = std::min(minValue_, maxValue_);
   Set(value_, true);
 }
 

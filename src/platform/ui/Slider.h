@@ -41,6 +41,7 @@ class Slider : public Selectable {
 
  private:
   void Set(float value, bool notify);
+  void SetBounds(float minValue, float maxValue);
   void SetFromPointer(const PointerEventData& data);
 
   float minValue_ = 0.0F;

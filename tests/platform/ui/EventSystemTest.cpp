@@ -13,13 +13,9 @@
 
 namespace {
 
+namespace ui = engine::ui;
 using engine::SceneObject;
 using engine::Vector2;
-using engine::ui::Button;
-using engine::ui::Canvas;
-using engine::ui::CanvasGroup;
-using engine::ui::EventSystem;
-using engine::ui::Graphic;
 using ::testing::ElementsAreArray;
 using ::testing::HasSubstr;
 
@@ -27,7 +23,7 @@ class EventSystemTest : public ui_testing::UiControlsFixture {
  protected:
   static std::vector<std::string> NamesAt(Vector2 point) {
     std::vector<std::string> names;
-    for (const Graphic* graphic : EventSystem::RaycastAll(point)) {
+    for (const ui::Graphic* graphic : ui::EventSystem::RaycastAll(point)) {
       names.push_back(graphic->GetSceneObject()->GetName());
     }
     return names;
@@ -55,7 +51,7 @@ TEST_F(EventSystemTest, RaycastsListTheGraphicsUnderAPointTopmostFirst) {
        [](SceneObject* w) {
          // A second root canvas, made first, with a higher order draws over the first.
          SceneObject* popup = SceneObject::Create("PopupRoot");
-         auto* canvas = popup->AddComponent<Canvas>();
+         auto* canvas = popup->AddComponent<ui::Canvas>();
          canvas->SetSortingOrder(5);
          canvas->UpdateLayout();
          Element(popup, "Popup", {0, 0}, {50, 50});
@@ -66,7 +62,7 @@ TEST_F(EventSystemTest, RaycastsListTheGraphicsUnderAPointTopmostFirst) {
       {"OverrideSortingLiftsANestedCanvasOverLaterSiblings",
        [](SceneObject* w) {
          SceneObject* nested = Element(w, "Nested", {0, 0}, {50, 50});
-         auto* canvas = nested->AddComponent<Canvas>();
+         auto* canvas = nested->AddComponent<ui::Canvas>();
          canvas->SetOverrideSorting(true);
          canvas->SetSortingOrder(3);
          Element(w, "Sibling", {0, 0}, {50, 50});
@@ -75,7 +71,7 @@ TEST_F(EventSystemTest, RaycastsListTheGraphicsUnderAPointTopmostFirst) {
        {"Nested", "Sibling", "Window"}},
       {"TargetOffIsSkipped",
        [](SceneObject* w) {
-         Element(w, "Off", {0, 0}, {50, 50})->GetComponent<Graphic>()->SetRaycastTarget(false);
+         Element(w, "Off", {0, 0}, {50, 50})->GetComponent<ui::Graphic>()->SetRaycastTarget(false);
        },
        kCentre,
        {"Window"}},
@@ -91,14 +87,14 @@ TEST_F(EventSystemTest, RaycastsListTheGraphicsUnderAPointTopmostFirst) {
        [](SceneObject* w) {
          SceneObject* glass = Element(w, "Glass", {0, 0}, {50, 50});
          Element(glass, "Pane", {0, 0}, {50, 50});
-         glass->AddComponent<CanvasGroup>()->SetBlocksRaycasts(false);
+         glass->AddComponent<ui::CanvasGroup>()->SetBlocksRaycasts(false);
        },
        kCentre,
        {"Window"}},
       {"NonInteractableGroupStillBlocks",
        [](SceneObject* w) {
          Element(w, "Locked", {0, 0}, {50, 50})
-             ->AddComponent<CanvasGroup>()
+             ->AddComponent<ui::CanvasGroup>()
              ->SetInteractable(false);
        },
        kCentre,
@@ -128,7 +124,7 @@ TEST_F(EventSystemTest, RaycastsListTheGraphicsUnderAPointTopmostFirst) {
     c.setup(window);
     EXPECT_THAT(NamesAt(c.point), ElementsAreArray(c.expected));
     window->SetActive(false);
-    for (Canvas* canvas : Canvas::AllCanvases()) {
+    for (ui::Canvas* canvas : ui::Canvas::AllCanvases()) {
       if (canvas != canvas_) canvas->GetSceneObject()->SetActive(false);
     }
   }
@@ -137,26 +133,26 @@ TEST_F(EventSystemTest, RaycastsListTheGraphicsUnderAPointTopmostFirst) {
 
 TEST_F(EventSystemTest, ASecondEventSystemIsRefusedUntilTheFirstGoes) {
   SceneObject* other = SceneObject::Create("EventSystem2");
-  auto* second = other->AddComponent<EventSystem>();
-  EXPECT_EQ(EventSystem::Current(), system_);
+  auto* second = other->AddComponent<ui::EventSystem>();
+  EXPECT_EQ(ui::EventSystem::Current(), system_);
   EXPECT_THAT(log_.Warnings().back(), HasSubstr("is ignored while"));
   system_->SetEnabled(false);
-  EXPECT_EQ(EventSystem::Current(), second);
+  EXPECT_EQ(ui::EventSystem::Current(), second);
   system_->SetEnabled(true);
-  EXPECT_EQ(EventSystem::Current(), second);
+  EXPECT_EQ(ui::EventSystem::Current(), second);
   second->SetEnabled(false);
-  EXPECT_EQ(EventSystem::Current(), system_);
+  EXPECT_EQ(ui::EventSystem::Current(), system_);
 }
 
 // Counts the clicks of one button.
 struct ClickedButton {
-  Button* button = nullptr;
+  ui::Button* button = nullptr;
   int clicks = 0;
 };
 
 ClickedButton MakeButton(SceneObject* object) {
   ClickedButton made;
-  made.button = object->AddComponent<Button>();
+  made.button = object->AddComponent<ui::Button>();
   return made;
 }
 
@@ -198,7 +194,7 @@ TEST_F(EventSystemTest, ScriptedTouchesAndClicksPressButtons) {
        1},
       {"TapWhileAGroupAboveIsNotInteractable",
        [this] {
-         auto* group = root_->AddComponent<CanvasGroup>();
+         auto* group = root_->AddComponent<ui::CanvasGroup>();
          group->SetInteractable(false);
          Tap(kCentre);
          group->SetInteractable(true);
@@ -207,7 +203,7 @@ TEST_F(EventSystemTest, ScriptedTouchesAndClicksPressButtons) {
        0},
       {"TapWithTheButtonNotInteractable",
        [this] {
-         auto* button = SceneObject::Find("UIRoot/OK")->GetComponent<Button>();
+         auto* button = SceneObject::Find("UIRoot/OK")->GetComponent<ui::Button>();
          button->SetInteractable(false);
          Tap(kCentre);
          button->SetInteractable(true);
@@ -215,7 +211,7 @@ TEST_F(EventSystemTest, ScriptedTouchesAndClicksPressButtons) {
        0},
   };
   SceneObject* object = Element(root_, "OK", {0, 0}, {100, 60});
-  Element(object, "Label", {0, 0}, {80, 40})->GetComponent<Graphic>()->SetRaycastTarget(true);
+  Element(object, "Label", {0, 0}, {80, 40})->GetComponent<ui::Graphic>()->SetRaycastTarget(true);
   ClickedButton made = MakeButton(object);
   made.button->OnClick().AddListener([&made] { ++made.clicks; });
   for (const PressCase& c : cases) {

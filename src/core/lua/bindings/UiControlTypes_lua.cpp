@@ -206,19 +206,7 @@ namespace orvessa {
 
 using engine::SceneObject;
 using engine::Vector2;
-using engine::ui::Button;
-using engine::ui::Dropdown;
-using engine::ui::EventSystem;
-using engine::ui::Graphic;
-using engine::ui::InputField;
-using engine::ui::PointerInputModule;
-using engine::ui::RectTransform;
-using engine::ui::ScrollRect;
-using engine::ui::Selectable;
-using engine::ui::Slider;
-using engine::ui::Text;
-using engine::ui::TextMetric;
-using engine::ui::Toggle;
+namespace ui = engine::ui;
 
 namespace {
 
@@ -241,25 +229,25 @@ engine::Event<Args...> EventFrom(const std::optional<EventHandle<Args...>>& hand
 }
 
 engine::Event<>& ClickOf(engine::Component& c) {
-  return static_cast<Button&>(c).OnClick();
+  return static_cast<ui::Button&>(c).OnClick();
 }
 engine::Event<bool>& ToggleChangeOf(engine::Component& c) {
-  return static_cast<Toggle&>(c).OnValueChanged();
+  return static_cast<ui::Toggle&>(c).OnValueChanged();
 }
 engine::Event<float>& SliderChangeOf(engine::Component& c) {
-  return static_cast<Slider&>(c).OnValueChanged();
+  return static_cast<ui::Slider&>(c).OnValueChanged();
 }
 engine::Event<Vector2>& ScrollChangeOf(engine::Component& c) {
-  return static_cast<ScrollRect&>(c).OnValueChanged();
+  return static_cast<ui::ScrollRect&>(c).OnValueChanged();
 }
 engine::Event<int>& DropdownChangeOf(engine::Component& c) {
-  return static_cast<Dropdown&>(c).OnValueChanged();
+  return static_cast<ui::Dropdown&>(c).OnValueChanged();
 }
 engine::Event<std::string>& FieldChangeOf(engine::Component& c) {
-  return static_cast<InputField&>(c).OnValueChanged();
+  return static_cast<ui::InputField&>(c).OnValueChanged();
 }
 engine::Event<std::string>& FieldEndOf(engine::Component& c) {
-  return static_cast<InputField&>(c).OnEndEdit();
+  return static_cast<ui::InputField&>(c).OnEndEdit();
 }
 
 // Option texts cross as an array of strings; other entries are refused.
@@ -279,175 +267,179 @@ std::vector<std::string> Texts(const lua::LuaTable& table) {
 }  // namespace
 
 void RegisterSelectable(lua::LuaState& state) {
-  lua::ClassBinder<Selectable>(state, "Selectable")
-      .Property("Interactable", &Selectable::GetInteractable, &Selectable::SetInteractable)
-      .Method("IsInteractable", &Selectable::IsInteractable)
+  lua::ClassBinder<ui::Selectable>(state, "Selectable")
+      .Property("Interactable", &ui::Selectable::GetInteractable, &ui::Selectable::SetInteractable)
+      .Method("IsInteractable", &ui::Selectable::IsInteractable)
       .Property(
-          "TargetGraphic", [](const Selectable& s) { return s.GetTargetGraphic(); },
-          [](Selectable& s, Graphic* g) { s.SetTargetGraphic(g); })
+          "TargetGraphic", [](const ui::Selectable& s) { return s.GetTargetGraphic(); },
+          [](ui::Selectable& s, ui::Graphic* g) { s.SetTargetGraphic(g); })
       .Property(
-          "HighlightedSprite", [](const Selectable& s) { return s.GetHighlightedSprite(); },
-          [](Selectable& s, engine::Sprite* sprite) { s.SetHighlightedSprite(sprite); })
+          "HighlightedSprite", [](const ui::Selectable& s) { return s.GetHighlightedSprite(); },
+          [](ui::Selectable& s, engine::Sprite* sprite) { s.SetHighlightedSprite(sprite); })
       .Property(
-          "PressedSprite", [](const Selectable& s) { return s.GetPressedSprite(); },
-          [](Selectable& s, engine::Sprite* sprite) { s.SetPressedSprite(sprite); })
+          "PressedSprite", [](const ui::Selectable& s) { return s.GetPressedSprite(); },
+          [](ui::Selectable& s, engine::Sprite* sprite) { s.SetPressedSprite(sprite); })
       .Property(
-          "DisabledSprite", [](const Selectable& s) { return s.GetDisabledSprite(); },
-          [](Selectable& s, engine::Sprite* sprite) { s.SetDisabledSprite(sprite); })
+          "DisabledSprite", [](const ui::Selectable& s) { return s.GetDisabledSprite(); },
+          [](ui::Selectable& s, engine::Sprite* sprite) { s.SetDisabledSprite(sprite); })
       // 0 normal, 1 highlighted, 2 pressed, 3 disabled.
-      .Property("CurrentSelectionState",
-                [](const Selectable& s) { return static_cast<int>(s.GetCurrentSelectionState()); })
-      .Property("CurrentSprite", &Selectable::GetCurrentSprite)
-      .Method("IsPressed", &Selectable::IsPressed);
+      .Property(
+          "CurrentSelectionState",
+          [](const ui::Selectable& s) { return static_cast<int>(s.GetCurrentSelectionState()); })
+      .Property("CurrentSprite", &ui::Selectable::GetCurrentSprite)
+      .Method("IsPressed", &ui::Selectable::IsPressed);
 }
 
 void RegisterButton(lua::LuaState& state) {
-  lua::ClassBinder<Button>(state, "Button")
+  lua::ClassBinder<ui::Button>(state, "Button")
       .Property(
-          "OnClick", [](Button& b) { return ViewOf(b, ClickOf); },
-          [](Button& b, const std::optional<EventHandle<>>& e) { b.SetOnClick(EventFrom(e)); })
-      .Method("Press", &Button::Press);
+          "OnClick", [](ui::Button& b) { return ViewOf(b, ClickOf); },
+          [](ui::Button& b, const std::optional<EventHandle<>>& e) { b.SetOnClick(EventFrom(e)); })
+      .Method("Press", &ui::Button::Press);
 }
 
 void RegisterToggle(lua::LuaState& state) {
-  lua::ClassBinder<Toggle>(state, "Toggle")
-      .Property("IsOn", &Toggle::GetIsOn, &Toggle::SetIsOn)
-      .Method("SetIsOnWithoutNotify", &Toggle::SetIsOnWithoutNotify)
+  lua::ClassBinder<ui::Toggle>(state, "Toggle")
+      .Property("IsOn", &ui::Toggle::GetIsOn, &ui::Toggle::SetIsOn)
+      .Method("SetIsOnWithoutNotify", &ui::Toggle::SetIsOnWithoutNotify)
       .Property(
-          "OnValueChanged", [](Toggle& t) { return ViewOf(t, ToggleChangeOf); },
-          [](Toggle& t, const std::optional<EventHandle<bool>>& e) {
+          "OnValueChanged", [](ui::Toggle& t) { return ViewOf(t, ToggleChangeOf); },
+          [](ui::Toggle& t, const std::optional<EventHandle<bool>>& e) {
             t.SetOnValueChanged(EventFrom(e));
           });
 }
 
 void RegisterSlider(lua::LuaState& state) {
-  lua::ClassBinder<Slider>(state, "Slider")
-      .Property("Value", &Slider::GetValue, &Slider::SetValue)
-      .Method("SetValueWithoutNotify", &Slider::SetValueWithoutNotify)
-      .Property("MinValue", &Slider::GetMinValue, &Slider::SetMinValue)
-      .Property("MaxValue", &Slider::GetMaxValue, &Slider::SetMaxValue)
-      .Property("NormalizedValue", &Slider::GetNormalizedValue, &Slider::SetNormalizedValue)
+  lua::ClassBinder<ui::Slider>(state, "Slider")
+      .Property("Value", &ui::Slider::GetValue, &ui::Slider::SetValue)
+      .Method("SetValueWithoutNotify", &ui::Slider::SetValueWithoutNotify)
+      .Property("MinValue", &ui::Slider::GetMinValue, &ui::Slider::SetMinValue)
+      .Property("MaxValue", &ui::Slider::GetMaxValue, &ui::Slider::SetMaxValue)
+      .Property("NormalizedValue", &ui::Slider::GetNormalizedValue, &ui::Slider::SetNormalizedValue)
       .Property(
-          "OnValueChanged", [](Slider& s) { return ViewOf(s, SliderChangeOf); },
-          [](Slider& s, const std::optional<EventHandle<float>>& e) {
+          "OnValueChanged", [](ui::Slider& s) { return ViewOf(s, SliderChangeOf); },
+          [](ui::Slider& s, const std::optional<EventHandle<float>>& e) {
             s.SetOnValueChanged(EventFrom(e));
           });
 }
 
 void RegisterScrollRect(lua::LuaState& state) {
-  lua::ClassBinder<ScrollRect>(state, "ScrollRect")
+  lua::ClassBinder<ui::ScrollRect>(state, "ScrollRect")
       .Property(
-          "Content", [](const ScrollRect& s) { return s.GetContent(); },
-          [](ScrollRect& s, RectTransform* r) { s.SetContent(r); })
+          "Content", [](const ui::ScrollRect& s) { return s.GetContent(); },
+          [](ui::ScrollRect& s, ui::RectTransform* r) { s.SetContent(r); })
       .Property(
-          "Viewport", [](const ScrollRect& s) { return s.GetViewport(); },
-          [](ScrollRect& s, RectTransform* r) { s.SetViewport(r); })
-      .Property("Horizontal", &ScrollRect::GetHorizontal, &ScrollRect::SetHorizontal)
-      .Property("Vertical", &ScrollRect::GetVertical, &ScrollRect::SetVertical)
-      .Property("Inertia", &ScrollRect::GetInertia, &ScrollRect::SetInertia)
-      .Property("DecelerationRate", &ScrollRect::GetDecelerationRate,
-                &ScrollRect::SetDecelerationRate)
+          "Viewport", [](const ui::ScrollRect& s) { return s.GetViewport(); },
+          [](ui::ScrollRect& s, ui::RectTransform* r) { s.SetViewport(r); })
+      .Property("Horizontal", &ui::ScrollRect::GetHorizontal, &ui::ScrollRect::SetHorizontal)
+      .Property("Vertical", &ui::ScrollRect::GetVertical, &ui::ScrollRect::SetVertical)
+      .Property("Inertia", &ui::ScrollRect::GetInertia, &ui::ScrollRect::SetInertia)
+      .Property("DecelerationRate", &ui::ScrollRect::GetDecelerationRate,
+                &ui::ScrollRect::SetDecelerationRate)
       .Property(
-          "Velocity", [](const ScrollRect& s) { return s.GetVelocity(); },
-          [](ScrollRect& s, const Vector2& v) { s.SetVelocity(v); })
-      .Method("StopMovement", &ScrollRect::StopMovement)
+          "Velocity", [](const ui::ScrollRect& s) { return s.GetVelocity(); },
+          [](ui::ScrollRect& s, const Vector2& v) { s.SetVelocity(v); })
+      .Method("StopMovement", &ui::ScrollRect::StopMovement)
       .Property(
-          "NormalizedPosition", [](const ScrollRect& s) { return s.GetNormalizedPosition(); },
-          [](ScrollRect& s, const Vector2& v) { s.SetNormalizedPosition(v); })
-      .Property("HorizontalNormalizedPosition", &ScrollRect::GetHorizontalNormalizedPosition,
-                &ScrollRect::SetHorizontalNormalizedPosition)
-      .Property("VerticalNormalizedPosition", &ScrollRect::GetVerticalNormalizedPosition,
-                &ScrollRect::SetVerticalNormalizedPosition)
-      .Method("IsDragging", &ScrollRect::IsDragging)
+          "NormalizedPosition", [](const ui::ScrollRect& s) { return s.GetNormalizedPosition(); },
+          [](ui::ScrollRect& s, const Vector2& v) { s.SetNormalizedPosition(v); })
+      .Property("HorizontalNormalizedPosition", &ui::ScrollRect::GetHorizontalNormalizedPosition,
+                &ui::ScrollRect::SetHorizontalNormalizedPosition)
+      .Property("VerticalNormalizedPosition", &ui::ScrollRect::GetVerticalNormalizedPosition,
+                &ui::ScrollRect::SetVerticalNormalizedPosition)
+      .Method("IsDragging", &ui::ScrollRect::IsDragging)
       .Property(
-          "OnValueChanged", [](ScrollRect& s) { return ViewOf(s, ScrollChangeOf); },
-          [](ScrollRect& s, const std::optional<EventHandle<Vector2>>& e) {
+          "OnValueChanged", [](ui::ScrollRect& s) { return ViewOf(s, ScrollChangeOf); },
+          [](ui::ScrollRect& s, const std::optional<EventHandle<Vector2>>& e) {
             s.SetOnValueChanged(EventFrom(e));
           });
 }
 
 void RegisterDropdown(lua::LuaState& state) {
-  lua::ClassBinder<Dropdown>(state, "Dropdown")
+  lua::ClassBinder<ui::Dropdown>(state, "Dropdown")
       .Property(
           "Options",
-          [](const Dropdown& d) {
+          [](const ui::Dropdown& d) {
             std::vector<lua::Value> texts;
             for (const std::string& text : d.GetOptions()) texts.emplace_back(text);
             return texts;
           },
-          [](Dropdown& d, const lua::LuaTable& t) { d.SetOptions(Texts(t)); })
-      .Method("AddOptions", [](Dropdown& d, const lua::LuaTable& t) { d.AddOptions(Texts(t)); })
-      .Method("ClearOptions", &Dropdown::ClearOptions)
-      .Property("Value", &Dropdown::GetValue, &Dropdown::SetValue)
-      .Method("SetValueWithoutNotify", &Dropdown::SetValueWithoutNotify)
+          [](ui::Dropdown& d, const lua::LuaTable& t) { d.SetOptions(Texts(t)); })
+      .Method("AddOptions", [](ui::Dropdown& d, const lua::LuaTable& t) { d.AddOptions(Texts(t)); })
+      .Method("ClearOptions", &ui::Dropdown::ClearOptions)
+      .Property("Value", &ui::Dropdown::GetValue, &ui::Dropdown::SetValue)
+      .Method("SetValueWithoutNotify", &ui::Dropdown::SetValueWithoutNotify)
       .Property(
-          "CaptionText", [](const Dropdown& d) { return d.GetCaptionText(); },
-          [](Dropdown& d, Text* t) { d.SetCaptionText(t); })
-      .Method("RefreshShownValue", &Dropdown::RefreshShownValue)
+          "CaptionText", [](const ui::Dropdown& d) { return d.GetCaptionText(); },
+          [](ui::Dropdown& d, ui::Text* t) { d.SetCaptionText(t); })
+      .Method("RefreshShownValue", &ui::Dropdown::RefreshShownValue)
       .Property(
-          "OnValueChanged", [](Dropdown& d) { return ViewOf(d, DropdownChangeOf); },
-          [](Dropdown& d, const std::optional<EventHandle<int>>& e) {
+          "OnValueChanged", [](ui::Dropdown& d) { return ViewOf(d, DropdownChangeOf); },
+          [](ui::Dropdown& d, const std::optional<EventHandle<int>>& e) {
             d.SetOnValueChanged(EventFrom(e));
           });
 }
 
 void RegisterInputField(lua::LuaState& state) {
-  lua::ClassBinder<InputField>(state, "InputField")
+  lua::ClassBinder<ui::InputField>(state, "InputField")
       .Property(
-          "Text", [](const InputField& f) { return f.GetText(); },
-          [](InputField& f, const std::string& t) { f.SetText(t); })
-      .Method("SetTextWithoutNotify", &InputField::SetTextWithoutNotify)
-      .Property("CharacterLimit", &InputField::GetCharacterLimit, &InputField::SetCharacterLimit)
+          "Text", [](const ui::InputField& f) { return f.GetText(); },
+          [](ui::InputField& f, const std::string& t) { f.SetText(t); })
+      .Method("SetTextWithoutNotify", &ui::InputField::SetTextWithoutNotify)
+      .Property("CharacterLimit", &ui::InputField::GetCharacterLimit,
+                &ui::InputField::SetCharacterLimit)
       .Property(
-          "TextComponent", [](const InputField& f) { return f.GetTextComponent(); },
-          [](InputField& f, Text* t) { f.SetTextComponent(t); })
-      .Method("IsFocused", &InputField::IsFocused)
-      .Method("ActivateInputField", &InputField::ActivateInputField)
-      .Method("DeactivateInputField", &InputField::DeactivateInputField)
+          "TextComponent", [](const ui::InputField& f) { return f.GetTextComponent(); },
+          [](ui::InputField& f, ui::Text* t) { f.SetTextComponent(t); })
+      .Method("IsFocused", &ui::InputField::IsFocused)
+      .Method("ActivateInputField", &ui::InputField::ActivateInputField)
+      .Method("DeactivateInputField", &ui::InputField::DeactivateInputField)
       .Property(
-          "OnValueChanged", [](InputField& f) { return ViewOf(f, FieldChangeOf); },
-          [](InputField& f, const std::optional<EventHandle<std::string>>& e) {
+          "OnValueChanged", [](ui::InputField& f) { return ViewOf(f, FieldChangeOf); },
+          [](ui::InputField& f, const std::optional<EventHandle<std::string>>& e) {
             f.SetOnValueChanged(EventFrom(e));
           })
       .Property(
-          "OnEndEdit", [](InputField& f) { return ViewOf(f, FieldEndOf); },
-          [](InputField& f, const std::optional<EventHandle<std::string>>& e) {
+          "OnEndEdit", [](ui::InputField& f) { return ViewOf(f, FieldEndOf); },
+          [](ui::InputField& f, const std::optional<EventHandle<std::string>>& e) {
             f.SetOnEndEdit(EventFrom(e));
           });
 }
 
 void RegisterEventSystem(lua::LuaState& state) {
-  lua::ClassBinder<EventSystem>(state, "EventSystem")
-      .StaticField("Current", [] { return EventSystem::Current(); })
-      .StaticField("DragThreshold", [] { return EventSystem::DragThreshold; })
-      .Method("IsCurrent", &EventSystem::IsCurrent)
+  lua::ClassBinder<ui::EventSystem>(state, "EventSystem")
+      .StaticField("Current", [] { return ui::EventSystem::Current(); })
+      .StaticField("DragThreshold", [] { return ui::EventSystem::DragThreshold; })
+      .Method("IsCurrent", &ui::EventSystem::IsCurrent)
       .Property(
           "CurrentSelectedGameObject",
-          [](const EventSystem& e) { return e.GetCurrentSelectedGameObject(); },
-          [](EventSystem& e, SceneObject* o) { e.SetSelectedGameObject(o); })
+          [](const ui::EventSystem& e) { return e.GetCurrentSelectedGameObject(); },
+          [](ui::EventSystem& e, SceneObject* o) { e.SetSelectedGameObject(o); })
       .Method("SetSelectedGameObject",
-              [](EventSystem& e, SceneObject* o) { e.SetSelectedGameObject(o); })
+              [](ui::EventSystem& e, SceneObject* o) { e.SetSelectedGameObject(o); })
       .Static("RaycastAll",
               [](const Vector2& point) {
                 std::vector<lua::Value> hits;
-                for (Graphic* graphic : EventSystem::RaycastAll(point)) hits.emplace_back(graphic);
+                for (ui::Graphic* graphic : ui::EventSystem::RaycastAll(point))
+                  hits.emplace_back(graphic);
                 return hits;
               })
       .Method("IsPointerOverGameObject",
-              [](const EventSystem& e, std::optional<int> id) {
+              [](const ui::EventSystem& e, std::optional<int> id) {
                 return e.IsPointerOverGameObject(id.value_or(-1));
               })
       .Static("FindHandler", [](SceneObject* object, int flag) {
-        return EventSystem::FindHandler(object, static_cast<unsigned>(flag));
+        return ui::EventSystem::FindHandler(object, static_cast<unsigned>(flag));
       });
-  lua::ClassBinder<PointerInputModule>(state, "PointerInputModule")
-      .Property("ForceModuleActive", &PointerInputModule::GetForceModuleActive,
-                &PointerInputModule::SetForceModuleActive)
-      .Method("ShouldActivateModule", &PointerInputModule::ShouldActivateModule);
+  lua::ClassBinder<ui::PointerInputModule>(state, "PointerInputModule")
+      .Property("ForceModuleActive", &ui::PointerInputModule::GetForceModuleActive,
+                &ui::PointerInputModule::SetForceModuleActive)
+      .Method("ShouldActivateModule", &ui::PointerInputModule::ShouldActivateModule);
   lua::ClassBinder<>(state, "TextMetric")
-      .Static("Utf16Length", [](const std::string& text) { return TextMetric::Utf16Length(text); })
+      .Static("Utf16Length",
+              [](const std::string& text) { return ui::TextMetric::Utf16Length(text); })
       .Static("CutToUtf16Units", [](const std::string& text, int units) {
-        return TextMetric::CutToUtf16Units(text, units);
+        return ui::TextMetric::CutToUtf16Units(text, units);
       });
 }
 
