@@ -90,6 +90,11 @@ void EventSystem::OnDisable() {
   systems.erase(std::remove(systems.begin(), systems.end(), this), systems.end());
 }
 
+void EventSystem::OnDestroy() {
+  // A system destroyed without being switched off first must not stay current.
+  OnDisable();
+}
+
 void EventSystem::SetSelectedGameObject(SceneObject* selected) {
   selected_ = selected;
 }

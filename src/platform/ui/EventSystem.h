@@ -81,6 +81,7 @@ class EventSystem : public Behaviour {
  protected:
   void OnEnable() override;
   void OnDisable() override;
+  void OnDestroy() override;
   void OnTick() override;
 
  private:

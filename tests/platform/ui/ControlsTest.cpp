@@ -7,9 +7,13 @@
 #include <vector>
 
 #include "UiControlsFixture.h"
+#include "platform/engine/core/ObjectStore.h"
 #include "platform/engine/core/TypeRegistry.h"
+#include "platform/engine/render/Sprite.h"
+#include "platform/engine/render/Texture2D.h"
 #include "platform/engine/serial/TemplateFormat.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Slider.h"
@@ -118,6 +122,38 @@ TEST_F(ControlsTest, TemplatesCarryTheControlsAndTheirListeners) {
   EXPECT_FLOAT_EQ(loaded->GetComponent<Slider>()->GetValue(), 7.0F);
   EXPECT_EQ(loaded->GetComponent<Dropdown>()->GetValue(), 2);
   EXPECT_EQ(loaded->GetComponent<InputField>()->GetText(), "abcd");
+}
+
+TEST_F(ControlsTest, AButtonShowsTheSpriteOfItsState) {
+  auto* button = object_->AddComponent<Button>();
+  auto* image = object_->GetComponent<engine::ui::Image>();
+  auto* texture = engine::ObjectStore::Current()->Create<engine::Texture2D>("atlas", 64, 64);
+  const auto sprite = [texture] {
+    return engine::Sprite::Create(texture, {0.0f, 0.0f, 8.0f, 8.0f}, {0.5f, 0.5f}, 100.0f);
+  };
+  engine::Sprite* highlighted = sprite();
+  engine::Sprite* pressed = sprite();
+  engine::Sprite* disabled = sprite();
+  button->SetTargetGraphic(image);
+  button->SetHighlightedSprite(highlighted);
+  button->SetPressedSprite(pressed);
+  button->SetDisabledSprite(disabled);
+  EXPECT_EQ(image->GetOverrideSprite().Get(), nullptr);
+
+  Feed().TouchBegan(0, kCentre);
+  Step();
+  EXPECT_EQ(button->GetCurrentSelectionState(), engine::ui::SelectionState::Pressed);
+  EXPECT_EQ(image->GetOverrideSprite().Get(), pressed);
+  Feed().TouchEnded(0, kCentre);
+  Step();
+  EXPECT_EQ(image->GetOverrideSprite().Get(), highlighted) << "selected by the press";
+  system_->SetSelectedGameObject(nullptr);
+  Step();
+  EXPECT_EQ(image->GetOverrideSprite().Get(), nullptr);
+  // A group above that stops input shows the disabled sprite from the next tick.
+  root_->AddComponent<engine::ui::CanvasGroup>()->SetInteractable(false);
+  Step();
+  EXPECT_EQ(image->GetOverrideSprite().Get(), disabled);
 }
 
 TEST_F(ControlsTest, AToggleFlipsOnAClickAndTellsEveryChange) {
