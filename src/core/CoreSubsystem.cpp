@@ -53,7 +53,6 @@ void RegisterCoreSubsystem() {
   bindings.Add(RegisterRawImage);
   bindings.Add(RegisterText);
   bindings.Add(RegisterOutline);
-  bindings.Add(RegisterSlider);
   bindings.Add(RegisterTextMetric);
   bindings.Add(RegisterTweens);
   bindings.Add(RegisterLayoutElement);
@@ -63,6 +62,14 @@ void RegisterCoreSubsystem() {
   bindings.Add(RegisterContentSizeFitter);
   bindings.Add(RegisterLayoutUtility);
   bindings.Add(RegisterLayoutRebuilder);
+  bindings.Add(RegisterSelectable);
+  bindings.Add(RegisterButton);
+  bindings.Add(RegisterToggle);
+  bindings.Add(RegisterSlider);
+  bindings.Add(RegisterScrollRect);
+  bindings.Add(RegisterDropdown);
+  bindings.Add(RegisterInputField);
+  bindings.Add(RegisterEventSystem);
   bindings.Add(RegisterTime);
   bindings.Add(RegisterInput);
   bindings.Add(RegisterInputDriver);

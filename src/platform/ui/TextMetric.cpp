@@ -281,4 +281,27 @@ Font* TextMetric::CreateSystemFont(const std::string& name, int size) {
   return store->Create<Font>(name, size, LineHeight(size));
 }
 
+int TextMetric::Utf16Length(std::string_view text) {
+  int length = 0;
+  for (size_t at = 0; at < text.size();) {
+    int units = 0;
+    at += static_cast<size_t>(SequenceBytes(text, at, units));
+    length += units;
+  }
+  return length;
+}
+
+std::string TextMetric::CutToUtf16Units(std::string_view text, int units) {
+  int length = 0;
+  size_t at = 0;
+  while (at < text.size()) {
+    int characterUnits = 0;
+    const auto bytes = static_cast<size_t>(SequenceBytes(text, at, characterUnits));
+    if (length + characterUnits > units) break;
+    length += characterUnits;
+    at += bytes;
+  }
+  return std::string(text.substr(0, at));
+}
+
 }  // namespace engine::ui

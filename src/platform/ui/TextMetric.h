@@ -76,6 +76,12 @@ class TextMetric {
   // store (none without a store). It measures as every other font does. A size of 0 or less
   // is refused with a log line.
   static Font* CreateSystemFont(const std::string& name, int size);
+
+  // The text's length in UTF-16 code units, and the text cut to at most that many units (never
+  // inside a character: one that would not fit whole is left out). Bytes that are not UTF-8
+  // count one unit each.
+  static int Utf16Length(std::string_view text);
+  static std::string CutToUtf16Units(std::string_view text, int units);
 };
 
 }  // namespace engine::ui

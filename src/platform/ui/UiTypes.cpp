@@ -6,22 +6,35 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/ContentSizeFitter.h"
+#include "platform/ui/Dropdown.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
 #include "platform/ui/LayoutElement.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/Outline.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
+#include "platform/ui/Selectable.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/Toggle.h"
 
 namespace engine::ui {
 
 void RegisterUiTypes() {
   TypeRegistry::Add(Button::StaticType());
   TypeRegistry::Add(Canvas::StaticType());
+  TypeRegistry::Add(Dropdown::StaticType());
+  TypeRegistry::Add(EventSystem::StaticType());
+  TypeRegistry::Add(InputField::StaticType());
+  TypeRegistry::Add(PointerInputModule::StaticType());
+  TypeRegistry::Add(ScrollRect::StaticType());
+  TypeRegistry::Add(Selectable::StaticType());
+  TypeRegistry::Add(Toggle::StaticType());
   TypeRegistry::Add(CanvasGroup::StaticType());
   TypeRegistry::Add(CanvasScaler::StaticType());
   TypeRegistry::Add(ContentSizeFitter::StaticType());

@@ -1,5 +1,6 @@
 // Script bindings of the interface toolkit: rect transforms, canvases and their scalers and
-// groups, the graphics (image, raw image, text), outlines, sliders and the text metric.
+// groups, the graphics (image, raw image, text), outlines and the text metric. The controls
+// are bound in UiControlTypes_lua.cpp.
 
 #include <array>
 #include <lua.hpp>
@@ -22,7 +23,6 @@
 #include "platform/ui/Outline.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/TextMetric.h"
 
@@ -135,7 +135,6 @@ using engine::ui::Image;
 using engine::ui::Outline;
 using engine::ui::RawImage;
 using engine::ui::RectTransform;
-using engine::ui::Slider;
 using engine::ui::Text;
 using engine::ui::TextGenerationSettings;
 using engine::ui::TextMetric;
@@ -419,13 +418,6 @@ void RegisterOutline(lua::LuaState& state) {
           "EffectDistance", [](const Outline& o) { return o.GetEffectDistance(); },
           [](Outline& o, const Vector2& v) { o.SetEffectDistance(v); })
       .Property("UseGraphicAlpha", &Outline::GetUseGraphicAlpha, &Outline::SetUseGraphicAlpha);
-}
-
-void RegisterSlider(lua::LuaState& state) {
-  lua::ClassBinder<Slider>(state, "Slider")
-      .Property(
-          "Value", [](const Slider& s) { return s.GetValue(); },
-          [](Slider& s, float value) { s.SetValue(value); });
 }
 
 void RegisterTextMetric(lua::LuaState& state) {

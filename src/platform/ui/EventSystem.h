@@ -1,0 +1,108 @@
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "platform/engine/core/Behaviour.h"
+#include "platform/engine/core/Ref.h"
+#include "platform/engine/math/Vector2.h"
+#include "platform/ui/PointerEvents.h"
+
+namespace engine {
+class SceneObject;
+}
+
+namespace engine::ui {
+
+class Graphic;
+
+// Turns this frame's fingers and mouse into pointer events for the input module on the same
+// object. It is active while forced, or while the input has a mouse or touches.
+// Scene field: "forceModuleActive".
+class PointerInputModule : public Behaviour {
+  ENGINE_COMPONENT(PointerInputModule)
+
+ public:
+  bool GetForceModuleActive() const { return forceModuleActive_; }
+  void SetForceModuleActive(bool force) { forceModuleActive_ = force; }
+  bool ShouldActivateModule() const;
+
+ private:
+  bool forceModuleActive_ = false;
+};
+
+// The interface's input: which graphics lie under a screen point, which object is selected,
+// and, each frame in its tick (after the input phase), the pointer events of this frame's
+// input delivered to the controls under the pointers.
+//
+// One event system is current: the first enabled one. Another one enabled while it is current
+// is refused with a log line and stays idle; when the current one is switched off or destroyed
+// the next enabled one (in the order they were enabled) takes over.
+//
+// Pointers: each finger is one pointer (id its finger id); without fingers in the frame the
+// mouse's left button is one (id -1). When a pointer goes down, the topmost graphic under it
+// is hit; the nearest pointer-down handler on its object or above takes the press (the nearest
+// click handler when none does), and the selection moves to that object (to none when nothing
+// takes it). While down, the press object is told every later frame (held). Once the pointer
+// has moved DragThreshold pixels from where it went down, the nearest drag handler above the
+// hit object gets begin-drag, then drag on every move, and end-drag when the pointer comes up;
+// a drag taken by another object than the press object releases the press (no click). When
+// the pointer comes up, the press object gets pointer-up, and a click when the nearest click
+// handler under the pointer is the press object. A "Submit" press goes to the selected
+// object's nearest submit handler. Scene object: one named "EventSystem" by convention.
+class EventSystem : public Behaviour {
+  ENGINE_COMPONENT(EventSystem)
+
+ public:
+  static constexpr float DragThreshold = 10.0F;
+
+  // The current event system (none when none is enabled).
+  static EventSystem* Current();
+  bool IsCurrent() const { return Current() == this; }
+
+  SceneObject* GetCurrentSelectedGameObject() const { return selected_.Get(); }
+  // None deselects.
+  void SetSelectedGameObject(SceneObject* selected);
+
+  // The graphics that can be hit under the screen point, topmost first: higher canvas sort
+  // order first, then later in the canvases' trees (a later sibling draws over an earlier one,
+  // a child over its parent); of two root canvases with the same sort order the one enabled
+  // later. Graphics that are inactive, disabled, not ray-cast targets or below a canvas group
+  // that does not block ray casts are left out. A rectangle holds its left and bottom edges, not
+  // its right and top ones.
+  static std::vector<Graphic*> RaycastAll(const Vector2& screenPoint);
+  // Whether a graphic that can be hit lies under the pointer with that id (-1 the mouse).
+  bool IsPointerOverGameObject(int pointerId = -1) const;
+
+  // The nearest active and enabled component on the object or above it that handles the
+  // event flag (a PointerHandler, see PointerEvents.h); none when there is none.
+  static Component* FindHandler(SceneObject* object, unsigned flag);
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnDestroy() override;
+  void OnTick() override;
+
+ private:
+  struct Pointer {
+    PointerEventData data;
+    SceneObject* hitObject = nullptr;
+    Ref<Component> press;
+    Ref<Component> drag;
+    bool released = false;
+  };
+
+  void Process();
+  void Press(int id, const Vector2& position);
+  void Move(int id, const Vector2& position);
+  void Release(int id, const Vector2& position);
+  // Moves the pointer to `position` and finds what is under it.
+  void Track(Pointer& pointer, const Vector2& position);
+  static SceneObject* HitAt(const Vector2& position, Camera** camera);
+
+  Ref<SceneObject> selected_;
+  std::map<int, Pointer> pointers_;
+};
+
+}  // namespace engine::ui
