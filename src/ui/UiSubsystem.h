@@ -15,6 +15,7 @@ void RegisterUiSubsystem();
 void RegisterAnim_Widget(lua::LuaState& state);
 void RegisterAnim_NBase(lua::LuaState& state);
 void RegisterAnim_NRotate(lua::LuaState& state);
+void RegisterAnim_NRect(lua::LuaState& state);
 void RegisterUILuaOutlet(lua::LuaState& state);
 void RegisterLuaUIController(lua::LuaState& state);
 void RegisterWindowInteractHelper(lua::LuaState& state);

@@ -3,8 +3,8 @@
 #include "platform/engine/core/ObjectStore.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/core/Transform.h"
-#include "support/PlayerFixture.h"
 #include "ui/components/Anim_NRotate.h"
+#include "ui/components/TweenKindFixture.h"
 
 namespace {
 
@@ -12,23 +12,15 @@ using engine::SceneObject;
 using engine::Vector3;
 using orvessa::Anim_NRotate;
 
-class Anim_NRotateTest : public testing_support::PlayerFixture {
+class Anim_NRotateTest : public orvessa_testing::TweenKindFixture {
  protected:
-  ~Anim_NRotateTest() override { engine::DestroyImmediate(target_); }
-
-  // A rotation under the target, set up before its object is activated (and so plays).
   Anim_NRotate* MakeRotate() {
-    SceneObject* holder = SceneObject::Create("Rotate");
-    holder->GetTransform()->SetParent(target_->GetTransform(), false);
-    holder->SetActive(false);
-    auto* rotate = holder->AddComponent<Anim_NRotate>();
+    auto* rotate = MakeKind<Anim_NRotate>("Rotate");
     rotate->StartValue = Vector3{0.0f, 0.0f, 0.0f};
     rotate->EndValue = Vector3{0.0f, 0.0f, 90.0f};
     return rotate;
   }
   Vector3 Angles() const { return target_->GetTransform()->LocalEulerAngles(); }
-
-  SceneObject* target_ = SceneObject::Create("Target");
 };
 
 TEST_F(Anim_NRotateTest, APlayTurnsFromTheStartToTheEndOverTheDuration) {
