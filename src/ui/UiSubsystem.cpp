@@ -2,6 +2,9 @@
 
 #include "core/lua/ScriptBindingList.h"
 #include "platform/engine/core/TypeRegistry.h"
+#include "ui/components/Anim_NBase.h"
+#include "ui/components/Anim_NRect.h"
+#include "ui/components/Anim_NRotate.h"
 #include "ui/components/Anim_Widget.h"
 #include "ui/components/StateChangeBaseComp.h"
 #include "ui/window/LuaUIController.h"
@@ -12,6 +15,9 @@
 namespace orvessa {
 
 void RegisterUiSubsystem() {
+  engine::TypeRegistry::Add(Anim_NBase::StaticType());
+  engine::TypeRegistry::Add(Anim_NRotate::StaticType());
+  engine::TypeRegistry::Add(Anim_NRect::StaticType());
   engine::TypeRegistry::Add(Anim_Widget::StaticType());
   engine::TypeRegistry::Add(StateChangeBaseComp::StaticType());
   engine::TypeRegistry::Add(UIWindowAsset::StaticType());
@@ -20,6 +26,9 @@ void RegisterUiSubsystem() {
   engine::TypeRegistry::Add(WindowInteractHelper::StaticType());
 
   ScriptBindingList& bindings = ScriptBindingList::Shared();
+  bindings.Add(RegisterAnim_NBase);
+  bindings.Add(RegisterAnim_NRotate);
+  bindings.Add(RegisterAnim_NRect);
   bindings.Add(RegisterAnim_Widget);
   bindings.Add(RegisterUILuaOutlet);
   bindings.Add(RegisterLuaUIController);

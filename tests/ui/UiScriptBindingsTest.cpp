@@ -69,5 +69,77 @@ TEST_F(UiScriptBindings, AWidgetsCompletionRunsOnceWhenPlayed) {
               HasSubstr("read-only"));
 }
 
+// Makes `Make(kind)`: a tween component of that class on an inactive holder, aimed at
+// `parent`, that plays only when asked.
+constexpr const char* kTweenComponentMaker = R"(
+    parent = SceneObject.New('Parent')
+    holder = SceneObject.New('Holder')
+    function Make(kind)
+      holder:SetActive(false)
+      local component = kind.New(holder)
+      component.PlayOnStart = false
+      component.Target = parent.Transform
+      return component
+    end
+  )";
+
+TEST_F(UiScriptBindings, ATweenComponentIsConfiguredPlayedAndStoppedFromScripts) {
+  Run(kTweenComponentMaker);
+  const auto results = Run(R"(
+    local anim = Make(Anim_NBase)
+    anim.Duration = 0.5
+    anim.EaseType = Tweens.Ease.InQuad
+    anim.AnimExcType = Anim_NBase.EAnimExclusiveType.EAET_SameType
+    anim.TweenType = TweenHelper.ETweenType.ETT_Move
+    anim:SetLoop(true, 3)
+    anim:SetDelay(0.25)
+    anim:SetInvokeTime(0)
+    anim:SetIndependentUpdate(true)
+    holder:SetActive(true)
+    local begins, completes = 0, 0
+    anim:OnAnimBegin(function() begins = begins + 1 end)
+    anim:OnAnimComplete(function() completes = completes + 1 end)
+    anim:PlayAnim()
+    local sequence = anim:AnimSequence()
+    local id, delay, ignores = sequence.Id, sequence.Delay, sequence.IgnoresTimeScale
+    anim:StopAnim()
+    local after = {anim.IsLoop, anim:AnimSequence(), anim:InvokeTimeEndTick(), anim:IsCallingComplete(),
+                   anim.IsEmptyOnAnimComplete, anim.LoopCount}
+    Object.DestroyImmediate(holder)
+    return begins, completes, id == TweenHelper.GenId(parent.Transform, TweenHelper.ETweenType.ETT_Move),
+           delay, ignores, after[1], after[2], after[3], after[4], after[5], after[6]
+  )");
+  ASSERT_EQ(results.size(), 11u);
+  EXPECT_EQ(results[0].AsInteger(), 1);
+  EXPECT_EQ(results[1].AsInteger(), 1);
+  EXPECT_TRUE(results[2].AsBool());
+  EXPECT_DOUBLE_EQ(results[3].AsNumber(), 0.25);
+  EXPECT_TRUE(results[4].AsBool());
+  EXPECT_TRUE(results[5].AsBool());
+  EXPECT_TRUE(results[6].IsNil());
+  EXPECT_DOUBLE_EQ(results[7].AsNumber(), 0.0);
+  EXPECT_FALSE(results[8].AsBool());
+  EXPECT_TRUE(results[9].AsBool());
+  EXPECT_EQ(results[10].AsInteger(), 3);
+}
+
+TEST_F(UiScriptBindings, ARotationKindTakesItsEndsAndTheBaseMembersFromScripts) {
+  Run(kTweenComponentMaker);
+  const auto results = Run(R"(
+    local rotate = Make(Anim_NRotate)
+    rotate.EndValue = Vector3.New(0, 0, 30)
+    rotate.UseCurrentAsStart = true
+    rotate:ResetValue(true)
+    local angles = parent.Transform.LocalEulerAngles
+    local kind, useCurrent = rotate.TweenType, rotate.UseCurrentAsStart
+    Object.DestroyImmediate(holder)
+    return angles.z, kind == TweenHelper.ETweenType.ETT_Rotate, useCurrent
+  )");
+  ASSERT_EQ(results.size(), 3u);
+  EXPECT_NEAR(results[0].AsNumber(), 30.0, 1e-3);
+  EXPECT_TRUE(results[1].AsBool());
+  EXPECT_TRUE(results[2].AsBool());
+}
+
 }  // namespace
 }  // namespace orvessa_testing
