@@ -123,6 +123,28 @@ TEST_F(UiScriptBindings, ATweenComponentIsConfiguredPlayedAndStoppedFromScripts)
   EXPECT_EQ(results[10].AsInteger(), 3);
 }
 
+TEST_F(UiScriptBindings, ScriptsTakeTheirListenersOffATweenComponentsEvents) {
+  Run(kTweenComponentMaker);
+  const auto results = Run(R"(
+    local anim = Make(Anim_NBase)
+    holder:SetActive(true)
+    local completes = 0
+    local id = anim:OnAnimComplete(function() completes = completes + 1 end)
+    anim:PlayAnim()
+    anim:StopAnim()
+    local removed = anim:OnAnimComplete():RemoveListener(id)
+    local left = anim:OnAnimComplete():ListenerCount()
+    anim:PlayAnim()
+    anim:StopAnim()
+    Object.DestroyImmediate(holder)
+    return completes, removed, left
+  )");
+  ASSERT_EQ(results.size(), 3u);
+  EXPECT_EQ(results[0].AsInteger(), 1) << "the second stop completes with nobody listening";
+  EXPECT_TRUE(results[1].AsBool());
+  EXPECT_EQ(results[2].AsInteger(), 0);
+}
+
 TEST_F(UiScriptBindings, ARotationKindTakesItsEndsAndTheBaseMembersFromScripts) {
   Run(kTweenComponentMaker);
   const auto results = Run(R"(

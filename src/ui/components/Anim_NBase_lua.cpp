@@ -1,3 +1,4 @@
+#include "core/lua/bindings/EventHandles.h"
 #include "core/lua/bindings/TweenTypes.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/lua/Constructors.h"
@@ -9,6 +10,17 @@
 #include "ui/components/FieldBinding.h"
 
 namespace orvessa {
+
+namespace {
+
+engine::Event<>& BeginOf(engine::Component& c) {
+  return static_cast<Anim_NBase&>(c).OnAnimBegin();
+}
+engine::Event<>& CompleteOf(engine::Component& c) {
+  return static_cast<Anim_NBase&>(c).OnAnimComplete();
+}
+
+}  // namespace
 
 void RegisterAnim_NBase(lua::LuaState& state) {
   using Base = Anim_NBase;
@@ -31,13 +43,15 @@ void RegisterAnim_NBase(lua::LuaState& state) {
   binder
       .Static("New", lua::ComponentConstructor<Base>())
       // obj:OnAnimBegin(f) / obj:OnAnimComplete(f): f() from then on; the listener id.
+      // obj:OnAnimBegin() / obj:OnAnimComplete(): the event's handle (RemoveListener(id), ...).
       .Method(
-          "OnAnimBegin",
+          "OnAnimBegin", [](Base& c) { return ViewOf<Base>(c, &BeginOf); },
           [](Base& c, const lua::LuaFunction& f) { return lua::AddListener(c.OnAnimBegin(), f); })
-      .Method("OnAnimComplete",
-              [](Base& c, const lua::LuaFunction& f) {
-                return lua::AddListener(c.OnAnimComplete(), f);
-              })
+      .Method(
+          "OnAnimComplete", [](Base& c) { return ViewOf<Base>(c, &CompleteOf); },
+          [](Base& c, const lua::LuaFunction& f) {
+            return lua::AddListener(c.OnAnimComplete(), f);
+          })
       .Method("PlayAnim", &Base::PlayAnim)
       .Method("DoAnim", &Base::DoAnim)
       .Method("StopAnim", &Base::StopAnim)
