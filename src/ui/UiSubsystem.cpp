@@ -3,8 +3,12 @@
 #include "core/lua/ScriptBindingList.h"
 #include "platform/engine/core/TypeRegistry.h"
 #include "ui/components/Anim_NBase.h"
+#include "ui/components/Anim_NColor.h"
+#include "ui/components/Anim_NFade.h"
+#include "ui/components/Anim_NMove.h"
 #include "ui/components/Anim_NRect.h"
 #include "ui/components/Anim_NRotate.h"
+#include "ui/components/Anim_NScale.h"
 #include "ui/components/Anim_Widget.h"
 #include "ui/components/StateChangeBaseComp.h"
 #include "ui/window/LuaUIController.h"
@@ -18,6 +22,10 @@ void RegisterUiSubsystem() {
   engine::TypeRegistry::Add(Anim_NBase::StaticType());
   engine::TypeRegistry::Add(Anim_NRotate::StaticType());
   engine::TypeRegistry::Add(Anim_NRect::StaticType());
+  engine::TypeRegistry::Add(Anim_NScale::StaticType());
+  engine::TypeRegistry::Add(Anim_NMove::StaticType());
+  engine::TypeRegistry::Add(Anim_NColor::StaticType());
+  engine::TypeRegistry::Add(Anim_NFade::StaticType());
   engine::TypeRegistry::Add(Anim_Widget::StaticType());
   engine::TypeRegistry::Add(StateChangeBaseComp::StaticType());
   engine::TypeRegistry::Add(UIWindowAsset::StaticType());
@@ -29,6 +37,10 @@ void RegisterUiSubsystem() {
   bindings.Add(RegisterAnim_NBase);
   bindings.Add(RegisterAnim_NRotate);
   bindings.Add(RegisterAnim_NRect);
+  bindings.Add(RegisterAnim_NScale);
+  bindings.Add(RegisterAnim_NMove);
+  bindings.Add(RegisterAnim_NColor);
+  bindings.Add(RegisterAnim_NFade);
   bindings.Add(RegisterAnim_Widget);
   bindings.Add(RegisterUILuaOutlet);
   bindings.Add(RegisterLuaUIController);

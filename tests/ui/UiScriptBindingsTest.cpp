@@ -163,5 +163,115 @@ TEST_F(UiScriptBindings, ARotationKindTakesItsEndsAndTheBaseMembersFromScripts) 
   EXPECT_TRUE(results[2].AsBool());
 }
 
+TEST_F(UiScriptBindings, ScaleFunctionsRunAfterEveryCompletionAndThePopTakesNilOrFunctions) {
+  Run(kTweenComponentMaker);
+  Run(R"(
+    scale = Make(Anim_NScale)
+    scale.Duration = 0.1
+    holder:SetActive(true)
+    scale:ScaleParam(Vector3.New(0, 0, 0), Vector3.New(2, 2, 2))
+    calls = {}
+    scale:SetLuaFunction(function() calls[#calls + 1] = 'fn' end)
+  )");
+  StepFrames(6);
+  Run(R"(
+    scale:PlayAnim()
+  )");
+  StepFrames(6);
+  auto results = Run(R"(
+    local first = #calls
+    scale:DisplayUIPopAnim(0.5, 3, 0, 0.1, function() calls[#calls + 1] = 'pop' end, nil)
+    return first, parent.Transform.LocalScale.x, scale.startValue.x, scale.endValue.y
+  )");
+  ASSERT_EQ(results.size(), 4u);
+  EXPECT_EQ(results[0].AsInteger(), 2);
+  EXPECT_DOUBLE_EQ(results[1].AsNumber(), 0.5);
+  EXPECT_DOUBLE_EQ(results[2].AsNumber(), 0.5);
+  EXPECT_DOUBLE_EQ(results[3].AsNumber(), 3.0);
+  StepFrames(6);
+  results = Run(R"(
+    local after = table.concat(calls, ',')
+    scale:EndCallback()
+    scale.startValue = Vector3.New(1, 1, 1)
+    scale.temps = Vector3.New(4, 4, 4)
+    local values = {scale.StartScale.x, scale.tempe.x, scale.temps.x, parent.Transform.LocalScale.x}
+    Object.DestroyImmediate(holder)
+    return after, table.concat(calls, ','), values[1], values[2], values[3], values[4]
+  )");
+  ASSERT_EQ(results.size(), 6u);
+  // The pop replaced the function with none, and its callback stays.
+  EXPECT_EQ(results[0].AsString(), "fn,fn,pop");
+  EXPECT_EQ(results[1].AsString(), "fn,fn,pop,pop");
+  EXPECT_DOUBLE_EQ(results[2].AsNumber(), 1.0);
+  EXPECT_DOUBLE_EQ(results[3].AsNumber(), 1.0);
+  EXPECT_DOUBLE_EQ(results[4].AsNumber(), 4.0);
+  EXPECT_DOUBLE_EQ(results[5].AsNumber(), 3.0);
+}
+
+TEST_F(UiScriptBindings, AMoveIsSetUpPlayedAndCallsBackFromScripts) {
+  Run(kTweenComponentMaker);
+  Run(R"(
+    move = Make(Anim_NMove)
+    move.Duration = 0.1
+    holder:SetActive(true)
+    move.bUseStartPos = true
+    move.bMoveOffset = true
+    move:SetSEPosiion(Vector3.New(0, -5, 0), Vector3.New(0, 5, 0))
+    parent.Transform.LocalPosition = Vector3.New(1, 10, 0)
+    done = 0
+    move:SetLuaFunction(function() done = done + 1 end)
+  )");
+  StepFrames(6);
+  const auto results = Run(R"(
+    local y, captured, inited = parent.Transform.LocalPosition.y, move.startPos.y, move.startPosInited
+    move:EndCallback()
+    move:ResetStartPosFlag()
+    local values = {move.startPosInited, move.bUseWorldPos, move.initStartPosOnStart,
+                    move.StartPos.y, move.EndPos.y}
+    Object.DestroyImmediate(holder)
+    return done, y, captured, inited, values[1], values[2], values[3], values[4], values[5]
+  )");
+  ASSERT_EQ(results.size(), 9u);
+  EXPECT_EQ(results[0].AsInteger(), 2);
+  EXPECT_DOUBLE_EQ(results[1].AsNumber(), 15.0);
+  EXPECT_DOUBLE_EQ(results[2].AsNumber(), 10.0);
+  EXPECT_TRUE(results[3].AsBool());
+  EXPECT_FALSE(results[4].AsBool());
+  EXPECT_FALSE(results[5].AsBool());
+  EXPECT_FALSE(results[6].AsBool());
+  EXPECT_DOUBLE_EQ(results[7].AsNumber(), -5.0);
+  EXPECT_DOUBLE_EQ(results[8].AsNumber(), 5.0);
+}
+
+TEST_F(UiScriptBindings, ColourAndFadeValuesAreReadAndWrittenFromScripts) {
+  Run(kTweenComponentMaker);
+  const auto results = Run(R"(
+    local image = parent:AddComponent('Image')
+    local color = Make(Anim_NColor)
+    holder:SetActive(true)
+    color.StartValue = Color.New(0, 1, 0, 1)
+    color.EndValue = Color.New(0, 0, 1, 1)
+    color:DoAnim()
+    local green = image.Color.g
+    color:StopAnim()
+    local fade = Make(Anim_NFade)
+    fade.startValue = 0.25
+    fade.endValue = 0.75
+    fade.JustOutline = true
+    fade:ResetValue(true)
+    local values = {image.Color.b, fade.StartValue, fade.EndValue, fade.JustOutline,
+                    color.EndValue.b}
+    Object.DestroyImmediate(holder)
+    return green, values[1], values[2], values[3], values[4], values[5]
+  )");
+  ASSERT_EQ(results.size(), 6u);
+  EXPECT_DOUBLE_EQ(results[0].AsNumber(), 1.0);
+  EXPECT_DOUBLE_EQ(results[1].AsNumber(), 1.0);
+  EXPECT_DOUBLE_EQ(results[2].AsNumber(), 0.25);
+  EXPECT_DOUBLE_EQ(results[3].AsNumber(), 0.75);
+  EXPECT_TRUE(results[4].AsBool());
+  EXPECT_DOUBLE_EQ(results[5].AsNumber(), 1.0);
+}
+
 }  // namespace
 }  // namespace orvessa_testing

@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "core/helper/Log.h"
+#include "core/helper/TextFormat.h"
+#include "platform/engine/app/Debug.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/time/Time.h"
 
@@ -125,6 +127,19 @@ float Anim_NBase::RemainingDuration(float duration, float start, float end, floa
   // Equal ends leave nothing to divide by: the tween takes its whole time.
   if (end == start) return duration;
   return duration * (end - current) / (end - start);
+}
+
+engine::Vector3 Anim_NBase::StartOf(bool useCurrent, engine::Vector3 configured,
+                                    engine::Vector3 end, engine::Vector3 current, float& duration) {
+  if (!useCurrent) return configured;
+  duration = RemainingDuration(duration, configured.x, end.x, current.x);
+  return current;
+}
+
+engine::Transform* Anim_NBase::TargetForReset() const {
+  engine::Transform* target = target_.Get();
+  if (!target) engine::Debug::LogWarning(Format("Missing Target in ResetValue.\n"));
+  return target;
 }
 
 void Anim_NBase::AddAnim(engine::tween::Sequence& /*sequence*/, engine::Transform* /*target*/,

@@ -8,6 +8,7 @@
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/event/Event.h"
+#include "platform/engine/math/Vector3.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/Sequence.h"
 #include "platform/tween/TweenCore.h"
@@ -112,6 +113,12 @@ class Anim_NBase : public engine::Behaviour {
   // The part of `duration` left for a tween of x from `start` to `end` that already stands at
   // `current`; the whole duration when start and end are the same.
   static float RemainingDuration(float duration, float start, float end, float current);
+  // The start of a tween of a vector property from `configured` to `end`; with `useCurrent`
+  // it is `current` instead and `duration` becomes the part still ahead (by x).
+  static engine::Vector3 StartOf(bool useCurrent, engine::Vector3 configured, engine::Vector3 end,
+                                 engine::Vector3 current, float& duration);
+  // The target for ResetValue; without one, the kinds' warning line and none.
+  engine::Transform* TargetForReset() const;
   // Kills the current sequence by AnimExcType; nothing when none is held.
   void KillByExclusiveRule(bool complete);
 

@@ -2,9 +2,8 @@
 
 #include <memory>
 
-#include "core/helper/TextFormat.h"
-#include "platform/engine/app/Debug.h"
 #include "platform/tween/Tweens.h"
+#include "ui/components/PartTween.h"
 
 namespace orvessa {
 
@@ -16,30 +15,20 @@ const engine::TypeInfo& Anim_NRotate::StaticType() {
 
 void Anim_NRotate::AddAnim(engine::tween::Sequence& sequence, engine::Transform* target,
                            float duration, engine::tween::Ease ease) {
-  engine::Vector3 start = StartValue;
-  if (UseCurrentAsStart) {
-    start = target->LocalEulerAngles();
-    duration = RemainingDuration(duration, StartValue.x, EndValue.x, start.x);
-  }
-  target->SetLocalEulerAngles(start);
-  const engine::Ref<engine::Transform> ref(target);
-  auto tween = engine::tween::Tweens::Rotate(
-      [ref] { return ref ? ref->LocalEulerAngles() : engine::Vector3{}; },
-      [ref](engine::Vector3 angles) {
-        if (ref) ref->SetLocalEulerAngles(angles);
-      },
-      EndValue, duration, engine::tween::RotateMode::Fast);
-  tween->SetEase(ease).SetTarget(target);
-  sequence.Join(tween);
+  target->SetLocalEulerAngles(
+      StartOf(UseCurrentAsStart, StartValue, EndValue, target->LocalEulerAngles(), duration));
+  JoinPartTween<engine::Vector3>(
+      sequence, target, &engine::Transform::LocalEulerAngles,
+      &engine::Transform::SetLocalEulerAngles, target, ease, [&](auto get, auto set) {
+        return engine::tween::Tweens::Rotate(get, set, EndValue, duration,
+                                             engine::tween::RotateMode::Fast);
+      });
 }
 
 void Anim_NRotate::ResetValue(bool isEnd) {
-  engine::Transform* target = Target();
-  if (!target) {
-    engine::Debug::LogWarning(Format("Missing Target in ResetValue.\n"));
-    return;
+  if (engine::Transform* target = TargetForReset()) {
+    target->SetLocalEulerAngles(isEnd ? EndValue : StartValue);
   }
-  target->SetLocalEulerAngles(isEnd ? EndValue : StartValue);
 }
 
 }  // namespace orvessa

@@ -11,6 +11,7 @@ const TypeInfo& SpriteRenderer::StaticType() {
     TypeInfo info("SpriteRenderer", &Component::StaticType(),
                   [] { return std::make_unique<SpriteRenderer>(); });
     info.AddField(MakeProperty("sprite", &SpriteRenderer::GetSprite, &SpriteRenderer::SetSprite));
+    info.AddField(MakeProperty("color", &SpriteRenderer::GetColor, &SpriteRenderer::SetColor));
     return info;
   }();
   return type;

@@ -4,12 +4,14 @@
 
 #include "platform/engine/core/Component.h"
 #include "platform/engine/core/Ref.h"
+#include "platform/engine/math/Color.h"
 #include "platform/engine/render/Sprite.h"
 
 namespace engine {
 
 // Draws a sprite in the scene at its object's placement. Headless it only holds the sprite it
-// would draw. Scene field: "sprite" (an asset reference), none when left out.
+// would draw and the colour it would tint it with. Scene fields: "sprite" (an asset
+// reference), none when left out; "color" (white when left out).
 class SpriteRenderer : public Component {
   ENGINE_COMPONENT(SpriteRenderer)
 
@@ -18,8 +20,12 @@ class SpriteRenderer : public Component {
   const Ref<Sprite>& GetSprite() const { return sprite_; }
   void SetSprite(Ref<Sprite> sprite) { sprite_ = std::move(sprite); }
 
+  const Color& GetColor() const { return color_; }
+  void SetColor(Color color) { color_ = color; }
+
  private:
   Ref<Sprite> sprite_;
+  Color color_ = Color::White();
 };
 
 }  // namespace engine
