@@ -1,5 +1,6 @@
 #include "app/Subsystems.h"
 
+#include "camera/CameraSubsystem.h"
 #include "core/CoreSubsystem.h"
 #include "device/DeviceSubsystem.h"
 #include "marches/MarchesSubsystem.h"
@@ -14,6 +15,7 @@ void RegisterSubsystems() {
   RegisterResourcesSubsystem();
   RegisterSpritesSubsystem();
   RegisterUiSubsystem();
+  RegisterCameraSubsystem();
   RegisterMarchesSubsystem();
   RegisterDeviceSubsystem();
 }
