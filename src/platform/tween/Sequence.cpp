@@ -53,7 +53,7 @@ void Sequence::Put(const std::shared_ptr<Tween>& tween, Place place, double at) 
       self->lastStart = start;
       break;
   }
-  core->nested = true;
+  core->Nest();
   self->entries.push_back({tween->Core(), start, false});
   const double end = start + core->TotalDuration();
   self->duration = std::max(self->duration, static_cast<float>(end));

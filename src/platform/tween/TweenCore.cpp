@@ -6,6 +6,23 @@
 
 namespace engine::tween::detail {
 
+namespace {
+uint64_t departures = 0;
+}  // namespace
+
+uint64_t TweenCore::Departures() {
+  return departures;
+}
+
+void TweenCore::Depart() {
+  ++departures;
+}
+
+void TweenCore::Nest() {
+  nested = true;
+  Depart();
+}
+
 double TweenCore::TotalDuration() const {
   return static_cast<double>(duration) * (loops > 0 ? loops : 1);
 }
@@ -35,13 +52,13 @@ void TweenCore::GotoPosition(double seconds, int extraLoops) {
   if (!started) {
     started = true;
     // The duration is fixed once a tween has started.
-    inverseDuration_ = duration > 0.0f ? 1.0 / duration : 0.0;
+    inverseDuration = duration > 0.0f ? 1.0 / duration : 0.0;
     Start();
   }
   int64_t loop = 0;
   double t = 1.0;
   if (duration > 0.0f) {
-    loop = static_cast<int64_t>(std::floor(seconds * inverseDuration_));
+    loop = static_cast<int64_t>(std::floor(seconds * inverseDuration));
     double local = seconds - static_cast<double>(loop) * duration;
     // The end of the last loop belongs to that loop, not to a next one.
     const int64_t lastLoop = IsEndless() ? -1 : loops - 1;
@@ -58,7 +75,7 @@ void TweenCore::GotoPosition(double seconds, int extraLoops) {
     } else if (lastLoop >= 0 && loop == lastLoop && duration - local < Slack()) {
       local = duration;
     }
-    t = std::clamp(local * inverseDuration_, 0.0, 1.0);
+    t = std::clamp(local * inverseDuration, 0.0, 1.0);
   } else {
     loop = IsEndless() ? 0 : loops - 1;
   }
@@ -81,6 +98,7 @@ void TweenCore::Complete() {
   if (!IsActive()) return;
   // Marked first so an action that kills or inspects the tween sees it finished.
   completed = true;
+  Depart();
   position = TotalDuration();
   GotoPosition(position, 0);
   OnFinishing(true);
@@ -95,6 +113,7 @@ void TweenCore::Kill(bool complete) {
     return;
   }
   killed = true;
+  Depart();
   OnFinishing(false);
   RunKillAction();
 }
@@ -102,6 +121,7 @@ void TweenCore::Kill(bool complete) {
 void TweenCore::FinishNested(bool runCompletion) {
   if (!IsActive()) return;
   completed = true;
+  Depart();
   OnFinishing(true);
   if (runCompletion) {
     if (Action action = std::move(onComplete)) action();
@@ -135,6 +155,7 @@ void TweenCore::Reset() {
   started = false;
   delayElapsed = 0.0;
   position = 0.0;
+  inverseDuration = 0.0;
 }
 
 void TweenCore::Release(std::vector<std::shared_ptr<TweenCore>>& released) {

@@ -47,7 +47,8 @@ class TweenCore {
   bool paused = false;
   bool started = false;
   double delayElapsed = 0.0;
-  double position = 0.0;  // seconds played since the delay ran out
+  double position = 0.0;         // seconds played since the delay ran out
+  double inverseDuration = 0.0;  // 1 / duration, fixed when the tween starts
   // The object the tween animates, when one was given: kill, pause and "is playing" by target
   // find it, and the tween dies with it.
   const void* target = nullptr;
@@ -61,6 +62,12 @@ class TweenCore {
   std::weak_ptr<Tween> handle;
 
   bool IsActive() const { return !completed && !killed; }
+  // Hands the tween to a sequence, which steps it from now on.
+  void Nest();
+  // Counts the tweens that stopped stepping on their own (finished, or put into a sequence)
+  // since the program started: the library's clean-up of its running list has nothing to do
+  // while the count stays the same.
+  static uint64_t Departures();
   bool IsEndless() const { return loops < 0; }
   // All loops; one loop for an endless tween.
   double TotalDuration() const;
@@ -106,8 +113,7 @@ class TweenCore {
 
  private:
   void RunKillAction();
-
-  double inverseDuration_ = 0.0;
+  static void Depart();
 };
 
 inline double Slack() {

@@ -28,6 +28,8 @@ struct Library {
   // Finished tweens waiting for reuse, by kind.
   std::unordered_map<std::type_index, std::vector<CorePtr>> pool;
   std::vector<CorePtr> released;  // scratch of the clean-up
+  // TweenCore::Departures() when the running list was last cleaned up.
+  uint64_t departuresCleaned = 0;
   // The player the step hook was installed on. The token lives inside the hook, so it expires
   // with that player's hooks: a later player built at the same address is not mistaken for it.
   Player* player = nullptr;
@@ -354,9 +356,16 @@ void Tweens::StepAll() {
   // the list before the clean-up below, so each core stays alive while its actions run.
   const size_t count = lib.running.size();
   constexpr size_t kAhead = 8;
+  // A step reads a tween's timing at its start and its kind's setter and values past the
+  // actions and id: every cache line of the core is fetched, not only the first.
+  constexpr int kCacheLine = 64;
+  constexpr int kCoreLines = 5;
   for (size_t i = 0; i < count; ++i) {
     // The tweens live apart on the heap: the next ones are fetched while this one steps.
-    if (i + kAhead < count) __builtin_prefetch(lib.running[i + kAhead].get());
+    if (i + kAhead < count) {
+      const auto* ahead = reinterpret_cast<const char*>(lib.running[i + kAhead].get());
+      for (int line = 0; line < kCoreLines; ++line) __builtin_prefetch(ahead + kCacheLine * line);
+    }
     TweenCore* core = lib.running[i].get();
     if (!IsRunningAlone(*core)) continue;
     const double seconds = core->ignoreTimeScale ? unscaled : scaled;
@@ -376,7 +385,9 @@ void Tweens::StepAll() {
     }
   }
   // Clean-up: finished tweens leave the list (and are recycled); tweens put into a sequence
-  // leave it too, their sequence holds them.
+  // leave it too, their sequence holds them. A frame in which none left skips the pass.
+  if (lib.departuresCleaned == TweenCore::Departures()) return;
+  lib.departuresCleaned = TweenCore::Departures();
   auto& running = lib.running;
   auto& released = lib.released;
   size_t kept = 0;

@@ -207,6 +207,28 @@ TEST_F(TweenLifeTest, AHandleKeptAfterItsTweenWasRecycledDoesNothing) {
   EXPECT_EQ(first.completions, 0);
 }
 
+// The clean-up of the running list runs only in frames after a tween left it: a tween that
+// ended between frames, or in the last one, must still let go of what its actions hold.
+TEST_F(TweenLifeTest, AnEndedTweenLetsGoOfItsActionsAtTheNextStep) {
+  enum class End { KilledBetweenFrames, CompletedBetweenFrames, RanOutInAFrame };
+  for (const End end :
+       {End::KilledBetweenFrames, End::CompletedBetweenFrames, End::RanOutInAFrame}) {
+    SCOPED_TRACE(static_cast<int>(end));
+    auto held = std::make_shared<float>(0.0f);
+    Target keeps;  // runs on, so the running list never empties
+    keeps.To(1.0f, 100.0f);
+    auto tween = Tweens::To([held] { return *held; }, [held](float v) { *held = v; }, 1.0f, 0.1f);
+    Step();
+    if (end == End::KilledBetweenFrames) tween->Kill();
+    if (end == End::CompletedBetweenFrames) tween->Kill(true);
+    if (end == End::RanOutInAFrame) StepFrames(10);
+    StepFrames(2);
+    EXPECT_EQ(held.use_count(), 1);
+    Tweens::KillAll(false);
+    Step();
+  }
+}
+
 TEST_F(TweenLifeTest, LookupsGiveBackTheHandleTheTweenWasMadeWith) {
   Target target;
   auto tween = target.To(1.0f, 0.1f);
