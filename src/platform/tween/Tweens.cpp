@@ -1,6 +1,7 @@
 #include "platform/tween/Tweens.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <exception>
 #include <string>
 #include <typeindex>
@@ -358,13 +359,14 @@ void Tweens::StepAll() {
   constexpr size_t kAhead = 8;
   // A step reads a tween's timing at its start and its kind's setter and values past the
   // actions and id: every cache line of the core is fetched, not only the first.
-  constexpr int kCacheLine = 64;
-  constexpr int kCoreLines = 5;
+  constexpr std::ptrdiff_t kCacheLine = 64;
+  constexpr std::ptrdiff_t kCoreLines = 5;
   for (size_t i = 0; i < count; ++i) {
     // The tweens live apart on the heap: the next ones are fetched while this one steps.
     if (i + kAhead < count) {
       const auto* ahead = reinterpret_cast<const char*>(lib.running[i + kAhead].get());
-      for (int line = 0; line < kCoreLines; ++line) __builtin_prefetch(ahead + kCacheLine * line);
+      for (std::ptrdiff_t line = 0; line < kCoreLines; ++line)
+        __builtin_prefetch(ahead + kCacheLine * line);
     }
     TweenCore* core = lib.running[i].get();
     if (!IsRunningAlone(*core)) continue;
