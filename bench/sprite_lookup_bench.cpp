@@ -104,16 +104,19 @@ void BM_GetSpriteByName(benchmark::State& state) {
     state.SkipWithError("the sprite index was not read");
     return;
   }
-  // The names asked for, spread over every atlas, and the plain map of the same sprites.
+  // The plain map holds every sprite of the index, as the manager does; the names asked for
+  // visit every sprite, jumping between atlases.
+  std::unordered_map<std::string, engine::Sprite*> plain;
+  for (int a = 0; a < kAtlases; ++a) {
+    for (int s = 0; s < kPerAtlas; ++s) {
+      const std::string name = NameOf(a, s);
+      plain.emplace(name, world.manager->GetSprite(name, false));
+    }
+  }
   std::vector<std::string> names;
   names.reserve(kLookups);
-  std::unordered_map<std::string, engine::Sprite*> plain;
-  for (int i = 0; i < kLookups; ++i) {
-    const int a = (i * 7) % kAtlases;
-    const int s = (i * 13) % kPerAtlas;
-    names.push_back(NameOf(a, s));
-    plain.emplace(names.back(), world.manager->GetSprite(names.back(), false));
-  }
+  for (int i = 0; i < kLookups; ++i)
+    names.push_back(NameOf(i % kAtlases, (i / kAtlases) % kPerAtlas));
   double managerSeconds = 0.0;
   double plainSeconds = 0.0;
   int64_t misses = 0;
