@@ -14,6 +14,7 @@
 #include "core/settings/QualityDefine.h"
 #include "core/settings/QualityManager.h"
 #include "platform/engine/core/TypeRegistry.h"
+#include "platform/text/TextTypes.h"
 #include "platform/ui/UiTypes.h"
 
 namespace orvessa {
@@ -22,6 +23,7 @@ void RegisterCoreSubsystem() {
   // The toolkit's types are registered here because core's engine-type bindings expose them
   // (RectTransform, Canvas, the graphics) and the scenes core loads carry them.
   engine::ui::RegisterUiTypes();
+  engine::text::RegisterTextTypes();
   // One line a type. The registry finds a type by name and a type knows its own base, so a
   // type may come before its base (LuaUINode's is resources' SpawnBehaviour).
   engine::TypeRegistry::Add(KSGame::StaticType());
@@ -53,6 +55,8 @@ void RegisterCoreSubsystem() {
   bindings.Add(RegisterRawImage);
   bindings.Add(RegisterText);
   bindings.Add(RegisterOutline);
+  bindings.Add(RegisterFontAsset);
+  bindings.Add(RegisterDistanceFieldText);
   bindings.Add(RegisterTextMetric);
   bindings.Add(RegisterTweens);
   bindings.Add(RegisterLayoutElement);

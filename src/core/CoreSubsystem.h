@@ -29,6 +29,8 @@ void RegisterGraphic(lua::LuaState& state);
 void RegisterRawImage(lua::LuaState& state);
 void RegisterText(lua::LuaState& state);
 void RegisterOutline(lua::LuaState& state);
+void RegisterFontAsset(lua::LuaState& state);
+void RegisterDistanceFieldText(lua::LuaState& state);
 void RegisterTextMetric(lua::LuaState& state);
 void RegisterTweens(lua::LuaState& state);
 void RegisterLayoutElement(lua::LuaState& state);

@@ -3,6 +3,7 @@
 #include "core/lua/ScriptBindingList.h"
 #include "platform/engine/core/TypeRegistry.h"
 #include "sprites/SpriteResourceMgr.h"
+#include "sprites/fonts/FontExtenUtil.h"
 #include "sprites/web/WebSpriteRecoder.h"
 
 namespace orvessa {
@@ -10,8 +11,11 @@ namespace orvessa {
 void RegisterSpritesSubsystem() {
   engine::TypeRegistry::Add(SpriteResourceMgr::StaticType());
   engine::TypeRegistry::Add(WebSpriteRecoder::StaticType());
+  engine::TypeRegistry::Add(FontExtenUtil::StaticType());
 
   ScriptBindingList& bindings = ScriptBindingList::Shared();
+  bindings.Add(RegisterDynamicGlyphMgr);
+  bindings.Add(RegisterFontExtenUtil);
   bindings.Add(RegisterSpriteAtlasExtModule);
   bindings.Add(RegisterSpriteAtlasList);
   bindings.Add(RegisterSpriteResourceMgr);

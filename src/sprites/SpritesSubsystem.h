@@ -12,6 +12,8 @@ namespace orvessa {
 void RegisterSpritesSubsystem();
 
 // One script binding per class, defined beside its class in <Class>_lua.cpp.
+void RegisterDynamicGlyphMgr(lua::LuaState& state);
+void RegisterFontExtenUtil(lua::LuaState& state);
 void RegisterSpriteAtlasExtModule(lua::LuaState& state);
 void RegisterSpriteAtlasList(lua::LuaState& state);
 void RegisterSpriteResourceMgr(lua::LuaState& state);

@@ -10,6 +10,7 @@
 #include "ui/components/Anim_NRotate.h"
 #include "ui/components/Anim_NScale.h"
 #include "ui/components/Anim_Widget.h"
+#include "ui/components/DynamicTextHelper.h"
 #include "ui/components/StateChangeBaseComp.h"
 #include "ui/window/LuaUIController.h"
 #include "ui/window/UILuaOutlet.h"
@@ -32,6 +33,7 @@ void RegisterUiSubsystem() {
   engine::TypeRegistry::Add(UILuaOutlet::StaticType());
   engine::TypeRegistry::Add(LuaUIController::StaticType());
   engine::TypeRegistry::Add(WindowInteractHelper::StaticType());
+  engine::TypeRegistry::Add(DynamicTextHelper::StaticType());
 
   ScriptBindingList& bindings = ScriptBindingList::Shared();
   bindings.Add(RegisterAnim_NBase);
@@ -48,6 +50,7 @@ void RegisterUiSubsystem() {
   bindings.Add(RegisterUIWindowAsset);
   bindings.Add(RegisterStateChangeBaseComp);
   bindings.Add(RegisterI18NModule);
+  bindings.Add(RegisterDynamicTextHelper);
 }
 
 }  // namespace orvessa

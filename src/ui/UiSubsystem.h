@@ -26,5 +26,6 @@ void RegisterWindowInteractHelper(lua::LuaState& state);
 void RegisterUIWindowAsset(lua::LuaState& state);
 void RegisterStateChangeBaseComp(lua::LuaState& state);
 void RegisterI18NModule(lua::LuaState& state);
+void RegisterDynamicTextHelper(lua::LuaState& state);
 
 }  // namespace orvessa

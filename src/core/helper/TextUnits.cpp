@@ -143,6 +143,12 @@ int TextUnits::LastIndexOf(std::string_view text, std::string_view needle) {
 
 std::u16string TextUnits::ToUtf16(std::string_view text) {
   std::u16string out;
+  ToUtf16(text, out);
+  return out;
+}
+
+void TextUnits::ToUtf16(std::string_view text, std::u16string& out) {
+  out.clear();
   out.reserve(text.size());
   for (std::size_t at = 0; at < text.size();) {
     const Step step = Decode(text, at);
@@ -155,7 +161,6 @@ std::u16string TextUnits::ToUtf16(std::string_view text) {
     }
     at += static_cast<std::size_t>(step.bytes);
   }
-  return out;
 }
 
 std::string TextUnits::FromUtf16(std::u16string_view text) {

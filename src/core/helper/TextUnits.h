@@ -32,6 +32,8 @@ class ORVESSA_INTERNAL TextUnits {
 
   // Invalid bytes become U+FFFD; lone surrogates in UTF-16 input become U+FFFD too.
   static std::u16string ToUtf16(std::string_view text);
+  // The same into `out`, whose storage is reused: no allocation once it has grown to the text.
+  static void ToUtf16(std::string_view text, std::u16string& out);
   static std::string FromUtf16(std::u16string_view text);
 };
 

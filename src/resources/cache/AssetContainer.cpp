@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "platform/engine/render/Font.h"
 #include "platform/engine/render/Material.h"
 #include "platform/engine/render/Texture.h"
 #include "platform/engine/serial/FieldBinding.h"
+#include "platform/text/FontAsset.h"
 #include "platform/ui/Image.h"
 
 namespace orvessa {

@@ -4,9 +4,11 @@
 #include "platform/engine/core/Ref.h"
 
 namespace engine {
-class Font;
 class Material;
 class Texture;
+namespace text {
+class FontAsset;
+}
 namespace ui {
 class Image;
 }
@@ -27,7 +29,8 @@ class AssetContainer : public engine::Behaviour {
   engine::Ref<engine::ui::Image> image;
   // The material is in place.
   bool bSeted = false;
-  engine::Ref<engine::Font> font;
+  // A font of the distance-field text renderer.
+  engine::Ref<engine::text::FontAsset> font;
 
  protected:
   void OnEnable() override;

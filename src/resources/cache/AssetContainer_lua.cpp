@@ -1,8 +1,8 @@
-#include "platform/engine/render/Font.h"
 #include "platform/engine/render/Material.h"
 #include "platform/engine/render/Texture.h"
 #include "platform/lua/Constructors.h"
 #include "platform/lua/Lua.h"
+#include "platform/text/FontAsset.h"
 #include "platform/ui/Image.h"
 #include "resources/ResourcesSubsystem.h"
 #include "resources/cache/AssetContainer.h"
@@ -27,7 +27,7 @@ void RegisterAssetContainer(lua::LuaState& state) {
           [](AssetContainer& self, bool on) { self.bSeted = on; })
       .Property(
           "font", [](const AssetContainer& self) { return self.font.Get(); },
-          [](AssetContainer& self, engine::Font* font) { self.font = font; });
+          [](AssetContainer& self, engine::text::FontAsset* font) { self.font = font; });
 }
 
 }  // namespace orvessa

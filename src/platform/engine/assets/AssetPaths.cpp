@@ -21,7 +21,7 @@ struct KindSuffix {
 };
 
 // Compound suffixes come first so that ".prefab.json" wins over ".json".
-constexpr std::array<KindSuffix, 19> kKindSuffixes{{
+constexpr std::array<KindSuffix, 21> kKindSuffixes{{
     {".prefab.json", "template"},
     {".scene.json", "scene"},
     {".anim.json", "animation"},
@@ -34,7 +34,9 @@ constexpr std::array<KindSuffix, 19> kKindSuffixes{{
     {".spriteatlas", "atlas"},
     {".texture.json", "texture"},
     {".font.json", "font"},
+    {".sdffont.json", "sdffont"},
     {".mat", "material"},
+    {".prefab", "template"},
     {".png", "texture"},
     {".wav", "audio"},
     {".txt", "text"},
