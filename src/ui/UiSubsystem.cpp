@@ -4,7 +4,11 @@
 #include "platform/engine/core/TypeRegistry.h"
 #include "ui/components/Anim_NBase.h"
 #include "ui/components/Anim_NColor.h"
+#include "ui/components/Anim_NColorAll.h"
+#include "ui/components/Anim_NColorNoOutline.h"
 #include "ui/components/Anim_NFade.h"
+#include "ui/components/Anim_NFadeAll.h"
+#include "ui/components/Anim_NFadeCanvasGroup.h"
 #include "ui/components/Anim_NMove.h"
 #include "ui/components/Anim_NRect.h"
 #include "ui/components/Anim_NRotate.h"
@@ -27,6 +31,10 @@ void RegisterUiSubsystem() {
   engine::TypeRegistry::Add(Anim_NMove::StaticType());
   engine::TypeRegistry::Add(Anim_NColor::StaticType());
   engine::TypeRegistry::Add(Anim_NFade::StaticType());
+  engine::TypeRegistry::Add(Anim_NColorAll::StaticType());
+  engine::TypeRegistry::Add(Anim_NColorNoOutline::StaticType());
+  engine::TypeRegistry::Add(Anim_NFadeAll::StaticType());
+  engine::TypeRegistry::Add(Anim_NFadeCanvasGroup::StaticType());
   engine::TypeRegistry::Add(Anim_Widget::StaticType());
   engine::TypeRegistry::Add(StateChangeBaseComp::StaticType());
   engine::TypeRegistry::Add(UIWindowAsset::StaticType());
@@ -43,6 +51,10 @@ void RegisterUiSubsystem() {
   bindings.Add(RegisterAnim_NMove);
   bindings.Add(RegisterAnim_NColor);
   bindings.Add(RegisterAnim_NFade);
+  bindings.Add(RegisterAnim_NColorAll);
+  bindings.Add(RegisterAnim_NColorNoOutline);
+  bindings.Add(RegisterAnim_NFadeAll);
+  bindings.Add(RegisterAnim_NFadeCanvasGroup);
   bindings.Add(RegisterAnim_Widget);
   bindings.Add(RegisterUILuaOutlet);
   bindings.Add(RegisterLuaUIController);

@@ -224,6 +224,17 @@ class KEGUITools {
   // seed gives the same number); the minimum for equal bounds, 0 when maximum < minimum.
   static int32_t GetRandomNumBySeed(int64_t seed, int32_t minimum, int32_t maximum);
 
+  // --- texts ---
+
+  // The text with its colour tags taken out. Scanning from the start, a match begins at
+  // "<color=", runs over the tag's value up to its first ">" (which may span lines), then
+  // over at least one character up to the last "</color>" on the same line, and becomes the
+  // characters between the tag and that closing tag; scanning goes on after the match. So on
+  // one line only the outermost pair goes: the closing and opening tags between two coloured
+  // words stay. Tag names are matched in lower case only; an opening tag without a closing
+  // one on its line is left as it is. A line ends at a line feed.
+  static std::string RemoveRichTextColorTags(const std::string& text);
+
   // --- web requests ---
   // Each request but the picture's runs as a routine of the entry component
   // (KSGame::Instance) and ends without a callback when that component goes; without an

@@ -160,6 +160,10 @@ void BindProcess(lua::ClassBinder<>& binder) {
       .Static("ResetStatics", &KEGUITools::ResetStatics);
 }
 
+void BindTexts(lua::ClassBinder<>& binder) {
+  binder.Static("RemoveRichTextColorTags", &KEGUITools::RemoveRichTextColorTags);
+}
+
 // GetTranslationText takes the script's trailing arguments as one array (its last parameter).
 void BindWebRequests(lua::ClassBinder<>& binder) {
   binder.Static("GetTextFromUrl", &KEGUITools::GetTextFromUrl)
@@ -183,6 +187,7 @@ void RegisterKEGUITools(lua::LuaState& state) {
   BindProcess(binder);
   BindWindows(binder);
   BindWebRequests(binder);
+  BindTexts(binder);
 }
 
 }  // namespace orvessa

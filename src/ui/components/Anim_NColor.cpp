@@ -4,26 +4,10 @@
 
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/render/SpriteRenderer.h"
-#include "platform/tween/Tweens.h"
 #include "platform/ui/Graphic.h"
-#include "ui/components/PartTween.h"
+#include "ui/components/ColorTweens.h"
 
 namespace orvessa {
-
-namespace {
-
-// Sets the part's colour to `start` and adds a colour tween of it to `end`.
-template <class Part>
-void JoinColorTween(engine::tween::Sequence& sequence, Part* part, engine::Color start,
-                    engine::Color end, float duration, engine::tween::Ease ease) {
-  if (!part) return;
-  part->SetColor(start);
-  JoinPartTween<engine::Color>(
-      sequence, part, &Part::GetColor, &Part::SetColor, part, ease,
-      [&](auto get, auto set) { return engine::tween::Tweens::ToColor(get, set, end, duration); });
-}
-
-}  // namespace
 
 const engine::TypeInfo& Anim_NColor::StaticType() {
   static const engine::TypeInfo type("Anim_NColor", &Anim_NBase::StaticType(),
@@ -33,10 +17,12 @@ const engine::TypeInfo& Anim_NColor::StaticType() {
 
 void Anim_NColor::AddAnim(engine::tween::Sequence& sequence, engine::Transform* target,
                           float duration, engine::tween::Ease ease) {
-  JoinColorTween(sequence, target->GetComponent<engine::ui::Graphic>(), StartValue, EndValue,
-                 duration, ease);
-  JoinColorTween(sequence, target->GetComponent<engine::SpriteRenderer>(), StartValue, EndValue,
-                 duration, ease);
+  using engine::SpriteRenderer;
+  using engine::ui::Graphic;
+  JoinColorTween(sequence, target->GetComponent<Graphic>(), &Graphic::GetColor, &Graphic::SetColor,
+                 StartValue, EndValue, duration, ease);
+  JoinColorTween(sequence, target->GetComponent<SpriteRenderer>(), &SpriteRenderer::GetColor,
+                 &SpriteRenderer::SetColor, StartValue, EndValue, duration, ease);
 }
 
 void Anim_NColor::ResetValue(bool isEnd) {

@@ -7,6 +7,7 @@
 #include "platform/engine/core/Component.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/core/TypeRegistry.h"
+#include "platform/engine/render/MeshRenderer.h"
 #include "platform/engine/render/ParticleSystem.h"
 #include "platform/engine/render/SpriteRenderer.h"
 #include "platform/engine/serial/SceneFile.h"
@@ -24,6 +25,7 @@ void RegisterEngineTypes() {
   TypeRegistry::Add(AudioListener::StaticType());
   TypeRegistry::Add(SpriteRenderer::StaticType());
   TypeRegistry::Add(ParticleSystemRenderer::StaticType());
+  TypeRegistry::Add(MeshRenderer::StaticType());
   TypeRegistry::Add(ParticleSystem::StaticType());
   TemplateAsset::RegisterAssetKinds();  // asset kinds "template" and "scene"
   SceneFile::FollowBundles();           // scenes of bundles load by name while they are open

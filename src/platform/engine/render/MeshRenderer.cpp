@@ -1,0 +1,19 @@
+#include "platform/engine/render/MeshRenderer.h"
+
+#include <memory>
+
+#include "platform/engine/serial/FieldBinding.h"
+
+namespace engine {
+
+const TypeInfo& MeshRenderer::StaticType() {
+  static const TypeInfo type = [] {
+    TypeInfo info("MeshRenderer", &Component::StaticType(),
+                  [] { return std::make_unique<MeshRenderer>(); });
+    info.AddField(MakeProperty("material", &MeshRenderer::GetMaterial, &MeshRenderer::SetMaterial));
+    return info;
+  }();
+  return type;
+}
+
+}  // namespace engine

@@ -1,0 +1,16 @@
+#include "platform/lua/Constructors.h"
+#include "platform/lua/Lua.h"
+#include "ui/UiSubsystem.h"
+#include "ui/components/Anim_NColorNoOutline.h"
+#include "ui/components/FieldBinding.h"
+
+namespace orvessa {
+
+void RegisterAnim_NColorNoOutline(lua::LuaState& state) {
+  lua::ClassBinder<Anim_NColorNoOutline> binder(state, "Anim_NColorNoOutline");
+  binder.Static("New", lua::ComponentConstructor<Anim_NColorNoOutline>());
+  BindField(binder, "StartValue", &Anim_NColorNoOutline::StartValue);
+  BindField(binder, "EndValue", &Anim_NColorNoOutline::EndValue);
+}
+
+}  // namespace orvessa
