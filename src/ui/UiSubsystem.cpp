@@ -2,13 +2,19 @@
 
 #include "core/lua/ScriptBindingList.h"
 #include "platform/engine/core/TypeRegistry.h"
+#include "ui/components/Anim_FillAmount.h"
+#include "ui/components/Anim_MarqueeText.h"
 #include "ui/components/Anim_NBase.h"
+#include "ui/components/Anim_NCameraZoom.h"
 #include "ui/components/Anim_NColor.h"
 #include "ui/components/Anim_NFade.h"
 #include "ui/components/Anim_NMove.h"
 #include "ui/components/Anim_NRect.h"
 #include "ui/components/Anim_NRotate.h"
 #include "ui/components/Anim_NScale.h"
+#include "ui/components/Anim_NSway.h"
+#include "ui/components/Anim_SpriteBright.h"
+#include "ui/components/Anim_TextInput.h"
 #include "ui/components/Anim_Widget.h"
 #include "ui/components/StateChangeBaseComp.h"
 #include "ui/window/LuaUIController.h"
@@ -26,6 +32,12 @@ void RegisterUiSubsystem() {
   engine::TypeRegistry::Add(Anim_NMove::StaticType());
   engine::TypeRegistry::Add(Anim_NColor::StaticType());
   engine::TypeRegistry::Add(Anim_NFade::StaticType());
+  engine::TypeRegistry::Add(Anim_NSway::StaticType());
+  engine::TypeRegistry::Add(Anim_SpriteBright::StaticType());
+  engine::TypeRegistry::Add(Anim_FillAmount::StaticType());
+  engine::TypeRegistry::Add(Anim_NCameraZoom::StaticType());
+  engine::TypeRegistry::Add(Anim_MarqueeText::StaticType());
+  engine::TypeRegistry::Add(Anim_TextInput::StaticType());
   engine::TypeRegistry::Add(Anim_Widget::StaticType());
   engine::TypeRegistry::Add(StateChangeBaseComp::StaticType());
   engine::TypeRegistry::Add(UIWindowAsset::StaticType());
@@ -41,6 +53,12 @@ void RegisterUiSubsystem() {
   bindings.Add(RegisterAnim_NMove);
   bindings.Add(RegisterAnim_NColor);
   bindings.Add(RegisterAnim_NFade);
+  bindings.Add(RegisterAnim_NSway);
+  bindings.Add(RegisterAnim_SpriteBright);
+  bindings.Add(RegisterAnim_FillAmount);
+  bindings.Add(RegisterAnim_NCameraZoom);
+  bindings.Add(RegisterAnim_MarqueeText);
+  bindings.Add(RegisterAnim_TextInput);
   bindings.Add(RegisterAnim_Widget);
   bindings.Add(RegisterUILuaOutlet);
   bindings.Add(RegisterLuaUIController);
