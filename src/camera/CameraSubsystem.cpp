@@ -1,12 +1,16 @@
 #include "camera/CameraSubsystem.h"
 
+#include "camera/CameraZoom.h"
 #include "core/lua/ScriptBindingList.h"
 #include "platform/engine/core/TypeRegistry.h"
 
 namespace orvessa {
 
 void RegisterCameraSubsystem() {
-  [[maybe_unused]] ScriptBindingList& bindings = ScriptBindingList::Shared();
+  engine::TypeRegistry::Add(CameraZoom::StaticType());
+
+  ScriptBindingList& bindings = ScriptBindingList::Shared();
+  bindings.Add(RegisterCameraZoom);
 }
 
 }  // namespace orvessa

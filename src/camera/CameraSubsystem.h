@@ -12,5 +12,6 @@ namespace orvessa {
 void RegisterCameraSubsystem();
 
 // One script binding per class, defined beside its class in <Class>_lua.cpp.
+void RegisterCameraZoom(lua::LuaState& state);
 
 }  // namespace orvessa

@@ -2,7 +2,10 @@
 
 #include "core/lua/ScriptBindingList.h"
 #include "platform/engine/core/TypeRegistry.h"
+#include "ui/components/Anim_FillAmount.h"
+#include "ui/components/Anim_MarqueeText.h"
 #include "ui/components/Anim_NBase.h"
+#include "ui/components/Anim_NCameraZoom.h"
 #include "ui/components/Anim_NColor.h"
 #include "ui/components/Anim_NColorAll.h"
 #include "ui/components/Anim_NColorNoOutline.h"
@@ -13,6 +16,9 @@
 #include "ui/components/Anim_NRect.h"
 #include "ui/components/Anim_NRotate.h"
 #include "ui/components/Anim_NScale.h"
+#include "ui/components/Anim_NSway.h"
+#include "ui/components/Anim_SpriteBright.h"
+#include "ui/components/Anim_TextInput.h"
 #include "ui/components/Anim_Widget.h"
 #include "ui/components/DynamicTextHelper.h"
 #include "ui/components/StateChangeBaseComp.h"
@@ -35,6 +41,12 @@ void RegisterUiSubsystem() {
   engine::TypeRegistry::Add(Anim_NColorNoOutline::StaticType());
   engine::TypeRegistry::Add(Anim_NFadeAll::StaticType());
   engine::TypeRegistry::Add(Anim_NFadeCanvasGroup::StaticType());
+  engine::TypeRegistry::Add(Anim_NSway::StaticType());
+  engine::TypeRegistry::Add(Anim_SpriteBright::StaticType());
+  engine::TypeRegistry::Add(Anim_FillAmount::StaticType());
+  engine::TypeRegistry::Add(Anim_NCameraZoom::StaticType());
+  engine::TypeRegistry::Add(Anim_MarqueeText::StaticType());
+  engine::TypeRegistry::Add(Anim_TextInput::StaticType());
   engine::TypeRegistry::Add(Anim_Widget::StaticType());
   engine::TypeRegistry::Add(StateChangeBaseComp::StaticType());
   engine::TypeRegistry::Add(UIWindowAsset::StaticType());
@@ -55,6 +67,12 @@ void RegisterUiSubsystem() {
   bindings.Add(RegisterAnim_NColorNoOutline);
   bindings.Add(RegisterAnim_NFadeAll);
   bindings.Add(RegisterAnim_NFadeCanvasGroup);
+  bindings.Add(RegisterAnim_NSway);
+  bindings.Add(RegisterAnim_SpriteBright);
+  bindings.Add(RegisterAnim_FillAmount);
+  bindings.Add(RegisterAnim_NCameraZoom);
+  bindings.Add(RegisterAnim_MarqueeText);
+  bindings.Add(RegisterAnim_TextInput);
   bindings.Add(RegisterAnim_Widget);
   bindings.Add(RegisterUILuaOutlet);
   bindings.Add(RegisterLuaUIController);

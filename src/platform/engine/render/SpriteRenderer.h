@@ -5,13 +5,15 @@
 #include "platform/engine/core/Component.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/math/Color.h"
+#include "platform/engine/render/Material.h"
 #include "platform/engine/render/Sprite.h"
 
 namespace engine {
 
 // Draws a sprite in the scene at its object's placement. Headless it only holds the sprite it
-// would draw and the colour it would tint it with. Scene fields: "sprite" (an asset
-// reference), none when left out; "color" (white when left out).
+// would draw, the colour it would tint it with and the material it would draw with. Scene
+// fields: "sprite" and "material" (asset references), none when left out; "color" (white when
+// left out).
 class SpriteRenderer : public Component {
   ENGINE_COMPONENT(SpriteRenderer)
 
@@ -23,9 +25,14 @@ class SpriteRenderer : public Component {
   const Color& GetColor() const { return color_; }
   void SetColor(Color color) { color_ = color; }
 
+  // None when no material is set or the material was destroyed.
+  const Ref<Material>& GetMaterial() const { return material_; }
+  void SetMaterial(Ref<Material> material) { material_ = std::move(material); }
+
  private:
   Ref<Sprite> sprite_;
   Color color_ = Color::White();
+  Ref<Material> material_;
 };
 
 }  // namespace engine

@@ -1,0 +1,17 @@
+#include "platform/lua/Constructors.h"
+#include "platform/lua/Lua.h"
+#include "ui/UiSubsystem.h"
+#include "ui/components/Anim_NCameraZoom.h"
+#include "ui/components/FieldBinding.h"
+
+namespace orvessa {
+
+void RegisterAnim_NCameraZoom(lua::LuaState& state) {
+  using Zoom = Anim_NCameraZoom;
+  lua::ClassBinder<Zoom> binder(state, "Anim_NCameraZoom");
+  binder.Static("New", lua::ComponentConstructor<Zoom>());
+  BindField(binder, "StartValue", &Zoom::StartValue);
+  BindField(binder, "EndValue", &Zoom::EndValue);
+}
+
+}  // namespace orvessa
