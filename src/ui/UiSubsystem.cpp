@@ -9,8 +9,11 @@
 #include "ui/components/Anim_NRect.h"
 #include "ui/components/Anim_NRotate.h"
 #include "ui/components/Anim_NScale.h"
+#include "ui/components/Anim_TargetModifier.h"
 #include "ui/components/Anim_Widget.h"
+#include "ui/components/BtnScale.h"
 #include "ui/components/StateChangeBaseComp.h"
+#include "ui/components/UIOpenPopAnim.h"
 #include "ui/window/LuaUIController.h"
 #include "ui/window/UILuaOutlet.h"
 #include "ui/window/UIWindowAsset.h"
@@ -27,6 +30,9 @@ void RegisterUiSubsystem() {
   engine::TypeRegistry::Add(Anim_NColor::StaticType());
   engine::TypeRegistry::Add(Anim_NFade::StaticType());
   engine::TypeRegistry::Add(Anim_Widget::StaticType());
+  engine::TypeRegistry::Add(Anim_TargetModifier::StaticType());
+  engine::TypeRegistry::Add(UIOpenPopAnim::StaticType());
+  engine::TypeRegistry::Add(BtnScale::StaticType());
   engine::TypeRegistry::Add(StateChangeBaseComp::StaticType());
   engine::TypeRegistry::Add(UIWindowAsset::StaticType());
   engine::TypeRegistry::Add(UILuaOutlet::StaticType());
@@ -42,6 +48,9 @@ void RegisterUiSubsystem() {
   bindings.Add(RegisterAnim_NColor);
   bindings.Add(RegisterAnim_NFade);
   bindings.Add(RegisterAnim_Widget);
+  bindings.Add(RegisterAnim_TargetModifier);
+  bindings.Add(RegisterUIOpenPopAnim);
+  bindings.Add(RegisterBtnScale);
   bindings.Add(RegisterUILuaOutlet);
   bindings.Add(RegisterLuaUIController);
   bindings.Add(RegisterWindowInteractHelper);
