@@ -1,6 +1,8 @@
+#include <algorithm>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/lua/bindings/EventHandles.h"
@@ -32,25 +34,28 @@ std::vector<lua::Value> ArrayOf(const AnimList& list) {
   return {list.begin(), list.end()};
 }
 
-// An array replaces the list, nil holes kept as empty slots up to its highest index; anything
-// in it that is not a tween component is an error and changes nothing.
+// An array replaces the list with its members in index order; nil holes are closed up, as
+// empty slots count for nothing anyway (and a huge index cannot make a huge list). Anything in
+// it that is not a tween component at a positive index is an error and changes nothing.
 AnimList ListOf(const lua::LuaTable& array, const char* field) {
+  std::vector<std::pair<int64_t, Anim_NBase*>> entries;
+  if (!array.IsEmpty()) {
+    array.ForEach([&entries, field](const lua::Value& key, const lua::Value& value) {
+      if (key.GetKind() != lua::Value::Kind::Integer || key.AsInteger() < 1) {
+        throw std::invalid_argument(std::string("Anim_Widget.") + field +
+                                    ": an array of tween components expected");
+      }
+      auto* member = dynamic_cast<Anim_NBase*>(value.AsObject().Get());
+      if (!member) {
+        throw std::invalid_argument(std::string("Anim_Widget.") + field + ": entry " +
+                                    std::to_string(key.AsInteger()) + " is not a tween component");
+      }
+      entries.emplace_back(key.AsInteger(), member);
+    });
+  }
+  std::sort(entries.begin(), entries.end());
   AnimList list;
-  if (array.IsEmpty()) return list;
-  array.ForEach([&list, field](const lua::Value& key, const lua::Value& value) {
-    if (key.GetKind() != lua::Value::Kind::Integer || key.AsInteger() < 1) {
-      throw std::invalid_argument(std::string("Anim_Widget.") + field +
-                                  ": an array of tween components expected");
-    }
-    auto* member = dynamic_cast<Anim_NBase*>(value.AsObject().Get());
-    if (!member) {
-      throw std::invalid_argument(std::string("Anim_Widget.") + field + ": entry " +
-                                  std::to_string(key.AsInteger()) + " is not a tween component");
-    }
-    const auto index = static_cast<size_t>(key.AsInteger());
-    if (list.size() < index) list.resize(index);
-    list[index - 1] = member;
-  });
+  for (const auto& [index, member] : entries) list.emplace_back(member);
   return list;
 }
 

@@ -64,7 +64,7 @@ TEST_F(Anim_WidgetScript, ScriptsFillTheListsFadeAndResetAGroup) {
     local list = widget.fadeInArray
     return fades, playing, cancelled, a.Target.LocalScale.x, #all, all[2] == b,
            c.Target.LocalScale.x, widget.resetOnEnable, widget.stopOnDisable, widget.testNoPlay,
-           completed, widget.LastPlayOpt, list[1] == a, list[2], list[3] == b
+           completed, widget.LastPlayOpt, list[1] == a, list[3], list[2] == b
   )");
   ASSERT_EQ(results.size(), 15u);
   EXPECT_EQ(results[0].AsInteger(), 1);
@@ -93,6 +93,13 @@ TEST_F(Anim_WidgetScript, AListOfAnythingButTweenComponentsIsRefusedWhole) {
   const auto results = Run("return #widget.fadeOutArray, widget.fadeOutArray[1] == keep");
   EXPECT_EQ(results[0].AsInteger(), 1);
   EXPECT_TRUE(results[1].AsBool());
+  // Holes close up, however far apart the indices are.
+  const auto spread = Run(R"(
+    widget.fadeOutArray = {[3] = keep, [1000000000] = keep}
+    return #widget.fadeOutArray, widget.fadeOutArray[2] == keep
+  )");
+  EXPECT_EQ(spread[0].AsInteger(), 2);
+  EXPECT_TRUE(spread[1].AsBool());
   // nil empties a list.
   EXPECT_EQ(Run("widget.fadeOutArray = nil return #widget.fadeOutArray")[0].AsInteger(), 0);
 }

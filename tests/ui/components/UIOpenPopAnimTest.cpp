@@ -67,7 +67,7 @@ TEST_F(UIOpenPopAnimTest, TheScriptIsCalledOnceAfterDelayPlusDurationWhateverThe
   StepFrames(6);
   EXPECT_NEAR(ScaleX("Target2"), 1.0, 1e-5);
   // 0.5 s of game time is 25 frames of 0.02 s; the float sum may take one frame more.
-  StepFrames(24 - 18);
+  StepFrames(6);  // 24 frames in all
   EXPECT_EQ(Calls(), 0);
   StepFrames(2);
   EXPECT_EQ(Calls(), 1);
