@@ -21,7 +21,11 @@
 #include "ui/components/Anim_TextInput.h"
 #include "ui/components/Anim_Widget.h"
 #include "ui/components/DynamicTextHelper.h"
+#include "ui/components/Anim_TargetModifier.h"
+#include "ui/components/Anim_Widget.h"
+#include "ui/components/BtnScale.h"
 #include "ui/components/StateChangeBaseComp.h"
+#include "ui/components/UIOpenPopAnim.h"
 #include "ui/window/LuaUIController.h"
 #include "ui/window/UILuaOutlet.h"
 #include "ui/window/UIWindowAsset.h"
@@ -48,6 +52,9 @@ void RegisterUiSubsystem() {
   engine::TypeRegistry::Add(Anim_MarqueeText::StaticType());
   engine::TypeRegistry::Add(Anim_TextInput::StaticType());
   engine::TypeRegistry::Add(Anim_Widget::StaticType());
+  engine::TypeRegistry::Add(Anim_TargetModifier::StaticType());
+  engine::TypeRegistry::Add(UIOpenPopAnim::StaticType());
+  engine::TypeRegistry::Add(BtnScale::StaticType());
   engine::TypeRegistry::Add(StateChangeBaseComp::StaticType());
   engine::TypeRegistry::Add(UIWindowAsset::StaticType());
   engine::TypeRegistry::Add(UILuaOutlet::StaticType());
@@ -74,6 +81,9 @@ void RegisterUiSubsystem() {
   bindings.Add(RegisterAnim_MarqueeText);
   bindings.Add(RegisterAnim_TextInput);
   bindings.Add(RegisterAnim_Widget);
+  bindings.Add(RegisterAnim_TargetModifier);
+  bindings.Add(RegisterUIOpenPopAnim);
+  bindings.Add(RegisterBtnScale);
   bindings.Add(RegisterUILuaOutlet);
   bindings.Add(RegisterLuaUIController);
   bindings.Add(RegisterWindowInteractHelper);

@@ -13,6 +13,9 @@ void RegisterUiSubsystem();
 
 // One script binding per class, defined beside its class in <Class>_lua.cpp.
 void RegisterAnim_Widget(lua::LuaState& state);
+void RegisterAnim_TargetModifier(lua::LuaState& state);
+void RegisterUIOpenPopAnim(lua::LuaState& state);
+void RegisterBtnScale(lua::LuaState& state);
 void RegisterAnim_NBase(lua::LuaState& state);
 void RegisterAnim_NRotate(lua::LuaState& state);
 void RegisterAnim_NRect(lua::LuaState& state);
