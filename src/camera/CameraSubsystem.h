@@ -12,5 +12,7 @@ namespace orvessa {
 void RegisterCameraSubsystem();
 
 // One script binding per class, defined beside its class in <Class>_lua.cpp.
+void RegisterCameraManager(lua::LuaState& state);
+void RegisterCameraMoveXY(lua::LuaState& state);
 
 }  // namespace orvessa

@@ -11,7 +11,8 @@ namespace engine {
 
 // Draws a sprite in the scene at its object's placement. Headless it only holds the sprite it
 // would draw and the colour it would tint it with. Scene fields: "sprite" (an asset
-// reference), none when left out; "color" (white when left out).
+// reference), none when left out; "color" (white when left out); "sortingOrder" (the draw order
+// within its sorting layer, 0 when left out).
 class SpriteRenderer : public Component {
   ENGINE_COMPONENT(SpriteRenderer)
 
@@ -23,9 +24,13 @@ class SpriteRenderer : public Component {
   const Color& GetColor() const { return color_; }
   void SetColor(Color color) { color_ = color; }
 
+  int GetSortingOrder() const { return sortingOrder_; }
+  void SetSortingOrder(int order) { sortingOrder_ = order; }
+
  private:
   Ref<Sprite> sprite_;
   Color color_ = Color::White();
+  int sortingOrder_ = 0;
 };
 
 }  // namespace engine
