@@ -11,7 +11,10 @@
 #include "platform/engine/render/Sprite.h"
 #include "platform/engine/render/SpriteRenderer.h"
 #include "platform/engine/render/Texture2D.h"
+#include "platform/engine/serial/Instantiate.h"
+#include "platform/engine/serial/TemplateAsset.h"
 #include "platform/ui/Image.h"
+#include "sprites/FlagSpriteRender.h"
 #include "sprites/MeshInstancedUtil.h"
 #include "sprites/SelfSpriteStyleDefine.h"
 #include "sprites/SelfSpriteStyleModifier.h"
@@ -149,6 +152,34 @@ TEST_F(SpriteStyleTest, AnEmptyOrMissingTableOrAMissingSpriteChangesNothing) {
   modifier_->ChangeStyle("red");
   ExpectShown(initial_, "no table");
   EXPECT_TRUE(log_.Contains("SelfSpriteStyleModifier on Badge: no style table"));
+}
+
+TEST_F(SpriteStyleTest, AuthoredTemplatesSetTheStyleAndMarkerFields) {
+  engine::SceneObject* source = engine::TemplateAsset::Load("badge", "template 'badge'", R"({
+    "format": 1, "root": {"name": "Badge", "components": [
+      {"type": "SelfSpriteStyleDefine", "fields": {"sytleNames": ["on", "off"]}},
+      {"type": "Image"},
+      {"type": "SpriteRenderer", "fields": {"sortingOrder": -3}},
+      {"type": "FlagSpriteRender", "fields": {"ignore": true}},
+      {"type": "SelfSpriteStyleModifier", "fields": {
+        "define": {"ref": "", "component": "SelfSpriteStyleDefine"},
+        "target": {"ref": "", "component": "Image"},
+        "target3D": {"ref": "", "component": "SpriteRenderer"},
+        "current": "off", "defulatId": 1}}]}})",
+                                                            {});
+  ASSERT_NE(source, nullptr);
+  engine::SceneObject* badge = engine::Instantiate(source);
+  ASSERT_NE(badge, nullptr);
+  const auto* modifier = badge->GetComponent<SelfSpriteStyleModifier>();
+  ASSERT_NE(modifier, nullptr);
+  EXPECT_EQ(modifier->define.Get(), badge->GetComponent<SelfSpriteStyleDefine>());
+  EXPECT_EQ(modifier->target.Get(), badge->GetComponent<engine::ui::Image>());
+  EXPECT_EQ(modifier->target3D.Get(), badge->GetComponent<engine::SpriteRenderer>());
+  EXPECT_EQ(modifier->current, "off");
+  EXPECT_EQ(modifier->defulatId, 1);
+  EXPECT_EQ(modifier->define->sytleNames, (std::vector<std::string>{"on", "off"}));
+  EXPECT_EQ(badge->GetComponent<engine::SpriteRenderer>()->GetSortingOrder(), -3);
+  EXPECT_TRUE(badge->GetComponent<orvessa::FlagSpriteRender>()->ignore);
 }
 
 // Batch orders: a fresh utility per test (the process-wide one keeps its groups for good).
