@@ -1,5 +1,7 @@
 #include "camera/CameraSubsystem.h"
 
+#include "camera/CameraManager.h"
+#include "camera/CameraMoveXY.h"
 #include "camera/CameraZoom.h"
 #include "core/lua/ScriptBindingList.h"
 #include "platform/engine/core/TypeRegistry.h"
@@ -8,9 +10,13 @@ namespace orvessa {
 
 void RegisterCameraSubsystem() {
   engine::TypeRegistry::Add(CameraZoom::StaticType());
+  engine::TypeRegistry::Add(CameraManager::StaticType());
+  engine::TypeRegistry::Add(CameraMoveXY::StaticType());
 
   ScriptBindingList& bindings = ScriptBindingList::Shared();
   bindings.Add(RegisterCameraZoom);
+  bindings.Add(RegisterCameraManager);
+  bindings.Add(RegisterCameraMoveXY);
 }
 
 }  // namespace orvessa

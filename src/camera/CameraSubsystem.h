@@ -13,5 +13,7 @@ void RegisterCameraSubsystem();
 
 // One script binding per class, defined beside its class in <Class>_lua.cpp.
 void RegisterCameraZoom(lua::LuaState& state);
+void RegisterCameraManager(lua::LuaState& state);
+void RegisterCameraMoveXY(lua::LuaState& state);
 
 }  // namespace orvessa

@@ -3,6 +3,7 @@
 #include "core/lua/ScriptBindingList.h"
 #include "device/AndroidReturnSupport.h"
 #include "device/SelfAudioPlayer.h"
+#include "device/SelfSafeAreaMgr.h"
 #include "platform/engine/core/TypeRegistry.h"
 
 namespace orvessa {
@@ -10,6 +11,7 @@ namespace orvessa {
 void RegisterDeviceSubsystem() {
   engine::TypeRegistry::Add(AndroidReturnSupport::StaticType());
   engine::TypeRegistry::Add(SelfAudioPlayer::StaticType());
+  engine::TypeRegistry::Add(SelfSafeAreaMgr::StaticType());
 
   ScriptBindingList& bindings = ScriptBindingList::Shared();
   bindings.Add(RegisterAndroidReturnSupport);

@@ -1,14 +1,17 @@
 #pragma once
 
+#include "core/settings/ComponentSingleton.h"
+
 namespace orvessa {
 
-// The safe-area manager's refresh request: code that changes the screen asks for a refresh,
+// The safe-area manager: a singleton component (the first one to wake is the instance), as a
+// rule on a scene object "SelfSafeAreaMgr". Code that changes the screen asks for a refresh,
 // and the manager's end-of-frame step takes the request and lays the safe area out again.
-// Main thread.
-class SelfSafeAreaMgr {
- public:
-  SelfSafeAreaMgr() = delete;
+// The request is class-wide, so it can be made before any manager exists. Main thread.
+class SelfSafeAreaMgr : public ComponentSingleton<SelfSafeAreaMgr> {
+  ENGINE_COMPONENT(SelfSafeAreaMgr)
 
+ public:
   // Asks for a refresh at the end of the current frame; several requests make one refresh.
   static void RefreshAtEndOfFrame() { refreshRequested_ = true; }
   // Whether a refresh is waiting.

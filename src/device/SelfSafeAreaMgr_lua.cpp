@@ -1,11 +1,14 @@
 #include "device/DeviceSubsystem.h"
 #include "device/SelfSafeAreaMgr.h"
+#include "platform/lua/Constructors.h"
 #include "platform/lua/Lua.h"
 
 namespace orvessa {
 
 void RegisterSelfSafeAreaMgr(lua::LuaState& state) {
-  lua::ClassBinder<>(state, "SelfSafeAreaMgr")
+  lua::ClassBinder<SelfSafeAreaMgr>(state, "SelfSafeAreaMgr")
+      .Static("New", lua::ComponentConstructor<SelfSafeAreaMgr>())
+      .StaticField("Instance", [] { return SelfSafeAreaMgr::Instance(); })
       .Static("RefreshAtEndOfFrame", &SelfSafeAreaMgr::RefreshAtEndOfFrame)
       .Static("IsRefreshRequested", &SelfSafeAreaMgr::IsRefreshRequested)
       .Static("TakeRefreshRequest", &SelfSafeAreaMgr::TakeRefreshRequest);

@@ -1,22 +1,12 @@
 #include <string>
 #include <tuple>
 
+#include "core/lua/bindings/ScriptLists.h"
 #include "platform/lua/Lua.h"
 #include "sprites/SpriteAtlasList.h"
 #include "sprites/SpritesSubsystem.h"
 
 namespace orvessa {
-
-namespace {
-
-lua::LuaTable StringsTable(lua::LuaState& state, const std::vector<std::string>& items) {
-  lua::LuaTable table = state.NewTable();
-  int64_t index = 1;
-  for (const std::string& item : items) table.Set(index++, lua::Value(item));
-  return table;
-}
-
-}  // namespace
 
 // SpriteAtlasList.Parse(text) reads an index text: the table {Atlases = {{AtlasID, AtlasTag,
 // SpriteNames, SpriteSizes, SheetName}, ...}}, or nil and the reason.

@@ -15,6 +15,7 @@
 #include "platform/engine/assets/AssetBundle.h"
 #include "platform/engine/assets/AssetPaths.h"
 #include "platform/engine/assets/TextAsset.h"
+#include "platform/engine/core/FindObjects.h"
 #include "platform/engine/core/ObjectStore.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/core/Transform.h"
@@ -26,6 +27,7 @@
 #include "resources/cache/ResourceMgr.h"
 #include "resources/loaders/AssetFileLoader.h"
 #include "resources/loaders/KResourceModule.h"
+#include "sprites/SpriteResourceHelper.h"
 #include "ui/window/UILuaOutlet.h"
 
 namespace orvessa {
@@ -618,6 +620,7 @@ void SpriteResourceMgr::OnLateTick() {
 
 engine::Sprite* SpriteResourceMgr::GetSprite(const std::string& name, bool useDefault) const {
   if (name.empty()) return nullptr;
+  if (_spritesMap.empty()) RefillFromSceneHelper();
   if (!_spritesMap.empty()) {
     if (auto loose = _spritesMap.find(name); loose != _spritesMap.end() && loose->second) {
       return loose->second.Get();
@@ -643,6 +646,23 @@ engine::Sprite* SpriteResourceMgr::GetSprite(const std::string& tag, const std::
     }
   }
   return useDefault ? DefaultSprite() : nullptr;
+}
+
+void SpriteResourceMgr::RefillFromSceneHelper() const {
+  // The helper refills the manager through its own handle on it; a lookup it makes while
+  // refilling does not search again.
+  if (_refillingFromHelper) return;
+  SpriteResourceHelper* helper = engine::FindObjectOfType<SpriteResourceHelper>();
+  if (!helper) return;
+  _refillingFromHelper = true;
+  try {
+    helper->RefreshData();
+  } catch (...) {
+    _refillingFromHelper = false;
+    throw;
+  }
+  _refillingFromHelper = false;
+  engine::Debug::Log("SpriteResourceHelper Rerfreshed.");
 }
 
 void SpriteResourceMgr::BindSprite(engine::ui::Image* image, const std::string& spriteName) const {

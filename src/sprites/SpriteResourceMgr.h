@@ -132,7 +132,9 @@ class SpriteResourceMgr : public engine::Behaviour {
   // --- sprites ---
 
   // Loose sprite, else the per-atlas table of the name's atlas, else the default sprite (with
-  // `useDefault`) or none. Never starts a load; none for an empty name.
+  // `useDefault`) or none. While there are no loose sprites, a SpriteResourceHelper in the
+  // scene first refills them ("SpriteResourceHelper Rerfreshed." on the console), which
+  // loads its atlases; the lookup itself never starts a load. None for an empty name.
   engine::Sprite* GetSprite(const std::string& name, bool useDefault) const;
   // From the tag's table; else the default sprite (with `useDefault`) or none.
   engine::Sprite* GetSprite(const std::string& tag, const std::string& spriteName,
@@ -230,6 +232,8 @@ class SpriteResourceMgr : public engine::Behaviour {
   // Rebuilds the name -> sprite shortcut of the recorded atlases from their tables.
   void RebuildRecordedNames();
   void AddRecordedNames(const std::string& tag, const SpriteTable& table);
+  // Lets a SpriteResourceHelper of the loaded scenes refill the loose sprites.
+  void RefillFromSceneHelper() const;
   // False, after a log line, for a tag that cannot name an asset path.
   static bool IsSafeName(const std::string& name, const char* operation);
 
@@ -264,6 +268,7 @@ class SpriteResourceMgr : public engine::Behaviour {
   std::vector<int> _requestSubscriptions;
   std::vector<InfoPtr> _unloadCandidates;
   bool _quitting = false;
+  mutable bool _refillingFromHelper = false;
 
   static inline engine::Ref<SpriteResourceMgr> _instance;
   static inline bool _destroyed = false;

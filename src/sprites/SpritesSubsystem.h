@@ -18,5 +18,10 @@ void RegisterSpriteAtlasExtModule(lua::LuaState& state);
 void RegisterSpriteAtlasList(lua::LuaState& state);
 void RegisterSpriteResourceMgr(lua::LuaState& state);
 void RegisterWebSpriteRecoder(lua::LuaState& state);
+void RegisterSpriteResourceHelper(lua::LuaState& state);
+void RegisterFlagSpriteRender(lua::LuaState& state);
+void RegisterSelfSpriteStyleDefine(lua::LuaState& state);
+void RegisterSelfSpriteStyleModifier(lua::LuaState& state);
+void RegisterMeshInstancedUtil(lua::LuaState& state);
 
 }  // namespace orvessa

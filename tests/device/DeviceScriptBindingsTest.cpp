@@ -48,5 +48,21 @@ TEST_F(DeviceScriptBindings, TheMusicPlayerIsMadeOnAnObjectAndWarnsWithoutAClip)
   EXPECT_EQ(log_.CountContaining("Not found audio asset, Audio/none"), 1);
 }
 
+TEST_F(DeviceScriptBindings, TheFirstSafeAreaManagerToWakeIsTheInstance) {
+  const auto results = Run(R"(
+    local before = SelfSafeAreaMgr.Instance
+    local first = SelfSafeAreaMgr.New(SceneObject.New('SelfSafeAreaMgr'))
+    SelfSafeAreaMgr.New(SceneObject.New('Second'))
+    SelfSafeAreaMgr.RefreshAtEndOfFrame()
+    return before, SelfSafeAreaMgr.Instance == first, SelfSafeAreaMgr.TakeRefreshRequest(),
+           SelfSafeAreaMgr.IsRefreshRequested()
+  )");
+  ASSERT_EQ(results.size(), 4u);
+  EXPECT_TRUE(results[0].IsNil());
+  EXPECT_TRUE(results[1].AsBool());
+  EXPECT_TRUE(results[2].AsBool());
+  EXPECT_FALSE(results[3].AsBool());
+}
+
 }  // namespace
 }  // namespace orvessa_testing

@@ -52,6 +52,41 @@ TEST_F(SpritesScriptBindings, TheWebPictureCacheIsReadAsCopiesAndCountedThroughT
   EXPECT_THAT(ErrorOf("WebSpriteRecoder.webTextures = {x = 1}"), HasSubstr("URL to TextureItem"));
 }
 
+TEST_F(SpritesScriptBindings, ScriptsFeedTheSceneHelperAndSwitchStyles) {
+  const auto results = Run(R"(
+    local object = SceneObject.New('Badge')
+    local helper = SpriteResourceHelper.New(object)
+    local define = SelfSpriteStyleDefine.New(object)
+    define.sytleNames = {'on', 'off'}
+    local modifier = SelfSpriteStyleModifier.New(object)
+    local image = object:AddComponent('Image')
+    modifier.define = define
+    modifier.target = image
+    local flag = FlagSpriteRender.New(object)
+    flag.ignore = true
+    modifier:ChangeStyle('off')
+    local renderer = SceneObject.New('Unit'):AddComponent('SpriteRenderer')
+    MeshInstancedUtil.Instance:HandleBatchOrder(renderer, 0)
+    MeshInstancedUtil.HandleBatchOrder(nil, 0)
+    return #helper._spritesList, #helper:GetTextures(), define.sytleNames[2], modifier.current,
+           modifier.defulatId, flag.ignore, SpriteResourceHelper.UIBaseCameraTag,
+           #MeshInstancedUtil.ordergroups, MeshInstancedUtil.Instance == MeshInstancedUtil
+  )");
+  ASSERT_EQ(results.size(), 9u);
+  EXPECT_EQ(results[0].AsInteger(), 0);
+  EXPECT_EQ(results[1].AsInteger(), 0);
+  EXPECT_EQ(results[2].AsString(), "off");
+  EXPECT_EQ(results[3].AsString(), "off");
+  EXPECT_EQ(results[4].AsInteger(), 0);
+  EXPECT_TRUE(results[5].AsBool());
+  EXPECT_EQ(results[6].AsString(), "UIBaseCamera");
+  EXPECT_TRUE(results[8].AsBool());
+  EXPECT_THAT(ErrorOf("SpriteResourceHelper.New(SceneObject.New('H'))._spritesList = {1}"),
+              HasSubstr("SpriteResourceHelper._spritesList: entry 1"));
+  EXPECT_THAT(ErrorOf("MeshInstancedUtil.ordergroups = {{texId2OrderMap = {a = 1}}}"),
+              HasSubstr("integer texture ids"));
+}
+
 TEST_F(SpritesScriptBindings, ARecoderKeepsItsTargetsAndTheAtlasModuleRunsOnTheSharedHost) {
   const auto results = Run(R"(
     local object = SceneObject.New('Picture')

@@ -31,6 +31,23 @@ TEST_F(UiScriptBindings, AWindowsPartsAreSetAndLookedUpFromScripts) {
   EXPECT_TRUE(results[4].AsBool());
 }
 
+TEST_F(UiScriptBindings, AWindowAssetsModelRootsAreAnArrayOfTransforms) {
+  const auto results = Run(R"(
+    local asset = UIWindowAsset.New(SceneObject.New('Hero'))
+    local empty = asset:HasModel()
+    local model = SceneObject.New('Model')
+    asset.modelArray = {model.Transform}
+    return empty, asset:HasModel(), #asset.modelArray, asset.modelArray[1] == model.Transform
+  )");
+  ASSERT_EQ(results.size(), 4u);
+  EXPECT_FALSE(results[0].AsBool());
+  EXPECT_TRUE(results[1].AsBool());
+  EXPECT_EQ(results[2].AsInteger(), 1);
+  EXPECT_TRUE(results[3].AsBool());
+  EXPECT_THAT(ErrorOf("UIWindowAsset.New(SceneObject.New('W')).modelArray = {1}"),
+              HasSubstr("UIWindowAsset.modelArray: entry 1 is not of the list's type"));
+}
+
 TEST_F(UiScriptBindings, TheWindowStackCountsControllersThatScriptsPushAndPop) {
   const auto results = Run(R"(
     local stack = WindowInteractHelper.New(SceneObject.New('Entry'))

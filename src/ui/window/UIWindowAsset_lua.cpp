@@ -1,3 +1,5 @@
+#include "core/lua/bindings/ScriptLists.h"
+#include "platform/engine/core/Transform.h"
 #include "platform/lua/Constructors.h"
 #include "platform/lua/Lua.h"
 #include "ui/UiSubsystem.h"
@@ -6,9 +8,15 @@
 namespace orvessa {
 
 void RegisterUIWindowAsset(lua::LuaState& state) {
-  // A marker: its one member is the constructor; the rest comes from Behaviour.
   lua::ClassBinder<UIWindowAsset>(state, "UIWindowAsset")
-      .Static("New", lua::ComponentConstructor<UIWindowAsset>());
+      .Static("New", lua::ComponentConstructor<UIWindowAsset>())
+      .Property(
+          "modelArray",
+          [&state](const UIWindowAsset& asset) { return TableOf(state, asset.modelArray); },
+          [](UIWindowAsset& asset, const lua::LuaTable& models) {
+            asset.modelArray = RefsOf<engine::Transform>(models, "UIWindowAsset.modelArray");
+          })
+      .Method("HasModel", &UIWindowAsset::HasModel);
 }
 
 }  // namespace orvessa

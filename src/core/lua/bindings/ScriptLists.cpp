@@ -15,4 +15,11 @@ std::vector<std::string> StringsOf(const lua::LuaTable& table) {
   return names;
 }
 
+lua::LuaTable StringsTable(lua::LuaState& state, const std::vector<std::string>& items) {
+  lua::LuaTable table = state.NewTable();
+  int64_t index = 1;
+  for (const std::string& item : items) table.Set(index++, lua::Value(item));
+  return table;
+}
+
 }  // namespace orvessa

@@ -1,13 +1,50 @@
 #pragma once
 
+#include <cstdint>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "platform/engine/core/Ref.h"
+#include "platform/lua/LuaState.h"
 #include "platform/lua/LuaTable.h"
+#include "platform/lua/Value.h"
 
 namespace orvessa {
 
 // The string entries of an array table, in order; nothing for nil.
 std::vector<std::string> StringsOf(const lua::LuaTable& table);
+// The texts as an array table, in order.
+lua::LuaTable StringsTable(lua::LuaState& state, const std::vector<std::string>& items);
+
+// A list of engine objects as an array of its present objects, in order.
+template <class T>
+lua::LuaTable TableOf(lua::LuaState& state, const std::vector<engine::Ref<T>>& list) {
+  lua::LuaTable table = lua::LuaTable::New(state);
+  int64_t index = 1;
+  for (const engine::Ref<T>& item : list) {
+    if (item) table.Set(index++, lua::Value(item));
+  }
+  return table;
+}
+
+// The objects of an array table as a list of T, in order; nothing for nil. An entry that is
+// not a T is an error naming `field` (the script name of the list, "Class.field"), and no
+// list comes back.
+template <class T>
+std::vector<engine::Ref<T>> RefsOf(const lua::LuaTable& table, const std::string& field) {
+  std::vector<engine::Ref<T>> list;
+  const int64_t length = table.IsEmpty() ? 0 : table.Length();
+  for (int64_t i = 1; i <= length; ++i) {
+    const engine::Ref<engine::Object> object = table.Get(i).AsObject();
+    T* typed = dynamic_cast<T*>(object.Get());
+    if (!typed) {
+      throw std::invalid_argument(field + ": entry " + std::to_string(i) +
+                                  " is not of the list's type");
+    }
+    list.emplace_back(typed);
+  }
+  return list;
+}
 
 }  // namespace orvessa

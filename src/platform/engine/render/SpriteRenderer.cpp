@@ -14,6 +14,8 @@ const TypeInfo& SpriteRenderer::StaticType() {
     info.AddField(MakeProperty("color", &SpriteRenderer::GetColor, &SpriteRenderer::SetColor));
     info.AddField(
         MakeProperty("material", &SpriteRenderer::GetMaterial, &SpriteRenderer::SetMaterial));
+    info.AddField(MakeProperty("sortingOrder", &SpriteRenderer::GetSortingOrder,
+                               &SpriteRenderer::SetSortingOrder));
     return info;
   }();
   return type;

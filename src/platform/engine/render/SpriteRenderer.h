@@ -13,7 +13,7 @@ namespace engine {
 // Draws a sprite in the scene at its object's placement. Headless it only holds the sprite it
 // would draw, the colour it would tint it with and the material it would draw with. Scene
 // fields: "sprite" and "material" (asset references), none when left out; "color" (white when
-// left out).
+// left out); "sortingOrder" (the draw order within its sorting layer, 0 when left out).
 class SpriteRenderer : public Component {
   ENGINE_COMPONENT(SpriteRenderer)
 
@@ -29,10 +29,14 @@ class SpriteRenderer : public Component {
   const Ref<Material>& GetMaterial() const { return material_; }
   void SetMaterial(Ref<Material> material) { material_ = std::move(material); }
 
+  int GetSortingOrder() const { return sortingOrder_; }
+  void SetSortingOrder(int order) { sortingOrder_ = order; }
+
  private:
   Ref<Sprite> sprite_;
   Color color_ = Color::White();
   Ref<Material> material_;
+  int sortingOrder_ = 0;
 };
 
 }  // namespace engine
