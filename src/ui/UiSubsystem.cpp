@@ -10,6 +10,7 @@
 #include "ui/components/Anim_NRotate.h"
 #include "ui/components/Anim_NScale.h"
 #include "ui/components/Anim_Widget.h"
+#include "ui/components/PrefabUIContainer.h"
 #include "ui/components/StateChangeBaseComp.h"
 #include "ui/window/LuaUIController.h"
 #include "ui/window/UILuaOutlet.h"
@@ -28,6 +29,8 @@ void RegisterUiSubsystem() {
   engine::TypeRegistry::Add(Anim_NFade::StaticType());
   engine::TypeRegistry::Add(Anim_Widget::StaticType());
   engine::TypeRegistry::Add(StateChangeBaseComp::StaticType());
+  engine::TypeRegistry::Add(PrefabUIContainer::StaticType());
+  engine::TypeRegistry::Add(UIImageRepalcePrefab::StaticType());
   engine::TypeRegistry::Add(UIWindowAsset::StaticType());
   engine::TypeRegistry::Add(UILuaOutlet::StaticType());
   engine::TypeRegistry::Add(LuaUIController::StaticType());
@@ -47,6 +50,7 @@ void RegisterUiSubsystem() {
   bindings.Add(RegisterWindowInteractHelper);
   bindings.Add(RegisterUIWindowAsset);
   bindings.Add(RegisterStateChangeBaseComp);
+  bindings.Add(RegisterPrefabUIContainer);
   bindings.Add(RegisterI18NModule);
 }
 

@@ -15,4 +15,11 @@ std::vector<std::string> StringsOf(const lua::LuaTable& table) {
   return names;
 }
 
+lua::LuaTable TableOfStrings(lua::LuaState& state, const std::vector<std::string>& strings) {
+  lua::LuaTable table = state.NewTable();
+  int64_t index = 1;
+  for (const std::string& each : strings) table.Set(index++, lua::Value(each));
+  return table;
+}
+
 }  // namespace orvessa
