@@ -3,6 +3,11 @@
 #include "core/lua/ScriptBindingList.h"
 #include "platform/engine/core/TypeRegistry.h"
 #include "sprites/FlagSpriteRender.h"
+#include "sprites/PrefabAtlasRecoder.h"
+#include "sprites/PrefabAtlasRecoderMulti.h"
+#include "sprites/PrefabAtlasWatcher.h"
+#include "sprites/PrefabSpriteRecoder.h"
+#include "sprites/SelfSpriteReplace.h"
 #include "sprites/SelfSpriteStyleDefine.h"
 #include "sprites/SelfSpriteStyleModifier.h"
 #include "sprites/SpriteResourceHelper.h"
@@ -20,6 +25,11 @@ void RegisterSpritesSubsystem() {
   engine::TypeRegistry::Add(SelfSpriteStyleModifier::StaticType());
   engine::TypeRegistry::Add(WebSpriteRecoder::StaticType());
   engine::TypeRegistry::Add(FontExtenUtil::StaticType());
+  engine::TypeRegistry::Add(PrefabAtlasRecoderMulti::StaticType());
+  engine::TypeRegistry::Add(PrefabAtlasWatcher::StaticType());
+  engine::TypeRegistry::Add(PrefabAtlasRecoder::StaticType());
+  engine::TypeRegistry::Add(PrefabSpriteRecoder::StaticType());
+  engine::TypeRegistry::Add(SelfSpriteReplace::StaticType());
 
   ScriptBindingList& bindings = ScriptBindingList::Shared();
   bindings.Add(RegisterDynamicGlyphMgr);
@@ -33,6 +43,12 @@ void RegisterSpritesSubsystem() {
   bindings.Add(RegisterSelfSpriteStyleDefine);
   bindings.Add(RegisterSelfSpriteStyleModifier);
   bindings.Add(RegisterMeshInstancedUtil);
+  bindings.Add(RegisterAtlasPrefabRefDict);
+  bindings.Add(RegisterPrefabAtlasRecoderMulti);
+  bindings.Add(RegisterPrefabAtlasWatcher);
+  bindings.Add(RegisterPrefabAtlasRecoder);
+  bindings.Add(RegisterPrefabSpriteRecoder);
+  bindings.Add(RegisterSelfSpriteReplace);
 }
 
 }  // namespace orvessa

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "platform/lua/LuaTable.h"
+#include "platform/lua/Value.h"
+#include "sprites/AtlasPrefabRefDict.h"
+
 namespace lua {
 class LuaState;
 }
@@ -23,5 +27,20 @@ void RegisterFlagSpriteRender(lua::LuaState& state);
 void RegisterSelfSpriteStyleDefine(lua::LuaState& state);
 void RegisterSelfSpriteStyleModifier(lua::LuaState& state);
 void RegisterMeshInstancedUtil(lua::LuaState& state);
+void RegisterAtlasPrefabRefDict(lua::LuaState& state);
+void RegisterPrefabAtlasRecoderMulti(lua::LuaState& state);
+void RegisterPrefabAtlasWatcher(lua::LuaState& state);
+void RegisterPrefabAtlasRecoder(lua::LuaState& state);
+void RegisterPrefabSpriteRecoder(lua::LuaState& state);
+void RegisterSelfSpriteReplace(lua::LuaState& state);
+
+namespace sprites_detail {
+
+// A tag array as scripts see it: a table of strings, nil for none.
+lua::Value TagsToLua(lua::LuaState& state, const AtlasPrefabRefDict::Tags& tags);
+// The string entries of a table as a tag array; none for nil.
+AtlasPrefabRefDict::Tags TagsFromLua(const lua::LuaTable& table);
+
+}  // namespace sprites_detail
 
 }  // namespace orvessa

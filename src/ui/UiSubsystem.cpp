@@ -18,12 +18,12 @@
 #include "ui/components/Anim_NScale.h"
 #include "ui/components/Anim_NSway.h"
 #include "ui/components/Anim_SpriteBright.h"
+#include "ui/components/Anim_TargetModifier.h"
 #include "ui/components/Anim_TextInput.h"
 #include "ui/components/Anim_Widget.h"
-#include "ui/components/DynamicTextHelper.h"
-#include "ui/components/Anim_TargetModifier.h"
-#include "ui/components/Anim_Widget.h"
 #include "ui/components/BtnScale.h"
+#include "ui/components/DynamicTextHelper.h"
+#include "ui/components/PrefabUIContainer.h"
 #include "ui/components/StateChangeBaseComp.h"
 #include "ui/components/UIOpenPopAnim.h"
 #include "ui/window/LuaUIController.h"
@@ -56,6 +56,8 @@ void RegisterUiSubsystem() {
   engine::TypeRegistry::Add(UIOpenPopAnim::StaticType());
   engine::TypeRegistry::Add(BtnScale::StaticType());
   engine::TypeRegistry::Add(StateChangeBaseComp::StaticType());
+  engine::TypeRegistry::Add(PrefabUIContainer::StaticType());
+  engine::TypeRegistry::Add(UIImageRepalcePrefab::StaticType());
   engine::TypeRegistry::Add(UIWindowAsset::StaticType());
   engine::TypeRegistry::Add(UILuaOutlet::StaticType());
   engine::TypeRegistry::Add(LuaUIController::StaticType());
@@ -89,6 +91,7 @@ void RegisterUiSubsystem() {
   bindings.Add(RegisterWindowInteractHelper);
   bindings.Add(RegisterUIWindowAsset);
   bindings.Add(RegisterStateChangeBaseComp);
+  bindings.Add(RegisterPrefabUIContainer);
   bindings.Add(RegisterI18NModule);
   bindings.Add(RegisterDynamicTextHelper);
 }

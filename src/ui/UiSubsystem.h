@@ -38,6 +38,7 @@ void RegisterLuaUIController(lua::LuaState& state);
 void RegisterWindowInteractHelper(lua::LuaState& state);
 void RegisterUIWindowAsset(lua::LuaState& state);
 void RegisterStateChangeBaseComp(lua::LuaState& state);
+void RegisterPrefabUIContainer(lua::LuaState& state);
 void RegisterI18NModule(lua::LuaState& state);
 void RegisterDynamicTextHelper(lua::LuaState& state);
 

@@ -24,14 +24,6 @@ class AtlasRefCountTest : public SpriteFixture {
     Mgr().OnAtlasUnloaded().Add(orvessa::OnAtlasTagDelegate::Callback([this] { ++unloads_; }));
   }
 
-  // One frame long enough in game time for the unload pass (every 10 s of scaled time) to
-  // run in it, while real time moves by one ordinary frame.
-  void RunUnloadPass() {
-    const float scale = engine::Time::TimeScale();
-    engine::Time::SetTimeScale(1000.0f);
-    Step();
-    engine::Time::SetTimeScale(scale);
-  }
   // Refs and releases the tag once and lets the load finish.
   void UseOnce(const std::string& tag) {
     Mgr().RefTag(tag, nullptr);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/settings/AppDefine.h"
+#include "platform/engine/core/ObjectStore.h"
 #include "platform/engine/render/AtlasRequests.h"
 #include "platform/engine/time/Time.h"
 #include "resources/loaders/AbstractResourceLoader.h"
@@ -49,8 +50,8 @@ void SpriteFixture::ResetState() {
   orvessa::AppDefine::ProfilerLog = Defaults().profilerLog;
 }
 
-bool SpriteFixture::PackSprites(const std::string& indexText) {
-  const std::filesystem::path source = Folder() / "sprite-source";
+bool SpriteFixture::PackSprites(const std::string& indexText, const std::string& extraBundles) {
+  const std::filesystem::path source = SpriteSource();
   using testing_support::PlainPng;
   const testing_support::Rgba grey = 0x808080FF;
   WriteFile(source / "pictures/login/LoginButton.png", PlainPng(120, 48, grey));
@@ -66,6 +67,7 @@ bool SpriteFixture::PackSprites(const std::string& indexText) {
     bundles = R"({"name": "aspritedict.txt", "files": ["aspritedict.txt"]})";
     index.clear();
   }
+  if (!extraBundles.empty()) bundles += (bundles.empty() ? "" : ", ") + extraBundles;
   WriteFile(source / "pack.json", R"({"bundles": [)" + bundles + R"(], "atlases": [
       {"tag": "Login", "pictures": "pictures/login"},
       {"tag": "Hud", "pictures": "pictures/hud"},
@@ -78,13 +80,26 @@ bool SpriteFixture::PackSprites(const std::string& indexText) {
   return PackBundles(source, loader_test::BundleRoot::Streaming);
 }
 
-void SpriteFixture::PackAndReadIndex(const std::string& indexText) {
-  ASSERT_TRUE(PackSprites(indexText));
+void SpriteFixture::PackAndReadIndex(const std::string& indexText,
+                                     const std::string& extraBundles) {
+  ASSERT_TRUE(PackSprites(indexText, extraBundles));
   Mgr().EnableSpriteAtlasRequest(true);
 }
 
 void SpriteFixture::PassRealSeconds(double seconds) {
   Clock().AdvanceMonotonic(seconds);
+}
+
+engine::Ref<engine::Sprite> SpriteFixture::NewSprite(const std::string& name) {
+  return engine::Ref<engine::Sprite>(engine::ObjectStore::Current()->Create<engine::Sprite>(
+      name, nullptr, engine::Rect(0, 0, 4, 4), engine::Vector2(0.5f, 0.5f)));
+}
+
+void SpriteFixture::RunUnloadPass() {
+  const float scale = engine::Time::TimeScale();
+  engine::Time::SetTimeScale(1000.0f);
+  Step();
+  engine::Time::SetTimeScale(scale);
 }
 
 }  // namespace sprites_test

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 
+#include "platform/engine/core/Ref.h"
+#include "platform/engine/render/Sprite.h"
 #include "resources/cache/ResourceMgrFixture.h"
 #include "sprites/SpriteResourceMgr.h"
 
@@ -22,14 +25,23 @@ class SpriteFixture : public cache_test::ResourceMgrFixture {
   ~SpriteFixture() override;
 
   // Packs the pictures above; with `indexText` the index bundle holds that text instead of
-  // the generated index. False (and a test failure) when the packer fails.
-  bool PackSprites(const std::string& indexText = "");
+  // the generated index. `extraBundles` adds bundle entries of pack.json ("{...}, {...}")
+  // whose files a test has written below SpriteSource(). False (and a test failure) when the
+  // packer fails.
+  bool PackSprites(const std::string& indexText = "", const std::string& extraBundles = "");
   // Packs and reads the index (the start-up module's switch-on).
-  void PackAndReadIndex(const std::string& indexText = "");
+  void PackAndReadIndex(const std::string& indexText = "", const std::string& extraBundles = "");
+  std::filesystem::path SpriteSource() const { return Folder() / "sprite-source"; }
 
   orvessa::SpriteResourceMgr& Mgr() { return *manager_; }
   // Moves real time alone, as a long frame or a pause does.
   void PassRealSeconds(double seconds);
+  // One frame long enough in game time for the unload pass (every 10 s of scaled time) to
+  // run in it, while real time moves by one ordinary frame.
+  void RunUnloadPass();
+
+  // A sprite of no atlas and no texture.
+  static engine::Ref<engine::Sprite> NewSprite(const std::string& name);
 
   static void ResetState();
 

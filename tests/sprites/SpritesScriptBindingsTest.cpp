@@ -6,6 +6,7 @@
 #include "core/lua/ScriptFixture.h"
 #include "platform/engine/core/ObjectStore.h"
 #include "platform/engine/render/SpriteAtlas.h"
+#include "sprites/AtlasPrefabRefDict.h"
 #include "sprites/SpriteResourceMgr.h"
 #include "sprites/web/WebSpriteRecoder.h"
 
@@ -20,10 +21,12 @@ class SpritesScriptBindings : public ScriptFixture {
   SpritesScriptBindings() {
     orvessa::WebSpriteRecoder::ResetStatics();
     orvessa::SpriteResourceMgr::ResetStatics();
+    orvessa::AtlasPrefabRefDict::ResetStatics();
   }
   ~SpritesScriptBindings() override {
     orvessa::WebSpriteRecoder::ResetStatics();
     orvessa::SpriteResourceMgr::ResetStatics();
+    orvessa::AtlasPrefabRefDict::ResetStatics();
   }
 };
 
@@ -156,6 +159,35 @@ TEST_F(SpritesScriptBindings,
   Step();
   EXPECT_EQ(Global("ticks").AsInteger(), 1);
   Run("tick = nil unloaded = nil");
+}
+
+TEST_F(SpritesScriptBindings, WindowAtlasTagsCrossAsTablesOrNilAndTheReplacerTakesItsEnum) {
+  const auto results = Run(R"(
+    local before = AtlasPrefabRefDict.FindAtlasRef('Main')
+    local noTable = AtlasPrefabRefDict.instatnce
+    AtlasPrefabRefDict.Init()
+    local window = SceneObject.New('Main')
+    local recoder = PrefabAtlasRecoderMulti.New(window)
+    recoder.atlasTags = {'Login', 'Hud'}
+    local found = recoder:FindRef('Hud')
+    recoder:Init('Main')
+    local replace = SelfSpriteReplace.New(window)
+    replace.resType = SelfSpriteReplace.ResoucesType.FromBundle
+    local carrier = PrefabSpriteRecoder.New(SceneObject.New('Carrier'))
+    return before, noTable, #AtlasPrefabRefDict.FindAtlasRef(''),
+           AtlasPrefabRefDict.instatnce:HasKey('Main'), found, recoder.atlasTags,
+           replace.resType, carrier.atlasTag, AtlasPrefabRefDict.DataSplitVertical
+  )");
+  ASSERT_EQ(results.size(), 9u);
+  EXPECT_TRUE(results[0].IsNil());
+  EXPECT_TRUE(results[1].IsNil());
+  EXPECT_EQ(results[2].AsInteger(), 0);
+  EXPECT_FALSE(results[3].AsBool());
+  EXPECT_TRUE(results[4].AsBool());
+  EXPECT_TRUE(results[5].IsNil()) << "Init with an unlisted name leaves no tags";
+  EXPECT_EQ(results[6].AsInteger(), 1);
+  EXPECT_EQ(results[7].AsString(), "");
+  EXPECT_EQ(results[8].AsString(), "|");
 }
 
 }  // namespace

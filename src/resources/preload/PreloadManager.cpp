@@ -9,6 +9,7 @@
 #include "core/lua/LuaModule.h"
 #include "platform/engine/app/Debug.h"
 #include "resources/cache/ResourceMgr.h"
+#include "sprites/AtlasPrefabRefDict.h"
 #include "sprites/SpriteResourceMgr.h"
 #include "ui/window/WindowInteractHelper.h"
 
@@ -92,6 +93,9 @@ engine::Routine PreloadManager::RunPreloadResources() {
   // Held for the routine's life, so a script that drops its manager does not pull the state
   // out from under a running preload.
   const std::shared_ptr<PreloadManager> keepAlive = weak_from_this().lock();
+  // The window atlas table is read at the start of every preload, after any update of the
+  // data and before the preloaded windows take their first tick.
+  AtlasPrefabRefDict::Init();
 
   const lua::Value config = LuaModule::Instance()->GetGloabl<lua::Value>(kConfigName);
   if (config.GetKind() != lua::Value::Kind::Table) {

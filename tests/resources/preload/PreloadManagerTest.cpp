@@ -12,6 +12,7 @@
 #include "core/settings/AppDefine.h"
 #include "platform/engine/core/SceneObject.h"
 #include "resources/cache/ResourceMgrFixture.h"
+#include "sprites/AtlasPrefabRefDict.h"
 #include "sprites/SpriteResourceMgr.h"
 #include "support/PngFiles.h"
 #include "support/ScopedSettings.h"
@@ -134,6 +135,21 @@ INSTANTIATE_TEST_SUITE_P(
                     // The window is skipped but still costs its frame.
                     FrameCase{"without", false, {1, 2, 3, 4, 5, 5, 6, 7, 8, 9}}),
     [](const testing::TestParamInfo<FrameCase>& param) { return std::string(param.param.name); });
+
+TEST_F(PreloadManagerTest, TheWindowAtlasTableIsReadWhenThePreloadStarts) {
+  orvessa::AtlasPrefabRefDict::ResetStatics();
+  WriteFile(CacheSource() / "aprefdict.txt", "Bag:main|icons\n");
+  ASSERT_TRUE(
+      PackCacheBundles(false, R"(, {"name": "aprefdict.txt", "files": ["aprefdict.txt"]})"));
+  SetConfig("{}");
+  const std::shared_ptr<PreloadManager> manager = NewManager();
+  manager->StartPreloadResources();
+  const orvessa::AtlasPrefabRefDict::Tags tags = orvessa::AtlasPrefabRefDict::FindAtlasRef("Bag");
+  orvessa::AtlasPrefabRefDict::ResetStatics();
+  ASSERT_NE(tags, nullptr);
+  EXPECT_EQ(*tags, (std::vector<std::string>{"main", "icons"}));
+  EXPECT_TRUE(log_.Errors().empty());
+}
 
 TEST_F(PreloadManagerTest, ActionsRunOnePerFrameAfterTheListsAndAScriptErrorDoesNotStopThem) {
   SetConfig(R"({Actions = {function() ran = 1 end, function() error("boom") end, 42,
