@@ -3,15 +3,11 @@
 #include <memory>
 
 #include "camera/CameraMoveXY.h"
+#include "camera/CameraZoom.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/serial/FieldBinding.h"
 
 namespace orvessa {
-
-namespace {
-// The zoom-amount holder is found by its registered type name.
-constexpr const char* kZoomControllerType = "CameraZoom";
-}  // namespace
 
 const engine::TypeInfo& CameraManager::StaticType() {
   static const engine::TypeInfo type = [] {
@@ -31,7 +27,7 @@ CameraMoveXY* CameraManager::MoveController() const {
   return _moveCtrl.Get();
 }
 
-engine::Behaviour* CameraManager::ZoomController() const {
+CameraZoom* CameraManager::ZoomController() const {
   return _zoomCtrl.Get();
 }
 
@@ -39,8 +35,7 @@ void CameraManager::OnWake() {
   if (engine::Camera* main = _mainCamera.Get()) {
     engine::SceneObject* object = main->GetSceneObject();
     _moveCtrl = engine::Ref<CameraMoveXY>(object->GetComponent<CameraMoveXY>());
-    _zoomCtrl = engine::Ref<engine::Behaviour>(
-        dynamic_cast<engine::Behaviour*>(object->GetComponent(kZoomControllerType)));
+    _zoomCtrl = engine::Ref<CameraZoom>(object->GetComponent<CameraZoom>());
   }
   instatnce = engine::Ref<CameraManager>(this);
 }

@@ -7,13 +7,14 @@
 namespace orvessa {
 
 class CameraMoveXY;
+class CameraZoom;
 
 // The camera rig: the component on the root object of the world scene's camera rig. It is
 // reached through Instance(), which it sets when it wakes and which reads none once it is
 // destroyed (a later rig that wakes takes the place). On wake it finds, on the object of its
 // main world camera (scene field "_mainCamera", a reference to that camera), the pivot mover
-// and the zoom-amount holder (the component of type "CameraZoom"), which other parts switch
-// off while they drive the camera themselves. Main thread only.
+// and the zoom-amount holder, which other parts switch off while they drive the camera
+// themselves. Main thread only.
 class CameraManager : public engine::Behaviour {
   ENGINE_COMPONENT(CameraManager)
 
@@ -24,7 +25,7 @@ class CameraManager : public engine::Behaviour {
   // The pivot mover and the zoom-amount holder found on wake; none without a main camera or
   // when the main camera's object has none.
   CameraMoveXY* MoveController() const;
-  engine::Behaviour* ZoomController() const;
+  CameraZoom* ZoomController() const;
 
  protected:
   void OnWake() override;
@@ -33,7 +34,7 @@ class CameraManager : public engine::Behaviour {
  private:
   engine::Ref<engine::Camera> _mainCamera;
   engine::Ref<CameraMoveXY> _moveCtrl;
-  engine::Ref<engine::Behaviour> _zoomCtrl;
+  engine::Ref<CameraZoom> _zoomCtrl;
 
   static inline engine::Ref<CameraManager> instatnce;
 };

@@ -1,6 +1,7 @@
 #include "camera/CameraManager.h"
 #include "camera/CameraMoveXY.h"
 #include "camera/CameraSubsystem.h"
+#include "camera/CameraZoom.h"
 #include "platform/lua/Constructors.h"
 #include "platform/lua/Lua.h"
 

@@ -4,6 +4,7 @@
 
 #include "camera/CameraManager.h"
 #include "camera/CameraMoveXY.h"
+#include "camera/CameraZoom.h"
 #include "device/SelfSafeAreaMgr.h"
 #include "platform/engine/app/Debug.h"
 #include "platform/engine/camera/Camera.h"
@@ -99,7 +100,7 @@ void SpriteResourceHelper::OnStart() {
   CameraManager* rig = CameraManager::Instance();
   if (!rig) return;
   if (CameraMoveXY* mover = rig->MoveController()) mover->SetEnabled(false);
-  if (engine::Behaviour* zoom = rig->ZoomController()) zoom->SetEnabled(false);
+  if (CameraZoom* zoom = rig->ZoomController()) zoom->SetEnabled(false);
   const engine::Scene scene = engine::SceneManager::GetActiveScene();
   if (!scene.IsValid()) return;
   engine::Camera* camera = LastCameraTagged(UIBaseCameraTag);

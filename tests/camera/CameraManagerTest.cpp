@@ -5,6 +5,7 @@
 #include "app/Subsystems.h"
 #include "camera/CameraMoveXY.h"
 #include "camera/CameraRigScene.h"
+#include "camera/CameraZoom.h"
 #include "core/lua/ScriptFixture.h"
 #include "platform/engine/core/ObjectStore.h"
 #include "platform/engine/core/SceneObject.h"
@@ -30,7 +31,7 @@ TEST_F(CameraManagerTest, WakeFindsTheControllersOnTheMainCameraAndDestroyClears
   engine::SceneObject* main = rigObject->GetTransform()->Find("Main")->GetSceneObject();
   EXPECT_EQ(rig->MoveController(), main->GetComponent<orvessa::CameraMoveXY>());
   ASSERT_NE(rig->ZoomController(), nullptr);
-  EXPECT_EQ(rig->ZoomController(), main->GetComponent("CameraZoom"));
+  EXPECT_EQ(rig->ZoomController(), main->GetComponent<orvessa::CameraZoom>());
 
   engine::DestroyImmediate(rigObject);
   EXPECT_EQ(CameraManager::Instance(), nullptr);

@@ -1,34 +1,12 @@
 #pragma once
 
-#include <memory>
 #include <string>
 
-#include "platform/engine/core/Behaviour.h"
 #include "platform/engine/core/SceneObject.h"
-#include "platform/engine/core/TypeRegistry.h"
 #include "platform/engine/serial/Instantiate.h"
 #include "platform/engine/serial/TemplateAsset.h"
 
 namespace camera_test {
-
-// The zoom-amount holder the rig finds by its type name "CameraZoom". A build that has the
-// holder's own class uses it; otherwise this stand-in of that name serves the tests.
-class ZoomHolderStandIn : public engine::Behaviour {
- public:
-  static const engine::TypeInfo& StaticType() {
-    static const engine::TypeInfo type("CameraZoom", &engine::Behaviour::StaticType(),
-                                       [] { return std::make_unique<ZoomHolderStandIn>(); });
-    return type;
-  }
-  const engine::TypeInfo& GetType() const override { return StaticType(); }
-  const char* TypeName() const override { return "CameraZoom"; }
-};
-
-inline void EnsureZoomHolderType() {
-  if (!engine::TypeRegistry::Find("CameraZoom")) {
-    engine::TypeRegistry::Add(ZoomHolderStandIn::StaticType());
-  }
-}
 
 // The template text as a live copy, a root of the active scene.
 inline engine::SceneObject* InstantiateText(const std::string& name, const std::string& text) {
@@ -40,7 +18,6 @@ inline engine::SceneObject* InstantiateText(const std::string& name, const std::
 // A rig "CameraRig" whose main camera "Main" (a child) carries the pivot mover and the zoom
 // holder; without `withMainCamera` the rig names no main camera.
 inline engine::SceneObject* MakeRig(bool withMainCamera = true) {
-  EnsureZoomHolderType();
   const std::string mainField =
       withMainCamera ? R"("fields": {"_mainCamera": {"ref": "Main", "component": "Camera"}})"
                      : R"("fields": {})";

@@ -8,6 +8,7 @@
 #include "camera/CameraManager.h"
 #include "camera/CameraMoveXY.h"
 #include "camera/CameraRigScene.h"
+#include "camera/CameraZoom.h"
 #include "device/SelfSafeAreaMgr.h"
 #include "platform/engine/camera/Camera.h"
 #include "platform/engine/core/ObjectStore.h"

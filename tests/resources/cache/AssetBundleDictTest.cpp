@@ -10,6 +10,8 @@
 #include "platform/engine/assets/AssetBundle.h"
 #include "platform/engine/assets/Resources.h"
 #include "platform/engine/assets/TextAsset.h"
+#include "platform/engine/core/SceneObject.h"
+#include "platform/engine/core/Transform.h"
 #include "resources/cache/AssetBundleDict.h"
 #include "resources/loaders/AbstractResourceLoader.h"
 #include "resources/loaders/AssetFileLoader.h"
@@ -23,13 +25,19 @@ using orvessa::AbstractResourceLoader;
 using orvessa::AssetBundleDict;
 using orvessa::AssetFileLoader;
 
-std::string TextOf(engine::Object* asset) {
-  const auto* text = dynamic_cast<const engine::TextAsset*>(asset);
-  return text ? text->GetText() : std::string("<no text asset>");
+// What an asset of the shared bundles holds: a text asset's text, the name of a template's
+// one child.
+std::string ContentOf(engine::Object* asset) {
+  if (const auto* text = dynamic_cast<const engine::TextAsset*>(asset)) return text->GetText();
+  if (const auto* root = dynamic_cast<const engine::SceneObject*>(asset)) {
+    const engine::Transform* transform = root->GetTransform();
+    if (transform->ChildCount() == 1) return transform->GetChild(0)->GetSceneObject()->GetName();
+  }
+  return "<no text asset or template>";
 }
 
 // The index files written by each test and packed by the real packer, beside four shared
-// bundles whose assets hold their own paths as text:
+// bundles whose assets hold their own paths (the ".prefab" templates as their child's name):
 //   shared/ui   prefabs/ui/loginui.prefab, prefabs/ui/bagui.prefab
 //   shared/fx   effects/fire.prefab, effects/smoke.prefab
 //   uifonts     fonts/main.txt
@@ -75,6 +83,12 @@ class AssetBundleDictTest : public loader_test::AssetLoaderFixture {
         source, R"({"bundles": [)" + bundles + "]}",
         {"prefabs/ui/loginui.prefab", "prefabs/ui/bagui.prefab", "effects/fire.prefab",
          "effects/smoke.prefab", "fonts/main.txt", "late/thing.txt"});
+    for (const char* path : {"prefabs/ui/loginui.prefab", "prefabs/ui/bagui.prefab",
+                             "effects/fire.prefab", "effects/smoke.prefab"}) {
+      WriteFile(source / path,
+                std::string(R"({"format": 1, "root": {"name": "Root", "children": [{"name": ")") +
+                    path + R"("}]}})");
+    }
     return PackBundles(source, loader_test::BundleRoot::Streaming);
   }
 
@@ -134,9 +148,9 @@ TEST_F(AssetBundleDictTest, ImmediateReadingOpensEachBundleOnceAndLoadsByFileNam
   EXPECT_EQ(log_.CountContaining("-- Init bundle:shared/fx"), 1);
   ASSERT_NE(BundleLoader("shared/ui"), nullptr);
   EXPECT_EQ(BundleLoader("shared/ui")->RefCount(), 1);
-  EXPECT_EQ(TextOf(AssetBundleDict::LoadAsset("prefabs/ui/loginui.prefab")),
+  EXPECT_EQ(ContentOf(AssetBundleDict::LoadAsset("prefabs/ui/loginui.prefab")),
             "prefabs/ui/loginui.prefab");
-  EXPECT_EQ(TextOf(AssetBundleDict::LoadAsset("effects/fire.prefab")), "effects/fire.prefab");
+  EXPECT_EQ(ContentOf(AssetBundleDict::LoadAsset("effects/fire.prefab")), "effects/fire.prefab");
   // The immediate reading registers no short names; the text's loader went back.
   EXPECT_EQ(AssetBundleDict::FindPrefabFull("loginui"), "");
   EXPECT_EQ(BundleLoader("abdict.txt")->RefCount(), 0);
@@ -192,7 +206,7 @@ TEST_F(AssetBundleDictTest, QueuedReadingOpensBundlesOnePerFrameThenReadsTemplat
   EXPECT_TRUE(log_.Contains("skipped a record with 2 of its 3 fields: 1|toofew"));
   // "aprefurldict.txt" is asked first, and its first record wins.
   EXPECT_EQ(AssetBundleDict::GetBundleName("late/thing.txt"), "late");
-  EXPECT_EQ(TextOf(AssetBundleDict::LoadAsset("late/thing.txt")), "late/thing.txt");
+  EXPECT_EQ(ContentOf(AssetBundleDict::LoadAsset("late/thing.txt")), "late/thing.txt");
 }
 
 TEST_F(AssetBundleDictTest, AFailedReadIsReportedAndTheReadingStillEnds) {
@@ -231,7 +245,7 @@ TEST_F(AssetBundleDictTest, AnAssetWhoseBundleIsClosedOpensItOnce) {
   AssetBundleDict::InitAssetBundle("shared/fx");
   log_.Clear();
 
-  EXPECT_EQ(TextOf(AssetBundleDict::LoadAsset("prefabs/ui/bagui.prefab")),
+  EXPECT_EQ(ContentOf(AssetBundleDict::LoadAsset("prefabs/ui/bagui.prefab")),
             "prefabs/ui/bagui.prefab");
   EXPECT_TRUE(log_.Contains("-- Not found shared/ui loader:False"));
   EXPECT_TRUE(
@@ -255,7 +269,7 @@ TEST_F(AssetBundleDictTest, AnAssetWhoseBundleIsClosedOpensItOnce) {
   ASSERT_NE(request, nullptr);
   StepFrames(3);
   ASSERT_TRUE(request->IsDone());
-  EXPECT_EQ(TextOf(request->Asset()), "effects/smoke.prefab");
+  EXPECT_EQ(ContentOf(request->Asset()), "effects/smoke.prefab");
 }
 
 TEST_F(AssetBundleDictTest, ClearClosesTheBundlesAndShortNamesWaitForTheQueuedReading) {
@@ -289,7 +303,7 @@ TEST_F(AssetBundleDictTest, TheLauncherIndexComesFromTheBuiltInResources) {
   AssetBundleDict::LoadLauncher();
   EXPECT_NE(OpenBundle("shared/fx"), nullptr);
   EXPECT_EQ(OpenBundle("uifonts"), nullptr);
-  EXPECT_EQ(TextOf(AssetBundleDict::LoadAsset("effects/fire.prefab")), "effects/fire.prefab");
+  EXPECT_EQ(ContentOf(AssetBundleDict::LoadAsset("effects/fire.prefab")), "effects/fire.prefab");
 }
 
 TEST_F(AssetBundleDictTest, ScriptsReadAndLoadThroughTheIndex) {
