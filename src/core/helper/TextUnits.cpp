@@ -148,19 +148,47 @@ std::u16string TextUnits::ToUtf16(std::string_view text) {
 }
 
 void TextUnits::ToUtf16(std::string_view text, std::u16string& out) {
-  out.clear();
-  out.reserve(text.size());
+  // A text never has more units than bytes: the units are written in place and the string
+  // cut to what was written, so a reused string grows once.
+  out.resize(text.size());
+  char16_t* write = out.data();
   for (std::size_t at = 0; at < text.size();) {
+    const auto lead = static_cast<uint8_t>(text[at]);
+    if (lead < 0x80) {
+      *write++ = lead;
+      ++at;
+      continue;
+    }
+    // The two- and three-byte forms of the basic plane, checked here; the rest, and anything
+    // malformed, through Decode.
+    const auto next = [&](std::size_t i) {
+      return at + i < text.size() ? static_cast<uint8_t>(text[at + i]) : uint8_t{0};
+    };
+    if (lead >= 0xC2 && lead <= 0xDF && (next(1) & 0xC0) == 0x80) {
+      *write++ = static_cast<char16_t>(((lead & 0x1F) << 6) | (next(1) & 0x3F));
+      at += 2;
+      continue;
+    }
+    if (lead >= 0xE0 && lead <= 0xEF && (next(1) & 0xC0) == 0x80 && (next(2) & 0xC0) == 0x80) {
+      const auto code = static_cast<char32_t>(((lead & 0x0F) << 12) | ((next(1) & 0x3F) << 6) |
+                                              (next(2) & 0x3F));
+      if (code >= 0x800 && (code < 0xD800 || code > 0xDFFF)) {
+        *write++ = static_cast<char16_t>(code);
+        at += 3;
+        continue;
+      }
+    }
     const Step step = Decode(text, at);
     if (step.codePoint >= 0x10000) {
       const char32_t v = step.codePoint - 0x10000;
-      out += static_cast<char16_t>(0xD800 + (v >> 10));
-      out += static_cast<char16_t>(0xDC00 + (v & 0x3FF));
+      *write++ = static_cast<char16_t>(0xD800 + (v >> 10));
+      *write++ = static_cast<char16_t>(0xDC00 + (v & 0x3FF));
     } else {
-      out += static_cast<char16_t>(step.codePoint);
+      *write++ = static_cast<char16_t>(step.codePoint);
     }
     at += static_cast<std::size_t>(step.bytes);
   }
+  out.resize(static_cast<std::size_t>(write - out.data()));
 }
 
 std::string TextUnits::FromUtf16(std::u16string_view text) {

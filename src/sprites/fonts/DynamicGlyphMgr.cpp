@@ -70,7 +70,7 @@ DynamicGlyphMgr::AddResult DynamicGlyphMgr::AddCharacters(std::string_view text,
   charupdate_.Clear();
   TextUnits::ToUtf16(text, textUnits_);
   for (const char16_t unit : textUnits_) {
-    if (charupdate_.Contains(unit)) continue;
+    // Add keeps each unit once.
     if (fonts.empty() || !AnyFontHas(fonts, unit)) charupdate_.Add(unit);
   }
   if (charupdate_.units.empty()) return AddResult::OK;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/helper/TextUnits.h"
+#include "core/lua/bindings/ScriptLists.h"
 #include "platform/lua/EnumTable.h"
 #include "platform/lua/Lua.h"
 #include "platform/lua/LuaTable.h"
@@ -12,26 +13,11 @@
 
 namespace orvessa {
 
-namespace {
-
-using engine::text::FontAsset;
-
-DynamicGlyphMgr::FontChain FontsOf(const lua::LuaTable& table) {
-  DynamicGlyphMgr::FontChain fonts;
-  const int64_t length = table.Length();
-  for (int64_t i = 1; i <= length; ++i) {
-    const engine::Ref<engine::Object> object = table.Get(i).AsObject();
-    fonts.emplace_back(dynamic_cast<FontAsset*>(object.Get()));
-  }
-  return fonts;
-}
-
-}  // namespace
-
 // The glyph manager (DynamicTextHelper.GlyphMgr()): chains cross as lists of font assets,
 // characters as UTF-8 strings.
 void RegisterDynamicGlyphMgr(lua::LuaState& state) {
   using Mgr = DynamicGlyphMgr;
+  using engine::text::FontAsset;
   lua::SharedClassBinder<Mgr>(state, "DynamicGlyphMgr")
       .Method("GetDynamicFontChain",
               [](Mgr& manager, FontAsset* font) {
@@ -44,7 +30,8 @@ void RegisterDynamicGlyphMgr(lua::LuaState& state) {
       .Method("RefreshFontMap", &Mgr::RefreshFontMap)
       .Method("AddCharacters",
               [](Mgr& manager, const std::string& text, const lua::LuaTable& fonts) {
-                return manager.AddCharacters(text, FontsOf(fonts));
+                return manager.AddCharacters(
+                    text, RefsOf<FontAsset>(fonts, "DynamicGlyphMgr.AddCharacters"));
               })
       .Property(
           "pulseTick", [](const Mgr& manager) { return manager.pulseTick; },

@@ -105,6 +105,23 @@ TEST(TextUnitsConvert, RoundTripsThroughUtf16) {
 
 TEST(TextUnitsConvert, BadInputBecomesReplacementCharacters) {
   EXPECT_EQ(TextUnits::ToUtf16("a\xFF\xC3"), (std::u16string{u'a', 0xFFFD, 0xFFFD}));
+  // Through one reused string, as the glyph manager converts every text.
+  struct Case {
+    std::string_view text;
+    std::u16string units;
+  };
+  const Case cases[] = {
+      {"\xE0\x80\x80", {0xFFFD, 0xFFFD, 0xFFFD}},  // an overlong form
+      {"\xED\xA0\x80", {0xFFFD, 0xFFFD, 0xFFFD}},  // a surrogate written out
+      {"x\xE2\x82", {u'x', 0xFFFD, 0xFFFD}},       // cut short at the end
+      {"\xC1\xBF", {0xFFFD, 0xFFFD}},              // an overlong two-byte lead
+      {"\xD8\xB3\xE0\xB8\x81", {0x0633, 0x0E01}},  // two and three bytes
+  };
+  std::u16string reused = u"a longer text left over from before";
+  for (const Case& c : cases) {
+    TextUnits::ToUtf16(c.text, reused);
+    EXPECT_EQ(reused, c.units);
+  }
   // Lone surrogates have no UTF-8 form.
   EXPECT_EQ(TextUnits::FromUtf16(std::u16string{0xD83D, u'x', 0xDE00}),
             "\357\277\275x\357\277\275");

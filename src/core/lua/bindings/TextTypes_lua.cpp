@@ -3,10 +3,12 @@
 
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "core/CoreSubsystem.h"
 #include "core/helper/TextUnits.h"
+#include "core/lua/bindings/ScriptLists.h"
 #include "platform/engine/app/Debug.h"
 #include "platform/lua/EnumTable.h"
 #include "platform/lua/Lua.h"
@@ -51,16 +53,6 @@ std::vector<lua::Value> FallbacksOf(const FontAsset& font) {
   return values;
 }
 
-std::vector<engine::Ref<FontAsset>> FontsOf(const lua::LuaTable& table) {
-  std::vector<engine::Ref<FontAsset>> fonts;
-  const int64_t length = table.Length();
-  for (int64_t i = 1; i <= length; ++i) {
-    const engine::Ref<engine::Object> object = table.Get(i).AsObject();
-    fonts.emplace_back(dynamic_cast<FontAsset*>(object.Get()));
-  }
-  return fonts;
-}
-
 }  // namespace
 
 void RegisterFontAsset(lua::LuaState& state) {
@@ -101,8 +93,7 @@ void RegisterFontAsset(lua::LuaState& state) {
               [](FontAsset& font, const std::string& text) {
                 std::u16string missing;
                 const bool added = font.TryAddCharacters(TextUnits::ToUtf16(text), missing);
-                return std::vector<lua::Value>{lua::Value(added),
-                                               lua::Value(TextUnits::FromUtf16(missing))};
+                return std::make_tuple(added, TextUnits::FromUtf16(missing));
               })
       .Method("ClearFontAssetData", &FontAsset::ClearFontAssetData)
       // A list (false for an empty entry), or nil when the font has no fallback list.
@@ -113,7 +104,8 @@ void RegisterFontAsset(lua::LuaState& state) {
                 })
       .Method("SetFallbackFontAssetTable",
               [](FontAsset& font, const lua::LuaTable& fonts) {
-                font.SetFallbackFontAssetTable(FontsOf(fonts));
+                font.SetFallbackFontAssetTable(
+                    RefsOf<FontAsset>(fonts, "FontAsset.SetFallbackFontAssetTable"));
               })
       .Method("ClearFallbackFontAssetTable", &FontAsset::ClearFallbackFontAssetTable);
   lua::BindEnum<AtlasPopulationMode>(
