@@ -25,6 +25,7 @@
 #include "resources/obb/ObbDownloadHelper.h"
 #include "resources/update/DownLoadHelper.h"
 #include "sprites/SpriteAtlasExtModule.h"
+#include "sprites/SpriteResourceMgr.h"
 
 namespace orvessa {
 
@@ -130,6 +131,8 @@ engine::Routine Game::OnGameStart() {
   // A hot-update copy of the launcher that is not enciphered is deleted, so the launcher
   // shipped with the application runs instead.
   if (AppEngine::EncryptLauncher) Helper::CheckAndDeleteFile(kLauncherScript);
+  // The sprite manager exists before any script can ask for a sprite.
+  SpriteResourceMgr::GetInstance();
   LuaModule::Instance()->CallScript(kLauncherScript);
 }
 
