@@ -104,6 +104,12 @@ TEST_F(ReplaceSecTextureTest, AlikeObjectsShareOneVariantWhoseCountFallsAsTheyGo
   EXPECT_EQ(variant->GetShader(), template_->GetShader());
   EXPECT_EQ(template_->GetColor(ReplaceSecTexture::Color1Name), kRed) << "template untouched";
 
+  log_.Clear();
+  first->PrintMaterailInfo();
+  ASSERT_EQ(log_.Warnings().size(), 1u);
+  EXPECT_THAT(log_.Warnings()[0],
+              HasSubstr(key + " : 2, mat:" + key + "  shader:Sprites/Default  "));
+
   Destroy(first);
   EXPECT_EQ(Count(key), 1);
   Destroy(second);
