@@ -396,6 +396,20 @@ TEST_F(ReplaceSecTextureTest, ReleasingTwiceReleasesOnce) {
   EXPECT_FALSE(FindCachedVariant(key).cached);
 }
 
+TEST_F(ReplaceSecTextureTest, AVariantDestroyedWhileCachedIsMadeAgainForItsNewHolders) {
+  ReplaceSecTexture* old = Add({});
+  const std::string key = "Building__tmask_c1100";
+  engine::DestroyImmediate(DrawnWith(old));
+  ReplaceSecTexture* fresh = Add({});
+  ASSERT_EQ(DrawnName(fresh), key);
+  EXPECT_EQ(Count(key), 1);
+  Destroy(old);  // its release belongs to the destroyed variant
+  EXPECT_EQ(Count(key), 1);
+  EXPECT_EQ(FindCachedVariant(key).material, DrawnWith(fresh));
+  Destroy(fresh);
+  EXPECT_FALSE(FindCachedVariant(key).cached);
+}
+
 TEST_F(ReplaceSecTextureTest, ACachedVariantThatLostItsShaderIsUsedWithAWarning) {
   struct Case {
     MaterialType type;
