@@ -13,6 +13,7 @@
 #include "sprites/SpriteResourceHelper.h"
 #include "sprites/SpriteResourceMgr.h"
 #include "sprites/fonts/FontExtenUtil.h"
+#include "sprites/materials/ReplaceSecTexture.h"
 #include "sprites/web/WebSpriteRecoder.h"
 
 namespace orvessa {
@@ -30,6 +31,7 @@ void RegisterSpritesSubsystem() {
   engine::TypeRegistry::Add(PrefabAtlasRecoder::StaticType());
   engine::TypeRegistry::Add(PrefabSpriteRecoder::StaticType());
   engine::TypeRegistry::Add(SelfSpriteReplace::StaticType());
+  engine::TypeRegistry::Add(ReplaceSecTexture::StaticType());
 
   ScriptBindingList& bindings = ScriptBindingList::Shared();
   bindings.Add(RegisterDynamicGlyphMgr);
@@ -49,6 +51,7 @@ void RegisterSpritesSubsystem() {
   bindings.Add(RegisterPrefabAtlasRecoder);
   bindings.Add(RegisterPrefabSpriteRecoder);
   bindings.Add(RegisterSelfSpriteReplace);
+  bindings.Add(RegisterReplaceSecTexture);
 }
 
 }  // namespace orvessa

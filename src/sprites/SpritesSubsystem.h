@@ -33,6 +33,7 @@ void RegisterPrefabAtlasWatcher(lua::LuaState& state);
 void RegisterPrefabAtlasRecoder(lua::LuaState& state);
 void RegisterPrefabSpriteRecoder(lua::LuaState& state);
 void RegisterSelfSpriteReplace(lua::LuaState& state);
+void RegisterReplaceSecTexture(lua::LuaState& state);
 
 namespace sprites_detail {
 
