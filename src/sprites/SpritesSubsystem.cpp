@@ -10,8 +10,11 @@
 #include "sprites/SelfSpriteReplace.h"
 #include "sprites/SelfSpriteStyleDefine.h"
 #include "sprites/SelfSpriteStyleModifier.h"
+#include "sprites/SpriteAtlasContainer.h"
+#include "sprites/SpriteImageMonitor.h"
 #include "sprites/SpriteResourceHelper.h"
 #include "sprites/SpriteResourceMgr.h"
+#include "sprites/SpriteSleeperImage.h"
 #include "sprites/fonts/FontExtenUtil.h"
 #include "sprites/web/WebSpriteRecoder.h"
 
@@ -30,6 +33,9 @@ void RegisterSpritesSubsystem() {
   engine::TypeRegistry::Add(PrefabAtlasRecoder::StaticType());
   engine::TypeRegistry::Add(PrefabSpriteRecoder::StaticType());
   engine::TypeRegistry::Add(SelfSpriteReplace::StaticType());
+  engine::TypeRegistry::Add(SpriteAtlasContainer::StaticType());
+  engine::TypeRegistry::Add(SpriteSleeperImage::StaticType());
+  engine::TypeRegistry::Add(SpriteImageMonitor::StaticType());
 
   ScriptBindingList& bindings = ScriptBindingList::Shared();
   bindings.Add(RegisterDynamicGlyphMgr);
@@ -49,6 +55,9 @@ void RegisterSpritesSubsystem() {
   bindings.Add(RegisterPrefabAtlasRecoder);
   bindings.Add(RegisterPrefabSpriteRecoder);
   bindings.Add(RegisterSelfSpriteReplace);
+  bindings.Add(RegisterSpriteAtlasContainer);
+  bindings.Add(RegisterSpriteSleeperImage);
+  bindings.Add(RegisterSpriteImageMonitor);
 }
 
 }  // namespace orvessa

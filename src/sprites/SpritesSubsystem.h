@@ -33,6 +33,9 @@ void RegisterPrefabAtlasWatcher(lua::LuaState& state);
 void RegisterPrefabAtlasRecoder(lua::LuaState& state);
 void RegisterPrefabSpriteRecoder(lua::LuaState& state);
 void RegisterSelfSpriteReplace(lua::LuaState& state);
+void RegisterSpriteAtlasContainer(lua::LuaState& state);
+void RegisterSpriteSleeperImage(lua::LuaState& state);
+void RegisterSpriteImageMonitor(lua::LuaState& state);
 
 namespace sprites_detail {
 
