@@ -331,6 +331,38 @@ TEST_F(SpriteSleeperTest, ASpriteOfAnotherAtlasMovesTheSleepersReferenceOnlyWhil
   }
 }
 
+TEST_F(SpriteSleeperTest, AnImageThatWaitsTwiceForOneAtlasListensOnceAndStaysAsleepAfterwards) {
+  Record("Login");
+  engine::SceneObject* window = Window();
+  Image* image = AddImage(window, "Icon", Recorded("LoginButton"));
+  window->SetActive(true);
+  Settle();
+  auto* canvas = window->GetComponent<engine::ui::Canvas>();
+  SpriteSleeperImage* sleeper = SleeperOf(image);
+  // Asleep, the change binds "Hud" without loading it; each wake then waits for it.
+  canvas->SetEnabled(false);
+  sleeper->SetSprite("Coin");
+  canvas->SetEnabled(true);
+  ASSERT_TRUE(StepUntil([&] { return Mgr().IsAtlasLoadedByTag("Hud"); }));
+  Settle();
+  ASSERT_EQ(Shown(image), "Coin");
+  EXPECT_EQ(Count("Hud"), 1);
+
+  // Hidden again; the atlas's callbacks run once more (another load of the tag): nothing
+  // may still be listening there for this image.
+  canvas->SetEnabled(false);
+  Mgr().UpdateContainer("Hud", Mgr().GetAtlasInfo("Hud")->Atlas.Get());
+  Settle();
+  EXPECT_TRUE(sleeper->IsSleeping());
+  EXPECT_EQ(Shown(image), "none");
+  canvas->SetEnabled(true);
+  Settle();
+  EXPECT_EQ(Count("Hud"), 1);
+  EXPECT_EQ(Shown(image), "Coin");
+  engine::DestroyImmediate(window);
+  EXPECT_EQ(Count("Hud"), 0);
+}
+
 TEST_F(SpriteSleeperTest, NativeSizeFollowsThePendingNameOrTheImagesOwnSprite) {
   Record("Login");
   struct Case {
