@@ -230,6 +230,9 @@ void SpriteSleeperImage::SetSprite(const std::string& spriteName) {
   _isStatic = false;
   SpriteResourceMgr* manager = Manager();
   const std::string tag = manager ? manager->GetAtlasTag(spriteName) : std::string();
+  if (AppDefine::AtlasLog > 2) {
+    Log::Info("== SpImage SetSprite {0} \n con={1},{2,120}", spriteName, !_container, Hierarchy());
+  }
   if (!_inited || _wattingLoad) {
     _requestSpirte = spriteName;
     _requestDirty = true;
