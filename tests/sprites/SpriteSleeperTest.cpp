@@ -10,6 +10,7 @@
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/render/Sprite.h"
+#include "platform/engine/render/SpriteAtlas.h"
 #include "platform/engine/serial/Instantiate.h"
 #include "platform/engine/serial/TemplateAsset.h"
 #include "platform/engine/time/Time.h"
@@ -20,6 +21,7 @@
 #include "sprites/SpriteFixture.h"
 #include "sprites/SpriteImageMonitor.h"
 #include "sprites/SpriteSleeperImage.h"
+#include "ui/window/UILuaOutlet.h"
 
 namespace sprites_test {
 namespace {
@@ -543,6 +545,33 @@ TEST_F(SpriteSleeperTest, AFreeSleeperBindsWithoutReferencesAndAContainerlessPar
   engine::DestroyImmediate(window);
   engine::DestroyImmediate(loose);
   engine::DestroyImmediate(other);
+}
+
+TEST_F(SpriteSleeperTest, OutletAtlasesOfIndexedTagsAreLetGoWhenTheContainerGoes) {
+  Record("Login");
+  Record("Hud");
+  engine::Object* login = Mgr().GetAtlasInfo("Login")->Atlas.Get();
+  engine::Object* hud = Mgr().GetAtlasInfo("Hud")->Atlas.Get();
+  auto* ghost = static_cast<engine::SpriteAtlas*>(engine::ObjectStore::Current()->Adopt(
+      std::make_unique<engine::SpriteAtlas>("Ghost", "Ghost")));
+  engine::Object* sprite = Recorded("Coin").Get();
+  engine::SceneObject* window = Window();
+  auto* outlet = window->AddComponent<orvessa::UILuaOutlet>();
+  outlet->OutletInfos = {{"atlas", "", engine::Ref<engine::Object>(login)},
+                         {"atlas", "", engine::Ref<engine::Object>(hud)},
+                         {"ghost", "", engine::Ref<engine::Object>(ghost)},
+                         {"coin", "", engine::Ref<engine::Object>(sprite)}};
+  window->SetActive(true);
+  EXPECT_TRUE(log_.Contains("== SpCon UILuaOutlet 1.Hud|"));
+  EXPECT_TRUE(log_.Contains("atlas, atlas=Login|"));
+
+  engine::DestroyImmediate(ContainerOf(window));
+  ASSERT_EQ(outlet->OutletInfos.size(), 4u);
+  EXPECT_FALSE(outlet->OutletInfos[0].Object) << "a mapped name lets go";
+  EXPECT_FALSE(outlet->OutletInfos[1].Object) << "the same name, whatever it held";
+  EXPECT_EQ(outlet->OutletInfos[2].Object.Get(), ghost) << "a tag the index does not list";
+  EXPECT_EQ(outlet->OutletInfos[3].Object.Get(), sprite) << "not an atlas";
+  engine::DestroyImmediate(window);
 }
 
 TEST_F(SpriteSleeperTest, ContainersWithoutARootCanvasStayInert) {
