@@ -49,15 +49,6 @@ bool ProfilerNotes() {
   return (AppDefine::ProfilerLog & 2) == 0;
 }
 
-// The name without every "(Clone)" it carries at its end.
-std::string StripClone(std::string name) {
-  const std::string postfix = SpriteResourceMgr::ClonePostfix;
-  while (name.size() >= postfix.size() && name.ends_with(postfix)) {
-    name.resize(name.size() - postfix.size());
-  }
-  return name;
-}
-
 std::string WithoutAnyClone(std::string name) {
   const std::string postfix = SpriteResourceMgr::ClonePostfix;
   for (size_t at = name.find(postfix); at != std::string::npos; at = name.find(postfix)) {
@@ -67,6 +58,18 @@ std::string WithoutAnyClone(std::string name) {
 }
 
 }  // namespace
+
+namespace sprites_detail {
+
+std::string StripClone(std::string name) {
+  const std::string postfix = SpriteResourceMgr::ClonePostfix;
+  while (name.size() >= postfix.size() && name.ends_with(postfix)) {
+    name.resize(name.size() - postfix.size());
+  }
+  return name;
+}
+
+}  // namespace sprites_detail
 
 const engine::TypeInfo& SpriteResourceMgr::StaticType() {
   static const engine::TypeInfo type("SpriteResourceMgr", &engine::Behaviour::StaticType(),
@@ -388,7 +391,7 @@ void SpriteResourceMgr::OnLoadFinished(const std::string& tag, const AtlasCallba
       engine::Sprite* sprite = sprites[i];
       if (!sprite) continue;
       const std::string original = sprite->GetName();
-      const std::string name = StripClone(original);
+      const std::string name = sprites_detail::StripClone(original);
       sprite->SetName(name);
       if (_spritesMap.count(name)) {
         engine::Debug::LogWarning(

@@ -10,8 +10,11 @@
 #include "sprites/SelfSpriteReplace.h"
 #include "sprites/SelfSpriteStyleDefine.h"
 #include "sprites/SelfSpriteStyleModifier.h"
+#include "sprites/SpriteAtlasContainer.h"
+#include "sprites/SpriteImageMonitor.h"
 #include "sprites/SpriteResourceHelper.h"
 #include "sprites/SpriteResourceMgr.h"
+#include "sprites/SpriteSleeperImage.h"
 #include "sprites/fonts/FontExtenUtil.h"
 #include "sprites/materials/ReplaceSecTexture.h"
 #include "sprites/web/WebSpriteRecoder.h"
@@ -32,6 +35,9 @@ void RegisterSpritesSubsystem() {
   engine::TypeRegistry::Add(PrefabSpriteRecoder::StaticType());
   engine::TypeRegistry::Add(SelfSpriteReplace::StaticType());
   engine::TypeRegistry::Add(ReplaceSecTexture::StaticType());
+  engine::TypeRegistry::Add(SpriteAtlasContainer::StaticType());
+  engine::TypeRegistry::Add(SpriteSleeperImage::StaticType());
+  engine::TypeRegistry::Add(SpriteImageMonitor::StaticType());
 
   ScriptBindingList& bindings = ScriptBindingList::Shared();
   bindings.Add(RegisterDynamicGlyphMgr);
@@ -52,6 +58,9 @@ void RegisterSpritesSubsystem() {
   bindings.Add(RegisterPrefabSpriteRecoder);
   bindings.Add(RegisterSelfSpriteReplace);
   bindings.Add(RegisterReplaceSecTexture);
+  bindings.Add(RegisterSpriteAtlasContainer);
+  bindings.Add(RegisterSpriteSleeperImage);
+  bindings.Add(RegisterSpriteImageMonitor);
 }
 
 }  // namespace orvessa

@@ -34,6 +34,9 @@ void RegisterPrefabAtlasRecoder(lua::LuaState& state);
 void RegisterPrefabSpriteRecoder(lua::LuaState& state);
 void RegisterSelfSpriteReplace(lua::LuaState& state);
 void RegisterReplaceSecTexture(lua::LuaState& state);
+void RegisterSpriteAtlasContainer(lua::LuaState& state);
+void RegisterSpriteSleeperImage(lua::LuaState& state);
+void RegisterSpriteImageMonitor(lua::LuaState& state);
 
 namespace sprites_detail {
 

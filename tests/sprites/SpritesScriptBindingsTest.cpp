@@ -161,6 +161,50 @@ TEST_F(SpritesScriptBindings,
   Run("tick = nil unloaded = nil");
 }
 
+TEST_F(SpritesScriptBindings, ScriptsReachTheLazyWindowContainerAndItsSleepers) {
+  const auto results = Run(R"(
+    local window = SceneObject.New('Win')
+    window:AddComponent('RectTransform')
+    window:AddComponent('Canvas')
+    local icon = SceneObject.New('Icon')
+    icon.Transform:SetParent(window.Transform, false)
+    local image = icon:AddComponent('Image')
+    local container = SpriteAtlasContainer.New(window)
+    container.IsRefOnDestroy = false
+    local sleeper = container:AddSleeper(image)
+    ended = 0
+    sleeper:SetSprite('Unlisted')
+    sleeper:SetOnRequestEndCall(function() ended = ended + 1 end)
+    local pending = ended
+    local found = SpriteAtlasContainer.GetContainer(image) == container
+    local byTransform = SpriteAtlasContainer.GetContainer(icon.Transform) == container
+    return container.IsRefOnDestroy, sleeper.Container == container,
+           sleeper:ConID() == container:GetInstanceID(), sleeper:IsInited(), pending, found,
+           byTransform, SpriteAtlasContainer.GetSpriteInfo(nil), sleeper:GetSpriteName()
+  )");
+  ASSERT_EQ(results.size(), 9u);
+  EXPECT_FALSE(results[0].AsBool());
+  EXPECT_TRUE(results[1].AsBool());
+  EXPECT_TRUE(results[2].AsBool());
+  EXPECT_FALSE(results[3].AsBool());
+  EXPECT_EQ(results[4].AsInteger(), 0) << "kept while the change is pending";
+  EXPECT_TRUE(results[5].AsBool());
+  EXPECT_TRUE(results[6].AsBool());
+  EXPECT_EQ(results[7].AsString(), "Null");
+  EXPECT_EQ(results[8].AsString(), "Null");
+  Step();
+  EXPECT_EQ(Global("ended").AsInteger(), 1) << "the first tick handled the change";
+  const auto later = Run(R"(
+    local sleeper = SceneObject.Find('Icon'):GetComponent('SpriteSleeperImage')
+    sleeper:SetOnRequestEndCall(function() ended = ended + 10 end)
+    return ended, sleeper:IsInited(), sleeper.SpriteName
+  )");
+  ASSERT_EQ(later.size(), 3u);
+  EXPECT_EQ(later[0].AsInteger(), 11) << "nothing pending: at once";
+  EXPECT_TRUE(later[1].AsBool());
+  EXPECT_EQ(later[2].AsString(), "Unlisted");
+}
+
 TEST_F(SpritesScriptBindings, WindowAtlasTagsCrossAsTablesOrNilAndTheReplacerTakesItsEnum) {
   const auto results = Run(R"(
     local before = AtlasPrefabRefDict.FindAtlasRef('Main')
