@@ -23,9 +23,14 @@
 #include "ui/components/Anim_Widget.h"
 #include "ui/components/BtnScale.h"
 #include "ui/components/DynamicTextHelper.h"
+#include "ui/components/InitFontSize.h"
 #include "ui/components/PrefabUIContainer.h"
 #include "ui/components/StateChangeBaseComp.h"
+#include "ui/components/TextLanguage.h"
+#include "ui/components/TextLanguageForSdf.h"
+#include "ui/components/TextSetting.h"
 #include "ui/components/UIOpenPopAnim.h"
+#include "ui/i18n/LanguageServices.h"
 #include "ui/window/LuaUIController.h"
 #include "ui/window/UILuaOutlet.h"
 #include "ui/window/UIWindowAsset.h"
@@ -63,6 +68,10 @@ void RegisterUiSubsystem() {
   engine::TypeRegistry::Add(LuaUIController::StaticType());
   engine::TypeRegistry::Add(WindowInteractHelper::StaticType());
   engine::TypeRegistry::Add(DynamicTextHelper::StaticType());
+  engine::TypeRegistry::Add(TextLanguage::StaticType());
+  engine::TypeRegistry::Add(TextLanguageForSdf::StaticType());
+  engine::TypeRegistry::Add(TextSetting::StaticType());
+  engine::TypeRegistry::Add(InitFontSize::StaticType());
 
   ScriptBindingList& bindings = ScriptBindingList::Shared();
   bindings.Add(RegisterAnim_NBase);
@@ -94,6 +103,12 @@ void RegisterUiSubsystem() {
   bindings.Add(RegisterPrefabUIContainer);
   bindings.Add(RegisterI18NModule);
   bindings.Add(RegisterDynamicTextHelper);
+  bindings.Add(RegisterTextLanguage);
+  bindings.Add(RegisterTextLanguageForSdf);
+  bindings.Add(RegisterTextSetting);
+  bindings.Add(RegisterInitFontSize);
+
+  InstallLanguageServices();
 }
 
 }  // namespace orvessa
