@@ -30,6 +30,7 @@
 #include "ui/components/TextLanguageForSdf.h"
 #include "ui/components/TextSetting.h"
 #include "ui/components/UIOpenPopAnim.h"
+#include "ui/i18n/KEI18NHelper.h"
 #include "ui/i18n/LanguageServices.h"
 #include "ui/window/LuaUIController.h"
 #include "ui/window/UILuaOutlet.h"
@@ -72,6 +73,7 @@ void RegisterUiSubsystem() {
   engine::TypeRegistry::Add(TextLanguageForSdf::StaticType());
   engine::TypeRegistry::Add(TextSetting::StaticType());
   engine::TypeRegistry::Add(InitFontSize::StaticType());
+  engine::TypeRegistry::Add(KEI18NHelper::StaticType());
 
   ScriptBindingList& bindings = ScriptBindingList::Shared();
   bindings.Add(RegisterAnim_NBase);
@@ -107,6 +109,7 @@ void RegisterUiSubsystem() {
   bindings.Add(RegisterTextLanguageForSdf);
   bindings.Add(RegisterTextSetting);
   bindings.Add(RegisterInitFontSize);
+  bindings.Add(RegisterKEI18NHelper);
 
   InstallLanguageServices();
 }

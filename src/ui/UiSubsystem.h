@@ -46,5 +46,6 @@ void RegisterTextLanguage(lua::LuaState& state);
 void RegisterTextLanguageForSdf(lua::LuaState& state);
 void RegisterTextSetting(lua::LuaState& state);
 void RegisterInitFontSize(lua::LuaState& state);
+void RegisterKEI18NHelper(lua::LuaState& state);
 
 }  // namespace orvessa

@@ -3,18 +3,23 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/engine/core/Ref.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/math/Vector2.h"
+#include "platform/engine/routine/Routine.h"
 #include "platform/text/DistanceFieldText.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "resources/update/DownLoadHelper.h"
 #include "resources/update/DownLoadHelperResetEnv.h"
+#include "support/ScopedSettings.h"
 #include "ui/components/InitFontSize.h"
 #include "ui/components/TextLanguage.h"
 #include "ui/components/TextLanguageForSdf.h"
 #include "ui/components/TextSetting.h"
 #include "ui/i18n/I18NModule.h"
+#include "ui/i18n/KEI18NHelper.h"
 #include "ui/i18n/LanguageFixture.h"
 
 namespace {
@@ -184,16 +189,33 @@ TEST_F(LocalisedTextTest, TheResetAppliesLanguageTextsBelowEveryLoadedWindowInac
   ASSERT_EQ(shown->GetText(), "Castle");
   ASSERT_EQ(hidden->GetText(), "");  // asleep
 
-  // Another language is chosen; the reset's language seam re-reads and re-applies.
+  // Another language is chosen and the language files changed: the environment reset re-reads
+  // the table and lets the texts below every loaded window take their new texts.
   I18NModule::SetLang("fr");
+  testing_support::ScopedValue<bool> updated{orvessa::DownLoadHelper::IsUpdatedI18N, true};
+  testing_support::ScopedValue<bool> manifest{orvessa::DownLoadHelper::IsUpdatedManifest, false};
+  testing_support::ScopedValue<bool> reload{orvessa::DownLoadHelper::IsReloadLuaModule, false};
   orvessa::ResetEnvServices& services = orvessa::ResetEnvServices::Installed();
-  ASSERT_TRUE(services.resetLanguages);
-  ASSERT_TRUE(services.applyLanguageTexts);
-  services.resetLanguages();
-  services.applyLanguageTexts(*root_);
+  testing_support::ScopedValue<orvessa::ResetEnvServices> saved{services};
+  engine::Ref<engine::Component> window(root_->GetComponent<RectTransform>());
+  services.windows = [window] { return std::vector<orvessa::ResetEnvWindow>{{"Window", window}}; };
+  engine::Routine reset = orvessa::ResetEnv();
+  ASSERT_TRUE(reset.RunToEnd(10));
   EXPECT_EQ(shown->GetText(), "Chateau");
   EXPECT_EQ(hidden->GetText(), "Tour");
   EXPECT_EQ(keyless->GetText(), "kept");
+  EXPECT_FALSE(orvessa::DownLoadHelper::IsUpdatedI18N);
+}
+
+TEST_F(LocalisedTextTest, ALanguageHelperMakesItsLanguageCurrentAndReadsItOnWake) {
+  PackLanguages({{"en", "h\nh\nTitle\tCastle\n"}, {"cn", "h\nh\nTitle\tChengbao\n"}});
+  I18NModule::SetLang("en");
+  ASSERT_EQ(I18NModule::Str(std::string("Title")), "Castle");
+  // Its language when the template names none is "cn".
+  root_->AddComponent<orvessa::KEI18NHelper>();
+  EXPECT_EQ(I18NModule::Lang(), "cn");
+  EXPECT_EQ(I18NModule::Str(std::string("Title")), "Chengbao");
+  EXPECT_EQ(orvessa::KEI18NHelper::GetTextByLangId(3), "");
 }
 
 }  // namespace
