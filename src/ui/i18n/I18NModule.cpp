@@ -14,49 +14,17 @@
 #include "platform/engine/app/Debug.h"
 #include "platform/engine/assets/AssetPaths.h"
 #include "platform/engine/assets/TextAsset.h"
-#include "platform/engine/core/AsciiText.h"
 #include "platform/lua/Lua.h"
 #include "resources/loaders/AssetFileLoader.h"
 #include "resources/loaders/KResourceModule.h"
+#include "ui/i18n/LanguageFile.h"
 
 namespace orvessa {
 
 namespace {
 
-// The pieces between the separators, kept as they are (no trimming, empty pieces included);
-// an empty text gives no piece.
-std::vector<std::string_view> SplitAt(std::string_view text, char separator) {
-  std::vector<std::string_view> pieces;
-  if (text.empty()) return pieces;
-  size_t start = 0;
-  while (true) {
-    const size_t found = text.find(separator, start);
-    pieces.push_back(text.substr(start, found - start));
-    if (found == std::string_view::npos) break;
-    start = found + 1;
-  }
-  return pieces;
-}
-
-// The text with every two-character escape (a backslash and `letter`) made `replacement`.
-std::string Unescape(std::string_view text, char letter, char replacement) {
-  std::string out;
-  out.reserve(text.size());
-  for (size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '\\' && i + 1 < text.size() && text[i + 1] == letter) {
-      out += replacement;
-      ++i;
-    } else {
-      out += text[i];
-    }
-  }
-  return out;
-}
-
 // The values a format takes: at least one, at most this many.
 constexpr size_t kMaxFormatValues = 10;
-// The lines of a language file before its entries.
-constexpr size_t kHeaderLines = 2;
 
 }  // namespace
 
@@ -64,7 +32,7 @@ std::vector<std::string> I18NModule::ListUnder(const std::string& configKey) {
   const std::optional<std::string> text = AppEngine::GetConfig(ConfigSection, configKey, true);
   std::vector<std::string> list;
   if (!text) return list;
-  for (std::string_view code : SplitAt(*text, ',')) list.emplace_back(code);
+  for (std::string_view code : SplitKeepingEmpty(*text, ',')) list.emplace_back(code);
   return list;
 }
 
@@ -90,24 +58,11 @@ void I18NModule::Init() {
       KResourceModule::LoadBundle(path, [&read](bool isOk, engine::Object* asset) {
         const auto* text = dynamic_cast<const engine::TextAsset*>(asset);
         if (!isOk || !text) return;
-        ReadTable(text->GetText());
+        for (auto& [key, value] : ReadLanguageFile(text->GetText())) strs_[key] = std::move(value);
         read = true;
       });
   if (loader) loader->Release();
   if (read && AppDefine::UILog > 0) engine::Debug::Log("-- Read I18N file: " + path + "\n");
-}
-
-void I18NModule::ReadTable(const std::string& text) {
-  const std::vector<std::string_view> lines = SplitAt(text, '\n');
-  for (size_t i = kHeaderLines; i < lines.size(); ++i) {
-    const std::string_view line = engine::ascii::Trim(lines[i]);
-    if (line.empty()) continue;
-    const std::vector<std::string_view> fields = SplitAt(line, '\t');
-    if (fields.size() < 2) continue;
-    const std::string_view key = engine::ascii::Trim(fields[0]);
-    if (key.empty()) continue;
-    strs_[std::string(key)] = Unescape(Unescape(fields[1], 'n', '\n'), 't', '\t');
-  }
 }
 
 void I18NModule::Reset() {

@@ -17,13 +17,7 @@ namespace orvessa {
 // the scripts name the device's language. One table per process: it starts empty, each read
 // overwrites the keys its file holds, and nothing clears it, so a key missing from a newer
 // language keeps the text an earlier one gave. Main thread only.
-//
-// A language file is text: lines split at line feeds; the first two are a header and ignored;
-// every further line is trimmed at both ends, and an empty one is ignored; its fields are split
-// at tabs, and a line of fewer than two is ignored; field 1 is the key (trimmed; an empty key
-// is ignored), field 2 the text, in which a backslash followed by n becomes a line feed and
-// then a backslash followed by t a tab;
-// further fields are ignored. A key given again takes the later text.
+// The language files' grammar: ReadLanguageFile (LanguageFile.h).
 class I18NModule {
  public:
   I18NModule() = delete;
@@ -95,7 +89,6 @@ class I18NModule {
 
  private:
   static std::vector<std::string> ListUnder(const std::string& configKey);
-  static void ReadTable(const std::string& text);
   static void LogNullKey();
   static int32_t PositionIn(const std::vector<std::string>& list, const std::string& code);
 
