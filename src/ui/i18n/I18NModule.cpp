@@ -101,7 +101,7 @@ std::string I18NModule::Str2(const std::optional<std::string>& key, const std::s
   }
   bool found = false;
   std::optional<Larkspan::I18N> record = Str(key, found);
-  return found ? std::move(record->Translated) : fallback;
+  return found ? record->Translated : fallback;
 }
 
 std::string I18NModule::StrFormat(const std::optional<std::string>& key,
