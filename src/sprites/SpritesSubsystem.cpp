@@ -13,6 +13,8 @@
 #include "sprites/SpriteResourceHelper.h"
 #include "sprites/SpriteResourceMgr.h"
 #include "sprites/fonts/FontExtenUtil.h"
+#include "sprites/materials/AnimSpriteMateReplaceHelper.h"
+#include "sprites/materials/PreloadMaterialDict.h"
 #include "sprites/web/WebSpriteRecoder.h"
 
 namespace orvessa {
@@ -30,6 +32,8 @@ void RegisterSpritesSubsystem() {
   engine::TypeRegistry::Add(PrefabAtlasRecoder::StaticType());
   engine::TypeRegistry::Add(PrefabSpriteRecoder::StaticType());
   engine::TypeRegistry::Add(SelfSpriteReplace::StaticType());
+  engine::TypeRegistry::Add(PreloadMaterialDict::StaticType());
+  engine::TypeRegistry::Add(AnimSpriteMateReplaceHelper::StaticType());
 
   ScriptBindingList& bindings = ScriptBindingList::Shared();
   bindings.Add(RegisterDynamicGlyphMgr);
@@ -49,6 +53,10 @@ void RegisterSpritesSubsystem() {
   bindings.Add(RegisterPrefabAtlasRecoder);
   bindings.Add(RegisterPrefabSpriteRecoder);
   bindings.Add(RegisterSelfSpriteReplace);
+  bindings.Add(RegisterPreloadMaterialDict);
+  bindings.Add(RegisterKEMaterialPool);
+  bindings.Add(RegisterAnimSpriteMateReplaceHelper);
+  bindings.Add(RegisterSpriteSheetLoader);
 }
 
 }  // namespace orvessa

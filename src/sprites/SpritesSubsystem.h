@@ -33,6 +33,10 @@ void RegisterPrefabAtlasWatcher(lua::LuaState& state);
 void RegisterPrefabAtlasRecoder(lua::LuaState& state);
 void RegisterPrefabSpriteRecoder(lua::LuaState& state);
 void RegisterSelfSpriteReplace(lua::LuaState& state);
+void RegisterPreloadMaterialDict(lua::LuaState& state);
+void RegisterKEMaterialPool(lua::LuaState& state);
+void RegisterAnimSpriteMateReplaceHelper(lua::LuaState& state);
+void RegisterSpriteSheetLoader(lua::LuaState& state);
 
 namespace sprites_detail {
 

@@ -6,6 +6,7 @@
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/math/Color.h"
 #include "platform/engine/render/Material.h"
+#include "platform/engine/render/MaterialPropertyBlock.h"
 #include "platform/engine/render/Sprite.h"
 
 namespace engine {
@@ -29,6 +30,13 @@ class SpriteRenderer : public Component {
   const Ref<Material>& GetMaterial() const { return material_; }
   void SetMaterial(Ref<Material> material) { material_ = std::move(material); }
 
+  // Copies the renderer's property block into `dest` (an empty block when none is set).
+  void GetPropertyBlock(MaterialPropertyBlock& dest) const { dest = propertyBlock_; }
+  // Copies `block` in; null clears the renderer's block.
+  void SetPropertyBlock(const MaterialPropertyBlock* block) {
+    propertyBlock_ = block ? *block : MaterialPropertyBlock();
+  }
+
   int GetSortingOrder() const { return sortingOrder_; }
   void SetSortingOrder(int order) { sortingOrder_ = order; }
 
@@ -36,6 +44,7 @@ class SpriteRenderer : public Component {
   Ref<Sprite> sprite_;
   Color color_ = Color::White();
   Ref<Material> material_;
+  MaterialPropertyBlock propertyBlock_;
   int sortingOrder_ = 0;
 };
 
