@@ -15,6 +15,7 @@
 #include "sprites/fonts/FontExtenUtil.h"
 #include "sprites/materials/AnimSpriteMateReplaceHelper.h"
 #include "sprites/materials/PreloadMaterialDict.h"
+#include "sprites/materials/ReplaceSecTexture.h"
 #include "sprites/web/WebSpriteRecoder.h"
 
 namespace orvessa {
@@ -34,6 +35,7 @@ void RegisterSpritesSubsystem() {
   engine::TypeRegistry::Add(SelfSpriteReplace::StaticType());
   engine::TypeRegistry::Add(PreloadMaterialDict::StaticType());
   engine::TypeRegistry::Add(AnimSpriteMateReplaceHelper::StaticType());
+  engine::TypeRegistry::Add(ReplaceSecTexture::StaticType());
 
   ScriptBindingList& bindings = ScriptBindingList::Shared();
   bindings.Add(RegisterDynamicGlyphMgr);
@@ -57,6 +59,7 @@ void RegisterSpritesSubsystem() {
   bindings.Add(RegisterKEMaterialPool);
   bindings.Add(RegisterAnimSpriteMateReplaceHelper);
   bindings.Add(RegisterSpriteSheetLoader);
+  bindings.Add(RegisterReplaceSecTexture);
 }
 
 }  // namespace orvessa

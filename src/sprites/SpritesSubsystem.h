@@ -37,6 +37,7 @@ void RegisterPreloadMaterialDict(lua::LuaState& state);
 void RegisterKEMaterialPool(lua::LuaState& state);
 void RegisterAnimSpriteMateReplaceHelper(lua::LuaState& state);
 void RegisterSpriteSheetLoader(lua::LuaState& state);
+void RegisterReplaceSecTexture(lua::LuaState& state);
 
 namespace sprites_detail {
 

@@ -38,7 +38,7 @@ void AnimSpriteMateReplaceHelper::SetSpriteCount(float spriteCount) {
   auto* renderer = GetSceneObject()->GetComponent<engine::SpriteRenderer>();
   engine::Debug::LogError("renderer:" + (renderer ? renderer->GetName() : std::string("null")));
   if (!renderer) return;
-  const engine::Material* shared = renderer->GetMaterial().Get();
+  const engine::Material* shared = renderer->GetSharedMaterial().Get();
   const int32_t hash = HashOf(spriteCount);
   engine::Debug::LogError("spriteCount.GetHashCode():" + std::to_string(hash));
   auto key = std::make_pair(shared ? shared->GetName() : std::string(), hash);

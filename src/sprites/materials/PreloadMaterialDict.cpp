@@ -39,7 +39,8 @@ engine::Material* ImageMaterial(const engine::SceneObject* obj) {
 
 engine::Material* RendererMaterial(const engine::SceneObject* obj) {
   auto* renderer = obj->GetComponent<engine::SpriteRenderer>();
-  return renderer ? renderer->GetMaterial().Get() : nullptr;
+  // The shared material: reading must not give the renderer an instance copy of its own.
+  return renderer ? renderer->GetSharedMaterial().Get() : nullptr;
 }
 
 engine::Material* RawImageMaterial(const engine::SceneObject* obj) {

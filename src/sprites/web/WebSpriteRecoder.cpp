@@ -38,6 +38,15 @@ engine::Sprite* ShownSprite(const engine::Ref<Target>& target) {
   return target ? target->GetSprite().Get() : nullptr;
 }
 
+// The material the target draws with. A renderer's is read as its shared material: reading
+// must not give the renderer an instance copy of its own.
+engine::Material* MaterialOf(const engine::Ref<engine::ui::Image>& image) {
+  return image->GetMaterial().Get();
+}
+engine::Material* MaterialOf(const engine::Ref<engine::SpriteRenderer>& renderer) {
+  return renderer->GetSharedMaterial().Get();
+}
+
 bool IsWebSprite(const engine::Sprite* sprite) {
   return sprite && sprite->GetName() == WebSpriteRecoder::WebSpriteName;
 }
@@ -242,8 +251,8 @@ void WebSpriteRecoder::OnDestroy() {
 // --- materials ---
 
 std::string WebSpriteRecoder::GetMaterialName() const {
-  if (ShownSprite(image) && image->GetMaterial()) return image->GetMaterial()->GetName();
-  if (ShownSprite(sprender) && sprender->GetMaterial()) return sprender->GetMaterial()->GetName();
+  if (ShownSprite(image) && MaterialOf(image)) return MaterialOf(image)->GetName();
+  if (ShownSprite(sprender) && MaterialOf(sprender)) return MaterialOf(sprender)->GetName();
   return "";
 }
 
@@ -254,7 +263,7 @@ void WebSpriteRecoder::SetMaterial(engine::Material* newMat, bool usgrey, engine
   // Both targets follow one rule; the comparison reads the name GetMaterialName gives, which
   // prefers the image.
   auto apply = [&](auto& target) {
-    if (!ShownSprite(target) || !target->GetMaterial()) return;
+    if (!ShownSprite(target) || !MaterialOf(target)) return;
     const std::string current = GetMaterialName();
     if (current != newName && current != gname) {
       if (PreloadMaterialDict::enableDebug) {
@@ -262,7 +271,7 @@ void WebSpriteRecoder::SetMaterial(engine::Material* newMat, bool usgrey, engine
                                          Helper::Tick(), usgrey, current, MaterialText(newMat),
                                          MaterialText(matg)));
       }
-      revertMaterial = target->GetMaterial();
+      revertMaterial = engine::Ref<engine::Material>(MaterialOf(target));
       target->SetMaterial(engine::Ref<engine::Material>(chosen));
     } else if (PreloadMaterialDict::enableDebug) {
       engine::Debug::LogWarning(
@@ -283,8 +292,7 @@ void WebSpriteRecoder::ChangeMaterialFromAmin(engine::Material* newMat, bool toG
           IsWebSprite(sprite) ? PreloadMaterialDict::GetGreyMaterial(activedMaterial) : newMat;
       if (PreloadMaterialDict::enableDebug) {
         engine::Debug::LogWarning(Format("{0}--- mat1-2 [{1}]-> [{2}]. \n", Helper::Tick(),
-                                         MaterialText(target->GetMaterial().Get()),
-                                         MaterialText(material)));
+                                         MaterialText(MaterialOf(target)), MaterialText(material)));
       }
       target->SetMaterial(engine::Ref<engine::Material>(material));
     };
@@ -298,8 +306,7 @@ void WebSpriteRecoder::ChangeMaterialFromAmin(engine::Material* newMat, bool toG
   auto normal = [&](auto& target) {
     if (PreloadMaterialDict::enableDebug) {
       engine::Debug::LogWarning(Format("{0}--- mat1-3 [{1}]-> [{2}]. \n", Helper::Tick(),
-                                       MaterialText(target->GetMaterial().Get()),
-                                       MaterialText(material)));
+                                       MaterialText(MaterialOf(target)), MaterialText(material)));
     }
     target->SetMaterial(engine::Ref<engine::Material>(material));
   };
@@ -317,7 +324,7 @@ void WebSpriteRecoder::OnTick() {
     if (!sprite || IsWebSprite(sprite)) return;
     if (PreloadMaterialDict::enableDebug) {
       engine::Debug::LogWarning(Format("{0}--- matupdate [{1}] -> [{2}] \n", Helper::Tick(),
-                                       MaterialText(target->GetMaterial().Get()),
+                                       MaterialText(MaterialOf(target)),
                                        MaterialText(revertMaterial.Get())));
     }
     PreloadMaterialDict::ChangeMaterial(target.Get(), revertMaterial.Get());

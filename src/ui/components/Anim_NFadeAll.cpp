@@ -70,7 +70,7 @@ void ForEachAlphaPart(const SceneObject& root, bool includeInactive, bool withTe
     visit(*sprite, &SpriteRenderer::GetColor, &SpriteRenderer::SetColor);
   }
   for (auto* renderer : root.GetComponentsInChildren<engine::MeshRenderer>(includeInactive)) {
-    Material* material = renderer->GetMaterial().Get();
+    Material* material = renderer->GetSharedMaterial().Get();
     if (material && material->HasProperty("_Color")) {
       visit(*material, &MaterialColor, &SetMaterialColor);
     }

@@ -54,7 +54,7 @@ void Anim_SpriteBright::AddAnim(engine::tween::Sequence& sequence, engine::Trans
   }
   if (auto* sprite = target->GetComponent<engine::SpriteRenderer>()) targetSprite = sprite;
   engine::SpriteRenderer* sprite = targetSprite.Get();
-  if (!sprite || !sprite->GetMaterial()) {
+  if (!sprite || !sprite->GetSharedMaterial()) {
     engine::Debug::LogWarning(Format(
         "Anim_SpriteBright on {0}: no sprite renderer with a material to brighten.", GetName()));
   }
@@ -78,7 +78,7 @@ void Anim_SpriteBright::OnAnim_Complete() {
 void Anim_SpriteBright::UpdateBrightness() {
   engine::SpriteRenderer* sprite = targetSprite.Get();
   if (!sprite) return;
-  engine::Material* material = sprite->GetMaterial().Get();
+  engine::Material* material = sprite->GetSharedMaterial().Get();
   if (!material) return;
   const engine::SceneObject* agent = agentObject.Get();
   const float value = agent ? LocalZ(*agent->GetTransform()) : 1.0f;

@@ -98,6 +98,15 @@ TEST_F(PreloadMaterialDictTest, FindGreyMaterialUsesTheLastTargetWithAMaterial) 
   // GetByObj goes the other way: the image's material first.
   EXPECT_EQ(PreloadMaterialDict::GetByObj(object), image->GetMaterial().Get());
   EXPECT_EQ(PreloadMaterialDict::GetByObj(nullptr), nullptr);
+
+  // A renderer is read through its shared material: reading makes no instance of its own.
+  SceneObject* unit = SceneObject::Create("Unit");
+  auto* renderer = unit->AddComponent<engine::SpriteRenderer>();
+  Material* shared = NewMaterial("ImageMat");
+  renderer->SetMaterial(engine::Ref<Material>(shared));
+  EXPECT_EQ(PreloadMaterialDict::FindGreyMaterial(unit, fallback), imageTwin);
+  EXPECT_EQ(PreloadMaterialDict::GetByObj(unit), shared);
+  EXPECT_EQ(renderer->GetSharedMaterial().Get(), shared);
 }
 
 // An object that is not greyed gets exactly the material it is given, even with a twin.
@@ -111,7 +120,7 @@ TEST_F(PreloadMaterialDictTest, ChangeMaterialOnAnObjectNotGreyedKeepsTheGivenMa
   PreloadMaterialDict::ChangeMaterial(image, normal);
   PreloadMaterialDict::ChangeMaterial(renderer, normal);
   EXPECT_EQ(image->GetMaterial().Get(), normal);
-  EXPECT_EQ(renderer->GetMaterial().Get(), normal);
+  EXPECT_EQ(renderer->GetSharedMaterial().Get(), normal);
   PreloadMaterialDict::ChangeMaterial(image, nullptr);
   EXPECT_EQ(image->GetMaterial().Get(), nullptr);
 }
