@@ -6,11 +6,15 @@
 
 #include <gtest/gtest.h>
 
+#include "app/Subsystems.h"
+#include "core/lua/ScriptBindingList.h"
 #include "core/settings/AppDefine.h"
 #include "platform/engine/render/Sprite.h"
+#include "platform/lua/Lua.h"
 #include "resources/loaders/AssetBundleLoader.h"
 #include "sprites/SpriteFixture.h"
 #include "sprites/SpriteSheetLoader.h"
+#include "support/lua/LuaTestHelpers.h"
 
 namespace {
 
@@ -115,6 +119,32 @@ TEST_F(SpriteSheetLoaderTest, MissingOrUnsafeSheetsGiveNothing) {
     EXPECT_FALSE(refused.has_value());
     EXPECT_TRUE(log_.Contains("SpriteSheetLoader.LoadSheet: the path '" + path + "'"));
   }
+}
+
+// A script's sheet: the function gets (true, array of sprites), and the loader's SpriteArray
+// reads the same array.
+TEST_F(SpriteSheetLoaderTest, ScriptsReceiveTheSheetAsAnArray) {
+  orvessa::app::RegisterSubsystems();
+  lua::LuaState state;
+  orvessa::ScriptBindingList::Shared().InstallInto(state);
+  testing_support::RunChunk(state, R"(
+    sheet = SpriteSheetLoader.LoadSheet('atlas/Stars.png', function(ok, sprites)
+      answer = {ok = ok, count = #sprites}
+    end, LoaderMode.Sync)
+  )");
+  ASSERT_TRUE(StepUntil([&] { return !state.GetGlobal("answer").IsNil(); }));
+  const auto results = testing_support::RunChunk(state, R"(
+    local names = {}
+    for i, sprite in ipairs(sheet.SpriteArray) do names[i] = sprite.Name end
+    table.sort(names)
+    sheet:Release()
+    return answer.ok, answer.count, table.concat(names, ','), SpriteSheetLoader.LoadSheet('../x', nil, LoaderMode.Sync)
+  )");
+  ASSERT_EQ(results.size(), 4u);
+  EXPECT_TRUE(results[0].AsBool());
+  EXPECT_EQ(results[1].AsInteger(), 2);
+  EXPECT_EQ(results[2].AsString(), "Dot,Star");
+  EXPECT_TRUE(results[3].IsNil());
 }
 
 }  // namespace
