@@ -1,4 +1,5 @@
 #include <chrono>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "platform/engine/serial/Instantiate.h"
 #include "platform/ui/Image.h"
 #include "sprites/materials/PreloadMaterialDict.h"
+#include "sprites/web/PythonPictures.h"
 #include "sprites/web/WebPictureServer.h"
 #include "sprites/web/WebSpriteRecoder.h"
 #include "sprites/web/WebSpriteSettings.h"
@@ -25,7 +27,6 @@ using engine::SceneObject;
 using engine::Sprite;
 using orvessa::WebSpriteRecoder;
 using web_picture_testing::PictureServer;
-using web_picture_testing::PlainPng;
 
 // A player, a picture server and an empty picture cache.
 class WebSpriteRecoderTest : public testing_support::PlayerFixture {
@@ -35,11 +36,17 @@ class WebSpriteRecoderTest : public testing_support::PlayerFixture {
 
   WebSpriteRecoderTest() {
     WebSpriteRecoder::ResetStatics();
-    server_.Serve("/avatar.png", PlainPng(4, 2, 0x336699FF));
-    server_.Serve("/other.png", PlainPng(2, 2, 0xFF0000FF));
+    pictures_ = web_picture_testing::WritePythonPictures(Folder() / "pictures",
+                                                         {{"avatar.png", 4, 2, 0x336699FF},
+                                                          {"other.png", 2, 2, 0xFF0000FF},
+                                                          {"dropped.png", 64, 64, 0x336699FF},
+                                                          {"huge.png", 4097, 1, 0x336699FF},
+                                                          {"capped.png", 64, 32, 0x336699FF}});
+    server_.Serve("/avatar.png", pictures_["avatar.png"]);
+    server_.Serve("/other.png", pictures_["other.png"]);
     server_.Serve("/text", "not a picture");
-    server_.ServeDropped("/dropped.png", PlainPng(64, 64, 0x336699FF));
-    server_.Serve("/huge.png", PlainPng(4097, 1, 0x336699FF));
+    server_.ServeDropped("/dropped.png", pictures_["dropped.png"]);
+    server_.Serve("/huge.png", pictures_["huge.png"]);
   }
   ~WebSpriteRecoderTest() override { WebSpriteRecoder::ResetStatics(); }
 
@@ -67,6 +74,8 @@ class WebSpriteRecoderTest : public testing_support::PlayerFixture {
   }
 
   PictureServer server_;
+  // The served pictures' bytes by file name.
+  std::map<std::string, std::string> pictures_;
 };
 
 TEST_F(WebSpriteRecoderTest, DownloadedPictureIsShownAsACentredSpriteOfTheAskedSize) {
@@ -261,7 +270,7 @@ TEST_F(WebSpriteRecoderTest, CopyTakesItsOwnReferenceWhenItStarts) {
 
 // A body that trickles in over several frames still makes its sprite.
 TEST_F(WebSpriteRecoderTest, SlowBodyIsShownOnceItHasArrived) {
-  server_.ServeSlowly("/slow.png", PlainPng(4, 2, 0x336699FF), std::chrono::milliseconds(30));
+  server_.ServeSlowly("/slow.png", pictures_["avatar.png"], std::chrono::milliseconds(30));
   WebSpriteRecoder* recoder = NewRecoder();
   Outcome outcome;
   Request(recoder, "/slow.png", outcome);
@@ -282,7 +291,7 @@ TEST_F(WebSpriteRecoderTest, DeploymentCapsRefuseLargePictures) {
     int64_t maxBytes;
     bool shown;
   };
-  const std::string png = PlainPng(64, 32, 0x336699FF);
+  const std::string& png = pictures_["capped.png"];
   server_.Serve("/capped.png", png);
   const int64_t size = static_cast<int64_t>(png.size());
   const std::vector<Case> cases = {
