@@ -84,12 +84,19 @@ void KEMaterialPool::SetPrefab(const std::string& name, const Callback& finishCa
   }
   if (!IsSafeAssetName(name, "KEMaterialPool.SetPrefab")) return;
 
-  // The loader a completion keeps with its material: known before an asynchronous completion
-  // runs; a synchronous one runs inside the load call, and its loader is attached after it.
-  auto loaderSlot = std::make_shared<std::shared_ptr<AssetFileLoader>>();
-  auto completion = [name, finishCallback, args, loaderSlot](bool ok, engine::Object* asset) {
+  // The loader a completion keeps with its material. A completion that runs after the load
+  // call returned finds it here; one that runs inside the call (a synchronous load, or an
+  // asynchronous one whose shared loader had completed already) cannot, and the loader is
+  // attached to the held material, or given back, once the call returns.
+  struct Pending {
+    std::shared_ptr<AssetFileLoader> loader;
+    bool done = false;
+  };
+  auto pending = std::make_shared<Pending>();
+  auto completion = [name, finishCallback, args, pending](bool ok, engine::Object* asset) {
+    pending->done = true;
     auto* material = ok ? dynamic_cast<engine::Material*>(asset) : nullptr;
-    std::shared_ptr<AssetFileLoader> loader = std::move(*loaderSlot);
+    std::shared_ptr<AssetFileLoader> loader = std::move(pending->loader);
     if (material) {
       material->SetName(name);
       Hold(name, material, std::move(loader));
@@ -100,11 +107,13 @@ void KEMaterialPool::SetPrefab(const std::string& name, const Callback& finishCa
   };
 
   const std::string path = WrapPath(name);
-  if (async) {
-    *loaderSlot = KResourceModule::LoadBundleAsync(path, completion);
+  std::shared_ptr<AssetFileLoader> loader = async
+                                                ? KResourceModule::LoadBundleAsync(path, completion)
+                                                : KResourceModule::LoadBundle(path, completion);
+  if (!pending->done && loader) {
+    pending->loader = std::move(loader);
     return;
   }
-  std::shared_ptr<AssetFileLoader> loader = KResourceModule::LoadBundle(path, completion);
   auto* material = loader ? dynamic_cast<engine::Material*>(loader->Asset()) : nullptr;
   const auto found = prefabMap_.find(name);
   if (material && found != prefabMap_.end() && found->second.material.Get() == material &&
@@ -113,7 +122,7 @@ void KEMaterialPool::SetPrefab(const std::string& name, const Callback& finishCa
     return;
   }
   if (loader) loader->Release();
-  if (!material) engine::Debug::LogError("Not found MaterialLoader:" + name);
+  if (!async && !material) engine::Debug::LogError("Not found MaterialLoader:" + name);
 }
 
 void KEMaterialPool::BorrowMatAsyn(const std::string& name, const Callback& onGetCallbak,

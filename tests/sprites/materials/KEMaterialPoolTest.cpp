@@ -6,6 +6,7 @@
 
 #include "platform/engine/core/Object.h"
 #include "platform/engine/render/Material.h"
+#include "resources/loaders/AssetFileLoader.h"
 #include "sprites/SpriteFixture.h"
 #include "sprites/materials/KEMaterialPool.h"
 
@@ -142,6 +143,26 @@ TEST_F(KEMaterialPoolTest, UnsafeNamesAreRefused) {
     EXPECT_EQ(log_.CountContaining("cannot name an asset"), 2);
     EXPECT_FALSE(KEMaterialPool::HavePrefab(name));
   }
+}
+
+// The pool keeps the loader of each held material and gives it back when it forgets the
+// material, also when a borrow is served by a loader that had completed already (forgotten
+// but not yet disposed), whose completion runs inside the borrow.
+TEST_F(KEMaterialPoolTest, ForgettingAMaterialGivesItsLoaderBack) {
+  using orvessa::AbstractResourceLoader;
+  using orvessa::AssetFileLoader;
+  std::vector<Call> calls;
+  KEMaterialPool::BorrowMatAsyn("Glow", Recorder(calls), std::string("a"));
+  ASSERT_TRUE(StepUntil([&] { return !calls.empty(); }));
+  KEMaterialPool::RealseAsset("Glow");
+  KEMaterialPool::BorrowMatAsyn("Glow", Recorder(calls), std::string("b"));
+  StepFrames(2);
+  ASSERT_EQ(calls.size(), 2u);
+  EXPECT_NE(calls[1].objects[1], nullptr);
+
+  KEMaterialPool::Clean();
+  CollectAll();
+  EXPECT_EQ(AbstractResourceLoader::GetCount<AssetFileLoader>(), 0);
 }
 
 }  // namespace
