@@ -140,6 +140,29 @@ TEST_F(SpritesScriptBindings, ARecoderRefusesANilURLWithAWarning) {
   EXPECT_EQ(log_.CountContaining("WebSpriteRecoder.SetSprite: refused (no URL)"), 1);
 }
 
+// Scripts register materials and twins and switch an image between its looks; the overloads
+// are told apart by the target's kind.
+TEST_F(SpritesScriptBindings, ScriptsRegisterMaterialsAndSwitchLooks) {
+  const auto results = Run(R"(
+    local function named(name) local m = Material.New(nil) m.Name = name return m end
+    local plain, grey, other = named('Plain'), named('PlainGrey'), named('Plain')
+    PreloadMaterialDict.AddDefine(plain)
+    PreloadMaterialDict.AddDefine(other)
+    PreloadMaterialDict.AddGreyDefine('Plain', grey)
+    local image = SceneObject.New('Icon'):AddComponent('Image')
+    PreloadMaterialDict.ChangeMaterial(image, plain)
+    local normal = image.Material
+    PreloadMaterialDict.ChangeMaterial2Grey(image, PreloadMaterialDict.GetGreyMaterial('Plain(Clone)'))
+    local greyed = image.Material
+    PreloadMaterialDict.ChangeMaterial(nil, plain)
+    return PreloadMaterialDict.GetByName('Plain') == plain, normal == plain, greyed == grey,
+           PreloadMaterialDict.GetByName('PlainGrey') == grey,
+           PreloadMaterialDict.GetByObj(image.SceneObject) == grey
+  )");
+  ASSERT_EQ(results.size(), 5u);
+  for (size_t i = 0; i < results.size(); ++i) EXPECT_TRUE(results[i].AsBool()) << i;
+}
+
 // Script callbacks of the pool receive one array; a borrow of a material nobody can load is
 // answered with nil in its place once the load has failed.
 TEST_F(SpritesScriptBindings, PoolCallbacksReceiveOneArray) {
