@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "app/Subsystems.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/render/Material.h"
@@ -12,6 +13,8 @@
 #include "platform/engine/render/Shader.h"
 #include "platform/engine/render/SpriteRenderer.h"
 #include "platform/engine/render/Texture2D.h"
+#include "platform/engine/serial/Instantiate.h"
+#include "platform/engine/serial/TemplateAsset.h"
 #include "platform/ui/Image.h"
 #include "resources/loaders/KResourceModule.h"
 #include "sprites/materials/ReplaceSecTexture.h"
@@ -39,6 +42,7 @@ const Color kBlue(0, 0, 1, 1);
 class ReplaceSecTextureTest : public testing_support::PlayerFixture {
  protected:
   ReplaceSecTextureTest() {
+    orvessa::app::RegisterSubsystems();
     ReplaceSecTexture::ResetStatics();
     template_ = Material::Create(engine::Shader::Find("Sprites/Default"));
     template_->SetName("Building");
@@ -104,11 +108,42 @@ TEST_F(ReplaceSecTextureTest, AlikeObjectsShareOneVariantWhoseCountFallsAsTheyGo
   EXPECT_EQ(variant->GetShader(), template_->GetShader());
   EXPECT_EQ(template_->GetColor(ReplaceSecTexture::Color1Name), kRed) << "template untouched";
 
+  log_.Clear();
+  first->PrintMaterailInfo();
+  ASSERT_EQ(log_.Warnings().size(), 1u);
+  EXPECT_THAT(log_.Warnings()[0],
+              HasSubstr(key + " : 2, mat:" + key + "  shader:Sprites/Default  "));
+
   Destroy(first);
   EXPECT_EQ(Count(key), 1);
   Destroy(second);
   EXPECT_FALSE(FindCachedVariant(key).cached);
   EXPECT_EQ(CachedVariantCount(), 0u);
+}
+
+TEST_F(ReplaceSecTextureTest, AnAuthoredTemplateAppliesItsVariantWhenInstantiated) {
+  const char* text = R"({"format": 1, "root": {"name": "House", "components": [
+      {"type": "SpriteRenderer", "fields": {"material": {"asset": "materials/building"}}},
+      {"type": "ReplaceSecTexture", "fields": {"_matType": 2, "_maskTexture": {"asset": "mask"},
+                                               "_color1": "#0000FF", "_color2": [1, 0, 0, 1]}}]}})";
+  engine::SceneObject* house = engine::TemplateAsset::Load(
+      "house", "template 'house'", text, [&](const std::string& path) -> engine::Object* {
+        if (path == "materials/building") return template_;
+        if (path == "mask") return mask_;
+        return nullptr;
+      });
+  ASSERT_NE(house, nullptr);
+  EXPECT_EQ(CachedVariantCount(), 0u) << "a loaded template is not woken";
+  engine::SceneObject* first = engine::Instantiate(house);
+  engine::SceneObject* second = engine::Instantiate(house);
+  ASSERT_TRUE(first && second);
+  auto* replace = first->GetComponent<ReplaceSecTexture>();
+  ASSERT_NE(replace, nullptr);
+  EXPECT_EQ(replace->_matType, MaterialType::World_Color2);
+  EXPECT_EQ(DrawnName(replace), "Building__tmask_c1100_c2101");
+  EXPECT_EQ(DrawnWith(replace)->GetColor(ReplaceSecTexture::Color2Name), kRed);
+  EXPECT_EQ(Count("Building__tmask_c1100_c2101"), 2);
+  EXPECT_EQ(template_->GetName(), "Building") << "each renderer copied the template for itself";
 }
 
 TEST_F(ReplaceSecTextureTest, EachTypeHasItsKeyAndItsValues) {
@@ -358,6 +393,20 @@ TEST_F(ReplaceSecTextureTest, ReleasingTwiceReleasesOnce) {
   Destroy(first);
   EXPECT_EQ(Count(key), 1);
   Destroy(second);
+  EXPECT_FALSE(FindCachedVariant(key).cached);
+}
+
+TEST_F(ReplaceSecTextureTest, AVariantDestroyedWhileCachedIsMadeAgainForItsNewHolders) {
+  ReplaceSecTexture* old = Add({});
+  const std::string key = "Building__tmask_c1100";
+  engine::DestroyImmediate(DrawnWith(old));
+  ReplaceSecTexture* fresh = Add({});
+  ASSERT_EQ(DrawnName(fresh), key);
+  EXPECT_EQ(Count(key), 1);
+  Destroy(old);  // its release belongs to the destroyed variant
+  EXPECT_EQ(Count(key), 1);
+  EXPECT_EQ(FindCachedVariant(key).material, DrawnWith(fresh));
+  Destroy(fresh);
   EXPECT_FALSE(FindCachedVariant(key).cached);
 }
 

@@ -45,6 +45,18 @@ TEST_F(RenderTypesScript, ARendererGivesItsOwnInstanceAndKeepsItsPropertyBlock) 
 
   EXPECT_THAT(ErrorOf("SceneObject.New('X'):AddComponent('MeshRenderer'):SetPropertyBlock(5)"),
               HasSubstr("MaterialPropertyBlock"));
+  const auto cleared = Run(R"(
+    local renderer = SceneObject.New('Y'):AddComponent('MeshRenderer')
+    local block = MaterialPropertyBlock.New()
+    block:SetFloat('_EnableGrey', 1)
+    renderer:SetPropertyBlock(block)
+    local before = renderer:HasPropertyBlock()
+    renderer:SetPropertyBlock(nil)
+    return before, renderer:HasPropertyBlock()
+  )");
+  ASSERT_EQ(cleared.size(), 2u);
+  EXPECT_TRUE(cleared[0].AsBool());
+  EXPECT_FALSE(cleared[1].AsBool()) << "nil removes the overrides";
 }
 
 }  // namespace
