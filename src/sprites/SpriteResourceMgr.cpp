@@ -27,6 +27,7 @@
 #include "resources/cache/ResourceMgr.h"
 #include "resources/loaders/AssetFileLoader.h"
 #include "resources/loaders/KResourceModule.h"
+#include "sprites/SafeAssetName.h"
 #include "sprites/SpriteResourceHelper.h"
 #include "ui/window/UILuaOutlet.h"
 
@@ -123,26 +124,6 @@ void SpriteResourceMgr::OnDestroy() {
   if (_instance.Get() == this) _destroyed = true;
   _atlasInfoPool.Destroy();
   _spriteDictPool.Destroy();
-}
-
-bool SpriteResourceMgr::IsSafeName(const std::string& name, const char* operation) {
-  bool safe = engine::asset_paths::IsCanonicalRelativePath(name) &&
-              name.find('/') == std::string::npos && name.find("..") == std::string::npos;
-  std::string shown = name;
-  for (char& c : shown) {
-    const auto code = static_cast<unsigned char>(c);
-    if (code < 0x20 || code == 0x7f) {
-      safe = false;
-      c = '?';
-    }
-  }
-  if (!safe) {
-    engine::Debug::LogWarning(
-        Format("SpriteResourceMgr.{0}: the name '{1}' cannot name an asset (separator, \"..\" or "
-               "control character); refused",
-               operation, shown));
-  }
-  return safe;
 }
 
 // --- the index ---
@@ -295,7 +276,7 @@ void SpriteResourceMgr::StartLoad(const std::string& tag, const AtlasCallback& c
     OnLoadFinished(tag, callback, hold, guard, true, record->second->Atlas.Get());
     return;
   }
-  if (!IsSafeName(tag, "LoadAtals")) {
+  if (!IsSafeAssetName(tag, "SpriteResourceMgr.LoadAtals")) {
     if (guard && guard->Current()) guard->record->Loading = false;
     return;
   }
@@ -493,7 +474,7 @@ std::vector<engine::Ref<engine::Texture2D>> SpriteResourceMgr::SetupAtlasContent
 }
 
 void SpriteResourceMgr::PreloadAtlasAssetBundles(const std::string& atag) {
-  if (!IsSafeName(atag, "PreloadAtlasAssetBundles")) return;
+  if (!IsSafeAssetName(atag, "SpriteResourceMgr.PreloadAtlasAssetBundles")) return;
   _preloadingSet.insert(atag);
   if (AppDefine::AtlasLog > 1) {
     engine::Debug::Log(Format("== SpMgr [{0}|{1}]Preload Atlas request tag={2}\n",
@@ -746,7 +727,7 @@ void SpriteResourceMgr::UnloadSprite(const std::vector<std::string>& names) {
 }
 
 void SpriteResourceMgr::LoadSpriteSheet(const std::string& tag, bool hold) {
-  if (tag.empty() || !IsSafeName(tag, "LoadSpriteSheet")) return;
+  if (tag.empty() || !IsSafeAssetName(tag, "SpriteResourceMgr.LoadSpriteSheet")) return;
   std::shared_ptr<AssetFileLoader> loader =
       KResourceModule::LoadBundle(Format("atlas/{0}.png", tag), nullptr);
   if (!loader) return;
@@ -833,7 +814,7 @@ SpriteResourceMgr::InfoPtr SpriteResourceMgr::LoadAtlasInfo(const std::string& t
     return detached;
   }
   if (auto found = _tagToInfo.find(tag); found != _tagToInfo.end()) return found->second;
-  if (!_tagDict.count(tag) || !IsSafeName(tag, "RefTag")) return nullptr;
+  if (!_tagDict.count(tag) || !IsSafeAssetName(tag, "SpriteResourceMgr.RefTag")) return nullptr;
   InfoPtr record = _atlasInfoPool.Get();
   record->Atlas = {};
   record->Tag = tag;

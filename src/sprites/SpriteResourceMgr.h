@@ -242,8 +242,6 @@ class SpriteResourceMgr : public engine::Behaviour {
   void AddRecordedNames(const std::string& tag, const SpriteTable& table);
   // Lets a SpriteResourceHelper of the loaded scenes refill the loose sprites.
   void RefillFromSceneHelper() const;
-  // False, after a log line, for a tag that cannot name an asset path.
-  static bool IsSafeName(const std::string& name, const char* operation);
 
   std::unordered_map<std::string, engine::Ref<engine::Sprite>> _spritesMap;
   engine::Ref<engine::Sprite> _defaultSprite;

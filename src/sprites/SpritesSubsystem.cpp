@@ -16,6 +16,8 @@
 #include "sprites/SpriteResourceMgr.h"
 #include "sprites/SpriteSleeperImage.h"
 #include "sprites/fonts/FontExtenUtil.h"
+#include "sprites/materials/AnimSpriteMateReplaceHelper.h"
+#include "sprites/materials/PreloadMaterialDict.h"
 #include "sprites/materials/ReplaceSecTexture.h"
 #include "sprites/web/WebSpriteRecoder.h"
 
@@ -34,6 +36,8 @@ void RegisterSpritesSubsystem() {
   engine::TypeRegistry::Add(PrefabAtlasRecoder::StaticType());
   engine::TypeRegistry::Add(PrefabSpriteRecoder::StaticType());
   engine::TypeRegistry::Add(SelfSpriteReplace::StaticType());
+  engine::TypeRegistry::Add(PreloadMaterialDict::StaticType());
+  engine::TypeRegistry::Add(AnimSpriteMateReplaceHelper::StaticType());
   engine::TypeRegistry::Add(ReplaceSecTexture::StaticType());
   engine::TypeRegistry::Add(SpriteAtlasContainer::StaticType());
   engine::TypeRegistry::Add(SpriteSleeperImage::StaticType());
@@ -57,6 +61,10 @@ void RegisterSpritesSubsystem() {
   bindings.Add(RegisterPrefabAtlasRecoder);
   bindings.Add(RegisterPrefabSpriteRecoder);
   bindings.Add(RegisterSelfSpriteReplace);
+  bindings.Add(RegisterPreloadMaterialDict);
+  bindings.Add(RegisterKEMaterialPool);
+  bindings.Add(RegisterAnimSpriteMateReplaceHelper);
+  bindings.Add(RegisterSpriteSheetLoader);
   bindings.Add(RegisterReplaceSecTexture);
   bindings.Add(RegisterSpriteAtlasContainer);
   bindings.Add(RegisterSpriteSleeperImage);
