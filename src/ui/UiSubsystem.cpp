@@ -23,9 +23,20 @@
 #include "ui/components/Anim_Widget.h"
 #include "ui/components/BtnScale.h"
 #include "ui/components/DynamicTextHelper.h"
+#include "ui/components/GuideButtonDisable.h"
+#include "ui/components/GuideObjectHidder.h"
 #include "ui/components/PrefabUIContainer.h"
 #include "ui/components/StateChangeBaseComp.h"
+#include "ui/components/StateMaterialComp.h"
+#include "ui/components/StateObjectComp.h"
+#include "ui/components/StatePositionComp.h"
+#include "ui/components/StateSpriteComp.h"
+#include "ui/components/UIAutoExpandSizer.h"
+#include "ui/components/UIAutoExpandTarget.h"
+#include "ui/components/UIDummyComp.h"
+#include "ui/components/UIFollowRevisable.h"
 #include "ui/components/UIOpenPopAnim.h"
+#include "ui/components/UISyncPostionComp.h"
 #include "ui/window/LuaUIController.h"
 #include "ui/window/UILuaOutlet.h"
 #include "ui/window/UIWindowAsset.h"
@@ -63,6 +74,17 @@ void RegisterUiSubsystem() {
   engine::TypeRegistry::Add(LuaUIController::StaticType());
   engine::TypeRegistry::Add(WindowInteractHelper::StaticType());
   engine::TypeRegistry::Add(DynamicTextHelper::StaticType());
+  engine::TypeRegistry::Add(GuideObjectHidder::StaticType());
+  engine::TypeRegistry::Add(GuideButtonDisable::StaticType());
+  engine::TypeRegistry::Add(UIFollowRevisable::StaticType());
+  engine::TypeRegistry::Add(UISyncPostionComp::StaticType());
+  engine::TypeRegistry::Add(UIAutoExpandSizer::StaticType());
+  engine::TypeRegistry::Add(UIAutoExpandTarget::StaticType());
+  engine::TypeRegistry::Add(StateObjectComp::StaticType());
+  engine::TypeRegistry::Add(StateSpriteComp::StaticType());
+  engine::TypeRegistry::Add(StateMaterialComp::StaticType());
+  engine::TypeRegistry::Add(StatePositionComp::StaticType());
+  engine::TypeRegistry::Add(UIDummyComp::StaticType());
 
   ScriptBindingList& bindings = ScriptBindingList::Shared();
   bindings.Add(RegisterAnim_NBase);
@@ -94,6 +116,17 @@ void RegisterUiSubsystem() {
   bindings.Add(RegisterPrefabUIContainer);
   bindings.Add(RegisterI18NModule);
   bindings.Add(RegisterDynamicTextHelper);
+  bindings.Add(RegisterGuideObjectHidder);
+  bindings.Add(RegisterGuideButtonDisable);
+  bindings.Add(RegisterUIFollowRevisable);
+  bindings.Add(RegisterUISyncPostionComp);
+  bindings.Add(RegisterUIAutoExpandSizer);
+  bindings.Add(RegisterUIAutoExpandTarget);
+  bindings.Add(RegisterStateObjectComp);
+  bindings.Add(RegisterStateSpriteComp);
+  bindings.Add(RegisterStateMaterialComp);
+  bindings.Add(RegisterStatePositionComp);
+  bindings.Add(RegisterUIDummyComp);
 }
 
 }  // namespace orvessa
