@@ -13,6 +13,7 @@
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/render/MeshRenderer.h"
+#include "platform/engine/render/Sprite.h"
 #include "platform/engine/render/SpriteRenderer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
@@ -529,6 +530,25 @@ TEST_F(KEGUIToolsObjects, ButtonsTogglesSlidersAndGroupsTakeTheirValues) {
   EXPECT_FALSE(Global("nothing").AsBool());
   Run("KEGUITools.RestoreEnableButton(Controls)");
   EXPECT_TRUE(button->IsEnabled());
+  EXPECT_THAT(Said(), IsEmpty());
+}
+
+TEST_F(KEGUIToolsObjects, ADisabledLookStaysAfterTheButtonIsEnabledAgain) {
+  SceneObject* object = Make("Look");
+  auto* button = object->AddComponent<engine::ui::Button>();
+  engine::Sprite* highlighted = engine::Sprite::Create(nullptr, {0, 0, 8, 8}, {0.5f, 0.5f});
+  engine::Sprite* pressed = engine::Sprite::Create(nullptr, {0, 0, 8, 8}, {0.5f, 0.5f});
+  engine::Sprite* disabled = engine::Sprite::Create(nullptr, {0, 0, 8, 8}, {0.5f, 0.5f});
+  button->SetHighlightedSprite(highlighted);
+  button->SetPressedSprite(pressed);
+  button->SetDisabledSprite(disabled);
+  Run("KEGUITools.SetButtonEnable(Look.Transform, true)");
+  EXPECT_EQ(button->GetHighlightedSprite().Get(), highlighted);
+  Run("KEGUITools.SetButtonEnable(Look, false) KEGUITools.SetButtonEnable(Look, true)"
+      " KEGUITools.SetButtonEnable(nil, false)");
+  EXPECT_EQ(button->GetHighlightedSprite().Get(), disabled);
+  EXPECT_EQ(button->GetPressedSprite().Get(), pressed);
+  EXPECT_EQ(button->GetDisabledSprite().Get(), disabled);
   EXPECT_THAT(Said(), IsEmpty());
 }
 
