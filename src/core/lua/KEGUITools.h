@@ -138,8 +138,8 @@ class KEGUITools {
 
   // The scene object itself, a transform's object, a script component's object; else null.
   static engine::SceneObject* GetSceneObject(engine::Object* object);
-  // A scene object's transform, the transform itself, a renderer's or a script component's
-  // transform; else null.
+  // A scene object's transform, the transform itself (a rectangle transform gives the
+  // transform of its object), a renderer's or a script component's transform; else null.
   static engine::Transform* GetObjTransform(engine::Object* object);
   // The object itself when it already is a T; else the first T on the scene object behind a
   // scene object, transform or script component; else null.

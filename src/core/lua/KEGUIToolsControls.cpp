@@ -241,7 +241,8 @@ void KEGUITools::SetSyncSelection(engine::Object* object, int index) {
     LuaLogError(kSyncComplaint);
     return;
   }
-  sync->SetSelection(index - 1);
+  // Scripts count from 1; 0 and below select nothing (and cannot wrap around).
+  sync->SetSelection(index > 0 ? index - 1 : -1);
 }
 
 int KEGUITools::GetSyncSelection(engine::Object* object) {

@@ -417,6 +417,7 @@ TEST_F(KEGUIToolsObjects, SyncSelectionAndGroupIdsCountAsTheScriptsDo) {
   }
   EXPECT_EQ(Run("KEGUITools.SetSyncSelection(List, 3) local a = KEGUITools.GetSyncSelection(List)"
                 " KEGUITools.SetSyncSelection(List, 4) KEGUITools.SetSyncSelection(List, 0)"
+                " KEGUITools.SetSyncSelection(List, math.mininteger)"
                 " return a, KEGUITools.GetSyncSelection(List)"),
             (std::vector<lua::Value>{3, 3}));
   EXPECT_EQ(sync->syncTarget.Get(), SceneObject::Find("List/E2")->GetTransform());
