@@ -32,6 +32,20 @@
 #include "ui/components/UIOpenPopAnim.h"
 #include "ui/i18n/KEI18NHelper.h"
 #include "ui/i18n/LanguageServices.h"
+#include "ui/components/GuideButtonDisable.h"
+#include "ui/components/GuideObjectHidder.h"
+#include "ui/components/PrefabUIContainer.h"
+#include "ui/components/StateChangeBaseComp.h"
+#include "ui/components/StateMaterialComp.h"
+#include "ui/components/StateObjectComp.h"
+#include "ui/components/StatePositionComp.h"
+#include "ui/components/StateSpriteComp.h"
+#include "ui/components/UIAutoExpandSizer.h"
+#include "ui/components/UIAutoExpandTarget.h"
+#include "ui/components/UIDummyComp.h"
+#include "ui/components/UIFollowRevisable.h"
+#include "ui/components/UIOpenPopAnim.h"
+#include "ui/components/UISyncPostionComp.h"
 #include "ui/window/LuaUIController.h"
 #include "ui/window/UILuaOutlet.h"
 #include "ui/window/UIWindowAsset.h"
@@ -74,6 +88,17 @@ void RegisterUiSubsystem() {
   engine::TypeRegistry::Add(TextSetting::StaticType());
   engine::TypeRegistry::Add(InitFontSize::StaticType());
   engine::TypeRegistry::Add(KEI18NHelper::StaticType());
+  engine::TypeRegistry::Add(GuideObjectHidder::StaticType());
+  engine::TypeRegistry::Add(GuideButtonDisable::StaticType());
+  engine::TypeRegistry::Add(UIFollowRevisable::StaticType());
+  engine::TypeRegistry::Add(UISyncPostionComp::StaticType());
+  engine::TypeRegistry::Add(UIAutoExpandSizer::StaticType());
+  engine::TypeRegistry::Add(UIAutoExpandTarget::StaticType());
+  engine::TypeRegistry::Add(StateObjectComp::StaticType());
+  engine::TypeRegistry::Add(StateSpriteComp::StaticType());
+  engine::TypeRegistry::Add(StateMaterialComp::StaticType());
+  engine::TypeRegistry::Add(StatePositionComp::StaticType());
+  engine::TypeRegistry::Add(UIDummyComp::StaticType());
 
   ScriptBindingList& bindings = ScriptBindingList::Shared();
   bindings.Add(RegisterAnim_NBase);
@@ -112,6 +137,17 @@ void RegisterUiSubsystem() {
   bindings.Add(RegisterKEI18NHelper);
 
   InstallLanguageServices();
+  bindings.Add(RegisterGuideObjectHidder);
+  bindings.Add(RegisterGuideButtonDisable);
+  bindings.Add(RegisterUIFollowRevisable);
+  bindings.Add(RegisterUISyncPostionComp);
+  bindings.Add(RegisterUIAutoExpandSizer);
+  bindings.Add(RegisterUIAutoExpandTarget);
+  bindings.Add(RegisterStateObjectComp);
+  bindings.Add(RegisterStateSpriteComp);
+  bindings.Add(RegisterStateMaterialComp);
+  bindings.Add(RegisterStatePositionComp);
+  bindings.Add(RegisterUIDummyComp);
 }
 
 }  // namespace orvessa

@@ -47,5 +47,16 @@ void RegisterTextLanguageForSdf(lua::LuaState& state);
 void RegisterTextSetting(lua::LuaState& state);
 void RegisterInitFontSize(lua::LuaState& state);
 void RegisterKEI18NHelper(lua::LuaState& state);
+void RegisterGuideObjectHidder(lua::LuaState& state);
+void RegisterGuideButtonDisable(lua::LuaState& state);
+void RegisterUIFollowRevisable(lua::LuaState& state);
+void RegisterUISyncPostionComp(lua::LuaState& state);
+void RegisterUIAutoExpandSizer(lua::LuaState& state);
+void RegisterUIAutoExpandTarget(lua::LuaState& state);
+void RegisterStateObjectComp(lua::LuaState& state);
+void RegisterStateSpriteComp(lua::LuaState& state);
+void RegisterStateMaterialComp(lua::LuaState& state);
+void RegisterStatePositionComp(lua::LuaState& state);
+void RegisterUIDummyComp(lua::LuaState& state);
 
 }  // namespace orvessa

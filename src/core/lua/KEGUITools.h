@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -16,6 +17,10 @@ class Object;
 class SceneObject;
 class Transform;
 class TypeInfo;
+namespace ui {
+class Button;
+class Image;
+}  // namespace ui
 }  // namespace engine
 
 namespace lua {
@@ -29,8 +34,10 @@ class WindowInteractHelper;
 // The static toolkit of the scripts. This part holds its core families: the event road to
 // the scripts' "Events.Emit" with the registry of internal listeners, printing into the
 // scripts' own log, hierarchy paths, the five-slot profiler, the local and server clocks,
-// device and random identifiers, small encoders and process queries. Every member is
-// reachable from the scripts (KEGUITools_lua.cpp). Main thread only.
+// device and random identifiers, small encoders and process queries; and the objects family:
+// resolving what a script passes, lookup, activation, control state and sub-controls. Each
+// family lives in KEGUITools<Family>.cpp and is bound in KEGUITools<Family>_lua.cpp; every
+// member is reachable from the scripts. Main thread only.
 class KEGUITools {
  public:
   KEGUITools() = delete;
@@ -123,16 +130,140 @@ class KEGUITools {
   // LuaLog) and 0 comes back. An owner without an outlet gives 0; one with an outlet but no
   // table to fill: "Error in BindOutlet, param 1 (table) is null." and 0.
   static int BindOutlet(const lua::LuaTable& table, engine::Object* owner);
-  // The scene object behind a scene object or a component (transform, rect transform,
-  // interface or script component); none for anything else.
+
+  // --- objects: resolving what a script passes ---
+  // Null (missing or destroyed) gives null everywhere. A renderer has a transform but no
+  // scene object or components for these; a component that is not a script (camera, canvas,
+  // canvas group, audio, particle system) resolves to nothing.
+
+  // The scene object itself, a transform's object, a script component's object; else null.
   static engine::SceneObject* GetSceneObject(engine::Object* object);
-  // The component of type T on whatever object is passed: the object itself when it is a T,
-  // else the first T on the scene object behind it (GetSceneObject); null when absent.
+  // A scene object's transform, the transform itself (a rectangle transform gives the
+  // transform of its object), a renderer's or a script component's transform; else null.
+  static engine::Transform* GetObjTransform(engine::Object* object);
+  // The object itself when it already is a T; else the first T on the scene object behind a
+  // scene object, transform or script component; else null.
   template <class T>
   static T* GetComponentByObj(engine::Object* object) {
     return static_cast<T*>(GetComponentByObj(object, T::StaticType()));
   }
   static engine::Component* GetComponentByObj(engine::Object* object, const engine::TypeInfo& type);
+  // Appends to `ret` the first T of `trans` (when it has one), then the same for every
+  // descendant, depth first in child order. A null list or transform does nothing.
+  template <class T>
+  static void GetAllChildren(engine::Transform* trans, std::vector<T*>* ret) {
+    if (!ret) return;
+    std::vector<engine::Component*> found;
+    GetAllChildren(trans, T::StaticType(), &found);
+    for (engine::Component* component : found) ret->push_back(static_cast<T*>(component));
+  }
+  static void GetAllChildren(engine::Transform* trans, const engine::TypeInfo& type,
+                             std::vector<engine::Component*>* ret);
+
+  // --- lookup ---
+
+  // The first direct child, in child order, whose object is named `childName`, else the
+  // first grandchild so named (child by child); never deeper. The object is a transform (or
+  // rectangle transform) or a scene object; anything else: the Lua warning
+  // "FindChildByTag failed, param 1#, not Transform or SceneObject!" and null.
+  static engine::Transform* FindChild(engine::Object* object, const std::string& childName);
+  // As FindChild comparing tags, with the object itself tested first.
+  static engine::Transform* FindChildByTag(engine::Object* object, const std::string& tag);
+  // The object at the path ("a/b") below the object; null when there is none.
+  static engine::SceneObject* GetObjectInChild(engine::SceneObject& object,
+                                               const std::string& path);
+  // The image (button) on the object at the path; null when it has none. A path that finds
+  // nothing writes "Not found transform[<path>] in <GetHierarchy of object>" to the engine log.
+  static engine::ui::Image* GetImageInChild(engine::SceneObject& object, const std::string& path);
+  static engine::ui::Button* GetButtonInChild(engine::SceneObject& object, const std::string& path);
+  // Whether the path finds a transform below the object; false for a null object.
+  static bool IsExistedInChild(engine::SceneObject* object, const std::string& path);
+  // The object of the first UIDummyComp in the object or below it, inactive ones included;
+  // null when none. An unresolved object writes the engine warning
+  // "FindDummyObj failed, param 1 is null.\n" and gives null.
+  static engine::SceneObject* FindDummyObj(engine::Object* object);
+  // The transform of an interface component (graphics, controls, scroll views, layout); null
+  // for anything else, the game's own components included.
+  static engine::Transform* GetTransform(engine::Object* value);
+  // The first root object of the active scene; null when it has none.
+  static engine::SceneObject* GetCurrSceneObj();
+  // True for a missing or destroyed object (the two are the same test).
+  static bool IsSceneObjectNull(engine::Object* object) { return !IsAlive(object); }
+  static bool IsObjectNull(engine::Object* object) { return !IsAlive(object); }
+  // True unless `name` is "Image"; for "Image", true when the object has no live image.
+  static bool IsDetroyComponent(engine::SceneObject* object, const std::string& name);
+
+  // --- activation, control state and sub-controls ---
+
+  // Sets the object active or inactive. A scene object is itself; a transform, rectangle
+  // transform or sprite renderer gives its owner, as does a script component; any other
+  // value does nothing. An object with a UIFollowRevisable hands the flag to it; otherwise
+  // the flag is set only when it differs. Null: the Lua warning
+  // "SetActive failed, param1 is null!".
+  static void SetActive(engine::Object* object, bool actived);
+  // Whether the object found as for SetActive is active in the hierarchy; false when none.
+  // Null: the Lua warning "IsActived failed, param1 is null!" and false.
+  static bool IsActived(engine::Object* object);
+  // Sets the object at the path below the transform active or inactive; not found: the
+  // engine log "SetActive failed. not found child, uri=<path> in <transform's path>\n".
+  static void SetActived(engine::Transform& trans, const std::string& path, bool actived);
+  // The layer of the transform's object and of every descendant.
+  static void SetAllLayer(engine::Transform& trans, int layer);
+  // Each object without a GuideObjectHidder gets one and is hidden by it (the marker keeps
+  // its own active flag); objects already carrying one are left alone.
+  static void HideSubCtrls(const std::vector<engine::SceneObject*>& objects);
+  // Each object carrying a GuideObjectHidder gets its kept flag back and loses the marker.
+  static void ShowSubCtrls(const std::vector<engine::SceneObject*>& objects);
+  // Each object without a GuideButtonDisable gets one, which takes its click (or toggle)
+  // listeners away.
+  static void DisableSubCtrls(const std::vector<engine::SceneObject*>& objects);
+  // Locks every button and toggle below the transform, depth first, leaving out the children
+  // in `excepts` and every child inactive by its own flag, with their subtrees; the transform
+  // itself is never locked.
+  static void DisableSubControls(engine::Transform& trans,
+                                 const std::vector<const engine::Transform*>& excepts);
+  // Unlocks every locked control below the transform, active or not, and drops the markers.
+  static void RestoreSubControls(engine::Transform& trans);
+  // Disables the object's enabled button (enables its disabled one).
+  static void MakeButtonDisable(engine::SceneObject& object);
+  static void RestoreEnableButton(engine::SceneObject& object);
+  // The button's highlighted sprite becomes its disabled sprite when the flag is false, and
+  // stays as it is when true. No button: nothing.
+  static void SetButtonEnable(engine::Object* object, bool enable);
+  // A toggle's on state; no toggle: the engine log "Error in SetToggle, param 1 is null."
+  // (and false).
+  static void SetToggle(engine::Object* object, bool on);
+  static bool GetToggle(engine::Object* object);
+  // A slider's value, with its maximum first when `maxValue` is not 0; no slider: the Lua
+  // debug print "Not found Slider Component.".
+  static void SetSliderValue(engine::Object* object, float value, float maxValue);
+  // The canvas group's alpha, interactable and blocks-raycasts, in that order; nothing for a
+  // null object, a warning line for one without a canvas group.
+  static void SetCanvasGroupActive(engine::SceneObject* object, float alpha, bool interactable,
+                                   bool blocksRaycasts);
+  // The UISyncPostionComp's selection, counted from 1; no component: the Lua error
+  // "SetListSelection failed, Not found param 1#" (and -1).
+  static void SetSyncSelection(engine::Object* object, int index);
+  static int GetSyncSelection(engine::Object* object);
+  // The group id of the object's UIAutoExpandSizer, else its UIAutoExpandTarget, else of the
+  // first active sizer, else target, in the object or below it; none: the Lua error
+  // "GetGroupId failed, Not found param 1#".
+  static void SetGroupId(engine::Object* object, int groupId);
+  // The group id of the UIAutoExpandTarget; none: that Lua error and -1.
+  static int GetGroupId(engine::Object* object);
+  // With `includeChildren`, sends "Refresh" (no receiver required) to the object, then to
+  // each direct child; without it nothing is sent. Unresolved: the Lua error
+  // "RefreshNode failed, Not found param 1#".
+  static void RefreshNode(engine::Object* object, bool includeChildren);
+  // ChangeStateByCtrl on every StateChangeBaseComp of the object, in component order.
+  // Unresolved: the Lua error "ChangeTargetState failed, Not found param 1#".
+  static void ChangeState(engine::Object* object, int state, int ctrlId);
+  // ChangeState on the first state component of the kinds `compType` names: 0 the object,
+  // sprite, material and position components in that order, 1 to 4 one of them, other
+  // values none. Unresolved: the same Lua error as ChangeState.
+  static void ChangeTargetState(engine::Object* object, int state, int compType);
+  // Puts the text on the system clipboard; false for no text.
+  static bool CopyContent(const std::optional<std::string>& text);
 
   // --- resource paths ---
 
@@ -301,6 +432,7 @@ class KEGUITools {
   static void ResetStatics();
 
  private:
+  static bool IsAlive(const engine::Object* object);
   static void Emit(const std::string& name, std::vector<lua::Value> params);
   static void DeliverToListeners(const std::string& name, const std::vector<lua::Value>& params);
 };

@@ -107,12 +107,4 @@ int KEGUITools::BindOutlet(const lua::LuaTable& table, engine::Object* owner) {
   return count;
 }
 
-engine::SceneObject* KEGUITools::GetSceneObject(engine::Object* object) {
-  if (auto* sceneObject = dynamic_cast<engine::SceneObject*>(object)) return sceneObject;
-  if (auto* component = dynamic_cast<engine::Component*>(object)) {
-    return component->GetSceneObject();
-  }
-  return nullptr;
-}
-
 }  // namespace orvessa

@@ -108,14 +108,6 @@ std::string ControlText(const engine::Object& control) {
 
 }  // namespace
 
-engine::Component* KEGUITools::GetComponentByObj(engine::Object* object,
-                                                 const engine::TypeInfo& type) {
-  auto* component = dynamic_cast<engine::Component*>(object);
-  if (component && component->GetType().IsA(type)) return component;
-  const engine::SceneObject* sceneObject = GetSceneObject(object);
-  return sceneObject ? sceneObject->GetComponent(type) : nullptr;
-}
-
 void KEGUITools::GetTextFromUrl(const std::string& url, const lua::LuaFunction& callback) {
   RunOnEntry(
       "GetTextFromUrl", [url] { return Request::Get(url, kTextTimeoutSeconds); },

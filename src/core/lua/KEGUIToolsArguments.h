@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/lua/LuaTable.h"
+
+namespace engine {
+class Object;
+class SceneObject;
+class Transform;
+}  // namespace engine
+
+namespace orvessa::toolkit_detail {
+
+// Readers of the toolkit's typed script arguments. A value of the wrong kind is refused with
+// Lua's own argument error, "bad argument #<n> to '<function>' (<kind> expected, got <type>)",
+// raised to the calling script as std::invalid_argument.
+
+// A transform, or a rectangle transform standing for its object's transform.
+engine::Transform& TransformArgument(engine::Object* value, int position, const char* function);
+// An array whose every entry is a scene object.
+std::vector<engine::SceneObject*> SceneObjectsArgument(const lua::LuaTable& array, int position,
+                                                       const char* function);
+
+}  // namespace orvessa::toolkit_detail

@@ -1,0 +1,15 @@
+#include "platform/lua/Constructors.h"
+#include "platform/lua/Lua.h"
+#include "ui/UiSubsystem.h"
+#include "ui/components/FieldBinding.h"
+#include "ui/components/UIAutoExpandSizer.h"
+
+namespace orvessa {
+
+void RegisterUIAutoExpandSizer(lua::LuaState& state) {
+  lua::ClassBinder<UIAutoExpandSizer> binder(state, "UIAutoExpandSizer");
+  BindField(binder, "groupId", &UIAutoExpandSizer::groupId);
+  binder.Static("New", lua::ComponentConstructor<UIAutoExpandSizer>());
+}
+
+}  // namespace orvessa

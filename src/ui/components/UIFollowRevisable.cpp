@@ -1,0 +1,26 @@
+#include "ui/components/UIFollowRevisable.h"
+
+#include <memory>
+
+#include "platform/engine/core/SceneObject.h"
+#include "platform/engine/serial/FieldBinding.h"
+
+namespace orvessa {
+
+const engine::TypeInfo& UIFollowRevisable::StaticType() {
+  static const engine::TypeInfo type = [] {
+    engine::TypeInfo info("UIFollowRevisable", &engine::Behaviour::StaticType(),
+                          [] { return std::make_unique<UIFollowRevisable>(); });
+    info.AddField(engine::MakeField("_visableView", &UIFollowRevisable::_visableView));
+    info.AddField(engine::MakeField("_visableState", &UIFollowRevisable::_visableState));
+    return info;
+  }();
+  return type;
+}
+
+void UIFollowRevisable::SetStateActive(bool active) {
+  _visableState = active;
+  GetSceneObject()->SetActive(_visableView && _visableState);
+}
+
+}  // namespace orvessa
