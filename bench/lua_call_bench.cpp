@@ -14,6 +14,7 @@
 #include <benchmark/benchmark.h>
 
 #include "platform/lua/Lua.h"
+#include "support/SideBySide.h"
 
 namespace {
 
@@ -32,31 +33,6 @@ int RawTracebackHandler(lua_State* L) {
   return 1;
 }
 
-// Accumulates the two timings and reports them per call.
-struct SideBySide {
-  double rawSeconds = 0.0;
-  double boundSeconds = 0.0;
-  double calls = 0.0;
-
-  template <class Raw, class Bound>
-  void Measure(Raw&& raw, Bound&& bound) {
-    const auto t0 = Clock::now();
-    raw();
-    const auto t1 = Clock::now();
-    bound();
-    const auto t2 = Clock::now();
-    rawSeconds += std::chrono::duration<double>(t1 - t0).count();
-    boundSeconds += std::chrono::duration<double>(t2 - t1).count();
-    calls += kBatch;
-  }
-
-  void Report(benchmark::State& state) const {
-    state.counters["ns_raw"] = calls > 0 ? rawSeconds * 1e9 / calls : 0.0;
-    state.counters["ns_bound"] = calls > 0 ? boundSeconds * 1e9 / calls : 0.0;
-    state.counters["ratio"] = rawSeconds > 0 ? boundSeconds / rawSeconds : 0.0;
-  }
-};
-
 void BM_LuaToCppCall(benchmark::State& state) {
   lua::LuaState lua;
   lua_register(lua.Raw(), "RawAdd", RawAdd);
@@ -71,10 +47,11 @@ void BM_LuaToCppCall(benchmark::State& state) {
   const lua::LuaFunction loop = lua.GetGlobal("loop").AsFunction();
   const lua::Value raw = lua.GetGlobal("RawAdd");
   const lua::Value bound = lua.DoString("return Bound.Add")[0];
-  SideBySide timing;
+  bench_support::SideBySide timing;
   for (auto _ : state) {
-    timing.Measure([&] { benchmark::DoNotOptimize(loop.Invoke(raw, kBatch)); },
-                   [&] { benchmark::DoNotOptimize(loop.Invoke(bound, kBatch)); });
+    timing.Measure(
+        kBatch, [&] { benchmark::DoNotOptimize(loop.Invoke(raw, kBatch)); },
+        [&] { benchmark::DoNotOptimize(loop.Invoke(bound, kBatch)); });
   }
   timing.Report(state);
 }
@@ -106,9 +83,10 @@ void BM_CppToLuaCall1(benchmark::State& state) {
     return flag;
   };
 
-  SideBySide timing;
+  bench_support::SideBySide timing;
   for (auto _ : state) {
     timing.Measure(
+        kBatch,
         [&] {
           for (int i = 0; i < kBatch; ++i) benchmark::DoNotOptimize(rawCall1(i));
         },

@@ -20,6 +20,7 @@
 #include "platform/engine/time/ClockSource.h"
 #include "platform/lua/Lua.h"
 #include "platform/lua/ObjectProxy.h"
+#include "support/SideBySide.h"
 
 namespace {
 
@@ -46,30 +47,6 @@ int RawFindChild(lua_State* L) {
   lua::PushObject(L, orvessa::KEGUITools::FindChild(object, std::string(name, length)));
   return 1;
 }
-
-struct SideBySide {
-  double rawSeconds = 0.0;
-  double boundSeconds = 0.0;
-  double calls = 0.0;
-
-  template <class Raw, class Bound>
-  void Measure(Raw&& raw, Bound&& bound) {
-    const auto t0 = Clock::now();
-    raw();
-    const auto t1 = Clock::now();
-    bound();
-    const auto t2 = Clock::now();
-    rawSeconds += std::chrono::duration<double>(t1 - t0).count();
-    boundSeconds += std::chrono::duration<double>(t2 - t1).count();
-    calls += kBatch;
-  }
-
-  void Report(benchmark::State& state) const {
-    state.counters["ns_raw"] = calls > 0 ? rawSeconds * 1e9 / calls : 0.0;
-    state.counters["ns_bound"] = calls > 0 ? boundSeconds * 1e9 / calls : 0.0;
-    state.counters["ratio"] = rawSeconds > 0 ? boundSeconds / rawSeconds : 0.0;
-  }
-};
 
 // A player, a state with every binding, and a window-like tree: a panel with eight children
 // of four grandchildren each; the name looked up is the last grandchild, so FindChild walks
@@ -113,9 +90,10 @@ void BM_ToolkitSetActive(benchmark::State& state) {
   const lua::LuaFunction loop = world.lua.GetGlobal("toggle").AsFunction();
   const lua::Value raw = world.lua.GetGlobal("RawSetActive");
   const lua::Value bound = world.lua.DoString("return KEGUITools.SetActive")[0];
-  SideBySide timing;
+  bench_support::SideBySide timing;
   for (auto _ : state) {
-    timing.Measure([&] { loop.Invoke(raw, kBatch); }, [&] { loop.Invoke(bound, kBatch); });
+    timing.Measure(
+        kBatch, [&] { loop.Invoke(raw, kBatch); }, [&] { loop.Invoke(bound, kBatch); });
   }
   timing.Report(state);
 }
@@ -126,10 +104,11 @@ void BM_ToolkitFindChild(benchmark::State& state) {
   const lua::LuaFunction loop = world.lua.GetGlobal("find").AsFunction();
   const lua::Value raw = world.lua.GetGlobal("RawFindChild");
   const lua::Value bound = world.lua.DoString("return KEGUITools.FindChild")[0];
-  SideBySide timing;
+  bench_support::SideBySide timing;
   for (auto _ : state) {
-    timing.Measure([&] { benchmark::DoNotOptimize(loop.Invoke(raw, kBatch)); },
-                   [&] { benchmark::DoNotOptimize(loop.Invoke(bound, kBatch)); });
+    timing.Measure(
+        kBatch, [&] { benchmark::DoNotOptimize(loop.Invoke(raw, kBatch)); },
+        [&] { benchmark::DoNotOptimize(loop.Invoke(bound, kBatch)); });
   }
   timing.Report(state);
 }
