@@ -8,7 +8,6 @@
 //    flag, once as raw code (take the state's lock, push a traceback handler, the function
 //    and the argument, lua_pcall, read the flag, reset the stack), once with Call1.
 
-#include <chrono>
 #include <mutex>
 
 #include <benchmark/benchmark.h>
@@ -18,7 +17,6 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
 constexpr int kBatch = 1000;
 
 int RawAdd(lua_State* L) {

@@ -5,7 +5,6 @@
 // read the proxy and the argument by hand and call the same toolkit function. Each benchmark
 // reports ns_raw and ns_bound (per call) and "ratio" = bound / raw (goal: at most 1.3).
 
-#include <chrono>
 #include <memory>
 #include <string>
 
@@ -24,7 +23,6 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
 using engine::SceneObject;
 constexpr int kBatch = 1000;
 
