@@ -71,7 +71,9 @@ engine::Routine WindowLuaBridge::LoadUIAsset(std::shared_ptr<UILoadState> record
       co_return;
     }
     if (attempt >= MaxRetries) break;
-    loader->Release();
+    // Released with a collection due, so that the next attempt gets a fresh loader rather
+    // than this failed one again.
+    loader->Release(true);
     record->UIResourceLoader.reset();
     auto frame = engine::Yield::NextFrame();
     co_yield std::move(frame);
