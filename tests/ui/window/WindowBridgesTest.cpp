@@ -12,6 +12,7 @@
 #include "ui/window/DefaultWindowBridge.h"
 #include "ui/window/KEWinHandler.h"
 #include "ui/window/UIController.h"
+#include "ui/window/UIModuleTyped.h"
 #include "ui/window/WindowFixture.h"
 #include "ui/window/WindowLuaBridge.h"
 
@@ -96,6 +97,13 @@ TEST_F(WindowBridgesTest, TheDefaultBridgeLoadsUIPathAndAddsTheKindNamedAfterThe
 
   EXPECT_NE(dynamic_cast<KUIShop*>(Windows().GetUIBase("Shop")), nullptr);
   EXPECT_TRUE(Windows().IsOpen("Shop"));
+  // The typed forms name the window after the kind.
+  KUIShop* called = nullptr;
+  orvessa::typed_windows::CallUI<KUIShop>([&](KUIShop* shop, const auto&) { called = shop; });
+  EXPECT_EQ(called, Windows().GetUIBase("Shop"));
+  EXPECT_TRUE(orvessa::typed_windows::IsOpen<KUIShop>());
+  orvessa::typed_windows::ToggleWindow<KUIShop>();
+  EXPECT_FALSE(orvessa::typed_windows::IsOpen<KUIShop>());
   EXPECT_TRUE(Record("Shop")->UIResourceLoader != nullptr);
   // No kind "KUIBag": the assertion fails and the record ends failed.
   EXPECT_TRUE(log_.Contains("Assert Failed! No window controller kind KUIBag for Bag"));
