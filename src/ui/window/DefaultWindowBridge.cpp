@@ -38,6 +38,11 @@ UIController* DefaultWindowBridge::CreateUIController(engine::SceneObject* windo
 
 engine::Routine DefaultWindowBridge::LoadUIAsset(std::shared_ptr<UILoadState> record,
                                                  std::shared_ptr<UILoadRequest> request) {
+  // Records made by scripts reach here too; their names become a path.
+  if (!CheckPathSafeName(record->TemplateName, "DefaultWindowBridge.LoadUIAsset")) {
+    request->Asset = {};
+    co_return;
+  }
   const std::string path = Format("UI/{0}.prefab", record->TemplateName);
   std::shared_ptr<StaticAssetLoader> loader = StaticAssetLoader::Load(path, {}, LoaderMode::Async);
   record->UIResourceLoader = loader;

@@ -4,6 +4,7 @@
 
 #include "core/helper/Debuger.h"
 #include "core/helper/Log.h"
+#include "core/helper/PathNames.h"
 #include "core/helper/TextFormat.h"
 #include "core/settings/AppDefine.h"
 #include "platform/engine/core/SceneObject.h"
@@ -39,6 +40,11 @@ UIController* WindowLuaBridge::CreateUIController(engine::SceneObject* window,
 
 engine::Routine WindowLuaBridge::LoadUIAsset(std::shared_ptr<UILoadState> record,
                                              std::shared_ptr<UILoadRequest> request) {
+  // Records made by scripts reach here too; their names become a path.
+  if (!CheckPathSafeName(record->TemplateName, "WindowLuaBridge.LoadUIAsset")) {
+    request->Asset = {};
+    co_return;
+  }
   ResourceMgr* cache = ResourceMgr::Instance();
   std::string path = cache ? cache->FindPrefabFull(record->TemplateName) : std::string();
   if (path.empty()) path = Format("ui/{0}.prefab", record->TemplateName);

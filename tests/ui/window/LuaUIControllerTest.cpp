@@ -6,8 +6,10 @@
 #include <vector>
 
 #include "core/lua/LuaModule.h"
+#include "core/settings/AppDefine.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/ui/Button.h"
+#include "sprites/PrefabAtlasRecoderMulti.h"
 #include "ui/window/UIWindowAsset.h"
 #include "ui/window/WindowFixture.h"
 
@@ -123,6 +125,16 @@ TEST_F(LuaUIControllerTest, OutletsBindComponentsObjectsAndRefuseSprites) {
   EXPECT_TRUE(log_.Contains("Get null by GetComponet, type:System.IO.File name:unknown"));
   EXPECT_TRUE(lua::Value(table.Get("Controller").AsObject()) ==
               lua::Value(static_cast<engine::Object*>(controller)));
+}
+
+TEST_F(LuaUIControllerTest, AtlasModeTwoGivesTheWindowItsAtlasReferences) {
+  orvessa::AppDefine::AtlasMode = 2;
+  PackWindows({{"ui/shop.prefab", WindowJson("Shop")}});
+  WriteWindowScript("Shop", "Shop", RecordingScript("Shop"));
+  LuaUIController* controller = OpenAndWait("Shop");
+  ASSERT_NE(controller, nullptr);
+  EXPECT_NE(controller->GetSceneObject()->GetComponent<orvessa::PrefabAtlasRecoderMulti>(),
+            nullptr);
 }
 
 TEST_F(LuaUIControllerTest, WithCachingOffClosingImportsTheScriptAgainBeforeOnClose) {

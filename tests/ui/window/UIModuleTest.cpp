@@ -196,6 +196,30 @@ TEST_F(UIModuleTest, DestroyWhileLoadingKeepsTheRecord) {
   EXPECT_EQ(engine::SceneObject::Find("UIRoot")->GetTransform()->ChildCount(), 0);
 }
 
+TEST_F(UIModuleTest, ReloadWindowReplacesTheInstanceInTheSameRecord) {
+  EXPECT_FALSE(Lua("return UIModule.ReloadWindow('Shop', nil)").AsBool());
+  Windows().OpenWindow("Shop", UILoadState::Args{lua::Value("a")});
+  ASSERT_TRUE(StepUntilDone([&] { return Inited("Shop"); }));
+  const engine::Ref<orvessa::UIController> old(Windows().GetUIBase("Shop"));
+  ClearCalls();
+
+  Lua("handle = UIModule.ReloadWindow('Shop', function(data, err)\n"
+      "  calls[#calls + 1] = 'reloaded ' .. tostring(data) .. ' ' .. tostring(err) end)");
+  EXPECT_GT(Lua("return handle").AsInteger(), 0);
+  ASSERT_TRUE(StepUntilDone([&] { return Windows().GetUIBase("Shop") != old.Get(); }));
+  Step();
+
+  // The first load's pending open still holds, so the new instance opens; the old one goes at
+  // the end of that frame.
+  EXPECT_EQ(Calls(), (Strings{"OnInit Shop Shop", "initEvent Shop", "OnOpen Shop a",
+                              "openEvent Shop", "reloaded nil nil", "OnDestroy Shop"}));
+  EXPECT_EQ(OpenCount(), 1);
+  EXPECT_FALSE(old);
+  EXPECT_TRUE(Windows().IsOpen("Shop"));
+  EXPECT_EQ(Windows().LoadingUICount(), 0);
+  EXPECT_TRUE(log_.Contains("Destroy exist UI Window, maybe for reload"));
+}
+
 TEST_F(UIModuleTest, TheScalerMatchesTheWidthOnScreensNoWiderThanHigh) {
   struct Case {
     int width;
