@@ -194,11 +194,13 @@ engine::RoutineHandle UIModule::StartLoad(const std::string& name,
                                           std::shared_ptr<UILoadState> record,
                                           ReloadCallback callback) {
   return KResourceModule::StartLoaderRoutine(
-      LoadUIAssetBundle(name, std::move(record), std::move(callback)));
+      LoadUIAssetBundle(shared_from_this(), name, std::move(record), std::move(callback)));
 }
 
-engine::Routine UIModule::LoadUIAssetBundle(std::string name, std::shared_ptr<UILoadState> record,
+engine::Routine UIModule::LoadUIAssetBundle(std::shared_ptr<UIModule> self, std::string name,
+                                            std::shared_ptr<UILoadState> record,
                                             ReloadCallback callback) {
+  UIModule& module = *self;
   if (record->UIResourceLoader) {
     if (AppDefine::UseUIRes) {
       engine::Debug::LogWarning("Found Loader in UI:" + record->UIResourceLoader->Url() + "\n");
@@ -210,10 +212,10 @@ engine::Routine UIModule::LoadUIAssetBundle(std::string name, std::shared_ptr<UI
       record->UIResourceLoader.reset();
     }
   }
-  SetLoadingUICount(loadingUICount_ + 1);
+  module.SetLoadingUICount(module.loadingUICount_ + 1);
   auto request = std::make_shared<UILoadRequest>();
   const int startFrame = engine::Time::FrameCount();
-  auto load = engine::Yield::Routine(uiBridge_->LoadUIAsset(record, request));
+  auto load = engine::Yield::Routine(module.uiBridge_->LoadUIAsset(record, request));
   co_yield std::move(load);
   // The window is bound in a step of its own, a frame after the load began at the earliest,
   // also when the bridge had the instance at once.
@@ -227,16 +229,16 @@ engine::Routine UIModule::LoadUIAssetBundle(std::string name, std::shared_ptr<UI
   auto* window = dynamic_cast<engine::SceneObject*>(request->Asset.Get());
   if (window == nullptr) {
     Log::Error("LoadUI failed, request.Asset is null, {0}", name);
-    FailLoad(*record);
+    module.FailLoad(*record);
     if (callback) callback(lua::Value(), lua::Value("LoadUI failed, request.Asset is null"));
     co_return;
   }
-  if (!BindLoadedWindow(*record, *window)) {
+  if (!module.BindLoadedWindow(*record, *window)) {
     if (callback) callback(lua::Value(), lua::Value("InitWindow failed"));
     co_return;
   }
   record->IsInited = true;
-  SetLoadingUICount(loadingUICount_ - 1);
+  module.SetLoadingUICount(module.loadingUICount_ - 1);
   if (callback) callback(lua::Value(), lua::Value());
   if (ProfilesWindow(name)) KEGUITools::EndProfiler(2, "Init 2# " + record->TemplateName);
 }

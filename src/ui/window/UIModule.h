@@ -33,7 +33,7 @@ namespace orvessa {
 // loading, no longer counted in LoadingUICount, its queued callbacks answered with no
 // controller, so nothing waits on it for ever; the next open, CallUI or LoadWindow of that
 // name loads it again.
-class UIModule {
+class UIModule : public std::enable_shared_from_this<UIModule> {
  public:
   using Args = std::vector<lua::Value>;
   using Callback = UILoadState::Callback;
@@ -92,8 +92,10 @@ class UIModule {
   // Starts the load routine for the record on the resource module's host.
   engine::RoutineHandle StartLoad(const std::string& name, std::shared_ptr<UILoadState> record,
                                   ReloadCallback callback);
-  engine::Routine LoadUIAssetBundle(std::string name, std::shared_ptr<UILoadState> record,
-                                    ReloadCallback callback);
+  // `self` keeps the manager alive while the routine runs.
+  static engine::Routine LoadUIAssetBundle(std::shared_ptr<UIModule> self, std::string name,
+                                           std::shared_ptr<UILoadState> record,
+                                           ReloadCallback callback);
   // The load's end once the bridge gave an instance; false when the window could not be
   // initialised.
   bool BindLoadedWindow(UILoadState& record, engine::SceneObject& window);
