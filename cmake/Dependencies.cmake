@@ -11,6 +11,10 @@ pkg_check_modules(LZMA REQUIRED IMPORTED_TARGET liblzma)
 pkg_check_modules(NETTLE REQUIRED IMPORTED_TARGET nettle hogweed)
 pkg_check_modules(GMP REQUIRED IMPORTED_TARGET gmp)
 pkg_check_modules(CURL REQUIRED IMPORTED_TARGET libcurl)
+# stb's picture decoder (header only; the one source that decodes defines its implementation).
+find_path(STB_INCLUDE_DIR stb/stb_image.h REQUIRED)
+add_library(orvessa_stb INTERFACE IMPORTED)
+target_include_directories(orvessa_stb SYSTEM INTERFACE ${STB_INCLUDE_DIR})
 # HTTP servers on 127.0.0.1: the development server's HTTP mode and the tests' servers.
 pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 

@@ -16,6 +16,7 @@
 #include "resources/codecs/CodecSettings.h"
 #include "resources/update/UnpackSettings.h"
 #include "resources/update/UpdateRequestSettings.h"
+#include "sprites/web/WebSpriteSettings.h"
 
 namespace orvessa::app {
 
@@ -68,6 +69,7 @@ bool ApplyDeploymentSettings(const std::filesystem::path& file, std::string& err
   TranslationSettings translation;
   UpdateRequestSettings updateRequests;
   UnpackSettings unpack;
+  WebSpriteSettings webSprites;
   std::string scriptKeyFile;
   SettingsReader reader(root, "");
   reader.Get("checkCodeSaltA", checkCodes.saltA);
@@ -82,6 +84,9 @@ bool ApplyDeploymentSettings(const std::filesystem::path& file, std::string& err
   reader.Get("translationSignKey", translation.signKey);
   reader.Get("requestSignSalt", updateRequests.requestSignSalt);
   reader.Whole("maxUnpackedBytes", unpack.maxUnpackedBytes, 1, kMostLimitBytes);
+  reader.Whole("maxWebPictureSide", webSprites.maxPictureSide, 1,
+               WebSpriteSettings::MostPictureSide);
+  reader.Whole("maxWebPictureBytes", webSprites.maxPictureBytes, 1, kMostLimitBytes);
   std::string problem = reader.Problem();
   if (problem.empty() && !scriptKeyFile.empty()) {
     const std::filesystem::path keyPath = file.parent_path() / scriptKeyFile;
@@ -104,6 +109,7 @@ bool ApplyDeploymentSettings(const std::filesystem::path& file, std::string& err
   TranslationSettings::Apply(std::move(translation));
   UpdateRequestSettings::Apply(std::move(updateRequests));
   UnpackSettings::Apply(unpack);
+  WebSpriteSettings::Apply(webSprites);
   return true;
 }
 

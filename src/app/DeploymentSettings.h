@@ -15,7 +15,7 @@ namespace orvessa::app {
 //   { "checkCodeSaltA": "...", "checkCodeSaltB": "...", "uuidSalt": "...",
 //     "scriptKeyFile": "keys/launcher-key.xml", "maxDecodedBytes": 268435456,
 //     "maxInflatedMessageBytes": 16777216, "maxQueuedMessages": 10000,
-//     "httpRequestTimeoutSeconds": 60,
+//     "httpRequestTimeoutSeconds": 60, "maxWebPictureSide": 4096, "maxWebPictureBytes": 16777216,
 //     "translationHost": "...", "translationSignKey": "..." }
 //
 // Every member is optional; a missing one keeps its built-in value (empty salts, no key).

@@ -79,6 +79,13 @@ void RegisterCoreSubsystem() {
   bindings.Add(RegisterInputDriver);
   bindings.Add(RegisterResources);
   bindings.Add(RegisterTextAsset);
+  bindings.Add(RegisterShader);
+  bindings.Add(RegisterTexture);
+  bindings.Add(RegisterMaterial);
+  bindings.Add(RegisterMaterialPropertyBlock);
+  bindings.Add(RegisterRenderer);
+  bindings.Add(RegisterSpriteRenderer);
+  bindings.Add(RegisterMeshRenderer);
   bindings.Add(RegisterDebug);
   bindings.Add(RegisterVector2);
   bindings.Add(RegisterVector3);

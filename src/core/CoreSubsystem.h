@@ -54,6 +54,14 @@ void RegisterInput(lua::LuaState& state);
 void RegisterInputDriver(lua::LuaState& state);
 void RegisterResources(lua::LuaState& state);
 void RegisterTextAsset(lua::LuaState& state);
+// Rendering data (RenderTypes_lua.cpp).
+void RegisterShader(lua::LuaState& state);
+void RegisterTexture(lua::LuaState& state);
+void RegisterMaterial(lua::LuaState& state);
+void RegisterMaterialPropertyBlock(lua::LuaState& state);
+void RegisterRenderer(lua::LuaState& state);
+void RegisterSpriteRenderer(lua::LuaState& state);
+void RegisterMeshRenderer(lua::LuaState& state);
 void RegisterDebug(lua::LuaState& state);
 void RegisterVector2(lua::LuaState& state);
 void RegisterVector3(lua::LuaState& state);

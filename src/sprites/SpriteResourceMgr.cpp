@@ -27,6 +27,7 @@
 #include "resources/cache/ResourceMgr.h"
 #include "resources/loaders/AssetFileLoader.h"
 #include "resources/loaders/KResourceModule.h"
+#include "sprites/SafeAssetName.h"
 #include "sprites/SpriteResourceHelper.h"
 #include "ui/window/UILuaOutlet.h"
 
@@ -49,15 +50,6 @@ bool ProfilerNotes() {
   return (AppDefine::ProfilerLog & 2) == 0;
 }
 
-// The name without every "(Clone)" it carries at its end.
-std::string StripClone(std::string name) {
-  const std::string postfix = SpriteResourceMgr::ClonePostfix;
-  while (name.size() >= postfix.size() && name.ends_with(postfix)) {
-    name.resize(name.size() - postfix.size());
-  }
-  return name;
-}
-
 std::string WithoutAnyClone(std::string name) {
   const std::string postfix = SpriteResourceMgr::ClonePostfix;
   for (size_t at = name.find(postfix); at != std::string::npos; at = name.find(postfix)) {
@@ -67,6 +59,18 @@ std::string WithoutAnyClone(std::string name) {
 }
 
 }  // namespace
+
+namespace sprites_detail {
+
+std::string StripClone(std::string name) {
+  const std::string postfix = SpriteResourceMgr::ClonePostfix;
+  while (name.size() >= postfix.size() && name.ends_with(postfix)) {
+    name.resize(name.size() - postfix.size());
+  }
+  return name;
+}
+
+}  // namespace sprites_detail
 
 const engine::TypeInfo& SpriteResourceMgr::StaticType() {
   static const engine::TypeInfo type("SpriteResourceMgr", &engine::Behaviour::StaticType(),
@@ -120,26 +124,6 @@ void SpriteResourceMgr::OnDestroy() {
   if (_instance.Get() == this) _destroyed = true;
   _atlasInfoPool.Destroy();
   _spriteDictPool.Destroy();
-}
-
-bool SpriteResourceMgr::IsSafeName(const std::string& name, const char* operation) {
-  bool safe = engine::asset_paths::IsCanonicalRelativePath(name) &&
-              name.find('/') == std::string::npos && name.find("..") == std::string::npos;
-  std::string shown = name;
-  for (char& c : shown) {
-    const auto code = static_cast<unsigned char>(c);
-    if (code < 0x20 || code == 0x7f) {
-      safe = false;
-      c = '?';
-    }
-  }
-  if (!safe) {
-    engine::Debug::LogWarning(
-        Format("SpriteResourceMgr.{0}: the name '{1}' cannot name an asset (separator, \"..\" or "
-               "control character); refused",
-               operation, shown));
-  }
-  return safe;
 }
 
 // --- the index ---
@@ -292,7 +276,7 @@ void SpriteResourceMgr::StartLoad(const std::string& tag, const AtlasCallback& c
     OnLoadFinished(tag, callback, hold, guard, true, record->second->Atlas.Get());
     return;
   }
-  if (!IsSafeName(tag, "LoadAtals")) {
+  if (!IsSafeAssetName(tag, "SpriteResourceMgr.LoadAtals")) {
     if (guard && guard->Current()) guard->record->Loading = false;
     return;
   }
@@ -388,7 +372,7 @@ void SpriteResourceMgr::OnLoadFinished(const std::string& tag, const AtlasCallba
       engine::Sprite* sprite = sprites[i];
       if (!sprite) continue;
       const std::string original = sprite->GetName();
-      const std::string name = StripClone(original);
+      const std::string name = sprites_detail::StripClone(original);
       sprite->SetName(name);
       if (_spritesMap.count(name)) {
         engine::Debug::LogWarning(
@@ -490,7 +474,7 @@ std::vector<engine::Ref<engine::Texture2D>> SpriteResourceMgr::SetupAtlasContent
 }
 
 void SpriteResourceMgr::PreloadAtlasAssetBundles(const std::string& atag) {
-  if (!IsSafeName(atag, "PreloadAtlasAssetBundles")) return;
+  if (!IsSafeAssetName(atag, "SpriteResourceMgr.PreloadAtlasAssetBundles")) return;
   _preloadingSet.insert(atag);
   if (AppDefine::AtlasLog > 1) {
     engine::Debug::Log(Format("== SpMgr [{0}|{1}]Preload Atlas request tag={2}\n",
@@ -743,7 +727,7 @@ void SpriteResourceMgr::UnloadSprite(const std::vector<std::string>& names) {
 }
 
 void SpriteResourceMgr::LoadSpriteSheet(const std::string& tag, bool hold) {
-  if (tag.empty() || !IsSafeName(tag, "LoadSpriteSheet")) return;
+  if (tag.empty() || !IsSafeAssetName(tag, "SpriteResourceMgr.LoadSpriteSheet")) return;
   std::shared_ptr<AssetFileLoader> loader =
       KResourceModule::LoadBundle(Format("atlas/{0}.png", tag), nullptr);
   if (!loader) return;
@@ -830,7 +814,7 @@ SpriteResourceMgr::InfoPtr SpriteResourceMgr::LoadAtlasInfo(const std::string& t
     return detached;
   }
   if (auto found = _tagToInfo.find(tag); found != _tagToInfo.end()) return found->second;
-  if (!_tagDict.count(tag) || !IsSafeName(tag, "RefTag")) return nullptr;
+  if (!_tagDict.count(tag) || !IsSafeAssetName(tag, "SpriteResourceMgr.RefTag")) return nullptr;
   InfoPtr record = _atlasInfoPool.Get();
   record->Atlas = {};
   record->Tag = tag;

@@ -31,6 +31,14 @@ namespace orvessa {
 class AssetFileLoader;
 class UILuaOutlet;
 
+namespace sprites_detail {
+
+// The name without every "(Clone)" it carries at its end: sprites copied out of an atlas
+// carry it, and names derived from sprite objects are compared without it.
+std::string StripClone(std::string name);
+
+}  // namespace sprites_detail
+
 // The sprite and atlas manager, a component on its own kept object "SpriteResourceMgr".
 // It reads the sprite index "aspritedict.txt" (which atlas holds which sprite name, and each
 // sprite's size) and turns sprite names into sprites: loose sprites by name (sprite sheets,
@@ -234,8 +242,6 @@ class SpriteResourceMgr : public engine::Behaviour {
   void AddRecordedNames(const std::string& tag, const SpriteTable& table);
   // Lets a SpriteResourceHelper of the loaded scenes refill the loose sprites.
   void RefillFromSceneHelper() const;
-  // False, after a log line, for a tag that cannot name an asset path.
-  static bool IsSafeName(const std::string& name, const char* operation);
 
   std::unordered_map<std::string, engine::Ref<engine::Sprite>> _spritesMap;
   engine::Ref<engine::Sprite> _defaultSprite;

@@ -10,9 +10,15 @@
 #include "sprites/SelfSpriteReplace.h"
 #include "sprites/SelfSpriteStyleDefine.h"
 #include "sprites/SelfSpriteStyleModifier.h"
+#include "sprites/SpriteAtlasContainer.h"
+#include "sprites/SpriteImageMonitor.h"
 #include "sprites/SpriteResourceHelper.h"
 #include "sprites/SpriteResourceMgr.h"
+#include "sprites/SpriteSleeperImage.h"
 #include "sprites/fonts/FontExtenUtil.h"
+#include "sprites/materials/AnimSpriteMateReplaceHelper.h"
+#include "sprites/materials/PreloadMaterialDict.h"
+#include "sprites/materials/ReplaceSecTexture.h"
 #include "sprites/web/WebSpriteRecoder.h"
 
 namespace orvessa {
@@ -30,6 +36,12 @@ void RegisterSpritesSubsystem() {
   engine::TypeRegistry::Add(PrefabAtlasRecoder::StaticType());
   engine::TypeRegistry::Add(PrefabSpriteRecoder::StaticType());
   engine::TypeRegistry::Add(SelfSpriteReplace::StaticType());
+  engine::TypeRegistry::Add(PreloadMaterialDict::StaticType());
+  engine::TypeRegistry::Add(AnimSpriteMateReplaceHelper::StaticType());
+  engine::TypeRegistry::Add(ReplaceSecTexture::StaticType());
+  engine::TypeRegistry::Add(SpriteAtlasContainer::StaticType());
+  engine::TypeRegistry::Add(SpriteSleeperImage::StaticType());
+  engine::TypeRegistry::Add(SpriteImageMonitor::StaticType());
 
   ScriptBindingList& bindings = ScriptBindingList::Shared();
   bindings.Add(RegisterDynamicGlyphMgr);
@@ -49,6 +61,14 @@ void RegisterSpritesSubsystem() {
   bindings.Add(RegisterPrefabAtlasRecoder);
   bindings.Add(RegisterPrefabSpriteRecoder);
   bindings.Add(RegisterSelfSpriteReplace);
+  bindings.Add(RegisterPreloadMaterialDict);
+  bindings.Add(RegisterKEMaterialPool);
+  bindings.Add(RegisterAnimSpriteMateReplaceHelper);
+  bindings.Add(RegisterSpriteSheetLoader);
+  bindings.Add(RegisterReplaceSecTexture);
+  bindings.Add(RegisterSpriteAtlasContainer);
+  bindings.Add(RegisterSpriteSleeperImage);
+  bindings.Add(RegisterSpriteImageMonitor);
 }
 
 }  // namespace orvessa

@@ -33,6 +33,14 @@ void RegisterPrefabAtlasWatcher(lua::LuaState& state);
 void RegisterPrefabAtlasRecoder(lua::LuaState& state);
 void RegisterPrefabSpriteRecoder(lua::LuaState& state);
 void RegisterSelfSpriteReplace(lua::LuaState& state);
+void RegisterPreloadMaterialDict(lua::LuaState& state);
+void RegisterKEMaterialPool(lua::LuaState& state);
+void RegisterAnimSpriteMateReplaceHelper(lua::LuaState& state);
+void RegisterSpriteSheetLoader(lua::LuaState& state);
+void RegisterReplaceSecTexture(lua::LuaState& state);
+void RegisterSpriteAtlasContainer(lua::LuaState& state);
+void RegisterSpriteSleeperImage(lua::LuaState& state);
+void RegisterSpriteImageMonitor(lua::LuaState& state);
 
 namespace sprites_detail {
 

@@ -25,9 +25,15 @@
 #include "ui/components/Anim_Widget.h"
 #include "ui/components/BtnScale.h"
 #include "ui/components/DynamicTextHelper.h"
+#include "ui/components/InitFontSize.h"
 #include "ui/components/PrefabUIContainer.h"
 #include "ui/components/StateChangeBaseComp.h"
+#include "ui/components/TextLanguage.h"
+#include "ui/components/TextLanguageForSdf.h"
+#include "ui/components/TextSetting.h"
 #include "ui/components/UIOpenPopAnim.h"
+#include "ui/i18n/KEI18NHelper.h"
+#include "ui/i18n/LanguageServices.h"
 #include "ui/window/DefaultWindowBridge.h"
 #include "ui/window/KEWinHandler.h"
 #include "ui/window/LuaUIController.h"
@@ -103,6 +109,11 @@ void RegisterUiSubsystem() {
   engine::TypeRegistry::Add(LuaUIController::StaticType());
   engine::TypeRegistry::Add(WindowInteractHelper::StaticType());
   engine::TypeRegistry::Add(DynamicTextHelper::StaticType());
+  engine::TypeRegistry::Add(TextLanguage::StaticType());
+  engine::TypeRegistry::Add(TextLanguageForSdf::StaticType());
+  engine::TypeRegistry::Add(TextSetting::StaticType());
+  engine::TypeRegistry::Add(InitFontSize::StaticType());
+  engine::TypeRegistry::Add(KEI18NHelper::StaticType());
 
   ScriptBindingList& bindings = ScriptBindingList::Shared();
   bindings.Add(RegisterAnim_NBase);
@@ -140,6 +151,13 @@ void RegisterUiSubsystem() {
   bindings.Add(RegisterPrefabUIContainer);
   bindings.Add(RegisterI18NModule);
   bindings.Add(RegisterDynamicTextHelper);
+  bindings.Add(RegisterTextLanguage);
+  bindings.Add(RegisterTextLanguageForSdf);
+  bindings.Add(RegisterTextSetting);
+  bindings.Add(RegisterInitFontSize);
+  bindings.Add(RegisterKEI18NHelper);
+
+  InstallLanguageServices();
 }
 
 }  // namespace orvessa

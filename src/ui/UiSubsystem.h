@@ -7,8 +7,9 @@ class LuaState;
 namespace orvessa {
 
 // Registers the interface subsystem's component types (windows and widgets) in the engine's
-// type registry and adds their script bindings to the list the Lua host installs in every
-// state. Registering again is harmless.
+// type registry, adds their script bindings to the list the Lua host installs in every state
+// and installs the language table's services (ui/i18n/LanguageServices.h). Registering again
+// is harmless.
 void RegisterUiSubsystem();
 
 // One script binding per class, defined beside its class in <Class>_lua.cpp.
@@ -47,5 +48,10 @@ void RegisterStateChangeBaseComp(lua::LuaState& state);
 void RegisterPrefabUIContainer(lua::LuaState& state);
 void RegisterI18NModule(lua::LuaState& state);
 void RegisterDynamicTextHelper(lua::LuaState& state);
+void RegisterTextLanguage(lua::LuaState& state);
+void RegisterTextLanguageForSdf(lua::LuaState& state);
+void RegisterTextSetting(lua::LuaState& state);
+void RegisterInitFontSize(lua::LuaState& state);
+void RegisterKEI18NHelper(lua::LuaState& state);
 
 }  // namespace orvessa

@@ -12,6 +12,7 @@
 #include "resources/codecs/CodecSettings.h"
 #include "resources/update/UnpackSettings.h"
 #include "resources/update/UpdateRequestSettings.h"
+#include "sprites/web/WebSpriteSettings.h"
 #include "support/ScopedSettings.h"
 #include "support/TempDir.h"
 
@@ -22,6 +23,7 @@ using orvessa::CodecSettings;
 using orvessa::NetworkHttpSettings;
 using orvessa::NetworkSettings;
 using orvessa::UnpackSettings;
+using orvessa::WebSpriteSettings;
 
 void WriteText(const fs::path& file, const std::string& text) {
   std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
@@ -103,6 +105,7 @@ class DeploymentFile : public ::testing::Test {
     NetworkSettings::Apply(network_);
     NetworkHttpSettings::Apply(http_);
     UnpackSettings::Apply(unpack_);
+    WebSpriteSettings::Apply(webSprites_);
   }
 
   bool Apply(const std::string& text, std::string& error) {
@@ -117,6 +120,7 @@ class DeploymentFile : public ::testing::Test {
   NetworkSettings network_ = NetworkSettings::Current();
   NetworkHttpSettings http_ = NetworkHttpSettings::Current();
   UnpackSettings unpack_ = UnpackSettings::Current();
+  WebSpriteSettings webSprites_ = WebSpriteSettings::Current();
 };
 
 TEST_F(DeploymentFile, RefusesValuesOutOfRangeNamingTheMemberAndAppliesNothing) {
@@ -141,6 +145,11 @@ TEST_F(DeploymentFile, RefusesValuesOutOfRangeNamingTheMemberAndAppliesNothing) 
       {R"("requestSignSalt": 16)", ": 'requestSignSalt' has the wrong kind of value"},
       {R"("maxUnpackedBytes": 0)",
        ": 'maxUnpackedBytes' must be a whole number from 1 to 4294967296"},
+      {R"("maxWebPictureSide": 0)", ": 'maxWebPictureSide' must be a whole number from 1 to 8192"},
+      {R"("maxWebPictureSide": 8193)",
+       ": 'maxWebPictureSide' must be a whole number from 1 to 8192"},
+      {R"("maxWebPictureBytes": 0)",
+       ": 'maxWebPictureBytes' must be a whole number from 1 to 4294967296"},
   };
   const uint64_t inflateLimit = NetworkSettings::Current().maxInflatedBodyBytes;
   for (const BadValue& c : cases) {
@@ -156,13 +165,16 @@ TEST_F(DeploymentFile, RefusesValuesOutOfRangeNamingTheMemberAndAppliesNothing) 
 TEST_F(DeploymentFile, AppliesLimitsInsideTheirRanges) {
   std::string error;
   ASSERT_TRUE(Apply(R"({"maxDecodedBytes": 4294967296, "maxInflatedMessageBytes": 1.0,
-                        "httpRequestTimeoutSeconds": 0.25, "maxUnpackedBytes": 4096})",
+                        "httpRequestTimeoutSeconds": 0.25, "maxUnpackedBytes": 4096,
+                        "maxWebPictureSide": 8192, "maxWebPictureBytes": 1024})",
                     error))
       << error;
   EXPECT_EQ(CodecSettings::Current().maxDecodedBytes, uint64_t{1} << 32);
   EXPECT_EQ(NetworkSettings::Current().maxInflatedBodyBytes, 1u);
   EXPECT_EQ(NetworkHttpSettings::Current().requestTimeoutSeconds, 0.25);
   EXPECT_EQ(UnpackSettings::Current().maxUnpackedBytes, 4096u);
+  EXPECT_EQ(WebSpriteSettings::Current().maxPictureSide, 8192);
+  EXPECT_EQ(WebSpriteSettings::Current().maxPictureBytes, 1024);
 }
 
 // The request-sign salt reaches the update toolkit's settings as written; a file without it

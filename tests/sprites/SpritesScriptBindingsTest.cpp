@@ -8,6 +8,8 @@
 #include "platform/engine/render/SpriteAtlas.h"
 #include "sprites/AtlasPrefabRefDict.h"
 #include "sprites/SpriteResourceMgr.h"
+#include "sprites/materials/KEMaterialPool.h"
+#include "sprites/materials/PreloadMaterialDict.h"
 #include "sprites/web/WebSpriteRecoder.h"
 
 namespace orvessa_testing {
@@ -22,8 +24,12 @@ class SpritesScriptBindings : public ScriptFixture {
     orvessa::WebSpriteRecoder::ResetStatics();
     orvessa::SpriteResourceMgr::ResetStatics();
     orvessa::AtlasPrefabRefDict::ResetStatics();
+    orvessa::KEMaterialPool::ResetStatics();
+    orvessa::PreloadMaterialDict::ResetStatics();
   }
   ~SpritesScriptBindings() override {
+    orvessa::KEMaterialPool::ResetStatics();
+    orvessa::PreloadMaterialDict::ResetStatics();
     orvessa::WebSpriteRecoder::ResetStatics();
     orvessa::SpriteResourceMgr::ResetStatics();
     orvessa::AtlasPrefabRefDict::ResetStatics();
@@ -114,6 +120,76 @@ TEST_F(SpritesScriptBindings, ARecoderKeepsItsTargetsAndTheAtlasModuleRunsOnTheS
   EXPECT_TRUE(reports_.empty());
 }
 
+// A nil URL from a script is refused like an empty one: the function hears nil at once and
+// nothing is fetched.
+TEST_F(SpritesScriptBindings, ARecoderRefusesANilURLWithAWarning) {
+  const auto results = Run(R"(
+    local object = SceneObject.New('Picture')
+    local recoder = WebSpriteRecoder.New(object)
+    recoder.image = object:AddComponent('Image')
+    local called, got = false, 1
+    recoder:SetSprite(nil, 4, 2, function(sprite) called, got = true, sprite end)
+    return called, got, recoder.url, recoder.activedMaterial, recoder.isWebActived
+  )");
+  ASSERT_EQ(results.size(), 5u);
+  EXPECT_TRUE(results[0].AsBool());
+  EXPECT_TRUE(results[1].IsNil());
+  EXPECT_EQ(results[2].AsString(), "");
+  EXPECT_EQ(results[3].AsString(), "AvatarCircleHead");
+  EXPECT_FALSE(results[4].AsBool());
+  EXPECT_EQ(log_.CountContaining("WebSpriteRecoder.SetSprite: refused (no URL)"), 1);
+}
+
+// Scripts register materials and twins and switch an image between its looks; the overloads
+// are told apart by the target's kind.
+TEST_F(SpritesScriptBindings, ScriptsRegisterMaterialsAndSwitchLooks) {
+  const auto results = Run(R"(
+    local function named(name) local m = Material.New(nil) m.Name = name return m end
+    local plain, grey, other = named('Plain'), named('PlainGrey'), named('Plain')
+    PreloadMaterialDict.AddDefine(plain)
+    PreloadMaterialDict.AddDefine(other)
+    PreloadMaterialDict.AddGreyDefine('Plain', grey)
+    local image = SceneObject.New('Icon'):AddComponent('Image')
+    PreloadMaterialDict.ChangeMaterial(image, plain)
+    local normal = image.Material
+    PreloadMaterialDict.ChangeMaterial2Grey(image, PreloadMaterialDict.GetGreyMaterial('Plain(Clone)'))
+    local greyed = image.Material
+    PreloadMaterialDict.ChangeMaterial(nil, plain)
+    return PreloadMaterialDict.GetByName('Plain') == plain, normal == plain, greyed == grey,
+           PreloadMaterialDict.GetByName('PlainGrey') == grey,
+           PreloadMaterialDict.GetByObj(image.SceneObject) == grey
+  )");
+  ASSERT_EQ(results.size(), 5u);
+  for (size_t i = 0; i < results.size(); ++i) EXPECT_TRUE(results[i].AsBool()) << i;
+}
+
+// Script callbacks of the pool receive one array; a borrow of a material nobody can load is
+// answered with nil in its place once the load has failed.
+TEST_F(SpritesScriptBindings, PoolCallbacksReceiveOneArray) {
+  Run(R"(
+    calls = {}
+    KEMaterialPool.BorrowMatAsyn('Nowhere', function(array)
+      calls[#calls + 1] = {array[1], array[2] == nil, array[3]}
+    end, 'extra')
+    KEMaterialPool.BorrowMatAsyn('Nowhere', 'not a function', 'ignored')
+    KEMaterialPool.SetPrefab(nil, nil, nil, true)
+  )");
+  ASSERT_TRUE(StepUntil([&] { return Run("return #calls")[0].AsInteger() > 0; }));
+  StepFrames(3);
+  const auto results = Run(R"(
+    return #calls, calls[1][1], calls[1][2], calls[1][3], KEMaterialPool.HavePrefab('Nowhere'),
+           KEMaterialPool.WrapPath('Glow'), PreloadMaterialDict.FixName('A (Instance)(Clone)')
+  )");
+  ASSERT_EQ(results.size(), 7u);
+  EXPECT_EQ(results[0].AsInteger(), 1);
+  EXPECT_EQ(results[1].AsString(), "Nowhere");
+  EXPECT_TRUE(results[2].AsBool());
+  EXPECT_EQ(results[3].AsString(), "extra");
+  EXPECT_FALSE(results[4].AsBool());
+  EXPECT_EQ(results[5].AsString(), "materials/Glow.mat");
+  EXPECT_EQ(results[6].AsString(), "A");
+}
+
 TEST_F(SpritesScriptBindings,
        TheSpriteManagerTakesScriptListsAndCallbacksAndRemovesTheSameFunction) {
   const auto results = Run(R"(
@@ -159,6 +235,50 @@ TEST_F(SpritesScriptBindings,
   Step();
   EXPECT_EQ(Global("ticks").AsInteger(), 1);
   Run("tick = nil unloaded = nil");
+}
+
+TEST_F(SpritesScriptBindings, ScriptsReachTheLazyWindowContainerAndItsSleepers) {
+  const auto results = Run(R"(
+    local window = SceneObject.New('Win')
+    window:AddComponent('RectTransform')
+    window:AddComponent('Canvas')
+    local icon = SceneObject.New('Icon')
+    icon.Transform:SetParent(window.Transform, false)
+    local image = icon:AddComponent('Image')
+    local container = SpriteAtlasContainer.New(window)
+    container.IsRefOnDestroy = false
+    local sleeper = container:AddSleeper(image)
+    ended = 0
+    sleeper:SetSprite('Unlisted')
+    sleeper:SetOnRequestEndCall(function() ended = ended + 1 end)
+    local pending = ended
+    local found = SpriteAtlasContainer.GetContainer(image) == container
+    local byTransform = SpriteAtlasContainer.GetContainer(icon.Transform) == container
+    return container.IsRefOnDestroy, sleeper.Container == container,
+           sleeper:ConID() == container:GetInstanceID(), sleeper:IsInited(), pending, found,
+           byTransform, SpriteAtlasContainer.GetSpriteInfo(nil), sleeper:GetSpriteName()
+  )");
+  ASSERT_EQ(results.size(), 9u);
+  EXPECT_FALSE(results[0].AsBool());
+  EXPECT_TRUE(results[1].AsBool());
+  EXPECT_TRUE(results[2].AsBool());
+  EXPECT_FALSE(results[3].AsBool());
+  EXPECT_EQ(results[4].AsInteger(), 0) << "kept while the change is pending";
+  EXPECT_TRUE(results[5].AsBool());
+  EXPECT_TRUE(results[6].AsBool());
+  EXPECT_EQ(results[7].AsString(), "Null");
+  EXPECT_EQ(results[8].AsString(), "Null");
+  Step();
+  EXPECT_EQ(Global("ended").AsInteger(), 1) << "the first tick handled the change";
+  const auto later = Run(R"(
+    local sleeper = SceneObject.Find('Icon'):GetComponent('SpriteSleeperImage')
+    sleeper:SetOnRequestEndCall(function() ended = ended + 10 end)
+    return ended, sleeper:IsInited(), sleeper.SpriteName
+  )");
+  ASSERT_EQ(later.size(), 3u);
+  EXPECT_EQ(later[0].AsInteger(), 11) << "nothing pending: at once";
+  EXPECT_TRUE(later[1].AsBool());
+  EXPECT_EQ(later[2].AsString(), "Unlisted");
 }
 
 TEST_F(SpritesScriptBindings, WindowAtlasTagsCrossAsTablesOrNilAndTheReplacerTakesItsEnum) {

@@ -170,7 +170,11 @@ void BindWebRequests(lua::ClassBinder<>& binder) {
       .Static("GetDataFromUrl", &KEGUITools::GetDataFromUrl)
       .Static("PostDataFromUrl", &KEGUITools::PostDataFromUrl)
       .Static("GetTranslationText", &KEGUITools::GetTranslationText)
-      .Static("SetSpriteFromUrl", &KEGUITools::SetSpriteFromUrl);
+      // A nil URL is refused by the recoder like an empty one, rather than as a script error.
+      .Static("SetSpriteFromUrl", [](const std::optional<std::string>& url, int width, int height,
+                                     engine::Object* control, const lua::LuaFunction& callback) {
+        KEGUITools::SetSpriteFromUrl(url.value_or(""), width, height, control, callback);
+      });
 }
 
 }  // namespace

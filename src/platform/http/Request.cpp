@@ -41,9 +41,12 @@ long TimeoutMilliseconds(double seconds) {
 
 }  // namespace
 
-std::shared_ptr<Request> Request::Get(const std::string& url, double timeoutSeconds) {
-  return Start(
-      std::make_shared<Request>(Private{}, url, "GET", std::vector<uint8_t>{}, timeoutSeconds));
+std::shared_ptr<Request> Request::Get(const std::string& url, double timeoutSeconds,
+                                      int64_t maxBytes) {
+  auto request =
+      std::make_shared<Request>(Private{}, url, "GET", std::vector<uint8_t>{}, timeoutSeconds);
+  request->limits_.maxBytes = maxBytes;
+  return Start(std::move(request));
 }
 
 std::shared_ptr<Request> Request::GetToFile(const std::string& url, const std::string& filePath,
@@ -110,6 +113,12 @@ bool Request::Prepare() {
   set(curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, &Request::OnHeader));
   set(curl_easy_setopt(curl, CURLOPT_HEADERDATA, this));
   set(curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, TimeoutMilliseconds(timeoutSeconds_)));
+  // A length announced beyond the cap is refused before any byte arrives; OnBody holds the
+  // cap for bodies without an announced length.
+  if (limits_.maxBytes > 0) {
+    set(curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE,
+                         static_cast<curl_off_t>(limits_.maxBytes)));
+  }
   if (sink_) ok = ok && PrepareFile(curl);
   if (method_ == "POST") {
     // The body stays in this request for the whole transfer. No "Expect: 100-continue"
@@ -142,12 +151,6 @@ bool Request::PrepareFile(void* handle) {
     set(curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L));
     set(curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME,
                          static_cast<long>(std::ceil(limits_.stallSeconds))));
-  }
-  // A length announced beyond the cap is refused before any byte arrives; OnBody holds the
-  // cap for bodies without an announced length.
-  if (limits_.maxBytes > 0) {
-    set(curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE,
-                         static_cast<curl_off_t>(limits_.maxBytes)));
   }
   if (!ok) {
     Fail("the transfer could not be set up");

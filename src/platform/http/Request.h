@@ -45,8 +45,11 @@ class Request : public AsyncOperation {
   struct Private {};
 
  public:
-  // `timeoutSeconds` bounds the whole transfer; 0 (or less) means no time-out of its own.
-  static std::shared_ptr<Request> Get(const std::string& url, double timeoutSeconds = 0.0);
+  // `timeoutSeconds` bounds the whole transfer; 0 (or less) means no time-out of its own. A
+  // body longer than `maxBytes` is refused as it arrives (network error "too large"); 0 (or
+  // less): no cap.
+  static std::shared_ptr<Request> Get(const std::string& url, double timeoutSeconds = 0.0,
+                                      int64_t maxBytes = 0);
   // A GET whose body is streamed to the file `filePath` (created or replaced, its folder made
   // when missing). The body goes to a temporary file beside it, moved onto `filePath` only when
   // the transfer succeeded within `limits`; a failed transfer leaves the file as it was and no

@@ -73,6 +73,18 @@ int SharedEqual(lua_State* L) {
 
 int SharedToString(lua_State* L) {
   detail::SharedBox& box = BoxAt(L, 1);
+  lua_settop(L, 1);
+  // A class that binds a ToString method gives that text.
+  lua_getmetatable(L, 1);
+  if (lua_rawgetp(L, -1, detail::MemberTableKey(MemberTable::Methods)) == LUA_TTABLE) {
+    lua_pushliteral(L, "ToString");
+    if (lua_rawget(L, -2) == LUA_TFUNCTION) {
+      lua_pushvalue(L, 1);
+      lua_call(L, 1, 1);
+      if (lua_type(L, -1) == LUA_TSTRING) return 1;
+    }
+  }
+  lua_settop(L, 1);
   luaL_getmetafield(L, 1, "__name");
   lua_pushfstring(L, "%s: %p", lua_tostring(L, -1), box.object.get());
   return 1;

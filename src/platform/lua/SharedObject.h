@@ -22,7 +22,8 @@ namespace lua {
 // it lives while either side holds it. Each class has one metatable per state with a methods,
 // a property-getters and a property-setters table (no bases): `obj:Method(...)` and
 // `obj.Property` work as on engine object proxies, `==` compares the objects, tostring gives
-// "<Class>: <address>". A class opts in by specialising SharedClass:
+// "<Class>: <address>" (or the text of the class's bound ToString method, when it binds one
+// that answers a string). A class opts in by specialising SharedClass:
 //
 //   template <> struct lua::SharedClass<orvessa::SeedRandom> : std::true_type {};
 //

@@ -27,6 +27,13 @@ void PushLoaderResult(lua_State* L, const LoaderResult& result) {
         } else if constexpr (std::is_same_v<Held, std::shared_ptr<AbstractResourceLoader>> ||
                              std::is_same_v<Held, std::shared_ptr<engine::http::Download>>) {
           lua::PushShared(L, held);
+        } else if constexpr (std::is_same_v<Held, LoaderResult::SharedSprites>) {
+          // An array of the sprites; an empty place is nil.
+          lua_createtable(L, static_cast<int>(held->size()), 0);
+          for (size_t i = 0; i < held->size(); ++i) {
+            lua::Stack<engine::Object*>::Push(L, (*held)[i].Get());
+            lua_rawseti(L, -2, static_cast<lua_Integer>(i + 1));
+          }
         } else {
           lua_pushnil(L);
         }

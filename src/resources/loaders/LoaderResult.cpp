@@ -11,6 +11,9 @@ LoaderResult::LoaderResult(std::string text) : value_(std::move(text)) {}
 LoaderResult::LoaderResult(std::shared_ptr<engine::http::Download> download)
     : value_(download ? Value(std::move(download)) : Value()) {}
 
+LoaderResult::LoaderResult(SharedSprites sprites)
+    : value_(sprites ? Value(std::move(sprites)) : Value()) {}
+
 bool LoaderResult::IsNull() const {
   return std::visit(
       [](const auto& held) {
@@ -48,6 +51,11 @@ std::shared_ptr<AbstractResourceLoader> LoaderResult::Loader() const {
 std::shared_ptr<engine::http::Download> LoaderResult::AsDownload() const {
   const auto* download = std::get_if<std::shared_ptr<engine::http::Download>>(&value_);
   return download ? *download : nullptr;
+}
+
+LoaderResult::SharedSprites LoaderResult::Sprites() const {
+  const auto* sprites = std::get_if<SharedSprites>(&value_);
+  return sprites ? *sprites : nullptr;
 }
 
 }  // namespace orvessa

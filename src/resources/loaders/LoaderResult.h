@@ -8,6 +8,7 @@
 #include "core/helper/ByteArray.h"
 #include "platform/engine/core/Object.h"
 #include "platform/engine/core/Ref.h"
+#include "platform/engine/render/Sprite.h"
 
 namespace engine::http {
 class Download;
@@ -18,14 +19,16 @@ namespace orvessa {
 class AbstractResourceLoader;
 
 // What a loader finished with: nothing, an engine object (an asset, a bundle, a component),
-// the bytes of a file, a text, another loader, or a download. A result is null when it holds
-// nothing, an engine object that has been destroyed since, or an empty handle; a text always
-// counts as a result.
+// the bytes of a file, a text, another loader, a download, or the sprites of a sheet. A result is
+// null when it holds nothing, an engine object that has been destroyed since, or an empty handle; a
+// text always counts as a result.
 class ORVESSA_INTERNAL LoaderResult {
  public:
+  // The sprites of a sprite sheet in load order; an empty place stays none.
+  using SharedSprites = std::shared_ptr<const std::vector<engine::Ref<engine::Sprite>>>;
   using Value = std::variant<std::monostate, engine::Ref<engine::Object>, SharedBytes, std::string,
                              std::shared_ptr<AbstractResourceLoader>,
-                             std::shared_ptr<engine::http::Download>>;
+                             std::shared_ptr<engine::http::Download>, SharedSprites>;
 
   LoaderResult() = default;
   LoaderResult(std::nullptr_t) {}  // NOLINT(google-explicit-constructor): null reads naturally
@@ -41,6 +44,7 @@ class ORVESSA_INTERNAL LoaderResult {
       : value_(loader ? Value(std::shared_ptr<AbstractResourceLoader>(std::move(loader)))
                       : Value()) {}
   LoaderResult(std::shared_ptr<engine::http::Download> download);  // NOLINT
+  LoaderResult(SharedSprites sprites);                             // NOLINT
 
   bool IsNull() const;
   explicit operator bool() const { return !IsNull(); }
@@ -57,6 +61,8 @@ class ORVESSA_INTERNAL LoaderResult {
   const std::string* Text() const;
   std::shared_ptr<AbstractResourceLoader> Loader() const;
   std::shared_ptr<engine::http::Download> AsDownload() const;
+  // The sprites held, or an empty handle.
+  SharedSprites Sprites() const;
 
   const Value& Get() const { return value_; }
 

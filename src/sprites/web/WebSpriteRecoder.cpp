@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "core/helper/Helper.h"
+#include "core/helper/TextFormat.h"
 #include "core/lua/CWaitCo.h"
 #include "core/lua/PersistentHost.h"
 #include "core/net/NetworkHttp.h"
@@ -15,14 +17,38 @@
 #include "platform/engine/serial/FieldBinding.h"
 #include "platform/engine/time/Time.h"
 #include "platform/http/Request.h"
+#include "sprites/materials/PreloadMaterialDict.h"
+#include "sprites/web/WebSpriteSettings.h"
 #include "sprites/web/WebTextureDecoder.h"
+#include "ui/components/PrefabUIContainer.h"
 
 namespace orvessa {
 
 namespace {
 
+using materials_detail::MaterialText;
+
 float Now() {
   return engine::Time::RealtimeSinceStartup();
+}
+
+// The target's sprite when it shows one, else none.
+template <class Target>
+engine::Sprite* ShownSprite(const engine::Ref<Target>& target) {
+  return target ? target->GetSprite().Get() : nullptr;
+}
+
+// The material the target draws with. A renderer's is read as its shared material: reading
+// must not give the renderer an instance copy of its own.
+engine::Material* MaterialOf(const engine::Ref<engine::ui::Image>& image) {
+  return image->GetMaterial().Get();
+}
+engine::Material* MaterialOf(const engine::Ref<engine::SpriteRenderer>& renderer) {
+  return renderer->GetSharedMaterial().Get();
+}
+
+bool IsWebSprite(const engine::Sprite* sprite) {
+  return sprite && sprite->GetName() == WebSpriteRecoder::WebSpriteName;
 }
 
 }  // namespace
@@ -35,7 +61,10 @@ const engine::TypeInfo& WebSpriteRecoder::StaticType() {
                           [] { return std::make_unique<WebSpriteRecoder>(); });
     info.AddField(engine::MakeField("image", &WebSpriteRecoder::image))
         .AddField(engine::MakeField("sprender", &WebSpriteRecoder::sprender))
-        .AddField(engine::MakeField("url", &WebSpriteRecoder::url));
+        .AddField(engine::MakeField("url", &WebSpriteRecoder::url))
+        .AddField(engine::MakeField("activedMaterial", &WebSpriteRecoder::activedMaterial))
+        .AddField(engine::MakeField("revertMaterial", &WebSpriteRecoder::revertMaterial))
+        .AddField(engine::MakeField("isWebActived", &WebSpriteRecoder::isWebActived));
     return info;
   }();
   return type;
@@ -112,6 +141,17 @@ void WebSpriteRecoder::ResetStatics() {
 // --- one object ---
 
 void WebSpriteRecoder::SetSprite(const std::string& newurl, int w, int h, EndCall endCall) {
+  // The URL keys the cache and the size cuts the sprite: a request without them shows
+  // nothing and changes nothing here.
+  if (newurl.empty() || w <= 0 || h <= 0) {
+    engine::Debug::LogWarning(
+        Format("WebSpriteRecoder.SetSprite: refused ({0}); the object keeps what it shows",
+               newurl.empty() ? std::string("no URL")
+                              : Format("a size of {0} x {1} pixels for {2}", w, h,
+                                       NetworkHttp::AddressForLog(newurl))));
+    if (endCall) endCall(nullptr);
+    return;
+  }
   const uint64_t request = ++latestRequest_;
   LetGo();
 
@@ -141,20 +181,25 @@ void WebSpriteRecoder::SetSprite(const std::string& newurl, int w, int h, EndCal
 }
 
 void WebSpriteRecoder::ChangeSprite(engine::Sprite* sprite) {
-  // Objects that carry a template container will have it emptied here first, once template
-  // containers exist.
+  if (auto* container = GetSceneObject()->GetComponent<PrefabUIContainer>()) {
+    container->ClearChildren();
+  }
   if (image) image->SetSprite(sprite);
   if (sprender) sprender->SetSprite(sprite);
 }
 
 engine::Routine WebSpriteRecoder::Download(engine::Ref<WebSpriteRecoder> owner, std::string url,
                                            int w, int h, EndCall endCall, uint64_t request) {
-  const std::shared_ptr<engine::http::Request> download = engine::http::Request::Get(url);
+  const std::shared_ptr<engine::http::Request> download =
+      engine::http::Request::Get(url, 0.0, WebSpriteSettings::Current().maxPictureBytes);
   engine::Yield untilDone = engine::Yield::Until(download);
   co_yield std::move(untilDone);
 
   engine::Sprite* sprite = nullptr;
-  if (download->Succeeded()) {
+  if (!download->Succeeded()) {
+    engine::Debug::LogWarning("WebSpriteRecoder: the download of " +
+                              NetworkHttp::AddressForLog(url) + " failed: " + download->Error());
+  } else {
     std::string problem;
     engine::Texture2D* texture = DecodeWebTexture(download->Bytes(), problem);
     if (!texture) {
@@ -201,6 +246,92 @@ void WebSpriteRecoder::OnStart() {
 void WebSpriteRecoder::OnDestroy() {
   if (holdsRef_) UnRef(url);
   holdsRef_ = false;
+}
+
+// --- materials ---
+
+std::string WebSpriteRecoder::GetMaterialName() const {
+  if (ShownSprite(image) && MaterialOf(image)) return MaterialOf(image)->GetName();
+  if (ShownSprite(sprender) && MaterialOf(sprender)) return MaterialOf(sprender)->GetName();
+  return "";
+}
+
+void WebSpriteRecoder::SetMaterial(engine::Material* newMat, bool usgrey, engine::Material* matg) {
+  const std::string newName = newMat ? newMat->GetName() : std::string();
+  const std::string gname = matg ? matg->GetName() : std::string();
+  engine::Material* chosen = usgrey && matg ? matg : newMat;
+  // Both targets follow one rule; the comparison reads the name GetMaterialName gives, which
+  // prefers the image.
+  auto apply = [&](auto& target) {
+    if (!ShownSprite(target) || !MaterialOf(target)) return;
+    const std::string current = GetMaterialName();
+    if (current != newName && current != gname) {
+      if (PreloadMaterialDict::enableDebug) {
+        engine::Debug::LogWarning(Format("{0}--- mat1 usgrey:{1} [{2}] -> [{3}]/[{4}] \n",
+                                         Helper::Tick(), usgrey, current, MaterialText(newMat),
+                                         MaterialText(matg)));
+      }
+      revertMaterial = engine::Ref<engine::Material>(MaterialOf(target));
+      target->SetMaterial(engine::Ref<engine::Material>(chosen));
+    } else if (PreloadMaterialDict::enableDebug) {
+      engine::Debug::LogWarning(
+          Format("{0}--- mat1-1 usgrey:{1} [{2}]. \n", Helper::Tick(), usgrey, current));
+    }
+    isWebActived = activedMaterial == newName || activedMaterial == gname;
+  };
+  apply(image);
+  apply(sprender);
+}
+
+void WebSpriteRecoder::ChangeMaterialFromAmin(engine::Material* newMat, bool toGrey) {
+  if (toGrey) {
+    auto grey = [&](auto& target) {
+      engine::Sprite* sprite = ShownSprite(target);
+      if (!sprite) return;
+      engine::Material* material =
+          IsWebSprite(sprite) ? PreloadMaterialDict::GetGreyMaterial(activedMaterial) : newMat;
+      if (PreloadMaterialDict::enableDebug) {
+        engine::Debug::LogWarning(Format("{0}--- mat1-2 [{1}]-> [{2}]. \n", Helper::Tick(),
+                                         MaterialText(MaterialOf(target)), MaterialText(material)));
+      }
+      target->SetMaterial(engine::Ref<engine::Material>(material));
+    };
+    grey(image);
+    grey(sprender);
+    return;
+  }
+  engine::Material* material = isWebActived ? PreloadMaterialDict::GetByName(activedMaterial)
+                               : newMat     ? newMat
+                                            : revertMaterial.Get();
+  auto normal = [&](auto& target) {
+    if (PreloadMaterialDict::enableDebug) {
+      engine::Debug::LogWarning(Format("{0}--- mat1-3 [{1}]-> [{2}]. \n", Helper::Tick(),
+                                       MaterialText(MaterialOf(target)), MaterialText(material)));
+    }
+    target->SetMaterial(engine::Ref<engine::Material>(material));
+  };
+  if (image) {
+    normal(image);
+  } else if (sprender) {
+    normal(sprender);
+  }
+}
+
+void WebSpriteRecoder::OnTick() {
+  if (!isWebActived) return;
+  auto revert = [&](auto& target) {
+    engine::Sprite* sprite = ShownSprite(target);
+    if (!sprite || IsWebSprite(sprite)) return;
+    if (PreloadMaterialDict::enableDebug) {
+      engine::Debug::LogWarning(Format("{0}--- matupdate [{1}] -> [{2}] \n", Helper::Tick(),
+                                       MaterialText(MaterialOf(target)),
+                                       MaterialText(revertMaterial.Get())));
+    }
+    PreloadMaterialDict::ChangeMaterial(target.Get(), revertMaterial.Get());
+    isWebActived = false;
+  };
+  revert(image);
+  revert(sprender);
 }
 
 }  // namespace orvessa

@@ -7,6 +7,7 @@
 
 #include "platform/engine/core/Behaviour.h"
 #include "platform/engine/core/Ref.h"
+#include "platform/engine/render/Material.h"
 #include "platform/engine/render/Sprite.h"
 #include "platform/engine/render/SpriteRenderer.h"
 #include "platform/engine/render/Texture2D.h"
@@ -26,9 +27,11 @@ namespace orvessa {
 // object goes meanwhile: the picture is then cached but shown nowhere, and nobody is told.
 // Each object holds at most one reference, on the URL it shows.
 //
-// The marking material of downloaded sprites (and its grey twin, restored to the previous
-// material when the target later shows an ordinary sprite) comes with the material
-// subsystem; until then a downloaded sprite keeps the target's material. Main thread only.
+// A downloaded sprite may be marked by a special preloaded material (activedMaterial,
+// "AvatarCircleHead" unless set), which material changes through the material registry put
+// on the target (SetMaterial); the target's earlier material is kept and put back once the
+// target shows an ordinary sprite again. Grey switching of a downloaded sprite uses the grey
+// twin of the special material. Main thread only.
 class WebSpriteRecoder : public engine::Behaviour {
   ENGINE_COMPONENT(WebSpriteRecoder)
 
@@ -69,6 +72,13 @@ class WebSpriteRecoder : public engine::Behaviour {
   engine::Ref<engine::SpriteRenderer> sprender;
   // The URL whose picture this object shows; empty when none.
   std::string url;
+  // The name of the preloaded material that marks a downloaded sprite.
+  std::string activedMaterial = "AvatarCircleHead";
+  // The target's material before the last change through SetMaterial.
+  engine::Ref<engine::Material> revertMaterial;
+  // The special material is in force, to be reverted once the target shows an ordinary
+  // sprite.
+  bool isWebActived = false;
 
   // Lets go of the URL shown so far. A cached URL is shown at once and endCall (when given)
   // receives its sprite before this returns. Otherwise the picture is downloaded: a texture
@@ -79,8 +89,23 @@ class WebSpriteRecoder : public engine::Behaviour {
   // picture: an earlier download that ends later is cached, and its endCall is not called,
   // as when the object has gone meanwhile.
   void SetSprite(const std::string& newurl, int w, int h, EndCall endCall);
-  // Shows the sprite on the image and on the sprite renderer, whichever are set.
+  // Empties the object's template container when it has one, then shows the sprite on the
+  // image and on the sprite renderer, whichever are set.
   void ChangeSprite(engine::Sprite* sprite);
+
+  // The material name of the image when it shows a sprite with a material, else that of the
+  // sprite renderer on the same terms, else "".
+  std::string GetMaterialName() const;
+  // Puts usgrey ? (matg, or newMat without matg) : newMat on each target showing a sprite with
+  // a material, unless the target's material already is newMat or matg (by name); the
+  // replaced material is kept in revertMaterial. isWebActived then says whether newMat or
+  // matg is the special material.
+  void SetMaterial(engine::Material* newMat, bool usgrey, engine::Material* matg);
+  // Grey and normal switching. toGrey: each target showing a sprite gets the twin of the
+  // special material when its sprite is a downloaded one, else newMat. Otherwise the image
+  // (else the sprite renderer) gets the special material while isWebActived, else newMat,
+  // else revertMaterial.
+  void ChangeMaterialFromAmin(engine::Material* newMat, bool toGrey);
 
   // The entry's count plus or minus 1, its time stamped and a pass of FreeUnused scheduled
   // after two frame ends; nothing for an empty or uncached key.
@@ -101,6 +126,9 @@ class WebSpriteRecoder : public engine::Behaviour {
   // picture) takes its own reference.
   void OnStart() override;
   void OnDestroy() override;
+  // While the special material is in force: a target now showing an ordinary sprite gets
+  // revertMaterial back (through the material registry, so a greyed object gets its twin).
+  void OnTick() override;
 
  private:
   static engine::Routine Download(engine::Ref<WebSpriteRecoder> owner, std::string url, int w,

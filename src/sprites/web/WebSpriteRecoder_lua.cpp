@@ -1,5 +1,6 @@
 #include <map>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -99,9 +100,31 @@ void RegisterWebSpriteRecoder(lua::LuaState& state) {
       .Property(
           "url", [](const WebSpriteRecoder& recoder) { return recoder.url; },
           [](WebSpriteRecoder& recoder, const std::string& url) { recoder.url = url; })
-      // The function receives the sprite shown, nil when the download failed.
-      .Method("SetSprite", &WebSpriteRecoder::SetSprite)
-      .Method("ChangeSprite", &WebSpriteRecoder::ChangeSprite);
+      .Property(
+          "activedMaterial",
+          [](const WebSpriteRecoder& recoder) { return recoder.activedMaterial; },
+          [](WebSpriteRecoder& recoder, const std::string& name) {
+            recoder.activedMaterial = name;
+          })
+      .Property(
+          "revertMaterial", [](const WebSpriteRecoder& recoder) { return recoder.revertMaterial; },
+          [](WebSpriteRecoder& recoder, engine::Material* material) {
+            recoder.revertMaterial = engine::Ref<engine::Material>(material);
+          })
+      .Property(
+          "isWebActived", [](const WebSpriteRecoder& recoder) { return recoder.isWebActived; },
+          [](WebSpriteRecoder& recoder, bool actived) { recoder.isWebActived = actived; })
+      // The function receives the sprite shown, nil when the download failed or the request
+      // was refused (a nil URL is refused like an empty one).
+      .Method("SetSprite",
+              [](WebSpriteRecoder& recoder, const std::optional<std::string>& newurl, int w, int h,
+                 const WebSpriteRecoder::EndCall& endCall) {
+                recoder.SetSprite(newurl.value_or(""), w, h, endCall);
+              })
+      .Method("ChangeSprite", &WebSpriteRecoder::ChangeSprite)
+      .Method("GetMaterialName", &WebSpriteRecoder::GetMaterialName)
+      .Method("SetMaterial", &WebSpriteRecoder::SetMaterial)
+      .Method("ChangeMaterialFromAmin", &WebSpriteRecoder::ChangeMaterialFromAmin);
 }
 
 }  // namespace orvessa

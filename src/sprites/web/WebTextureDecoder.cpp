@@ -7,16 +7,19 @@
 #include "platform/engine/math/Color.h"
 #include "platform/engine/math/Color32.h"
 #include "platform/engine/render/Texture2D.h"
+#include "sprites/web/WebSpriteSettings.h"
 
 // The decoder's implementation lives in this file only. Its functions are kept internal so
 // they never meet the same names from another copy of the library; only the two formats a
-// downloaded picture may have are decoded, and oversized pictures are refused from the header.
+// downloaded picture may have are decoded. Oversized pictures are refused from the header
+// (the deployment's cap, checked first; the library's own ceiling is the largest cap a
+// deployment may set).
 #define STB_IMAGE_IMPLEMENTATION
 #define STB_IMAGE_STATIC
 #define STBI_ONLY_PNG
 #define STBI_ONLY_JPEG
 #define STBI_NO_STDIO
-#define STBI_MAX_DIMENSIONS orvessa::kMaxWebTextureSide
+#define STBI_MAX_DIMENSIONS orvessa::WebSpriteSettings::MostPictureSide
 #include <stb/stb_image.h>
 
 namespace orvessa {
@@ -34,13 +37,22 @@ engine::Texture2D* DecodeWebTexture(const std::vector<uint8_t>& bytes, std::stri
     error = "the body is empty";
     return nullptr;
   }
-  if (bytes.size() > static_cast<size_t>(INT_MAX)) {
+  const WebSpriteSettings& settings = WebSpriteSettings::Current();
+  if (bytes.size() > static_cast<size_t>(INT_MAX) ||
+      static_cast<int64_t>(bytes.size()) > settings.maxPictureBytes) {
     error = "the body is too large";
     return nullptr;
   }
   int width = 0;
   int height = 0;
   int channels = 0;
+  if (stbi_info_from_memory(bytes.data(), static_cast<int>(bytes.size()), &width, &height,
+                            &channels) != 0 &&
+      (width > settings.maxPictureSide || height > settings.maxPictureSide)) {
+    error = "the picture is larger than " + std::to_string(settings.maxPictureSide) +
+            " pixels on a side";
+    return nullptr;
+  }
   constexpr int kRgba = 4;
   const std::unique_ptr<stbi_uc, PixelsDeleter> pixels(stbi_load_from_memory(
       bytes.data(), static_cast<int>(bytes.size()), &width, &height, &channels, kRgba));

@@ -6,6 +6,7 @@
 #include "core/settings/TweenHelper.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/core/Transform.h"
+#include "platform/engine/serial/FieldBinding.h"
 #include "platform/engine/time/Time.h"
 
 namespace orvessa {
@@ -14,6 +15,10 @@ const engine::TypeInfo& Anim_FillAmount::StaticType() {
   static const engine::TypeInfo type = [] {
     engine::TypeInfo info("Anim_FillAmount", &Anim_NBase::StaticType(),
                           [] { return std::make_unique<Anim_FillAmount>(); });
+    info.AddField(engine::MakeField("StartValue", &Anim_FillAmount::StartValue))
+        .AddField(engine::MakeField("EndValue", &Anim_FillAmount::EndValue))
+        .AddField(engine::MakeField("completeRemove", &Anim_FillAmount::completeRemove))
+        .AddField(engine::MakeField("targetImage", &Anim_FillAmount::targetImage));
     info.AddMessage("BeginFillAmount", &Anim_FillAmount::BeginFillAmount);
     return info;
   }();

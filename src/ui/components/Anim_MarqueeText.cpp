@@ -4,6 +4,7 @@
 
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/core/Transform.h"
+#include "platform/engine/serial/FieldBinding.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/RectTransform.h"
 #include "ui/components/PartTween.h"
@@ -11,8 +12,14 @@
 namespace orvessa {
 
 const engine::TypeInfo& Anim_MarqueeText::StaticType() {
-  static const engine::TypeInfo type("Anim_MarqueeText", &Anim_NBase::StaticType(),
-                                     [] { return std::make_unique<Anim_MarqueeText>(); });
+  static const engine::TypeInfo type = [] {
+    engine::TypeInfo info("Anim_MarqueeText", &Anim_NBase::StaticType(),
+                          [] { return std::make_unique<Anim_MarqueeText>(); });
+    info.AddField(engine::MakeField("moveSpeed", &Anim_MarqueeText::moveSpeed))
+        .AddField(engine::MakeField("startPos", &Anim_MarqueeText::startPos))
+        .AddField(engine::MakeField("endPos", &Anim_MarqueeText::endPos));
+    return info;
+  }();
   return type;
 }
 

@@ -7,6 +7,7 @@
 #include "platform/engine/app/Debug.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/time/Time.h"
+#include "ui/components/FieldBinding.h"
 
 namespace orvessa {
 
@@ -14,6 +15,24 @@ const engine::TypeInfo& Anim_NBase::StaticType() {
   static const engine::TypeInfo type = [] {
     engine::TypeInfo info("Anim_NBase", &engine::Behaviour::StaticType(),
                           [] { return std::make_unique<Anim_NBase>(); });
+    using Exclusive = EAnimExclusiveType;
+    info.AddField(MakeEnumField("AnimExcType", &Anim_NBase::AnimExcType, Exclusive::EAET_SameType,
+                                "exclusive type"))
+        .AddField(engine::MakeField("TargetTransform", &Anim_NBase::target_))
+        .AddField(engine::MakeField("InvokeTime", &Anim_NBase::InvokeTime))
+        .AddField(engine::MakeField("Delay", &Anim_NBase::Delay))
+        .AddField(engine::MakeField("Duration", &Anim_NBase::Duration))
+        .AddField(MakeEnumField("EaseType", &Anim_NBase::EaseType, engine::tween::Ease::InOutFlash,
+                                "ease type"))
+        .AddField(engine::MakeField("PlayOnStart", &Anim_NBase::PlayOnStart))
+        .AddField(engine::MakeField("LoopThisAnim", &Anim_NBase::LoopThisAnim))
+        .AddField(engine::MakeField("LoopCount", &Anim_NBase::LoopCount))
+        .AddField(MakeEnumField("AnimLoopType", &Anim_NBase::AnimLoopType,
+                                engine::tween::LoopType::Incremental, "loop type"))
+        .AddField(engine::MakeField("FinishLastAnim", &Anim_NBase::FinishLastAnim))
+        .AddField(engine::MakeField("OnAnimBegin", &Anim_NBase::onAnimBegin_))
+        .AddField(engine::MakeField("OnAnimComplete", &Anim_NBase::onAnimComplete_))
+        .AddField(engine::MakeField("IndependentUpdate", &Anim_NBase::IndependentUpdate));
     info.AddMessage("PlayAnim", &Anim_NBase::PlayAnim);
     info.AddMessage("DoAnim", &Anim_NBase::DoAnim);
     info.AddMessage("StopAnim", &Anim_NBase::StopAnim);

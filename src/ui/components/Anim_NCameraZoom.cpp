@@ -5,14 +5,20 @@
 #include "camera/CameraZoom.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/core/Transform.h"
+#include "platform/engine/serial/FieldBinding.h"
 #include "platform/tween/Tweens.h"
 #include "ui/components/PartTween.h"
 
 namespace orvessa {
 
 const engine::TypeInfo& Anim_NCameraZoom::StaticType() {
-  static const engine::TypeInfo type("Anim_NCameraZoom", &Anim_NBase::StaticType(),
-                                     [] { return std::make_unique<Anim_NCameraZoom>(); });
+  static const engine::TypeInfo type = [] {
+    engine::TypeInfo info("Anim_NCameraZoom", &Anim_NBase::StaticType(),
+                          [] { return std::make_unique<Anim_NCameraZoom>(); });
+    info.AddField(engine::MakeField("StartValue", &Anim_NCameraZoom::StartValue))
+        .AddField(engine::MakeField("EndValue", &Anim_NCameraZoom::EndValue));
+    return info;
+  }();
   return type;
 }
 

@@ -4,14 +4,20 @@
 
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/render/SpriteRenderer.h"
+#include "platform/engine/serial/FieldBinding.h"
 #include "platform/ui/Graphic.h"
 #include "ui/components/ColorTweens.h"
 
 namespace orvessa {
 
 const engine::TypeInfo& Anim_NColor::StaticType() {
-  static const engine::TypeInfo type("Anim_NColor", &Anim_NBase::StaticType(),
-                                     [] { return std::make_unique<Anim_NColor>(); });
+  static const engine::TypeInfo type = [] {
+    engine::TypeInfo info("Anim_NColor", &Anim_NBase::StaticType(),
+                          [] { return std::make_unique<Anim_NColor>(); });
+    info.AddField(engine::MakeField("StartValue", &Anim_NColor::StartValue))
+        .AddField(engine::MakeField("EndValue", &Anim_NColor::EndValue));
+    return info;
+  }();
   return type;
 }
 

@@ -4,6 +4,7 @@
 
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/render/SpriteRenderer.h"
+#include "platform/engine/serial/FieldBinding.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Outline.h"
 #include "ui/components/ColorTweens.h"
@@ -11,8 +12,13 @@
 namespace orvessa {
 
 const engine::TypeInfo& Anim_NColorAll::StaticType() {
-  static const engine::TypeInfo type("Anim_NColorAll", &Anim_NBase::StaticType(),
-                                     [] { return std::make_unique<Anim_NColorAll>(); });
+  static const engine::TypeInfo type = [] {
+    engine::TypeInfo info("Anim_NColorAll", &Anim_NBase::StaticType(),
+                          [] { return std::make_unique<Anim_NColorAll>(); });
+    info.AddField(engine::MakeField("StartValue", &Anim_NColorAll::StartValue))
+        .AddField(engine::MakeField("EndValue", &Anim_NColorAll::EndValue));
+    return info;
+  }();
   return type;
 }
 

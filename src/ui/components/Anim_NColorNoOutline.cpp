@@ -4,6 +4,7 @@
 
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/render/SpriteRenderer.h"
+#include "platform/engine/serial/FieldBinding.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -12,8 +13,13 @@
 namespace orvessa {
 
 const engine::TypeInfo& Anim_NColorNoOutline::StaticType() {
-  static const engine::TypeInfo type("Anim_NColorNoOutline", &Anim_NBase::StaticType(),
-                                     [] { return std::make_unique<Anim_NColorNoOutline>(); });
+  static const engine::TypeInfo type = [] {
+    engine::TypeInfo info("Anim_NColorNoOutline", &Anim_NBase::StaticType(),
+                          [] { return std::make_unique<Anim_NColorNoOutline>(); });
+    info.AddField(engine::MakeField("StartValue", &Anim_NColorNoOutline::StartValue))
+        .AddField(engine::MakeField("EndValue", &Anim_NColorNoOutline::EndValue));
+    return info;
+  }();
   return type;
 }
 

@@ -4,6 +4,7 @@
 
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/render/SpriteRenderer.h"
+#include "platform/engine/serial/FieldBinding.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Outline.h"
@@ -12,8 +13,14 @@
 namespace orvessa {
 
 const engine::TypeInfo& Anim_NFade::StaticType() {
-  static const engine::TypeInfo type("Anim_NFade", &Anim_NBase::StaticType(),
-                                     [] { return std::make_unique<Anim_NFade>(); });
+  static const engine::TypeInfo type = [] {
+    engine::TypeInfo info("Anim_NFade", &Anim_NBase::StaticType(),
+                          [] { return std::make_unique<Anim_NFade>(); });
+    info.AddField(engine::MakeField("StartValue", &Anim_NFade::StartValue))
+        .AddField(engine::MakeField("EndValue", &Anim_NFade::EndValue))
+        .AddField(engine::MakeField("JustOutline", &Anim_NFade::JustOutline));
+    return info;
+  }();
   return type;
 }
 

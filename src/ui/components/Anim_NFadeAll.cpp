@@ -7,6 +7,7 @@
 #include "platform/engine/render/Material.h"
 #include "platform/engine/render/MeshRenderer.h"
 #include "platform/engine/render/SpriteRenderer.h"
+#include "platform/engine/serial/FieldBinding.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Image.h"
@@ -70,7 +71,7 @@ void ForEachAlphaPart(const SceneObject& root, bool includeInactive, bool withTe
     visit(*sprite, &SpriteRenderer::GetColor, &SpriteRenderer::SetColor);
   }
   for (auto* renderer : root.GetComponentsInChildren<engine::MeshRenderer>(includeInactive)) {
-    Material* material = renderer->GetMaterial().Get();
+    Material* material = renderer->GetSharedMaterial().Get();
     if (material && material->HasProperty("_Color")) {
       visit(*material, &MaterialColor, &SetMaterialColor);
     }
@@ -92,8 +93,17 @@ void SetAlphaUnder(const SceneObject& root, bool includeInactive, bool groupsOnl
 }  // namespace
 
 const engine::TypeInfo& Anim_NFadeAll::StaticType() {
-  static const engine::TypeInfo type("Anim_NFadeAll", &Anim_NBase::StaticType(),
-                                     [] { return std::make_unique<Anim_NFadeAll>(); });
+  static const engine::TypeInfo type = [] {
+    engine::TypeInfo info("Anim_NFadeAll", &Anim_NBase::StaticType(),
+                          [] { return std::make_unique<Anim_NFadeAll>(); });
+    info.AddField(engine::MakeField("StartValue", &Anim_NFadeAll::StartValue))
+        .AddField(engine::MakeField("EndValue", &Anim_NFadeAll::EndValue))
+        .AddField(engine::MakeField("StartByCurrentAlpha", &Anim_NFadeAll::StartByCurrentAlpha))
+        .AddField(engine::MakeField("includeInactived", &Anim_NFadeAll::includeInactived))
+        .AddField(engine::MakeField("excludeText", &Anim_NFadeAll::excludeText))
+        .AddField(engine::MakeField("onlyUseCanvasGroup", &Anim_NFadeAll::onlyUseCanvasGroup));
+    return info;
+  }();
   return type;
 }
 

@@ -3,14 +3,23 @@
 #include <memory>
 
 #include "platform/engine/core/SceneObject.h"
+#include "platform/engine/serial/FieldBinding.h"
 #include "platform/ui/CanvasGroup.h"
 #include "ui/components/ColorTweens.h"
 
 namespace orvessa {
 
 const engine::TypeInfo& Anim_NFadeCanvasGroup::StaticType() {
-  static const engine::TypeInfo type("Anim_NFadeCanvasGroup", &Anim_NBase::StaticType(),
-                                     [] { return std::make_unique<Anim_NFadeCanvasGroup>(); });
+  static const engine::TypeInfo type = [] {
+    engine::TypeInfo info("Anim_NFadeCanvasGroup", &Anim_NBase::StaticType(),
+                          [] { return std::make_unique<Anim_NFadeCanvasGroup>(); });
+    info.AddField(engine::MakeField("StartValue", &Anim_NFadeCanvasGroup::StartValue))
+        .AddField(engine::MakeField("EndValue", &Anim_NFadeCanvasGroup::EndValue))
+        .AddField(
+            engine::MakeField("StartByCurrentAlpha", &Anim_NFadeCanvasGroup::StartByCurrentAlpha))
+        .AddField(engine::MakeField("includeInactived", &Anim_NFadeCanvasGroup::includeInactived));
+    return info;
+  }();
   return type;
 }
 

@@ -5,6 +5,7 @@
 #include "core/helper/TextFormat.h"
 #include "platform/engine/app/Debug.h"
 #include "platform/engine/core/SceneObject.h"
+#include "platform/engine/serial/FieldBinding.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/RectTransform.h"
 #include "ui/components/PartTween.h"
@@ -23,6 +24,12 @@ const engine::TypeInfo& Anim_NMove::StaticType() {
   static const engine::TypeInfo type = [] {
     engine::TypeInfo info("Anim_NMove", &Anim_NBase::StaticType(),
                           [] { return std::make_unique<Anim_NMove>(); });
+    info.AddField(engine::MakeField("bUseWorldPos", &Anim_NMove::bUseWorldPos))
+        .AddField(engine::MakeField("initStartPosOnStart", &Anim_NMove::initStartPosOnStart))
+        .AddField(engine::MakeField("bUseStartPos", &Anim_NMove::bUseStartPos))
+        .AddField(engine::MakeField("bMoveOffset", &Anim_NMove::bMoveOffset))
+        .AddField(engine::MakeField("StartPos", &Anim_NMove::StartPos))
+        .AddField(engine::MakeField("EndPos", &Anim_NMove::EndPos));
     info.AddMessage("EndCallback", &Anim_NMove::EndCallback);
     return info;
   }();

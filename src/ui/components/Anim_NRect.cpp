@@ -3,14 +3,20 @@
 #include <memory>
 
 #include "platform/engine/core/SceneObject.h"
+#include "platform/engine/serial/FieldBinding.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/RectTransform.h"
 
 namespace orvessa {
 
 const engine::TypeInfo& Anim_NRect::StaticType() {
-  static const engine::TypeInfo type("Anim_NRect", &Anim_NBase::StaticType(),
-                                     [] { return std::make_unique<Anim_NRect>(); });
+  static const engine::TypeInfo type = [] {
+    engine::TypeInfo info("Anim_NRect", &Anim_NBase::StaticType(),
+                          [] { return std::make_unique<Anim_NRect>(); });
+    info.AddField(engine::MakeField("endValue", &Anim_NRect::endValue))
+        .AddField(engine::MakeField("startValue", &Anim_NRect::startValue));
+    return info;
+  }();
   return type;
 }
 

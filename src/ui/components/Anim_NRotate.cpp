@@ -2,14 +2,21 @@
 
 #include <memory>
 
+#include "platform/engine/serial/FieldBinding.h"
 #include "platform/tween/Tweens.h"
 #include "ui/components/PartTween.h"
 
 namespace orvessa {
 
 const engine::TypeInfo& Anim_NRotate::StaticType() {
-  static const engine::TypeInfo type("Anim_NRotate", &Anim_NBase::StaticType(),
-                                     [] { return std::make_unique<Anim_NRotate>(); });
+  static const engine::TypeInfo type = [] {
+    engine::TypeInfo info("Anim_NRotate", &Anim_NBase::StaticType(),
+                          [] { return std::make_unique<Anim_NRotate>(); });
+    info.AddField(engine::MakeField("StartValue", &Anim_NRotate::StartValue))
+        .AddField(engine::MakeField("UseCurrentAsStart", &Anim_NRotate::UseCurrentAsStart))
+        .AddField(engine::MakeField("EndValue", &Anim_NRotate::EndValue));
+    return info;
+  }();
   return type;
 }
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <utility>
 
+#include "platform/engine/serial/FieldBinding.h"
 #include "platform/tween/Tweens.h"
 #include "ui/components/PartTween.h"
 
@@ -12,6 +13,11 @@ const engine::TypeInfo& Anim_NScale::StaticType() {
   static const engine::TypeInfo type = [] {
     engine::TypeInfo info("Anim_NScale", &Anim_NBase::StaticType(),
                           [] { return std::make_unique<Anim_NScale>(); });
+    info.AddField(engine::MakeField("StartScale", &Anim_NScale::StartScale))
+        .AddField(engine::MakeField("UseCurrentAsStart", &Anim_NScale::UseCurrentAsStart))
+        .AddField(engine::MakeField("EndScale", &Anim_NScale::EndScale))
+        .AddField(engine::MakeField("temps", &Anim_NScale::temps))
+        .AddField(engine::MakeField("tempe", &Anim_NScale::tempe));
     info.AddMessage("EndCallback", &Anim_NScale::EndCallback);
     return info;
   }();

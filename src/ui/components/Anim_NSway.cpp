@@ -5,6 +5,7 @@
 #include "core/helper/TextFormat.h"
 #include "platform/engine/app/Debug.h"
 #include "platform/engine/core/Transform.h"
+#include "platform/engine/serial/FieldBinding.h"
 #include "platform/tween/Tweens.h"
 
 namespace orvessa {
@@ -21,8 +22,12 @@ engine::Vector2 CubicBezier(engine::Vector2 p0, engine::Vector2 p1, engine::Vect
 }  // namespace
 
 const engine::TypeInfo& Anim_NSway::StaticType() {
-  static const engine::TypeInfo type("Anim_NSway", &Anim_NBase::StaticType(),
-                                     [] { return std::make_unique<Anim_NSway>(); });
+  static const engine::TypeInfo type = [] {
+    engine::TypeInfo info("Anim_NSway", &Anim_NBase::StaticType(),
+                          [] { return std::make_unique<Anim_NSway>(); });
+    info.AddField(engine::MakeField("controlPoints", &Anim_NSway::controlPoints));
+    return info;
+  }();
   return type;
 }
 

@@ -8,6 +8,7 @@
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/render/Material.h"
+#include "platform/engine/serial/FieldBinding.h"
 #include "platform/tween/Tweens.h"
 #include "ui/components/PartTween.h"
 
@@ -28,8 +29,14 @@ void SetLocalZ(engine::Transform& transform, float z) {
 }  // namespace
 
 const engine::TypeInfo& Anim_SpriteBright::StaticType() {
-  static const engine::TypeInfo type("Anim_SpriteBright", &Anim_NBase::StaticType(),
-                                     [] { return std::make_unique<Anim_SpriteBright>(); });
+  static const engine::TypeInfo type = [] {
+    engine::TypeInfo info("Anim_SpriteBright", &Anim_NBase::StaticType(),
+                          [] { return std::make_unique<Anim_SpriteBright>(); });
+    info.AddField(engine::MakeField("StartValue", &Anim_SpriteBright::StartValue))
+        .AddField(engine::MakeField("EndValue", &Anim_SpriteBright::EndValue))
+        .AddField(engine::MakeField("targetSprite", &Anim_SpriteBright::targetSprite));
+    return info;
+  }();
   return type;
 }
 
@@ -54,7 +61,7 @@ void Anim_SpriteBright::AddAnim(engine::tween::Sequence& sequence, engine::Trans
   }
   if (auto* sprite = target->GetComponent<engine::SpriteRenderer>()) targetSprite = sprite;
   engine::SpriteRenderer* sprite = targetSprite.Get();
-  if (!sprite || !sprite->GetMaterial()) {
+  if (!sprite || !sprite->GetSharedMaterial()) {
     engine::Debug::LogWarning(Format(
         "Anim_SpriteBright on {0}: no sprite renderer with a material to brighten.", GetName()));
   }
@@ -78,7 +85,7 @@ void Anim_SpriteBright::OnAnim_Complete() {
 void Anim_SpriteBright::UpdateBrightness() {
   engine::SpriteRenderer* sprite = targetSprite.Get();
   if (!sprite) return;
-  engine::Material* material = sprite->GetMaterial().Get();
+  engine::Material* material = sprite->GetSharedMaterial().Get();
   if (!material) return;
   const engine::SceneObject* agent = agentObject.Get();
   const float value = agent ? LocalZ(*agent->GetTransform()) : 1.0f;

@@ -6,6 +6,7 @@
 #include "core/helper/TextUnits.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/core/Transform.h"
+#include "platform/engine/serial/FieldBinding.h"
 #include "platform/tween/Tweens.h"
 #include "ui/components/PartTween.h"
 
@@ -24,8 +25,16 @@ std::string WithoutEvery(std::string text, const std::string& removed) {
 }  // namespace
 
 const engine::TypeInfo& Anim_TextInput::StaticType() {
-  static const engine::TypeInfo type("Anim_TextInput", &Anim_NBase::StaticType(),
-                                     [] { return std::make_unique<Anim_TextInput>(); });
+  static const engine::TypeInfo type = [] {
+    engine::TypeInfo info("Anim_TextInput", &Anim_NBase::StaticType(),
+                          [] { return std::make_unique<Anim_TextInput>(); });
+    info.AddField(engine::MakeField("contentText", &Anim_TextInput::contentText))
+        .AddField(engine::MakeField("interval", &Anim_TextInput::interval))
+        .AddField(engine::MakeField("clearText", &Anim_TextInput::clearText))
+        .AddField(engine::MakeField("hiddenText", &Anim_TextInput::hiddenText))
+        .AddField(engine::MakeField("catchLastAdd", &Anim_TextInput::catchLastAdd));
+    return info;
+  }();
   return type;
 }
 

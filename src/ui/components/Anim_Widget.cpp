@@ -8,6 +8,7 @@
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/serial/FieldBinding.h"
+#include "ui/components/FieldBinding.h"
 
 namespace orvessa {
 
@@ -52,7 +53,8 @@ const engine::TypeInfo& Anim_Widget::StaticType() {
         .AddField(engine::MakeField("stopOnDisable", &Anim_Widget::stopOnDisable))
         .AddField(engine::MakeField("stopOnPreplay", &Anim_Widget::stopOnPreplay))
         .AddField(engine::MakeField("testNoPlay", &Anim_Widget::testNoPlay))
-        .AddField(engine::MakeField("resetOnEnable", &Anim_Widget::resetOnEnable));
+        .AddField(MakeEnumField("resetOnEnable", &Anim_Widget::resetOnEnable,
+                                ResetOpType::ResetFadeOutToEnd, "reset op"));
     info.AddMessage("FadeIn", &Anim_Widget::FadeIn);
     info.AddMessage("FadeOut", &Anim_Widget::FadeOut);
     info.AddMessage("PlayOnAnimComplete", &Anim_Widget::PlayOnAnimComplete);

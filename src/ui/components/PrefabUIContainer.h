@@ -19,6 +19,9 @@ class PrefabUIContainer : public engine::Behaviour {
   bool isCleanOnDisable = false;
 
   void SetCleanOnDisable(bool flag) { isCleanOnDisable = flag; }
+  // Drops the loaded instance. No instance is loaded until the loading exists, so there is
+  // nothing to drop yet.
+  virtual void ClearChildren() {}
 };
 
 // The placeholder that loads a sprite-carrier template and shows the carrier's sprite; it

@@ -13,6 +13,7 @@ void RegisterPrefabUIContainer(lua::LuaState& state) {
   BindField(binder, "useAsync", &PrefabUIContainer::useAsync);
   BindField(binder, "isCleanOnDisable", &PrefabUIContainer::isCleanOnDisable);
   binder.Method("SetCleanOnDisable", &PrefabUIContainer::SetCleanOnDisable);
+  binder.Method("ClearChildren", &PrefabUIContainer::ClearChildren);
 
   // Inherits the container's members.
   lua::ClassBinder<UIImageRepalcePrefab>(state, "UIImageRepalcePrefab")

@@ -1,36 +1,39 @@
 #include "ui/i18n/I18NModule.h"
 
 #include <algorithm>
+#include <memory>
 #include <string_view>
 
 #include "core/entry/AppEngine.h"
+#include "core/helper/ScriptMessage.h"
+#include "core/helper/TextFormat.h"
+#include "core/lua/KEGUITools.h"
 #include "core/lua/LuaModule.h"
+#include "core/settings/AppDefine.h"
 #include "platform/engine/app/Application.h"
+#include "platform/engine/app/Debug.h"
+#include "platform/engine/assets/AssetPaths.h"
+#include "platform/engine/assets/TextAsset.h"
 #include "platform/lua/Lua.h"
+#include "resources/loaders/AssetFileLoader.h"
+#include "resources/loaders/KResourceModule.h"
+#include "ui/i18n/LanguageFile.h"
 
 namespace orvessa {
 
 namespace {
 
-// Comma-separated pieces, kept as they are (no trimming); an empty text gives no piece.
-std::vector<std::string> SplitAtCommas(std::string_view text) {
-  std::vector<std::string> pieces;
-  if (text.empty()) return pieces;
-  size_t start = 0;
-  while (true) {
-    const size_t comma = text.find(',', start);
-    pieces.emplace_back(text.substr(start, comma - start));
-    if (comma == std::string_view::npos) break;
-    start = comma + 1;
-  }
-  return pieces;
-}
+// The values a format takes: at least one, at most this many.
+constexpr size_t kMaxFormatValues = 10;
 
 }  // namespace
 
 std::vector<std::string> I18NModule::ListUnder(const std::string& configKey) {
   const std::optional<std::string> text = AppEngine::GetConfig(ConfigSection, configKey, true);
-  return text ? SplitAtCommas(*text) : std::vector<std::string>{};
+  std::vector<std::string> list;
+  if (!text) return list;
+  for (std::string_view code : SplitKeepingEmpty(*text, ',')) list.emplace_back(code);
+  return list;
 }
 
 int32_t I18NModule::PositionIn(const std::vector<std::string>& list, const std::string& code) {
@@ -42,7 +45,94 @@ std::vector<std::string> I18NModule::LangList() {
   return ListUnder(LanguagesKey);
 }
 
+void I18NModule::Init() {
+  if (isInited_) return;
+  const std::string lang = Lang();
+  // The table counts as read whatever happens, so a missing file is not asked for again
+  // before the next Reset.
+  isInited_ = true;
+  if (!engine::asset_paths::CheckPlainName(lang, "I18NModule.Init")) return;
+  const std::string path = Format("I18N/{0}.txt", lang);
+  bool read = false;
+  std::shared_ptr<AssetFileLoader> loader =
+      KResourceModule::LoadBundle(path, [&read](bool isOk, engine::Object* asset) {
+        const auto* text = dynamic_cast<const engine::TextAsset*>(asset);
+        if (!isOk || !text) return;
+        for (auto& [key, value] : ReadLanguageFile(text->GetText())) strs_[key] = std::move(value);
+        read = true;
+      });
+  if (loader) loader->Release();
+  if (read && AppDefine::UILog > 0) engine::Debug::Log("-- Read I18N file: " + path + "\n");
+}
+
 void I18NModule::Reset() {
+  isInited_ = false;
+}
+
+void I18NModule::LogNullKey() {
+  KEGUITools::LuaLogError("I18N.Str failed, param 1 is null.");
+}
+
+std::optional<Larkspan::I18N> I18NModule::Str(const std::optional<std::string>& key, bool& found) {
+  found = false;
+  if (!key) return std::nullopt;
+  if (!isInited_) Init();
+  const auto entry = strs_.find(*key);
+  if (entry != strs_.end() && !entry->second.empty()) {
+    found = true;
+    return Larkspan::I18N(entry->second, *key);
+  }
+  return Larkspan::I18N(*key);
+}
+
+std::string I18NModule::Str(const std::optional<std::string>& key) {
+  if (!key) {
+    LogNullKey();
+    return NullText;
+  }
+  bool found = false;
+  return Str(key, found)->Translated;
+}
+
+std::string I18NModule::Str2(const std::optional<std::string>& key, const std::string& fallback) {
+  if (!key) {
+    LogNullKey();
+    return NullText;
+  }
+  bool found = false;
+  std::optional<Larkspan::I18N> record = Str(key, found);
+  return found ? record->Translated : fallback;
+}
+
+std::string I18NModule::StrFormat(const std::optional<std::string>& key,
+                                  const std::vector<lua::Value>& values) {
+  if (!key) {
+    LogNullKey();
+    return NullText;
+  }
+  if (values.empty() || values.size() > kMaxFormatValues) {
+    KEGUITools::LuaLogError(Format("I18N.Str failed, key = .{0}: 1 to {1} values expected, got {2}",
+                                   *key, kMaxFormatValues, values.size()));
+    return *key;
+  }
+  // The text comes from a downloaded file: it is only ever a format for the shared formatter,
+  // which refuses what it cannot apply.
+  try {
+    return ScriptMessage{Str(key), values}.ToString();
+  } catch (const FormatError&) {
+    KEGUITools::LuaLogError("I18N.Str failed, key = ." + *key);
+    return *key;
+  }
+}
+
+void I18NModule::InitStrDict(const std::map<std::string, std::string>& dict) {
+  for (const auto& [key, text] : dict) strs_[key] = text;
+  isInited_ = true;
+}
+
+void I18NModule::ResetStatics() {
+  strs_.clear();
+  lang_.reset();
   isInited_ = false;
 }
 

@@ -4,8 +4,8 @@
 
 #include "core/helper/Debuger.h"
 #include "core/helper/Log.h"
-#include "core/helper/PathNames.h"
 #include "core/helper/TextFormat.h"
+#include "platform/engine/assets/AssetPaths.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/core/TypeRegistry.h"
 #include "platform/engine/routine/Yield.h"
@@ -25,7 +25,7 @@ UIController* DefaultWindowBridge::CreateUIController(engine::SceneObject* windo
   UIController* controller = nullptr;
   const std::string kind = "KUI" + templateName;
   const engine::TypeInfo* type =
-      CheckPathSafeName(templateName, "DefaultWindowBridge.CreateUIController")
+      engine::asset_paths::CheckPlainName(templateName, "DefaultWindowBridge.CreateUIController")
           ? engine::TypeRegistry::Find(kind)
           : nullptr;
   if (window && type && !type->IsAbstract() && type->IsA(UIController::StaticType())) {
@@ -39,7 +39,8 @@ UIController* DefaultWindowBridge::CreateUIController(engine::SceneObject* windo
 engine::Routine DefaultWindowBridge::LoadUIAsset(std::shared_ptr<UILoadState> record,
                                                  std::shared_ptr<UILoadRequest> request) {
   // Records made by scripts reach here too; their names become a path.
-  if (!CheckPathSafeName(record->TemplateName, "DefaultWindowBridge.LoadUIAsset")) {
+  if (!engine::asset_paths::CheckPlainName(record->TemplateName,
+                                           "DefaultWindowBridge.LoadUIAsset")) {
     request->Asset = {};
     co_return;
   }

@@ -6,12 +6,12 @@
 #include "core/entry/KSGame.h"
 #include "core/helper/Debuger.h"
 #include "core/helper/Log.h"
-#include "core/helper/PathNames.h"
 #include "core/helper/TextFormat.h"
 #include "core/lua/KEGUITools.h"
 #include "core/lua/LuaModule.h"
 #include "core/settings/AppDefine.h"
 #include "platform/engine/app/Application.h"
+#include "platform/engine/assets/AssetPaths.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/core/TypeRegistry.h"
 #include "platform/engine/render/Sprite.h"
@@ -89,9 +89,10 @@ bool LuaUIController::SetUpScript() {
   const std::string path = UILuaPath();
   const UIWindowAsset* asset = WindowAsset();
   // Both names become a script path; the folder only when it is the asset's own.
-  if (!CheckPathSafeName(UITemplateName, "LuaUIController.CheckInitScript") ||
+  if (!engine::asset_paths::CheckPlainName(UITemplateName, "LuaUIController.CheckInitScript") ||
       (asset && !asset->ScriptFolder.empty() &&
-       !CheckPathSafeName(asset->ScriptFolder, "LuaUIController.CheckInitScript"))) {
+       !engine::asset_paths::CheckPlainName(asset->ScriptFolder,
+                                            "LuaUIController.CheckInitScript"))) {
     return false;
   }
   const lua::Value imported = LuaModule::Instance()->Import(path);

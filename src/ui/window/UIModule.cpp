@@ -5,13 +5,13 @@
 #include "core/entry/AppEngine.h"
 #include "core/helper/Debuger.h"
 #include "core/helper/Log.h"
-#include "core/helper/PathNames.h"
 #include "core/helper/TextFormat.h"
 #include "core/lua/KEGUITools.h"
 #include "core/settings/AppDefine.h"
 #include "core/settings/KTool.h"
 #include "platform/engine/app/Application.h"
 #include "platform/engine/app/Debug.h"
+#include "platform/engine/assets/AssetPaths.h"
 #include "platform/engine/camera/Camera.h"
 #include "platform/engine/camera/CameraList.h"
 #include "platform/engine/core/ObjectStore.h"
@@ -141,7 +141,7 @@ std::shared_ptr<UILoadState> UIModule::LoadWindow(const std::string& templateNam
     Debuger::Assert(false, "[LoadWindow]多次重复LoadWindow: {0}", templateName);
   }
   // Names become asset and script paths; anything outside the safe set loads nothing.
-  if (!CheckPathSafeName(templateName, "UIModule.LoadWindow")) return nullptr;
+  if (!engine::asset_paths::CheckPlainName(templateName, "UIModule.LoadWindow")) return nullptr;
   auto record = std::make_shared<UILoadState>(templateName, templateName);
   record->IsStaticUI = true;
   record->OpenArgs = args;
@@ -469,7 +469,8 @@ std::shared_ptr<UILoadState> UIModule::OpenDynamicWindow(const std::string& temp
     OnOpen(*known, args ? *args : Args{});
     return known;
   }
-  if (!CheckPathSafeName(templateName, "UIModule.OpenDynamicWindow") || instanceName.empty()) {
+  if (!engine::asset_paths::CheckPlainName(templateName, "UIModule.OpenDynamicWindow") ||
+      instanceName.empty()) {
     if (instanceName.empty()) Log::Error("UIModule.OpenDynamicWindow: a clone needs a name");
     return nullptr;
   }

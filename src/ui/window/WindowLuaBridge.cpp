@@ -4,9 +4,9 @@
 
 #include "core/helper/Debuger.h"
 #include "core/helper/Log.h"
-#include "core/helper/PathNames.h"
 #include "core/helper/TextFormat.h"
 #include "core/settings/AppDefine.h"
+#include "platform/engine/assets/AssetPaths.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/routine/Yield.h"
 #include "resources/cache/ResourceMgr.h"
@@ -41,7 +41,7 @@ UIController* WindowLuaBridge::CreateUIController(engine::SceneObject* window,
 engine::Routine WindowLuaBridge::LoadUIAsset(std::shared_ptr<UILoadState> record,
                                              std::shared_ptr<UILoadRequest> request) {
   // Records made by scripts reach here too; their names become a path.
-  if (!CheckPathSafeName(record->TemplateName, "WindowLuaBridge.LoadUIAsset")) {
+  if (!engine::asset_paths::CheckPlainName(record->TemplateName, "WindowLuaBridge.LoadUIAsset")) {
     request->Asset = {};
     co_return;
   }

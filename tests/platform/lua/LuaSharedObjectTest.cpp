@@ -20,6 +20,12 @@ struct Counter {
 
 struct Other {};
 
+// Classes that bind a ToString method: one answering a text, one answering a number.
+struct Named {
+  std::string name;
+};
+struct Numbered {};
+
 enum class Colour { Red = 1, Green = 2 };
 
 }  // namespace
@@ -29,6 +35,10 @@ template <>
 struct lua::SharedClass<lua_testing::Counter> : std::true_type {};
 template <>
 struct lua::SharedClass<lua_testing::Other> : std::true_type {};
+template <>
+struct lua::SharedClass<lua_testing::Named> : std::true_type {};
+template <>
+struct lua::SharedClass<lua_testing::Numbered> : std::true_type {};
 
 namespace lua_testing {
 namespace {
@@ -73,6 +83,24 @@ TEST_F(LuaSharedObject, MethodsAndPropertiesReachTheObjectTheScriptHolds) {
   EXPECT_TRUE(results[3].AsBool());
   EXPECT_TRUE(results[4].AsBool());
   EXPECT_TRUE(results[5].AsBool());
+}
+
+TEST_F(LuaSharedObject, TostringGivesTheTextOfABoundToString) {
+  lua::SharedClassBinder<Named>(state_, "Named")
+      .Static("New", [](const std::string& name) { return std::make_shared<Named>(Named{name}); })
+      .Method("ToString", [](const Named& named) { return named.name; });
+  lua::SharedClassBinder<Numbered>(state_, "Numbered")
+      .Static("New", [] { return std::make_shared<Numbered>(); })
+      .Method("ToString", [](const Numbered&) { return 7; });
+  const auto results = Run(R"(
+    return tostring(Named.New('castle')), tostring(Numbered.New()):match('^Numbered: ') ~= nil,
+           tostring(Other.New()):match('^Other: ') ~= nil
+  )");
+  ASSERT_EQ(results.size(), 3u);
+  EXPECT_EQ(results[0].AsString(), "castle");
+  // A ToString that answers no text leaves the class name and address.
+  EXPECT_TRUE(results[1].AsBool());
+  EXPECT_TRUE(results[2].AsBool());
 }
 
 TEST_F(LuaSharedObject, TheObjectLivesWhileTheScriptHoldsIt) {

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -24,7 +26,9 @@ using testing_support::PlainPng;
 using testing_support::Rgba;
 
 // A real HTTP server on 127.0.0.1 that answers GET requests for the paths given to Serve with
-// their bodies (status 200) and every other path with 404. It counts the requests per path.
+// their bodies (status 200) and every other path with 404. A body served by ServeDropped
+// announces its whole length and the connection drops after half of it; one served by
+// ServeSlowly arrives in four pieces with a pause before each. It counts the requests per path.
 class PictureServer {
  public:
   PictureServer() {
@@ -38,7 +42,25 @@ class PictureServer {
         response.set_content("missing", "text/plain");
         return;
       }
-      response.set_content(found->second, "application/octet-stream");
+      const std::string body = found->second;
+      const auto pause = pauses_.find(request.path);
+      if (pause == pauses_.end() && !dropped_.contains(request.path)) {
+        response.set_content(body, "application/octet-stream");
+        return;
+      }
+      const bool drop = dropped_.contains(request.path);
+      const std::chrono::milliseconds wait =
+          pause == pauses_.end() ? std::chrono::milliseconds(0) : pause->second;
+      const size_t piece = std::max<size_t>(1, (body.size() + 3) / 4);
+      response.set_content_provider(
+          body.size(), "application/octet-stream",
+          [body, drop, wait, piece](size_t offset, size_t, httplib::DataSink& sink) {
+            if (drop && offset >= body.size() / 2) return false;  // drops the connection
+            std::this_thread::sleep_for(wait);
+            const size_t length = std::min(piece, body.size() - offset);
+            sink.write(body.data() + offset, length);
+            return true;
+          });
     });
     port_ = server_.bind_to_any_port("127.0.0.1");
     if (port_ <= 0) throw std::runtime_error("the picture server could not bind 127.0.0.1");
@@ -54,6 +76,16 @@ class PictureServer {
 
   void Serve(const std::string& path, std::string body) {
     std::lock_guard lock(mutex_);
+    bodies_[path] = std::move(body);
+  }
+  void ServeDropped(const std::string& path, std::string body) {
+    std::lock_guard lock(mutex_);
+    dropped_.insert(path);
+    bodies_[path] = std::move(body);
+  }
+  void ServeSlowly(const std::string& path, std::string body, std::chrono::milliseconds pause) {
+    std::lock_guard lock(mutex_);
+    pauses_[path] = pause;
     bodies_[path] = std::move(body);
   }
   std::string Url(const std::string& pathAndQuery) const {
@@ -72,6 +104,8 @@ class PictureServer {
   mutable std::mutex mutex_;
   std::map<std::string, std::string> bodies_;
   std::map<std::string, int> counts_;
+  std::set<std::string> dropped_;
+  std::map<std::string, std::chrono::milliseconds> pauses_;
 };
 
 }  // namespace web_picture_testing

@@ -5,6 +5,7 @@
 
 #include "platform/engine/render/Texture2D.h"
 #include "sprites/web/WebPictureServer.h"
+#include "sprites/web/WebSpriteSettings.h"
 #include "sprites/web/WebTextureDecoder.h"
 #include "support/PlayerFixture.h"
 
@@ -52,7 +53,8 @@ TEST_F(WebTextureDecoderTest, WhatIsNoAcceptablePictureGivesNoTexture) {
       {"empty", ""},
       {"text", "hello, not a picture"},
       {"cut short", png.substr(0, png.size() / 2)},
-      {"wider than the largest side", PlainPng(orvessa::kMaxWebTextureSide + 1, 1, 0xFFFFFFFF)},
+      {"wider than the largest side",
+       PlainPng(orvessa::WebSpriteSettings::DefaultMaxPictureSide + 1, 1, 0xFFFFFFFF)},
       // A GIF header: a picture, but not of a kind a download may have.
       {"another kind", std::string("GIF89a\x01\x00\x01\x00\x80\x00\x00", 13)},
   };

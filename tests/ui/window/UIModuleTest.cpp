@@ -303,7 +303,7 @@ TEST_F(UIModuleTest, NamesThatCannotBePartOfAPathAreRefused) {
     EXPECT_EQ(Windows().OpenWindow(name, UILoadState::Args{}), nullptr);
     EXPECT_FALSE(Windows().IsLoad(name));
   }
-  EXPECT_TRUE(log_.Contains("cannot be part of a path"));
+  EXPECT_TRUE(log_.Contains("UIModule.LoadWindow: refused the name"));
   EXPECT_EQ(Windows().LoadingUICount(), 0);
 }
 

@@ -129,6 +129,36 @@ bool IsCanonicalRelativePath(std::string_view path) {
          });
 }
 
+bool IsPlainName(std::string_view name) {
+  constexpr std::size_t kMaxLength = 64;
+  if (name.empty() || name.size() > kMaxLength) return false;
+  for (const char c : name) {
+    const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+    const bool digit = c >= '0' && c <= '9';
+    if (!letter && !digit && c != '_' && c != '-') return false;
+  }
+  return true;
+}
+
+bool CheckPlainName(std::string_view name, std::string_view who) {
+  if (IsPlainName(name)) return true;
+  std::string shown;
+  for (const char c : name) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 || byte == 0x7f) {
+      constexpr char kHex[] = "0123456789abcdef";
+      shown += "\\x";
+      shown += kHex[byte >> 4];
+      shown += kHex[byte & 0xf];
+    } else {
+      shown += c;
+    }
+  }
+  Debug::LogError(std::string(who) + ": refused the name '" + shown +
+                  "': a name in an asset path is 1 to 64 ASCII letters, digits, '_' or '-'");
+  return false;
+}
+
 bool CheckRelativePath(std::string_view path, std::string_view who) {
   if (IsSafeRelativePath(path)) return true;
   Debug::LogError(std::string(who) + ": refused the path '" + Printable(path) +

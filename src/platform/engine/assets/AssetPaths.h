@@ -19,6 +19,15 @@ bool IsSafeRelativePath(std::string_view path);
 // written into bundles must pass it.
 bool IsCanonicalRelativePath(std::string_view path);
 
+// The conservative rule for a name that a caller puts into an asset path ("I18N/{0}.txt" with
+// a language code from a script or a settings file): 1 to 64 characters, each an ASCII letter,
+// a digit, '_' or '-'. No separator, dot, blank or control character passes, so the
+// name can neither leave its folder nor add an extension.
+bool IsPlainName(std::string_view name);
+// IsPlainName; a refused name writes one error line naming `who` and the name (control
+// characters shown as "\xNN").
+bool CheckPlainName(std::string_view name, std::string_view who);
+
 // IsSafeRelativePath; a refused path writes one error line naming `who` (the operation) and
 // the path (a NUL shown as "\0").
 bool CheckRelativePath(std::string_view path, std::string_view who);

@@ -9,6 +9,7 @@
 #include "platform/engine/core/TypeRegistry.h"
 #include "platform/engine/render/MeshRenderer.h"
 #include "platform/engine/render/ParticleSystem.h"
+#include "platform/engine/render/Renderer.h"
 #include "platform/engine/render/SpriteRenderer.h"
 #include "platform/engine/serial/SceneFile.h"
 #include "platform/engine/serial/TemplateAsset.h"
@@ -23,6 +24,7 @@ void RegisterEngineTypes() {
   TypeRegistry::Add(Camera::StaticType());
   TypeRegistry::Add(AudioSource::StaticType());
   TypeRegistry::Add(AudioListener::StaticType());
+  TypeRegistry::Add(Renderer::StaticType());
   TypeRegistry::Add(SpriteRenderer::StaticType());
   TypeRegistry::Add(ParticleSystemRenderer::StaticType());
   TypeRegistry::Add(MeshRenderer::StaticType());

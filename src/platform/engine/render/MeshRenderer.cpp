@@ -8,9 +8,8 @@ namespace engine {
 
 const TypeInfo& MeshRenderer::StaticType() {
   static const TypeInfo type = [] {
-    TypeInfo info("MeshRenderer", &Component::StaticType(),
+    TypeInfo info("MeshRenderer", &Renderer::StaticType(),
                   [] { return std::make_unique<MeshRenderer>(); });
-    info.AddField(MakeProperty("material", &MeshRenderer::GetMaterial, &MeshRenderer::SetMaterial));
     return info;
   }();
   return type;

@@ -8,12 +8,10 @@ namespace engine {
 
 const TypeInfo& SpriteRenderer::StaticType() {
   static const TypeInfo type = [] {
-    TypeInfo info("SpriteRenderer", &Component::StaticType(),
+    TypeInfo info("SpriteRenderer", &Renderer::StaticType(),
                   [] { return std::make_unique<SpriteRenderer>(); });
     info.AddField(MakeProperty("sprite", &SpriteRenderer::GetSprite, &SpriteRenderer::SetSprite));
     info.AddField(MakeProperty("color", &SpriteRenderer::GetColor, &SpriteRenderer::SetColor));
-    info.AddField(
-        MakeProperty("material", &SpriteRenderer::GetMaterial, &SpriteRenderer::SetMaterial));
     info.AddField(MakeProperty("sortingOrder", &SpriteRenderer::GetSortingOrder,
                                &SpriteRenderer::SetSortingOrder));
     return info;

@@ -2,19 +2,19 @@
 
 #include <utility>
 
-#include "platform/engine/core/Component.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/math/Color.h"
-#include "platform/engine/render/Material.h"
+#include "platform/engine/render/Renderer.h"
 #include "platform/engine/render/Sprite.h"
 
 namespace engine {
 
 // Draws a sprite in the scene at its object's placement. Headless it only holds the sprite it
-// would draw, the colour it would tint it with and the material it would draw with. Scene
-// fields: "sprite" and "material" (asset references), none when left out; "color" (white when
-// left out); "sortingOrder" (the draw order within its sorting layer, 0 when left out).
-class SpriteRenderer : public Component {
+// would draw, the colour it would tint it with and, as a Renderer, the material it would draw
+// with. Scene fields, besides the renderer's "material": "sprite" (an asset reference, none
+// when left out); "color" (white when left out); "sortingOrder" (the draw order within its
+// sorting layer, 0 when left out).
+class SpriteRenderer : public Renderer {
   ENGINE_COMPONENT(SpriteRenderer)
 
  public:
@@ -25,17 +25,12 @@ class SpriteRenderer : public Component {
   const Color& GetColor() const { return color_; }
   void SetColor(Color color) { color_ = color; }
 
-  // None when no material is set or the material was destroyed.
-  const Ref<Material>& GetMaterial() const { return material_; }
-  void SetMaterial(Ref<Material> material) { material_ = std::move(material); }
-
   int GetSortingOrder() const { return sortingOrder_; }
   void SetSortingOrder(int order) { sortingOrder_ = order; }
 
  private:
   Ref<Sprite> sprite_;
   Color color_ = Color::White();
-  Ref<Material> material_;
   int sortingOrder_ = 0;
 };
 

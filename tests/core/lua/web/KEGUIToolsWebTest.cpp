@@ -307,6 +307,34 @@ TEST_F(KEGUIToolsWebPicture, FailedPictureCallsBackWithNothing) {
   EXPECT_EQ(ArgumentCount(), 0);
 }
 
+// A nil URL or a size not above 0 is refused with a warning before anything is fetched; the
+// function hears of the failure at once.
+TEST_F(KEGUIToolsWebPicture, RequestWithoutURLOrSizeIsRefusedAtOnce) {
+  const struct {
+    const char* call;
+  } cases[] = {
+      {"KEGUITools.SetSpriteFromUrl(nil, 6, 4, ctrl, keep)"},
+      {"KEGUITools.SetSpriteFromUrl(url, 0, 4, ctrl, keep)"},
+      {"KEGUITools.SetSpriteFromUrl(url, 6, -4, ctrl, keep)"},
+  };
+  SceneObject* control = SceneObject::Create("Face");
+  auto* image = control->AddComponent<engine::ui::Image>();
+  state_.SetGlobal("ctrl", lua::Value(control));
+  SetString("url", pictures_.Url("/face.png"));
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.call);
+    log_.Clear();
+    Run("got = nil");
+    Run(c.call);
+    EXPECT_TRUE(Answered());
+    EXPECT_EQ(ArgumentCount(), 0);
+    EXPECT_EQ(log_.CountContaining("WebSpriteRecoder.SetSprite: refused"), 1);
+  }
+  StepFrames(3);
+  EXPECT_EQ(pictures_.RequestsFor("/face.png"), 0);
+  EXPECT_EQ(image->GetSprite().Get(), nullptr);
+}
+
 TEST_F(KEGUIToolsWebPicture, ControlThatIsMissingOrShowsNoPictureIsRefused) {
   SetString("url", pictures_.Url("/face.png"));
   Run("KEGUITools.SetSpriteFromUrl(url, 6, 4, nil, keep)");

@@ -13,6 +13,35 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// Names that become one segment of an asset path pass only as letters, digits, '_' and '-'.
+TEST(AssetPathGuard, PlainNamesAreLettersDigitsUnderscoresAndDashes) {
+  struct Case {
+    std::string name;
+    bool plain;
+  };
+  const std::vector<Case> cases = {
+      {"en", true},
+      {"zh-CN", true},
+      {"pt_BR", true},
+      {std::string(64, 'a'), true},
+      {std::string(65, 'a'), false},
+      {"", false},
+      {"..", false},
+      {"../x", false},
+      {"en/../../secret", false},
+      {"en.txt", false},
+      {"a\\b", false},
+      {"C:x", false},
+      {"en ", false},
+      {std::string("en\0x", 4), false},
+      {"fr\n", false},
+      {"\xc3\xa9", false},  // a letter outside ASCII
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(asset_paths::IsPlainName(c.name), c.plain) << c.name;
+  }
+}
+
 // The one guard of relative paths, and its stricter form for the names written into
 // archives and bundles.
 TEST(AssetPathGuard, RelativePathsThatCouldLeaveTheirRootAreRefused) {

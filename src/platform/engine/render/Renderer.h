@@ -1,0 +1,53 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/engine/core/Component.h"
+#include "platform/engine/core/Ref.h"
+#include "platform/engine/render/Material.h"
+#include "platform/engine/render/MaterialPropertyBlock.h"
+
+namespace engine {
+
+// The base of the components that draw their object with a material (sprite and mesh
+// renderers). Headless a renderer only holds what it would draw with:
+// - the shared material: the one set (SetSharedMaterial or SetMaterial), which other renderers
+//   may share; the scene field "material" (an asset reference, none when left out).
+// - the instance material: GetMaterial gives a material of this renderer's own. The first read
+//   after a material was set copies the shared material (every setting, named "<name>
+//   (Instance)"), makes the copy the shared material and keeps it; later reads give that same
+//   copy until another material is set. Changing the instance therefore changes this renderer
+//   only. The copy lives in the object store like any material; nothing destroys it.
+// - a property block: overrides of shader values for this renderer alone, kept as a copy.
+class Renderer : public Component {
+  ENGINE_COMPONENT(Renderer)
+
+ public:
+  // The suffix an instance material's name gets.
+  static constexpr const char* kInstanceSuffix = " (Instance)";
+
+  // None when no material is set or the material was destroyed.
+  const Ref<Material>& GetSharedMaterial() const { return sharedMaterial_; }
+  void SetSharedMaterial(Ref<Material> material) { sharedMaterial_ = std::move(material); }
+
+  // This renderer's own copy of the shared material, made on the first read (see above);
+  // none when there is no shared material or no object store to make the copy in.
+  Material* GetMaterial();
+  // The same as SetSharedMaterial: the next GetMaterial copies this material.
+  void SetMaterial(Ref<Material> material) { SetSharedMaterial(std::move(material)); }
+
+  // Whether a block with at least one value is set.
+  bool HasPropertyBlock() const { return block_ && !block_->IsEmpty(); }
+  // Replaces the contents of `dest` with this renderer's overrides (empty when it has none).
+  void GetPropertyBlock(MaterialPropertyBlock& dest) const;
+  // Keeps a copy of `block`; null (or an empty block) removes the overrides.
+  void SetPropertyBlock(const MaterialPropertyBlock* block);
+
+ private:
+  Ref<Material> sharedMaterial_;
+  // The copy GetMaterial made; it is the instance while it is still the shared material.
+  Ref<Material> instance_;
+  std::unique_ptr<MaterialPropertyBlock> block_;
+};
+
+}  // namespace engine
