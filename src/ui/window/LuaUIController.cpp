@@ -18,6 +18,8 @@
 #include "platform/engine/render/SpriteAtlas.h"
 #include "platform/lua/LuaFunction.h"
 #include "sprites/PrefabAtlasRecoderMulti.h"
+#include "sprites/SpriteAtlasContainer.h"
+#include "sprites/SpriteResourceMgr.h"
 #include "ui/components/Anim_NBase.h"
 #include "ui/window/UILuaOutlet.h"
 #include "ui/window/UIWindowAsset.h"
@@ -159,6 +161,15 @@ void LuaUIController::BindOutlets() {
 void LuaUIController::OnInit() {
   if (AppDefine::AtlasMode == 2) {
     GetSceneObject()->GetOrAddComponent<PrefabAtlasRecoderMulti>()->Init(UITemplateName);
+  } else if (AppDefine::AtlasMode == 1 && WindowAsset() != nullptr) {
+    const SpriteResourceMgr* sprites = SpriteResourceMgr::Instance();
+    if (sprites == nullptr || !sprites->IsAtlasRefExclude(UITemplateName)) {
+      auto* container = GetSceneObject()->GetOrAddComponent<SpriteAtlasContainer>();
+      if (sprites != nullptr && sprites->IsAtlasRefOnDisable(UITemplateName)) {
+        container->SetIsRefOnDestroy(false);
+      }
+      container->OnInit();
+    }
   }
   CheckInitScript(true);
 }

@@ -10,6 +10,7 @@
 #include "platform/engine/core/SceneObject.h"
 #include "platform/ui/Button.h"
 #include "sprites/PrefabAtlasRecoderMulti.h"
+#include "sprites/SpriteAtlasContainer.h"
 #include "ui/window/UIWindowAsset.h"
 #include "ui/window/WindowFixture.h"
 
@@ -127,14 +128,26 @@ TEST_F(LuaUIControllerTest, OutletsBindComponentsObjectsAndRefuseSprites) {
               lua::Value(static_cast<engine::Object*>(controller)));
 }
 
-TEST_F(LuaUIControllerTest, AtlasModeTwoGivesTheWindowItsAtlasReferences) {
-  orvessa::AppDefine::AtlasMode = 2;
-  PackWindows({{"ui/shop.prefab", WindowJson("Shop")}});
-  WriteWindowScript("Shop", "Shop", RecordingScript("Shop"));
-  LuaUIController* controller = OpenAndWait("Shop");
-  ASSERT_NE(controller, nullptr);
-  EXPECT_NE(controller->GetSceneObject()->GetComponent<orvessa::PrefabAtlasRecoderMulti>(),
-            nullptr);
+TEST_F(LuaUIControllerTest, TheAtlasModeChoosesTheWindowsAtlasHook) {
+  struct Case {
+    int mode;
+    bool recorder;
+    bool container;
+  };
+  for (const Case& item : {Case{2, true, false}, Case{1, false, true}, Case{0, false, false}}) {
+    SCOPED_TRACE(item.mode);
+    orvessa::AppDefine::AtlasMode = item.mode;
+    Windows().DestroyAllWindows();
+    Step();
+    PackWindows({{"ui/shop.prefab", WindowJson("Shop")}});
+    WriteWindowScript("Shop", "Shop", RecordingScript("Shop"));
+    LuaUIController* controller = OpenAndWait("Shop");
+    ASSERT_NE(controller, nullptr);
+    const engine::SceneObject* window = controller->GetSceneObject();
+    EXPECT_EQ(window->GetComponent<orvessa::PrefabAtlasRecoderMulti>() != nullptr, item.recorder);
+    EXPECT_EQ(window->GetComponent<orvessa::SpriteAtlasContainer>() != nullptr, item.container);
+  }
+  EXPECT_TRUE(log_.Errors().empty());
 }
 
 TEST_F(LuaUIControllerTest, WithCachingOffClosingImportsTheScriptAgainBeforeOnClose) {
