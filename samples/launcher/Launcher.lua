@@ -7,9 +7,18 @@ local Launcher = { started = false }
 function Launcher.Start()
   Launcher.started = true
   Debug.Log("Launcher: started")
-  if not LuaModule.Instance:HasScript("SampleSession") then return end
-  local session = LuaModule.Instance:Import("SampleSession")
-  if type(session) == "table" and session.Start then session.Start() end
+  if LuaModule.Instance:HasScript("SampleSession") then
+    local session = LuaModule.Instance:Import("SampleSession")
+    if type(session) == "table" and session.Start then session.Start() end
+  end
+  -- The launcher window greets the player once the session's first assets are in, so that
+  -- its load does not queue before theirs; the window's own script closes it again.
+  CFiber.Instance:PlayCoroutine(function()
+    local cache = ResourceMgr.Instance()
+    while not cache.IsInited do coroutine.yield() end
+    for _ = 1, 20 do coroutine.yield() end
+    UIModule.OpenWindow("LauncherWindow", { "hello" })
+  end)
 end
 
 Launcher.Start()

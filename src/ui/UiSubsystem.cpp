@@ -1,7 +1,9 @@
 #include "ui/UiSubsystem.h"
 
 #include "core/lua/ScriptBindingList.h"
+#include "core/settings/KToolTypes.h"
 #include "platform/engine/core/TypeRegistry.h"
+#include "resources/update/DownLoadHelperResetEnv.h"
 #include "ui/components/Anim_FillAmount.h"
 #include "ui/components/Anim_MarqueeText.h"
 #include "ui/components/Anim_NBase.h"
@@ -43,14 +45,49 @@
 #include "ui/components/UISyncPostionComp.h"
 #include "ui/i18n/KEI18NHelper.h"
 #include "ui/i18n/LanguageServices.h"
+#include "ui/window/DefaultWindowBridge.h"
+#include "ui/window/KEWinHandler.h"
 #include "ui/window/LuaUIController.h"
+#include "ui/window/UIContainer.h"
+#include "ui/window/UIController.h"
 #include "ui/window/UILuaOutlet.h"
+#include "ui/window/UIModule.h"
 #include "ui/window/UIWindowAsset.h"
 #include "ui/window/WindowInteractHelper.h"
+#include "ui/window/WindowLuaBridge.h"
 
 namespace orvessa {
 
+namespace {
+
+// The bridges the configuration may name: the framework's default under the name the built-in
+// configuration gives it, and the game's own.
+void RegisterWindowBridgeTypes() {
+  if (!KToolTypes::Find("Corvane.UI.WindowBridge")) {
+    KToolTypes::Add(
+        {"Corvane.UI.WindowBridge", [] { return std::make_unique<DefaultWindowBridge>(); }});
+  }
+  if (!KToolTypes::Find("WindowLuaBridge")) {
+    KToolTypes::Add({"WindowLuaBridge", [] { return std::make_unique<WindowLuaBridge>(); }});
+  }
+}
+
+// The environment reset re-opens the windows of the manager's table that have a controller.
+std::vector<ResetEnvWindow> LoadedWindows() {
+  std::vector<ResetEnvWindow> windows;
+  for (const auto& [name, record] : UIModule::Instance()->UIWindows()) {
+    if (UIController* controller = record->UIWindow.Get()) {
+      windows.push_back({name, engine::Ref<engine::Component>(controller)});
+    }
+  }
+  return windows;
+}
+
+}  // namespace
+
 void RegisterUiSubsystem() {
+  RegisterWindowBridgeTypes();
+  ResetEnvServices::Installed().windows = LoadedWindows;
   engine::TypeRegistry::Add(Anim_NBase::StaticType());
   engine::TypeRegistry::Add(Anim_NRotate::StaticType());
   engine::TypeRegistry::Add(Anim_NRect::StaticType());
@@ -75,7 +112,10 @@ void RegisterUiSubsystem() {
   engine::TypeRegistry::Add(StateChangeBaseComp::StaticType());
   engine::TypeRegistry::Add(PrefabUIContainer::StaticType());
   engine::TypeRegistry::Add(UIImageRepalcePrefab::StaticType());
+  engine::TypeRegistry::Add(UIContainer::StaticType());
   engine::TypeRegistry::Add(UIWindowAsset::StaticType());
+  engine::TypeRegistry::Add(UIController::StaticType());
+  engine::TypeRegistry::Add(KEWinHandler::StaticType());
   engine::TypeRegistry::Add(UILuaOutlet::StaticType());
   engine::TypeRegistry::Add(LuaUIController::StaticType());
   engine::TypeRegistry::Add(WindowInteractHelper::StaticType());
@@ -122,7 +162,13 @@ void RegisterUiSubsystem() {
   bindings.Add(RegisterUILuaOutlet);
   bindings.Add(RegisterLuaUIController);
   bindings.Add(RegisterWindowInteractHelper);
+  bindings.Add(RegisterUIContainer);
   bindings.Add(RegisterUIWindowAsset);
+  bindings.Add(RegisterUIController);
+  bindings.Add(RegisterUILoadState);
+  bindings.Add(RegisterUIModule);
+  bindings.Add(RegisterWindowBridges);
+  bindings.Add(RegisterKEWinHandler);
   bindings.Add(RegisterStateChangeBaseComp);
   bindings.Add(RegisterPrefabUIContainer);
   bindings.Add(RegisterI18NModule);

@@ -1,51 +1,132 @@
 #pragma once
 
+#include <memory>
+#include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
-#include "platform/engine/core/Behaviour.h"
 #include "platform/lua/LuaTable.h"
 #include "platform/lua/Value.h"
+#include "ui/window/InvokeOpData.h"
+#include "ui/window/UIController.h"
 
 namespace orvessa {
 
-// The controller that binds one window instance to its window table, which the toolkit's
-// lookups read (KEGUITools::GetBaseUILua). The window's script is imported by name; its
-// "New" with the controller makes the window table, whose outlets are then bound. The window
-// manager's loading and opening of windows come with the window manager; until then the
-// window's names and its table are handed in (SetWindowScript, SetLuaTable).
-class LuaUIController : public engine::Behaviour {
+class UIWindowAsset;
+
+// The controller that binds one window instance to its window table. The window's script
+// "UI/{folder}/{template}" (the folder is the window asset's ScriptFolder, else the template
+// name; a "NoLua" window has none) returns a table; when that table has "New", New(controller)
+// gives the window table instead, so each window of a template gets its own table, else they
+// share the script's one. The outlets of the window's UILuaOutlet are put into the table, then
+// "Controller", then its "OnInit" runs. Opens push the window on the window stack and call
+// "OnOpen"(table, arguments...), closes pop it and call "OnClose"(table), and the window's end
+// calls "OnDestroy"(table) once. The controller also runs the window script's timers: a
+// per-frame list and a fixed-rate list, each served after merging what was scheduled or
+// cancelled since the last pass; a callback that returns true stays.
+class LuaUIController : public UIController {
   ENGINE_COMPONENT(LuaUIController)
 
  public:
-  // The window table; empty (nil) while the window's script has not been bound.
-  const lua::LuaTable& GetLua() const { return luaTable_; }
-  // Binds the window table; an empty handle unbinds it.
-  void SetLuaTable(lua::LuaTable table) { luaTable_ = std::move(table); }
-  // The window's template name and the module name of its script ("UI/Login").
-  void SetWindowScript(std::string templateName, std::string scriptName);
+  static constexpr int OpFlagInsert = 0;
+  static constexpr int OpFlagRemove = 1;
 
-  // The arguments of the window's last opening, in order.
-  const std::vector<lua::Value>& LastOnOpenArgs() const { return lastOnOpenArgs_; }
+  // 2 for a window whose flag words hold "Float" or "NoBKG", else 1 (also without an asset).
+  static int GetWinDepth(const UIWindowAsset* asset);
+  // The window's flag words hold "NoLua".
+  static bool IsIgnoreLua(const UIWindowAsset* asset);
+  // Has no effect.
+  static void EnableInvokLoop(bool enable);
 
-  // Forgets the window table, marks the script as not initialised and removes the script's
-  // name from the Lua host's import cache, so that the next initialisation imports it again.
+  // The window table; empty (nil) while the script has not been set up.
+  const lua::LuaTable& GetLua() const { return _luaTable; }
+  // Binds a table made elsewhere as the window table; an empty handle unbinds it.
+  void SetLuaTable(lua::LuaTable table) { _luaTable = std::move(table); }
+  // The arguments of the most recent open; none until the first one.
+  const std::optional<Args>& LastOnOpenArgs() const { return _lastOnOpenArgs; }
+  // "UI/{folder}/{template}", or empty for a window without script.
+  std::string UILuaPath() const;
+
+  // Drops the window table, marks the script as not set up and removes the script from the
+  // Lua host's import cache, so that the next set-up imports it again.
   void ClearLuaTableCache();
-  // Initialises the window's script again (import, its "New" with this controller, outlet
-  // binding); when that gives a table, calls its "OnOpen" with the table and `args`, or logs
-  // an error when it has none. `args` become the last opening's arguments.
-  void ReloadLua(std::vector<lua::Value> args);
+  // Sets the script up when it is not (with caching off, every time); false when the script
+  // gives no table or has no "OnInit" (which also fails the assertion). The flag has no
+  // effect.
+  bool CheckInitScript(bool showWarning);
+  // Calls the window table's function `name`; none when there is no table or no function.
+  std::optional<Args> CallLuaFunction(const std::string& name, const Args& args) const;
+  // name(table) and name(table, value).
+  std::optional<Args> CallLuaSelf(const std::string& name) const;
+  std::optional<Args> CallLuaSelf1(const std::string& name, const lua::Value& value) const;
+  // After a script update: sets the script up again and calls "OnOpen"(table, args...)
+  // directly, without the window stack or the open callback; LastOnOpenArgs stays.
+  void ReloadLua(const std::optional<Args>& args);
+  // The Lua host's import caching (LuaModule::CacheMode).
+  virtual bool IsCachedLuaTable() const;
+
+  void OnInit() override;
+  void OnOpen(const Args& args) override;
+  void OnClose() override;
+  void AfterDestroy() override;
+
+  // --- window-script timers ---
+  // A callback is a Lua function, the name of a function of the window table (looked up when
+  // the timer is made), or an engine predicate; nil schedules and cancels nothing.
+
+  // Per-frame list, due at the unscaled clock + seconds: once (stays while it returns true).
+  void InvokeOnUpdate(const lua::Value& callback, float seconds);
+  void InvokeOnUpdate(const lua::Value& callback, const lua::Value& args, float seconds);
+  // Per-frame list, due at the unscaled clock + seconds, then every `seconds` while it returns
+  // true.
+  void InvokeOnLoop(const lua::Value& callback, const lua::Value& args, float seconds);
+  // Cancels the per-frame timers of the callback at the next pass; nil cancels every one.
+  void CancelInvokeOnUpdate(const lua::Value& callback);
+  // Per-frame list, due at the game clock + seconds.
+  void InvokeOnFixedUpdate(const lua::Value& callback, float seconds);
+  void InvokeOnFixeUpdate(const lua::Value& callback, const lua::Value& args, float seconds);
+  // Fixed-rate list, due at the game clock + seconds, then every `seconds`.
+  void InvokeOnFixedLoop(const lua::Value& callback, const lua::Value& args, float seconds);
+  // Cancels the fixed-rate timers of the callback; nil does nothing.
+  void CancelInvokeOnFixedUpdate(const lua::Value& callback);
+  // An engine predicate on the per-frame list, due at the unscaled clock + seconds.
+  void InvokeOnUpdate(std::shared_ptr<ReturnBoolFunc> predicate, const lua::Value& args,
+                      float seconds);
+
+ protected:
+  void OnTick() override;
+  void OnFixedStep() override;
+  void OnDestroy() override;
+  void OnQuit() override;
 
  private:
-  // Imports the script and binds the table "New" gives; false when there is none.
-  bool InitLuaScript();
+  UIWindowAsset* WindowAsset() const;
+  bool SetUpScript();
+  void BindOutlets();
+  // Calls "OnOpen"(table, args...); false, after an error line, when the table has none.
+  bool CallOnOpen(const Args& args);
+  void DropTable();
 
-  lua::LuaTable luaTable_;
-  std::string templateName_;
-  std::string scriptName_;
-  std::vector<lua::Value> lastOnOpenArgs_;
-  bool isLuaInited_ = false;
+  // Timers.
+  void Insert(bool fixedList, lua::Value callback, std::shared_ptr<ReturnBoolFunc> predicate,
+              const lua::Value& args, double dueTime, float interval, int flag);
+  void EnsureLists();
+  static void Merge(InvokeOpList& active, InvokeOpList& pending);
+  static void RunPass(InvokeOpList& active, double now);
+  // Merges the pending requests of one kind and runs a pass over its active list.
+  void ServeTimers(bool fixedList);
+  void ReturnLists();
+
+  lua::LuaTable _luaTable;
+  bool _inited = false;
+  std::optional<Args> _lastOnOpenArgs;
+  bool listsClaimed_ = false;
+  // The per-frame list while a pass runs on it outside the controller.
+  const InvokeOpList* updatePass_ = nullptr;
+  InvokeOpList ListOfInvokeOnUpdate;
+  InvokeOpList InsertOfInvokeOnUpdate;
+  InvokeOpList ListOfInvokeOnFixedUpdate;
+  InvokeOpList InsertOfInvokeOnFixedUpdate;
 };
 
 }  // namespace orvessa

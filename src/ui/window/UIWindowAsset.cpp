@@ -2,18 +2,41 @@
 
 #include <memory>
 
+#include "platform/engine/app/Screen.h"
+#include "platform/engine/core/SceneObject.h"
 #include "platform/engine/serial/FieldBinding.h"
+#include "platform/ui/CanvasScaler.h"
 
 namespace orvessa {
 
 const engine::TypeInfo& UIWindowAsset::StaticType() {
   static const engine::TypeInfo type = [] {
-    engine::TypeInfo info("UIWindowAsset", &engine::Behaviour::StaticType(),
+    engine::TypeInfo info("UIWindowAsset", &UIContainer::StaticType(),
                           [] { return std::make_unique<UIWindowAsset>(); });
+    info.AddField(engine::MakeField("StringArgument", &UIWindowAsset::StringArgument));
+    info.AddField(engine::MakeField("ScriptFolder", &UIWindowAsset::ScriptFolder));
+    info.AddField(engine::MakeField("lockRendMode", &UIWindowAsset::lockRendMode));
     info.AddField(engine::MakeField("modelArray", &UIWindowAsset::modelArray));
     return info;
   }();
   return type;
+}
+
+void UIWindowAsset::Open() {
+  if (onEventOpen_) onEventOpen_();
+}
+
+void UIWindowAsset::Close() {
+  if (onEventClose_) onEventClose_();
+}
+
+void UIWindowAsset::OnStart() {
+  auto* scaler = GetSceneObject()->GetComponent<engine::ui::CanvasScaler>();
+  const int height = engine::Screen::Height();
+  // A screen without height counts as portrait rather than dividing by zero.
+  if (scaler && (height <= 0 || engine::Screen::Width() / height <= 1)) {
+    scaler->SetMatchWidthOrHeight(0.0F);
+  }
 }
 
 }  // namespace orvessa

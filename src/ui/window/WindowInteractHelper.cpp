@@ -6,6 +6,7 @@
 #include "core/helper/TextFormat.h"
 #include "platform/engine/app/Debug.h"
 #include "ui/window/LuaUIController.h"
+#include "ui/window/UIModule.h"
 
 namespace orvessa {
 
@@ -29,6 +30,10 @@ bool WindowInteractHelper::PopOpenWindow(const LuaUIController* controller) {
   if (entry == openWindows_.end()) return false;
   openWindows_.erase(entry);
   return true;
+}
+
+void WindowInteractHelper::CloseOrDestroy(const std::string& name) {
+  UIModule::Instance()->CloseWindow(name);
 }
 
 void WindowInteractHelper::PreloadUIWindow(const std::string& name) {

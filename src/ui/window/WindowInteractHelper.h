@@ -11,10 +11,9 @@ namespace orvessa {
 class LuaUIController;
 
 // The stack of open windows, a component on the game's entry object. Here it only counts
-// them. The window controller pushes a window when it opens and pops it when it closes;
-// sort orders, cameras, freezing and the scene-input lock come with the window stack
-// itself. Until the controller does this, PushOpenWindow and PopOpenWindow are the least
-// the stack needs, and only tests call them. Preloading waits for the window manager as well.
+// them. The window controller pushes a window when it opens and pops it when it closes or is
+// destroyed; sort orders, cameras, freezing and the scene-input lock come with the window
+// stack itself.
 class WindowInteractHelper : public engine::Behaviour {
   ENGINE_COMPONENT(WindowInteractHelper)
 
@@ -27,6 +26,9 @@ class WindowInteractHelper : public engine::Behaviour {
   // Takes the window's entry (the lowest one, should it be there twice) off the stack.
   // False, changing nothing, when the window is not on it or there is no controller.
   bool PopOpenWindow(const LuaUIController* controller);
+
+  // Closes the window of that name through the window manager (which destroys a clone).
+  void CloseOrDestroy(const std::string& name);
 
   // Loads a window without opening it and parks it hidden, returning at once. This build has
   // no window manager to load windows with, so the request is answered with a warning naming

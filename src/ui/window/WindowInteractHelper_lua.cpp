@@ -15,6 +15,7 @@ void RegisterWindowInteractHelper(lua::LuaState& state) {
               [](WindowInteractHelper& stack, LuaUIController* controller) {
                 return stack.PopOpenWindow(controller);
               })
+      .Method("CloseOrDestroy", &WindowInteractHelper::CloseOrDestroy)
       .Method("PreloadUIWindow", &WindowInteractHelper::PreloadUIWindow);
 }
 

@@ -139,6 +139,7 @@ std::string WindowScript(const std::string& name) {
          name +
          "')\n"
          "  local t = {}\n"
+         "  function t.OnInit(self, ctrl) end\n"
          "  function t.OnOpen(self, ...)\n"
          "    Notes.Add('OnOpen " +
          name +
@@ -165,14 +166,15 @@ class DownLoadHelperResetEnv : public version_testing::VersionFilesFixture,
     InstallNotes(LuaStateOf(Host()));
     WriteScript("Init", "Notes.Add('Init')");
     WriteScript("Launcher", "Notes.Add('Launcher')");
-    WriteScript("UI/WinA", WindowScript("WinA"));
-    WriteScript("UI/WinB", WindowScript("WinB"));
+    WriteScript("UI/WinA/WinA", WindowScript("WinA"));
+    WriteScript("UI/WinB/WinB", WindowScript("WinB"));
   }
 
   LuaUIController* MakeWindow(const std::string& name) {
     engine::SceneObject* object = engine::SceneObject::Create(name);
     auto* controller = object->AddComponent<LuaUIController>();
-    controller->SetWindowScript(name, "UI/" + name);
+    controller->UITemplateName = name;
+    controller->UIName = name;
     return controller;
   }
 
@@ -184,7 +186,7 @@ TEST_P(DownLoadHelperResetEnv, RunsTheStepsInOrderAndClearsTheFlags) {
   LuaUIController* opened = MakeWindow("WinA");
   // Loaded and never opened: it has no window table, so it is not opened again.
   LuaUIController* hidden = MakeWindow("WinB");
-  opened->ReloadLua({lua::Value(int64_t{1}), lua::Value("x")});
+  opened->OnOpen({lua::Value(int64_t{1}), lua::Value("x")});
   ASSERT_TRUE(opened->GetLua().IsValid());
   Host().SetGloabl("WIN_A", lua::Value(static_cast<engine::Object*>(opened)));
   // The old scripts' events note whether the window still had its table and the host still
@@ -216,7 +218,8 @@ TEST_P(DownLoadHelperResetEnv, RunsTheStepsInOrderAndClearsTheFlags) {
   EXPECT_EQ(log_.Contains("Reset I18N."), item.i18n);
   EXPECT_FALSE(log_.Contains("Reset AssetManifest."));
   // The opened window keeps its last arguments; with a reload its table is of the new state.
-  EXPECT_EQ(opened->LastOnOpenArgs().size(), 2U);
+  ASSERT_TRUE(opened->LastOnOpenArgs().has_value());
+  EXPECT_EQ(opened->LastOnOpenArgs()->size(), 2U);
   EXPECT_TRUE(opened->GetLua().IsValid());
   EXPECT_EQ(LuaStateOf(Host()).Generation() != oldGeneration, item.reload);
   EXPECT_TRUE(hidden->GetLua().IsEmpty());
