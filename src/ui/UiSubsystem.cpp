@@ -42,6 +42,7 @@
 #include "ui/components/UIDummyComp.h"
 #include "ui/components/UIFollowRevisable.h"
 #include "ui/components/UIOpenPopAnim.h"
+#include "ui/components/UIRectAutoSize.h"
 #include "ui/components/UISyncPostionComp.h"
 #include "ui/i18n/KEI18NHelper.h"
 #include "ui/i18n/LanguageServices.h"
@@ -136,6 +137,7 @@ void RegisterUiSubsystem() {
   engine::TypeRegistry::Add(StateMaterialComp::StaticType());
   engine::TypeRegistry::Add(StatePositionComp::StaticType());
   engine::TypeRegistry::Add(UIDummyComp::StaticType());
+  engine::TypeRegistry::Add(UIRectAutoSize::StaticType());
 
   ScriptBindingList& bindings = ScriptBindingList::Shared();
   bindings.Add(RegisterAnim_NBase);
@@ -191,6 +193,7 @@ void RegisterUiSubsystem() {
   bindings.Add(RegisterStateMaterialComp);
   bindings.Add(RegisterStatePositionComp);
   bindings.Add(RegisterUIDummyComp);
+  bindings.Add(RegisterUIRectAutoSize);
 }
 
 }  // namespace orvessa

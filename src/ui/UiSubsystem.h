@@ -64,5 +64,6 @@ void RegisterStateSpriteComp(lua::LuaState& state);
 void RegisterStateMaterialComp(lua::LuaState& state);
 void RegisterStatePositionComp(lua::LuaState& state);
 void RegisterUIDummyComp(lua::LuaState& state);
+void RegisterUIRectAutoSize(lua::LuaState& state);
 
 }  // namespace orvessa

@@ -178,6 +178,10 @@ class KEGUITools {
   static engine::ui::Button* GetButtonInChild(engine::SceneObject& object, const std::string& path);
   // Whether the path finds a transform below the object; false for a null object.
   static bool IsExistedInChild(engine::SceneObject* object, const std::string& path);
+  // The transform at the path below the window stack's preload root, a leading "Root/"
+  // dropped; null without a root, when nothing is there, or when that object is inactive by
+  // its own flag.
+  static engine::Transform* GetTransWithUrl(const std::string& path);
   // The object of the first UIDummyComp in the object or below it, inactive ones included;
   // null when none. An unresolved object writes the engine warning
   // "FindDummyObj failed, param 1 is null.\n" and gives null.

@@ -1,4 +1,5 @@
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/entry/KSGame.h"
@@ -30,6 +31,18 @@ std::string KEGUITools::GetHierarchyUI(const engine::SceneObject* object) {
 WindowInteractHelper* KEGUITools::GetWindowInteractHelper() {
   const KSGame* game = KSGame::Instance();
   return game ? game->GetComponent<WindowInteractHelper>() : nullptr;
+}
+
+engine::Transform* KEGUITools::GetTransWithUrl(const std::string& path) {
+  const WindowInteractHelper* stack = GetWindowInteractHelper();
+  engine::Transform* root = stack ? stack->GetPreloadRoot() : nullptr;
+  if (!root) return nullptr;
+  constexpr std::string_view kRootPrefix = "Root/";
+  const std::string_view below = std::string_view(path).starts_with(kRootPrefix)
+                                     ? std::string_view(path).substr(kRootPrefix.size())
+                                     : std::string_view(path);
+  engine::Transform* found = root->Find(std::string(below));
+  return found && found->GetSceneObject()->ActiveSelf() ? found : nullptr;
 }
 
 int KEGUITools::GetOpenUICount() {

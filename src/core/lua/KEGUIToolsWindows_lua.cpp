@@ -11,7 +11,8 @@ void BindKEGUIToolsWindows(lua::ClassBinder<>& binder) {
       .Static("GetHierarchyUI",
               [](engine::SceneObject* object) { return KEGUITools::GetHierarchyUI(object); })
       .Static("GetWindowInteractHelper", &KEGUITools::GetWindowInteractHelper)
-      .Static("GetOpenUICount", &KEGUITools::GetOpenUICount);
+      .Static("GetOpenUICount", &KEGUITools::GetOpenUICount)
+      .Static("GetTransWithUrl", &KEGUITools::GetTransWithUrl);
 }
 
 }  // namespace orvessa

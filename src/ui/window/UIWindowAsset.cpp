@@ -6,6 +6,7 @@
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/serial/FieldBinding.h"
 #include "platform/ui/CanvasScaler.h"
+#include "ui/components/UIRectAutoSize.h"
 
 namespace orvessa {
 
@@ -36,6 +37,9 @@ void UIWindowAsset::OnStart() {
   // A screen without height counts as portrait rather than dividing by zero.
   if (scaler && (height <= 0 || engine::Screen::Width() / height <= 1)) {
     scaler->SetMatchWidthOrHeight(0.0F);
+  }
+  for (UIRectAutoSize* autoSize : GetSceneObject()->GetComponentsInChildren<UIRectAutoSize>()) {
+    if (autoSize->IsActiveAndEnabled()) autoSize->SetRefreshFlag();
   }
 }
 

@@ -23,7 +23,8 @@ namespace orvessa {
 //
 // On its first tick a window on a screen no wider than it is high (the whole-number quotient
 // width / height is 1 or less) matches its canvas scaler on the width; wider screens keep the
-// template's match.
+// template's match. Then every active rectangle auto-sizer below the window fits itself to the
+// root canvas again on its next tick.
 class UIWindowAsset : public UIContainer {
   ENGINE_COMPONENT(UIWindowAsset)
 

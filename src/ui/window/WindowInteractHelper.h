@@ -5,6 +5,7 @@
 
 #include "platform/engine/core/Behaviour.h"
 #include "platform/engine/core/Ref.h"
+#include "platform/engine/core/Transform.h"
 
 namespace orvessa {
 
@@ -35,9 +36,15 @@ class WindowInteractHelper : public engine::Behaviour {
   // the window and nothing is loaded.
   void PreloadUIWindow(const std::string& name);
 
+  // The parent preloaded windows are parked under (set by the game's start-up); none until
+  // then or once it is destroyed.
+  void SetPreloadRoot(engine::Transform* root) { preloadRoot_ = root; }
+  engine::Transform* GetPreloadRoot() const { return preloadRoot_.Get(); }
+
  private:
   // Bottom first.
   std::vector<engine::Ref<LuaUIController>> openWindows_;
+  engine::Ref<engine::Transform> preloadRoot_;
 };
 
 }  // namespace orvessa

@@ -16,7 +16,9 @@ void RegisterWindowInteractHelper(lua::LuaState& state) {
                 return stack.PopOpenWindow(controller);
               })
       .Method("CloseOrDestroy", &WindowInteractHelper::CloseOrDestroy)
-      .Method("PreloadUIWindow", &WindowInteractHelper::PreloadUIWindow);
+      .Method("PreloadUIWindow", &WindowInteractHelper::PreloadUIWindow)
+      .Method("SetPreloadRoot", &WindowInteractHelper::SetPreloadRoot)
+      .Method("GetPreloadRoot", &WindowInteractHelper::GetPreloadRoot);
 }
 
 }  // namespace orvessa

@@ -336,5 +336,52 @@ TEST_F(KEGUIToolsWindows, OpenCountIsTheEntryStacksOrMinusOneWithoutOne) {
   EXPECT_EQ(Query(), "2,2");
 }
 
+// The path is read below the stack's preload root, with or without "Root/" in front; an object
+// inactive by its own flag, a missing path and a missing root answer nil.
+TEST_F(KEGUIToolsWindows, PreloadedTransformsAreFoundBelowTheStacksRootWhenActive) {
+  auto Find = [&](const std::string& path) {
+    const std::vector<lua::Value> found =
+        Run("local t = KEGUITools.GetTransWithUrl('" + path + "') return t and t.Name or 'nil'");
+    return found[0].AsString();
+  };
+  EXPECT_EQ(Find("Bag"), "nil");  // no entry and no stack
+
+  SceneObject* game = SceneObject::Create("Game");
+  game->AddComponent<TestEntry>();
+  orvessa::SetToolkitLuaState(&state_);
+  auto* stack = game->AddComponent<orvessa::WindowInteractHelper>();
+  EXPECT_EQ(Find("Bag"), "nil");  // a stack without a preload root
+
+  SceneObject* root = Chain({"Preloads"});
+  SceneObject* bag = Chain({"Bag"}, root);
+  Chain({"Body", "Title"}, bag);
+  Chain({"Mail"}, root)->SetActive(false);
+  stack->SetPreloadRoot(root->GetTransform());
+  EXPECT_EQ(Run("return KEGUITools.GetWindowInteractHelper():GetPreloadRoot().Name")[0].AsString(),
+            "Preloads");
+
+  struct Case {
+    const char* path;
+    const char* found;
+  };
+  const Case cases[] = {
+      {"Bag/Body/Title", "Title"},
+      {"Root/Bag/Body/Title", "Title"},
+      {"Bag", "Bag"},
+      {"Root/Bag", "Bag"},
+      {"Mail", "nil"},
+      {"Bag/None", "nil"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Find(c.path), c.found) << c.path;
+
+  // Only the object's own flag counts: below an inactive parent it is still found.
+  bag->SetActive(false);
+  EXPECT_EQ(Find("Bag"), "nil");
+  EXPECT_EQ(Find("Bag/Body/Title"), "Title");
+
+  engine::DestroyImmediate(root);
+  EXPECT_EQ(Find("Bag"), "nil");
+}
+
 }  // namespace
 }  // namespace orvessa_testing
