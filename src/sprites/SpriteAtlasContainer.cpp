@@ -50,7 +50,7 @@ std::string SpriteAtlasContainer::SleeperTagFor(const engine::ui::Image& image,
   if (!sprite || !manager) return {};
   const std::string name = sprites_detail::StripClone(sprite->GetName());
   if (skipSheets && !manager->GetSingleSpriteTag(name).empty()) return {};
-  const std::string tag = manager->GetAtlasTag(name);
+  std::string tag = manager->GetAtlasTag(name);
   if (tag.empty() || manager->IsAtlasPreloaded(tag) || _ignoreAtlasHash.count(tag)) return {};
   return tag;
 }

@@ -32,7 +32,7 @@ void PushLoaderResult(lua_State* L, const LoaderResult& result) {
           lua_createtable(L, static_cast<int>(held->size()), 0);
           for (size_t i = 0; i < held->size(); ++i) {
             lua::Stack<engine::Object*>::Push(L, (*held)[i].Get());
-            lua_rawseti(L, -2, static_cast<lua_Integer>(i + 1));
+            lua_rawseti(L, -2, static_cast<lua_Integer>(i) + 1);
           }
         } else {
           lua_pushnil(L);

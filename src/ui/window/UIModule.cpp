@@ -51,7 +51,8 @@ std::shared_ptr<IUIBridge> ConfiguredBridge() {
     if (type.programType && type.programType->create) {
       std::unique_ptr<ProgramObject> made = type.programType->create();
       if (auto* asBridge = dynamic_cast<IUIBridge*>(made.get())) {
-        made.release();
+        // The bridge takes over the object the registry made.
+        static_cast<void>(made.release());
         bridge.reset(asBridge);
       }
     }
