@@ -39,6 +39,7 @@ class DragRecognizer : public GestureRecognizer {
 
  protected:
   void Recognize(GestureLibrary& library) override;
+  void ForgetPending() override { pending_ = false; }
 
  private:
   void RaiseDrag();

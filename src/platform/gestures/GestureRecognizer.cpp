@@ -12,6 +12,7 @@ const TypeInfo& GestureRecognizer::StaticType() {
 }
 
 void GestureRecognizer::ResetGestures() {
+  ForgetPending();
   for (Gesture* gesture : Gestures()) gesture->Reset();
 }
 

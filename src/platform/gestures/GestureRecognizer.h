@@ -41,6 +41,8 @@ class GestureRecognizer : public Behaviour {
   void OnDisable() override;
 
   virtual void Recognize(GestureLibrary& library) = 0;
+  // Forgets a finger followed before its gesture started (a reset or a switch-off drops it).
+  virtual void ForgetPending() {}
   // Takes the ray caster's hit at the gesture's position and tells the listeners.
   void Raise(Gesture& gesture);
   // The gesture's fingers become the fingers at `indices`, where they are now.

@@ -33,6 +33,7 @@ class PinchRecognizer : public GestureRecognizer {
 
  protected:
   void Recognize(GestureLibrary& library) override;
+  void ForgetPending() override { pending_ = false; }
 
  private:
   // The two fingers of this frame: false when there are not exactly two (or, with the mouse,

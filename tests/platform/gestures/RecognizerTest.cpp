@@ -1,3 +1,4 @@
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -222,6 +223,40 @@ TEST_F(Recognizers, TheMouseRightButtonEmulatesAPinchAndItsDragIsAPlainDrag) {
   EXPECT_EQ(pinches_[0].position, Vector2(300, 300));
   EXPECT_EQ(pinches_[1].phase, kEnded);
   EXPECT_EQ(drags_.size(), 2U) << "the pointer is finger 0 whichever button holds it";
+}
+
+TEST_F(Recognizers, AResetDropsAFingerThatHadNotStartedADragYet) {
+  Play({{0, "touch-began 0 100 100"}});
+  drag_->ResetGestures();
+  Play({{0, "touch-moved 0 150 100"}, {1, "touch-ended 0 150 100"}});
+  EXPECT_TRUE(drags_.empty());
+}
+
+TEST_F(Recognizers, SettingsOutOfRangeAreRefusedWithAWarning) {
+  struct Case {
+    const char* what;
+    std::function<void()> set;
+    std::function<float()> read;
+    float kept;
+  };
+  const std::vector<Case> cases = {
+      {"TapRecognizer", [&] { tap_->SetRequiredTaps(0); },
+       [&] { return static_cast<float>(tap_->GetRequiredTaps()); }, 1},
+      {"TapRecognizer", [&] { tap_->SetMoveTolerance(-1); },
+       [&] { return tap_->GetMoveTolerance(); }, 5},
+      {"DragRecognizer", [&] { drag_->SetMoveTolerance(-2); },
+       [&] { return drag_->GetMoveTolerance(); }, 5},
+      {"PinchRecognizer", [&] { pinch_->SetMinDistance(-1); },
+       [&] { return pinch_->GetMinDistance(); }, 5},
+      {"ScreenRaycaster", [&] { raycaster_->SetMaxDistance(0); },
+       [&] { return raycaster_->GetMaxDistance(); }, 10000},
+  };
+  for (const Case& c : cases) {
+    log_.Clear();
+    c.set();
+    EXPECT_EQ(c.read(), c.kept) << c.what;
+    EXPECT_TRUE(log_.Contains(c.what)) << c.what;
+  }
 }
 
 }  // namespace
