@@ -108,6 +108,7 @@ void GestureLibrary::Press(Finger& finger, const Vector2& position, float now) {
   finger.previousPosition = position;
   finger.startPosition = position;
   finger.downTime = now;
+  finger.canceled = false;
 }
 
 void GestureLibrary::RefreshFromTouches(float now) {
@@ -140,6 +141,7 @@ void GestureLibrary::RefreshFromTouches(float now) {
     }
     seen[slot] = !ending;
     finger.position = touch->position;
+    finger.canceled = touch->phase == TouchPhase::Canceled;
   }
   for (size_t slot = 0; slot < fingers_.size(); ++slot) {
     if (!seen[slot]) fingers_[slot].isDown = false;

@@ -21,6 +21,8 @@ struct Finger {
   Vector2 startPosition;
   // Unscaled game seconds when it went down.
   float downTime = 0.0F;
+  // The system took the touch away rather than the finger lifting: no tap or swipe ends so.
+  bool canceled = false;
 
   bool WentDown() const { return isDown && !wasDown; }
   bool WentUp() const { return wasDown && !isDown; }

@@ -42,6 +42,10 @@ void SwipeRecognizer::Recognize(GestureLibrary& library) {
   }
   gesture_->position_ = finger.position;
   if (finger.isDown) return;
+  if (finger.canceled) {
+    gesture_->state_ = GestureState::Failed;
+    return;
+  }
   gesture_->move_ = finger.position - gesture_->startPosition_;
   gesture_->deltaMove_ = gesture_->move_;
   const float length = gesture_->move_.Magnitude();

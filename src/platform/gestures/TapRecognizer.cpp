@@ -93,6 +93,10 @@ void TapRecognizer::Recognize(GestureLibrary& library) {
       return;
     }
     if (finger.isDown) return;
+    if (finger.canceled) {
+      Fail();
+      return;
+    }
     gesture_->down_ = false;
     ++gesture_->tapCount_;
     gesture_->lastTapTime_ = now;

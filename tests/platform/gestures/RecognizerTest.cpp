@@ -42,6 +42,15 @@ TEST_F(Recognizers, ATapCountsOnlyWithinTheMoveTolerance) {
   }
 }
 
+TEST_F(Recognizers, ATouchTheSystemCancelsIsNeitherATapNorASwipe) {
+  Play({{0, "touch-began 0 100 100"}, {1, "touch-canceled 0"}});
+  Play({{0, "touch-began 0 100 100"}, {2, "touch-moved 0 200 100"}, {3, "touch-canceled 0"}});
+  EXPECT_TRUE(taps_.empty());
+  EXPECT_TRUE(swipes_.empty());
+  ASSERT_FALSE(drags_.empty());
+  EXPECT_EQ(drags_.back().phase, kEnded) << "a drag still ends";
+}
+
 TEST_F(Recognizers, ADoubleTapNeedsTheSecondTapSoonAndNear) {
   tap_->SetRequiredTaps(2);
   struct Case {
