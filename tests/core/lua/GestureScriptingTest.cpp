@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "ScriptFixture.h"
+#include "platform/engine/camera/Camera.h"
 #include "platform/engine/core/ObjectStore.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/gestures/GestureLibrary.h"
+#include "platform/gestures/ScreenRaycaster.h"
 
 namespace orvessa_testing {
 namespace {
@@ -77,6 +79,37 @@ TEST_F(GestureScripting, AScriptFilterAndHookSeeTheTouches) {
   ASSERT_EQ(results.size(), 2u);
   EXPECT_EQ(results[0].AsString(), "down 1 80.0");
   EXPECT_EQ(results[1].AsInteger(), 1) << "the refused finger is no second finger on the tap";
+}
+
+TEST_F(GestureScripting, AScriptReadsTheRayCastersHitAsATable) {
+  engine::SceneObject* eye = engine::SceneObject::Create("Main Camera");
+  eye->SetTag(engine::Camera::MainCameraTag);
+  eye->AddComponent<engine::Camera>();
+  engine::SceneObject* host = engine::SceneObject::Create("SceneManager");
+  host->AddComponent<engine::gestures::ScreenRaycaster>();
+  engine::Component* collider = host->GetTransform();
+  engine::gestures::ScreenRaycaster::SetRaycastFunction(
+      [collider](const engine::Ray&, float, int, engine::gestures::ScreenRaycastHit& hit) {
+        hit.collider = engine::Ref<engine::Component>(collider);
+        hit.point = {1, 2, 3};
+        hit.distance = 7;
+        return true;
+      });
+  const auto results = Run(R"(
+    local caster = SceneObject.Find('SceneManager'):GetComponent('ScreenRaycaster')
+    local hit = caster:Raycast({10, 10})
+    return hit.collider.SceneObject.Name, hit.point.y, hit.distance, caster.LayerMask
+  )");
+  engine::gestures::ScreenRaycaster::SetRaycastFunction(nullptr);
+  const auto none = Run(
+      "return SceneObject.Find('SceneManager'):GetComponent('ScreenRaycaster'):Raycast({10, 10})");
+  ASSERT_EQ(results.size(), 4u);
+  EXPECT_EQ(results[0].AsString(), "SceneManager");
+  EXPECT_DOUBLE_EQ(results[1].AsNumber(), 2.0);
+  EXPECT_DOUBLE_EQ(results[2].AsNumber(), 7.0);
+  EXPECT_EQ(results[3].AsInteger(), -1);
+  ASSERT_EQ(none.size(), 1u);
+  EXPECT_TRUE(none[0].IsNil()) << "without a physics query nothing is hit";
 }
 
 }  // namespace
