@@ -14,6 +14,7 @@
 #include "core/settings/QualityDefine.h"
 #include "core/settings/QualityManager.h"
 #include "platform/engine/core/TypeRegistry.h"
+#include "platform/gestures/GestureRegistry.h"
 #include "platform/text/TextTypes.h"
 #include "platform/ui/UiTypes.h"
 
@@ -24,6 +25,7 @@ void RegisterCoreSubsystem() {
   // (RectTransform, Canvas, the graphics) and the scenes core loads carry them.
   engine::ui::RegisterUiTypes();
   engine::text::RegisterTextTypes();
+  engine::gestures::RegisterGestureTypes();
   // One line a type. The registry finds a type by name and a type knows its own base, so a
   // type may come before its base (LuaUINode's is resources' SpawnBehaviour).
   engine::TypeRegistry::Add(KSGame::StaticType());
@@ -77,6 +79,10 @@ void RegisterCoreSubsystem() {
   bindings.Add(RegisterTime);
   bindings.Add(RegisterInput);
   bindings.Add(RegisterInputDriver);
+  bindings.Add(RegisterGestureLibrary);
+  bindings.Add(RegisterGestureRecognizers);
+  bindings.Add(RegisterScreenRaycaster);
+  bindings.Add(RegisterFingerDetectors);
   bindings.Add(RegisterResources);
   bindings.Add(RegisterTextAsset);
   bindings.Add(RegisterShader);

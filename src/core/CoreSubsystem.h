@@ -52,6 +52,11 @@ void RegisterEventSystem(lua::LuaState& state);
 void RegisterTime(lua::LuaState& state);
 void RegisterInput(lua::LuaState& state);
 void RegisterInputDriver(lua::LuaState& state);
+// The gesture library (GestureTypes_lua.cpp).
+void RegisterGestureLibrary(lua::LuaState& state);
+void RegisterGestureRecognizers(lua::LuaState& state);
+void RegisterScreenRaycaster(lua::LuaState& state);
+void RegisterFingerDetectors(lua::LuaState& state);
 void RegisterResources(lua::LuaState& state);
 void RegisterTextAsset(lua::LuaState& state);
 // Rendering data (RenderTypes_lua.cpp).
