@@ -43,6 +43,9 @@
 #include "ui/components/UISyncPostionComp.h"
 #include "ui/i18n/KEI18NHelper.h"
 #include "ui/i18n/LanguageServices.h"
+#include "ui/layers/UISortOrderHelper.h"
+#include "ui/layers/WindowLayerCtrl.h"
+#include "ui/layers/WindowLayerGroup.h"
 #include "ui/window/LuaUIController.h"
 #include "ui/window/UILuaOutlet.h"
 #include "ui/window/UIWindowAsset.h"
@@ -96,6 +99,9 @@ void RegisterUiSubsystem() {
   engine::TypeRegistry::Add(StateMaterialComp::StaticType());
   engine::TypeRegistry::Add(StatePositionComp::StaticType());
   engine::TypeRegistry::Add(UIDummyComp::StaticType());
+  engine::TypeRegistry::Add(WindowLayerGroup::StaticType());
+  engine::TypeRegistry::Add(WindowLayerCtrl::StaticType());
+  engine::TypeRegistry::Add(UISortOrderHelper::StaticType());
 
   ScriptBindingList& bindings = ScriptBindingList::Shared();
   bindings.Add(RegisterAnim_NBase);
@@ -145,6 +151,10 @@ void RegisterUiSubsystem() {
   bindings.Add(RegisterStateMaterialComp);
   bindings.Add(RegisterStatePositionComp);
   bindings.Add(RegisterUIDummyComp);
+  bindings.Add(RegisterEngineLayerDef);
+  bindings.Add(RegisterWindowLayerGroup);
+  bindings.Add(RegisterWindowLayerCtrl);
+  bindings.Add(RegisterUISortOrderHelper);
 }
 
 }  // namespace orvessa
