@@ -34,6 +34,10 @@ class LayerTemplateFixture : public testing_support::PlayerFixture {
     EXPECT_NE(original, nullptr) << "the template does not load";
     if (!original) return nullptr;
     made_.push_back(original);
+    return Copy(original);
+  }
+  // Another copy of a window, as the window manager clones one.
+  engine::SceneObject* Copy(engine::SceneObject* original) {
     engine::SceneObject* copy = engine::Instantiate(original);
     made_.push_back(copy);
     return copy;

@@ -57,7 +57,25 @@ TEST_F(UISortOrderHelperTest, OffsetsSitAboveTheWindowsOrderAndFollowItWhenItIsR
   EXPECT_EQ(sprite->GetSortingOrder(), 6);
   EXPECT_EQ(spark->GetSortingOrder(), 6);
   EXPECT_EQ(panel->GetComponents<Canvas>().size(), 1u);
+
+  // The layer pass reaches every target's descendants, inactive ones included.
+  window->GetComponent<UISortOrderHelper>()->SetChildrenLayer(8);
+  EXPECT_EQ(panel->GetLayer(), 8);
+  EXPECT_EQ(Child(*window, "Fx/Spark")->GetLayer(), 8);
+  EXPECT_EQ(Child(*window, "Later")->GetLayer(), 0);
   EXPECT_THAT(log_.Errors(), IsEmpty());
+}
+
+TEST_F(UISortOrderHelperTest, ASecondCopyOfTheWindowOrdersItsOwnParts) {
+  engine::SceneObject* first = Open(kWindow);
+  ASSERT_NE(first, nullptr);
+  engine::SceneObject* second = Copy(first);
+  ASSERT_NE(second, nullptr);
+  second->GetComponent<Canvas>()->SetSortingOrder(20);
+  second->GetComponent<UISortOrderHelper>()->Refresh();
+  EXPECT_EQ(CanvasOrder(Child(*first, "Panel")), 9);
+  EXPECT_EQ(CanvasOrder(Child(*second, "Panel")), 21);
+  EXPECT_EQ(Child(*second, "Fx")->GetComponent<engine::SpriteRenderer>()->GetSortingOrder(), 22);
 }
 
 TEST_F(UISortOrderHelperTest, TheFirstEntryWithoutATargetEndsTheOrderAndTheLayerPasses) {
