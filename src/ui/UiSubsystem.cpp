@@ -46,6 +46,9 @@
 #include "ui/components/UISyncPostionComp.h"
 #include "ui/i18n/KEI18NHelper.h"
 #include "ui/i18n/LanguageServices.h"
+#include "ui/layers/UISortOrderHelper.h"
+#include "ui/layers/WindowLayerCtrl.h"
+#include "ui/layers/WindowLayerGroup.h"
 #include "ui/window/DefaultWindowBridge.h"
 #include "ui/window/KEWinHandler.h"
 #include "ui/window/LuaUIController.h"
@@ -138,6 +141,9 @@ void RegisterUiSubsystem() {
   engine::TypeRegistry::Add(StatePositionComp::StaticType());
   engine::TypeRegistry::Add(UIDummyComp::StaticType());
   engine::TypeRegistry::Add(UIRectAutoSize::StaticType());
+  engine::TypeRegistry::Add(WindowLayerGroup::StaticType());
+  engine::TypeRegistry::Add(WindowLayerCtrl::StaticType());
+  engine::TypeRegistry::Add(UISortOrderHelper::StaticType());
 
   ScriptBindingList& bindings = ScriptBindingList::Shared();
   bindings.Add(RegisterAnim_NBase);
@@ -194,6 +200,10 @@ void RegisterUiSubsystem() {
   bindings.Add(RegisterStatePositionComp);
   bindings.Add(RegisterUIDummyComp);
   bindings.Add(RegisterUIRectAutoSize);
+  bindings.Add(RegisterEngineLayerDef);
+  bindings.Add(RegisterWindowLayerGroup);
+  bindings.Add(RegisterWindowLayerCtrl);
+  bindings.Add(RegisterUISortOrderHelper);
 }
 
 }  // namespace orvessa

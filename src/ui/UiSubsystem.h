@@ -65,5 +65,9 @@ void RegisterStateMaterialComp(lua::LuaState& state);
 void RegisterStatePositionComp(lua::LuaState& state);
 void RegisterUIDummyComp(lua::LuaState& state);
 void RegisterUIRectAutoSize(lua::LuaState& state);
+void RegisterEngineLayerDef(lua::LuaState& state);
+void RegisterWindowLayerGroup(lua::LuaState& state);
+void RegisterWindowLayerCtrl(lua::LuaState& state);
+void RegisterUISortOrderHelper(lua::LuaState& state);
 
 }  // namespace orvessa

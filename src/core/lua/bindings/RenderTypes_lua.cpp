@@ -140,7 +140,8 @@ void RegisterRenderer(lua::LuaState& state) {
       .Method("SetPropertyBlock",
               [](Renderer& r, const std::shared_ptr<MaterialPropertyBlock>& block) {
                 r.SetPropertyBlock(block.get());
-              });
+              })
+      .Property("SortingOrder", &Renderer::GetSortingOrder, &Renderer::SetSortingOrder);
 }
 
 void RegisterSpriteRenderer(lua::LuaState& state) {
@@ -151,8 +152,7 @@ void RegisterSpriteRenderer(lua::LuaState& state) {
           [](SpriteRenderer& r, engine::Sprite* sprite) { r.SetSprite(sprite); })
       .Property(
           "Color", [](const SpriteRenderer& r) { return r.GetColor(); },
-          [](SpriteRenderer& r, const Color& color) { r.SetColor(color); })
-      .Property("SortingOrder", &SpriteRenderer::GetSortingOrder, &SpriteRenderer::SetSortingOrder);
+          [](SpriteRenderer& r, const Color& color) { r.SetColor(color); });
 }
 
 void RegisterMeshRenderer(lua::LuaState& state) {

@@ -12,6 +12,8 @@ const TypeInfo& Renderer::StaticType() {
     TypeInfo info("Renderer", &Component::StaticType(), nullptr);
     info.AddField(
         MakeProperty("material", &Renderer::GetSharedMaterial, &Renderer::SetSharedMaterial));
+    info.AddField(
+        MakeProperty("sortingOrder", &Renderer::GetSortingOrder, &Renderer::SetSortingOrder));
     return info;
   }();
   return type;

@@ -19,6 +19,8 @@ namespace engine {
 //   copy until another material is set. Changing the instance therefore changes this renderer
 //   only. The copy lives in the object store like any material; nothing destroys it.
 // - a property block: overrides of shader values for this renderer alone, kept as a copy.
+// - a sorting order: the draw order within its sorting layer (scene field "sortingOrder", 0
+//   when left out).
 class Renderer : public Component {
   ENGINE_COMPONENT(Renderer)
 
@@ -43,11 +45,15 @@ class Renderer : public Component {
   // Keeps a copy of `block`; null (or an empty block) removes the overrides.
   void SetPropertyBlock(const MaterialPropertyBlock* block);
 
+  int GetSortingOrder() const { return sortingOrder_; }
+  void SetSortingOrder(int order) { sortingOrder_ = order; }
+
  private:
   Ref<Material> sharedMaterial_;
   // The copy GetMaterial made; it is the instance while it is still the shared material.
   Ref<Material> instance_;
   std::unique_ptr<MaterialPropertyBlock> block_;
+  int sortingOrder_ = 0;
 };
 
 }  // namespace engine

@@ -12,8 +12,6 @@ const TypeInfo& SpriteRenderer::StaticType() {
                   [] { return std::make_unique<SpriteRenderer>(); });
     info.AddField(MakeProperty("sprite", &SpriteRenderer::GetSprite, &SpriteRenderer::SetSprite));
     info.AddField(MakeProperty("color", &SpriteRenderer::GetColor, &SpriteRenderer::SetColor));
-    info.AddField(MakeProperty("sortingOrder", &SpriteRenderer::GetSortingOrder,
-                               &SpriteRenderer::SetSortingOrder));
     return info;
   }();
   return type;

@@ -11,9 +11,8 @@ namespace engine {
 
 // Draws a sprite in the scene at its object's placement. Headless it only holds the sprite it
 // would draw, the colour it would tint it with and, as a Renderer, the material it would draw
-// with. Scene fields, besides the renderer's "material": "sprite" (an asset reference, none
-// when left out); "color" (white when left out); "sortingOrder" (the draw order within its
-// sorting layer, 0 when left out).
+// with. Scene fields, besides the renderer's "material" and "sortingOrder": "sprite" (an asset
+// reference, none when left out); "color" (white when left out).
 class SpriteRenderer : public Renderer {
   ENGINE_COMPONENT(SpriteRenderer)
 
@@ -25,13 +24,9 @@ class SpriteRenderer : public Renderer {
   const Color& GetColor() const { return color_; }
   void SetColor(Color color) { color_ = color; }
 
-  int GetSortingOrder() const { return sortingOrder_; }
-  void SetSortingOrder(int order) { sortingOrder_ = order; }
-
  private:
   Ref<Sprite> sprite_;
   Color color_ = Color::White();
-  int sortingOrder_ = 0;
 };
 
 }  // namespace engine
