@@ -5,6 +5,7 @@
 #include "camera/CameraZoom.h"
 #include "camera/SceneManager.h"
 #include "camera/SightManager.h"
+#include "camera/ZoomCurveDefine.h"
 #include "core/lua/ScriptBindingList.h"
 #include "platform/engine/core/TypeRegistry.h"
 
@@ -16,6 +17,7 @@ void RegisterCameraSubsystem() {
   engine::TypeRegistry::Add(CameraMoveXY::StaticType());
   engine::TypeRegistry::Add(SightManager::StaticType());
   engine::TypeRegistry::Add(SceneManager::StaticType());
+  engine::TypeRegistry::Add(ZoomCurveDefine::StaticType());
 
   ScriptBindingList& bindings = ScriptBindingList::Shared();
   bindings.Add(RegisterCameraZoom);
@@ -23,6 +25,7 @@ void RegisterCameraSubsystem() {
   bindings.Add(RegisterCameraMoveXY);
   bindings.Add(RegisterSightManager);
   bindings.Add(RegisterSceneManager);
+  bindings.Add(RegisterZoomCurveDefine);
 }
 
 }  // namespace orvessa

@@ -17,5 +17,6 @@ void RegisterCameraManager(lua::LuaState& state);
 void RegisterCameraMoveXY(lua::LuaState& state);
 void RegisterSightManager(lua::LuaState& state);
 void RegisterSceneManager(lua::LuaState& state);
+void RegisterZoomCurveDefine(lua::LuaState& state);
 
 }  // namespace orvessa
