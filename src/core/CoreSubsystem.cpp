@@ -100,6 +100,7 @@ void RegisterCoreSubsystem() {
   bindings.Add(RegisterColor);
   bindings.Add(RegisterRay);
   bindings.Add(RegisterBounds);
+  bindings.Add(RegisterAnimationCurve);
 
   bindings.Add(RegisterKEGUITools);
   bindings.Add(RegisterCookie);

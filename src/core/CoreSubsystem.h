@@ -75,6 +75,7 @@ void RegisterQuaternion(lua::LuaState& state);
 void RegisterColor(lua::LuaState& state);
 void RegisterRay(lua::LuaState& state);
 void RegisterBounds(lua::LuaState& state);
+void RegisterAnimationCurve(lua::LuaState& state);
 
 // Core's classes.
 void RegisterKEGUITools(lua::LuaState& state);
