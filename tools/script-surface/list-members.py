@@ -27,7 +27,7 @@ import time
 
 import clang.cindex as ci
 
-SYSTEM_FOLDERS = ("core", "resources", "sprites", "ui", "camera", "marches", "device")
+SYSTEM_FOLDERS = ("core", "resources", "sprites", "ui", "camera", "world", "marches", "device")
 PROGRAM_NAMESPACES = ("orvessa", "Corvane", "Larkspan")
 INTERNAL_ANNOTATION = "orvessa-internal"
 SCRIPT_TABLE_ANNOTATION = "orvessa-script-table"
