@@ -94,6 +94,8 @@ void RegisterCoreSubsystem() {
   bindings.Add(RegisterColor);
   bindings.Add(RegisterRay);
   bindings.Add(RegisterBounds);
+  bindings.Add(RegisterColliders);
+  bindings.Add(RegisterPhysics);
 
   bindings.Add(RegisterKEGUITools);
   bindings.Add(RegisterCookie);
