@@ -6,9 +6,13 @@
 namespace orvessa {
 
 void RegisterCameraMoveXY(lua::LuaState& state) {
-  // Its one member is the constructor; switching it on and off comes from Behaviour.
   lua::ClassBinder<CameraMoveXY>(state, "CameraMoveXY")
-      .Static("New", lua::ComponentConstructor<CameraMoveXY>());
+      .Static("New", lua::ComponentConstructor<CameraMoveXY>())
+      .Property(
+          "IdealPos", &CameraMoveXY::IdealPos,
+          [](CameraMoveXY& mover, const engine::Vector3& position) { mover.SetIdealPos(position); })
+      .Property("ZoomDistance", &CameraMoveXY::ZoomDistance,
+                [](CameraMoveXY& mover, float distance) { mover.SetZoomDistance(distance); });
 }
 
 }  // namespace orvessa

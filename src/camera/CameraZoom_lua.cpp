@@ -11,7 +11,9 @@ void RegisterCameraZoom(lua::LuaState& state) {
       .Property("IdealZoomAmount", &CameraZoom::IdealZoomAmount,
                 [](CameraZoom& zoom, float amount) { zoom.SetIdealZoomAmount(amount); })
       .Property("ZoomAmount", &CameraZoom::ZoomAmount,
-                [](CameraZoom& zoom, float amount) { zoom.SetZoomAmount(amount); });
+                [](CameraZoom& zoom, float amount) { zoom.SetZoomAmount(amount); })
+      .Method("InitZoomAmount", &CameraZoom::InitZoomAmount)
+      .Method("SetZoomAmountForce", &CameraZoom::SetZoomAmountForce);
 }
 
 }  // namespace orvessa
