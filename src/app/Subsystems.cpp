@@ -7,6 +7,7 @@
 #include "resources/ResourcesSubsystem.h"
 #include "sprites/SpritesSubsystem.h"
 #include "ui/UiSubsystem.h"
+#include "world/WorldSubsystem.h"
 
 namespace orvessa::app {
 
@@ -16,6 +17,7 @@ void RegisterSubsystems() {
   RegisterSpritesSubsystem();
   RegisterUiSubsystem();
   RegisterCameraSubsystem();
+  RegisterWorldSubsystem();
   RegisterMarchesSubsystem();
   RegisterDeviceSubsystem();
 }

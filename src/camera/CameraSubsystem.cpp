@@ -3,6 +3,8 @@
 #include "camera/CameraManager.h"
 #include "camera/CameraMoveXY.h"
 #include "camera/CameraZoom.h"
+#include "camera/SceneManager.h"
+#include "camera/SightManager.h"
 #include "core/lua/ScriptBindingList.h"
 #include "platform/engine/core/TypeRegistry.h"
 
@@ -12,11 +14,15 @@ void RegisterCameraSubsystem() {
   engine::TypeRegistry::Add(CameraZoom::StaticType());
   engine::TypeRegistry::Add(CameraManager::StaticType());
   engine::TypeRegistry::Add(CameraMoveXY::StaticType());
+  engine::TypeRegistry::Add(SightManager::StaticType());
+  engine::TypeRegistry::Add(SceneManager::StaticType());
 
   ScriptBindingList& bindings = ScriptBindingList::Shared();
   bindings.Add(RegisterCameraZoom);
   bindings.Add(RegisterCameraManager);
   bindings.Add(RegisterCameraMoveXY);
+  bindings.Add(RegisterSightManager);
+  bindings.Add(RegisterSceneManager);
 }
 
 }  // namespace orvessa

@@ -6,8 +6,8 @@ class LuaState;
 
 namespace orvessa {
 
-// Registers the marches subsystem's script bindings in the list the Lua host installs in every
-// state. Registering again is harmless.
+// Registers the marches subsystem's component types in the engine's type registry and its script
+// bindings in the list the Lua host installs in every state. Registering again is harmless.
 void RegisterMarchesSubsystem();
 
 // One script binding per class, defined beside its class in <Class>_lua.cpp.

@@ -2,14 +2,19 @@
 
 #include <cstdint>
 
+#include "platform/engine/core/Behaviour.h"
+#include "platform/engine/core/Ref.h"
+
 namespace orvessa {
 
-// The march manager. Here: the two thresholds of the simplified march display, which the user
-// settings store; above them marches and their skills are drawn in the simplified form.
-class TroopsMgr {
- public:
-  TroopsMgr() = delete;
+// The march manager, a component singleton of the scenes with marches. Here: the two thresholds
+// of the simplified march display, which the user settings store, and the manager as the
+// zoom-level manager reaches it (the sight-distance hooks and level changes). Instance() reads
+// none once it is destroyed. Main thread only.
+class TroopsMgr : public engine::Behaviour {
+  ENGINE_COMPONENT(TroopsMgr)
 
+ public:
   static constexpr int32_t DefaultSimplyTroopsNum = 20;
   static constexpr int32_t DefaultSimplySkillNum = 10;
 
@@ -17,6 +22,45 @@ class TroopsMgr {
   static inline int32_t SimplyTroopsNum = DefaultSimplyTroopsNum;
   // Skills shown before their display turns simplified.
   static inline int32_t SimplySkillNum = DefaultSimplySkillNum;
+
+  // The scripts' switch of the distance-driven march sounds, its threshold, and the sound switch
+  // it drives (true: the camera is far out, above the threshold).
+  static inline bool CONFIG_TROOP_SOUND_SWITCH = false;
+  static inline float TROOP_SOUND_SWITCH_Distance = 0.0f;
+  static inline bool TROOP_SOUND_SWITCH = false;
+
+  // The live manager, or none.
+  static TroopsMgr* Instance();
+  // True when the manager exists and has initialised.
+  static bool IsInit();
+
+  // The zoom-level manager's distance hook; only `current` is used. With the sound switch
+  // configured, the first call sets the switch to (current > threshold); later a larger distance
+  // above the threshold turns it on and a smaller one at or below turns it off. The first call
+  // and each change emit "EVI.CSTOLUA.TROOP_SOUND_SWITCH" with the switch.
+  static void UpdateDistance(float current, float previous);
+
+  // A zoom-level change: keeps the new level for the far-zoom symbols.
+  void OnLodChanged(int oldLevel, int newLevel);
+  // The march manager's sight-distance hook (previous, current).
+  void OnSightDistanceChanged(float previous, float current);
+
+  // Back to the state at start-up: default thresholds, the sound switch unconfigured and no
+  // distance tracked.
+  static void ResetStatics();
+
+ protected:
+  void OnWake() override;
+  void OnEnable() override;
+  void OnDestroy() override;
+
+ private:
+  int _lodLevel = 0;
+  bool _inited = false;
+
+  static inline engine::Ref<TroopsMgr> instance;
+  static inline bool soundDistanceTracked = false;
+  static inline float soundDistance = 0.0f;
 };
 
 }  // namespace orvessa

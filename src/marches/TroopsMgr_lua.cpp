@@ -2,12 +2,14 @@
 
 #include "marches/MarchesSubsystem.h"
 #include "marches/TroopsMgr.h"
+#include "platform/lua/Constructors.h"
 #include "platform/lua/Lua.h"
 
 namespace orvessa {
 
 void RegisterTroopsMgr(lua::LuaState& state) {
-  lua::ClassBinder<>(state, "TroopsMgr")
+  lua::ClassBinder<TroopsMgr>(state, "TroopsMgr")
+      .Static("New", lua::ComponentConstructor<TroopsMgr>())
       .StaticField("DefaultSimplyTroopsNum", [] { return TroopsMgr::DefaultSimplyTroopsNum; })
       .StaticField("DefaultSimplySkillNum", [] { return TroopsMgr::DefaultSimplySkillNum; })
       .StaticField(
@@ -15,7 +17,22 @@ void RegisterTroopsMgr(lua::LuaState& state) {
           [](int32_t count) { TroopsMgr::SimplyTroopsNum = count; })
       .StaticField(
           "SimplySkillNum", [] { return TroopsMgr::SimplySkillNum; },
-          [](int32_t count) { TroopsMgr::SimplySkillNum = count; });
+          [](int32_t count) { TroopsMgr::SimplySkillNum = count; })
+      .StaticField(
+          "CONFIG_TROOP_SOUND_SWITCH", [] { return TroopsMgr::CONFIG_TROOP_SOUND_SWITCH; },
+          [](bool on) { TroopsMgr::CONFIG_TROOP_SOUND_SWITCH = on; })
+      .StaticField(
+          "TROOP_SOUND_SWITCH_Distance", [] { return TroopsMgr::TROOP_SOUND_SWITCH_Distance; },
+          [](float distance) { TroopsMgr::TROOP_SOUND_SWITCH_Distance = distance; })
+      .StaticField(
+          "TROOP_SOUND_SWITCH", [] { return TroopsMgr::TROOP_SOUND_SWITCH; },
+          [](bool on) { TroopsMgr::TROOP_SOUND_SWITCH = on; })
+      .StaticField("Instance", [] { return TroopsMgr::Instance(); })
+      .Static("IsInit", &TroopsMgr::IsInit)
+      .Static("UpdateDistance", &TroopsMgr::UpdateDistance)
+      .Static("ResetStatics", &TroopsMgr::ResetStatics)
+      .Method("OnLodChanged", &TroopsMgr::OnLodChanged)
+      .Method("OnSightDistanceChanged", &TroopsMgr::OnSightDistanceChanged);
 }
 
 }  // namespace orvessa

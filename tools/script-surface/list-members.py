@@ -44,6 +44,8 @@ OVERRIDES = {
     ("Anim_Widget", "SetOnAnimComplete"): ("OnAnimComplete", "property", "instance", "read-write"),
     # The engine's object base already declares DeleteSelf, so the C++ name differs.
     ("KBehaviour", "DeleteSelfComponent"): ("DeleteSelf", "instance function", "instance", "read"),
+    # A write-only flag that scripts assign (reading it gives nil); C++ only has the writer.
+    ("SightManager", "SetForceUpdate"): ("ForceUpdate", "property", "instance", "read-write"),
 }
 
 K = ci.CursorKind

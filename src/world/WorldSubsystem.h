@@ -1,0 +1,17 @@
+#pragma once
+
+namespace lua {
+class LuaState;
+}
+
+namespace orvessa {
+
+// Registers the world subsystem's component types in the engine's type registry and adds its
+// script bindings to the list the Lua host installs in every state. Registering again is
+// harmless.
+void RegisterWorldSubsystem();
+
+// One script binding per class, defined beside its class in <Class>_lua.cpp.
+void RegisterWorld(lua::LuaState& state);
+
+}  // namespace orvessa
