@@ -9,6 +9,8 @@
 #include "camera/CameraMoveXY.h"
 #include "camera/CameraZoom.h"
 #include "camera/GroundProjection.h"
+#include "camera/LodZoomItem.h"
+#include "camera/SightManager.h"
 #include "platform/engine/core/Transform.h"
 
 namespace orvessa {
@@ -22,30 +24,37 @@ struct Row {
   float fov = 0.0f;
 };
 
+Row RowOf(const LodZoomItem* item) {
+  return item ? Row{item->df, item->dist, item->fov} : Row{};
+}
+
 // The active zoom table, sorted by DF; empty until one is generated. A view: nothing copied.
 class Rows {
  public:
-  size_t size() const { return 0; }
-  bool empty() const { return size() == 0; }
-  Row operator[](size_t) const { return {}; }
+  Rows() : items_(SightManager::LodDistFovArray()) {}
+  size_t size() const { return items_.size(); }
+  bool empty() const { return items_.empty(); }
+  Row operator[](size_t i) const { return RowOf(items_[i].get()); }
   Row front() const { return (*this)[0]; }
   Row back() const { return (*this)[size() - 1]; }
+
+ private:
+  const SightManager::Rows& items_;
 };
 
-// The DF locks; `set` when both locks hold a DF.
+// The DF locks; `set` when both hold a DF.
 struct Locks {
   bool set = false;
   Row min;
   Row max;
 };
 
-inline constexpr float kDFRate = 25.0f;
-
-inline Rows ActiveRows() {
-  return {};
-}
-inline Locks DFLocks() {
-  return {};
+Locks DFLocks() {
+  Locks locks;
+  locks.min = RowOf(SightManager::MinDFLock().get());
+  locks.max = RowOf(SightManager::MaxDFLock().get());
+  locks.set = locks.min.df != -1.0f && locks.max.df != -1.0f;
+  return locks;
 }
 
 }  // namespace zoom_table
@@ -136,7 +145,7 @@ bool CameraManager::GetDistFov(float df, float& dist, float& fov) {
       return true;
     }
   }
-  const zoom_table::Rows rows = zoom_table::ActiveRows();
+  const zoom_table::Rows rows = zoom_table::Rows();
   if (rows.empty()) return false;
   const zoom_table::Row last = rows.back();
   const zoom_table::Row first = rows.front();
@@ -173,7 +182,7 @@ bool CameraManager::GetDistFov(float df, float& dist, float& fov) {
 }
 
 void CameraManager::ChangeCameraDistance(float dist) {
-  if (CameraManager* rig = Instance()) rig->SetDF(zoom_table::kDFRate * dist);
+  if (CameraManager* rig = Instance()) rig->SetDF(SightManager::DFRate * dist);
 }
 
 float CameraManager::GetDF() const {
@@ -201,7 +210,7 @@ float CameraManager::CaluateDF(float prev, float scaleRate) const {
   const float value = prev * scaleRate;
   const zoom_table::Locks locks = zoom_table::DFLocks();
   if (locks.set) return std::fmax(locks.min.df, std::fmin(value, locks.max.df));
-  const zoom_table::Rows rows = zoom_table::ActiveRows();
+  const zoom_table::Rows rows = zoom_table::Rows();
   if (rows.empty()) return value;
   return std::fmax(rows.front().df, std::fmin(value, rows.back().df));
 }
@@ -215,9 +224,8 @@ void CameraManager::HandlePinch(float, const engine::Vector2& position, float ga
   const float old = GetDF();
   // The ratio uses the gap of the previous accepted step: the zoom trails the fingers by one
   // step.
-  const float next = zoom_table::ActiveRows().empty()
-                         ? old
-                         : CaluateDF(_pinZoomStart, _pinDistStart / _pinDistLast);
+  const float next =
+      zoom_table::Rows().empty() ? old : CaluateDF(_pinZoomStart, _pinDistStart / _pinDistLast);
   _pinDistLast = gap;
   SetDF(next);
   if (!(std::fabs(old - next) > 0.0001f)) return;

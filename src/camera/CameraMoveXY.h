@@ -19,6 +19,8 @@ class CameraMoveXY : public engine::Behaviour {
   // gliding.
   const engine::Vector3& IdealPos() const { return _idealPos; }
   void SetIdealPos(const engine::Vector3& position);
+  // The current camera distance (pivot to camera), which the zoom-level manager reads.
+  float Distance() const { return _distance; }
   // The target camera distance.
   float ZoomDistance() const { return _distanceIdeal; }
   void SetZoomDistance(float distance) { _distanceIdeal = distance; }

@@ -11,6 +11,7 @@ void RegisterCameraMoveXY(lua::LuaState& state) {
       .Property(
           "IdealPos", &CameraMoveXY::IdealPos,
           [](CameraMoveXY& mover, const engine::Vector3& position) { mover.SetIdealPos(position); })
+      .Property("Distance", &CameraMoveXY::Distance)
       .Property("ZoomDistance", &CameraMoveXY::ZoomDistance,
                 [](CameraMoveXY& mover, float distance) { mover.SetZoomDistance(distance); });
 }
