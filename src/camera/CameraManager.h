@@ -134,6 +134,8 @@ class CameraManager : public engine::Behaviour {
   void RefreshFov(float fov);
   // The pivot mover's current distance; -1 without a mover.
   float Distance() const;
+  // Makes the zoom-level manager send every position, distance and level notification now.
+  void RefreshCameraLod();
 
  protected:
   void OnWake() override;

@@ -252,6 +252,15 @@ void CameraManager::RefreshFov(float fov) {
   if (engine::Camera* slave = _slaveCamera.Get()) slave->SetFieldOfView(fov);
 }
 
+void CameraManager::RefreshCameraLod() {
+  SightManager* sight = SightManager::Instance();
+  if (!sight) return;
+  sight->SetForceUpdate(true);
+  CameraMoveXY* mover = _moveCtrl.Get();
+  const engine::Transform* pivot = mover ? mover->_lookAt.Get() : nullptr;
+  sight->UpdateDistance(pivot ? pivot->LocalPosition() : engine::Vector3::Zero());
+}
+
 float CameraManager::Distance() const {
   const CameraMoveXY* mover = _moveCtrl.Get();
   return mover ? mover->_distance : -1.0f;

@@ -107,6 +107,7 @@ void RegisterCameraManager(lua::LuaState& state) {
       .Method("CaluateDF", &Rig::CaluateDF)
       .Method("HandlePinch", &Rig::HandlePinch)
       .Method("RefreshFov", &Rig::RefreshFov)
+      .Method("RefreshCameraLod", &Rig::RefreshCameraLod)
       .Property("Distance", &Rig::Distance);
 
   using Mode = Rig::CameraCtrlMode;
