@@ -42,6 +42,8 @@ class TroopsMgr : public engine::Behaviour {
 
   // A zoom-level change: keeps the new level for the far-zoom symbols.
   void OnLodChanged(int oldLevel, int newLevel);
+  // The level kept for the far-zoom symbols (0 until the first change).
+  int LodLevel() const { return _lodLevel; }
   // The march manager's sight-distance hook (previous, current).
   void OnSightDistanceChanged(float previous, float current);
 

@@ -32,6 +32,7 @@ void RegisterTroopsMgr(lua::LuaState& state) {
       .Static("UpdateDistance", &TroopsMgr::UpdateDistance)
       .Static("ResetStatics", &TroopsMgr::ResetStatics)
       .Method("OnLodChanged", &TroopsMgr::OnLodChanged)
+      .Property("LodLevel", &TroopsMgr::LodLevel)
       .Method("OnSightDistanceChanged", &TroopsMgr::OnSightDistanceChanged);
 }
 

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+
+#include "camera/CameraRigScene.h"
+#include "platform/engine/core/SceneObject.h"
+
+namespace camera_test {
+
+// A rig "CameraRig" whose main camera "Main" (field of view 25, so that a sight distance equals
+// the camera distance) carries the pivot mover and a zoom holder with ranges wide enough for
+// every distance of the zoom table.
+inline engine::SceneObject* MakeSightRig() {
+  return InstantiateText("CameraRig", R"({"format": 1, "root": {"name": "CameraRig",
+    "components": [{"type": "CameraManager",
+      "fields": {"_mainCamera": {"ref": "Main", "component": "Camera"}}}],
+    "children": [{"name": "Main", "components": [
+      {"type": "Camera", "fields": {"fieldOfView": 25}},
+      {"type": "CameraMoveXY"},
+      {"type": "CameraZoom", "fields": {"_minImmZoomAmount": -1000000, "_maxImmZoomAmount": 1000000,
+        "_minZoomAmount": -1000000, "_maxZoomAmount": 1000000}}]}]}})");
+}
+
+// The world scene's root "World": the zoom-level manager (in editor mode when asked), the world
+// facade, the scene input dispatcher and, when asked, the march manager.
+inline engine::SceneObject* MakeSightWorld(bool withTroops = true, bool editor = false) {
+  const std::string troops = withTroops ? R"(, {"type": "TroopsMgr"})" : "";
+  const std::string editorField = editor ? "true" : "false";
+  return InstantiateText("World", R"({"format": 1, "root": {"name": "World", "components": [
+    {"type": "SightManager", "fields": {"_isEditor": )" +
+                                      editorField + R"(}}, {"type": "World"},
+    {"type": "SceneManager"})" + troops +
+                                      "]}}");
+}
+
+}  // namespace camera_test
