@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <vector>
 
 #include "platform/engine/camera/Camera.h"
@@ -134,6 +135,11 @@ class CameraManager : public engine::Behaviour {
   void RefreshFov(float fov);
   // The pivot mover's current distance; -1 without a mover.
   float Distance() const;
+  // Hands a one-shot callback to the pivot mover, called when the pivot and the distance reach
+  // their targets; nothing without the zoom-amount holder or the mover.
+  void SetOnDistanceReached(std::function<void()> callback);
+  // Suspends (or allows again) the raised DF floor of the bounce limits on the main camera.
+  void LockRaise(bool locked);
   // Makes the zoom-level manager send every position, distance and level notification now.
   void RefreshCameraLod();
 

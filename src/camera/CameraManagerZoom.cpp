@@ -4,13 +4,16 @@
 // so the ground point under the fingers stays put.
 
 #include <cmath>
+#include <utility>
 
+#include "camera/CameraBounceHelper.h"
 #include "camera/CameraManager.h"
 #include "camera/CameraMoveXY.h"
 #include "camera/CameraZoom.h"
 #include "camera/GroundProjection.h"
 #include "camera/LodZoomItem.h"
 #include "camera/SightManager.h"
+#include "platform/engine/core/SceneObject.h"
 #include "platform/engine/core/Transform.h"
 
 namespace orvessa {
@@ -250,6 +253,20 @@ void CameraManager::HandlePinch(float, const engine::Vector2& position, float ga
 void CameraManager::RefreshFov(float fov) {
   if (engine::Camera* mainCamera = _mainCamera.Get()) mainCamera->SetFieldOfView(fov);
   if (engine::Camera* slave = _slaveCamera.Get()) slave->SetFieldOfView(fov);
+}
+
+void CameraManager::SetOnDistanceReached(std::function<void()> callback) {
+  CameraMoveXY* mover = _moveCtrl.Get();
+  if (!_zoomCtrl || !mover) return;
+  mover->_onDistanceReached = std::move(callback);
+}
+
+void CameraManager::LockRaise(bool locked) {
+  engine::Camera* mainCamera = _mainCamera.Get();
+  if (!mainCamera) return;
+  if (auto* bounce = mainCamera->GetSceneObject()->GetComponent<CameraBounceHelper>()) {
+    bounce->SetLockRaise(locked);
+  }
 }
 
 void CameraManager::RefreshCameraLod() {

@@ -1,4 +1,6 @@
+#include <functional>
 #include <tuple>
+#include <utility>
 
 #include "camera/CameraManager.h"
 #include "camera/CameraMoveXY.h"
@@ -108,6 +110,11 @@ void RegisterCameraManager(lua::LuaState& state) {
       .Method("HandlePinch", &Rig::HandlePinch)
       .Method("RefreshFov", &Rig::RefreshFov)
       .Method("RefreshCameraLod", &Rig::RefreshCameraLod)
+      .Method("SetOnDistanceReached",
+              [](Rig& rig, std::function<void()> callback) {
+                rig.SetOnDistanceReached(std::move(callback));
+              })
+      .Method("LockRaise", &Rig::LockRaise)
       .Property("Distance", &Rig::Distance);
 
   using Mode = Rig::CameraCtrlMode;

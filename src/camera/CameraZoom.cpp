@@ -6,7 +6,9 @@
 #include "camera/CameraMoveXY.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/core/Transform.h"
+#include "platform/engine/math/Mathf.h"
 #include "platform/engine/serial/FieldBinding.h"
+#include "platform/engine/time/Time.h"
 
 namespace orvessa {
 
@@ -20,7 +22,9 @@ const engine::TypeInfo& CameraZoom::StaticType() {
         .AddField(engine::MakeField("_maxImmZoomAmount", &CameraZoom::_maxImmZoomAmount))
         .AddField(engine::MakeField("_idealZoomAmount", &CameraZoom::_idealZoomAmount))
         .AddField(engine::MakeField("_zoomAmount", &CameraZoom::_zoomAmount))
-        .AddField(engine::MakeField("_enableSmooth", &CameraZoom::_enableSmooth));
+        .AddField(engine::MakeField("_enableSmooth", &CameraZoom::_enableSmooth))
+        .AddField(engine::MakeField("_smoothDamp", &CameraZoom::_smoothDamp))
+        .AddField(engine::MakeField("_zoomSpeed", &CameraZoom::_zoomSpeed));
     return info;
   }();
   return type;
@@ -43,6 +47,23 @@ float CameraZoom::ClampImmediate(float amount) const {
 void CameraZoom::OnWake() {
   _defaultPos = GetTransform()->Position();
   _cameraMover = engine::Ref<CameraMoveXY>(GetSceneObject()->GetComponent<CameraMoveXY>());
+}
+
+void CameraZoom::OnTick() {
+  if (!_enableSmooth) return;
+  SetZoomAmount(
+      engine::Mathf::Lerp(_zoomAmount, _idealZoomAmount, engine::Time::DeltaTime() * _smoothDamp));
+  _immediateZoomAmount = ClampImmediate(_zoomAmount);
+  ApplyZoomAmount();
+}
+
+float CameraZoom::ZoomPercent() const {
+  const float range = _maxZoomAmount - _minZoomAmount;
+  return range == 0.0f ? 0.0f : (_zoomAmount - _minZoomAmount) / range;
+}
+
+void CameraZoom::SetDefaults() {
+  UpdateDefault();
 }
 
 void CameraZoom::UpdateDefault() {

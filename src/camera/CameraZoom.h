@@ -30,9 +30,22 @@ class CameraZoom : public engine::Behaviour {
   // Sets the immediate, ideal and current amount together (kept in the immediate range) and
   // applies it.
   void SetZoomAmountForce(float amount);
+  // Read and written; nothing else uses it.
+  float ZoomSpeed() const { return _zoomSpeed; }
+  void SetZoomSpeed(float speed) { _zoomSpeed = speed; }
+  // The object's world position when the defaults were taken.
+  const engine::Vector3& DefaultPos() const { return _defaultPos; }
+  // Where the current amount lies in the ideal range, 0 at its minimum and 1 at its maximum.
+  float ZoomPercent() const;
+  // Takes the defaults (world position; the mover's target distance as the current amount)
+  // unless they were taken already.
+  void SetDefaults();
 
  protected:
   void OnWake() override;
+  // With smoothing on, the current amount glides to the ideal one at "_smoothDamp" per second
+  // and is applied.
+  void OnTick() override;
 
  private:
   float ClampImmediate(float amount) const;
@@ -47,6 +60,8 @@ class CameraZoom : public engine::Behaviour {
   float _zoomAmount = 0.0f;
   float _immediateZoomAmount = 0.0f;
   bool _enableSmooth = true;
+  float _smoothDamp = 4.0f;
+  float _zoomSpeed = 5.0f;
   engine::Vector3 _defaultPos;
   bool _isResetDefault = false;
   engine::Ref<CameraMoveXY> _cameraMover;
