@@ -6,6 +6,7 @@
 #include "camera/CameraZoom.h"
 #include "camera/SceneManager.h"
 #include "camera/SightManager.h"
+#include "camera/ZoomCurveDefine.h"
 #include "core/lua/ScriptBindingList.h"
 #include "platform/engine/core/TypeRegistry.h"
 
@@ -18,6 +19,7 @@ void RegisterCameraSubsystem() {
   engine::TypeRegistry::Add(CameraBounceHelper::StaticType());
   engine::TypeRegistry::Add(SightManager::StaticType());
   engine::TypeRegistry::Add(SceneManager::StaticType());
+  engine::TypeRegistry::Add(ZoomCurveDefine::StaticType());
 
   ScriptBindingList& bindings = ScriptBindingList::Shared();
   bindings.Add(RegisterCameraZoom);
@@ -26,6 +28,7 @@ void RegisterCameraSubsystem() {
   bindings.Add(RegisterCameraBounceHelper);
   bindings.Add(RegisterSightManager);
   bindings.Add(RegisterSceneManager);
+  bindings.Add(RegisterZoomCurveDefine);
 }
 
 }  // namespace orvessa

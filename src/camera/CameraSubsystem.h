@@ -18,5 +18,6 @@ void RegisterCameraMoveXY(lua::LuaState& state);
 void RegisterCameraBounceHelper(lua::LuaState& state);
 void RegisterSightManager(lua::LuaState& state);
 void RegisterSceneManager(lua::LuaState& state);
+void RegisterZoomCurveDefine(lua::LuaState& state);
 
 }  // namespace orvessa

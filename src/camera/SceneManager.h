@@ -19,6 +19,11 @@ class SceneManager : public engine::Behaviour {
   // The live dispatcher, or none.
   static SceneManager* Instance();
 
+  // The delayed-tap filter: on or off, and the frame duration (seconds of scaled game time) from
+  // which a frame counts as delayed. The world configuration sets both.
+  static inline bool EnableIgnoreDelayTap = true;
+  static inline float IgnoreDelayTapTime = 0.09f;
+
   // Binds the scene script behaviour of the own scene object (none when it has none).
   void UpdateLuaBehaviour();
   // Binds the given behaviour (none unbinds).

@@ -10,6 +10,12 @@ void RegisterSceneManager(lua::LuaState& state) {
   lua::ClassBinder<SceneManager>(state, "SceneManager")
       .Static("New", lua::ComponentConstructor<SceneManager>())
       .StaticField("Instance", [] { return SceneManager::Instance(); })
+      .StaticField(
+          "EnableIgnoreDelayTap", [] { return SceneManager::EnableIgnoreDelayTap; },
+          [](bool enable) { SceneManager::EnableIgnoreDelayTap = enable; })
+      .StaticField(
+          "IgnoreDelayTapTime", [] { return SceneManager::IgnoreDelayTapTime; },
+          [](float seconds) { SceneManager::IgnoreDelayTapTime = seconds; })
       .Method("UpdateLuaBehaviour", &SceneManager::UpdateLuaBehaviour)
       .Method("SetLuaBehaviour", &SceneManager::SetLuaBehaviour)
       .Property("luaBehaviour", &SceneManager::luaBehaviour)

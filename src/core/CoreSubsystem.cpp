@@ -96,6 +96,7 @@ void RegisterCoreSubsystem() {
   bindings.Add(RegisterBounds);
   bindings.Add(RegisterColliders);
   bindings.Add(RegisterPhysics);
+  bindings.Add(RegisterAnimationCurve);
 
   bindings.Add(RegisterKEGUITools);
   bindings.Add(RegisterCookie);

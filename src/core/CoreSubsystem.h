@@ -73,6 +73,7 @@ void RegisterBounds(lua::LuaState& state);
 // Colliders and ray casts (PhysicsTypes_lua.cpp).
 void RegisterColliders(lua::LuaState& state);
 void RegisterPhysics(lua::LuaState& state);
+void RegisterAnimationCurve(lua::LuaState& state);
 
 // Core's classes.
 void RegisterKEGUITools(lua::LuaState& state);

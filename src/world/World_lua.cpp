@@ -9,6 +9,7 @@ void RegisterWorld(lua::LuaState& state) {
   lua::ClassBinder<World>(state, "World")
       .Static("New", lua::ComponentConstructor<World>())
       .StaticField("Instance", [] { return World::Instance(); })
+      .Static("SetConfig", &World::SetConfig)
       .Method("OnLodChanged", &World::OnLodChanged);
 }
 

@@ -303,6 +303,12 @@ TEST_F(SightManagerTest, WithoutAPivotMoverTheDistanceIs100AndTheLevel1) {
   sight->UpdateDistance(engine::Vector3());
   EXPECT_EQ(sight->CurrentDistance(), 100.0f);
   EXPECT_EQ(sight->GetLevel(), 1);
+  EXPECT_EQ(sight->CurrentLod(), 1);
+  log_.Clear();
+  sight->ShowSightDistance();
+  EXPECT_TRUE(log_.Contains("[*]Current sight distnace=100 lv=1"));
+  // Without a camera the view centre is taken at the origin.
+  EXPECT_EQ(sight->GetViewCenter3(), engine::Vector3(0.0f, 0.0f, 1.1547f));
 }
 
 TEST_F(SightManagerTest, TheInstanceIsNoneOnceItsSceneIsGoneAndTheTableOutlivesIt) {

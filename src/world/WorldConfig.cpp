@@ -1,0 +1,125 @@
+// The scripts' configuration of the world: World::SetConfig and its key table.
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "camera/CameraManager.h"
+#include "camera/SceneManager.h"
+#include "camera/SightManager.h"
+#include "core/helper/TextFormat.h"
+#include "core/settings/AppDefine.h"
+#include "platform/engine/app/Debug.h"
+#include "world/World.h"
+
+namespace orvessa {
+
+namespace {
+
+using Handler = std::function<void(const std::string& key, const lua::LuaTable& param)>;
+
+// The numbers of a list value, from position 1 up to the first entry that is not a number.
+std::vector<float> NumbersOf(const lua::Value& value) {
+  std::vector<float> numbers;
+  if (value.GetKind() != lua::Value::Kind::Table) return numbers;
+  const lua::LuaTable list = value.AsTable();
+  const int64_t count = list.Length();
+  for (int64_t i = 1; i <= count; ++i) {
+    const lua::Value item = list.Get(i);
+    if (!item.IsNumber()) break;
+    numbers.push_back(static_cast<float>(item.AsNumber()));
+  }
+  return numbers;
+}
+
+// The camera rig's conversion of a DF into a camera distance and field of view on the zoom table;
+// false when it cannot give one (a rig without the conversion never can).
+template <class Rig = CameraManager>
+bool DistFovOf(float df, float& dist, float& fov) {
+  if constexpr (requires(float d, float& a, float& b) { Rig::GetDistFov(d, a, b); }) {
+    return Rig::GetDistFov(df, dist, fov);
+  } else {
+    (void)df;
+    (void)dist;
+    (void)fov;
+    return false;
+  }
+}
+
+// A row of the zoom table gets a new sight distance: {row, sight distance}.
+void SetZoomRow(const std::string& key, const lua::LuaTable& param) {
+  const std::vector<float> values = NumbersOf(param.Get(key));
+  if (values.size() > 1) SightManager::SetZoomDefineDF(static_cast<int>(values[0]), values[1]);
+}
+
+// The DF locks of pinch zoom: {lower, upper sight distance}; a list of fewer than two unlocks.
+void SetDFLock(const std::string& key, const lua::LuaTable& param) {
+  const std::vector<float> values = NumbersOf(param.Get(key));
+  float df1 = -1.0f;
+  float df2 = -1.0f;
+  if (values.size() > 1) {
+    df1 = values[0] * SightManager::DFRate;
+    df2 = values[1] * SightManager::DFRate;
+  }
+  LodZoomItem& lower = *SightManager::MinDFLock();
+  LodZoomItem& upper = *SightManager::MaxDFLock();
+  if (df1 != -1.0f && df2 != -1.0f) {
+    lower.df = -1.0f;
+    upper.df = -1.0f;
+    float dist1 = 0.0f;
+    float fov1 = 0.0f;
+    float dist2 = 0.0f;
+    float fov2 = 0.0f;
+    if (!DistFovOf(df1, dist1, fov1) || !DistFovOf(df2, dist2, fov2)) {
+      engine::Debug::LogError(Format("Changed DF Lock faild {0}~{1}\n", df1, df2));
+      return;
+    }
+    lower.df = df1;
+    lower.dist = dist1;
+    lower.fov = fov1;
+    upper.df = df2;
+    upper.dist = dist2;
+    upper.fov = fov2;
+  } else {
+    lower.df = df1;
+    upper.df = df2;
+  }
+  if (AppDefine::UILog > 0) engine::Debug::Log(Format("Changed DF Lock {0}~{1}\n", df1, df2));
+}
+
+std::map<std::string, Handler> ConfigHandlers() {
+  return {
+      {"ZoomLod", SetZoomRow},
+      {"LockDF", SetDFLock},
+      {"DFRange", SetZoomRow},
+      {"EnableIgnoreDelayTap",
+       [](const std::string& key, const lua::LuaTable& param) {
+         SceneManager::EnableIgnoreDelayTap = param.Get(key).AsBool();
+       }},
+      {"IgnoreDelayTapTime",
+       [](const std::string& key, const lua::LuaTable& param) {
+         SceneManager::IgnoreDelayTapTime = static_cast<float>(param.Get(key).AsNumber());
+       }},
+  };
+}
+
+}  // namespace
+
+void World::SetConfig(const lua::LuaTable& param) {
+  if (param.IsEmpty()) {
+    engine::Debug::LogError("param:LuaTable is null.");
+    return;
+  }
+  std::vector<std::string> keys;
+  param.ForEach([&keys](const lua::Value& key, const lua::Value&) {
+    if (key.GetKind() == lua::Value::Kind::String) keys.push_back(key.AsString());
+  });
+  const std::map<std::string, Handler> handlers = ConfigHandlers();
+  for (const std::string& key : keys) {
+    const auto found = handlers.find(key);
+    if (found != handlers.end()) found->second(key, param);
+  }
+}
+
+}  // namespace orvessa
