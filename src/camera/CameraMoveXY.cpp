@@ -1,13 +1,18 @@
 #include "camera/CameraMoveXY.h"
 
 #include <cmath>
+#include <cstdint>
+#include <exception>
 #include <memory>
 
 #include "camera/CameraBounceHelper.h"
 #include "camera/CameraManager.h"
 #include "camera/CameraZoom.h"
 #include "camera/SightManager.h"
+#include "camera/ZoomCurveDefine.h"
+#include "core/helper/TextFormat.h"
 #include "core/lua/KEGUITools.h"
+#include "platform/engine/app/Debug.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/math/Mathf.h"
 #include "platform/engine/serial/FieldBinding.h"
@@ -58,7 +63,8 @@ const engine::TypeInfo& CameraMoveXY::StaticType() {
         .AddField(engine::MakeField("_distanceIdeal", &CameraMoveXY::_distanceIdeal))
         .AddField(engine::MakeField("_fov", &CameraMoveXY::_fov))
         .AddField(engine::MakeField("_fovIdeal", &CameraMoveXY::_fovIdeal))
-        .AddField(engine::MakeField("_df", &CameraMoveXY::_df));
+        .AddField(engine::MakeField("_df", &CameraMoveXY::_df))
+        .AddField(engine::MakeField("_curveType", &CameraMoveXY::_curveType));
     return info;
   }();
   return type;
@@ -132,7 +138,14 @@ void CameraMoveXY::UpdateMovement(const engine::Vector3& vector, CameraMovePhase
 }
 
 void CameraMoveXY::UpdateSlide(const engine::Vector3& vector) {
-  _slideVector = Masked(vector) * (kDefaultSlideScale * _slideScaleRate * 0.001f);
+  float scale = kDefaultSlideScale;
+  try {
+    scale = ZoomCurveDefine::GetValue(static_cast<int32_t>(_curveType), kDefaultSlideScale);
+  } catch (const std::exception& error) {
+    engine::Debug::LogError(Format("[CameraMoveXY]Slide refused: {0}", error.what()));
+    return;
+  }
+  _slideVector = Masked(vector) * (scale * _slideScaleRate * 0.001f);
   _moveVector = engine::Vector3::Zero();
   _slideAdd = 1.0f;
 }

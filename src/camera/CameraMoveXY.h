@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "camera/ZoomCurveType.h"
 #include "platform/engine/core/Behaviour.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/core/Transform.h"
@@ -41,7 +42,8 @@ class CameraMoveXY : public engine::Behaviour {
   // A drag step; the movement waits for the next tick (a second step in the same frame
   // replaces it).
   void UpdateMovement(const engine::Vector3& vector, CameraMovePhase phase);
-  // Starts a slide along the swipe.
+  // Starts a slide along the swipe, scaled by the swipe-scale zoom curve (3 without a zoom-level
+  // manager); without a zoom-curve registry the slide is refused with an error line.
   void UpdateSlide(const engine::Vector3& vector);
   // Stops the camera where it is.
   void StopSlide();
@@ -111,6 +113,7 @@ class CameraMoveXY : public engine::Behaviour {
   float _fovIdeal = 25.0f;
   float _df = 110.0f;
   std::function<void()> _onDistanceReached;
+  ZoomCurveType _curveType = ZoomCurveType::FingerSlideScaleCurve;  // the swipe scale
 };
 
 }  // namespace orvessa

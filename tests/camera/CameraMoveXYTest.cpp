@@ -128,6 +128,20 @@ TEST_F(CameraMoveXYTest, ATinySlideEndsAtOnceAndIsSlidingAnswersTheOtherWay) {
   EXPECT_EQ(stopped, 1);
 }
 
+// With a zoom-level manager the swipe scale comes from the zoom curves; without their registry
+// the slide is refused with an error line instead of failing the caller.
+TEST_F(CameraMoveXYTest, ASlideWithoutTheCurveRegistryIsRefused) {
+  orvessa::SightManager::GetLodDefine(0);
+  camera_test::InstantiateText("World", R"({"format": 1, "root": {"name": "World",
+    "components": [{"type": "SightManager"}]}})");
+  Make();
+  log_.Clear();
+  mover_->UpdateSlide({100000, 0, 0});
+  EXPECT_TRUE(mover_->IsSliding());
+  EXPECT_TRUE(
+      log_.Contains("[CameraMoveXY]Slide refused: Need one ZoomCurveDefine component instance."));
+}
+
 // Damp 0.95 at 30 frames per second: the factor falls by 0.95 / 30 (about 3.2 %) a frame and
 // the slide ends on the frame it reaches 0.01; the target moves by the sum of the steps.
 TEST_F(CameraMoveXYTest, ASlideDecaysAtTheDampRate) {
