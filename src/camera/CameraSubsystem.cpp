@@ -1,5 +1,6 @@
 #include "camera/CameraSubsystem.h"
 
+#include "camera/CameraBounceHelper.h"
 #include "camera/CameraManager.h"
 #include "camera/CameraMoveXY.h"
 #include "camera/CameraZoom.h"
@@ -15,6 +16,7 @@ void RegisterCameraSubsystem() {
   engine::TypeRegistry::Add(CameraZoom::StaticType());
   engine::TypeRegistry::Add(CameraManager::StaticType());
   engine::TypeRegistry::Add(CameraMoveXY::StaticType());
+  engine::TypeRegistry::Add(CameraBounceHelper::StaticType());
   engine::TypeRegistry::Add(SightManager::StaticType());
   engine::TypeRegistry::Add(SceneManager::StaticType());
   engine::TypeRegistry::Add(ZoomCurveDefine::StaticType());
@@ -23,6 +25,7 @@ void RegisterCameraSubsystem() {
   bindings.Add(RegisterCameraZoom);
   bindings.Add(RegisterCameraManager);
   bindings.Add(RegisterCameraMoveXY);
+  bindings.Add(RegisterCameraBounceHelper);
   bindings.Add(RegisterSightManager);
   bindings.Add(RegisterSceneManager);
   bindings.Add(RegisterZoomCurveDefine);

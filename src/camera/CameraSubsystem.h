@@ -15,6 +15,7 @@ void RegisterCameraSubsystem();
 void RegisterCameraZoom(lua::LuaState& state);
 void RegisterCameraManager(lua::LuaState& state);
 void RegisterCameraMoveXY(lua::LuaState& state);
+void RegisterCameraBounceHelper(lua::LuaState& state);
 void RegisterSightManager(lua::LuaState& state);
 void RegisterSceneManager(lua::LuaState& state);
 void RegisterZoomCurveDefine(lua::LuaState& state);

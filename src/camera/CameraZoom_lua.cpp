@@ -11,7 +11,14 @@ void RegisterCameraZoom(lua::LuaState& state) {
       .Property("IdealZoomAmount", &CameraZoom::IdealZoomAmount,
                 [](CameraZoom& zoom, float amount) { zoom.SetIdealZoomAmount(amount); })
       .Property("ZoomAmount", &CameraZoom::ZoomAmount,
-                [](CameraZoom& zoom, float amount) { zoom.SetZoomAmount(amount); });
+                [](CameraZoom& zoom, float amount) { zoom.SetZoomAmount(amount); })
+      .Method("InitZoomAmount", &CameraZoom::InitZoomAmount)
+      .Method("SetZoomAmountForce", &CameraZoom::SetZoomAmountForce)
+      .Property("ZoomSpeed", &CameraZoom::ZoomSpeed,
+                [](CameraZoom& zoom, float speed) { zoom.SetZoomSpeed(speed); })
+      .Property("DefaultPos", &CameraZoom::DefaultPos)
+      .Property("ZoomPercent", &CameraZoom::ZoomPercent)
+      .Method("SetDefaults", &CameraZoom::SetDefaults);
 }
 
 }  // namespace orvessa

@@ -100,6 +100,8 @@ void RegisterCoreSubsystem() {
   bindings.Add(RegisterColor);
   bindings.Add(RegisterRay);
   bindings.Add(RegisterBounds);
+  bindings.Add(RegisterColliders);
+  bindings.Add(RegisterPhysics);
   bindings.Add(RegisterAnimationCurve);
 
   bindings.Add(RegisterKEGUITools);

@@ -75,6 +75,9 @@ void RegisterQuaternion(lua::LuaState& state);
 void RegisterColor(lua::LuaState& state);
 void RegisterRay(lua::LuaState& state);
 void RegisterBounds(lua::LuaState& state);
+// Colliders and ray casts (PhysicsTypes_lua.cpp).
+void RegisterColliders(lua::LuaState& state);
+void RegisterPhysics(lua::LuaState& state);
 void RegisterAnimationCurve(lua::LuaState& state);
 
 // Core's classes.

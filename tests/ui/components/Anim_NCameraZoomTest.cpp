@@ -44,6 +44,8 @@ TEST_F(Anim_NCameraZoomTest, AStartOutsideTheRangeStartsFromTheClampedValue) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     auto* holder = target_->AddComponent<CameraZoom>();
+    // Switched off, the holder's own smoothing leaves the current amount to the tween alone.
+    holder->SetEnabled(false);
     Anim_NCameraZoom* zoom = MakeZoom(c.start, c.end);
     zoom->GetSceneObject()->SetActive(true);
     EXPECT_FLOAT_EQ(holder->IdealZoomAmount(), c.idealAtStart);

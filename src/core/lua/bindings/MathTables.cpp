@@ -126,6 +126,26 @@ void PushRect(lua_State* L, const engine::Rect& value) {
   PushNumbers(L, kRect, std::array<float, 4>{value.x, value.y, value.width, value.height});
 }
 
+bool TryReadPlane(lua_State* L, int index, engine::Plane& out) {
+  index = lua_absindex(L, index);
+  engine::Vector3 normal;
+  if (!ReadVectorField(L, index, "normal", normal) || !lua_checkstack(L, 2)) return false;
+  lua_getfield(L, index, "distance");
+  int isNumber = 0;
+  const lua_Number distance = lua_tonumberx(L, -1, &isNumber);
+  lua_pop(L, 1);
+  if (!isNumber) return false;
+  out = engine::Plane(normal, static_cast<float>(distance));
+  return true;
+}
+
+void PushPlane(lua_State* L, const engine::Plane& value) {
+  lua_createtable(L, 0, 2);
+  PushVectorField(L, "normal", value.normal);
+  lua_pushnumber(L, value.distance);
+  lua_setfield(L, -2, "distance");
+}
+
 void PushRay(lua_State* L, const engine::Ray& value) {
   lua_createtable(L, 0, 2);
   PushVectorField(L, "origin", value.origin);

@@ -3,6 +3,7 @@
 #include <lua.hpp>
 
 #include "platform/engine/math/Bounds.h"
+#include "platform/engine/math/Plane.h"
 #include "platform/engine/math/Quaternion.h"
 #include "platform/engine/math/Ray.h"
 #include "platform/engine/math/Rect.h"
@@ -17,6 +18,7 @@
 //   Quaternion {x = , y = , z = , w = }     or {x, y, z, w}
 //   Ray        {origin = Vector3, direction = Vector3}   (the direction is normalized)
 //   Bounds     {center = Vector3, extents = Vector3}
+//   Plane      {normal = Vector3, distance = }       (the normal is normalized)
 //   Rect       {x = , y = , width = , height = }   or {x, y, width, height}
 // Pushing writes the named form. Reads honour metatables and belong inside a protected call
 // (bound functions are).
@@ -27,6 +29,7 @@ bool TryReadVector4(lua_State* L, int index, engine::Vector4& out);
 bool TryReadQuaternion(lua_State* L, int index, engine::Quaternion& out);
 bool TryReadRay(lua_State* L, int index, engine::Ray& out);
 bool TryReadBounds(lua_State* L, int index, engine::Bounds& out);
+bool TryReadPlane(lua_State* L, int index, engine::Plane& out);
 bool TryReadRect(lua_State* L, int index, engine::Rect& out);
 
 void PushVector2(lua_State* L, const engine::Vector2& value);
@@ -34,6 +37,7 @@ void PushVector4(lua_State* L, const engine::Vector4& value);
 void PushQuaternion(lua_State* L, const engine::Quaternion& value);
 void PushRay(lua_State* L, const engine::Ray& value);
 void PushBounds(lua_State* L, const engine::Bounds& value);
+void PushPlane(lua_State* L, const engine::Plane& value);
 void PushRect(lua_State* L, const engine::Rect& value);
 
 // Stack<T> for one of these types, for bound functions that take or return it.
@@ -68,6 +72,13 @@ struct Stack<engine::Quaternion>
                                          orvessa::script_tables::TryReadQuaternion,
                                          orvessa::script_tables::PushQuaternion> {
   static constexpr const char* kExpected = "Quaternion";
+};
+
+template <>
+struct Stack<engine::Plane>
+    : orvessa::script_tables::TableStack<engine::Plane, orvessa::script_tables::TryReadPlane,
+                                         orvessa::script_tables::PushPlane> {
+  static constexpr const char* kExpected = "Plane";
 };
 
 template <>

@@ -96,6 +96,8 @@ class Camera : public Behaviour {
   void SetAllowHDR(bool allow) { allowHDR_ = allow; }
   bool AllowMSAA() const { return allowMSAA_; }
   void SetAllowMSAA(bool allow) { allowMSAA_ = allow; }
+  RenderingPath GetRenderingPath() const { return renderingPath_; }
+  void SetRenderingPath(RenderingPath path) { renderingPath_ = path; }
 
   // World to camera space (right-handed, looking down -z): the inverse of the camera's
   // placement followed by a z flip.
@@ -146,6 +148,7 @@ class Camera : public Behaviour {
   int depthTextureMode_ = DepthTextureMode::None;
   bool allowHDR_ = true;
   bool allowMSAA_ = true;
+  RenderingPath renderingPath_ = RenderingPath::Forward;
   std::optional<Matrix4x4> customProjection_;
 };
 

@@ -11,6 +11,13 @@ enum class CameraClearFlags {
   Nothing = 4,
 };
 
+// How a camera would draw its scene: lighting per object (forward) or through a geometry
+// buffer (deferred). Headless this is data only.
+enum class RenderingPath {
+  Forward = 1,
+  Deferred = 3,
+};
+
 // Extra depth textures a camera is asked to produce; bits, combined with |.
 struct DepthTextureMode {
   static constexpr int None = 0;

@@ -7,6 +7,10 @@
 #include "platform/engine/core/Component.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/core/TypeRegistry.h"
+#include "platform/engine/physics/BoxCollider.h"
+#include "platform/engine/physics/Collider.h"
+#include "platform/engine/physics/PlaneCollider.h"
+#include "platform/engine/physics/SphereCollider.h"
 #include "platform/engine/render/MeshRenderer.h"
 #include "platform/engine/render/ParticleSystem.h"
 #include "platform/engine/render/Renderer.h"
@@ -29,6 +33,10 @@ void RegisterEngineTypes() {
   TypeRegistry::Add(ParticleSystemRenderer::StaticType());
   TypeRegistry::Add(MeshRenderer::StaticType());
   TypeRegistry::Add(ParticleSystem::StaticType());
+  TypeRegistry::Add(Collider::StaticType());
+  TypeRegistry::Add(BoxCollider::StaticType());
+  TypeRegistry::Add(SphereCollider::StaticType());
+  TypeRegistry::Add(PlaneCollider::StaticType());
   TemplateAsset::RegisterAssetKinds();  // asset kinds "template" and "scene"
   SceneFile::FollowBundles();           // scenes of bundles load by name while they are open
 }

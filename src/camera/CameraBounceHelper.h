@@ -1,0 +1,60 @@
+#pragma once
+
+#include "platform/engine/core/Behaviour.h"
+#include "platform/engine/core/Ref.h"
+#include "platform/engine/math/Rect.h"
+#include "platform/engine/math/Vector2.h"
+#include "platform/engine/math/Vector3.h"
+
+namespace orvessa {
+
+class CameraZoom;
+
+// Elastic limits on the main camera's object: while they are on, the pivot mover's late tick
+// pulls the DF back into the DF range (the x range of "_distfovBounce", with a raised floor when
+// asked) and the pivot into the pan rectangle (x range for x, y range for z), at the speeds
+// "_distanceBounceSpeed" and "_panBounceSpeed" per second. A pinch switches them off while it
+// runs. Main thread only.
+class CameraBounceHelper : public engine::Behaviour {
+  ENGINE_COMPONENT(CameraBounceHelper)
+
+ public:
+  // Starting values for the world configuration's DF range and pan rectangle.
+  static const engine::Rect DefalutDistFovBounce;
+  static const engine::Rect DefalutPanBounce;
+
+  // On only when the DF range and the pan rectangle have width (and the pan rectangle height)
+  // and the flag is set. Writing keeps false while either rectangle has no width.
+  bool EnableBounce() const;
+  void SetEnableBounce(bool enabled);
+  // The raised DF floor is wanted (the world switches it) / suspended (camera moves of the
+  // scripts, through the rig).
+  void SetEnableRaise(bool enabled) { _enableRaise = enabled; }
+  void SetLockRaise(bool locked) { _lockRaise = locked; }
+  // df kept in the DF range, whose floor is raised to "_raiseDF" while raising is wanted and
+  // not suspended.
+  float GetFixedDF(float df) const;
+  // The point's x kept in the pan rectangle's x range and its z in its y range.
+  engine::Vector3 GetFixedPosition(const engine::Vector3& point) const;
+  // A pinch: state 1 (started) switches the limits off, 4 (ended) on; nothing while any
+  // rectangle is empty.
+  void OnPinch(float delta, const engine::Vector2& position, int state);
+
+  // The pull-back rates per second.
+  float DistanceBounceSpeed() const { return _distanceBounceSpeed; }
+  float PanBounceSpeed() const { return _panBounceSpeed; }
+
+ private:
+  bool RectanglesSet() const;
+
+  engine::Rect _distfovBounce;
+  float _distanceBounceSpeed = 10.0f;
+  engine::Rect _panBounce;
+  float _panBounceSpeed = 10.0f;
+  float _raiseDF = 10.0f;
+  bool _enableRaise = false;
+  bool _lockRaise = false;
+  bool _enableBounce = false;
+};
+
+}  // namespace orvessa

@@ -1,0 +1,33 @@
+#include "camera/CameraBounceHelper.h"
+#include "camera/CameraSubsystem.h"
+#include "core/lua/bindings/MathTables.h"
+#include "platform/lua/Constructors.h"
+#include "platform/lua/Lua.h"
+
+namespace orvessa {
+
+void RegisterCameraBounceHelper(lua::LuaState& state) {
+  using Bounce = CameraBounceHelper;
+  lua::ClassBinder<Bounce>(state, "CameraBounceHelper")
+      .Static("New", lua::ComponentConstructor<Bounce>())
+      .StaticField("DefalutDistFovBounce", [] { return Bounce::DefalutDistFovBounce; })
+      .StaticField("DefalutPanBounce", [] { return Bounce::DefalutPanBounce; })
+      .Property("EnableBounce", &Bounce::EnableBounce,
+                [](Bounce& b, bool enabled) { b.SetEnableBounce(enabled); })
+      // Write-only: reading gives nil.
+      .Property(
+          "EnableRaise", [](const Bounce&) { return lua::Value(); },
+          [](Bounce& b, bool enabled) { b.SetEnableRaise(enabled); })
+      .Property(
+          "LockRaise", [](const Bounce&) { return lua::Value(); },
+          [](Bounce& b, bool locked) { b.SetLockRaise(locked); })
+      .Method("SetEnableRaise", &Bounce::SetEnableRaise)
+      .Method("SetLockRaise", &Bounce::SetLockRaise)
+      .Method("GetFixedDF", &Bounce::GetFixedDF)
+      .Method("GetFixedPosition", &Bounce::GetFixedPosition)
+      .Method("OnPinch", &Bounce::OnPinch)
+      .Property("DistanceBounceSpeed", &Bounce::DistanceBounceSpeed)
+      .Property("PanBounceSpeed", &Bounce::PanBounceSpeed);
+}
+
+}  // namespace orvessa
