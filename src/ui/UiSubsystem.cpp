@@ -40,7 +40,9 @@
 #include "ui/components/UIAutoExpandSizer.h"
 #include "ui/components/UIAutoExpandTarget.h"
 #include "ui/components/UIDummyComp.h"
+#include "ui/components/UIFollowObject.h"
 #include "ui/components/UIFollowRevisable.h"
+#include "ui/components/UIImageFitBySprite.h"
 #include "ui/components/UIOpenPopAnim.h"
 #include "ui/components/UIRectAutoSize.h"
 #include "ui/components/UISyncPostionComp.h"
@@ -138,6 +140,8 @@ void RegisterUiSubsystem() {
   engine::TypeRegistry::Add(StatePositionComp::StaticType());
   engine::TypeRegistry::Add(UIDummyComp::StaticType());
   engine::TypeRegistry::Add(UIRectAutoSize::StaticType());
+  engine::TypeRegistry::Add(UIFollowObject::StaticType());
+  engine::TypeRegistry::Add(UIImageFitBySprite::StaticType());
 
   ScriptBindingList& bindings = ScriptBindingList::Shared();
   bindings.Add(RegisterAnim_NBase);
@@ -194,6 +198,8 @@ void RegisterUiSubsystem() {
   bindings.Add(RegisterStatePositionComp);
   bindings.Add(RegisterUIDummyComp);
   bindings.Add(RegisterUIRectAutoSize);
+  bindings.Add(RegisterUIFollowObject);
+  bindings.Add(RegisterUIImageFitBySprite);
 }
 
 }  // namespace orvessa
