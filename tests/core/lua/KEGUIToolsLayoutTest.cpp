@@ -13,8 +13,11 @@
 #include "core/settings/AppDefine.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/core/Transform.h"
+#include "platform/engine/math/Rect.h"
 #include "platform/engine/math/Vector2.h"
 #include "platform/engine/math/Vector3.h"
+#include "platform/engine/render/Sprite.h"
+#include "platform/engine/render/Texture2D.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ContentSizeFitter.h"
 #include "platform/ui/Image.h"
@@ -420,6 +423,37 @@ TEST_F(KEGUIToolsLayout, FitPivotWaitsForTheSleeperOnlyInAtlasModeOne) {
   EXPECT_THAT(Said(), ElementsAre("printd:[ERROR]SetFitPivot, param 1# not UIImageFitBySprite."));
 }
 
+TEST_F(KEGUIToolsLayout, FitPivotInAtlasModeOneWaitsForTheSleepersPendingChange) {
+  RectTransform* rect = MakeRect("Icon", Vector2(10, 10));
+  rect->GetSceneObject()->AddComponent<engine::ui::Image>();
+  auto* fit = rect->GetSceneObject()->AddComponent<orvessa::UIImageFitBySprite>();
+  auto* sleeper = rect->GetSceneObject()->AddComponent<orvessa::SpriteSleeperImage>();
+  sleeper->SetSprite("Unlisted");  // kept until the sleeper's first tick
+  fit->offsetPos = Vector2(4, 4);
+  orvessa::AppDefine::AtlasMode = 1;
+  Run("KEGUITools.SetFitPivot(Icon)");
+  EXPECT_EQ(rect->GetAnchoredPosition(), Vector2(0, 0));
+  Step();
+  EXPECT_EQ(rect->GetAnchoredPosition(), Vector2(4, 4));  // no sprite came: at the offset
+}
+
+TEST_F(KEGUIToolsLayout, FitPivotSizesToTheSpriteAndKeepsItsPivotAtTheOffset) {
+  RectTransform* rect = MakeRect("Icon", Vector2(10, 10));
+  auto* image = rect->GetSceneObject()->AddComponent<engine::ui::Image>();
+  engine::Texture2D* texture = engine::Texture2D::Create(128, 128);
+  // 100 x 50 pixels, pivot at (25, 25) pixels.
+  image->SetSprite(
+      engine::Sprite::Create(texture, engine::Rect(0, 0, 100, 50), Vector2(0.25f, 0.5f)));
+  auto* fit = rect->GetSceneObject()->AddComponent<orvessa::UIImageFitBySprite>();
+  fit->offsetPos = Vector2(7, -3);
+  fit->imageScale = 2;
+  orvessa::AppDefine::AtlasMode = 0;
+  Run("KEGUITools.SetFitPivot(Icon)");
+  EXPECT_EQ(rect->GetRectSize(), Vector2(200, 100));
+  // 7 - 200 x 0.5 x (0.25 - 0.5) and -3 - 100 x 0.5 x (0.5 - 0.5).
+  EXPECT_EQ(rect->GetAnchoredPosition(), Vector2(32, -3));
+}
+
 TEST_F(KEGUIToolsLayout, TypedArgumentsRefuseNilWithALuaArgumentError) {
   MakeRect("Box", Vector2(10, 10));
   struct Case {
@@ -457,9 +491,10 @@ TEST_F(KEGUIToolsLayout, RelativeBoundsCoverTheChildAndItsDescendantsInTheRootsS
   RectTransform* leaf = MakeRect("Leaf", Vector2(20, 20), child->GetSceneObject());
   leaf->GetTransform()->SetLocalPosition(Vector3(100, 0, 0));
   // Child: x -40..60, y -5..45; leaf at (110, 20): x 100..120, y 10..30.
-  EXPECT_EQ(Run("local b = KEGUITools.CalculateRelativeRectTransformBounds(RootRect, Child.Transform)"
-                " local c, e = b.center, b.extents return c.x, c.y, e.x, e.y"),
-            (std::vector<lua::Value>{40.0, 20.0, 80.0, 25.0}));
+  EXPECT_EQ(
+      Run("local b = KEGUITools.CalculateRelativeRectTransformBounds(RootRect, Child.Transform)"
+          " local c, e = b.center, b.extents return c.x, c.y, e.x, e.y"),
+      (std::vector<lua::Value>{40.0, 20.0, 80.0, 25.0}));
 }
 
 TEST(KEGUIToolsCopyVec2, WritesInsideTheArrayAndRefusesAnIndexOutsideIt) {
