@@ -19,6 +19,7 @@
 #include "platform/engine/render/Sprite.h"
 #include "platform/engine/render/Texture2D.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/CanvasScaler.h"
 #include "platform/ui/ContentSizeFitter.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/LayoutElement.h"
@@ -403,6 +404,24 @@ TEST_F(KEGUIToolsLayout, FittedSizesFollowTheFitMode) {
             (std::vector<lua::Value>{0.0, 0.0}));
   EXPECT_TRUE(log_.Contains("axis 2 is neither 0 nor 1"));
   EXPECT_TRUE(log_.Contains("has no rectangle with a content size fitter"));
+}
+
+TEST_F(KEGUIToolsLayout, ReferenceResolutionComesFromTheNearestScalerAboveElseTheScreen) {
+  SceneObject* canvas = Make("Canvas");
+  canvas->AddComponent<engine::ui::CanvasScaler>()->SetReferenceResolution(Vector2(1920, 1080));
+  Make("Leaf", Make("Panel", canvas));
+  Make("Loose");
+  struct Case {
+    const char* value;
+    double x, y;
+  };
+  for (const Case& c : {Case{"Leaf.Transform", 1920, 1080}, Case{"Canvas", 1920, 1080},
+                        Case{"Loose.Transform", 1280, 720}, Case{"nil", 1280, 720}}) {
+    SCOPED_TRACE(c.value);
+    EXPECT_EQ(Run(std::string("local r = KEGUITools.GetParentCanvasScalerReferenceResolution(") +
+                  c.value + ") return r.x, r.y"),
+              (std::vector<lua::Value>{c.x, c.y}));
+  }
 }
 
 TEST_F(KEGUIToolsLayout, FitPivotWaitsForTheSleeperOnlyInAtlasModeOne) {
