@@ -40,7 +40,9 @@
 #include "ui/components/UIAutoExpandSizer.h"
 #include "ui/components/UIAutoExpandTarget.h"
 #include "ui/components/UIDummyComp.h"
+#include "ui/components/UIFollowObject.h"
 #include "ui/components/UIFollowRevisable.h"
+#include "ui/components/UIImageFitBySprite.h"
 #include "ui/components/UIOpenPopAnim.h"
 #include "ui/components/UIRectAutoSize.h"
 #include "ui/components/UISyncPostionComp.h"
@@ -144,6 +146,8 @@ void RegisterUiSubsystem() {
   engine::TypeRegistry::Add(WindowLayerGroup::StaticType());
   engine::TypeRegistry::Add(WindowLayerCtrl::StaticType());
   engine::TypeRegistry::Add(UISortOrderHelper::StaticType());
+  engine::TypeRegistry::Add(UIFollowObject::StaticType());
+  engine::TypeRegistry::Add(UIImageFitBySprite::StaticType());
 
   ScriptBindingList& bindings = ScriptBindingList::Shared();
   bindings.Add(RegisterAnim_NBase);
@@ -204,6 +208,8 @@ void RegisterUiSubsystem() {
   bindings.Add(RegisterWindowLayerGroup);
   bindings.Add(RegisterWindowLayerCtrl);
   bindings.Add(RegisterUISortOrderHelper);
+  bindings.Add(RegisterUIFollowObject);
+  bindings.Add(RegisterUIImageFitBySprite);
 }
 
 }  // namespace orvessa

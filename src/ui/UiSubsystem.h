@@ -69,5 +69,7 @@ void RegisterEngineLayerDef(lua::LuaState& state);
 void RegisterWindowLayerGroup(lua::LuaState& state);
 void RegisterWindowLayerCtrl(lua::LuaState& state);
 void RegisterUISortOrderHelper(lua::LuaState& state);
+void RegisterUIFollowObject(lua::LuaState& state);
+void RegisterUIImageFitBySprite(lua::LuaState& state);
 
 }  // namespace orvessa
