@@ -28,6 +28,7 @@
 #include "ui/components/GuideButtonDisable.h"
 #include "ui/components/GuideObjectHidder.h"
 #include "ui/components/InitFontSize.h"
+#include "ui/components/PrefabContainer.h"
 #include "ui/components/PrefabUIContainer.h"
 #include "ui/components/StateChangeBaseComp.h"
 #include "ui/components/StateMaterialComp.h"
@@ -40,8 +41,10 @@
 #include "ui/components/UIAutoExpandSizer.h"
 #include "ui/components/UIAutoExpandTarget.h"
 #include "ui/components/UIDummyComp.h"
+#include "ui/components/UIFollowObject.h"
 #include "ui/components/UIFollowRevisable.h"
 #include "ui/components/UIOpenPopAnim.h"
+#include "ui/components/UIPopupLayout.h"
 #include "ui/components/UIRectAutoSize.h"
 #include "ui/components/UISyncPostionComp.h"
 #include "ui/i18n/KEI18NHelper.h"
@@ -138,6 +141,11 @@ void RegisterUiSubsystem() {
   engine::TypeRegistry::Add(StatePositionComp::StaticType());
   engine::TypeRegistry::Add(UIDummyComp::StaticType());
   engine::TypeRegistry::Add(UIRectAutoSize::StaticType());
+  engine::TypeRegistry::Add(PrefabContainer::StaticType());
+  engine::TypeRegistry::Add(HudContainer::StaticType());
+  engine::TypeRegistry::Add(HeroShowContainer::StaticType());
+  engine::TypeRegistry::Add(UIFollowObject::StaticType());
+  engine::TypeRegistry::Add(UIPopupLayout::StaticType());
 
   ScriptBindingList& bindings = ScriptBindingList::Shared();
   bindings.Add(RegisterAnim_NBase);
@@ -194,6 +202,9 @@ void RegisterUiSubsystem() {
   bindings.Add(RegisterStatePositionComp);
   bindings.Add(RegisterUIDummyComp);
   bindings.Add(RegisterUIRectAutoSize);
+  bindings.Add(RegisterPrefabContainer);
+  bindings.Add(RegisterUIFollowObject);
+  bindings.Add(RegisterUIPopupLayout);
 }
 
 }  // namespace orvessa

@@ -65,5 +65,8 @@ void RegisterStateMaterialComp(lua::LuaState& state);
 void RegisterStatePositionComp(lua::LuaState& state);
 void RegisterUIDummyComp(lua::LuaState& state);
 void RegisterUIRectAutoSize(lua::LuaState& state);
+void RegisterPrefabContainer(lua::LuaState& state);
+void RegisterUIFollowObject(lua::LuaState& state);
+void RegisterUIPopupLayout(lua::LuaState& state);
 
 }  // namespace orvessa
