@@ -5,10 +5,13 @@
 #include <gtest/gtest.h>
 
 #include "core/lua/KEGUITools.h"
+#include "core/settings/AppDefine.h"
 #include "platform/engine/core/LayerMask.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/lua/Lua.h"
+#include "resources/loaders/LoaderAgent.h"
+#include "support/ScopedSettings.h"
 #include "ui/components/PrefabContainer.h"
 #include "ui/components/PrefabUIContainer.h"
 #include "ui/components/UIFollowObject.h"
@@ -172,6 +175,30 @@ TEST_F(KEGUIToolsTemplates, LoadUIBundleAndUnloadUIBundle) {
   Lua("KEGUITools.UnloadUIBundle(slot.Transform) plain, pooled, missing = nil, nil, nil");
   ASSERT_EQ(slot_->GetTransform()->ChildCount(), 1);
   EXPECT_EQ(slot_->GetTransform()->GetChild(0)->GetSceneObject()->GetName(), "bar(Clone)");
+}
+
+// Without interface templates from the cache, the template's own bundle is loaded and the
+// instance keeps its loader.
+TEST_F(KEGUIToolsTemplates, LoadUIBundleFromItsOwnBundleKeepsTheLoader) {
+  testing_support::ScopedValue<bool> fromBundles(orvessa::AppDefine::UseUIRes, false);
+  const lua::Value made =
+      Lua("return KEGUITools.LoadUIBundle('ui/bar.prefab', slot.Transform, true)");
+  auto* instance = dynamic_cast<SceneObject*>(made.AsObject().Get());
+  ASSERT_NE(instance, nullptr);
+  EXPECT_EQ(instance->GetTransform()->GetParent(), slot_->GetTransform());
+  auto* agent = instance->GetComponent<orvessa::LoaderAgent>();
+  ASSERT_NE(agent, nullptr);
+  EXPECT_EQ(agent->LoaderNum(), 1);
+  EXPECT_TRUE(Lua("return KEGUITools.LoadUIBundle('ui/none.prefab', nil, true)").IsNil());
+}
+
+TEST_F(KEGUIToolsTemplates, InstantiateAsyncSlackHandsTheInstanceOverLater) {
+  Lua("KEGUITools.ResourceMgrInstantiateAsyncSlack('ui/icon.prefab', function(go) got[#got + 1] = "
+      "go.Name end)\n"
+      "KEGUITools.ResourceMgrInstantiateAsyncSlack('ui/icon.prefab', nil)");
+  EXPECT_EQ(Got(), "");
+  ASSERT_TRUE(StepUntilDone([this] { return !Got().empty(); }));
+  EXPECT_EQ(Got(), "icon(Clone)");
 }
 
 TEST_F(KEGUIToolsTemplates, GetCloneCacheOfAWindowAndOutsideEveryWindow) {
