@@ -504,7 +504,8 @@ class KEGUITools {
   static void ResourceMgrInstantiateAsyncSlack(const std::string& path,
                                                const lua::LuaFunction& callback);
   // The interface object's UIFollowObject follows the world object with the offset; a
-  // missing world object clears the target (the offset stays).
+  // missing world object clears the target (the offset stays). An interface object without a
+  // follower: a warning line, nothing else (for every form).
   static void SetHUDFollow(engine::SceneObject* uiObject, engine::SceneObject* worldObject,
                            const engine::Vector3& offset);
   static void SetHUDFollow(engine::SceneObject* uiObject, engine::SceneObject* worldObject);

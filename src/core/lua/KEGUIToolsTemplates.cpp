@@ -72,6 +72,18 @@ void RegisterImages(engine::SceneObject& instance, engine::Transform& parent,
   }
 }
 
+// The follower SetHUDFollow writes to; null, after a warning naming the object, when it has
+// none.
+UIFollowObject* FollowerOf(engine::SceneObject* uiObject) {
+  auto* follower =
+      uiObject && uiObject->IsAlive() ? uiObject->GetComponent<UIFollowObject>() : nullptr;
+  if (!follower) {
+    engine::Debug::LogWarning("SetHUDFollow: no UIFollowObject on " +
+                              KEGUITools::GetHierarchy(uiObject));
+  }
+  return follower;
+}
+
 }  // namespace
 
 void KEGUITools::SetPrefabContainer(engine::Transform* trans, const std::string& path,
@@ -303,7 +315,7 @@ void KEGUITools::ResourceMgrInstantiateAsyncSlack(const std::string& path,
 
 void KEGUITools::SetHUDFollow(engine::SceneObject* uiObject, engine::SceneObject* worldObject,
                               const engine::Vector3& offset) {
-  auto* follower = IsAlive(uiObject) ? uiObject->GetComponent<UIFollowObject>() : nullptr;
+  UIFollowObject* follower = FollowerOf(uiObject);
   if (!follower) return;
   if (!IsAlive(worldObject)) {
     follower->target = nullptr;
@@ -314,13 +326,13 @@ void KEGUITools::SetHUDFollow(engine::SceneObject* uiObject, engine::SceneObject
 }
 
 void KEGUITools::SetHUDFollow(engine::SceneObject* uiObject, engine::SceneObject* worldObject) {
-  auto* follower = IsAlive(uiObject) ? uiObject->GetComponent<UIFollowObject>() : nullptr;
+  UIFollowObject* follower = FollowerOf(uiObject);
   if (!follower) return;
   follower->target = IsAlive(worldObject) ? worldObject->GetTransform() : nullptr;
 }
 
 void KEGUITools::SetHUDFollow(engine::SceneObject* uiObject, const engine::Vector3& point) {
-  auto* follower = IsAlive(uiObject) ? uiObject->GetComponent<UIFollowObject>() : nullptr;
+  UIFollowObject* follower = FollowerOf(uiObject);
   if (!follower) return;
   if (point == engine::Vector3()) {
     follower->target = nullptr;

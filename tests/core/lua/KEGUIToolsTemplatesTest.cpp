@@ -230,6 +230,10 @@ TEST_F(KEGUIToolsTemplates, GetCloneCacheOfAWindowAndOutsideEveryWindow) {
 }
 
 TEST_F(KEGUIToolsTemplates, SetHUDFollowInItsThreeForms) {
+  // Without a follower: no effect, no error for the script.
+  EXPECT_EQ(ErrorOf("KEGUITools.SetHUDFollow(slot, {x = 1, y = 1, z = 1}) "
+                    "KEGUITools.SetHUDFollow(nil, slot)"),
+            "");
   auto* follower = slot_->AddComponent<orvessa::UIFollowObject>();
   SceneObject* world = SceneObject::Create("Tower");
   LuaStateOf(Host()).SetGlobal("tower", world);
