@@ -28,6 +28,7 @@
 #include "ui/components/GuideButtonDisable.h"
 #include "ui/components/GuideObjectHidder.h"
 #include "ui/components/InitFontSize.h"
+#include "ui/components/PrefabContainer.h"
 #include "ui/components/PrefabUIContainer.h"
 #include "ui/components/StateChangeBaseComp.h"
 #include "ui/components/StateMaterialComp.h"
@@ -44,6 +45,7 @@
 #include "ui/components/UIFollowRevisable.h"
 #include "ui/components/UIImageFitBySprite.h"
 #include "ui/components/UIOpenPopAnim.h"
+#include "ui/components/UIPopupLayout.h"
 #include "ui/components/UIRectAutoSize.h"
 #include "ui/components/UISyncPostionComp.h"
 #include "ui/i18n/KEI18NHelper.h"
@@ -148,6 +150,10 @@ void RegisterUiSubsystem() {
   engine::TypeRegistry::Add(UISortOrderHelper::StaticType());
   engine::TypeRegistry::Add(UIFollowObject::StaticType());
   engine::TypeRegistry::Add(UIImageFitBySprite::StaticType());
+  engine::TypeRegistry::Add(PrefabContainer::StaticType());
+  engine::TypeRegistry::Add(HudContainer::StaticType());
+  engine::TypeRegistry::Add(HeroShowContainer::StaticType());
+  engine::TypeRegistry::Add(UIPopupLayout::StaticType());
 
   ScriptBindingList& bindings = ScriptBindingList::Shared();
   bindings.Add(RegisterAnim_NBase);
@@ -210,6 +216,8 @@ void RegisterUiSubsystem() {
   bindings.Add(RegisterUISortOrderHelper);
   bindings.Add(RegisterUIFollowObject);
   bindings.Add(RegisterUIImageFitBySprite);
+  bindings.Add(RegisterPrefabContainer);
+  bindings.Add(RegisterUIPopupLayout);
 }
 
 }  // namespace orvessa

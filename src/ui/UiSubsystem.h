@@ -71,5 +71,7 @@ void RegisterWindowLayerCtrl(lua::LuaState& state);
 void RegisterUISortOrderHelper(lua::LuaState& state);
 void RegisterUIFollowObject(lua::LuaState& state);
 void RegisterUIImageFitBySprite(lua::LuaState& state);
+void RegisterPrefabContainer(lua::LuaState& state);
+void RegisterUIPopupLayout(lua::LuaState& state);
 
 }  // namespace orvessa

@@ -542,6 +542,85 @@ class KEGUITools {
   // Left (7 to 9) or else right (10 to 12) of the anchor: pushed up, centred or pushed down,
   // with pivot y 1 - q, 0.5 or q (q = pivotY when above 0, else 0.995).
   static int GetLayoutModeWithX(engine::Object* ob, engine::Object* showContent, float pivotY);
+  // --- templates ---
+  // Template paths from the scripts must stay inside the assets: any other path is refused
+  // with one warning and the call does nothing (an empty path, which clears, is allowed).
+
+  // The child that GetOrAddUIPrefab keeps its instance under.
+  static constexpr const char* UIPrefabName = "_PrefabUI";
+
+  // The transform's PrefabContainer (never added) takes the callback (none without a
+  // function), the path, clears and refreshes. No transform: the Lua error
+  // "SetPrefabContainer failed, param 1# is null!\n"; no container: the Lua debug print
+  // "Not found PrefabContainer in transform:" + hierarchy path.
+  static void SetPrefabContainer(engine::Transform* trans, const std::string& path,
+                                 const lua::LuaFunction& callback);
+  // The object's PrefabContainer, when present, refreshes.
+  static void RefreshPrefabContainer(engine::SceneObject* object);
+  // Loads the HUD template through the object's HudContainer (added when missing); the
+  // instance when it was made during the call, else null. No transform: the Lua debug print
+  // "Not found SetPrefabHud in transform!".
+  static engine::SceneObject* SetPrefabHud(engine::Transform* trans, const std::string& path);
+  // The transform's HeroShowContainer loads the model at the path; none: the Lua debug print
+  // "Not found HeroShowContainer in transform:" + hierarchy path.
+  static void SetHeroModelByPath(engine::Transform* trans, const std::string& path);
+  // Puts the template into the object's PrefabUIContainer (added when missing). Nothing when
+  // the container already shows or loads the path (the earlier callback stays); otherwise
+  // the callback becomes the function (none without one) and the container refreshes. No
+  // transform: the Lua debug print "SetPrefabUI failed. not found Transform, p=<path>".
+  static void SetPrefabUI(engine::Object* object, const std::string& path, bool useAsync,
+                          const lua::LuaFunction& callback);
+  // As SetPrefabUI, synchronous, the callback left as it is.
+  static void SetPrefabUI2(engine::Object* object, const std::string& path);
+  // As SetPrefabUI, synchronous, with the callback cleared and clean-on-disable on; a failure
+  // on the way goes to the scripts' "errord" instead of the calling script.
+  static void SetPrefabSprite(engine::Object* object, const std::string& path);
+  // The object's PrefabUIContainer (added when missing) cleans on disable and then calls the
+  // function with one nil. No object: the Lua debug print
+  // "SetPrefabUI failed. not found PrefabUIContainer, go:".
+  static void SetPrefabOnCleanCall(engine::SceneObject* object, const lua::LuaFunction& callback);
+  // Keeps one instance of the template in the PrefabUIContainer of the root's child
+  // "_PrefabUI" (made when missing). A new path loads asynchronously and calls the function
+  // with the instance; the same path calls it at once with the current instance, or, while
+  // that is still loading, writes "UIPrefab not found clone object, <child's path>" to the
+  // scripts' log. No root: "Not found Transform root, in GetOrAddUIPrefab".
+  static void GetOrAddUIPrefab(engine::Object* root, const std::string& path,
+                               const lua::LuaFunction& callback);
+  // A copy of the template under the parent, local values kept; with `needResetInitPos`
+  // false the template's local position and rotation are written onto it again.
+  static engine::SceneObject* CreatePrefabInstance(engine::SceneObject& prefab,
+                                                   engine::Transform* parent,
+                                                   bool needResetInitPos);
+  // Loads the interface template synchronously (through the asset cache when interface
+  // templates come from it, else from its own bundle, whose loader the instance then keeps)
+  // and returns an active instance under the parent. With a parent, its images join the
+  // atlas bookkeeping. Not found: the error "Not found Prefabs:<path>" and null.
+  static engine::SceneObject* LoadUIBundle(const std::string& path, engine::Transform* parent,
+                                           bool needResetInitPos);
+  // Gives the parent's pooled children (those carrying PrefabPoolItem) back to their pool,
+  // last first; other children stay.
+  static void UnloadUIBundle(engine::Transform& parent);
+  // The "UICloneCache" child of the window the transform belongs to, made (with an inactive
+  // child "Root", both on the layer "Cached No Draw") when missing; outside every window the
+  // scene's "UICloneCache" object, or null.
+  static engine::SceneObject* GetCloneCache(engine::Transform& trans);
+  // An instance in a later frame within the cache's per-frame limit; the function, when
+  // given, receives it.
+  static void ResourceMgrInstantiateAsyncSlack(const std::string& path,
+                                               const lua::LuaFunction& callback);
+  // The interface object's UIFollowObject follows the world object with the offset; a
+  // missing world object clears the target (the offset stays). An interface object without a
+  // follower: a warning line, nothing else (for every form).
+  static void SetHUDFollow(engine::SceneObject* uiObject, engine::SceneObject* worldObject,
+                           const engine::Vector3& offset);
+  static void SetHUDFollow(engine::SceneObject* uiObject, engine::SceneObject* worldObject);
+  // A point other than (0, 0, 0) becomes the followed point (the target stays); (0, 0, 0)
+  // clears the target.
+  static void SetHUDFollow(engine::SceneObject* uiObject, const engine::Vector3& point);
+  // With a UIPopupLayout on the pop-up and a UIFollowObject on the target: the offset,
+  // truncated to integers, and the follower go to the layout, which refreshes.
+  static void SetPopFollow(engine::Object* popup, engine::Object* target,
+                           const engine::Vector2& offset);
 
  private:
   static bool IsAlive(const engine::Object* object);

@@ -20,5 +20,6 @@ void BindKEGUIToolsTexts(lua::ClassBinder<>& binder);
 void BindKEGUIToolsObjects(lua::ClassBinder<>& binder);
 void BindKEGUIToolsControls(lua::ClassBinder<>& binder);
 void BindKEGUIToolsLayout(lua::ClassBinder<>& binder);
+void BindKEGUIToolsTemplates(lua::ClassBinder<>& binder);
 
 }  // namespace orvessa

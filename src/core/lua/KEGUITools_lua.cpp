@@ -20,6 +20,7 @@ void RegisterKEGUITools(lua::LuaState& state) {
   BindKEGUIToolsObjects(binder);
   BindKEGUIToolsControls(binder);
   BindKEGUIToolsLayout(binder);
+  BindKEGUIToolsTemplates(binder);
 }
 
 }  // namespace orvessa

@@ -1,27 +1,59 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "platform/engine/core/Behaviour.h"
+#include "platform/engine/core/Ref.h"
+
+namespace engine {
+class SceneObject;
+}
 
 namespace orvessa {
 
 // The placeholder that shows one template instance inside a window: the wanted template
 // path, whether it loads asynchronously, and whether it drops its instance when disabled.
-// Only these settings stand so far; the loading itself comes with the template toolkit.
+// Instances come from the asset cache and are placed under the container's own object.
 class PrefabUIContainer : public engine::Behaviour {
   ENGINE_COMPONENT(PrefabUIContainer)
 
  public:
+  using InitFinished = std::function<void(engine::SceneObject* instance)>;
+
   // Scene fields of the same names.
   std::string prefab;
   bool useAsync = false;
   bool isCleanOnDisable = false;
 
   void SetCleanOnDisable(bool flag) { isCleanOnDisable = flag; }
-  // Drops the loaded instance. No instance is loaded until the loading exists, so there is
-  // nothing to drop yet.
-  virtual void ClearChildren() {}
+  // False when the path is the one shown now or the one being loaded.
+  bool IsNeedChange(const std::string& path) const;
+  // Called with each instance the container shows; kept after it fires. None clears it.
+  void SetInitFinishedCallback(InitFinished callback) { initFinished_ = std::move(callback); }
+  // Called once when the container is disabled with cleaning on and drops its instance.
+  void SetOnCleanCallback(std::function<void()> callback) { onClean_ = std::move(callback); }
+  // Loads `prefab` (an empty path clears), synchronously or through the asset cache's queue.
+  // A late result of an older path is given back instead of shown.
+  void RefreshChildren();
+  // Drops the loaded instance and forgets any load under way.
+  virtual void ClearChildren();
+  // The instance shown now, or null.
+  engine::SceneObject* GetPrefabObject() const;
+
+ protected:
+  void OnDisable() override;
+
+ private:
+  void Show(engine::SceneObject* instance, const std::string& path);
+
+  InitFinished initFinished_;
+  std::function<void()> onClean_;
+  engine::Ref<engine::SceneObject> instance_;
+  std::string shownPath_;
+  std::string loadingPath_;
+  // Counts the loads started, so that a late answer of an earlier one is recognised.
+  unsigned loadSerial_ = 0;
 };
 
 // The placeholder that loads a sprite-carrier template and shows the carrier's sprite; it

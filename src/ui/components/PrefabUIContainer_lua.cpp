@@ -1,3 +1,4 @@
+#include "platform/engine/core/SceneObject.h"
 #include "platform/lua/Constructors.h"
 #include "platform/lua/Lua.h"
 #include "ui/UiSubsystem.h"
@@ -12,8 +13,28 @@ void RegisterPrefabUIContainer(lua::LuaState& state) {
   BindField(binder, "prefab", &PrefabUIContainer::prefab);
   BindField(binder, "useAsync", &PrefabUIContainer::useAsync);
   BindField(binder, "isCleanOnDisable", &PrefabUIContainer::isCleanOnDisable);
-  binder.Method("SetCleanOnDisable", &PrefabUIContainer::SetCleanOnDisable);
-  binder.Method("ClearChildren", &PrefabUIContainer::ClearChildren);
+  binder.Method("SetCleanOnDisable", &PrefabUIContainer::SetCleanOnDisable)
+      .Method("IsNeedChange", &PrefabUIContainer::IsNeedChange)
+      .Method("SetInitFinishedCallback",
+              [](PrefabUIContainer& container, const lua::LuaFunction& callback) {
+                if (callback.IsEmpty()) {
+                  container.SetInitFinishedCallback(nullptr);
+                  return;
+                }
+                container.SetInitFinishedCallback(
+                    [callback](engine::SceneObject* instance) { callback.Call1(instance); });
+              })
+      .Method("SetOnCleanCallback",
+              [](PrefabUIContainer& container, const lua::LuaFunction& callback) {
+                if (callback.IsEmpty()) {
+                  container.SetOnCleanCallback(nullptr);
+                  return;
+                }
+                container.SetOnCleanCallback([callback] { callback.Call1(); });
+              })
+      .Method("RefreshChildren", &PrefabUIContainer::RefreshChildren)
+      .Method("ClearChildren", &PrefabUIContainer::ClearChildren)
+      .Method("GetPrefabObject", &PrefabUIContainer::GetPrefabObject);
 
   // Inherits the container's members.
   lua::ClassBinder<UIImageRepalcePrefab>(state, "UIImageRepalcePrefab")

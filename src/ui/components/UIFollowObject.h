@@ -2,33 +2,40 @@
 
 #include "platform/engine/core/Behaviour.h"
 #include "platform/engine/core/Ref.h"
-#include "platform/engine/core/Transform.h"
 #include "platform/engine/math/Vector3.h"
+
+namespace engine {
+class Transform;
+}
 
 namespace orvessa {
 
-// An interface element that follows a world point: the followed transform (`target`, may be
-// none) or else a fixed world point (`targetPoint`), plus a world offset. With `pulse` it
-// places itself once and stops. The placement itself (screen projection, hiding while off
-// screen) belongs to the follower's own work; what the toolkit reads and writes is here.
+// An interface element that follows a world object, or a world point when it has none.
 class UIFollowObject : public engine::Behaviour {
   ENGINE_COMPONENT(UIFollowObject)
 
  public:
+  // Scene fields: the followed transform (may be none), the followed point while there is
+  // none, and whether the element re-places itself at once when told to follow.
   engine::Ref<engine::Transform> target;
-  engine::Vector3 targetPoint = engine::Vector3::Zero();
+  engine::Vector3 targetPoint;
   bool pulse = false;
 
+  // Added to the followed place.
   const engine::Vector3& Offset() const { return offset_; }
   void SetOffset(const engine::Vector3& offset) { offset_ = offset; }
-  // The visibility found at the last placement; true before the first one.
-  bool IsVisibled() const { return visibled_; }
-  // Runs the enable step and one placement step at once, enabled or not.
+  // Whether the element considers itself visible: it has a place to follow.
+  bool IsVisibled() const { return visible_; }
+  // Runs the enable and late-tick steps now, so that the element stands at its place.
   void PulseUpdate();
 
+ protected:
+  void OnEnable() override;
+  void OnLateTick() override;
+
  private:
-  engine::Vector3 offset_ = engine::Vector3::Zero();
-  bool visibled_ = true;
+  engine::Vector3 offset_;
+  bool visible_ = false;
 };
 
 }  // namespace orvessa

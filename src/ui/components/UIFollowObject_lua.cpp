@@ -1,4 +1,4 @@
-#include "core/lua/bindings/MathTables.h"
+#include "platform/engine/core/Transform.h"
 #include "platform/lua/Constructors.h"
 #include "platform/lua/Lua.h"
 #include "ui/UiSubsystem.h"

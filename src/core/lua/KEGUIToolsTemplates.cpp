@@ -1,0 +1,355 @@
+#include <exception>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "core/lua/KEGUITools.h"
+#include "core/settings/AppDefine.h"
+#include "platform/engine/app/Debug.h"
+#include "platform/engine/core/LayerMask.h"
+#include "platform/engine/core/SceneObject.h"
+#include "platform/engine/core/Transform.h"
+#include "platform/engine/serial/Instantiate.h"
+#include "resources/cache/PrefabPoolItem.h"
+#include "resources/cache/ResourceMgr.h"
+#include "resources/loaders/AssetFileLoader.h"
+#include "resources/loaders/KResourceModule.h"
+#include "resources/loaders/LoaderAgent.h"
+#include "sprites/PrefabAtlasRecoderMulti.h"
+#include "sprites/SafeAssetName.h"
+#include "sprites/SpriteAtlasContainer.h"
+#include "ui/components/PrefabContainer.h"
+#include "ui/components/PrefabUIContainer.h"
+#include "ui/components/UIFollowObject.h"
+#include "ui/components/UIPopupLayout.h"
+#include "ui/window/UIWindowAsset.h"
+
+namespace orvessa {
+
+namespace {
+
+constexpr const char* kCloneCacheName = "UICloneCache";
+constexpr const char* kCloneCacheLayer = "Cached No Draw";
+
+// Whether a template path from a script may be loaded; the empty path (which clears) passes.
+bool IsTemplatePath(const std::string& path, const char* caller) {
+  return path.empty() || IsSafeAssetPath(path, caller);
+}
+
+PrefabUIContainer::InitFinished CallbackOf(const lua::LuaFunction& function) {
+  if (function.IsEmpty()) return nullptr;
+  return [function](engine::SceneObject* instance) { function.Call1(instance); };
+}
+
+PrefabContainer::InitFinished ContainerCallbackOf(const lua::LuaFunction& function) {
+  if (function.IsEmpty()) return nullptr;
+  return [function](engine::SceneObject* instance) { function.Call1(instance); };
+}
+
+// The container of SetPrefabUI and its siblings, added when missing; null (after the
+// complaint) when the object has no transform.
+PrefabUIContainer* ContainerFor(engine::Object* object, const std::string& path) {
+  engine::Transform* trans = KEGUITools::GetObjTransform(object);
+  if (!trans) {
+    KEGUITools::LuaLog("SetPrefabUI failed. not found Transform, p=" + path);
+    return nullptr;
+  }
+  return trans->GetSceneObject()->GetOrAddComponent<PrefabUIContainer>();
+}
+
+// The instance's images join the window's atlas bookkeeping: in atlas mode 2 its recorder
+// learns the template's name, in the other modes the parent's atlas container takes them.
+void RegisterImages(engine::SceneObject& instance, engine::Transform& parent,
+                    const std::string& path) {
+  if (AppDefine::AtlasMode == 2) {
+    if (auto* recorder = instance.GetComponent<PrefabAtlasRecoderMulti>()) {
+      recorder->Init(std::filesystem::path(path).stem().string());
+    }
+    return;
+  }
+  if (auto* container = parent.GetSceneObject()->GetComponentInParent<SpriteAtlasContainer>(true)) {
+    container->SetupImageSleeper(&instance);
+  }
+}
+
+// The follower SetHUDFollow writes to; null, after a warning naming the object, when it has
+// none.
+UIFollowObject* FollowerOf(engine::SceneObject* uiObject) {
+  auto* follower =
+      uiObject && uiObject->IsAlive() ? uiObject->GetComponent<UIFollowObject>() : nullptr;
+  if (!follower) {
+    engine::Debug::LogWarning("SetHUDFollow: no UIFollowObject on " +
+                              KEGUITools::GetHierarchy(uiObject));
+  }
+  return follower;
+}
+
+}  // namespace
+
+void KEGUITools::SetPrefabContainer(engine::Transform* trans, const std::string& path,
+                                    const lua::LuaFunction& callback) {
+  if (!IsAlive(trans)) {
+    LuaLogError("SetPrefabContainer failed, param 1# is null!\n");
+    return;
+  }
+  auto* container = trans->GetSceneObject()->GetComponent<PrefabContainer>();
+  if (!container) {
+    LuaLog("Not found PrefabContainer in transform:" + GetHierarchy(trans->GetSceneObject()));
+    return;
+  }
+  if (!IsTemplatePath(path, "KEGUITools.SetPrefabContainer")) return;
+  container->SetInitFinishedCallback(ContainerCallbackOf(callback));
+  container->subPrefabPath = path;
+  container->ClearChildren();
+  container->RefreshChildren();
+}
+
+void KEGUITools::RefreshPrefabContainer(engine::SceneObject* object) {
+  if (!IsAlive(object)) return;
+  if (auto* container = object->GetComponent<PrefabContainer>()) container->RefreshChildren();
+}
+
+engine::SceneObject* KEGUITools::SetPrefabHud(engine::Transform* trans, const std::string& path) {
+  if (!IsAlive(trans)) {
+    LuaLog("Not found SetPrefabHud in transform!");
+    return nullptr;
+  }
+  if (!IsTemplatePath(path, "KEGUITools.SetPrefabHud")) return nullptr;
+  auto* container = trans->GetSceneObject()->GetOrAddComponent<HudContainer>();
+  container->subPrefabPath = path;
+  container->ClearChildren();
+  // Only an instance made during the refresh is reported; a later one is not.
+  auto result = std::make_shared<engine::Ref<engine::SceneObject>>();
+  container->SetInitFinishedCallback(
+      [result](engine::SceneObject* instance) { *result = instance; });
+  container->RefreshChildren();
+  return result->Get();
+}
+
+void KEGUITools::SetHeroModelByPath(engine::Transform* trans, const std::string& path) {
+  auto* container =
+      IsAlive(trans) ? trans->GetSceneObject()->GetComponent<HeroShowContainer>() : nullptr;
+  if (!container) {
+    LuaLog("Not found HeroShowContainer in transform:" +
+           GetHierarchy(IsAlive(trans) ? trans->GetSceneObject() : nullptr));
+    return;
+  }
+  if (!IsTemplatePath(path, "KEGUITools.SetHeroModelByPath")) return;
+  container->subPrefabPath = path;
+  container->IEInitPrefab();
+}
+
+void KEGUITools::SetPrefabUI(engine::Object* object, const std::string& path, bool useAsync,
+                             const lua::LuaFunction& callback) {
+  PrefabUIContainer* container = ContainerFor(object, path);
+  if (!container || !container->IsNeedChange(path)) return;
+  if (!IsTemplatePath(path, "KEGUITools.SetPrefabUI")) return;
+  container->SetInitFinishedCallback(CallbackOf(callback));
+  container->prefab = path;
+  container->useAsync = useAsync;
+  if (AppDefine::UILog > 1) LuaLog("-- SetPrefabUI p=" + path);
+  container->RefreshChildren();
+}
+
+void KEGUITools::SetPrefabUI2(engine::Object* object, const std::string& path) {
+  PrefabUIContainer* container = ContainerFor(object, path);
+  if (!container || !container->IsNeedChange(path)) return;
+  if (!IsTemplatePath(path, "KEGUITools.SetPrefabUI2")) return;
+  container->prefab = path;
+  container->useAsync = false;
+  if (AppDefine::UILog > 1) LuaLog("-- SetPrefabUI p=" + path);
+  container->RefreshChildren();
+}
+
+void KEGUITools::SetPrefabSprite(engine::Object* object, const std::string& path) {
+  // A failure on the way goes to the scripts' error log instead of the calling script.
+  try {
+    PrefabUIContainer* container = ContainerFor(object, path);
+    if (!container || !container->IsNeedChange(path)) return;
+    if (!IsTemplatePath(path, "KEGUITools.SetPrefabSprite")) return;
+    container->SetInitFinishedCallback(nullptr);
+    container->useAsync = false;
+    container->prefab = path;
+    container->SetCleanOnDisable(true);
+    container->RefreshChildren();
+  } catch (const std::exception& error) {
+    LuaLogError(error.what());
+  }
+}
+
+void KEGUITools::SetPrefabOnCleanCall(engine::SceneObject* object,
+                                      const lua::LuaFunction& callback) {
+  if (!IsAlive(object)) {
+    LuaLog("SetPrefabUI failed. not found PrefabUIContainer, go:");
+    return;
+  }
+  auto* container = object->GetOrAddComponent<PrefabUIContainer>();
+  container->SetCleanOnDisable(true);
+  if (callback.IsEmpty()) {
+    container->SetOnCleanCallback(nullptr);
+    return;
+  }
+  container->SetOnCleanCallback([callback] { callback.Call({lua::Value()}); });
+}
+
+void KEGUITools::GetOrAddUIPrefab(engine::Object* root, const std::string& path,
+                                  const lua::LuaFunction& callback) {
+  engine::Transform* rootTrans = GetObjTransform(root);
+  if (!rootTrans) {
+    LuaLog("Not found Transform root, in GetOrAddUIPrefab");
+    return;
+  }
+  if (!IsTemplatePath(path, "KEGUITools.GetOrAddUIPrefab")) return;
+  PrefabUIContainer* container = nullptr;
+  if (engine::Transform* child = rootTrans->Find(UIPrefabName)) {
+    container = child->GetSceneObject()->GetOrAddComponent<PrefabUIContainer>();
+  } else {
+    engine::SceneObject* made = engine::SceneObject::Create(UIPrefabName);
+    made->GetTransform()->SetParent(rootTrans, false);
+    container = made->AddComponent<PrefabUIContainer>();
+  }
+  if (container->IsNeedChange(path)) {
+    container->SetInitFinishedCallback(CallbackOf(callback));
+    container->prefab = path;
+    container->useAsync = true;
+    container->RefreshChildren();
+    return;
+  }
+  engine::SceneObject* instance = container->GetPrefabObject();
+  if (!instance) {
+    LuaLog("UIPrefab not found clone object, " + GetHierarchy(container->GetSceneObject()));
+    return;
+  }
+  if (!callback.IsEmpty()) callback.Call1(instance);
+}
+
+engine::SceneObject* KEGUITools::CreatePrefabInstance(engine::SceneObject& prefab,
+                                                      engine::Transform* parent,
+                                                      bool needResetInitPos) {
+  engine::SceneObject* instance = engine::Instantiate(&prefab, parent, false);
+  if (instance && !needResetInitPos) {
+    instance->GetTransform()->SetLocalPosition(prefab.GetTransform()->LocalPosition());
+    instance->GetTransform()->SetLocalRotation(prefab.GetTransform()->LocalRotation());
+  }
+  return instance;
+}
+
+engine::SceneObject* KEGUITools::LoadUIBundle(const std::string& path, engine::Transform* parent,
+                                              bool needResetInitPos) {
+  if (!IsSafeAssetPath(path, "KEGUITools.LoadUIBundle")) return nullptr;
+  if (AppDefine::UseUIRes) {
+    ResourceMgr* cache = ResourceMgr::Instance();
+    auto* prefab = cache ? dynamic_cast<engine::SceneObject*>(cache->LoadObj(path)) : nullptr;
+    if (prefab) {
+      engine::SceneObject* instance = CreatePrefabInstance(*prefab, parent, needResetInitPos);
+      if (instance) {
+        instance->SetActive(true);
+        if (parent) RegisterImages(*instance, *parent, path);
+        return instance;
+      }
+    }
+  } else {
+    std::shared_ptr<AssetFileLoader> loader = KResourceModule::LoadBundle(path, nullptr);
+    auto* prefab =
+        loader ? dynamic_cast<engine::SceneObject*>(loader->ResultObject().Object()) : nullptr;
+    engine::SceneObject* instance =
+        prefab ? CreatePrefabInstance(*prefab, parent, needResetInitPos) : nullptr;
+    if (instance) {
+      instance->SetActive(true);
+      if (parent && AppDefine::AtlasMode != 2) RegisterImages(*instance, *parent, path);
+      // The instance takes over the loader's reference and releases it when destroyed.
+      instance->GetOrAddComponent<LoaderAgent>()->Add(loader);
+      if ((AppDefine::ProfilerLog & 2) == 0) UpdateProfiler(2, "Load " + path);
+      return instance;
+    }
+    if (loader) loader->Release();
+  }
+  engine::Debug::LogError("Not found Prefabs:" + path);
+  return nullptr;
+}
+
+void KEGUITools::UnloadUIBundle(engine::Transform& parent) {
+  ResourceMgr* cache = ResourceMgr::Instance();
+  if (!cache) return;
+  for (int i = parent.ChildCount() - 1; i >= 0; --i) {
+    engine::SceneObject* child = parent.GetChild(i)->GetSceneObject();
+    if (child->GetComponent<PrefabPoolItem>()) cache->DestroyObj(child);
+  }
+}
+
+engine::SceneObject* KEGUITools::GetCloneCache(engine::Transform& trans) {
+  engine::Transform* windowRoot = &trans;
+  while (windowRoot && !windowRoot->GetSceneObject()->GetComponent<UIWindowAsset>()) {
+    windowRoot = windowRoot->GetParent();
+  }
+  if (!windowRoot) return engine::SceneObject::Find(kCloneCacheName);
+  for (int i = 0; i < windowRoot->ChildCount(); ++i) {
+    engine::SceneObject* child = windowRoot->GetChild(i)->GetSceneObject();
+    if (child->GetName() == kCloneCacheName) return child;
+  }
+  const int layer = engine::LayerMask::NameToLayer(kCloneCacheLayer);
+  engine::SceneObject* cacheObject = engine::SceneObject::Create(kCloneCacheName);
+  cacheObject->GetTransform()->SetParent(windowRoot, false);
+  engine::SceneObject* root = engine::SceneObject::Create("Root");
+  root->GetTransform()->SetParent(cacheObject->GetTransform(), false);
+  if (layer >= 0) {
+    cacheObject->SetLayer(layer);
+    root->SetLayer(layer);
+  }
+  root->SetActive(false);
+  return cacheObject;
+}
+
+void KEGUITools::ResourceMgrInstantiateAsyncSlack(const std::string& path,
+                                                  const lua::LuaFunction& callback) {
+  if (!IsSafeAssetPath(path, "KEGUITools.ResourceMgrInstantiateAsyncSlack")) return;
+  ResourceMgr* cache = ResourceMgr::Instance();
+  if (!cache) {
+    engine::Debug::LogWarning("ResourceMgrInstantiateAsyncSlack: no asset cache for " + path);
+    return;
+  }
+  cache->InstantiateAsyncSlack(path, [callback](engine::Object* instance) {
+    if (!callback.IsEmpty()) callback.Call1(instance);
+  });
+}
+
+void KEGUITools::SetHUDFollow(engine::SceneObject* uiObject, engine::SceneObject* worldObject,
+                              const engine::Vector3& offset) {
+  UIFollowObject* follower = FollowerOf(uiObject);
+  if (!follower) return;
+  if (!IsAlive(worldObject)) {
+    follower->target = nullptr;
+    return;
+  }
+  follower->target = worldObject->GetTransform();
+  follower->SetOffset(offset);
+}
+
+void KEGUITools::SetHUDFollow(engine::SceneObject* uiObject, engine::SceneObject* worldObject) {
+  UIFollowObject* follower = FollowerOf(uiObject);
+  if (!follower) return;
+  follower->target = IsAlive(worldObject) ? worldObject->GetTransform() : nullptr;
+}
+
+void KEGUITools::SetHUDFollow(engine::SceneObject* uiObject, const engine::Vector3& point) {
+  UIFollowObject* follower = FollowerOf(uiObject);
+  if (!follower) return;
+  if (point == engine::Vector3()) {
+    follower->target = nullptr;
+    return;
+  }
+  follower->targetPoint = point;
+}
+
+void KEGUITools::SetPopFollow(engine::Object* popup, engine::Object* target,
+                              const engine::Vector2& offset) {
+  auto* layout = GetComponentByObj<UIPopupLayout>(popup);
+  auto* follower = GetComponentByObj<UIFollowObject>(target);
+  if (!layout || !follower) return;
+  layout->_offsetX = static_cast<int32_t>(offset.x);
+  layout->_offsetY = static_cast<int32_t>(offset.y);
+  layout->_followNode = follower;
+  layout->Refresh();
+}
+
+}  // namespace orvessa
