@@ -342,7 +342,12 @@ TEST_F(KEGUIToolsLayout, RefreshSiblingDrawsVisibleFollowersLowerOnTheScreenLate
     for (const Child& child : c.children) {
       SceneObject* object = Make(child.name, root);
       object->GetTransform()->SetLocalPosition(Vector3(child.x, child.y, 0));
-      if (child.follower) object->AddComponent<orvessa::UIFollowObject>();
+      if (child.follower) {
+        // A follower of its own transform: visible, and it stays where it is.
+        auto* follower = object->AddComponent<orvessa::UIFollowObject>();
+        follower->target = object->GetTransform();
+        follower->PulseUpdate();
+      }
       object->SetActive(child.active);
     }
     Run("KEGUITools.RefreshSibling(Root)");
