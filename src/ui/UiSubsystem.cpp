@@ -14,6 +14,8 @@
 #include "ui/components/Anim_NFade.h"
 #include "ui/components/Anim_NFadeAll.h"
 #include "ui/components/Anim_NFadeCanvasGroup.h"
+#include "ui/components/Anim_NGray.h"
+#include "ui/components/Anim_NGrayWithText.h"
 #include "ui/components/Anim_NMove.h"
 #include "ui/components/Anim_NRect.h"
 #include "ui/components/Anim_NRotate.h"
@@ -24,6 +26,7 @@
 #include "ui/components/Anim_TextInput.h"
 #include "ui/components/Anim_Widget.h"
 #include "ui/components/BtnScale.h"
+#include "ui/components/ColorReplaceHelper.h"
 #include "ui/components/DynamicTextHelper.h"
 #include "ui/components/GuideButtonDisable.h"
 #include "ui/components/GuideObjectHidder.h"
@@ -41,6 +44,8 @@
 #include "ui/components/UIAutoExpandTarget.h"
 #include "ui/components/UIDummyComp.h"
 #include "ui/components/UIFollowRevisable.h"
+#include "ui/components/UIImageAgent.h"
+#include "ui/components/UIImageHelper.h"
 #include "ui/components/UIOpenPopAnim.h"
 #include "ui/components/UIRectAutoSize.h"
 #include "ui/components/UISyncPostionComp.h"
@@ -138,6 +143,11 @@ void RegisterUiSubsystem() {
   engine::TypeRegistry::Add(StatePositionComp::StaticType());
   engine::TypeRegistry::Add(UIDummyComp::StaticType());
   engine::TypeRegistry::Add(UIRectAutoSize::StaticType());
+  engine::TypeRegistry::Add(UIImageHelper::StaticType());
+  engine::TypeRegistry::Add(UIImageAgent::StaticType());
+  engine::TypeRegistry::Add(Anim_NGray::StaticType());
+  engine::TypeRegistry::Add(Anim_NGrayWithText::StaticType());
+  engine::TypeRegistry::Add(ColorReplaceHelper::StaticType());
 
   ScriptBindingList& bindings = ScriptBindingList::Shared();
   bindings.Add(RegisterAnim_NBase);
@@ -194,6 +204,11 @@ void RegisterUiSubsystem() {
   bindings.Add(RegisterStatePositionComp);
   bindings.Add(RegisterUIDummyComp);
   bindings.Add(RegisterUIRectAutoSize);
+  bindings.Add(RegisterUIImageHelper);
+  bindings.Add(RegisterUIImageAgent);
+  bindings.Add(RegisterAnim_NGray);
+  bindings.Add(RegisterAnim_NGrayWithText);
+  bindings.Add(RegisterColorReplaceHelper);
 }
 
 }  // namespace orvessa

@@ -65,5 +65,10 @@ void RegisterStateMaterialComp(lua::LuaState& state);
 void RegisterStatePositionComp(lua::LuaState& state);
 void RegisterUIDummyComp(lua::LuaState& state);
 void RegisterUIRectAutoSize(lua::LuaState& state);
+void RegisterUIImageHelper(lua::LuaState& state);
+void RegisterUIImageAgent(lua::LuaState& state);
+void RegisterAnim_NGray(lua::LuaState& state);
+void RegisterAnim_NGrayWithText(lua::LuaState& state);
+void RegisterColorReplaceHelper(lua::LuaState& state);
 
 }  // namespace orvessa

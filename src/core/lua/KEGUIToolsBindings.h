@@ -19,5 +19,6 @@ void BindKEGUIToolsWeb(lua::ClassBinder<>& binder);
 void BindKEGUIToolsTexts(lua::ClassBinder<>& binder);
 void BindKEGUIToolsObjects(lua::ClassBinder<>& binder);
 void BindKEGUIToolsControls(lua::ClassBinder<>& binder);
+void BindKEGUIToolsSprites(lua::ClassBinder<>& binder);
 
 }  // namespace orvessa

@@ -19,6 +19,7 @@ void RegisterKEGUITools(lua::LuaState& state) {
   BindKEGUIToolsTexts(binder);
   BindKEGUIToolsObjects(binder);
   BindKEGUIToolsControls(binder);
+  BindKEGUIToolsSprites(binder);
 }
 
 }  // namespace orvessa
