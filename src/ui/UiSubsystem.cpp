@@ -30,6 +30,7 @@
 #include "ui/components/DynamicTextHelper.h"
 #include "ui/components/GuideButtonDisable.h"
 #include "ui/components/GuideObjectHidder.h"
+#include "ui/components/MariaterlGray.h"
 #include "ui/components/InitFontSize.h"
 #include "ui/components/PrefabUIContainer.h"
 #include "ui/components/StateChangeBaseComp.h"
@@ -148,6 +149,7 @@ void RegisterUiSubsystem() {
   engine::TypeRegistry::Add(Anim_NGray::StaticType());
   engine::TypeRegistry::Add(Anim_NGrayWithText::StaticType());
   engine::TypeRegistry::Add(ColorReplaceHelper::StaticType());
+  engine::TypeRegistry::Add(MariaterlGray::StaticType());
 
   ScriptBindingList& bindings = ScriptBindingList::Shared();
   bindings.Add(RegisterAnim_NBase);
@@ -209,6 +211,7 @@ void RegisterUiSubsystem() {
   bindings.Add(RegisterAnim_NGray);
   bindings.Add(RegisterAnim_NGrayWithText);
   bindings.Add(RegisterColorReplaceHelper);
+  bindings.Add(RegisterMariaterlGray);
 }
 
 }  // namespace orvessa

@@ -70,5 +70,6 @@ void RegisterUIImageAgent(lua::LuaState& state);
 void RegisterAnim_NGray(lua::LuaState& state);
 void RegisterAnim_NGrayWithText(lua::LuaState& state);
 void RegisterColorReplaceHelper(lua::LuaState& state);
+void RegisterMariaterlGray(lua::LuaState& state);
 
 }  // namespace orvessa

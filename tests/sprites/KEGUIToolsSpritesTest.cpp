@@ -27,10 +27,12 @@
 #include "sprites/SpriteFixture.h"
 #include "sprites/SpriteSleeperImage.h"
 #include "sprites/materials/PreloadMaterialDict.h"
+#include "sprites/materials/ReplaceSecTexture.h"
 #include "support/lua/LuaTestHelpers.h"
 #include "ui/components/Anim_NGray.h"
 #include "ui/components/Anim_NGrayWithText.h"
 #include "ui/components/ColorReplaceHelper.h"
+#include "ui/components/MariaterlGray.h"
 #include "ui/components/UIImageAgent.h"
 #include "ui/components/UIImageHelper.h"
 #include "ui/window/UIWindowAsset.h"
@@ -237,8 +239,7 @@ TEST_F(KEGUIToolsSprites, ModeTwoShowsALoadedSpriteAtOnceAndWaitsForAReferencedA
   EXPECT_THAT(Said(), IsEmpty());
 }
 
-TEST_F(KEGUIToolsSprites,
-       ModeZeroBindsThroughTheManagerAndTheSleeperGetsTheDefaultForAnUnknownName) {
+TEST_F(KEGUIToolsSprites, ModeZeroBindsThroughTheManagerAndASleeperHearsOfAnUnknownName) {
   PackAndReadIndex();
   Load("Hud");
   AppDefine::AtlasMode = 0;
@@ -420,6 +421,102 @@ TEST_F(KEGUIToolsSprites, AButtonAlreadyDisabledOnlyGainsTheGreyComponent) {
   EXPECT_FALSE(button->IsEnabled());
   Run("KEGUITools.RestoreGrayButton(off)");
   EXPECT_TRUE(button->IsEnabled());
+}
+
+TEST_F(KEGUIToolsSprites, SpriteRenderersMaterialsAndStylesAreReachedThroughTheObject) {
+  PackAndReadIndex();
+  Load("Hud");
+  SceneObject* unit = SceneObject::Create("Unit");
+  auto* body = unit->AddComponent<engine::SpriteRenderer>();
+  SceneObject* flagObject = SceneObject::Create("Flag");
+  flagObject->GetTransform()->SetParent(unit->GetTransform(), false);
+  auto* flag = flagObject->AddComponent<engine::SpriteRenderer>();
+  SceneObject* ownVariants = SceneObject::Create("Own");
+  ownVariants->GetTransform()->SetParent(unit->GetTransform(), false);
+  auto* own = ownVariants->AddComponent<engine::SpriteRenderer>();
+  ownVariants->AddComponent<orvessa::ReplaceSecTexture>();
+  Expose("unit", unit->GetTransform());
+  Expose("unitObject", unit);
+  Expose("body", body);
+  Run(R"(
+    KEGUITools.ChangeSprite(unit, 'Flag', 'Coin')
+    KEGUITools.ChangeSprite(unit, 'Nope', 'Coin')
+    KEGUITools.SetSpriteRenderSprite(unit, 'Coin')
+    KEGUITools.SetSpriteRenderColor(unitObject, Color.New(0, 0, 1, 1))
+    KEGUITools.SetSpriteRenderColor(nil, Color.New(0, 0, 1, 1))
+    KEGUITools.SetSpriteRenderOrder(unitObject, 7)
+    KEGUITools.SetSpriteRenderOrder(body, 9)
+  )");
+  EXPECT_EQ(Shown(flag->GetSprite().Get()), "Coin");
+  EXPECT_EQ(Shown(body->GetSprite().Get()), "Coin");
+  EXPECT_TRUE(log_.Contains("ChangeSprite failed. not found child, uri=Nope in Unit"));
+  EXPECT_EQ(body->GetColor(), engine::Color(0, 0, 1, 1));
+  EXPECT_EQ(flag->GetColor(), engine::Color(0, 0, 1, 1));
+  EXPECT_EQ(own->GetColor(), engine::Color::White()) << "own material variants are skipped";
+  // A renderer passed as itself is not a scene object or transform: the order stays 7.
+  EXPECT_EQ(body->GetSortingOrder(), 7);
+  EXPECT_EQ(own->GetSortingOrder(), 7);
+  Run("KEGUITools.SetSpriteRenderSprite(unit, '')");
+  EXPECT_EQ(body->GetSprite().Get(), nullptr);
+
+  // Materials by name, and the grey holder's material on an image and its label.
+  engine::Ref<engine::Material> glow(
+      engine::ObjectStore::Current()->Create<engine::Material>(nullptr));
+  glow->SetName("Glow");
+  orvessa::PreloadMaterialDict::AddDefine(glow.Get());
+  Image* image = NewImage("Shiny");
+  auto* label = image->GetSceneObject()->AddComponent<engine::ui::Text>();
+  Expose("shiny", image->GetSceneObject());
+  Run("KEGUITools.SetSpriteMaterail(shiny, 'Glow') KEGUITools.SetSpriteMaterail(body, 'Glow')");
+  EXPECT_EQ(image->GetMaterial().Get(), glow.Get());
+  EXPECT_EQ(body->GetSharedMaterial().Get(), glow.Get());
+  Run("KEGUITools.SetSpriteMaterail(shiny, '')");
+  EXPECT_EQ(image->GetMaterial().Get(), nullptr);
+
+  engine::Ref<engine::Material> grey(
+      engine::ObjectStore::Current()->Create<engine::Material>(nullptr));
+  SceneObject::Create("GreyHolder")->AddComponent<orvessa::MariaterlGray>()->grayMaterial = grey;
+  Run("KEGUITools.ChangeUIMaterial(shiny, 'UI/Grey')");
+  EXPECT_EQ(image->GetMaterial().Get(), grey.Get());
+  EXPECT_EQ(label->GetMaterial().Get(), grey.Get());
+  Run("KEGUITools.ChangeUIMaterial(shiny, '')");
+  EXPECT_EQ(label->GetMaterial().Get(), nullptr);
+
+  // Styles: no object, and an object without a modifier, are reported.
+  Run("KEGUITools.ChangeStyle(nil, 'on') KEGUITools.ChangeStyle(shiny, 'on')");
+  EXPECT_THAT(Said(), ElementsAre("errord:SetSpriteRenderColor faild,param 1# is null.\n",
+                                  "printd:ChangeStyle failed. not found Transform, p=on",
+                                  "warning:Not found StyleModifier!"));
+}
+
+TEST_F(KEGUIToolsSprites, GreyWithChildrenHandlesEveryActiveGreyComponentBelow) {
+  PackAndReadIndex();
+  engine::Ref<engine::Material> grey(
+      engine::ObjectStore::Current()->Create<engine::Material>(nullptr));
+  SceneObject* holder = SceneObject::Create("PreGray");
+  SceneObject* holderChild = SceneObject::Create("Inner");
+  holderChild->GetTransform()->SetParent(holder->GetTransform(), false);
+  holderChild->AddComponent<orvessa::Anim_NGrayWithText>()->SetGrayMtl(grey.Get());
+  holderChild->SetActive(false);
+
+  Image* panel = NewImage("Panel");
+  Image* first = NewImage("First", panel->GetSceneObject());
+  Image* second = NewImage("Second", panel->GetSceneObject());
+  Image* hidden = NewImage("Hidden", panel->GetSceneObject());
+  first->GetSceneObject()->AddComponent<orvessa::Anim_NGray>();
+  second->GetSceneObject()->AddComponent<orvessa::Anim_NGrayWithText>();
+  hidden->GetSceneObject()->AddComponent<orvessa::Anim_NGray>();
+  hidden->GetSceneObject()->SetActive(false);
+  Expose("panel", panel->GetSceneObject());
+  Run("KEGUITools.SetGrayWithChild(panel, true)");
+  EXPECT_EQ(first->GetMaterial().Get(), grey.Get());
+  EXPECT_EQ(second->GetMaterial().Get(), grey.Get());
+  EXPECT_EQ(hidden->GetMaterial().Get(), nullptr) << "inactive components are left alone";
+  EXPECT_EQ(panel->GetMaterial().Get(), nullptr) << "the panel has no grey component";
+  Run("KEGUITools.SetGrayWithChild(panel, false)");
+  EXPECT_EQ(first->GetMaterial().Get(), nullptr);
+  EXPECT_EQ(second->GetMaterial().Get(), nullptr);
+  EXPECT_THAT(Said(), IsEmpty());
 }
 
 TEST_F(KEGUIToolsSprites, TypedArgumentsOfTheWrongKindAreLuaArgumentErrors) {

@@ -498,6 +498,9 @@ class KEGUITools {
   // Puts the registered material of that name (none for "": the default) on the image or
   // sprite renderer behind the object.
   static void SetSpriteMaterail(engine::Object* object, const std::string& materialName);
+  // The grey holder's material on the object's image and text for a non-empty shader name,
+  // their default material for an empty one.
+  static void ChangeUIMaterial(engine::SceneObject* object, const std::string& shaderName);
   // Switches the style of the style modifier on the object's scene object.
   static void ChangeStyle(engine::Object* object, const std::string& styleName);
   // Greys or restores a control through its grey effect component, adding one when it has

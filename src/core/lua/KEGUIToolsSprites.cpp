@@ -34,6 +34,7 @@
 #include "ui/components/Anim_NGrayWithText.h"
 #include "ui/components/ColorReplaceHelper.h"
 #include "ui/components/DynamicTextHelper.h"
+#include "ui/components/MariaterlGray.h"
 #include "ui/components/UIImageAgent.h"
 #include "ui/components/UIImageHelper.h"
 
@@ -473,6 +474,15 @@ void KEGUITools::SetSpriteMaterail(Object* object, const std::string& materialNa
   if (auto* renderer = owner->GetComponent<engine::SpriteRenderer>()) {
     PreloadMaterialDict::ChangeMaterial(renderer, material);
   }
+}
+
+void KEGUITools::ChangeUIMaterial(SceneObject* object, const std::string& shaderName) {
+  MariaterlGray* holder = MariaterlGray::Instance();
+  if (!holder) {
+    engine::Debug::LogWarning("ChangeUIMaterial: no grey material holder.");
+    return;
+  }
+  holder->SetMaterial(object, shaderName);
 }
 
 void KEGUITools::ChangeStyle(Object* object, const std::string& styleName) {

@@ -87,6 +87,7 @@ void BindKEGUIToolsSprites(lua::ClassBinder<>& binder) {
       .Static("SetSpriteRenderOrder", &KEGUITools::SetSpriteRenderOrder)
       .Static("SetColor", &KEGUITools::SetColor)
       .Static("SetSpriteMaterail", &KEGUITools::SetSpriteMaterail)
+      .Static("ChangeUIMaterial", &KEGUITools::ChangeUIMaterial)
       .Static("ChangeStyle", &KEGUITools::ChangeStyle)
       .Static("SetGray", &KEGUITools::SetGray)
       .Static("SetGrayWithChild", &KEGUITools::SetGrayWithChild)
