@@ -157,6 +157,28 @@ TEST_F(KEGUIToolsSprites, SetSpriteFindsItsImageByTheExactKindAndDropsEveryClone
                           "warning:[ERROR]Set Sprite failed, param 2# is null"));
 }
 
+TEST_F(KEGUIToolsSprites, ImagesBelowATransformGetTheSpriteWhenActive) {
+  PackAndReadIndex();
+  Load("Hud");
+  Image* panel = NewImage("Panel");
+  Image* child = NewImage("Child", panel->GetSceneObject());
+  Image* hidden = NewImage("Hidden", panel->GetSceneObject());
+  hidden->GetSceneObject()->SetActive(false);
+  Expose("panel", panel->GetTransform());
+  Expose("coin", Mgr().GetSprite("Coin", false));
+  Run("KEGUITools.SetImagesSprite(panel, 'Coin(Clone)')");
+  EXPECT_EQ(Shown(panel), "Coin");
+  EXPECT_EQ(Shown(child), "Coin");
+  EXPECT_EQ(Shown(hidden), "none");
+  // A value that is not a sprite clears them; a sprite is shown as it is.
+  Run("KEGUITools.SetImagesSprite(panel, panel)");
+  EXPECT_EQ(Shown(child), "none");
+  Run("KEGUITools.SetImagesSprite(panel, coin)");
+  EXPECT_EQ(child->GetSprite().Get(), Mgr().GetSprite("Coin", false));
+  EXPECT_EQ(Run("return KEGUITools.GetImageSpriteName(panel)")[0].AsString(),
+            Mgr().GetSprite("Coin", false)->GetName());
+}
+
 TEST_F(KEGUIToolsSprites, TheImageHelperServesAloneInEveryModeAndAnAgentHandsOnToItsImage) {
   PackAndReadIndex();
   Load("Hud");
