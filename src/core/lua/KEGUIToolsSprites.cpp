@@ -80,6 +80,13 @@ std::string RemoveClone(std::string name) {
   return name;
 }
 
+// The sprite manager; none once it is gone (the process is quitting), with a log line.
+SpriteResourceMgr* Sprites() {
+  SpriteResourceMgr* manager = SpriteResourceMgr::Instance();
+  if (!manager) engine::Debug::LogWarning("KEGUITools: the sprite manager is gone.");
+  return manager;
+}
+
 void SetSpriteFailed(const std::string& warning) {
   KEGUITools::LuaWarning(warning);
   engine::Debug::Log("[ERROR]SetSprite failed\n");
@@ -87,7 +94,9 @@ void SetSpriteFailed(const std::string& warning) {
 
 // Steps 7 to 12 of SetSprite on a resolved image with no helper or agent.
 void SetImageSprite(Image& image, const std::string& spriteName) {
-  SpriteResourceMgr& manager = *SpriteResourceMgr::Instance();
+  SpriteResourceMgr* sprites = Sprites();
+  if (!sprites) return;
+  SpriteResourceMgr& manager = *sprites;
   if (AppDefine::AtlasMode == 0) {
     manager.BindSprite(&image, spriteName);
     return;
@@ -242,7 +251,8 @@ void KEGUITools::SetImagesSprite(engine::Transform* trans, Object* sprite) {
 }
 
 engine::Sprite* KEGUITools::GetSprite(const std::string& name) {
-  return SpriteResourceMgr::Instance()->GetSprite(name, true);
+  SpriteResourceMgr* sprites = Sprites();
+  return sprites ? sprites->GetSprite(name, true) : nullptr;
 }
 
 engine::Sprite* KEGUITools::GetSprite(Object* atlas, const std::string& key) {
@@ -253,7 +263,9 @@ engine::Sprite* KEGUITools::GetSprite(Object* atlas, const std::string& key) {
         Format("[WARN]SetSprite failed, param1 obj not SpriteAtlas type={0}", atlas->TypeName()));
     return nullptr;
   }
-  SpriteResourceMgr& manager = *SpriteResourceMgr::Instance();
+  SpriteResourceMgr* sprites = Sprites();
+  if (!sprites) return nullptr;
+  SpriteResourceMgr& manager = *sprites;
   engine::Sprite* early = nullptr;
   if (!manager.IsInfoExisted(key)) {
     early = manager.GetSprite(key, true);
@@ -283,21 +295,22 @@ void KEGUITools::LoadSpriteAtlas(const lua::LuaTable& /*names*/,
                                  const lua::LuaFunction& /*callback*/) {}
 
 void KEGUITools::UnloadSpriteSheet(const lua::LuaTable& names) {
-  if (names.IsEmpty()) return;
+  SpriteResourceMgr* sprites = names.IsEmpty() ? nullptr : Sprites();
+  if (!sprites) return;
   const int64_t length = names.Length();
   for (int64_t i = 1; i <= length; ++i) {
     const lua::Value entry = names.Get(i);
     if (entry.GetKind() != lua::Value::Kind::String) continue;
-    SpriteResourceMgr::Instance()->UnloadSprite({entry.AsString()});
+    sprites->UnloadSprite({entry.AsString()});
   }
 }
 
 void KEGUITools::SetAtlasRefOnDisable(const std::optional<std::vector<std::string>>& uilist) {
-  SpriteResourceMgr::Instance()->SetAtlasRefOnDisable(uilist);
+  if (SpriteResourceMgr* sprites = Sprites()) sprites->SetAtlasRefOnDisable(uilist);
 }
 
 void KEGUITools::SetAtlasRefExclude(const std::optional<std::vector<std::string>>& uilist) {
-  SpriteResourceMgr::Instance()->SetAtlasRefExclude(uilist);
+  if (SpriteResourceMgr* sprites = Sprites()) sprites->SetAtlasRefExclude(uilist);
 }
 
 void KEGUITools::SetNativeSize(Object* object) {

@@ -20,8 +20,9 @@ const engine::TypeInfo& UIImageHelper::StaticType() {
 void UIImageHelper::SetSprite(const std::string& spriteName) {
   auto* image = GetSceneObject()->GetComponent<engine::ui::Image>();
   if (!image) return;
+  SpriteResourceMgr* sprites = SpriteResourceMgr::Instance();
   engine::Sprite* sprite =
-      spriteName.empty() ? nullptr : SpriteResourceMgr::Instance()->GetSprite(spriteName, false);
+      spriteName.empty() || !sprites ? nullptr : sprites->GetSprite(spriteName, false);
   image->SetSprite(engine::Ref<engine::Sprite>(sprite));
   image->SetAllDirty();
 }
