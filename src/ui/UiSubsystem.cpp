@@ -14,6 +14,8 @@
 #include "ui/components/Anim_NFade.h"
 #include "ui/components/Anim_NFadeAll.h"
 #include "ui/components/Anim_NFadeCanvasGroup.h"
+#include "ui/components/Anim_NGray.h"
+#include "ui/components/Anim_NGrayWithText.h"
 #include "ui/components/Anim_NMove.h"
 #include "ui/components/Anim_NRect.h"
 #include "ui/components/Anim_NRotate.h"
@@ -24,10 +26,12 @@
 #include "ui/components/Anim_TextInput.h"
 #include "ui/components/Anim_Widget.h"
 #include "ui/components/BtnScale.h"
+#include "ui/components/ColorReplaceHelper.h"
 #include "ui/components/DynamicTextHelper.h"
 #include "ui/components/GuideButtonDisable.h"
 #include "ui/components/GuideObjectHidder.h"
 #include "ui/components/InitFontSize.h"
+#include "ui/components/MariaterlGray.h"
 #include "ui/components/PrefabContainer.h"
 #include "ui/components/PrefabUIContainer.h"
 #include "ui/components/StateChangeBaseComp.h"
@@ -43,7 +47,9 @@
 #include "ui/components/UIDummyComp.h"
 #include "ui/components/UIFollowObject.h"
 #include "ui/components/UIFollowRevisable.h"
+#include "ui/components/UIImageAgent.h"
 #include "ui/components/UIImageFitBySprite.h"
+#include "ui/components/UIImageHelper.h"
 #include "ui/components/UIOpenPopAnim.h"
 #include "ui/components/UIPopupLayout.h"
 #include "ui/components/UIRectAutoSize.h"
@@ -154,6 +160,12 @@ void RegisterUiSubsystem() {
   engine::TypeRegistry::Add(HudContainer::StaticType());
   engine::TypeRegistry::Add(HeroShowContainer::StaticType());
   engine::TypeRegistry::Add(UIPopupLayout::StaticType());
+  engine::TypeRegistry::Add(UIImageHelper::StaticType());
+  engine::TypeRegistry::Add(UIImageAgent::StaticType());
+  engine::TypeRegistry::Add(Anim_NGray::StaticType());
+  engine::TypeRegistry::Add(Anim_NGrayWithText::StaticType());
+  engine::TypeRegistry::Add(ColorReplaceHelper::StaticType());
+  engine::TypeRegistry::Add(MariaterlGray::StaticType());
 
   ScriptBindingList& bindings = ScriptBindingList::Shared();
   bindings.Add(RegisterAnim_NBase);
@@ -218,6 +230,12 @@ void RegisterUiSubsystem() {
   bindings.Add(RegisterUIImageFitBySprite);
   bindings.Add(RegisterPrefabContainer);
   bindings.Add(RegisterUIPopupLayout);
+  bindings.Add(RegisterUIImageHelper);
+  bindings.Add(RegisterUIImageAgent);
+  bindings.Add(RegisterAnim_NGray);
+  bindings.Add(RegisterAnim_NGrayWithText);
+  bindings.Add(RegisterColorReplaceHelper);
+  bindings.Add(RegisterMariaterlGray);
 }
 
 }  // namespace orvessa

@@ -73,5 +73,11 @@ void RegisterUIFollowObject(lua::LuaState& state);
 void RegisterUIImageFitBySprite(lua::LuaState& state);
 void RegisterPrefabContainer(lua::LuaState& state);
 void RegisterUIPopupLayout(lua::LuaState& state);
+void RegisterUIImageHelper(lua::LuaState& state);
+void RegisterUIImageAgent(lua::LuaState& state);
+void RegisterAnim_NGray(lua::LuaState& state);
+void RegisterAnim_NGrayWithText(lua::LuaState& state);
+void RegisterColorReplaceHelper(lua::LuaState& state);
+void RegisterMariaterlGray(lua::LuaState& state);
 
 }  // namespace orvessa

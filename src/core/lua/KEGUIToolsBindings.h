@@ -21,5 +21,6 @@ void BindKEGUIToolsObjects(lua::ClassBinder<>& binder);
 void BindKEGUIToolsControls(lua::ClassBinder<>& binder);
 void BindKEGUIToolsLayout(lua::ClassBinder<>& binder);
 void BindKEGUIToolsTemplates(lua::ClassBinder<>& binder);
+void BindKEGUIToolsSprites(lua::ClassBinder<>& binder);
 
 }  // namespace orvessa

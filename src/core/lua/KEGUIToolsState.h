@@ -11,6 +11,8 @@
 #include "core/lua/KEGUITools.h"
 #include "core/lua/Stopwatch.h"
 #include "platform/engine/core/Ref.h"
+#include "platform/engine/math/Color.h"
+#include "platform/engine/render/Material.h"
 
 namespace engine {
 class Component;
@@ -54,12 +56,22 @@ struct ClockState {
   std::optional<int64_t> localEpochTicks;
 };
 
+// The grey materials and text colour of the sprites family, taken on first use.
+struct GreyState {
+  // The grey of disabled buttons, from the resources folder.
+  engine::Ref<engine::Material> grayMtl;
+  // The shared grey of the grey effects, from the grey holder object.
+  engine::Ref<engine::Material> materialGray;
+  engine::Color textColorGray{0.5f, 0.5f, 0.5f, 1.0f};
+};
+
 struct ToolkitState {
   // Set by SetToolkitLuaState. The Lua host owns it, so a reset keeps it.
   lua::LuaState* script = nullptr;
   EventState events;
   ProfilerState profiler;
   ClockState clocks;
+  GreyState grey;
 };
 
 ToolkitState& State();

@@ -21,6 +21,7 @@ void RegisterKEGUITools(lua::LuaState& state) {
   BindKEGUIToolsControls(binder);
   BindKEGUIToolsLayout(binder);
   BindKEGUIToolsTemplates(binder);
+  BindKEGUIToolsSprites(binder);
 }
 
 }  // namespace orvessa

@@ -12,6 +12,8 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RawImage.h"
 #include "sprites/web/WebSpriteRecoder.h"
+#include "ui/components/Anim_NGray.h"
+#include "ui/components/Anim_NGrayWithText.h"
 
 namespace orvessa {
 
@@ -137,8 +139,13 @@ engine::Material* PreloadMaterialDict::GetByObj(engine::SceneObject* obj) {
   return RawImageMaterial(obj);
 }
 
-bool PreloadMaterialDict::IsUsingGrey(engine::SceneObject* /*obj*/) {
-  return false;
+bool PreloadMaterialDict::IsUsingGrey(engine::SceneObject* obj) {
+  if (!obj) return false;
+  if (const auto* plain = obj->GetComponent<Anim_NGray>(); plain && plain->IsEnabledGray()) {
+    return true;
+  }
+  const auto* withText = obj->GetComponent<Anim_NGrayWithText>();
+  return withText && withText->IsEnabledGray();
 }
 
 // --- switching ---

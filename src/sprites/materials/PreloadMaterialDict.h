@@ -60,8 +60,7 @@ class PreloadMaterialDict : public ComponentSingleton<PreloadMaterialDict> {
                                             engine::Material* materialGray);
   // The material of the object's image, else of its sprite renderer, else of its raw image.
   static engine::Material* GetByObj(engine::SceneObject* obj);
-  // Whether the object is shown grey by one of the grey effect components. No grey effect
-  // component exists in this layer yet, so no object is: false.
+  // Whether the object carries a grey effect component (plain or with text) whose grey is on.
   static bool IsUsingGrey(engine::SceneObject* obj);
 
   // Puts `mat` on the target; on a greyed object its twin instead, when one is registered.

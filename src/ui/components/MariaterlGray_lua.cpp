@@ -1,0 +1,18 @@
+#include "platform/lua/Constructors.h"
+#include "platform/lua/Lua.h"
+#include "ui/UiSubsystem.h"
+#include "ui/components/FieldBinding.h"
+#include "ui/components/MariaterlGray.h"
+
+namespace orvessa {
+
+void RegisterMariaterlGray(lua::LuaState& state) {
+  lua::ClassBinder<MariaterlGray> binder(state, "MariaterlGray");
+  BindField(binder, "grayMaterial", &MariaterlGray::grayMaterial);
+  binder.Method("SetMaterial", &MariaterlGray::SetMaterial).StaticField("Instance", [] {
+    return MariaterlGray::Instance();
+  });
+  binder.Static("New", lua::ComponentConstructor<MariaterlGray>());
+}
+
+}  // namespace orvessa

@@ -1,0 +1,14 @@
+#include "platform/lua/Constructors.h"
+#include "platform/lua/Lua.h"
+#include "ui/UiSubsystem.h"
+#include "ui/components/UIImageHelper.h"
+
+namespace orvessa {
+
+void RegisterUIImageHelper(lua::LuaState& state) {
+  lua::ClassBinder<UIImageHelper> binder(state, "UIImageHelper");
+  binder.Method("SetSprite", &UIImageHelper::SetSprite);
+  binder.Static("New", lua::ComponentConstructor<UIImageHelper>());
+}
+
+}  // namespace orvessa
