@@ -52,17 +52,10 @@ ZoomTable& Table() {
 // The view centre's offset along z for a camera height y: the map point the tilted camera looks at.
 constexpr float kViewCenterOffset = 1.1547f;
 
-// The pivot mover's current distance, which it answers through Distance(). A mover that keeps no
-// distance of its own follows the zoom holder's current amount, so that amount stands in (the
-// mover's starting distance 10 without a holder).
-template <class Mover>
-float MoverDistance(const Mover& mover, const CameraZoom* zoom) {
-  if constexpr (requires { mover.Distance(); }) {
-    (void)zoom;
-    return mover.Distance();
-  } else {
-    return zoom ? zoom->ZoomAmount() : 10.0f;
-  }
+// The pivot mover's distance as the levels read it: the zoom holder's current amount, which the
+// mover's distance follows (the mover's starting distance 10 without a holder).
+float MoverDistance(const CameraZoom* zoom) {
+  return zoom ? zoom->ZoomAmount() : 10.0f;
 }
 
 // Generates the active table; false (and nothing changed) when the rows cannot form one.
@@ -192,7 +185,7 @@ float SightManager::GetDistance() {
     }
     return 100.0f;
   }
-  return MoverDistance(*mover, _cameraZoom.Get()) * camera->FieldOfView() / DFRate;
+  return MoverDistance(_cameraZoom.Get()) * camera->FieldOfView() / DFRate;
 }
 
 int SightManager::GetLevel() {
