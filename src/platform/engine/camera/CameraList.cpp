@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 #include "platform/engine/camera/Camera.h"
 #include "platform/engine/core/Player.h"
@@ -76,8 +77,24 @@ void CameraList::EnsureRenderHook() {
 }
 
 void CameraList::RenderAll() {
-  std::vector<Ref<Camera>> order;
-  for (Camera* camera : Ordered()) order.emplace_back(camera);
+  // The frame's order lives in a kept list, so rendering allocates nothing once it has grown
+  // to the number of cameras; a render started from inside a render listener gets its own.
+  static std::vector<Ref<Camera>> kept;
+  static bool rendering = false;
+  std::vector<Ref<Camera>> own;
+  std::vector<Ref<Camera>>& order = rendering ? own : kept;
+  const bool outermost = !rendering;
+  rendering = true;
+  order.clear();
+  for (const Ref<Camera>& ref : Enabled()) {
+    if (ref) order.push_back(ref);
+  }
+  // A stable insertion sort by depth: the lists are short and it needs no buffer.
+  for (size_t i = 1; i < order.size(); ++i) {
+    for (size_t j = i; j > 0 && order[j]->Depth() < order[j - 1]->Depth(); --j) {
+      std::swap(order[j], order[j - 1]);
+    }
+  }
   for (const Ref<Camera>& ref : order) {
     // A listener may switch off or destroy a camera later in the order.
     if (!ref || !ref->IsActiveAndEnabled()) continue;
@@ -86,6 +103,8 @@ void CameraList::RenderAll() {
     if (ref) Camera::PostRender().Fire(*ref);
     g_current = nullptr;
   }
+  order.clear();
+  if (outermost) rendering = false;
 }
 
 }  // namespace engine
