@@ -44,6 +44,7 @@
 #include "ui/components/UIOpenPopAnim.h"
 #include "ui/components/UIRectAutoSize.h"
 #include "ui/components/UISyncPostionComp.h"
+#include "ui/components/UITextWithImage.h"
 #include "ui/i18n/KEI18NHelper.h"
 #include "ui/i18n/LanguageServices.h"
 #include "ui/layers/UISortOrderHelper.h"
@@ -144,6 +145,7 @@ void RegisterUiSubsystem() {
   engine::TypeRegistry::Add(WindowLayerGroup::StaticType());
   engine::TypeRegistry::Add(WindowLayerCtrl::StaticType());
   engine::TypeRegistry::Add(UISortOrderHelper::StaticType());
+  engine::TypeRegistry::Add(UITextWithImage::StaticType());
 
   ScriptBindingList& bindings = ScriptBindingList::Shared();
   bindings.Add(RegisterAnim_NBase);
@@ -204,6 +206,7 @@ void RegisterUiSubsystem() {
   bindings.Add(RegisterWindowLayerGroup);
   bindings.Add(RegisterWindowLayerCtrl);
   bindings.Add(RegisterUISortOrderHelper);
+  bindings.Add(RegisterUITextWithImage);
 }
 
 }  // namespace orvessa

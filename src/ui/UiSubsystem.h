@@ -69,5 +69,6 @@ void RegisterEngineLayerDef(lua::LuaState& state);
 void RegisterWindowLayerGroup(lua::LuaState& state);
 void RegisterWindowLayerCtrl(lua::LuaState& state);
 void RegisterUISortOrderHelper(lua::LuaState& state);
+void RegisterUITextWithImage(lua::LuaState& state);
 
 }  // namespace orvessa
