@@ -490,8 +490,8 @@ class KEGUITools {
   static std::string ShortNum(double value);
   // The function's result for the number, else the plain digits.
   static std::string FormatNumText(int64_t value, const lua::LuaFunction& format);
-  // The angle in (0, 360] (0 stays 0, negative ones come up by whole turns); a non-finite
-  // angle is a complaint and comes back unchanged.
+  // The angle in [0, 360]: whole turns added below 0, taken off above 360 (360 stays 360); a
+  // non-finite angle is a complaint and comes back unchanged.
   static float FormatAngle(float angle);
   // "r,g,b" in 0..255 to an opaque colour; white for fewer than three parts.
   static engine::Color ParseColor(const std::string& text);

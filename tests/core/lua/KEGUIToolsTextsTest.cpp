@@ -181,6 +181,16 @@ TEST_F(KEGUIToolsTextTargets, NonFiniteAnglesAndBadColoursAreRefused) {
   EXPECT_NE(ErrorOf("KEGUITools.ShortNum('many')"), "");
 }
 
+TEST_F(KEGUIToolsTextTargets, FormatNumTextUsesTheScriptsFunctionWhenGiven) {
+  EXPECT_EQ(Run("return KEGUITools.FormatNumText(1234567, function(n) return n // 1000 .. 'k' end)")
+                .at(0)
+                .AsString(),
+            "1234k");
+  EXPECT_EQ(Run("return KEGUITools.FormatNumText(math.maxinteger, nil)").at(0).AsString(),
+            "9223372036854775807");
+  EXPECT_NE(ErrorOf("KEGUITools.FormatNumText(1, function() error('bad format') end)"), "");
+}
+
 TEST_F(KEGUIToolsTextTargets, SetTextReachesEachKindOfTarget) {
   engine::ui::Text* label = Label("Plain", 100, 24);
   engine::SceneObject* fieldObject = Make("Field");
@@ -190,7 +200,8 @@ TEST_F(KEGUIToolsTextTargets, SetTextReachesEachKindOfTarget) {
   Make("Nothing");
 
   Run("KEGUITools.SetText(Plain, 'one') KEGUITools.SetText(Field, 'two')"
-      " KEGUITools.SetText(helper, 'three') KEGUITools.SetText(KEGUITools.GetObjTransform(Plain), 'four')");
+      " KEGUITools.SetText(helper, 'three') KEGUITools.SetText(KEGUITools.GetObjTransform(Plain), "
+      "'four')");
   EXPECT_EQ(field->GetText(), "two");
   EXPECT_EQ(helper->Text(), "three");
   EXPECT_EQ(label->GetText(), "four");
@@ -217,7 +228,10 @@ TEST_F(KEGUIToolsTextTargets, TextWithIconSplitsAtTheFirstSeparator) {
   const Case cases[] = {
       {"NoSeparatorHidesTheIcon", "just text", "just text", false},
       {"UnderlineShowsAnEmptyIcon", "__Underline\x01under", "under", true},
-      {"EmptyNameShowsAnEmptyIcon", "\x01" "bare", "bare", true},
+      {"EmptyNameShowsAnEmptyIcon",
+       "\x01"
+       "bare",
+       "bare", true},
       {"DisableHidesTheIcon", "__Disable\x01off", "off", false},
       {"SecondSeparatorStaysInTheText",
        "__Underline\x01"
