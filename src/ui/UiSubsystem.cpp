@@ -45,6 +45,9 @@
 #include "ui/components/UIRectAutoSize.h"
 #include "ui/components/UISyncPostionComp.h"
 #include "ui/components/UITextWithImage.h"
+#include "ui/components/ElementInfo.h"
+#include "ui/components/TimeUpAnimPlayer.h"
+#include "ui/components/MarqueeHelper2.h"
 #include "ui/i18n/KEI18NHelper.h"
 #include "ui/i18n/LanguageServices.h"
 #include "ui/layers/UISortOrderHelper.h"
@@ -146,6 +149,9 @@ void RegisterUiSubsystem() {
   engine::TypeRegistry::Add(WindowLayerCtrl::StaticType());
   engine::TypeRegistry::Add(UISortOrderHelper::StaticType());
   engine::TypeRegistry::Add(UITextWithImage::StaticType());
+  engine::TypeRegistry::Add(ElementInfo::StaticType());
+  engine::TypeRegistry::Add(TimeUpAnimPlayer::StaticType());
+  engine::TypeRegistry::Add(MarqueeHelper2::StaticType());
 
   ScriptBindingList& bindings = ScriptBindingList::Shared();
   bindings.Add(RegisterAnim_NBase);
@@ -207,6 +213,9 @@ void RegisterUiSubsystem() {
   bindings.Add(RegisterWindowLayerCtrl);
   bindings.Add(RegisterUISortOrderHelper);
   bindings.Add(RegisterUITextWithImage);
+  bindings.Add(RegisterElementInfo);
+  bindings.Add(RegisterTimeUpAnimPlayer);
+  bindings.Add(RegisterMarqueeHelper2);
 }
 
 }  // namespace orvessa

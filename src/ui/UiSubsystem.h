@@ -70,5 +70,8 @@ void RegisterWindowLayerGroup(lua::LuaState& state);
 void RegisterWindowLayerCtrl(lua::LuaState& state);
 void RegisterUISortOrderHelper(lua::LuaState& state);
 void RegisterUITextWithImage(lua::LuaState& state);
+void RegisterElementInfo(lua::LuaState& state);
+void RegisterTimeUpAnimPlayer(lua::LuaState& state);
+void RegisterMarqueeHelper2(lua::LuaState& state);
 
 }  // namespace orvessa

@@ -499,6 +499,15 @@ class KEGUITools {
   // nothing when it is the current one.
   static void SetLanguage(const std::string& code, bool reset);
   static std::string GetLanguage();
+  // The count-down animator on the object or its nearest parent gets the interval, the first
+  // active label on or below the object the text.
+  static void SetTimerText(engine::Object* object, float interval, const std::string& text);
+  // The text of the ElementInfo of the object, added when missing.
+  static void SetElementInfo(engine::Object* object, const std::string& text);
+  // Queues an announcement on the object's ticker, shown at least once.
+  static void AddMarqueeMsg(engine::Object* object, const std::string& text,
+                            const engine::Color& color, const lua::LuaFunction& shown, int loop);
+  static void ClearMarqueeMsg(engine::Object* object);
 
  private:
   static bool IsAlive(const engine::Object* object);

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -28,6 +29,9 @@
 #include "platform/ui/TextMetric.h"
 #include "sprites/SpriteResourceMgr.h"
 #include "ui/components/DynamicTextHelper.h"
+#include "ui/components/ElementInfo.h"
+#include "ui/components/MarqueeHelper2.h"
+#include "ui/components/TimeUpAnimPlayer.h"
 #include "ui/components/UITextWithImage.h"
 #include "ui/i18n/I18NModule.h"
 
@@ -528,6 +532,56 @@ void KEGUITools::SetLanguage(const std::string& code, bool reset) {
 
 std::string KEGUITools::GetLanguage() {
   return I18NModule::GetLangByIndex(I18NModule::LangIndex());
+}
+
+void KEGUITools::SetTimerText(engine::Object* object, float interval, const std::string& text) {
+  engine::Transform* transform = IsAlive(object) ? GetObjTransform(object) : nullptr;
+  if (!transform) {
+    LuaLogError("SetTimerText failed, param 1# is null");
+    return;
+  }
+  engine::SceneObject* owner = transform->GetSceneObject();
+  if (auto* player = owner->GetComponentInParent<TimeUpAnimPlayer>(true)) {
+    player->inervalTime = interval;
+  } else {
+    LuaLog("SetTimer warn,missing TimeupAnimPlayer.");
+  }
+  if (Text* label = owner->GetComponentInChildren<Text>(false)) label->SetText(text);
+}
+
+void KEGUITools::SetElementInfo(engine::Object* object, const std::string& text) {
+  engine::SceneObject* owner = GetSceneObject(object);
+  if (!owner) {
+    LuaLogError("SetElementInfo failed, param 1# is null");
+    return;
+  }
+  owner->GetOrAddComponent<ElementInfo>()->info = text;
+}
+
+namespace {
+
+// The ticker behind the object, with the complaints of the ticker calls.
+MarqueeHelper2* Ticker(engine::Object* object) {
+  engine::SceneObject* owner = KEGUITools::GetSceneObject(object);
+  if (!owner) {
+    KEGUITools::LuaLog("!Input param1[obj] is null.");
+    return nullptr;
+  }
+  auto* ticker = owner->GetComponent<MarqueeHelper2>();
+  if (!ticker) KEGUITools::LuaLog("No MarqueeHelper");
+  return ticker;
+}
+
+}  // namespace
+
+void KEGUITools::AddMarqueeMsg(engine::Object* object, const std::string& text,
+                               const engine::Color& color, const lua::LuaFunction& shown,
+                               int loop) {
+  if (MarqueeHelper2* ticker = Ticker(object)) ticker->Add(text, color, shown, std::max(1, loop));
+}
+
+void KEGUITools::ClearMarqueeMsg(engine::Object* object) {
+  if (MarqueeHelper2* ticker = Ticker(object)) ticker->ClearAll();
 }
 
 }  // namespace orvessa

@@ -80,7 +80,11 @@ void BindKEGUIToolsTexts(lua::ClassBinder<>& binder) {
       .Static("FormatAngle", &KEGUITools::FormatAngle)
       .Static("ParseColor", &KEGUITools::ParseColor)
       .Static("SetLanguage", &KEGUITools::SetLanguage)
-      .Static("GetLanguage", &KEGUITools::GetLanguage);
+      .Static("GetLanguage", &KEGUITools::GetLanguage)
+      .Static("SetTimerText", &KEGUITools::SetTimerText)
+      .Static("SetElementInfo", &KEGUITools::SetElementInfo)
+      .Static("AddMarqueeMsg", &KEGUITools::AddMarqueeMsg)
+      .Static("ClearMarqueeMsg", &KEGUITools::ClearMarqueeMsg);
 }
 
 }  // namespace orvessa

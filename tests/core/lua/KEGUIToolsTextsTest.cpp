@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -17,6 +18,9 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiTypes.h"
 #include "ui/components/DynamicTextHelper.h"
+#include "ui/components/ElementInfo.h"
+#include "ui/components/MarqueeHelper2.h"
+#include "ui/components/TimeUpAnimPlayer.h"
 #include "ui/components/UITextWithImage.h"
 
 namespace orvessa_testing {
@@ -75,6 +79,30 @@ TEST_F(KEGUIToolsTextsScript, ScriptsReachRemoveRichTextColorTags) {
       "Hi!");
   EXPECT_NE(ErrorOf("KEGUITools.RemoveRichTextColorTags(nil)"), "");
 }
+
+// A ticker that writes what it is asked into `Calls()` as "Add:<text>:<loop>" or "ClearAll".
+class RecordingTicker : public orvessa::MarqueeHelper2 {
+ public:
+  static std::vector<std::string>& Calls() {
+    static std::vector<std::string> calls;
+    return calls;
+  }
+  static const engine::TypeInfo& StaticType() {
+    static const engine::TypeInfo type("RecordingTicker", &orvessa::MarqueeHelper2::StaticType(),
+                                       [] { return std::make_unique<RecordingTicker>(); });
+    return type;
+  }
+  const engine::TypeInfo& GetType() const override { return StaticType(); }
+  void Add(const std::string& text, const engine::Color& color, const lua::LuaFunction& shown,
+           int loop) override {
+    Calls().push_back("Add:" + text + ":" + std::to_string(loop));
+    MarqueeHelper2::Add(text, color, shown, loop);
+  }
+  void ClearAll() override {
+    Calls().push_back("ClearAll");
+    MarqueeHelper2::ClearAll();
+  }
+};
 
 // Scripts call the texts family in a real state; "printd", "warning" and "errord" record what
 // the complaint channels write as "<channel>:<text>".
@@ -390,6 +418,42 @@ TEST_F(KEGUIToolsTextTargets, MeasuresAndInlineIcons) {
             std::string::npos);
   EXPECT_NE(ErrorOf("KEGUITools.GetTextInChild(nil, 'a')").find("bad argument #1"),
             std::string::npos);
+}
+
+TEST_F(KEGUIToolsTextTargets, TimerTextElementInfoAndTickerReachTheirComponents) {
+  engine::SceneObject* timer = Make("Timer");
+  auto* player = timer->AddComponent<orvessa::TimeUpAnimPlayer>();
+  engine::SceneObject* face = Make("Face", timer);
+  engine::ui::Text* count = Label("Count", 50, 24, face);
+  Run("KEGUITools.SetTimerText(Face, 2.5, '00:10')");
+  EXPECT_FLOAT_EQ(player->inervalTime, 2.5f);
+  EXPECT_EQ(count->GetText(), "00:10");
+  Make("Loose");
+  Label("LooseCount", 50, 24);
+  Run("KEGUITools.SetTimerText(LooseCount, 1, '00:01') KEGUITools.SetTimerText(nil, 1, 'x')");
+  EXPECT_EQ(Said(), (std::vector<std::string>{"printd:SetTimer warn,missing TimeupAnimPlayer.",
+                                              "errord:SetTimerText failed, param 1# is null"}));
+
+  engine::SceneObject* element = Make("Element");
+  Run("KEGUITools.SetElementInfo(Element, 'first') KEGUITools.SetElementInfo(Element, 'second')");
+  EXPECT_EQ(element->GetComponents<orvessa::ElementInfo>().size(), 1u);
+  EXPECT_EQ(element->GetComponent<orvessa::ElementInfo>()->info, "second");
+
+  RecordingTicker::Calls().clear();
+  engine::SceneObject* news = Make("News");
+  news->AddComponent(RecordingTicker::StaticType());
+  news->SetActive(false);
+  Run("KEGUITools.AddMarqueeMsg(News, 'war', Color.New(1, 0, 0, 1), nil, 0)"
+      " KEGUITools.AddMarqueeMsg(News, 'peace', Color.New(1, 1, 1, 1), function() end, 3)"
+      " KEGUITools.ClearMarqueeMsg(News)");
+  EXPECT_EQ(RecordingTicker::Calls(),
+            (std::vector<std::string>{"Add:war:1", "Add:peace:3", "ClearAll"}));
+  EXPECT_TRUE(news->ActiveSelf());
+  Run("KEGUITools.SetElementInfo(nil, 'x') KEGUITools.AddMarqueeMsg(nil, 'x', Color.New(1, 1, 1, "
+      "1), nil, 1) KEGUITools.ClearMarqueeMsg(Element)");
+  EXPECT_EQ(Said(), (std::vector<std::string>{"errord:SetElementInfo failed, param 1# is null",
+                                              "printd:!Input param1[obj] is null.",
+                                              "printd:No MarqueeHelper"}));
 }
 
 }  // namespace
