@@ -456,5 +456,35 @@ TEST_F(KEGUIToolsTextTargets, TimerTextElementInfoAndTickerReachTheirComponents)
                                               "printd:No MarqueeHelper"}));
 }
 
+TEST_F(KEGUIToolsTextTargets, ButtonTextsChildLabelsAndOneAxisSizers) {
+  engine::SceneObject* button = Make("Button");
+  state_.SetGlobal("image", lua::Value(button->AddComponent<engine::ui::Image>()));
+  engine::ui::Text* hidden = Label("Hidden", 50, 24, button);
+  hidden->GetSceneObject()->SetActive(false);
+  engine::ui::Text* caption = Label("Caption", 50, 24, button);
+  Run("KEGUITools.SetButtonText(image, 'Go')");
+  EXPECT_EQ(caption->GetText(), "Go");
+  EXPECT_EQ(hidden->GetText(), "");
+  EXPECT_EQ(Run("return KEGUITools.GetTextInChild(Button, 'Caption')").at(0).AsObject().Get(),
+            caption);
+  EXPECT_TRUE(Run("return KEGUITools.GetTextInChild(Button, 'None')").at(0).IsNil());
+  Run("KEGUITools.SetButtonText(Button, 'x')");
+  caption->GetSceneObject()->SetActive(false);
+  Run("KEGUITools.SetButtonText(image, 'x')");
+  EXPECT_EQ(Said(), (std::vector<std::string>{
+                        "errord:SetButtonText faild, Not found param 1#",
+                        "errord:SetButtonText faild, Not found text component in children!"}));
+
+  // Ten characters of 10 units in one line 24 high.
+  engine::ui::Text* sized = Label("Sized", 40, 40);
+  auto* rect = sized->GetSceneObject()->GetComponent<engine::ui::RectTransform>();
+  Run("KEGUITools.SetTextAndWidth(Sized, '0123456789', 300)");
+  EXPECT_FLOAT_EQ(rect->GetSizeDelta().x, 300);
+  EXPECT_FLOAT_EQ(rect->GetSizeDelta().y, 24);
+  Run("KEGUITools.SetTextAndHeight(Sized, '0123456789', 90)");
+  EXPECT_FLOAT_EQ(rect->GetSizeDelta().x, 100);
+  EXPECT_FLOAT_EQ(rect->GetSizeDelta().y, 90);
+}
+
 }  // namespace
 }  // namespace orvessa_testing
