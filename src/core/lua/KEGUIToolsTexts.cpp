@@ -316,7 +316,8 @@ void KEGUITools::SetTextWidthAndHeight(engine::Object* object, float maxWidth,
       parentTransform ? parentTransform->GetSceneObject()->GetComponent<RectTransform>() : nullptr;
   if (!parent) return;
   auto* fitter = parent->GetSceneObject()->GetComponent<ContentSizeFitter>();
-  // A box narrower than nothing holds no line: the line count comes from a width above 0.
+  // Lines are counted only against a width above 0; a box of no width takes one line rather
+  // than an infinite or undefined height.
   const float lines = maxWidth > 0.0f ? std::ceil(preferred / maxWidth) : 1.0f;
   bool unchanged = false;
   const engine::Vector2 size =

@@ -319,6 +319,13 @@ TEST_F(KEGUIToolsTextTargets, WrappingSizersFollowTheFitterOfTheBox) {
     EXPECT_FLOAT_EQ(boxRect->GetSizeDelta().y, c.height);
     EXPECT_EQ(fitter->IsEnabled(), c.fitterAfter);
   }
+  // A box of no width takes one line, never an infinite height.
+  engine::SceneObject* flat = Make("Flat");
+  auto* flatRect = flat->AddComponent<engine::ui::RectTransform>();
+  Label("FlatLine", 40, 24, flat);
+  Run("KEGUITools.SetTextWidthAndHeight(FlatLine, 0, 'abc')");
+  EXPECT_FLOAT_EQ(flatRect->GetSizeDelta().x, 0);
+  EXPECT_FLOAT_EQ(flatRect->GetSizeDelta().y, 70);
   // The label's own box keeps its height when the text is wider.
   engine::ui::Text* own = Label("Own", 40, 30);
   own->GetSceneObject()->AddComponent<engine::ui::ContentSizeFitter>();
