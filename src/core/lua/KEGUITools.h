@@ -480,6 +480,9 @@ class KEGUITools {
   // "Arial"); one font is kept per name and size.
   static float AdvanceGetTextWidth(const std::string& text, const std::string& fontName,
                                    int fontSize);
+  // AdvanceGetTextWidth of the object's world-space distance-field text, in its font asset's
+  // name at its font size cut to an integer; 0 without such a text.
+  static float GetMeshTextLen(engine::Object* object);
   // One text per child of the list root (entry i to child i - 1) or per row of a grid in one
   // (zero-based) column; entries that are not strings or have no cell are skipped.
   static void SetListText(engine::Object* object, const lua::LuaTable& texts);

@@ -20,6 +20,7 @@
 #include "platform/engine/math/Color.h"
 #include "platform/engine/render/Font.h"
 #include "platform/lua/LuaFunction.h"
+#include "platform/text/DistanceFieldWorldText.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/ContentSizeFitter.h"
 #include "platform/ui/Image.h"
@@ -415,6 +416,17 @@ float KEGUITools::AdvanceGetTextWidth(const std::string& text, const std::string
   // Every character advances by its UTF-16 units: half the size each.
   return static_cast<float>(engine::ui::TextMetric::Utf16Length(text)) *
          engine::ui::TextMetric::UnitAdvance(size);
+}
+
+float KEGUITools::GetMeshTextLen(engine::Object* object) {
+  engine::SceneObject* owner = GetSceneObject(object);
+  auto* text = owner ? owner->GetComponent<engine::text::DistanceFieldWorldText>() : nullptr;
+  if (!text) return 0.0f;
+  engine::text::FontAsset* font = text->GetFont();
+  const float size = text->GetFontSize();
+  // A size beyond the integers counts as none (the default size) rather than an undefined cut.
+  const int whole = std::isfinite(size) && std::fabs(size) < 1e9f ? static_cast<int>(size) : 0;
+  return AdvanceGetTextWidth(text->GetText(), font ? font->GetName() : std::string(), whole);
 }
 
 void KEGUITools::SetListText(engine::Object* object, const lua::LuaTable& texts) {

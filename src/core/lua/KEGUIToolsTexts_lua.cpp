@@ -73,6 +73,7 @@ void BindKEGUIToolsTexts(lua::ClassBinder<>& binder) {
                     TypedArgument<engine::ui::Image>(image, 2, "DealTextInfo", "Image"), text);
               })
       .Static("AdvanceGetTextWidth", &KEGUITools::AdvanceGetTextWidth)
+      .Static("GetMeshTextLen", &KEGUITools::GetMeshTextLen)
       .Static("SetListText", &KEGUITools::SetListText)
       .Static("SetGridText", &KEGUITools::SetGridText)
       .Static("ShortNum", &ShortNumOf)

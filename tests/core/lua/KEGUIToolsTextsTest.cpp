@@ -9,8 +9,11 @@
 
 #include "ScriptFixture.h"
 #include "core/lua/KEGUITools.h"
+#include "platform/engine/core/ObjectStore.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/core/Transform.h"
+#include "platform/text/DistanceFieldWorldText.h"
+#include "platform/text/FontAsset.h"
 #include "platform/ui/ContentSizeFitter.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
@@ -404,6 +407,19 @@ TEST_F(KEGUIToolsTextTargets, MeasuresAndInlineIcons) {
   EXPECT_FLOAT_EQ(orvessa::KEGUITools::AdvanceGetTextWidth("ab", "", 0), 35.0f);
   EXPECT_FLOAT_EQ(orvessa::KEGUITools::AdvanceGetTextWidth("", "Serif", 20), 0.0f);
   EXPECT_FLOAT_EQ(orvessa::KEGUITools::AdvanceGetTextWidth("abcd", "Serif", 20), 40.0f);
+
+  // A world text measures in its font at its size cut to an integer.
+  engine::SceneObject* sign = Make("Sign");
+  auto* world = sign->AddComponent<engine::text::DistanceFieldWorldText>();
+  world->SetText("abcd");
+  world->SetFontSize(20.9f);
+  world->SetFont(engine::ObjectStore::Current()->Create<engine::text::FontAsset>(
+      "Serif", engine::text::AtlasPopulationMode::Static));
+  EXPECT_FLOAT_EQ(
+      static_cast<float>(Run("return KEGUITools.GetMeshTextLen(Sign)").at(0).AsNumber()), 40.0f);
+  Make("Blank");
+  EXPECT_FLOAT_EQ(
+      static_cast<float>(Run("return KEGUITools.GetMeshTextLen(Blank)").at(0).AsNumber()), 0.0f);
 
   engine::ui::Text* label = Label("Info", 300, 24);
   engine::SceneObject* iconObject = Make("Badge");
