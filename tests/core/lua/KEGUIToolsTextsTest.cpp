@@ -286,6 +286,11 @@ TEST_F(KEGUIToolsTextTargets, TextWithIconSplitsAtTheFirstSeparator) {
     EXPECT_EQ(pair->image->IsEnabled(), c.imageEnabled);
     EXPECT_EQ(pair->image->GetSprite(), nullptr);
   }
+  // A named icon is enabled and asks the sprite manager for the sprite; without an index the
+  // manager has none to give.
+  Run("KEGUITools.SetText(Pair, 'coin\\1gold')");
+  EXPECT_EQ(pair->text->GetText(), "gold");
+  EXPECT_TRUE(pair->image->IsEnabled());
   // Either half may be missing.
   pair->text = nullptr;
   Run("KEGUITools.SetText(Pair, '__Underline\\1only icon')");
