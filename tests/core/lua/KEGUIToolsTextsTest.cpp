@@ -412,6 +412,11 @@ TEST_F(KEGUIToolsTextTargets, MeasuresAndInlineIcons) {
   EXPECT_FLOAT_EQ(orvessa::KEGUITools::AdvanceGetTextWidth("ab", "", 0), 35.0f);
   EXPECT_FLOAT_EQ(orvessa::KEGUITools::AdvanceGetTextWidth("", "Serif", 20), 0.0f);
   EXPECT_FLOAT_EQ(orvessa::KEGUITools::AdvanceGetTextWidth("abcd", "Serif", 20), 40.0f);
+  // One operating-system font per name and size, however often it measures.
+  const size_t objects = engine::ObjectStore::Current()->Count();
+  for (int i = 0; i < 50; ++i) orvessa::KEGUITools::AdvanceGetTextWidth("again", "Serif", 20);
+  orvessa::KEGUITools::AdvanceGetTextWidth("again", "Serif", 21);
+  EXPECT_EQ(engine::ObjectStore::Current()->Count(), objects + 1);
 
   // A world text measures in its font at its size cut to an integer.
   engine::SceneObject* sign = Make("Sign");
