@@ -1,3 +1,5 @@
+#include <cmath>
+#include <limits>
 #include <stdexcept>
 #include <string>
 
@@ -33,6 +35,15 @@ std::string ShortNumOf(const lua::Value& value) {
         ")");
   }
   return KEGUITools::ShortNum(value.AsNumber());
+}
+
+// A script number as a single-precision angle: one beyond the float range reads as an
+// infinite angle (which FormatAngle refuses) instead of an undefined narrowing.
+float AngleOf(double angle) {
+  if (std::isfinite(angle) && std::fabs(angle) > std::numeric_limits<float>::max()) {
+    return KEGUITools::FormatAngle(std::copysign(std::numeric_limits<float>::infinity(), angle));
+  }
+  return KEGUITools::FormatAngle(static_cast<float>(angle));
 }
 
 }  // namespace
@@ -78,7 +89,7 @@ void BindKEGUIToolsTexts(lua::ClassBinder<>& binder) {
       .Static("SetGridText", &KEGUITools::SetGridText)
       .Static("ShortNum", &ShortNumOf)
       .Static("FormatNumText", &KEGUITools::FormatNumText)
-      .Static("FormatAngle", &KEGUITools::FormatAngle)
+      .Static("FormatAngle", &AngleOf)
       .Static("ParseColor", &KEGUITools::ParseColor)
       .Static("SetLanguage", &KEGUITools::SetLanguage)
       .Static("GetLanguage", &KEGUITools::GetLanguage)

@@ -200,7 +200,7 @@ TEST_F(KEGUIToolsTextTargets, FormattingMatchesTheWorkedOutTable) {
 }
 
 TEST_F(KEGUIToolsTextTargets, NonFiniteAnglesAndBadColoursAreRefused) {
-  for (const char* angle : {"math.huge", "-math.huge", "0/0"}) {
+  for (const char* angle : {"math.huge", "-math.huge", "0/0", "1e300"}) {
     SCOPED_TRACE(angle);
     Run(std::string("KEGUITools.FormatAngle(") + angle + ")");
     EXPECT_EQ(Said(), std::vector<std::string>{"printd:FormatAngle: the angle is not finite."});
