@@ -59,6 +59,7 @@ void RegisterCoreSubsystem() {
   bindings.Add(RegisterOutline);
   bindings.Add(RegisterFontAsset);
   bindings.Add(RegisterDistanceFieldText);
+  bindings.Add(RegisterDistanceFieldWorldText);
   bindings.Add(RegisterTextMetric);
   bindings.Add(RegisterTweens);
   bindings.Add(RegisterLayoutElement);

@@ -31,6 +31,7 @@ void RegisterText(lua::LuaState& state);
 void RegisterOutline(lua::LuaState& state);
 void RegisterFontAsset(lua::LuaState& state);
 void RegisterDistanceFieldText(lua::LuaState& state);
+void RegisterDistanceFieldWorldText(lua::LuaState& state);
 void RegisterTextMetric(lua::LuaState& state);
 void RegisterTweens(lua::LuaState& state);
 void RegisterLayoutElement(lua::LuaState& state);

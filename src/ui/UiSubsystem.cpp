@@ -28,10 +28,12 @@
 #include "ui/components/BtnScale.h"
 #include "ui/components/ColorReplaceHelper.h"
 #include "ui/components/DynamicTextHelper.h"
+#include "ui/components/ElementInfo.h"
 #include "ui/components/GuideButtonDisable.h"
 #include "ui/components/GuideObjectHidder.h"
 #include "ui/components/InitFontSize.h"
 #include "ui/components/MariaterlGray.h"
+#include "ui/components/MarqueeHelper2.h"
 #include "ui/components/PrefabContainer.h"
 #include "ui/components/PrefabUIContainer.h"
 #include "ui/components/StateChangeBaseComp.h"
@@ -42,6 +44,7 @@
 #include "ui/components/TextLanguage.h"
 #include "ui/components/TextLanguageForSdf.h"
 #include "ui/components/TextSetting.h"
+#include "ui/components/TimeUpAnimPlayer.h"
 #include "ui/components/UIAutoExpandSizer.h"
 #include "ui/components/UIAutoExpandTarget.h"
 #include "ui/components/UIDummyComp.h"
@@ -54,6 +57,7 @@
 #include "ui/components/UIPopupLayout.h"
 #include "ui/components/UIRectAutoSize.h"
 #include "ui/components/UISyncPostionComp.h"
+#include "ui/components/UITextWithImage.h"
 #include "ui/i18n/KEI18NHelper.h"
 #include "ui/i18n/LanguageServices.h"
 #include "ui/layers/UISortOrderHelper.h"
@@ -166,6 +170,10 @@ void RegisterUiSubsystem() {
   engine::TypeRegistry::Add(Anim_NGrayWithText::StaticType());
   engine::TypeRegistry::Add(ColorReplaceHelper::StaticType());
   engine::TypeRegistry::Add(MariaterlGray::StaticType());
+  engine::TypeRegistry::Add(UITextWithImage::StaticType());
+  engine::TypeRegistry::Add(ElementInfo::StaticType());
+  engine::TypeRegistry::Add(TimeUpAnimPlayer::StaticType());
+  engine::TypeRegistry::Add(MarqueeHelper2::StaticType());
 
   ScriptBindingList& bindings = ScriptBindingList::Shared();
   bindings.Add(RegisterAnim_NBase);
@@ -236,6 +244,10 @@ void RegisterUiSubsystem() {
   bindings.Add(RegisterAnim_NGrayWithText);
   bindings.Add(RegisterColorReplaceHelper);
   bindings.Add(RegisterMariaterlGray);
+  bindings.Add(RegisterUITextWithImage);
+  bindings.Add(RegisterElementInfo);
+  bindings.Add(RegisterTimeUpAnimPlayer);
+  bindings.Add(RegisterMarqueeHelper2);
 }
 
 }  // namespace orvessa

@@ -79,5 +79,9 @@ void RegisterAnim_NGray(lua::LuaState& state);
 void RegisterAnim_NGrayWithText(lua::LuaState& state);
 void RegisterColorReplaceHelper(lua::LuaState& state);
 void RegisterMariaterlGray(lua::LuaState& state);
+void RegisterUITextWithImage(lua::LuaState& state);
+void RegisterElementInfo(lua::LuaState& state);
+void RegisterTimeUpAnimPlayer(lua::LuaState& state);
+void RegisterMarqueeHelper2(lua::LuaState& state);
 
 }  // namespace orvessa

@@ -300,3 +300,18 @@ TEST_F(SettingHelperTest, AFailedSaveIsReportedAndKeepsTheLastFile) {
 }
 
 }  // namespace
+
+// The toolkit's language switch saves the settings only when the language changes.
+TEST_F(SettingHelperTest, ToolkitLanguageSwitchSavesOnlyAChange) {
+  std::filesystem::remove(SettingHelper::FilePath());
+  testing_support::RunChunk(Lua(), "KEGUITools.SetLanguage('en', true)");
+  EXPECT_FALSE(std::filesystem::exists(SettingHelper::FilePath()));
+  EXPECT_EQ(testing_support::RunChunk(Lua(), "return KEGUITools.GetLanguage()").at(0).AsString(),
+            "en");
+
+  testing_support::RunChunk(Lua(), "KEGUITools.SetLanguage('fr', false)");
+  EXPECT_EQ(I18NModule::Lang(), "fr");
+  EXPECT_EQ(testing_support::RunChunk(Lua(), "return KEGUITools.GetLanguage()").at(0).AsString(),
+            "fr");
+  EXPECT_TRUE(std::filesystem::exists(SettingHelper::FilePath()));
+}

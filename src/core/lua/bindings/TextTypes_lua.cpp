@@ -14,6 +14,7 @@
 #include "platform/lua/Lua.h"
 #include "platform/lua/LuaTable.h"
 #include "platform/text/DistanceFieldText.h"
+#include "platform/text/DistanceFieldWorldText.h"
 #include "platform/text/FontAsset.h"
 
 namespace orvessa {
@@ -22,6 +23,7 @@ namespace {
 
 using engine::text::AtlasPopulationMode;
 using engine::text::DistanceFieldText;
+using engine::text::DistanceFieldWorldText;
 using engine::text::FontAsset;
 
 // A UTF-16 unit from a script number; false, with a log line, for anything else.
@@ -122,6 +124,16 @@ void RegisterDistanceFieldText(lua::LuaState& state) {
       .Property(
           "Color", [](const DistanceFieldText& t) { return t.GetColor(); },
           [](DistanceFieldText& t, const engine::Color& color) { t.SetColor(color); });
+}
+
+void RegisterDistanceFieldWorldText(lua::LuaState& state) {
+  lua::ClassBinder<DistanceFieldWorldText>(state, "DistanceFieldWorldText")
+      .Property("Font", &DistanceFieldWorldText::GetFont, &DistanceFieldWorldText::SetFont)
+      .Property(
+          "Text", [](const DistanceFieldWorldText& t) { return t.GetText(); },
+          [](DistanceFieldWorldText& t, const std::string& text) { t.SetText(text); })
+      .Property("FontSize", &DistanceFieldWorldText::GetFontSize,
+                &DistanceFieldWorldText::SetFontSize);
 }
 
 }  // namespace orvessa

@@ -1,0 +1,15 @@
+#include "platform/lua/Constructors.h"
+#include "platform/lua/Lua.h"
+#include "ui/UiSubsystem.h"
+#include "ui/components/FieldBinding.h"
+#include "ui/components/TimeUpAnimPlayer.h"
+
+namespace orvessa {
+
+void RegisterTimeUpAnimPlayer(lua::LuaState& state) {
+  lua::ClassBinder<TimeUpAnimPlayer> binder(state, "TimeUpAnimPlayer");
+  BindField(binder, "inervalTime", &TimeUpAnimPlayer::inervalTime);
+  binder.Static("New", lua::ComponentConstructor<TimeUpAnimPlayer>());
+}
+
+}  // namespace orvessa
