@@ -28,7 +28,6 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/TextMetric.h"
-#include "sprites/SpriteResourceMgr.h"
 #include "ui/components/DynamicTextHelper.h"
 #include "ui/components/ElementInfo.h"
 #include "ui/components/MarqueeHelper2.h"
@@ -114,13 +113,6 @@ std::string TextFormOf(const engine::Object& object) {
   return object.GetName() + " (" + object.TypeName() + ")";
 }
 
-// The sprite of the icon of a text-with-icon pair, by name from the sprite manager.
-void PutIconSprite(engine::ui::Image& image, const std::string& name) {
-  SpriteResourceMgr* manager = SpriteResourceMgr::GetInstance();
-  if (!manager) return;
-  image.SetSprite(engine::Ref<engine::Sprite>(manager->GetSprite(name, true)));
-}
-
 // Fills a text-with-icon pair from "<sprite>\x01<text>"; without the separator the icon is
 // hidden and the whole content is the text.
 void SetTextWithImage(UITextWithImage& pair, const std::string& content) {
@@ -138,7 +130,7 @@ void SetTextWithImage(UITextWithImage& pair, const std::string& content) {
     image->SetEnabled(false);
   } else {
     image->SetEnabled(true);
-    PutIconSprite(*image, sprite);
+    KEGUITools::SetSprite(image, sprite);
   }
 }
 
@@ -396,7 +388,7 @@ void KEGUITools::DealTextInfo(engine::ui::Text& label, engine::ui::Image& image,
   std::string_view name = engine::ascii::Trim(std::string_view(rest).substr(0, close));
   if (name.substr(0, kSpriteTag.size()) == kSpriteTag) name.remove_prefix(kSpriteTag.size());
   name = engine::ascii::Trim(name);
-  PutIconSprite(image, std::string(name));
+  image.SetSprite(engine::Ref<engine::Sprite>(KEGUITools::GetSprite(std::string(name))));
   if (close != std::string::npos) label.SetText(label.GetText() + rest.substr(close + 2));
   engine::ui::Canvas::ForceUpdateCanvases();
   const engine::Vector3 labelPosition = label.GetTransform()->LocalPosition();

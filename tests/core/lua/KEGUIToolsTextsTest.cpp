@@ -286,11 +286,13 @@ TEST_F(KEGUIToolsTextTargets, TextWithIconSplitsAtTheFirstSeparator) {
     EXPECT_EQ(pair->image->IsEnabled(), c.imageEnabled);
     EXPECT_EQ(pair->image->GetSprite(), nullptr);
   }
-  // A named icon is enabled and asks the sprite manager for the sprite; without an index the
-  // manager has none to give.
+  // A named icon is enabled and gets its sprite through the toolkit's SetSprite; without an
+  // index there is none to give, which SetSprite reports in its own words.
   Run("KEGUITools.SetText(Pair, 'coin\\1gold')");
   EXPECT_EQ(pair->text->GetText(), "gold");
   EXPECT_TRUE(pair->image->IsEnabled());
+  EXPECT_EQ(Said(), std::vector<std::string>{
+                        "warning:[ERROR]SetSprite failed, not found atlas by spriteName:coin"});
   // Either half may be missing.
   pair->text = nullptr;
   Run("KEGUITools.SetText(Pair, '__Underline\\1only icon')");
