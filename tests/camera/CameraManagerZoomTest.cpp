@@ -176,7 +176,7 @@ TEST_F(CameraZoomDFTest, TwoRowInterpolation) {
 TEST_F(CameraZoomDFTest, SetDFKeepsTheRequestEvenWhereTheTableClamps) {
   UseBuiltInTable();
   CameraManager* rig = MakeRig();
-  rig->SetDF(100000000);
+  rig->SetDF(100000000.0f);
   EXPECT_EQ(rig->GetDF(), 100000000.0f);
   EXPECT_EQ(rig->MoveController()->ZoomDistance(), 4000.0f);
   EXPECT_EQ(rig->ZoomController()->IdealZoomAmount(), 4000.0f);

@@ -108,7 +108,9 @@ TEST_F(SightManagerTest, EachLevelTakesTheClipPlanesOfTheRowThatClosesIt) {
 TEST_F(SightManagerTest, ALongerTableIsUnclampedAtItsEndButAtMostFiveBelowIt) {
   MakeScene();
   std::vector<SightManager::ZoomRow> rows;
-  for (int i = 0; i < 9; ++i) rows.push_back({10.0f * (i + 1), 2.0f, 1.0f, 100.0f});
+  rows.reserve(9);
+  for (int i = 0; i < 9; ++i)
+    rows.push_back({10.0f * static_cast<float>(i + 1), 2.0f, 1.0f, 100.0f});
   SightManager::SetZoomDefines(rows);
   struct Case {
     float sight;

@@ -41,7 +41,8 @@ std::string ShortNumOf(const lua::Value& value) {
 // infinite angle (which FormatAngle refuses) instead of an undefined narrowing.
 float AngleOf(double angle) {
   if (std::isfinite(angle) && std::fabs(angle) > std::numeric_limits<float>::max()) {
-    return KEGUITools::FormatAngle(std::copysign(std::numeric_limits<float>::infinity(), angle));
+    return KEGUITools::FormatAngle(angle > 0 ? std::numeric_limits<float>::infinity()
+                                             : -std::numeric_limits<float>::infinity());
   }
   return KEGUITools::FormatAngle(static_cast<float>(angle));
 }

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -86,6 +87,7 @@ class KEGUIToolsLayout : public ScriptFixture {
   static std::vector<std::string> Order(const SceneObject& parent) {
     std::vector<std::string> names;
     const engine::Transform* trans = parent.GetTransform();
+    names.reserve(static_cast<size_t>(trans->ChildCount()));
     for (int i = 0; i < trans->ChildCount(); ++i) {
       names.push_back(trans->GetChild(i)->GetSceneObject()->GetName());
     }
@@ -172,8 +174,8 @@ TEST_F(KEGUIToolsLayout, PlacementWithoutAnchorOrContentAnswersZeroAndLeavesTheP
 
 TEST_F(KEGUIToolsLayout, ScreenEdgeZonesUseHalfTheWidthInIntegerDivision) {
   RectTransform* anchor = MakeRect("Anchor", Vector2(10, 10));
-  const int screenWidth =
-      static_cast<int>(Run("return KEGUITools.GetAspectRatio()")[0].AsNumber() * 720.0 + 0.5);
+  const int screenWidth = static_cast<int>(
+      std::lround(Run("return KEGUITools.GetAspectRatio()")[0].AsNumber() * 720.0));
   ASSERT_EQ(screenWidth, 1280);
   struct Case {
     float x;

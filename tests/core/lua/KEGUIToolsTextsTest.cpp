@@ -381,6 +381,7 @@ TEST_F(KEGUIToolsTextTargets, FittingCutsToTheVisibleCharacters) {
 TEST_F(KEGUIToolsTextTargets, ListAndGridFillsSkipWhatHasNoCell) {
   engine::SceneObject* list = Make("List");
   std::vector<engine::ui::Text*> items;
+  items.reserve(3);
   for (int i = 0; i < 3; ++i) items.push_back(Label("Item" + std::to_string(i), 100, 24, list));
   items[1]->SetText("kept");
   Run("KEGUITools.SetListText(List, {[0] = 'low', 'a', 7, 'c', [9] = 'high', name = 'n'})");

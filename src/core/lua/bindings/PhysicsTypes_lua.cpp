@@ -54,7 +54,8 @@ using engine::Physics;
 using engine::RaycastHit;
 
 void RegisterColliders(lua::LuaState& state) {
-  lua::ClassBinder<engine::Collider>(state, "Collider");
+  // The base class: its own members come with the kinds.
+  lua::ClassBinder<engine::Collider> base(state, "Collider");
   lua::ClassBinder<engine::BoxCollider>(state, "BoxCollider")
       .Property("Center", &engine::BoxCollider::Center, &engine::BoxCollider::SetCenter)
       .Property("Size", &engine::BoxCollider::Size, &engine::BoxCollider::SetSize);

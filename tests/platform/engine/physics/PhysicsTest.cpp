@@ -43,6 +43,7 @@ class PhysicsTest : public testing_support::PlayerFixture {
 
   static std::vector<std::string> Names(const std::vector<RaycastHit>& hits) {
     std::vector<std::string> names;
+    names.reserve(hits.size());
     for (const RaycastHit& hit : hits) names.push_back(hit.collider->GetSceneObject()->GetName());
     return names;
   }
