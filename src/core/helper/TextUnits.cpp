@@ -170,8 +170,8 @@ void TextUnits::ToUtf16(std::string_view text, std::u16string& out) {
       continue;
     }
     if (lead >= 0xE0 && lead <= 0xEF && (next(1) & 0xC0) == 0x80 && (next(2) & 0xC0) == 0x80) {
-      const auto code = static_cast<char32_t>(((lead & 0x0F) << 12) | ((next(1) & 0x3F) << 6) |
-                                              (next(2) & 0x3F));
+      const auto code =
+          static_cast<char32_t>(((lead & 0x0F) << 12) | ((next(1) & 0x3F) << 6) | (next(2) & 0x3F));
       if (code >= 0x800 && (code < 0xD800 || code > 0xDFFF)) {
         *write++ = static_cast<char16_t>(code);
         at += 3;
