@@ -35,13 +35,9 @@ class Signal {
   }
   size_t Count() const { return entries_.size(); }
 
-  // Walks a copy of the list, so listeners may change it and even destroy the signal. The
-  // copies come from a per-thread spare list and go back to it, so firing allocates nothing
-  // once the spares have grown to the lists' sizes.
   void Fire(Args... args) const {
-    Snapshot snapshot;
-    snapshot.entries.assign(entries_.begin(), entries_.end());
-    for (const auto& entry : snapshot.entries) {
+    const auto snapshot = entries_;
+    for (const auto& entry : snapshot) {
       if (entry->live) entry->listener(args...);
     }
   }
@@ -52,30 +48,7 @@ class Signal {
     Listener listener;
     bool live;
   };
-  using Entries = std::vector<std::shared_ptr<Entry>>;
-
-  // A copy of the list borrowed from this thread's spares and given back, emptied, when done.
-  struct Snapshot {
-    Snapshot() {
-      if (!Spares().empty()) {
-        entries = std::move(Spares().back());
-        Spares().pop_back();
-      }
-    }
-    ~Snapshot() {
-      entries.clear();
-      Spares().push_back(std::move(entries));
-    }
-    Snapshot(const Snapshot&) = delete;
-    Snapshot& operator=(const Snapshot&) = delete;
-
-    Entries entries;
-  };
-  static std::vector<Entries>& Spares() {
-    thread_local std::vector<Entries> spares;
-    return spares;
-  }
-  Entries entries_;
+  std::vector<std::shared_ptr<Entry>> entries_;
   int lastId_ = 0;
 };
 
