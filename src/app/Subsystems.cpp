@@ -1,9 +1,12 @@
 #include "app/Subsystems.h"
 
+#include "battle/BattleSubsystem.h"
 #include "camera/CameraSubsystem.h"
 #include "core/CoreSubsystem.h"
 #include "device/DeviceSubsystem.h"
+#include "formations/FormationsSubsystem.h"
 #include "marches/MarchesSubsystem.h"
+#include "overlays/OverlaysSubsystem.h"
 #include "resources/ResourcesSubsystem.h"
 #include "sprites/SpritesSubsystem.h"
 #include "ui/UiSubsystem.h"
@@ -19,6 +22,9 @@ void RegisterSubsystems() {
   RegisterCameraSubsystem();
   RegisterWorldSubsystem();
   RegisterMarchesSubsystem();
+  RegisterFormationsSubsystem();
+  RegisterOverlaysSubsystem();
+  RegisterBattleSubsystem();
   RegisterDeviceSubsystem();
 }
 

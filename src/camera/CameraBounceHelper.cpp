@@ -7,9 +7,9 @@
 
 namespace orvessa {
 
-const engine::Rect CameraBounceHelper::DefalutDistFovBounce =
+engine::Rect CameraBounceHelper::DefalutDistFovBounce =
     engine::Rect::MinMaxRect(1.0f, 10000.0f, 0.0f, 1.0f);
-const engine::Rect CameraBounceHelper::DefalutPanBounce(0.0f, 10000.0f, 0.0f, 10000.0f);
+engine::Rect CameraBounceHelper::DefalutPanBounce(0.0f, 10000.0f, 0.0f, 10000.0f);
 
 const engine::TypeInfo& CameraBounceHelper::StaticType() {
   static const engine::TypeInfo type = [] {

@@ -19,9 +19,10 @@ class CameraBounceHelper : public engine::Behaviour {
   ENGINE_COMPONENT(CameraBounceHelper)
 
  public:
-  // Starting values for the world configuration's DF range and pan rectangle.
-  static const engine::Rect DefalutDistFovBounce;
-  static const engine::Rect DefalutPanBounce;
+  // Starting values for the world configuration's DF range and pan rectangle; the scripts may
+  // set others (the toolkit's SetCameraViewRangeDefault).
+  static engine::Rect DefalutDistFovBounce;
+  static engine::Rect DefalutPanBounce;
 
   // On only when the DF range and the pan rectangle have width (and the pan rectangle height)
   // and the flag is set. Writing keeps false while either rectangle has no width.
@@ -39,6 +40,15 @@ class CameraBounceHelper : public engine::Behaviour {
   // A pinch: state 1 (started) switches the limits off, 4 (ended) on; nothing while any
   // rectangle is empty.
   void OnPinch(float delta, const engine::Vector2& position, int state);
+
+  // The DF range (its x range) and the pan rectangle, and the raised DF floor (the world
+  // configuration's "ViewRange" and "ViewRaiseDF").
+  const engine::Rect& DistFovBounce() const { return _distfovBounce; }
+  void SetDistFovBounce(const engine::Rect& rect) { _distfovBounce = rect; }
+  const engine::Rect& PanBounce() const { return _panBounce; }
+  void SetPanBounce(const engine::Rect& rect) { _panBounce = rect; }
+  float RaiseDF() const { return _raiseDF; }
+  void SetRaiseDF(float df) { _raiseDF = df; }
 
   // The pull-back rates per second.
   float DistanceBounceSpeed() const { return _distanceBounceSpeed; }

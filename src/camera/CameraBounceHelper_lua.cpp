@@ -10,8 +10,12 @@ void RegisterCameraBounceHelper(lua::LuaState& state) {
   using Bounce = CameraBounceHelper;
   lua::ClassBinder<Bounce>(state, "CameraBounceHelper")
       .Static("New", lua::ComponentConstructor<Bounce>())
-      .StaticField("DefalutDistFovBounce", [] { return Bounce::DefalutDistFovBounce; })
-      .StaticField("DefalutPanBounce", [] { return Bounce::DefalutPanBounce; })
+      .StaticField(
+          "DefalutDistFovBounce", [] { return Bounce::DefalutDistFovBounce; },
+          [](const engine::Rect& rect) { Bounce::DefalutDistFovBounce = rect; })
+      .StaticField(
+          "DefalutPanBounce", [] { return Bounce::DefalutPanBounce; },
+          [](const engine::Rect& rect) { Bounce::DefalutPanBounce = rect; })
       .Property("EnableBounce", &Bounce::EnableBounce,
                 [](Bounce& b, bool enabled) { b.SetEnableBounce(enabled); })
       // Write-only: reading gives nil.
@@ -21,6 +25,9 @@ void RegisterCameraBounceHelper(lua::LuaState& state) {
       .Property(
           "LockRaise", [](const Bounce&) { return lua::Value(); },
           [](Bounce& b, bool locked) { b.SetLockRaise(locked); })
+      .Property("DistFovBounce", &Bounce::DistFovBounce, &Bounce::SetDistFovBounce)
+      .Property("PanBounce", &Bounce::PanBounce, &Bounce::SetPanBounce)
+      .Property("RaiseDF", &Bounce::RaiseDF, &Bounce::SetRaiseDF)
       .Method("SetEnableRaise", &Bounce::SetEnableRaise)
       .Method("SetLockRaise", &Bounce::SetLockRaise)
       .Method("GetFixedDF", &Bounce::GetFixedDF)

@@ -6,6 +6,7 @@
 
 #include "camera/CameraMoveXY.h"
 #include "camera/CameraZoom.h"
+#include "camera/KECameraFollow.h"
 #include "core/helper/TextFormat.h"
 #include "core/lua/KEGUITools.h"
 #include "platform/engine/app/Debug.h"
@@ -112,6 +113,12 @@ void CameraManager::DestroyMainCamera(engine::Camera* camera) {
 }
 
 void CameraManager::ActiveCurrentCamera(bool) {}
+
+void CameraManager::ActiveFollowControll(bool active) {
+  CameraManager* rig = Instance();
+  if (!rig) return;
+  if (KECameraFollow* follow = rig->_followCtrl.Get()) follow->SetEnabled(active);
+}
 
 void CameraManager::RefreshUICameras(int index) {
   if (CameraManager* rig = Instance()) rig->RefreshUICameraStack(index);
@@ -225,6 +232,7 @@ void CameraManager::OnWake() {
     engine::SceneObject* object = mainCamera->GetSceneObject();
     _moveCtrl = engine::Ref<CameraMoveXY>(object->GetComponent<CameraMoveXY>());
     _zoomCtrl = engine::Ref<CameraZoom>(object->GetComponent<CameraZoom>());
+    _followCtrl = engine::Ref<KECameraFollow>(object->GetComponent<KECameraFollow>());
     _attachCameras.clear();
     for (engine::Camera* camera : object->GetComponentsInChildren<engine::Camera>(true)) {
       _attachCameras.emplace_back(camera);
@@ -261,6 +269,7 @@ void CameraManager::ApplyCameraMode() {
   const bool onPanel = _cameraMode != CameraCtrlMode::CtrlByFollow;
   if (CameraZoom* zoom = _zoomCtrl.Get()) zoom->SetEnabled(onPanel);
   if (CameraMoveXY* mover = _moveCtrl.Get()) mover->SetEnabled(onPanel);
+  if (KECameraFollow* follow = _followCtrl.Get()) follow->SetEnabled(!onPanel);
   _lastCameraMode = mode;
 }
 
@@ -280,6 +289,16 @@ void CameraManager::ChangeCtrlMode(int mode, const engine::Vector3& pos1,
     transform.SetLocalPosition(pos1);
     transform.SetLocalEulerAngles(pos2);
     if (CameraMoveXY* mover = _moveCtrl.Get()) mover->SetIdealPos(pos1);
+  } else if (_cameraMode == CameraCtrlMode::CtrlByFollow) {
+    if (KECameraFollow* follow = _followCtrl.Get()) {
+      if (engine::Transform* followed = follow->target.Get()) {
+        followed->SetLocalPosition(pos1);
+        followed->SetLocalEulerAngles({0.0f, pos2.x, 0.0f});
+      }
+      follow->height = pos2.z;
+      follow->distance = pos2.y;
+      follow->ResetCameraPosition();
+    }
   }
   UpdateSlaveCamera();
 }

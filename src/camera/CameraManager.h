@@ -17,6 +17,7 @@ namespace orvessa {
 
 class CameraMoveXY;
 class CameraZoom;
+class KECameraFollow;
 
 // The camera rig: the component on the root object of the world scene's camera rig. It owns
 // the main world camera (scene field "_mainCamera") with the pivot mover and the zoom-amount
@@ -71,6 +72,8 @@ class CameraManager : public engine::Behaviour {
   static void DestroyMainCamera(engine::Camera* camera);
   // Has no effect.
   static void ActiveCurrentCamera(bool active);
+  // Enables or disables the follow camera; nothing without a rig or follow camera.
+  static void ActiveFollowControll(bool active);
   // Switches the interface cameras on up to slot `index` (kept within the seven slots) and
   // the others off, and tells the scripts ("EUI.UICamera.MaxUICameraChange") when the
   // topmost interface camera changed. Nothing until SetDynmaicUICamera(true).
@@ -99,6 +102,7 @@ class CameraManager : public engine::Behaviour {
 
   CameraMoveXY* MoveController() const;
   CameraZoom* ZoomController() const;
+  KECameraFollow* FollowController() const { return _followCtrl.Get(); }
   engine::Camera* MainCamera() const { return _mainCamera.Get(); }
   engine::Camera* MiniMapCamera() const { return _miniMapCamera.Get(); }
   void SetMiniMapCamera(engine::Camera* camera);
@@ -171,6 +175,7 @@ class CameraManager : public engine::Behaviour {
   std::vector<engine::Ref<engine::Camera>> _attachCameras;
   engine::Ref<CameraZoom> _zoomCtrl;
   engine::Ref<CameraMoveXY> _moveCtrl;
+  engine::Ref<KECameraFollow> _followCtrl;
   std::vector<CameraState> _cameraStates;
   bool _cameraStatesChanged = false;
   bool _inLateUpdating = false;

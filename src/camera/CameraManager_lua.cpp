@@ -6,6 +6,7 @@
 #include "camera/CameraMoveXY.h"
 #include "camera/CameraSubsystem.h"
 #include "camera/CameraZoom.h"
+#include "camera/KECameraFollow.h"
 #include "core/lua/bindings/MathTables.h"
 #include "platform/lua/Constructors.h"
 #include "platform/lua/EnumTable.h"
@@ -53,6 +54,7 @@ void RegisterCameraManager(lua::LuaState& state) {
       .Static("SwitchMainCamera", &Rig::SwitchMainCamera)
       .Static("DestroyMainCamera", &Rig::DestroyMainCamera)
       .Static("ActiveCurrentCamera", &Rig::ActiveCurrentCamera)
+      .Static("ActiveFollowControll", &Rig::ActiveFollowControll)
       .Static("RefreshUICameras", &Rig::RefreshUICameras)
       .Static("SetDynmaicUICamera", &Rig::SetDynmaicUICamera)
       .Static("CreateCameraTestRect", &Rig::CreateCameraTestRect)
@@ -83,6 +85,7 @@ void RegisterCameraManager(lua::LuaState& state) {
               })
       .Method("MoveController", &Rig::MoveController)
       .Method("ZoomController", &Rig::ZoomController)
+      .Method("FollowController", &Rig::FollowController)
       .Property("MainCamera", &Rig::MainCamera)
       .Property("MiniMapCamera", &Rig::MiniMapCamera,
                 [](Rig& rig, Camera* camera) { rig.SetMiniMapCamera(camera); })

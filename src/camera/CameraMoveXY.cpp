@@ -41,7 +41,7 @@ float GlideFactor(float rate) {
 
 }  // namespace
 
-const engine::Rect CameraMoveXY::DefalutMoveArea(-40000.0f, -40000.0f, 80000.0f, 80000.0f);
+engine::Rect CameraMoveXY::DefalutMoveArea(-40000.0f, -40000.0f, 80000.0f, 80000.0f);
 
 const engine::TypeInfo& CameraMoveXY::StaticType() {
   static const engine::TypeInfo type = [] {
@@ -208,6 +208,13 @@ void CameraMoveXY::ForceMovement(const engine::Vector3& vector) {
     ClearSlide();
     _currentCameraMovePhase = CameraMovePhase::End;
   }
+}
+
+void CameraMoveXY::SetMoveArea(const engine::Rect& area) {
+  _moveAreaXMin = area.XMin();
+  _moveAreaXMax = area.XMax();
+  _moveAreaYMin = area.YMin();
+  _moveAreaYMax = area.YMax();
 }
 
 engine::Vector3 CameraMoveXY::ConstrainToMoveArea(const engine::Vector3& point) const {

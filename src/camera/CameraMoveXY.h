@@ -29,8 +29,9 @@ class CameraMoveXY : public engine::Behaviour {
   enum class CameraMovePhase : int { Start = 0, Move = 1, FingerOutMove = 2, End = 3 };
   enum class CameraSlideFrozenAxis : int { X = 0, Y = 1, Z = 2 };
 
-  // The starting move area of the configuration and the scripts: x and y from -40000, 80000 wide.
-  static const engine::Rect DefalutMoveArea;
+  // The starting move area of the configuration and the scripts: x and y from -40000, 80000 wide
+  // until the scripts set another default (the toolkit's SetCameraRangeDefault).
+  static engine::Rect DefalutMoveArea;
   // Arrival thresholds: distance difference and squared pivot offset.
   static constexpr float TweenCameraZoomThreshold = 0.001f;
   static constexpr float TweenCameraMoveThreshold = 0.001f;
@@ -63,6 +64,15 @@ class CameraMoveXY : public engine::Behaviour {
   void ForceMovement(const engine::Vector3& vector);
   // The point kept in the move area (a range whose ends are equal is no limit).
   engine::Vector3 ConstrainToMoveArea(const engine::Vector3& point) const;
+  // The move area's limits, x and y (the map's z) from the rectangle's sides (the world
+  // configuration's "CameraRange").
+  void SetMoveArea(const engine::Rect& area);
+  // The swipe factor and the slide damping (the world configuration's "FingerSlideScale" and
+  // "FingerSlideDamp").
+  float SlideScaleRate() const { return _slideScaleRate; }
+  void SetSlideScaleRate(float rate) { _slideScaleRate = rate; }
+  float SlideDamp() const { return _slideDamp; }
+  void SetSlideDamp(float damp) { _slideDamp = damp; }
   // The target camera distance.
   float ZoomDistance() const { return _distanceIdeal; }
   void SetZoomDistance(float distance) { _distanceIdeal = distance; }
@@ -78,6 +88,8 @@ class CameraMoveXY : public engine::Behaviour {
  private:
   // The rig's DF zoom, the zoom-amount holder and the bounce limits write the targets directly.
   friend class CameraManager;
+  // The zoom-level manager reads the current distance.
+  friend class SightManager;
   friend class CameraZoom;
 
   engine::Vector3 Masked(const engine::Vector3& vector) const;

@@ -30,7 +30,9 @@ void RegisterCameraMoveXY(lua::LuaState& state) {
   using engine::Vector3;
   lua::ClassBinder<Mover>(state, "CameraMoveXY")
       .Static("New", lua::ComponentConstructor<Mover>())
-      .StaticField("DefalutMoveArea", [] { return Mover::DefalutMoveArea; })
+      .StaticField(
+          "DefalutMoveArea", [] { return Mover::DefalutMoveArea; },
+          [](const engine::Rect& rect) { Mover::DefalutMoveArea = rect; })
       .StaticField("TweenCameraZoomThreshold", [] { return Mover::TweenCameraZoomThreshold; })
       .StaticField("TweenCameraMoveThreshold", [] { return Mover::TweenCameraMoveThreshold; })
       .Property("IdealPos", &Mover::IdealPos,
@@ -47,6 +49,9 @@ void RegisterCameraMoveXY(lua::LuaState& state) {
       .Method("IsMoving", &Mover::IsMoving)
       .Method("ForceMovement", &Mover::ForceMovement)
       .Method("ConstrainToMoveArea", &Mover::ConstrainToMoveArea)
+      .Method("SetMoveArea", &Mover::SetMoveArea)
+      .Property("SlideScaleRate", &Mover::SlideScaleRate, &Mover::SetSlideScaleRate)
+      .Property("SlideDamp", &Mover::SlideDamp, &Mover::SetSlideDamp)
       // A Lua function (phase, slide vector, target); nil clears it.
       .Property(
           "OnCameraMoveEvent", [](const Mover&) { return lua::Value(); },

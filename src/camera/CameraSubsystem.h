@@ -18,6 +18,19 @@ void RegisterCameraMoveXY(lua::LuaState& state);
 void RegisterCameraBounceHelper(lua::LuaState& state);
 void RegisterSightManager(lua::LuaState& state);
 void RegisterSceneManager(lua::LuaState& state);
+void RegisterMultiControlSwitch(lua::LuaState& state);
+void RegisterMultiDragHelper(lua::LuaState& state);
 void RegisterZoomCurveDefine(lua::LuaState& state);
+void RegisterFingerDownOnUIDetector(lua::LuaState& state);
+void RegisterTouchInputSupport(lua::LuaState& state);
+void RegisterTouchPassThrough(lua::LuaState& state);
+void RegisterSceneObjectDragger(lua::LuaState& state);
+void RegisterMouseHoverMonitor(lua::LuaState& state);
+void RegisterKECameraFollow(lua::LuaState& state);
+void RegisterCameraAnim(lua::LuaState& state);
+void RegisterCopyFatherCamera(lua::LuaState& state);
+void RegisterWorldMapCameraController(lua::LuaState& state);
+void RegisterWindowCameraController(lua::LuaState& state);
+void RegisterDragPanMover(lua::LuaState& state);
 
 }  // namespace orvessa

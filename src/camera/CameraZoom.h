@@ -48,6 +48,9 @@ class CameraZoom : public engine::Behaviour {
   void OnTick() override;
 
  private:
+  // The toolkit's SetCameraDistanceRange writes the ranges.
+  friend class KEGUITools;
+
   float ClampImmediate(float amount) const;
   void UpdateDefault();
   void ApplyZoomAmount();

@@ -1,6 +1,6 @@
 #include "camera/GroundProjection.h"
 
-#include "platform/engine/core/Transform.h"
+#include "platform/engine/camera/ViewProjection.h"
 #include "platform/engine/math/Ray.h"
 
 namespace orvessa {
@@ -8,11 +8,14 @@ namespace orvessa {
 const engine::Plane kTouchGroundPlane(engine::Vector3::Up(), engine::Vector3(0.0f, -0.1f, 0.0f));
 
 engine::Vector3 GroundPosFromTouch(engine::Camera& camera, const engine::Vector3& screenPos) {
-  engine::Transform& transform = *camera.GetTransform();
-  const engine::Vector3 position = transform.Position();
-  transform.SetPosition(engine::Vector3::Zero());
-  const engine::Vector3 direction = camera.ScreenPointToRay(screenPos).direction;
-  transform.SetPosition(position);
+  // The camera's view as it would be at the origin; the camera itself is not moved, so a camera
+  // under a parent keeps its local position to the last bit.
+  engine::ViewProjection view = camera.View();
+  const engine::Vector3 position = view.position;
+  view.position = engine::Vector3::Zero();
+  const engine::Vector3 direction =
+      view.ViewportPointToRay(view.ScreenToViewportPoint(screenPos), camera.NearClipPlane())
+          .direction;
 
   const engine::Ray ray(position, direction);
   float enter = 0.0f;

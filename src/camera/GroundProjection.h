@@ -12,9 +12,9 @@ extern const engine::Plane kTouchGroundPlane;
 inline constexpr float kGroundMissHeight = -1.0f;
 
 // Where the ray from `camera` through the screen point meets the touch ground plane in front
-// of the camera; (0, -1, 0) when it does not. The ray's direction is computed with the camera
-// moved to the world origin (and put back), which keeps it precise far from the origin; the
-// ray starts at the camera's position.
+// of the camera; (0, -1, 0) when it does not. The ray's direction is computed from the camera's
+// view placed at the world origin, which keeps it precise far from the origin (the camera itself
+// stays where it is); the ray starts at the camera's position.
 engine::Vector3 GroundPosFromTouch(engine::Camera& camera, const engine::Vector3& screenPos);
 
 }  // namespace orvessa

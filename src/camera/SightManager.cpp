@@ -52,12 +52,6 @@ ZoomTable& Table() {
 // The view centre's offset along z for a camera height y: the map point the tilted camera looks at.
 constexpr float kViewCenterOffset = 1.1547f;
 
-// The pivot mover's distance as the levels read it: the zoom holder's current amount, which the
-// mover's distance follows (the mover's starting distance 10 without a holder).
-float MoverDistance(const CameraZoom* zoom) {
-  return zoom ? zoom->ZoomAmount() : 10.0f;
-}
-
 // Generates the active table; false (and nothing changed) when the rows cannot form one.
 bool GenerateZoomDefines(const std::vector<SightManager::ZoomRow>& input) {
   if (input.size() < 2) {
@@ -185,7 +179,8 @@ float SightManager::GetDistance() {
     }
     return 100.0f;
   }
-  return MoverDistance(_cameraZoom.Get()) * camera->FieldOfView() / DFRate;
+  // The mover's own smoothed distance, which glides toward its target each late tick.
+  return mover->_distance * camera->FieldOfView() / DFRate;
 }
 
 int SightManager::GetLevel() {

@@ -15,6 +15,7 @@
 #include "core/settings/QualityManager.h"
 #include "platform/engine/core/TypeRegistry.h"
 #include "platform/gestures/GestureRegistry.h"
+#include "platform/skeletal/SkeletalTypes.h"
 #include "platform/text/TextTypes.h"
 #include "platform/ui/UiTypes.h"
 
@@ -26,6 +27,7 @@ void RegisterCoreSubsystem() {
   engine::ui::RegisterUiTypes();
   engine::text::RegisterTextTypes();
   engine::gestures::RegisterGestureTypes();
+  engine::skeletal::RegisterSkeletalTypes();
   // One line a type. The registry finds a type by name and a type knows its own base, so a
   // type may come before its base (LuaUINode's is resources' SpawnBehaviour).
   engine::TypeRegistry::Add(KSGame::StaticType());
@@ -93,6 +95,9 @@ void RegisterCoreSubsystem() {
   bindings.Add(RegisterRenderer);
   bindings.Add(RegisterSpriteRenderer);
   bindings.Add(RegisterMeshRenderer);
+  bindings.Add(RegisterAnimator);
+  bindings.Add(RegisterAnimation);
+  bindings.Add(RegisterSkeletonGraphic);
   bindings.Add(RegisterDebug);
   bindings.Add(RegisterVector2);
   bindings.Add(RegisterVector3);

@@ -1,6 +1,7 @@
 #include "device/DeviceSubsystem.h"
 
 #include "core/lua/ScriptBindingList.h"
+#include "device/AddSoundUIAndEffect.h"
 #include "device/AndroidReturnSupport.h"
 #include "device/SelfAudioPlayer.h"
 #include "device/SelfSafeAreaMgr.h"
@@ -12,6 +13,7 @@ void RegisterDeviceSubsystem() {
   engine::TypeRegistry::Add(AndroidReturnSupport::StaticType());
   engine::TypeRegistry::Add(SelfAudioPlayer::StaticType());
   engine::TypeRegistry::Add(SelfSafeAreaMgr::StaticType());
+  engine::TypeRegistry::Add(AddSoundUIAndEffect::StaticType());
 
   ScriptBindingList& bindings = ScriptBindingList::Shared();
   bindings.Add(RegisterAndroidReturnSupport);
@@ -19,6 +21,7 @@ void RegisterDeviceSubsystem() {
   bindings.Add(RegisterFpsWatcher);
   bindings.Add(RegisterSelfAudioPlayer);
   bindings.Add(RegisterSelfSafeAreaMgr);
+  bindings.Add(RegisterAddSoundUIAndEffect);
 }
 
 }  // namespace orvessa

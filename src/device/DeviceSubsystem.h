@@ -17,5 +17,6 @@ void RegisterSoundManager(lua::LuaState& state);
 void RegisterFpsWatcher(lua::LuaState& state);
 void RegisterSelfAudioPlayer(lua::LuaState& state);
 void RegisterSelfSafeAreaMgr(lua::LuaState& state);
+void RegisterAddSoundUIAndEffect(lua::LuaState& state);
 
 }  // namespace orvessa

@@ -5,6 +5,9 @@
 #include "camera/SceneManager.h"
 #include "camera/SightManager.h"
 #include "core/lua/KEGUITools.h"
+#include "platform/engine/core/SceneObject.h"
+#include "platform/gestures/FingerEvents.h"
+#include "world/ElementTag.h"
 
 namespace orvessa {
 
@@ -56,6 +59,19 @@ void TroopsMgr::OnLodChanged(int /*oldLevel*/, int newLevel) {
 }
 
 void TroopsMgr::OnSightDistanceChanged(float /*previous*/, float /*current*/) {}
+
+std::shared_ptr<TroopsOPEventArgs> TroopsMgr::CheckBuild(
+    const engine::gestures::FingerDownEvent& fingerDown) const {
+  engine::SceneObject* selection = fingerDown.Selection();
+  if (!selection || selection->GetName() != "Collider") return nullptr;
+  const ElementTag* tag = selection->GetComponent<ElementTag>();
+  if (!tag) return nullptr;
+  auto record = std::make_shared<TroopsOPEventArgs>();
+  record->elemID = tag->ID();
+  record->elemType = static_cast<int>(tag->ElementType());
+  record->sp = fingerDown.Raycast().point;
+  return record;
+}
 
 void TroopsMgr::ResetStatics() {
   SimplyTroopsNum = DefaultSimplyTroopsNum;

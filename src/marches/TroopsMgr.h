@@ -1,9 +1,15 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
+#include "marches/TroopsOPEventArgs.h"
 #include "platform/engine/core/Behaviour.h"
 #include "platform/engine/core/Ref.h"
+
+namespace engine::gestures {
+class FingerDownEvent;
+}
 
 namespace orvessa {
 
@@ -46,6 +52,10 @@ class TroopsMgr : public engine::Behaviour {
   int LodLevel() const { return _lodLevel; }
   // The march manager's sight-distance hook (previous, current).
   void OnSightDistanceChanged(float previous, float current);
+  // The map element a finger went down on: when the event's selected object is named
+  // "Collider" and carries an ElementTag, its id and kind with the hit point; none otherwise.
+  std::shared_ptr<TroopsOPEventArgs> CheckBuild(
+      const engine::gestures::FingerDownEvent& fingerDown) const;
 
   // Back to the state at start-up: default thresholds, the sound switch unconfigured and no
   // distance tracked.

@@ -1,5 +1,8 @@
 #include <cstdint>
+#include <memory>
 
+#include "core/lua/bindings/GestureTypes.h"
+#include "core/lua/bindings/MathTables.h"
 #include "marches/MarchesSubsystem.h"
 #include "marches/TroopsMgr.h"
 #include "platform/lua/Constructors.h"
@@ -33,7 +36,18 @@ void RegisterTroopsMgr(lua::LuaState& state) {
       .Static("ResetStatics", &TroopsMgr::ResetStatics)
       .Method("OnLodChanged", &TroopsMgr::OnLodChanged)
       .Property("LodLevel", &TroopsMgr::LodLevel)
-      .Method("OnSightDistanceChanged", &TroopsMgr::OnSightDistanceChanged);
+      .Method("OnSightDistanceChanged", &TroopsMgr::OnSightDistanceChanged)
+      // The record crosses as the table {elemID, elemType, sp}; nil for none.
+      .Method("CheckBuild",
+              [&state](const TroopsMgr& manager, const engine::gestures::FingerDownEvent& event) {
+                const std::shared_ptr<TroopsOPEventArgs> record = manager.CheckBuild(event);
+                if (!record) return lua::Value();
+                lua::LuaTable table = lua::LuaTable::New(state);
+                table.Set("elemID", lua::Value(record->elemID));
+                table.Set("elemType", lua::Value(record->elemType));
+                table.Set("sp", script_tables::Vector3Value(state, record->sp));
+                return lua::Value(table);
+              });
 }
 
 }  // namespace orvessa

@@ -27,15 +27,22 @@
 #include "ui/components/Anim_Widget.h"
 #include "ui/components/BtnScale.h"
 #include "ui/components/ColorReplaceHelper.h"
+#include "ui/components/Create.h"
 #include "ui/components/DynamicTextHelper.h"
 #include "ui/components/ElementInfo.h"
 #include "ui/components/GuideButtonDisable.h"
 #include "ui/components/GuideObjectHidder.h"
+#include "ui/components/HeroMasteryLoopPage.h"
+#include "ui/components/HyperlinkText.h"
 #include "ui/components/InitFontSize.h"
+#include "ui/components/LoopScrollGrid.h"
 #include "ui/components/MariaterlGray.h"
 #include "ui/components/MarqueeHelper2.h"
+#include "ui/components/NoContinueClickButton.h"
+#include "ui/components/PageScrollView.h"
 #include "ui/components/PrefabContainer.h"
 #include "ui/components/PrefabUIContainer.h"
+#include "ui/components/SripteInteractHelper.h"
 #include "ui/components/StateChangeBaseComp.h"
 #include "ui/components/StateMaterialComp.h"
 #include "ui/components/StateObjectComp.h"
@@ -50,12 +57,17 @@
 #include "ui/components/UIDummyComp.h"
 #include "ui/components/UIFollowObject.h"
 #include "ui/components/UIFollowRevisable.h"
+#include "ui/components/UIHoldDownObject.h"
 #include "ui/components/UIImageAgent.h"
 #include "ui/components/UIImageFitBySprite.h"
 #include "ui/components/UIImageHelper.h"
+#include "ui/components/UIImageMultiPoints.h"
+#include "ui/components/UILayoutOffset.h"
 #include "ui/components/UIOpenPopAnim.h"
+#include "ui/components/UIPopupController.h"
 #include "ui/components/UIPopupLayout.h"
 #include "ui/components/UIRectAutoSize.h"
+#include "ui/components/UIScrollPageSwitch.h"
 #include "ui/components/UISyncPostionComp.h"
 #include "ui/components/UITextWithImage.h"
 #include "ui/i18n/KEI18NHelper.h"
@@ -64,6 +76,7 @@
 #include "ui/layers/WindowLayerCtrl.h"
 #include "ui/layers/WindowLayerGroup.h"
 #include "ui/window/DefaultWindowBridge.h"
+#include "ui/window/DelayClickButton.h"
 #include "ui/window/KEWinHandler.h"
 #include "ui/window/LuaUIController.h"
 #include "ui/window/UIContainer.h"
@@ -71,6 +84,7 @@
 #include "ui/window/UILuaOutlet.h"
 #include "ui/window/UIModule.h"
 #include "ui/window/UIWindowAsset.h"
+#include "ui/window/WindowFingerHandler.h"
 #include "ui/window/WindowInteractHelper.h"
 #include "ui/window/WindowLuaBridge.h"
 
@@ -163,6 +177,7 @@ void RegisterUiSubsystem() {
   engine::TypeRegistry::Add(PrefabContainer::StaticType());
   engine::TypeRegistry::Add(HudContainer::StaticType());
   engine::TypeRegistry::Add(HeroShowContainer::StaticType());
+  engine::TypeRegistry::Add(UIPopupController::StaticType());
   engine::TypeRegistry::Add(UIPopupLayout::StaticType());
   engine::TypeRegistry::Add(UIImageHelper::StaticType());
   engine::TypeRegistry::Add(UIImageAgent::StaticType());
@@ -174,6 +189,19 @@ void RegisterUiSubsystem() {
   engine::TypeRegistry::Add(ElementInfo::StaticType());
   engine::TypeRegistry::Add(TimeUpAnimPlayer::StaticType());
   engine::TypeRegistry::Add(MarqueeHelper2::StaticType());
+  engine::TypeRegistry::Add(LoopScrollGrid::StaticType());
+  engine::TypeRegistry::Add(PageScrollView::StaticType());
+  engine::TypeRegistry::Add(DelayClickButton::StaticType());
+  engine::TypeRegistry::Add(NoContinueClickButton::StaticType());
+  engine::TypeRegistry::Add(UIHoldDownObject::StaticType());
+  engine::TypeRegistry::Add(UIScrollPageSwitch::StaticType());
+  engine::TypeRegistry::Add(HeroMasteryLoopPage::StaticType());
+  engine::TypeRegistry::Add(HyperlinkText::StaticType());
+  engine::TypeRegistry::Add(SripteInteractHelper::StaticType());
+  engine::TypeRegistry::Add(WindowFingerHandler::StaticType());
+  engine::TypeRegistry::Add(UILayoutOffset::StaticType());
+  engine::TypeRegistry::Add(UIImageMultiPoints::StaticType());
+  engine::TypeRegistry::Add(Create::StaticType());
 
   ScriptBindingList& bindings = ScriptBindingList::Shared();
   bindings.Add(RegisterAnim_NBase);
@@ -237,6 +265,7 @@ void RegisterUiSubsystem() {
   bindings.Add(RegisterUIFollowObject);
   bindings.Add(RegisterUIImageFitBySprite);
   bindings.Add(RegisterPrefabContainer);
+  bindings.Add(RegisterUIPopupController);
   bindings.Add(RegisterUIPopupLayout);
   bindings.Add(RegisterUIImageHelper);
   bindings.Add(RegisterUIImageAgent);
@@ -248,6 +277,19 @@ void RegisterUiSubsystem() {
   bindings.Add(RegisterElementInfo);
   bindings.Add(RegisterTimeUpAnimPlayer);
   bindings.Add(RegisterMarqueeHelper2);
+  bindings.Add(RegisterLoopScrollGrid);
+  bindings.Add(RegisterPageScrollView);
+  bindings.Add(RegisterDelayClickButton);
+  bindings.Add(RegisterNoContinueClickButton);
+  bindings.Add(RegisterUIHoldDownObject);
+  bindings.Add(RegisterUIScrollPageSwitch);
+  bindings.Add(RegisterHeroMasteryLoopPage);
+  bindings.Add(RegisterHyperlinkText);
+  bindings.Add(RegisterSripteInteractHelper);
+  bindings.Add(RegisterWindowFingerHandler);
+  bindings.Add(RegisterUILayoutOffset);
+  bindings.Add(RegisterUIImageMultiPoints);
+  bindings.Add(RegisterCreate);
 }
 
 }  // namespace orvessa

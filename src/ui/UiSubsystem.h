@@ -72,6 +72,7 @@ void RegisterUISortOrderHelper(lua::LuaState& state);
 void RegisterUIFollowObject(lua::LuaState& state);
 void RegisterUIImageFitBySprite(lua::LuaState& state);
 void RegisterPrefabContainer(lua::LuaState& state);
+void RegisterUIPopupController(lua::LuaState& state);
 void RegisterUIPopupLayout(lua::LuaState& state);
 void RegisterUIImageHelper(lua::LuaState& state);
 void RegisterUIImageAgent(lua::LuaState& state);
@@ -83,5 +84,18 @@ void RegisterUITextWithImage(lua::LuaState& state);
 void RegisterElementInfo(lua::LuaState& state);
 void RegisterTimeUpAnimPlayer(lua::LuaState& state);
 void RegisterMarqueeHelper2(lua::LuaState& state);
+void RegisterLoopScrollGrid(lua::LuaState& state);
+void RegisterPageScrollView(lua::LuaState& state);
+void RegisterDelayClickButton(lua::LuaState& state);
+void RegisterNoContinueClickButton(lua::LuaState& state);
+void RegisterUIHoldDownObject(lua::LuaState& state);
+void RegisterUIScrollPageSwitch(lua::LuaState& state);
+void RegisterHeroMasteryLoopPage(lua::LuaState& state);
+void RegisterHyperlinkText(lua::LuaState& state);
+void RegisterSripteInteractHelper(lua::LuaState& state);
+void RegisterWindowFingerHandler(lua::LuaState& state);
+void RegisterUILayoutOffset(lua::LuaState& state);
+void RegisterUIImageMultiPoints(lua::LuaState& state);
+void RegisterCreate(lua::LuaState& state);
 
 }  // namespace orvessa

@@ -2,6 +2,10 @@
 
 #include <memory>
 
+#include "core/helper/TextFormat.h"
+#include "platform/engine/app/Debug.h"
+#include "platform/engine/core/SceneObject.h"
+
 namespace orvessa {
 
 const engine::TypeInfo& World::StaticType() {
@@ -15,6 +19,11 @@ World* World::Instance() {
 }
 
 void World::OnLodChanged(int /*oldLevel*/, int /*newLevel*/) {}
+
+void World::DebugPrint() {
+  // The facade holds no streamed objects yet, so the dump names the facade alone.
+  engine::Debug::Log(Format("[World] {0}: no streamed objects", GetSceneObject()->GetName()));
+}
 
 void World::OnWake() {
   instance = engine::Ref<World>(this);

@@ -1,13 +1,24 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
+#include "core/Internal.h"
+#include "platform/engine/math/Vector3.h"
 #include "platform/lua/LuaTable.h"
 
 #include "platform/engine/core/Behaviour.h"
 #include "platform/engine/core/Ref.h"
 
 namespace orvessa {
+
+// A map coordinate pair: x follows world x, y follows world z, in thousandths of a grid. Crosses
+// to the scripts as the table {x = , y = }.
+struct ORVESSA_SCRIPT_TABLE MapCoord {
+  int32_t x = 0;
+  int32_t y = 0;
+  bool operator==(const MapCoord&) const = default;
+};
 
 // The world facade, one component in the world scene. Here: the facade as the zoom-level manager
 // reaches it. Instance() reads none once it is destroyed. Main thread only.
@@ -21,13 +32,55 @@ class World : public engine::Behaviour {
   // Applies every key of the scripts' configuration table that names a setting, in the table's
   // order; other keys are skipped. The camera and zoom keys: "ZoomLod" and "DFRange" ({row,
   // sight distance}: one row of the zoom table), "LockDF" ({lower, upper sight distance}: the DF
-  // locks of pinch zoom; an empty list unlocks), "EnableIgnoreDelayTap" and "IgnoreDelayTapTime"
-  // (the dispatcher's delayed-tap filter). A null table is an error line.
+  // locks of pinch zoom; an empty list unlocks), "CameraRange" ({x min, x max, y min, y max}:
+  // the camera mover's pan area, from its default), "ViewRange" ({distance min, distance max,
+  // pan x min, pan x max, pan y min, pan y max}: the bounce limits' rectangles, from their
+  // defaults), "ViewRaiseDF" (the raised DF floor; EnableCameraBounceHeight then switches it),
+  // "FingerSlideScale" and "FingerSlideDamp" (the mover's swipe factor and slide damping),
+  // "EnableIgnoreDelayTap" and "IgnoreDelayTapTime" (the dispatcher's delayed-tap filter). A
+  // null table is an error line.
   static void SetConfig(const lua::LuaTable& param);
+  // Switches the camera's raised DF floor on or off; does nothing until the configuration's
+  // "ViewRaiseDF" made it a switch of the camera's bounce limits.
+  static void EnableCameraBounceHeight(bool enabled);
+
+  // Map geometry: world units per grid, ground tiles per block along x and z, the edge of a
+  // ground tile and the blocks per edge of the world plane. The conversions divide by them, so
+  // a value of 0 or less is refused with an error line.
+  static float GridSize() { return gridSize; }
+  static void SetGridSize(float size);
+  static int TileCountX() { return tileCountX; }
+  static void SetTileCountX(int count);
+  static int TileCountY() { return tileCountY; }
+  static void SetTileCountY(int count);
+  static float TileSize() { return tileSize; }
+  static void SetTileSize(float size);
+  static int ServerCount() { return serverCount; }
+  static void SetServerCount(int count);
+  // The coordinate extent of one block: tiles × trunc(tile size / grid size) × 1000.
+  static int32_t MaxCoordX();
+  static int32_t MaxCoordY();
+
+  // The world position (height 0) of map coordinates in block `svrIdx`: the quotient of the
+  // index by ServerCount picks the block along x, the remainder the block along z; index 0 or a
+  // negative one is the home block.
+  static engine::Vector3 Coord2Pos(int32_t coordX, int32_t coordY, int32_t svrIdx = 0);
+  // The block-local map coordinates of a world position (floor of position × 1000 / grid size,
+  // reduced by the block's extent with the sign of the position).
+  static MapCoord Pos2Coord(const engine::Vector3& position);
+  // The same over the whole plane, not reduced to a block.
+  static MapCoord Pos2CoordAbsolute(const engine::Vector3& position);
+
+  // Re-evaluates the visible streamed objects against the current zoom level (there are none
+  // until map streaming joins the facade); `checkLevel` asks for the level test.
+  static void UpdateTileForce(bool checkLevel);
 
   // A zoom-level change: refreshes the visible streamed objects for the new level (there are
   // none until map streaming joins the facade).
   void OnLodChanged(int oldLevel, int newLevel);
+
+  // Writes the world's diagnostic dump to the log.
+  void DebugPrint();
 
  protected:
   void OnWake() override;
@@ -35,6 +88,11 @@ class World : public engine::Behaviour {
 
  private:
   static inline engine::Ref<World> instance;
+  static inline float gridSize = 6.0f;
+  static inline int tileCountX = 40;
+  static inline int tileCountY = 40;
+  static inline float tileSize = 180.0f;
+  static inline int serverCount = 1;
 };
 
 }  // namespace orvessa

@@ -5,12 +5,16 @@
 #include <string>
 #include <vector>
 
+#include "camera/CameraBounceHelper.h"
 #include "camera/CameraManager.h"
+#include "camera/CameraMoveXY.h"
 #include "camera/SceneManager.h"
 #include "camera/SightManager.h"
 #include "core/helper/TextFormat.h"
 #include "core/settings/AppDefine.h"
 #include "platform/engine/app/Debug.h"
+#include "platform/engine/core/SceneObject.h"
+#include "platform/engine/math/Rect.h"
 #include "world/World.h"
 
 namespace orvessa {
@@ -88,11 +92,101 @@ void SetDFLock(const std::string& key, const lua::LuaTable& param) {
   if (AppDefine::UILog > 0) engine::Debug::Log(Format("Changed DF Lock {0}~{1}\n", df1, df2));
 }
 
+// The camera mover of the rig, or none after the configuration's warning naming the key.
+CameraMoveXY* ConfiguredMover(const std::string& key) {
+  CameraManager* rig = CameraManager::Instance();
+  CameraMoveXY* mover = rig ? rig->MoveController() : nullptr;
+  if (!mover) engine::Debug::LogWarning(Format("World config \"{0}\": no camera mover", key));
+  return mover;
+}
+
+// The bounce limits on the camera mover's object, or none after the warning naming the key.
+CameraBounceHelper* ConfiguredBounce(const std::string& key) {
+  CameraMoveXY* mover = ConfiguredMover(key);
+  if (!mover) return nullptr;
+  auto* bounce = mover->GetSceneObject()->GetComponent<CameraBounceHelper>();
+  if (!bounce) {
+    engine::Debug::LogWarning(Format("World config \"{0}\": no camera bounce limits", key));
+  }
+  return bounce;
+}
+
+// The mover's pan area {x min, x max, y min, y max}, from the default area; a shorter list
+// writes the default area.
+void SetCameraRange(const std::string& key, const lua::LuaTable& param) {
+  const std::vector<float> values = NumbersOf(param.Get(key));
+  engine::Rect area = CameraMoveXY::DefalutMoveArea;
+  if (values.size() > 3)
+    area = engine::Rect::MinMaxRect(values[0], values[2], values[1], values[3]);
+  if (CameraMoveXY* mover = ConfiguredMover(key)) mover->SetMoveArea(area);
+}
+
+// The bounce rectangles {distance min, distance max, pan x min, pan x max, pan y min, pan y
+// max}, from the defaults; the DF range's x ends are sight distances, stored × DFRate.
+void SetViewRange(const std::string& key, const lua::LuaTable& param) {
+  const std::vector<float> values = NumbersOf(param.Get(key));
+  engine::Rect distFov = CameraBounceHelper::DefalutDistFovBounce;
+  engine::Rect pan = CameraBounceHelper::DefalutPanBounce;
+  if (values.size() > 5) {
+    distFov.SetXMin(values[0]);
+    distFov.SetXMax(values[1]);
+    pan = engine::Rect::MinMaxRect(values[2], values[4], values[3], values[5]);
+  }
+  const float dfMin = distFov.XMin() * SightManager::DFRate;
+  const float dfMax = distFov.XMax() * SightManager::DFRate;
+  distFov.SetXMin(dfMin);
+  distFov.SetXMax(dfMax);
+  if (CameraBounceHelper* bounce = ConfiguredBounce(key)) {
+    bounce->SetDistFovBounce(distFov);
+    bounce->SetPanBounce(pan);
+  }
+}
+
+// What World::EnableCameraBounceHeight switches, once "ViewRaiseDF" set it.
+std::function<void(bool)>& CameraBounceHeightSwitch() {
+  static std::function<void(bool)> toggle;
+  return toggle;
+}
+
+// The raised DF floor (a sight distance, stored × DFRate); from then on the world's switch
+// turns raising on and off on these bounce limits.
+void SetViewRaiseDF(const std::string& key, const lua::LuaTable& param) {
+  const lua::Value value = param.Get(key);
+  if (!value.IsNumber()) {
+    engine::Debug::LogWarning(Format("World config \"{0}\": expected a number", key));
+    return;
+  }
+  CameraBounceHelper* bounce = ConfiguredBounce(key);
+  if (!bounce) return;
+  bounce->SetRaiseDF(static_cast<float>(value.AsNumber()) * SightManager::DFRate);
+  CameraBounceHeightSwitch() = [held = engine::Ref<CameraBounceHelper>(bounce)](bool enabled) {
+    if (CameraBounceHelper* limits = held.Get()) limits->SetEnableRaise(enabled);
+  };
+}
+
+// A number written to the camera mover.
+template <void (CameraMoveXY::*Setter)(float)>
+void SetMoverNumber(const std::string& key, const lua::LuaTable& param) {
+  const lua::Value value = param.Get(key);
+  if (!value.IsNumber()) {
+    engine::Debug::LogWarning(Format("World config \"{0}\": expected a number", key));
+    return;
+  }
+  if (CameraMoveXY* mover = ConfiguredMover(key)) {
+    (mover->*Setter)(static_cast<float>(value.AsNumber()));
+  }
+}
+
 std::map<std::string, Handler> ConfigHandlers() {
   return {
       {"ZoomLod", SetZoomRow},
       {"LockDF", SetDFLock},
       {"DFRange", SetZoomRow},
+      {"CameraRange", SetCameraRange},
+      {"ViewRange", SetViewRange},
+      {"ViewRaiseDF", SetViewRaiseDF},
+      {"FingerSlideScale", SetMoverNumber<&CameraMoveXY::SetSlideScaleRate>},
+      {"FingerSlideDamp", SetMoverNumber<&CameraMoveXY::SetSlideDamp>},
       {"EnableIgnoreDelayTap",
        [](const std::string& key, const lua::LuaTable& param) {
          SceneManager::EnableIgnoreDelayTap = param.Get(key).AsBool();
@@ -105,6 +199,10 @@ std::map<std::string, Handler> ConfigHandlers() {
 }
 
 }  // namespace
+
+void World::EnableCameraBounceHeight(bool enabled) {
+  if (const std::function<void(bool)>& toggle = CameraBounceHeightSwitch()) toggle(enabled);
+}
 
 void World::SetConfig(const lua::LuaTable& param) {
   if (param.IsEmpty()) {

@@ -2,13 +2,19 @@
 
 #include "core/lua/ScriptBindingList.h"
 #include "platform/engine/core/TypeRegistry.h"
+#include "world/ElementTag.h"
+#include "world/ProceduralMgr.h"
 #include "world/World.h"
 
 namespace orvessa {
 
 void RegisterWorldSubsystem() {
   engine::TypeRegistry::Add(World::StaticType());
+  engine::TypeRegistry::Add(ElementTag::StaticType());
+  engine::TypeRegistry::Add(ProceduralMgr::StaticType());
   ScriptBindingList::Shared().Add(RegisterWorld);
+  ScriptBindingList::Shared().Add(RegisterElementTag);
+  ScriptBindingList::Shared().Add(RegisterProceduralMgr);
 }
 
 }  // namespace orvessa

@@ -13,5 +13,7 @@ void RegisterWorldSubsystem();
 
 // One script binding per class, defined beside its class in <Class>_lua.cpp.
 void RegisterWorld(lua::LuaState& state);
+void RegisterElementTag(lua::LuaState& state);
+void RegisterProceduralMgr(lua::LuaState& state);
 
 }  // namespace orvessa

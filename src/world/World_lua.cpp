@@ -1,16 +1,40 @@
+#include <cstdint>
+#include <optional>
+
 #include "platform/lua/Constructors.h"
 #include "platform/lua/Lua.h"
+#include "world/MapCoordTable.h"
 #include "world/World.h"
 #include "world/WorldSubsystem.h"
 
 namespace orvessa {
 
+// Map coordinate pairs cross as {x = , y = } tables (MapCoordTable.h).
 void RegisterWorld(lua::LuaState& state) {
   lua::ClassBinder<World>(state, "World")
       .Static("New", lua::ComponentConstructor<World>())
       .StaticField("Instance", [] { return World::Instance(); })
       .Static("SetConfig", &World::SetConfig)
-      .Method("OnLodChanged", &World::OnLodChanged);
+      .Static("EnableCameraBounceHeight", &World::EnableCameraBounceHeight)
+      .Method("OnLodChanged", &World::OnLodChanged)
+      .Method("DebugPrint", &World::DebugPrint)
+      .StaticField("GridSize", &World::GridSize, &World::SetGridSize)
+      .StaticField("TileCountX", &World::TileCountX, &World::SetTileCountX)
+      .StaticField("TileCountY", &World::TileCountY, &World::SetTileCountY)
+      .StaticField("TileSize", &World::TileSize, &World::SetTileSize)
+      .StaticField("ServerCount", &World::ServerCount, &World::SetServerCount)
+      .StaticField("MaxCoordX", &World::MaxCoordX)
+      .StaticField("MaxCoordY", &World::MaxCoordY)
+      // The server index may be left out (0).
+      .Static("Coord2Pos",
+              [](int32_t coordX, int32_t coordY, std::optional<int32_t> svrIdx) {
+                return World::Coord2Pos(coordX, coordY, svrIdx.value_or(0));
+              })
+      .Static("Pos2Coord", &World::Pos2Coord)
+      .Static("Pos2CoordAbsolute", &World::Pos2CoordAbsolute)
+      .Static("UpdateTileForce", [](std::optional<bool> checkLevel) {
+        World::UpdateTileForce(checkLevel.value_or(false));
+      });
 }
 
 }  // namespace orvessa

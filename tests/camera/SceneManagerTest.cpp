@@ -67,9 +67,8 @@ TEST_F(SceneManagerLevels, TheSceneScriptHearsEveryLevelChangeOfTheZoomManager) 
   // The march manager woke with the manager and the dispatcher there, so it took the hook.
   EXPECT_TRUE(static_cast<bool>(sight->DistanceChangedForTroopsActive));
 
-  orvessa::CameraZoom* zoom = orvessa::CameraManager::Instance()->ZoomController();
   for (float distance : {200.0f, 250.0f, 3000.0f, 10.0f}) {
-    zoom->SetZoomAmount(distance);
+    camera_test::SetMoverDistance(distance);
     sight->UpdateDistance(engine::Vector3());
   }
   EXPECT_EQ(Seen(*dispatcher), "0>2,2>5,5>0");

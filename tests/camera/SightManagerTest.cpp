@@ -46,15 +46,13 @@ class SightManagerTest : public testing_support::PlayerFixture {
     Step();
     sight_ = SightManager::Instance();
     ASSERT_NE(sight_, nullptr);
-    zoom_ = orvessa::CameraManager::Instance()->ZoomController();
-    ASSERT_NE(zoom_, nullptr);
   }
   engine::Camera* MainCamera() const {
     return rig_->GetTransform()->Find("Main")->GetSceneObject()->GetComponent<engine::Camera>();
   }
   // Puts the camera at sight distance `s` (the camera's field of view is 25) and runs one update.
   void UpdateAt(float s) {
-    zoom_->SetZoomAmount(s);
+    camera_test::SetMoverDistance(s);
     sight_->UpdateDistance(engine::Vector3());
   }
 
@@ -62,7 +60,6 @@ class SightManagerTest : public testing_support::PlayerFixture {
   engine::SceneObject* rig_ = nullptr;
   engine::SceneObject* world_ = nullptr;
   SightManager* sight_ = nullptr;
-  orvessa::CameraZoom* zoom_ = nullptr;
 };
 
 TEST_F(SightManagerTest, TheBuiltInTableGivesTheLevelsOfItsRowBoundaries) {
@@ -276,7 +273,7 @@ TEST_F(SightNotificationsTest, ALockedManagerSendsNothingAndKeepsAForceForTheFir
   EXPECT_EQ(sight_->CurrentDistance(), 1000.0f);
 
   sight_->SetIsLockUpdate(false);
-  zoom_->SetZoomAmount(1000.0f);
+  camera_test::SetMoverDistance(1000.0f);
   sight_->UpdateDistance(engine::Vector3());
   EXPECT_EQ(events_.size(), 4u);
   EXPECT_EQ(events_.back(), "level 4 4 troops at 4");
@@ -333,17 +330,22 @@ TEST_F(SightManagerScripts, ScriptsSetTheTableAndReadTheRowsAndTheLevels) {
   ASSERT_NE(camera_test::MakeSightRig(), nullptr);
   ASSERT_NE(camera_test::MakeSightWorld(), nullptr);
   Step();
-  const auto results = Run(R"(
+  Run(R"(
     SightManager.SetZoomDefines({{30, 3, 1, 900}, {10, 2, 1, 800}, {60, 4, 2, 1000}})
+    seen = {}
+    listener = SightManager.Instance:OnLodChanged(function(old, new)
+      seen[#seen + 1] = old .. ">" .. new
+    end)
+  )");
+  camera_test::SetMoverDistance(45);
+  Run(R"(
+    SightManager.Instance:UpdateDistance({x = 0, y = 0, z = 0})
+    SightManager.Instance:OnLodChanged(listener)
+  )");
+  camera_test::SetMoverDistance(5);
+  const auto results = Run(R"(
     local rows = SightManager.LodDistFovArray
     local sight = SightManager.Instance
-    local seen = {}
-    local id = sight:OnLodChanged(function(old, new) seen[#seen + 1] = old .. ">" .. new end)
-    local main = CameraManager.Instance:ZoomController()
-    main.ZoomAmount = 45
-    sight:UpdateDistance({x = 0, y = 0, z = 0})
-    sight:OnLodChanged(id)
-    main.ZoomAmount = 5
     sight:UpdateDistance({x = 0, y = 0, z = 0})
     local x, y = sight:GetViewCenter()
     return #rows, rows[1].dfc, rows[3].dist, SightManager.GetLodDefine(0).far,

@@ -2,8 +2,14 @@
 
 #include <string>
 
+#include <nlohmann/json.hpp>
+
+#include "camera/CameraManager.h"
+#include "camera/CameraMoveXY.h"
 #include "camera/CameraRigScene.h"
 #include "platform/engine/core/SceneObject.h"
+#include "platform/engine/core/TypeRegistry.h"
+#include "platform/engine/serial/SerializationContext.h"
 
 namespace camera_test {
 
@@ -31,6 +37,16 @@ inline engine::SceneObject* MakeSightWorld(bool withTroops = true, bool editor =
                                       editorField + R"(}}, {"type": "World"},
     {"type": "SceneManager"})" + troops +
                                       "]}}");
+}
+
+// Leaves the rig's pivot mover at `distance`, as its late tick does once its distance has glided
+// there; the zoom-level manager reads this distance. The mover keeps the value in a template
+// field, written here the way a template writes it.
+inline void SetMoverDistance(float distance) {
+  orvessa::CameraMoveXY* mover = orvessa::CameraManager::Instance()->MoveController();
+  const engine::FieldInfo* field = orvessa::CameraMoveXY::StaticType().FindField("_distance");
+  engine::SerializationContext context("test");
+  field->read(*mover, nlohmann::json(distance), context);
 }
 
 }  // namespace camera_test

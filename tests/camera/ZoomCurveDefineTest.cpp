@@ -102,8 +102,7 @@ class ZoomCurveDefineTest : public testing_support::PlayerFixture {
   }
   // Moves the camera to sight distance `s` (the rig's camera has field of view 25).
   void MoveTo(float s) {
-    orvessa::CameraZoom* zoom = orvessa::CameraManager::Instance()->ZoomController();
-    zoom->SetZoomAmount(s);
+    camera_test::SetMoverDistance(s);
     sight_->UpdateDistance(engine::Vector3());
   }
 

@@ -60,12 +60,7 @@ class KEGUIToolsSprites : public SpriteFixture {
     orvessa::ScriptBindingList::Shared().InstallInto(state_);
     previous_ = orvessa::ToolkitLuaState();
     orvessa::SetToolkitLuaState(&state_);
-    Run(R"(
-      said = {}
-      function printd(text) said[#said + 1] = 'printd:' .. text end
-      function warning(text) said[#said + 1] = 'warning:' .. text end
-      function errord(text) said[#said + 1] = 'errord:' .. text end
-    )");
+    testing_support::RecordComplaintChannels(state_);
   }
   ~KEGUIToolsSprites() override {
     orvessa::KEGUITools::ResetStatics();
@@ -82,13 +77,7 @@ class KEGUIToolsSprites : public SpriteFixture {
                              " end) return ok and '' or tostring(message)");
     return results.empty() ? "<chunk failed>" : results[0].AsString();
   }
-  std::vector<std::string> Said() {
-    std::vector<std::string> lines;
-    const lua::LuaTable table = state_.GetGlobal("said").AsTable();
-    for (int64_t i = 1; i <= table.Length(); ++i) lines.push_back(table.Get(i).AsString());
-    Run("said = {}");
-    return lines;
-  }
+  std::vector<std::string> Said() { return testing_support::TakeComplaints(state_); }
   void Expose(const std::string& name, engine::Object* object) {
     state_.SetGlobal(name, lua::Value(object));
   }

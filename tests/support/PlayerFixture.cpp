@@ -1,10 +1,13 @@
 #include "support/PlayerFixture.h"
 
+#include <algorithm>
 #include <chrono>
+#include <fstream>
 #include <thread>
 
 #include "platform/engine/app/Application.h"
 #include "platform/engine/time/Clock.h"
+#include "platform/engine/time/Time.h"
 
 namespace testing_support {
 
@@ -31,6 +34,25 @@ void PlayerFixture::StepFrames(int frames) {
     clock_->AdvanceMonotonic(kFrameDelta);
     player_->Step();
   }
+}
+
+int PlayerFixture::LoadInput(const std::vector<std::pair<int, std::string>>& lines) {
+  const int base = engine::Time::FrameCount() + 1;
+  std::string text;
+  int last = 0;
+  for (const auto& [frame, event] : lines) {
+    text += std::to_string(base + frame) + " " + event + "\n";
+    last = std::max(last, frame);
+  }
+  const std::string path =
+      (Folder() / ("input" + std::to_string(++inputScripts_) + ".txt")).string();
+  std::ofstream(path) << text;
+  EXPECT_TRUE(player_->Inputs().LoadScript(path)) << path;
+  return last;
+}
+
+void PlayerFixture::PlayInput(const std::vector<std::pair<int, std::string>>& lines) {
+  StepFrames(LoadInput(lines) + 3);
 }
 
 bool PlayerFixture::StepUntil(const std::function<bool()>& done) {

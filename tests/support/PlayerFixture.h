@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -31,6 +32,12 @@ class PlayerFixture : public ::testing::Test {
   // does not after a generous bound, so a fault shows as a failure rather than a hang.
   bool StepUntil(const std::function<bool()>& done);
 
+  // Input-script lines (frame offset, event), each the given number of frames after the next
+  // frame: written to a new file in the fixture's folder and loaded. Answers the largest offset.
+  int LoadInput(const std::vector<std::pair<int, std::string>>& lines);
+  // LoadInput, then steps until two frames past the last line.
+  void PlayInput(const std::vector<std::pair<int, std::string>>& lines);
+
   engine::Player& Player() { return *player_; }
   engine::ManualClockSource& Clock() { return *clock_; }
   const std::filesystem::path& Folder() const { return folder_.Path(); }
@@ -39,6 +46,7 @@ class PlayerFixture : public ::testing::Test {
 
  private:
   TempDir folder_;
+  int inputScripts_ = 0;
   std::shared_ptr<engine::ManualClockSource> clock_;
   std::unique_ptr<engine::Player> player_;
 };

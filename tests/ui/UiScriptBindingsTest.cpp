@@ -48,26 +48,32 @@ TEST_F(UiScriptBindings, AWindowAssetsModelRootsAreAnArrayOfTransforms) {
               HasSubstr("UIWindowAsset.modelArray: entry 1 is not of the list's type"));
 }
 
-TEST_F(UiScriptBindings, TheWindowStackCountsControllersThatScriptsPushAndPop) {
+TEST_F(UiScriptBindings, ScriptsPushAndPopWindowsOnTheStack) {
   const auto results = Run(R"(
     local stack = WindowInteractHelper.New(SceneObject.New('Entry'))
-    local controller = LuaUIController.New(SceneObject.New('Win'))
+    SceneManager.New(SceneObject.New('SceneManager'))
+    local window = SceneObject.New('Win')
+    window:AddComponent('Canvas')
+    local controller = LuaUIController.New(window)
     controller:SetLuaTable({name = 'bag'})
-    local pushed = stack:PushOpenWindow(controller)
-    local open = stack:GetOpenUICount()
-    local popped, poppedAgain = stack:PopOpenWindow(controller), stack:PopOpenWindow(controller)
+    local pushed = stack:PopUISortOrder(controller, false)
+    local open, order = stack:GetOpenUICount(), window:GetComponent('Canvas').SortingOrder
+    local popped = stack:RevertUISortOrder(controller)
     local name = controller:GetLua().name
     controller:SetLuaTable(nil)
-    return pushed, open, popped, poppedAgain, stack:PushOpenWindow(nil), name, controller:GetLua()
+    return pushed, open, order, popped, stack:GetOpenUICount(), stack:PopUISortOrder(nil, false),
+      name, controller:GetLua(), WindowInteractHelper.WindowSortOrderSpan
   )");
-  ASSERT_EQ(results.size(), 7u);
+  ASSERT_EQ(results.size(), 9u);
   EXPECT_TRUE(results[0].AsBool());
   EXPECT_EQ(results[1].AsInteger(), 1);
-  EXPECT_TRUE(results[2].AsBool());
-  EXPECT_FALSE(results[3].AsBool());
-  EXPECT_FALSE(results[4].AsBool());
-  EXPECT_EQ(results[5].AsString(), "bag");
-  EXPECT_TRUE(results[6].IsNil());
+  EXPECT_EQ(results[2].AsInteger(), 4);
+  EXPECT_TRUE(results[3].AsBool());
+  EXPECT_EQ(results[4].AsInteger(), 0);
+  EXPECT_FALSE(results[5].AsBool());
+  EXPECT_EQ(results[6].AsString(), "bag");
+  EXPECT_TRUE(results[7].IsNil());
+  EXPECT_EQ(results[8].AsInteger(), 4);
 }
 
 TEST_F(UiScriptBindings, AWidgetsCompletionRunsOnceWhenPlayed) {

@@ -27,7 +27,8 @@ import time
 
 import clang.cindex as ci
 
-SYSTEM_FOLDERS = ("core", "resources", "sprites", "ui", "camera", "world", "marches", "device")
+SYSTEM_FOLDERS = ("core", "resources", "sprites", "ui", "camera", "world", "marches", "formations",
+                  "overlays", "battle", "device")
 PROGRAM_NAMESPACES = ("orvessa", "Corvane", "Larkspan")
 INTERNAL_ANNOTATION = "orvessa-internal"
 SCRIPT_TABLE_ANNOTATION = "orvessa-script-table"

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <string>
 #include <variant>
@@ -15,6 +17,8 @@
 #include "platform/lua/Value.h"
 
 namespace engine {
+class AudioSource;
+class Camera;
 class Component;
 class Object;
 class SceneObject;
@@ -24,11 +28,17 @@ class Sprite;
 struct Color;
 namespace ui {
 class Button;
+class Canvas;
 class Image;
 class RectTransform;
+class ScrollRect;
 class Text;
 }  // namespace ui
 }  // namespace engine
+
+namespace engine::tween {
+class Tween;
+}  // namespace engine::tween
 
 namespace lua {
 class LuaState;
@@ -36,7 +46,11 @@ class LuaState;
 
 namespace orvessa {
 
+struct MapCoord;
+class KLuaProgressLoader;
+class LoopScrollGrid;
 class WindowInteractHelper;
+enum class ZoomCurveType : int32_t;
 
 // The static toolkit of the scripts. This part holds its core families: the event road to
 // the scripts' "Events.Emit" with the registry of internal listeners, printing into the
@@ -624,6 +638,29 @@ class KEGUITools {
   // truncated to integers, and the follower go to the layout, which refreshes.
   static void SetPopFollow(engine::Object* popup, engine::Object* target,
                            const engine::Vector2& offset);
+  // A loader whose progress is read from `procFunc(owner)` every `interval` seconds of game
+  // time (every frame for 0 or less) and which completes once that reaches 1; loaders of one
+  // name are shared. The script holds the loader and releases it.
+  static std::shared_ptr<KLuaProgressLoader> OpenLuaProgressLoader(const std::string& name,
+                                                                   const lua::LuaFunction& procFunc,
+                                                                   const lua::Value& owner,
+                                                                   float interval);
+  // The object's LodScaleAndOffset takes the curve type: index 2 as its offset curve, any other
+  // index as its scale curve. Null: the Lua warning "SetHudCurve failed. not found object
+  // param 1#."; no component: "SetHudCurve failed. not found compenent param 1#.".
+  static void SetHudCurve(engine::Object* object, ZoomCurveType curve, int index);
+  // The object's LodUIElement takes the curve type; none: the Lua warning
+  // "SetUIElemCurve failed. not found param 1#.".
+  static void SetUIElemCurve(engine::Object* object, ZoomCurveType curve);
+  // The first active DungeonsLayOut on the active scene object of that name or path, or below
+  // it, lays its panel out: index -1 at the given positions, any other index at its preset
+  // layout of that index (the positions are then not used). No such object: nothing; no
+  // layout on it: a warning line.
+  static void SetDungeonsLayOutByIndex(int32_t index, const std::string& nameOrPath,
+                                       const std::vector<engine::Vector3>* positions);
+  // The scene's number pop-up spawner (Create) shows the number with its critical part; none:
+  // a warning line.
+  static void SetInfoObj(int32_t number, int32_t crit);
   // --- sprites, colours and grey ---
   // Images are found by the object's exact kind: an interface image is itself; a scene object,
   // transform or rectangle transform gives the image on that object. Complaints go to the
@@ -774,6 +811,491 @@ class KEGUITools {
   static void AddMarqueeMsg(engine::Object* object, const std::string& text,
                             const engine::Color& color, const lua::LuaFunction& shown, int loop);
   static void ClearMarqueeMsg(engine::Object* object);
+
+  // --- camera and zoom ---
+  // A "distance" is a sight distance (the camera rig works in DF = sight distance x 25);
+  // positions are world positions of the camera pivot. Without the part a member needs (rig,
+  // zoom-level manager, streaming) it does nothing and queries give the stated value.
+
+  // Scene input: every live dispatcher's recognizers (the shared All flag), the dispatcher's
+  // single switches (Single), its pinches.
+  static void EnableSceneInput(bool enbled);
+  static void EnableRecognizer(bool enabled);
+  static void EnablePinch(bool enabled);
+  // The scripted moves of the pivot to `v` (clamped to the move area) with a zoom to
+  // `distanceV`. A tweened move pauses gestures, taps and view-driven streaming until the rig
+  // reports the arrival, which resumes them and runs the callback; a zoom time of 0 or less is
+  // 0.3 s; with no time left the pivot jumps and the callback runs inside the call (input is not
+  // touched, but a pending arrival of an earlier move is resumed without its callback). A second
+  // move kills a running one, whose callback never runs. While a tween of the camera's own
+  // transform plays, the Lua log gets "Camera IsPlaying.." and nothing else happens.
+  // SetCameraPos2Zoom: zoom, hold as long, move.
+  static void SetCameraPos2Zoom(const engine::Vector3& v, float timeMov, float distanceV,
+                                float timeZoom, const lua::LuaFunction& callback);
+  // Move, hold as long, zoom; the fog's quick refresh on and the raised DF floor suspended.
+  static void SetCameraPos2(const engine::Vector3& v, float time1, float distanceV, float time2,
+                            const lua::LuaFunction& callback);
+  // The move alone.
+  static void SetCameraPosOnly(const engine::Vector3& v, float time1,
+                               const lua::LuaFunction& callback);
+  // No tween: the camera's tweens completed, gestures and taps paused until the arrival, the
+  // DF set and the pivot jumped. The times are not used.
+  static void SetCameraPos3(const engine::Vector3& v, float time1, float distanceV, float time2,
+                            const lua::LuaFunction& callback);
+  // Tweens the main camera itself to `v` (linear; a time of -1 is the way / 300), with the
+  // pivot mover off and gestures paused; then the pivot jumps to `v`.
+  static void SetCameraPos(const engine::Vector3& v, float time, const lua::LuaFunction& callback);
+  // The rig's control mode with the camera's position and rotation for it; `param` is unused.
+  static void SwitchControlMode(int mode, const engine::Vector3& cameraPos,
+                                const engine::Vector3& cameraRot, const lua::Value& param);
+  static void ChangeCameraFOV(float fov);
+  // The rig's DF becomes dist x 25.
+  static void ChangeCameraDistance(float dist);
+  // The zoom holder on the rig's main camera: both lower bounds become `minDistance`, both
+  // upper bounds `maxDistance`.
+  static void SetCameraDistanceRange(float minDistance, float maxDistance);
+  // Fills "CameraPos", "CameraRot", "FOV" and "Forward" of the table when the rig has a main
+  // camera (a table that is nil stays so); true in every case.
+  static bool GetCameraInfo(const lua::LuaTable& tab);
+  // The pivot mover's target pivot; zero without a rig.
+  static engine::Vector3 GetCameraPos();
+  // The world position of the rig's main camera (the engine's main camera without a rig).
+  static engine::Vector3 GetMainCameraWorldPosition();
+  // The zoom level and sight distance; 1 and 21 without a zoom-level manager.
+  static int GetLod();
+  static float GetDistance();
+  // The map coordinates under the camera pivot, in the home block and over the whole plane.
+  static MapCoord GetCenterCoord();
+  static MapCoord GetCenterCoordAbsolute();
+  // Whether the coordinates (home block) lie in the main camera's view on the ground shrunk
+  // by `broder` world units on all four sides; false without a rig or main camera.
+  static bool IsInSight(const MapCoord& coord, int broder);
+  // Every zoom notification again (with a zoom-level manager), then a streaming restart.
+  static void RefreshCameraLod();
+  // The rig's main camera when it renders the layer, else the first enabled camera that does.
+  static engine::Camera* FindCameraForLayer(int layer);
+  // The main camera's background colour from 0-255 channels.
+  static void SetMainCameraColor(int r, int g, int b, int a);
+  // The rows {dfc, fov, near, far} (missing entries 0) become the zoom table; the zoom-level
+  // manager refuses fewer than two rows or a row without a positive fov.
+  static void SetCameraZoomLodArray(const lua::LuaTable& tab);
+  // The zoom curve of that number becomes linear through the points {x, y}; fewer than two
+  // points leave it without keys.
+  static void SetCurveDefine(int curveIndex, const lua::LuaTable& tab);
+  // Entry n (from 1, members in value order) becomes "<value>|<name>" or, for a curve with
+  // keys, "<value>|<name>*<key values joined by |>"; the table comes back.
+  static lua::LuaTable GetAllZoomCurveType(const lua::LuaTable& luaTable);
+  // The local scale of the object's transform, then its follower and zoom scale re-applied.
+  static void ResetLodScale(engine::Object* o, const engine::Vector3& scale);
+  // Entries 1-2: the distance range (x of the DF bounce default), 3-6: x min, x max, y min,
+  // y max of the pan bounce default; nothing changes unless all six are numbers.
+  static void SetCameraViewRangeDefault(const lua::LuaTable& param);
+  // Entries 1-4: x min, x max, y min, y max of the default move area, copied to the live
+  // mover; nothing changes unless all four are numbers.
+  static void SetCameraRangeDefault(const lua::LuaTable& param);
+
+  // --- world, screen and canvas positions ---
+  // The canvas of an element is the nearest enabled one on it or above it; its camera is none
+  // for an overlay canvas, whose world space is the screen's pixel space. A conversion whose
+  // ray misses the canvas's plane gives zero. An element without the canvas (or camera) a
+  // member needs ends that member with a warning line and the stated empty answer.
+
+  // The element's position in the canvas's local space: (-1, -1) for none, (0, 0) outside
+  // every canvas.
+  static engine::Vector2 GetCtrlPosInCanvas(engine::Object* rectTrans);
+  // The element's screen point (through its canvas's camera) on its canvas's plane as seen
+  // through `camera` (none: the main camera).
+  static engine::Vector3 GetWorldSpacePos(engine::Object* rectTrans, engine::Camera* camera);
+  // The world point's screen point (main camera) on the plane of the element's canvas.
+  static engine::Vector3 GetUIPosByWorldPos(engine::Object* rectTrans,
+                                            const engine::Vector3& worldPos);
+  // The world point's (screen point's) place in the canvas's local space.
+  static engine::Vector2 WorldPosToCanvasPos(engine::ui::Canvas* canvas,
+                                             const engine::Vector3& worldPos);
+  static engine::Vector2 ScreenPosToCanvasPos(engine::ui::Canvas* canvas,
+                                              const engine::Vector3& screenPos);
+  // Anchored position = the point, up direction = world down.
+  static void SetScreenPos(engine::Object* rectTrans, const engine::Vector2& pos);
+  // Anchored position = the screen point in the canvas's local space plus the offset; nothing
+  // without a canvas camera. No rectangle: "SetAnchoredPosition failed. not found
+  // RectTransform." to the scripts' log.
+  static void SetAnchoredPosByScreenPos(engine::Object* object, const engine::Vector2& screenPos,
+                                        const engine::Vector2& offset);
+  // Places the element (whose parent carries the canvas) over the world point seen by the
+  // camera tagged "MainCamera" (else the rig's current camera), plus the offset.
+  static void SetAnchoredPosByWorldPos(engine::Object* arrow, const engine::Vector3& worldPos,
+                                       const engine::Vector2& offset);
+  // Points the arrow at the control, which may live on another canvas.
+  static void AttachTransform(engine::Object* arrow, engine::Object* control);
+  // Puts the effect 87 units below the arrow in its local space (with the overlay correction).
+  static void AttachEffectTransform(engine::Object* arrow, engine::Object* effect);
+  // The world position of the object's UIDummyComp dummy relative to the dummy's canvas; the
+  // default without one.
+  static engine::Vector3 GetDummyPos(engine::Object* object, const engine::Vector3& defaultPos);
+  // The destination's world position = the source's, minus the offsetter's UILayoutOffset.
+  static void SyncPosition(engine::Object* obdst, engine::Object* obsrc, engine::Object* offsetter);
+  // Copies anchored position, local scale and local rotation between two rectangles.
+  static void SyncRectTransform(engine::Object* obdst, engine::Object* obsrc);
+  // Places the destination over a world object (through the main and the "UIBaseCamera"
+  // cameras) or another element, and makes the source its UISyncPostionComp's target.
+  static void SyncViewportPosition(engine::Object* obdst, engine::Object* obsrc);
+  // Local rotation (0, 0, angle), the angle from the map's forward to the direction from `from`
+  // to `to` (grid x as world x, grid y as world z) about the downward axis.
+  static void SetFaceTo2D(engine::Object* object, const engine::Vector2& from,
+                          const engine::Vector2& to);
+  // Anchored position where the ray in the map direction from `from` to `to` leaves the box
+  // 1806 x 712 around the parent's origin; nothing for equal points or a slope on a corner.
+  static void SetIndexIconPos(engine::Object* object, const engine::Vector2& from,
+                              const engine::Vector2& to);
+  // The element over the minimap point of the coordinates (home block); the minimap shows it.
+  static void SetUIPosByMiniMap(engine::Object* object, int coordX, int coordZ,
+                                engine::Object* mapOwner);
+  // The minimap points of the coordinate entries {x, y} of the table, relative to the image,
+  // become the points of the object's UIImageMultiPoints.
+  static void SetPosListToMiniMap(engine::Object* target, const lua::LuaTable& args,
+                                  engine::Object* mapOwner);
+  // --- scroll views, grids and pages ---
+  // Glides tween a scroll view's normalised position linearly: the view is disabled while it
+  // glides and enabled again at the end, then the callback (when given) receives `args`. Glides
+  // are not registered, so a later one does not stop an earlier one. A target fraction whose
+  // divisor (content minus viewport) is not above 0 counts as 0; every target is held to
+  // [0, 1]. Complaints go to the engine log or the scripts' log in the words given.
+
+  // The normalised position of the object's scroll view; none: the engine log
+  // "Error in ScrollRectResetPos, param 1 not ScrollRect." and (0, 0).
+  static engine::Vector2 GetScrollRectPos(engine::SceneObject* obj);
+  // Aims the view at a content point: vertical views at y = (y - vh / 2) / (ch - vh) minus the
+  // current y (x 0), others at x the same way (y 0). No scroll view: the engine log
+  // "Error in ScrollRectPos, param 1 not have ScrollRect.".
+  static void ScrollRectPos(engine::SceneObject* obj, const engine::Vector2& targetPos,
+                            float duration, const lua::LuaFunction& callback,
+                            const lua::Value& args);
+  // Aims the view of the object's LoopScrollGrid at item `index` (from 0, index 0 the start),
+  // re-rendering the grid on every step. No scroll view or grid: the engine log
+  // "Error in ScrollRectPos, param 1 not have ScrollRect. <object>\n"; an item size of (0, 0):
+  // "loopScrollGrid itemSize not set" and the view left alone.
+  static void ScrollRectPos(engine::SceneObject* obj, int index, float duration,
+                            const lua::LuaFunction& callback, const lua::Value& args);
+  // Glides the object's scroll view to the position as given; none: the engine log
+  // "Error in ScrollRectResetPos, param 1 not ScrollRect.".
+  static void ScrollRectResetPos(engine::SceneObject* obj, const engine::Vector2& pos,
+                                 float duration, const lua::LuaFunction& callback,
+                                 const lua::Value& args);
+  // The same on a scroll view given itself; none: that complaint.
+  static void SetScrollTargetPos(engine::ui::ScrollRect* scroll, const engine::Vector2& pos,
+                                 float time, const lua::LuaFunction& callback,
+                                 const lua::Value& args);
+  // Whether the first `index` items of the object's LoopScrollGrid lie within the visible
+  // window. No scroll view or grid: the engine log "Error in ScrollRectPos, param 1 not have
+  // ScrollRect." and false; an item size of (0, 0): "loopScrollGrid itemSize not set" and false.
+  static bool CheckAllShowInScroll(engine::SceneObject* obj, int index);
+
+  // The LoopScrollGrid on the transform; the scripts' log "!Input param1# [trans] is null." or
+  // "!Input param2# [trans] no LoopScrollGrid Component." and null. Every loop-grid member
+  // below resolves its grid so.
+  static LoopScrollGrid* GetLoopScrollGrid(engine::Object* trans);
+  static void InitLoopGrid(engine::Object* trans);
+  // Stops a fling of the scroll view on the transform, initialises the grid and sets the count
+  // with a forced render.
+  static void SetLoopGridItemCount(engine::Object* trans, int count);
+  // The grid's item hook becomes func(luaSelf, itemIndex + 1, item, drawIndex + 1, args).
+  static void SetLoopGridItemUpdate(engine::Object* trans, const lua::LuaFunction& func,
+                                    const lua::Value& luaSelf, const lua::Value& args);
+  static void BackTopLoopGrid(engine::Object* trans);
+  // The first visible line from 0 (not counted from 1); 0 without a grid.
+  static int GetCurLineIndexLoopGrid(engine::Object* trans);
+  // SetPageCount(count, page - 1) on the transform's PageScrollView; nothing without one.
+  static void SetPageViewCount(engine::Object* trans, int pageCount, int page);
+  // The constraint count of the transform's grid layout group when it fixes the column count;
+  // -1 otherwise and for none.
+  static int GetGridLayoutFixedColCount(engine::Object* trans);
+
+  // Grid hierarchies: a root whose children are rows (or items) and whose grandchildren are
+  // cells. Rows, columns and items are counted from 1.
+  // The cell's label, else the cell's transform; null when the row or cell does not exist.
+  // Rows and columns below 1 count as 1. No root: the Lua warning "Not found Transform, in
+  // SetGridText."; no such row: "No child in root Transform, in SetGridText.".
+  static engine::Object* GetGridChild(engine::Object* obj, int row, int column);
+  // The scene object of the root's child index - 1, with GetGridChild's complaints.
+  static engine::SceneObject* GetGridItem(engine::Object* obj, int index);
+  // Each entry {x, z} at key k moves child k - 1 to that local x and z, keeping its y. No root
+  // or children: the scripts' log with GetGridChild's words.
+  static void SetListPosXZ(engine::Object* obj, const lua::LuaTable& table);
+  // Fills the cells of item index - 1 from flag and value pairs: an odd key sets the flag, an
+  // even key k the cell k / 2 - 1, with a sprite for flag 1 (on a cell with an image) or a
+  // text for flag 2. No root: the scripts' log "Not found Transform, in SetGridItemContent.";
+  // no such item: "No child in root Transform, in SetGridItemContent. index=<index - 1>".
+  static void SetGridItemContent(engine::Object* obj, int index, const lua::LuaTable& tabText);
+  // Child index - 1 (below 1 counts as 1) active or not, with SetGridItemContent's complaints.
+  static void SetGridItemActive(engine::Object* obj, int index, bool flag);
+  // --- animators, skeletal animations and sprite sheets ---
+  // A transform's animator is the first state-machine animator on an active object among the
+  // transform and its descendants, its role action the first KERoleAction there. A null
+  // transform counts as one without them. Complaints go to the channels each member names.
+
+  // Plays the role action with an optional follow-up and callback: the transform's
+  // CRoleShowPlayer (when present) notes the change first; without a role action the Lua debug
+  // print "Not found RoleAction in " + hierarchy path. A callback is passed only when a
+  // function is given or `nextAction` is not -1: when the motion completes it plays
+  // `nextAction` (without callback) unless it is -1, then calls the function with `value`.
+  static void PlayAnimator(engine::Transform* trans, int action, int nextAction,
+                           const lua::LuaFunction& callback, const lua::Value& value);
+  // The role action's EnableActionReset; none: the same debug print as PlayAnimator.
+  static void EnableAnimatorActionReset(engine::Transform* trans, bool enable);
+  // The animator's integer parameter; nothing without an animator.
+  static void SetAnimationState(engine::Transform* trans, const std::string& name, int value);
+  // Enables or disables the animator; nothing without one.
+  static void SetAnimationEnable(engine::Transform* trans, bool enable);
+  // The animator plays the state on the layer from the normalised time; nothing without one.
+  static void PlayAnimation(engine::Transform* trans, const std::string& stateName, int layer,
+                            float normalizedTime);
+  // The first legacy animation component on an active object among the transform and its
+  // descendants plays the clip. None: the Lua error "Not found Animation in " + hierarchy path;
+  // an empty name: the Lua error "Not found stateName "; a clip it lacks: a warning line.
+  static void OpenAnimation(engine::Transform* trans, const std::string& clipName);
+  // The controller name of the transform's own animator; "" without transform, animator or
+  // controller.
+  static std::string GetAnimatorName(engine::Transform* trans);
+  // The transform's own CRoleShowPlayer, when present, plays a random show action.
+  static void UpdateAnimatorShow(engine::Transform* trans);
+  // The transform's own CRoleShowPlayer, when present, changes to the state.
+  static void ChangeHeroState(engine::Transform* trans, int state);
+
+  // The skeleton calls act on the SkeletonGraphic of the scene object itself; nothing without
+  // one. Completion handlers they add live as long as the graphic and accumulate.
+
+  // Resumes the paused tweens whose target is the graphic; the render queue is not used.
+  static void SetSkeletonObject(engine::SceneObject* object, int renderQueue);
+  // Pauses (time scale 0) or runs (1) the graphic, then, when its skeleton has the animation:
+  // with `reset` the setup pose and no tracks, track 0 plays it once and the graphic updates at
+  // once. With an idle name or a function, a completion handler is added that loops the idle
+  // animation on track 0 (when named) and calls the function with `name`.
+  static void SetSkeletonAnimation(engine::SceneObject* object, const std::string& name,
+                                   const std::string& idleName, const lua::LuaFunction& callback,
+                                   bool pause, bool reset);
+  // Time scale 0, and track 0's current entry at its animation's start (or end).
+  static void SetSkeletonStatusEnd(engine::SceneObject* object, bool toStart);
+  // Unfreezes the graphic at time scale 1 and adds a completion handler that hides the object's
+  // first child (when it had one) and calls the function with the entry and the graphic; that
+  // child is shown 0.7 s of game time later.
+  static void PlaySkeletonAnimation(engine::SceneObject* object, const lua::LuaFunction& callback);
+
+  // The TexSheetAnimBehaviour on the object's transform, initialised from its unit definition
+  // when still empty, plays the kind [Idle, Walk, Attack, Dead][index] (Idle outside 0 to 3).
+  // No transform: the Lua debug print "PlayTexSheetAnim failed. not found Transform!"; no
+  // animator: the engine log "Missing TexSheetAnimBehaviour <object name>\n".
+  static void PlayTexSheetAnim(engine::Object* object, int index);
+  // The same initialisation; faces the angle brought into 0 to 360 (FormatAngle) at once, then
+  // the engine warning "-- faceTo: <angle as given>\n". Complaints as PlayTexSheetAnim's, with
+  // "RotationSheetAnim failed. not found Transform!".
+  static void RotationSheetAnim(engine::Object* object, int angle);
+  // Adds a RealTimeParticle to the transform's object when it has none (add), or removes it at
+  // once (not add). Nothing without a transform.
+  static void SetRealTimeParticle(engine::Transform* trans, bool add);
+  // Enables or disables the AddSoundUIAndEffect behind the object; nothing without one.
+  static void ActiveSfx(engine::Object* object, bool active);
+  // --- interface events ---
+  // Lua functions attached to controls are called with the caller's value first (as a rule the
+  // window table), then the control, then the event's values, then the caller's extra
+  // argument; their script errors are reported by the Lua call layer and detach nothing.
+  // Complaints go to the scripts' log (LuaLog) unless a member says otherwise, and the call
+  // then attaches nothing. Controls resolve with GetComponentByObj.
+
+  // The object of the button or toggle whose toolkit click or value listener ran last; set
+  // before the Lua function is called. None at the start.
+  static engine::SceneObject* lastClick();
+  static void SetlastClick(engine::SceneObject* object);
+  // Whether the value is lastClick itself (a component of that object is not).
+  static bool IsLastClick(engine::Object* object);
+
+  // func(luaself, button, args) on every click of the button behind `obj`. A tutorial lock on
+  // the button's object takes it into its kept event; otherwise it goes to the object's
+  // DelayClickButton, else NoContinueClickButton, else the button's own click event, whose
+  // run-time listeners are removed first when `removeListener` is true. Complaints:
+  // "!Input param1[button] is null.", "!Input param2[func] is null.".
+  static void AddClick(engine::Object* obj, const lua::LuaFunction& func, const lua::Value& luaself,
+                       bool removeListener, const lua::Value& args);
+  // As AddClick without the lock or the clearing; the handler removes itself after its call.
+  static void AddClickOnce(engine::Object* button, const lua::LuaFunction& func,
+                           const lua::Value& luaself, const lua::Value& args);
+  // As AddClickOnce, but the button's click event, with all its listeners, is first set aside
+  // and replaced by an empty one; once the handler has run the set-aside event is put back. A
+  // second replace before the click swaps only the pending handler: the event set aside stays
+  // the original one.
+  static void AddClickReplace(engine::Object* button, const lua::LuaFunction& func,
+                              const lua::Value& luaself, const lua::Value& args);
+  // The engine's own click handler: on the object's DelayClickButton, else the button's click
+  // event (cleared first when `removeListener` is true). Complaints go to the engine log.
+  static void AddClickInternal(engine::Object* button, const std::function<void()>& action,
+                               bool removeListener);
+  // Removes the run-time listeners of the button's own click event. Null: the complaint
+  // "!Input param1[button] is null."; no button: nothing.
+  static void RemoveClickListener(engine::Object* obj);
+  // func(luaself, button, args) on every long press: the button's UIHoldDownObject (added when
+  // missing) gets the times in seconds and loses its run-time listeners first. A null button
+  // writes "!Input param1[button] is null." to the engine log; lastClick is left alone.
+  static void AddLongPressed(engine::Object* button, float startTime, float interval,
+                             const lua::LuaFunction& func, const lua::Value& luaself,
+                             const lua::Value& args);
+  // func(luaself, toggle, isOn, arg) on every change of the toggle, through its tutorial lock
+  // when it carries one. Complaint: "!Input param1[toggle] is null.".
+  static void AddToggleClick(engine::Object* obj, const lua::LuaFunction& func,
+                             const lua::Value& luaself, bool removeListener, const lua::Value& arg);
+  // The same once, on the toggle's own event, without lock or clearing.
+  static void AddToggleOnce(engine::Object* toggle, const lua::LuaFunction& func,
+                            const lua::Value& luaself, const lua::Value& arg);
+  // func(luaself, slider, value, args). Complaint: "!Input param1[slider] is null.".
+  static void AddSliderChange(engine::Object* slider, const lua::LuaFunction& func,
+                              const lua::Value& luaself, bool removeListener,
+                              const lua::Value& args);
+  // func(luaself, scroll view, x, y, args, content's anchored position), x and y normalised.
+  // Complaint: "!Input param1[slider] is null.".
+  static void AddScrowViewChange(engine::Object* scrollView, const lua::LuaFunction& func,
+                                 const lua::Value& luaself, bool removeListener,
+                                 const lua::Value& args);
+  // func(luaself, index), the dropdown's own index from 0. Complaint:
+  // "!Input param1[dropdown] is null.".
+  static void AddDropDownValueChange(engine::Object* dropdown, const lua::LuaFunction& func,
+                                     const lua::Value& luaself, bool removeListener);
+  // Option i gets text i, missing options are appended, options beyond the list stay. No
+  // dropdown: an engine-log line, nothing changes.
+  static void AddDropDownOptions(engine::Object* dropdown, const std::vector<std::string>& texts);
+  // func(luaself, text) on each change; func(luaself) when editing ends. Complaint:
+  // "!Input param1[inputField] is null.".
+  static void AddInputFieldValueChange(engine::Object* inputField, const lua::LuaFunction& func,
+                                       const lua::Value& luaself, bool removeListener);
+  static void AddInputFieldEndEdit(engine::Object* inputField, const lua::LuaFunction& func,
+                                   const lua::Value& luaself, bool removeListener);
+  // The input field's character limit. Complaint: "!Input param1[inputField] is null.".
+  static void SetInputFieldCharactLimit(engine::Object* inputField, int max);
+  // These replace the single callback of the component behind the object, silently doing
+  // nothing without one: func(luaself, args) on a hyperlink click; func(luaself, page, args)
+  // with the page switch's page as it gives it; func(luaself, page + 1, page transform, args)
+  // when the paged view shows or renders a page.
+  static void AddHyperlinkClick(engine::Object* trans, const lua::LuaFunction& func,
+                                const lua::Value& luaself, const lua::Value& args);
+  static void AddPageSwitchViewValueChange(engine::Object* trans, const lua::LuaFunction& func,
+                                           const lua::Value& luaself, const lua::Value& args);
+  static void AddPageViewValueChange(engine::Object* trans, const lua::LuaFunction& func,
+                                     const lua::Value& luaself, const lua::Value& args);
+  static void AddPageRenderingChange(engine::Object* trans, const lua::LuaFunction& func,
+                                     const lua::Value& luaself, const lua::Value& args);
+  // The carousel behind the object jumps to the page counted from 1; nothing without one.
+  static void SetMasteryPageChange(engine::Object* trans, int page, bool move);
+  // func(luaself, arg) on every tap of the scene sprite (added, never clearing). Complaints:
+  // "!Input param1[Transform] is null.", "!Input param2[func] is null.",
+  // "!Input param3[SripteInteractHelper] is null.".
+  static void AddSripteClick(engine::Object* trans, const lua::LuaFunction& func,
+                             const lua::Value& luaself, const lua::Value& arg);
+  // Raises the scene sprite's tap as a tap would; complaints as AddSripteClick's.
+  static void CallSripteClick(engine::Object* trans);
+  // Tweens the slider's value to the target over `duration` seconds, rounding every value
+  // when `snapping`; the callback, when given, runs when the tween completes. Complaint:
+  // "!Input param1[slider] is null.".
+  static void SetSliderValueChange(engine::Object* slider, float value, float duration,
+                                   bool snapping);
+  static void SetSliderValueChangeWithFinishCB(engine::Object* slider, float value, float duration,
+                                               bool snapping, const lua::LuaFunction& callback);
+  // The button's interactable flag. No button: the Lua warning
+  // "SetButtonNoClick faild,Not found Button, <object>".
+  static void SetButtonNoClick(engine::Object* obj, bool enable);
+  // The text of option 0 of the dropdown on the child "TapTip"; a missing child writes
+  // "Not found transform[<transform>] in <hierarchy>" to the engine log.
+  static void SetTapTip(engine::SceneObject* object, const std::string& text);
+  // Calls a program callback with a one-element array holding the parameter; a value that is
+  // not one (every value a script holds) is ignored.
+  static void DoCallback(const lua::Value& callback, const lua::Value& parameter);
+  // --- tweens and animation ---
+  // Durations are seconds of scaled game time unless a member says otherwise. Complaints go to
+  // the scripts' log (LuaLog) in the words given; after one the call has no effect. Flights,
+  // moves and number rolls run in sequences named by TweenHelper (ETT_Move, ETT_Text), so the
+  // next call of the kind on the object finds and stops them; the other tweens carry no id and
+  // have the transform (or rectangle) they animate as their target.
+
+  // The Anim_Widget on the transform, else the first active one below it, plays its fade-in
+  // list. With a function, the widget's one-shot completion action becomes function(value);
+  // without, the action set earlier stays.
+  static void PlayAnimFadeIn(engine::Transform* trans, const lua::LuaFunction& function,
+                             const lua::Value& value);
+  // As PlayAnimFadeIn with the fade-out list, after the rectangle's layout is brought up to
+  // date; nothing without a transform.
+  static void PlayAnimFadeOut(engine::Transform* trans, const lua::LuaFunction& function,
+                              const lua::Value& value);
+  // The widget of the object's transform loses its completion action; its fade goes on. The
+  // function and value are not used.
+  static void StopAnimFade(engine::Object* object, const lua::LuaFunction& function,
+                           const lua::Value& value);
+  // The widget on the transform itself stops the last played lists and resets both to start.
+  static void StopAndResetAnim(engine::Transform* trans);
+  // The widget on the transform itself stops the last played lists and applies ResetFadeState
+  // (state index); nothing for an object tagged "Icon".
+  static void SetAnimFadeInit(engine::Transform* trans, int stateIndex);
+  // The first active Anim_NMove on or below the transform gets the start and end positions.
+  static void SetAniNMoveEndPos(engine::Transform* trans, const engine::Vector3& start,
+                                const engine::Vector3& end);
+
+  // The local position by `distance`, linear; with choose false the transform jumps to the end
+  // and moves back. function(value) at the end.
+  static void MoveTransform(engine::Transform* trans, const engine::Vector3& distance, float time,
+                            bool choose, const lua::LuaFunction& function, const lua::Value& value);
+  // The local position along the points (a Catmull-Rom curve of 10 samples a segment, x and y
+  // only), linear; function(value) at the end.
+  static void TransformDoLocalCurvePath(engine::Transform* trans,
+                                        const std::vector<engine::Vector3>& points, float duration,
+                                        const lua::LuaFunction& function, const lua::Value& value);
+  // The local scale to `endScale`, linear (choose false: backwards); with loop back and forth
+  // for ever and never calling back, else function(value) at the end.
+  static void ScaleTransform(engine::Transform* trans, const engine::Vector3& endScale, float time,
+                             bool choose, const lua::LuaFunction& function, const lua::Value& value,
+                             bool loop);
+  // The rotation to the end angles, turning the whole amount (720 is two turns); ease InExpo
+  // for choose true, OutExpo for false; function(value) at the end.
+  static void RotateTransform(engine::Transform* trans, const engine::Vector3& endAngles,
+                              float time, bool choose, const lua::LuaFunction& function,
+                              const lua::Value& value);
+  // Shakes the anchored position (randomness 90, no snapping, fading out).
+  static void ShakeTransform(engine::ui::RectTransform& rect, float duration, float strength,
+                             int vibrato);
+  // Hops the local position to `endPosition`.
+  static void JumpTransform(engine::ui::RectTransform& rect, const engine::Vector3& endPosition,
+                            float jumpPower, int jumpCount, float duration, bool snapping);
+  // The size delta to `endSize`, linear; function() at the end.
+  static void SetTransWidthByTween(engine::ui::RectTransform& rect, const engine::Vector2& endSize,
+                                   float time, const lua::LuaFunction& function);
+  // Stops every tween of the rectangle, then moves its anchored y up by `rise` and back for
+  // ever. The tween comes back as a handle that does nothing once the tween is gone.
+  static std::shared_ptr<engine::tween::Tween> SetObjPingPong(engine::ui::RectTransform& rect,
+                                                              float rise, float time);
+  // Stops every tween of the rectangle, then a sequence carrying `id` moves the anchored y up by
+  // `rise` while the image's colour goes to `endColor`, back and forth for ever.
+  static void SetObjBreath(engine::ui::RectTransform& rect, float rise,
+                           const engine::Color& endColor, float time, const std::string& id);
+  // Stops, without completing, every tween whose target is the component.
+  static void DoKill(engine::Object* component);
+  // Stops every tween carrying the id, completing it first when asked.
+  static void DOKillSequeue(const std::string& id, bool complete);
+
+  // Flies the object to the destination along a cubic curve bent by `offset`, with the ease
+  // number; a running flight stops where it is. The action runs at the end while the object
+  // exists.
+  static void PlayBezierAnim(engine::Object* object, const engine::Vector3& offset, float time,
+                             engine::Object* destination, int ease, const lua::LuaFunction& action);
+  // Lifts the object by `offset` (time1, OutSine), rests time1, then flies to the destination
+  // (time2, linear) and runs the action; a running flight completes first.
+  static void PlayFlyAnim(engine::Object* object, const engine::Vector3& offset, float time1,
+                          engine::Object* destination, float time2, const lua::LuaFunction& action);
+  // Moves the object by `offset` (OutSine); function(end position) at the end. A running flight
+  // completes first.
+  static void PlayMoveAnim(engine::Object* object, const engine::Vector3& offset, float duration,
+                           const lua::LuaFunction& function);
+  // Counts the label behind the object from `from` to `to`, writing FormatNumText of each value
+  // when its text changes and exactly `to` at the end; a duration of 0 or less writes `to` at
+  // once. A running roll of the label stops in either case.
+  static void PlayAnimNumRoll(engine::Object* object, float duration, int64_t from, int64_t to,
+                              const lua::LuaFunction& format);
+  // A playing source fades to silence over `time` seconds of unscaled time and stops, then
+  // function(); otherwise function() at once.
+  static void FadeSound(engine::AudioSource* source, float time, const lua::LuaFunction& function);
 
  private:
   static bool IsAlive(const engine::Object* object);

@@ -39,6 +39,12 @@ engine::Transform& TransformArgument(engine::Object* value, int position, const 
              (value && value->IsAlive() ? value->TypeName() : "nil"));
 }
 
+engine::Transform* OptionalTransformArgument(engine::Object* value, int position,
+                                             const char* function) {
+  if (!value || !value->IsAlive()) return nullptr;
+  return &TransformArgument(value, position, function);
+}
+
 std::vector<engine::SceneObject*> SceneObjectsArgument(const lua::LuaTable& array, int position,
                                                        const char* function) {
   if (array.IsEmpty()) Refuse(position, function, "table expected, got nil");

@@ -19,6 +19,11 @@ namespace orvessa::toolkit_detail {
 
 // A transform, or a rectangle transform standing for its object's transform.
 engine::Transform& TransformArgument(engine::Object* value, int position, const char* function);
+// A transform where the call has its own answer for none: null for nil or a destroyed object,
+// a transform (or rectangle transform) as in TransformArgument, any other kind the argument
+// error.
+engine::Transform* OptionalTransformArgument(engine::Object* value, int position,
+                                             const char* function);
 // An array whose every entry is a scene object.
 std::vector<engine::SceneObject*> SceneObjectsArgument(const lua::LuaTable& array, int position,
                                                        const char* function);

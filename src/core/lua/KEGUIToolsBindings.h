@@ -22,5 +22,10 @@ void BindKEGUIToolsControls(lua::ClassBinder<>& binder);
 void BindKEGUIToolsLayout(lua::ClassBinder<>& binder);
 void BindKEGUIToolsTemplates(lua::ClassBinder<>& binder);
 void BindKEGUIToolsSprites(lua::ClassBinder<>& binder);
+void BindKEGUIToolsScroll(lua::ClassBinder<>& binder);
+void BindKEGUIToolsAnimators(lua::ClassBinder<>& binder);
+void BindKEGUIToolsTweens(lua::ClassBinder<>& binder);
+void BindKEGUIToolsCamera(lua::ClassBinder<>& binder);
+void BindKEGUIToolsPositions(lua::ClassBinder<>& binder);
 
 }  // namespace orvessa

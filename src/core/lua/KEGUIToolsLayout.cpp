@@ -101,6 +101,13 @@ engine::Transform* SiblingTarget(engine::Object* object, const char* member) {
   return trans;
 }
 
+// The object's rectangle for the position calls; null after the scripts' log line.
+RectTransform* PositionTarget(engine::Object* object, const char* member) {
+  auto* rect = KEGUITools::GetComponentByObj<RectTransform>(object);
+  if (!rect) KEGUITools::LuaLog(Format("{0} failed. not found RectTransform.", member));
+  return rect;
+}
+
 // A table value in a complaint: an engine object by its name, anything else as text.
 std::string DescribeValue(const lua::Value& value) {
   if (value.GetKind() == lua::Value::Kind::Object) return value.AsObject()->GetName();
@@ -111,21 +118,13 @@ std::string DescribeValue(const lua::Value& value) {
 }  // namespace
 
 void KEGUITools::SetAnchoredPosition(engine::Object* object, float x, float y) {
-  auto* rect = GetComponentByObj<RectTransform>(object);
-  if (!rect) {
-    LuaLog("SetAnchoredPosition failed. not found RectTransform.");
-    return;
-  }
-  rect->SetAnchoredPosition(engine::Vector2(x, y));
+  if (auto* rect = PositionTarget(object, "SetAnchoredPosition"))
+    rect->SetAnchoredPosition(engine::Vector2(x, y));
 }
 
 void KEGUITools::SetPivotPosition(engine::Object* object, float x, float y) {
-  auto* rect = GetComponentByObj<RectTransform>(object);
-  if (!rect) {
-    LuaLog("SetPivotPosition failed. not found RectTransform.");
-    return;
-  }
-  rect->SetPivot(engine::Vector2(x, y));
+  if (auto* rect = PositionTarget(object, "SetPivotPosition"))
+    rect->SetPivot(engine::Vector2(x, y));
 }
 
 void KEGUITools::SetSizeDelta(engine::Object* object, int x, int y) {

@@ -3,6 +3,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "core/helper/ObjectText.h"
 #include "core/helper/TextFormat.h"
 #include "core/lua/KEGUITools.h"
 #include "core/lua/KEGUIToolsState.h"
@@ -17,6 +18,7 @@
 #include "platform/engine/render/SpriteAtlas.h"
 #include "platform/engine/render/SpriteRenderer.h"
 #include "platform/lua/LuaFunction.h"
+#include "platform/skeletal/SkeletonGraphic.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -385,8 +387,8 @@ void KEGUITools::ChangeSprite(engine::Transform& trans, const std::string& path,
                               const std::string& spriteName) {
   engine::Transform* child = trans.Find(path);
   if (!child) {
-    engine::Debug::Log(Format("ChangeSprite failed. not found child, uri={0} in {1}\n", path,
-                              trans.GetName() + " (" + trans.TypeName() + ")"));
+    engine::Debug::Log(
+        Format("ChangeSprite failed. not found child, uri={0} in {1}\n", path, ObjectText(trans)));
     return;
   }
   SetSpriteRenderSprite(*child, spriteName);
@@ -452,6 +454,9 @@ void KEGUITools::SetColor(Object* object, const engine::Color& color) {
   if (auto* text = owner->GetComponent<engine::ui::Text>()) text->SetColor(color);
   if (auto* image = owner->GetComponent<Image>()) image->SetColor(color);
   if (auto* renderer = owner->GetComponent<engine::SpriteRenderer>()) renderer->SetColor(color);
+  if (auto* skeleton = owner->GetComponent<engine::skeletal::SkeletonGraphic>()) {
+    skeleton->SetColor(color);
+  }
 }
 
 void KEGUITools::SetSpriteMaterail(Object* object, const std::string& materialName) {

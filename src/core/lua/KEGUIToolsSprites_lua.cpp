@@ -18,14 +18,8 @@ namespace orvessa {
 namespace {
 
 using engine::Object;
+using toolkit_detail::OptionalTransformArgument;
 using toolkit_detail::TransformArgument;
-
-// A transform argument that may be nil (the call then ends without effect); any other kind is
-// Lua's argument error.
-engine::Transform* OptionalTransform(Object* value, int position, const char* function) {
-  if (!value) return nullptr;
-  return &TransformArgument(value, position, function);
-}
 
 // The window names of a list; none for nil.
 std::optional<std::vector<std::string>> NamesOf(const lua::LuaTable& names) {
@@ -42,10 +36,12 @@ void BindKEGUIToolsSprites(lua::ClassBinder<>& binder) {
       .Static(
           "SetImagesSprite",
           [](Object* trans, const std::string& spriteName) {
-            KEGUITools::SetImagesSprite(OptionalTransform(trans, 1, "SetImagesSprite"), spriteName);
+            KEGUITools::SetImagesSprite(OptionalTransformArgument(trans, 1, "SetImagesSprite"),
+                                        spriteName);
           },
           [](Object* trans, Object* sprite) {
-            KEGUITools::SetImagesSprite(OptionalTransform(trans, 1, "SetImagesSprite"), sprite);
+            KEGUITools::SetImagesSprite(OptionalTransformArgument(trans, 1, "SetImagesSprite"),
+                                        sprite);
           })
       .Static(
           "GetSprite", [](const std::string& name) { return KEGUITools::GetSprite(name); },
@@ -64,14 +60,14 @@ void BindKEGUIToolsSprites(lua::ClassBinder<>& binder) {
       .Static("GetImageSpriteName",
               [](Object* trans) {
                 return KEGUITools::GetImageSpriteName(
-                    OptionalTransform(trans, 1, "GetImageSpriteName"));
+                    OptionalTransformArgument(trans, 1, "GetImageSpriteName"));
               })
       .Static("UpdateImageFillAmount",
               [](Object* trans, float endValue, const lua::LuaFunction& callback, float duration,
                  float step, bool setNativeSize) {
                 return KEGUITools::UpdateImageFillAmount(
-                    OptionalTransform(trans, 1, "UpdateImageFillAmount"), endValue, callback,
-                    duration, step, setNativeSize);
+                    OptionalTransformArgument(trans, 1, "UpdateImageFillAmount"), endValue,
+                    callback, duration, step, setNativeSize);
               })
       .Static("ChangeSprite",
               [](Object* trans, const std::string& path, const std::string& spriteName) {

@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -11,12 +13,17 @@
 #include "core/lua/KEGUITools.h"
 #include "core/lua/Stopwatch.h"
 #include "platform/engine/core/Ref.h"
+#include "platform/engine/event/Event.h"
 #include "platform/engine/math/Color.h"
 #include "platform/engine/render/Material.h"
 
 namespace engine {
 class Component;
+class SceneObject;
+namespace ui {
+class Button;
 }
+}  // namespace engine
 
 namespace lua {
 class LuaState;
@@ -30,10 +37,26 @@ namespace orvessa::toolkit_detail {
 // without unregistering reads as none, is skipped and is dropped at the next change of its list.
 using EventListeners = std::vector<engine::Ref<engine::Component>>;
 
+// A button whose click event AddClickReplace has set aside until its handler runs. The handler
+// holds the record; the state only finds it again, for a second replace before the click.
+struct ClickReplace {
+  engine::Ref<engine::ui::Button> button;
+  // The button's click event as it was, with all its listeners.
+  engine::Event<> kept;
+  // The event the pending handler was added to, and that handler's id.
+  std::function<engine::Event<>*()> target;
+  int handlerId = 0;
+  bool done = false;
+};
+
 struct EventState {
   // Full event name -> its listeners. A name stays once registered, even when its list becomes
   // empty.
   std::unordered_map<std::string, EventListeners> listeners;
+  // The object of the button or toggle whose toolkit listener ran last.
+  engine::Ref<engine::SceneObject> lastClick;
+  // Pending replaces; a record expires once its handler ran or its button is gone.
+  std::vector<std::weak_ptr<ClickReplace>> replaced;
 };
 
 // A slot is started once both parts exist; EndProfiler empties them without removing them.

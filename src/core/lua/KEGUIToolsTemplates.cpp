@@ -3,8 +3,11 @@
 #include <memory>
 #include <string>
 
+#include "battle/DungeonsLayOut.h"
 #include "core/lua/KEGUITools.h"
 #include "core/settings/AppDefine.h"
+#include "overlays/LodScaleAndOffset.h"
+#include "overlays/LodUIElement.h"
 #include "platform/engine/app/Debug.h"
 #include "platform/engine/core/LayerMask.h"
 #include "platform/engine/core/SceneObject.h"
@@ -15,9 +18,11 @@
 #include "resources/loaders/AssetFileLoader.h"
 #include "resources/loaders/KResourceModule.h"
 #include "resources/loaders/LoaderAgent.h"
+#include "resources/loaders/typed/KLuaProgressLoader.h"
 #include "sprites/PrefabAtlasRecoderMulti.h"
 #include "sprites/SafeAssetName.h"
 #include "sprites/SpriteAtlasContainer.h"
+#include "ui/components/Create.h"
 #include "ui/components/PrefabContainer.h"
 #include "ui/components/PrefabUIContainer.h"
 #include "ui/components/UIFollowObject.h"
@@ -350,6 +355,56 @@ void KEGUITools::SetPopFollow(engine::Object* popup, engine::Object* target,
   layout->_offsetY = static_cast<int32_t>(offset.y);
   layout->_followNode = follower;
   layout->Refresh();
+}
+
+std::shared_ptr<KLuaProgressLoader> KEGUITools::OpenLuaProgressLoader(
+    const std::string& name, const lua::LuaFunction& procFunc, const lua::Value& owner,
+    float interval) {
+  return KLuaProgressLoader::Load(name, nullptr, procFunc, owner, interval);
+}
+
+void KEGUITools::SetHudCurve(engine::Object* object, ZoomCurveType curve, int index) {
+  if (!IsAlive(object)) {
+    LuaWarning("SetHudCurve failed. not found object param 1#.");
+    return;
+  }
+  auto* lod = GetComponentByObj<LodScaleAndOffset>(object);
+  if (!lod) {
+    LuaWarning("SetHudCurve failed. not found compenent param 1#.");
+    return;
+  }
+  lod->ChangeCurve(curve, index);
+}
+
+void KEGUITools::SetUIElemCurve(engine::Object* object, ZoomCurveType curve) {
+  auto* element = GetComponentByObj<LodUIElement>(object);
+  if (!element) {
+    LuaWarning("SetUIElemCurve failed. not found param 1#.");
+    return;
+  }
+  element->ChangeCurve(curve);
+}
+
+void KEGUITools::SetDungeonsLayOutByIndex(int32_t index, const std::string& nameOrPath,
+                                          const std::vector<engine::Vector3>* positions) {
+  engine::SceneObject* panel = engine::SceneObject::Find(nameOrPath);
+  if (!panel) return;
+  auto* layout = panel->GetComponentInChildren<DungeonsLayOut>(false);
+  if (!layout) {
+    engine::Debug::LogWarning("SetDungeonsLayOutByIndex: no active DungeonsLayOut on " +
+                              GetHierarchy(panel));
+    return;
+  }
+  layout->SetVec(index, index == -1 ? positions : nullptr);
+}
+
+void KEGUITools::SetInfoObj(int32_t number, int32_t crit) {
+  Create* spawner = Create::Instance();
+  if (!spawner) {
+    engine::Debug::LogWarning("SetInfoObj: the scene has no number pop-up spawner (Create)");
+    return;
+  }
+  spawner->SetPose(number, crit);
 }
 
 }  // namespace orvessa

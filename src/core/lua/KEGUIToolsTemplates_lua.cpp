@@ -1,12 +1,18 @@
+#include <cstdint>
 #include <string>
+#include <vector>
 
+#include "camera/ZoomCurveType.h"
 #include "core/lua/KEGUITools.h"
 #include "core/lua/KEGUIToolsArguments.h"
 #include "core/lua/KEGUIToolsBindings.h"
 #include "core/lua/bindings/MathTables.h"
+#include "core/lua/bindings/ScriptLists.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/lua/Lua.h"
+#include "platform/lua/LuaTable.h"
+#include "resources/loaders/typed/KLuaProgressLoader_lua.h"
 
 namespace orvessa {
 
@@ -14,14 +20,8 @@ namespace {
 
 using engine::Object;
 using engine::SceneObject;
+using toolkit_detail::OptionalTransformArgument;
 using toolkit_detail::TransformArgument;
-
-// A transform passed where the call has its own complaint for none: null for nil, a
-// transform (or rectangle transform) as itself, any other kind Lua's argument error.
-engine::Transform* OptionalTransform(Object* value, int position, const char* function) {
-  if (!value || !value->IsAlive()) return nullptr;
-  return &TransformArgument(value, position, function);
-}
 
 // The template argument of CreatePrefabInstance: a scene object, or a transform standing for
 // its object; anything else, nil included, is Lua's argument error.
@@ -38,18 +38,19 @@ void BindKEGUIToolsTemplates(lua::ClassBinder<>& binder) {
   binder.StaticField("UIPrefabName", [] { return std::string(KEGUITools::UIPrefabName); })
       .Static("SetPrefabContainer",
               [](Object* trans, const std::string& path, const lua::LuaFunction& callback) {
-                KEGUITools::SetPrefabContainer(OptionalTransform(trans, 1, "SetPrefabContainer"),
-                                               path, callback);
+                KEGUITools::SetPrefabContainer(
+                    OptionalTransformArgument(trans, 1, "SetPrefabContainer"), path, callback);
               })
       .Static("RefreshPrefabContainer", &KEGUITools::RefreshPrefabContainer)
       .Static("SetPrefabHud",
               [](Object* trans, const std::string& path) {
-                return KEGUITools::SetPrefabHud(OptionalTransform(trans, 1, "SetPrefabHud"), path);
+                return KEGUITools::SetPrefabHud(OptionalTransformArgument(trans, 1, "SetPrefabHud"),
+                                                path);
               })
       .Static("SetHeroModelByPath",
               [](Object* trans, const std::string& path) {
-                KEGUITools::SetHeroModelByPath(OptionalTransform(trans, 1, "SetHeroModelByPath"),
-                                               path);
+                KEGUITools::SetHeroModelByPath(
+                    OptionalTransformArgument(trans, 1, "SetHeroModelByPath"), path);
               })
       .Static("SetPrefabUI", &KEGUITools::SetPrefabUI)
       .Static("SetPrefabUI2", &KEGUITools::SetPrefabUI2)
@@ -60,12 +61,12 @@ void BindKEGUIToolsTemplates(lua::ClassBinder<>& binder) {
               [](Object* prefab, Object* parent, bool needResetInitPos) {
                 return KEGUITools::CreatePrefabInstance(
                     TemplateArgument(prefab, 1, "CreatePrefabInstance"),
-                    OptionalTransform(parent, 2, "CreatePrefabInstance"), needResetInitPos);
+                    OptionalTransformArgument(parent, 2, "CreatePrefabInstance"), needResetInitPos);
               })
       .Static("LoadUIBundle",
               [](const std::string& path, Object* parent, bool needResetInitPos) {
-                return KEGUITools::LoadUIBundle(path, OptionalTransform(parent, 2, "LoadUIBundle"),
-                                                needResetInitPos);
+                return KEGUITools::LoadUIBundle(
+                    path, OptionalTransformArgument(parent, 2, "LoadUIBundle"), needResetInitPos);
               })
       .Static("UnloadUIBundle",
               [](Object* parent) {
@@ -87,7 +88,23 @@ void BindKEGUIToolsTemplates(lua::ClassBinder<>& binder) {
           [](SceneObject* uiObject, const engine::Vector3& point) {
             KEGUITools::SetHUDFollow(uiObject, point);
           })
-      .Static("SetPopFollow", &KEGUITools::SetPopFollow);
+      .Static("SetPopFollow", &KEGUITools::SetPopFollow)
+      .Static("OpenLuaProgressLoader", &KEGUITools::OpenLuaProgressLoader)
+      .Static("SetHudCurve", &KEGUITools::SetHudCurve)
+      .Static("SetUIElemCurve", &KEGUITools::SetUIElemCurve)
+      // The positions: an array of vectors or nil; an entry of another kind is an argument
+      // error.
+      .Static("SetDungeonsLayOutByIndex",
+              [](int32_t index, const std::string& nameOrPath, const lua::LuaTable& positions) {
+                if (positions.IsEmpty()) {
+                  KEGUITools::SetDungeonsLayOutByIndex(index, nameOrPath, nullptr);
+                  return;
+                }
+                const std::vector<engine::Vector3> points =
+                    Vector3sOf(positions, 3, "SetDungeonsLayOutByIndex");
+                KEGUITools::SetDungeonsLayOutByIndex(index, nameOrPath, &points);
+              })
+      .Static("SetInfoObj", &KEGUITools::SetInfoObj);
 }
 
 }  // namespace orvessa

@@ -1,7 +1,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <limits>
 #include <map>
 #include <optional>
 #include <string>
@@ -9,7 +8,9 @@
 #include <utility>
 #include <vector>
 
+#include "core/helper/ObjectText.h"
 #include "core/lua/KEGUITools.h"
+#include "core/lua/KEGUIToolsNumbers.h"
 #include "core/settings/CorvaneExtensions.h"
 #include "core/settings/SettingHelper.h"
 #include "platform/engine/app/Debug.h"
@@ -108,11 +109,6 @@ constexpr std::string_view kEllipsis = "\u2026";
 constexpr char kSpriteSeparator = '\x01';
 constexpr float kLineHeight = 70.0f;
 
-// How an object shows itself in a complaint: its name and its kind.
-std::string TextFormOf(const engine::Object& object) {
-  return object.GetName() + " (" + object.TypeName() + ")";
-}
-
 // Fills a text-with-icon pair from "<sprite>\x01<text>"; without the separator the icon is
 // hidden and the whole content is the text.
 void SetTextWithImage(UITextWithImage& pair, const std::string& content) {
@@ -139,6 +135,14 @@ template <class T>
 T* Live(engine::Object* object) {
   if (!object || !object->IsAlive()) return nullptr;
   return KEGUITools::GetComponentByObj<T>(object);
+}
+
+// The object's dynamic text helper, or null after the complaint naming the call.
+DynamicTextHelper* DynamicTextOrComplain(engine::Object* helper, const char* call) {
+  auto* dynamic = Live<DynamicTextHelper>(helper);
+  if (!dynamic)
+    KEGUITools::LuaLog(std::string("[ERROR]Set ") + call + " failed, param 1# not Text.");
+  return dynamic;
 }
 
 // The rectangle and label behind the object for box sizing; both or the complaint.
@@ -230,17 +234,12 @@ void KEGUITools::SetText(engine::Object* object, const std::string& text) {
   } else if (auto* pair = GetComponentByObj<UITextWithImage>(object)) {
     SetTextWithImage(*pair, text);
   } else {
-    LuaLog(std::string(kNotText) + TextFormOf(*object));
+    LuaLog(std::string(kNotText) + ObjectText(*object));
   }
 }
 
 void KEGUITools::SetText2(engine::Object* helper, const std::string& text) {
-  auto* dynamic = Live<DynamicTextHelper>(helper);
-  if (!dynamic) {
-    LuaLog("[ERROR]Set SetText2 failed, param 1# not Text.");
-    return;
-  }
-  dynamic->SetText(text);
+  if (auto* dynamic = DynamicTextOrComplain(helper, "SetText2")) dynamic->SetText(text);
 }
 
 void KEGUITools::SetTextColor(engine::Object* label, const engine::Color& color) {
@@ -248,12 +247,7 @@ void KEGUITools::SetTextColor(engine::Object* label, const engine::Color& color)
 }
 
 void KEGUITools::SetTextColor2(engine::Object* helper, const engine::Color& color) {
-  auto* dynamic = Live<DynamicTextHelper>(helper);
-  if (!dynamic) {
-    LuaLog("[ERROR]Set SetTextColor2 failed, param 1# not Text.");
-    return;
-  }
-  dynamic->SetColor(color);
+  if (auto* dynamic = DynamicTextOrComplain(helper, "SetTextColor2")) dynamic->SetColor(color);
 }
 
 void KEGUITools::SetButtonText(engine::Object* component, const std::string& text) {
@@ -477,11 +471,7 @@ std::string KEGUITools::ShortNum(double value) {
     LuaLog("ShortNum: the number is not a number, taken as 0.");
     return ShortNum(int64_t{0});
   }
-  const double floored = std::floor(value);
-  constexpr double kLow = std::numeric_limits<int32_t>::min();
-  constexpr double kHigh = std::numeric_limits<int32_t>::max();
-  const double clamped = floored < kLow ? kLow : (floored > kHigh ? kHigh : floored);
-  return ShortNum(static_cast<int64_t>(clamped));
+  return ShortNum(int64_t{toolkit_detail::FloorToInt32(value)});
 }
 
 std::string KEGUITools::FormatNumText(int64_t value, const lua::LuaFunction& format) {

@@ -22,6 +22,11 @@ void RegisterKEGUITools(lua::LuaState& state) {
   BindKEGUIToolsLayout(binder);
   BindKEGUIToolsTemplates(binder);
   BindKEGUIToolsSprites(binder);
+  BindKEGUIToolsScroll(binder);
+  BindKEGUIToolsAnimators(binder);
+  BindKEGUIToolsTweens(binder);
+  BindKEGUIToolsCamera(binder);
+  BindKEGUIToolsPositions(binder);
 }
 
 }  // namespace orvessa

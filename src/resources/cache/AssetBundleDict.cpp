@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "core/helper/Log.h"
+#include "core/helper/ObjectText.h"
 #include "core/helper/TextFormat.h"
 #include "core/helper/TextUnits.h"
 #include "core/lua/KEGUITools.h"
@@ -287,7 +288,7 @@ engine::Object* AssetBundleDict::LoadAsset(const std::string& assetPath) {
       if (!open) continue;
       engine::Debug::Log(Format("-- {0} {1} {2} / {3} = {4}\n", openName, openName == bundleName,
                                 TextUnits::Length(bundleName), TextUnits::Length(openName),
-                                open->GetName() + " (" + open->TypeName() + ")"));
+                                ObjectText(*open)));
     }
     InitAssetBundle(bundleName);
   }

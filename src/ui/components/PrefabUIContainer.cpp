@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "core/lua/CWaitCo.h"
 #include "platform/engine/app/Debug.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/serial/FieldBinding.h"
@@ -80,7 +81,35 @@ void PrefabUIContainer::ClearChildren() {
 }
 
 void PrefabUIContainer::OnDisable() {
-  if (!isCleanOnDisable) return;
+  if (!isCleanOnDisable || cleanPending_) return;
+  // A container on its way out is never enabled again.
+  if (IsDestroyPending() || GetSceneObject()->IsDestroyPending()) {
+    Clean();
+    return;
+  }
+  cleanPending_ = true;
+  engine::Ref<PrefabUIContainer> self(this);
+  const engine::RoutineHandle check = CWaitCo::NextFrameCallback(
+      [self] {
+        if (self) self->CleanIfStillDisabled();
+      },
+      1);
+  if (check.IsNone()) Clean();  // nothing runs frames that could bring it back
+}
+
+void PrefabUIContainer::OnDestroy() {
+  if (cleanPending_) Clean();
+}
+
+void PrefabUIContainer::CleanIfStillDisabled() {
+  if (!cleanPending_) return;
+  cleanPending_ = false;
+  if (IsActiveAndEnabled() || !isCleanOnDisable) return;
+  Clean();
+}
+
+void PrefabUIContainer::Clean() {
+  cleanPending_ = false;
   ClearChildren();
   if (onClean_) {
     const std::function<void()> callback = std::move(onClean_);

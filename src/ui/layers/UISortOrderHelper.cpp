@@ -7,49 +7,19 @@
 #include "core/lua/KEGUITools.h"
 #include "platform/engine/render/Renderer.h"
 #include "platform/engine/serial/FieldBinding.h"
-#include "platform/engine/serial/FieldCodecs.h"
-#include "platform/engine/serial/JsonValues.h"
+#include "platform/engine/serial/RecordCodec.h"
 #include "platform/ui/Canvas.h"
 
 // How an entry of "_targets" is read from and written to a template. Its target is a
 // reference resolved once the whole tree is built, so a copy of a window orders its own parts.
 template <>
-struct engine::FieldCodec<orvessa::ReorderDefine> {
-  static constexpr bool kDeferred = true;
-
-  static bool Read(const nlohmann::json& value, orvessa::ReorderDefine& out,
-                   SerializationContext& context) {
-    if (!value.is_object()) {
-      context.Error("expected an order entry (an object), got " + json_values::KindName(value));
-      return false;
-    }
-    for (const auto& [key, member] : value.items()) {
-      if (key != "_useCanvas" && key != "_target" && key != "_offsetOrder") {
-        context.Error("unknown member \"" + key + "\" in an order entry");
-        return false;
-      }
-    }
-    return ReadMember(value, "_useCanvas", out._useCanvas, context) &&
-           ReadMember(value, "_target", out._target, context) &&
-           ReadMember(value, "_offsetOrder", out._offsetOrder, context);
-  }
-
-  static nlohmann::json Write(const orvessa::ReorderDefine& value, SerializationContext& context) {
-    return {{"_useCanvas", FieldCodec<bool>::Write(value._useCanvas, context)},
-            {"_target", FieldCodec<Ref<SceneObject>>::Write(value._target, context)},
-            {"_offsetOrder", FieldCodec<int>::Write(value._offsetOrder, context)}};
-  }
-
- private:
-  // A member left out keeps its default.
-  template <class T>
-  static bool ReadMember(const nlohmann::json& entry, const char* member, T& out,
-                         SerializationContext& context) {
-    const auto found = entry.find(member);
-    if (found == entry.end()) return true;
-    auto at = context.AtField(context.CurrentLocation().field + "." + member);
-    return FieldCodec<T>::Read(*found, out, context);
-  }
+struct engine::FieldCodec<orvessa::ReorderDefine>
+    : engine::RecordCodec<engine::FieldCodec<orvessa::ReorderDefine>, orvessa::ReorderDefine, bool,
+                          engine::Ref<engine::SceneObject>, int> {
+  static constexpr Layout kLayout =
+      MakeLayout("an order entry", {"_useCanvas", &orvessa::ReorderDefine::_useCanvas},
+                 {"_target", &orvessa::ReorderDefine::_target},
+                 {"_offsetOrder", &orvessa::ReorderDefine::_offsetOrder});
 };
 
 namespace orvessa {

@@ -192,7 +192,7 @@ void LuaUIController::OnOpen(const Args& args) {
   _lastOnOpenArgs = args;
   if (!_luaTable.IsValid() && !CheckInitScript(false)) return;
   if (WindowInteractHelper* stack = KEGUITools::GetWindowInteractHelper()) {
-    stack->PushOpenWindow(this);
+    stack->PopUISortOrder(this, false);
   }
   if (_luaTable.IsValid() && !CallOnOpen(args)) return;
   if (UIWindowAsset* asset = WindowAsset()) asset->Open();
@@ -201,7 +201,7 @@ void LuaUIController::OnOpen(const Args& args) {
 void LuaUIController::OnClose() {
   if (UIWindowAsset* asset = WindowAsset()) asset->Close();
   if (WindowInteractHelper* stack = KEGUITools::GetWindowInteractHelper()) {
-    stack->PopOpenWindow(this);
+    stack->RevertUISortOrder(this);
   }
   if (!CheckInitScript(false) || KBehaviour::IsApplicationQuited()) return;
   if (!_luaTable.IsValid()) return;
@@ -232,7 +232,7 @@ void LuaUIController::OnDestroy() {
   }
   if (KSGame::Instance() != nullptr) {
     if (WindowInteractHelper* stack = KEGUITools::GetWindowInteractHelper()) {
-      stack->PopOpenWindow(this);
+      stack->DestroyUI(this, true);
     }
   }
   if (_luaTable.IsValid() && !KBehaviour::IsApplicationQuited()) {

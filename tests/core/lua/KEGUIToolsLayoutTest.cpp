@@ -50,29 +50,12 @@ class KEGUIToolsLayout : public ScriptFixture {
  protected:
   KEGUIToolsLayout() {
     engine::ui::RegisterUiTypes();
-    Run(R"(
-      said = {}
-      function printd(text) said[#said + 1] = 'printd:' .. text end
-      function warning(text) said[#said + 1] = 'warning:' .. text end
-    )");
+    testing_support::RecordComplaintChannels(state_);
   }
   ~KEGUIToolsLayout() override { orvessa::AppDefine::AtlasMode = 2; }
 
-  std::vector<std::string> Said() {
-    std::vector<std::string> lines;
-    const lua::LuaTable table = Global("said").AsTable();
-    for (int64_t i = 1; i <= table.Length(); ++i) lines.push_back(table.Get(i).AsString());
-    Run("said = {}");
-    return lines;
-  }
+  std::vector<std::string> Said() { return testing_support::TakeComplaints(state_); }
 
-  // A new object under `parent` (a root when none), known to the scripts by its name.
-  SceneObject* Make(const std::string& name, SceneObject* parent = nullptr) {
-    SceneObject* object = SceneObject::Create(name);
-    if (parent) object->GetTransform()->SetParent(parent->GetTransform(), false);
-    state_.SetGlobal(name, lua::Value(object));
-    return object;
-  }
   // The same with a rectangle of the given size, known as "<name>Rect".
   RectTransform* MakeRect(const std::string& name, Vector2 size, SceneObject* parent = nullptr) {
     RectTransform* rect = Make(name, parent)->AddComponent<RectTransform>();

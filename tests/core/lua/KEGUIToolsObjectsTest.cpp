@@ -101,29 +101,11 @@ class KEGUIToolsObjects : public ScriptFixture {
     engine::ui::RegisterUiTypes();
     StateLog().clear();
     Refreshed().clear();
-    Run(R"(
-      said = {}
-      function printd(text) said[#said + 1] = 'printd:' .. text end
-      function warning(text) said[#said + 1] = 'warning:' .. text end
-      function errord(text) said[#said + 1] = 'errord:' .. text end
-    )");
+    testing_support::RecordComplaintChannels(state_);
   }
 
-  std::vector<std::string> Said() {
-    std::vector<std::string> lines;
-    const lua::LuaTable table = Global("said").AsTable();
-    for (int64_t i = 1; i <= table.Length(); ++i) lines.push_back(table.Get(i).AsString());
-    Run("said = {}");
-    return lines;
-  }
+  std::vector<std::string> Said() { return testing_support::TakeComplaints(state_); }
 
-  // A new object under `parent` (a root when none), known to the scripts by its name.
-  SceneObject* Make(const std::string& name, SceneObject* parent = nullptr) {
-    SceneObject* object = SceneObject::Create(name);
-    if (parent) object->GetTransform()->SetParent(parent->GetTransform(), false);
-    state_.SetGlobal(name, lua::Value(object));
-    return object;
-  }
   std::string Text(const std::string& expression) {
     return Run("local v = " + expression + " return v == nil and 'nil' or tostring(v.Name or v)")[0]
         .AsString();

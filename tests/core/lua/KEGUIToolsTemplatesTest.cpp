@@ -4,14 +4,22 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "battle/DungeonsLayOut.h"
 #include "core/lua/KEGUITools.h"
 #include "core/settings/AppDefine.h"
+#include "overlays/LodScaleAndOffset.h"
+#include "overlays/LodUIElement.h"
 #include "platform/engine/core/LayerMask.h"
+#include "platform/engine/core/ObjectStore.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/core/Transform.h"
+#include "platform/engine/time/Time.h"
 #include "platform/lua/Lua.h"
+#include "platform/ui/Text.h"
 #include "resources/loaders/LoaderAgent.h"
+#include "support/LogCapture.h"
 #include "support/ScopedSettings.h"
+#include "ui/components/Create.h"
 #include "ui/components/PrefabContainer.h"
 #include "ui/components/PrefabUIContainer.h"
 #include "ui/components/UIFollowObject.h"
@@ -34,10 +42,12 @@ class KEGUIToolsTemplates : public window_test::WindowFixture {
   KEGUIToolsTemplates() {
     PackWindows({{"ui/bar.prefab", BarJson("Bar")},
                  {"ui/icon.prefab", BarJson("Icon")},
+                 {"ui/dungeon.prefab", DungeonJson()},
                  {"ui/pooled.prefab",
                   R"({"format": 1, "root": {"name": "Pooled", "components": [
                       {"type": "PrefabPoolItem"}]}})"}});
     Lua("printed = {} function printd(text) printed[#printed + 1] = text end\n"
+        "warned = {} function warning(text) warned[#warned + 1] = text end\n"
         "got = {}");
     window_ = SceneObject::Create("Win");
     window_->AddComponent<orvessa::UIWindowAsset>();
@@ -47,13 +57,23 @@ class KEGUIToolsTemplates : public window_test::WindowFixture {
     LuaStateOf(Host()).SetGlobal("win", window_);
   }
 
-  ~KEGUIToolsTemplates() override { Lua("got = nil printed = nil"); }
+  ~KEGUIToolsTemplates() override { Lua("got = nil printed = nil warned = nil"); }
 
   static std::string BarJson(const std::string& name) {
     return R"({"format": 1, "root": {"name": ")" + name +
            R"(", "transform": {"position": [4, 5, 0]}, "children": [{"name": "Fill"}]}})";
   }
 
+  // A panel of three plain children with two preset layouts.
+  static std::string DungeonJson() {
+    return R"({"format": 1, "root": {"name": "Dungeon", "components": [
+        {"type": "DungeonsLayOut", "fields": {"Vec3Array": [[[1, 2, 0], [3, 4, 0]], [[10, 20, 0]]]}}],
+        "children": [{"name": "A", "transform": {"position": [-1, -1, 0]}},
+                     {"name": "B", "transform": {"position": [-2, -2, 0]}},
+                     {"name": "C", "transform": {"position": [-3, -3, 0]}}]}})";
+  }
+
+  std::string Warned() { return Lua("return table.concat(warned, '|')").AsString(); }
   std::string Printed() { return Lua("return table.concat(printed, '|')").AsString(); }
   std::string Got() { return Lua("return table.concat(got, '|')").AsString(); }
   // The error a Lua chunk raises, "" when it runs through.
@@ -100,19 +120,52 @@ TEST_F(KEGUIToolsTemplates, ALateResultOfAnOlderPathIsNotShown) {
   EXPECT_EQ(Got(), "");
 }
 
-TEST_F(KEGUIToolsTemplates, SetPrefabSpriteCleansOnDisableAndCallsTheCleanFunctionOnce) {
-  Lua("KEGUITools.SetPrefabUI(slot, 'ui/bar.prefab', false, function(go) got[#got + 1] = 'init' "
-      "end)\n"
-      "KEGUITools.SetPrefabSprite(slot, 'ui/icon.prefab')\n"
-      "KEGUITools.SetPrefabOnCleanCall(slot, function(arg) got[#got + 1] = 'clean ' .. "
-      "tostring(arg) end)");
-  EXPECT_EQ(ShownName(), "icon(Clone)");
-  EXPECT_EQ(Got(), "init");  // the sprite form cleared the callback before loading
-  slot_->SetActive(false);
-  EXPECT_EQ(ShownName(), "");
-  slot_->SetActive(true);
-  slot_->SetActive(false);
-  EXPECT_EQ(Got(), "init|clean nil");
+// A container that cleans on disable keeps its instance when it is on again by the end of the
+// frame it was switched off in; one left off drops it then and calls the clean function once.
+TEST_F(KEGUIToolsTemplates, SetPrefabSpriteCleansOnlyWhenTheContainerStaysDisabledOverTheFrame) {
+  struct Case {
+    const char* name;
+    bool reEnableInTheSameFrame;
+    const char* shownAfter;
+    const char* got;
+  };
+  for (const Case& c : std::vector<Case>{
+           {"re-enabled in the same frame", true, "icon(Clone)", "init"},
+           {"left disabled", false, "", "init|clean nil"},
+       }) {
+    SCOPED_TRACE(c.name);
+    Lua("got = {}\n"
+        "KEGUITools.SetPrefabUI(slot, '', false, nil)\n"
+        "KEGUITools.SetPrefabUI(slot, 'ui/bar.prefab', false, function(go) got[#got + 1] = "
+        "'init' end)\n"
+        "KEGUITools.SetPrefabSprite(slot, 'ui/icon.prefab')\n"
+        "KEGUITools.SetPrefabOnCleanCall(slot, function(arg) got[#got + 1] = 'clean ' .. "
+        "tostring(arg) end)");
+    EXPECT_EQ(ShownName(), "icon(Clone)");
+    EXPECT_EQ(Got(), "init");  // the sprite form cleared the callback before loading
+    slot_->SetActive(false);
+    EXPECT_EQ(ShownName(), "icon(Clone)");  // not before the frame has ended
+    if (c.reEnableInTheSameFrame) slot_->SetActive(true);
+    StepFrames(3);
+    EXPECT_EQ(ShownName(), c.shownAfter);
+    EXPECT_EQ(Got(), c.got);
+    slot_->SetActive(true);
+  }
+}
+
+// A container destroyed while it cleans on disable gives its instance back at once.
+TEST_F(KEGUIToolsTemplates, ADestroyedCleaningContainerDropsItsInstanceAtOnce) {
+  Lua("KEGUITools.SetPrefabSprite(slot, 'ui/pooled.prefab')\n"
+      "KEGUITools.SetPrefabOnCleanCall(slot, function() got[#got + 1] = 'clean' end)");
+  SceneObject* shown = SlotContainer()->GetPrefabObject();
+  ASSERT_NE(shown, nullptr);
+  engine::Ref<SceneObject> instance(shown);
+  engine::Destroy(window_);
+  Step();
+  EXPECT_EQ(Got(), "clean");
+  // The pooled copy went back to its pool instead of dying with the window.
+  ASSERT_TRUE(instance);
+  EXPECT_NE(instance->GetTransform()->GetParent(), nullptr);
 }
 
 TEST_F(KEGUIToolsTemplates, SetPrefabHudReportsOnlyAnInstanceMadeDuringTheCall) {
@@ -298,6 +351,146 @@ TEST_F(KEGUIToolsTemplates, RefusedPathsAndArguments) {
     SCOPED_TRACE(c.code);
     EXPECT_THAT(ErrorOf(c.code), HasSubstr(c.error));
   }
+}
+
+// The curve hooks: the object's zoom component takes the curve type, index 2 for the offset;
+// a missing object or component is a warning to the scripts and changes nothing.
+TEST_F(KEGUIToolsTemplates, CurveHooksChangeTheCurveOfTheObjectsZoomComponent) {
+  auto* lod = slot_->AddComponent<orvessa::LodScaleAndOffset>();
+  auto* element = slot_->AddComponent<orvessa::LodUIElement>();
+  SceneObject* bare = SceneObject::Create("Bare");
+  LuaStateOf(Host()).SetGlobal("bare", bare);
+  struct Case {
+    const char* code;
+    int scale;
+    int offset;
+    int element;
+    const char* warned;
+  };
+  for (const Case& c : std::vector<Case>{
+           {"KEGUITools.SetHudCurve(slot, 13, 1)", 13, 400, 400, ""},
+           {"KEGUITools.SetHudCurve(slot.Transform, 14, 2)", 13, 14, 400, ""},
+           {"KEGUITools.SetHudCurve(lod, 12, 0)", 12, 14, 400, ""},
+           {"KEGUITools.SetHudCurve(slot, 99, 1)", 12, 14, 400, ""},  // no curve type 99
+           {"KEGUITools.SetHudCurve(nil, 13, 1)", 12, 14, 400,
+            "SetHudCurve failed. not found object param 1#."},
+           {"KEGUITools.SetHudCurve(bare, 13, 1)", 12, 14, 400,
+            "SetHudCurve failed. not found compenent param 1#."},
+           {"KEGUITools.SetUIElemCurve(slot, ZoomCurveType.CityLabelScale)", 12, 14, 19, ""},
+           {"KEGUITools.SetUIElemCurve(bare, 3)", 12, 14, 19,
+            "SetUIElemCurve failed. not found param 1#."},
+           {"KEGUITools.SetUIElemCurve(nil, 3)", 12, 14, 19,
+            "SetUIElemCurve failed. not found param 1#."},
+       }) {
+    SCOPED_TRACE(c.code);
+    Lua("warned = {} lod = slot:GetComponent('LodScaleAndOffset') " + std::string(c.code));
+    EXPECT_EQ(static_cast<int>(lod->_curveScale), c.scale);
+    EXPECT_EQ(static_cast<int>(lod->_curveOffset), c.offset);
+    EXPECT_EQ(static_cast<int>(element->_curveType), c.element);
+    EXPECT_EQ(Warned(), c.warned);
+  }
+  EXPECT_EQ(Lua("return lod._curveOffset").AsInteger(), 14);
+  Lua("lod = nil");
+}
+
+// The progress loader polls its function at the interval on the game clock and completes with
+// its name once the function reports 1.
+TEST_F(KEGUIToolsTemplates, OpenLuaProgressLoaderPollsAtTheIntervalUntilItFinishes) {
+  Lua("polls = {}\n"
+      "local values = {0.25, 1}\n"
+      "owner = {name = 'login'}\n"
+      "loader = KEGUITools.OpenLuaProgressLoader('progress:tk', function(o) "
+      "polls[#polls + 1] = o.name return values[#polls] end, owner, 0.5)");
+  const double started = engine::Time::TimeAsDouble();
+  double completedAt = -1.0;
+  for (int frame = 0; frame < 200 && completedAt < 0; ++frame) {
+    Step();
+    if (Lua("return loader.IsCompleted").AsBool()) completedAt = engine::Time::TimeAsDouble();
+  }
+  ASSERT_GE(completedAt, 0.0);
+  // Polled at the start and after one interval (1 then), finished after the next.
+  EXPECT_NEAR(completedAt - started, 1.0, 0.05);
+  EXPECT_EQ(Lua("return table.concat(polls, ',')").AsString(), "login,login");
+  EXPECT_EQ(Lua("return loader.ResultObject").AsString(), "progress:tk");
+  EXPECT_DOUBLE_EQ(Lua("return loader.Progress").AsNumber(), 1.0);
+  Lua("loader:Release() loader = nil polls = nil owner = nil");
+}
+
+// -1 lays the panel out at the given positions, any other index at its preset (the positions
+// are then not used); children beyond the positions stay where they are.
+TEST_F(KEGUIToolsTemplates, SetDungeonsLayOutByIndexUsesTheGivenOrThePresetPositions) {
+  struct Case {
+    int index;
+    const char* positions;
+    std::vector<Vector3> expected;
+  };
+  for (const Case& c : std::vector<Case>{
+           {-1, "{{x = 7, y = 8, z = 0}, {9, 9, 0}}", {{7, 8, 0}, {9, 9, 0}, {-3, -3, 0}}},
+           {1, "nil", {{10, 20, 0}, {-2, -2, 0}, {-3, -3, 0}}},
+           {0, "{{x = 7, y = 8, z = 0}}", {{1, 2, 0}, {3, 4, 0}, {-3, -3, 0}}},
+           {2, "nil", {{-1, -1, 0}, {-2, -2, 0}, {-3, -3, 0}}},   // no such preset
+           {-1, "nil", {{-1, -1, 0}, {-2, -2, 0}, {-3, -3, 0}}},  // nothing to apply
+       }) {
+    SCOPED_TRACE(c.index);
+    for (int i = slot_->GetTransform()->ChildCount() - 1; i >= 0; --i) {
+      engine::DestroyImmediate(slot_->GetTransform()->GetChild(i)->GetSceneObject());
+    }
+    Lua("panel = KEGUITools.LoadUIBundle('ui/dungeon.prefab', slot.Transform, true)\n"
+        "KEGUITools.SetDungeonsLayOutByIndex(" +
+        std::to_string(c.index) + ", 'Win/Slot/' .. panel.Name, " + c.positions + ")");
+    auto* panel = dynamic_cast<SceneObject*>(Lua("return panel").AsObject().Get());
+    ASSERT_NE(panel, nullptr);
+    for (size_t i = 0; i < c.expected.size(); ++i) {
+      EXPECT_EQ(panel->GetTransform()->GetChild(static_cast<int>(i))->LocalPosition(),
+                c.expected[i])
+          << "child " << i;
+    }
+  }
+  // A name that finds no active object does nothing; an entry that is no vector is refused.
+  EXPECT_EQ(ErrorOf("KEGUITools.SetDungeonsLayOutByIndex(-1, 'Nowhere', {{1, 1, 1}})"), "");
+  EXPECT_THAT(ErrorOf("KEGUITools.SetDungeonsLayOutByIndex(-1, panel.Name, {1})"),
+              HasSubstr("bad argument #3 to 'SetDungeonsLayOutByIndex' (entry 1 is not a "
+                        "Vector3)"));
+  Lua("panel = nil");
+}
+
+// The number pop-up: a copy of the template under the spawner at (0, 50, 0) showing the
+// number, its "Crit" part shown only for a critical number above 1.
+TEST_F(KEGUIToolsTemplates, SetInfoObjShowsANumberPopupThroughTheSpawner) {
+  testing_support::LogCapture log;
+  EXPECT_EQ(ErrorOf("KEGUITools.SetInfoObj(5, 2)"), "");
+  EXPECT_THAT(log.Warnings(), ::testing::Contains(HasSubstr("no number pop-up spawner")));
+  SceneObject* spawnerObject = SceneObject::Create("Numbers");
+  auto* spawner = spawnerObject->AddComponent<orvessa::Create>();
+  SceneObject* popup = SceneObject::Create("Popup");
+  popup->AddComponent<engine::ui::Text>();
+  SceneObject* crit = SceneObject::Create("Crit");
+  crit->GetTransform()->SetParent(popup->GetTransform(), false);
+  crit->AddComponent<engine::ui::Text>();
+  LuaStateOf(Host()).SetGlobal("popupTemplate", popup);
+  Lua("Create.Instance.gameObj = popupTemplate");
+  EXPECT_EQ(spawner->gameObj.Get(), popup);
+  struct Case {
+    int number;
+    int crit;
+    bool critShown;
+  };
+  for (const Case& c : std::vector<Case>{{120, 1, false}, {300, 2, true}, {7, 0, false}}) {
+    SCOPED_TRACE(c.number);
+    Lua("KEGUITools.SetInfoObj(" + std::to_string(c.number) + ", " + std::to_string(c.crit) + ")");
+    engine::Transform* made =
+        spawnerObject->GetTransform()->GetChild(spawnerObject->GetTransform()->ChildCount() - 1);
+    EXPECT_EQ(made->LocalPosition(), Vector3(0, 50, 0));
+    EXPECT_EQ(made->GetSceneObject()->GetComponent<engine::ui::Text>()->GetText(),
+              std::to_string(c.number));
+    engine::Transform* part = made->Find("Crit");
+    ASSERT_NE(part, nullptr);
+    EXPECT_EQ(part->GetSceneObject()->ActiveSelf(), c.critShown);
+    EXPECT_EQ(part->GetSceneObject()->GetComponent<engine::ui::Text>()->GetText(),
+              std::to_string(c.crit));
+  }
+  EXPECT_EQ(spawnerObject->GetTransform()->ChildCount(), 3);  // every call makes a new one
+  Lua("popupTemplate = nil");
 }
 
 }  // namespace

@@ -113,29 +113,10 @@ class KEGUIToolsTextTargets : public ScriptFixture {
  protected:
   KEGUIToolsTextTargets() {
     engine::ui::RegisterUiTypes();
-    Run(R"(
-      said = {}
-      function printd(text) said[#said + 1] = 'printd:' .. text end
-      function warning(text) said[#said + 1] = 'warning:' .. text end
-      function errord(text) said[#said + 1] = 'errord:' .. text end
-    )");
+    testing_support::RecordComplaintChannels(state_);
   }
 
-  std::vector<std::string> Said() {
-    std::vector<std::string> lines;
-    const lua::LuaTable table = Global("said").AsTable();
-    for (int64_t i = 1; i <= table.Length(); ++i) lines.push_back(table.Get(i).AsString());
-    Run("said = {}");
-    return lines;
-  }
-
-  // A new object under `parent` (a root when none), known to the scripts by its name.
-  engine::SceneObject* Make(const std::string& name, engine::SceneObject* parent = nullptr) {
-    engine::SceneObject* object = engine::SceneObject::Create(name);
-    if (parent) object->GetTransform()->SetParent(parent->GetTransform(), false);
-    state_.SetGlobal(name, lua::Value(object));
-    return object;
-  }
+  std::vector<std::string> Said() { return testing_support::TakeComplaints(state_); }
 
   // A label of font size 20 (10 units a character, lines 24 high) in a box of that size.
   engine::ui::Text* Label(const std::string& name, float width, float height,

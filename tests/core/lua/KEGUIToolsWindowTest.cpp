@@ -7,6 +7,7 @@
 
 #include "ScriptFixture.h"
 #include "app/Subsystems.h"
+#include "camera/SceneManager.h"
 #include "core/entry/KSGame.h"
 #include "core/lua/KEGUITools.h"
 #include "core/lua/LuaModule.h"
@@ -17,6 +18,7 @@
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/render/Sprite.h"
 #include "platform/engine/render/SpriteAtlas.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "support/ScopedSettings.h"
@@ -331,8 +333,12 @@ TEST_F(KEGUIToolsWindows, OpenCountIsTheEntryStacksOrMinusOneWithoutOne) {
   auto* stack = game->AddComponent<orvessa::WindowInteractHelper>();
   EXPECT_EQ(orvessa::KEGUITools::GetWindowInteractHelper(), stack);
   EXPECT_EQ(Query(), "0,0");
-  stack->PushOpenWindow(Controller(Chain({"Bag"}), ""));
-  stack->PushOpenWindow(Controller(Chain({"Mail"}), ""));
+  SceneObject::Create("SceneManager")->AddComponent<orvessa::SceneManager>();
+  for (const char* name : {"Bag", "Mail"}) {
+    SceneObject* window = Chain({name});
+    window->AddComponent<engine::ui::Canvas>();
+    stack->PopUISortOrder(Controller(window, ""), false);
+  }
   EXPECT_EQ(Query(), "2,2");
 }
 

@@ -45,4 +45,11 @@ std::string ScriptFixture::ErrorOf(const std::string& body) {
   return results.empty() ? std::string("<chunk failed>") : results[0].AsString();
 }
 
+engine::SceneObject* ScriptFixture::Make(const std::string& name, engine::SceneObject* parent) {
+  engine::SceneObject* object = engine::SceneObject::Create(name);
+  if (parent) object->GetTransform()->SetParent(parent->GetTransform(), false);
+  state_.SetGlobal(name, lua::Value(object));
+  return object;
+}
+
 }  // namespace orvessa_testing

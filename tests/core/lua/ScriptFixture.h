@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/engine/core/SceneObject.h"
 #include "platform/lua/Lua.h"
 #include "support/PlayerFixture.h"
 #include "support/lua/LuaTestHelpers.h"
@@ -29,6 +30,8 @@ class ScriptFixture : public testing_support::PlayerFixture {
   // Runs `body` inside a function under pcall; its error message, "" when it did not fail.
   std::string ErrorOf(const std::string& body);
   lua::Value Global(const std::string& name) { return state_.GetGlobal(name); }
+  // A new object under `parent` (a root when none), known to the scripts by its name.
+  engine::SceneObject* Make(const std::string& name, engine::SceneObject* parent = nullptr);
 
   lua::LuaState state_;
   std::vector<Report> reports_;

@@ -89,21 +89,8 @@ class GestureFixture : public testing_support::PlayerFixture {
     });
   }
 
-  // Plays input-script lines, each `frames` frames after the next frame, then steps past them.
-  void Play(const std::vector<std::pair<int, std::string>>& lines) {
-    const int base = engine::Time::FrameCount() + 1;
-    std::string text;
-    int last = 0;
-    for (const auto& [frame, event] : lines) {
-      text += std::to_string(base + frame) + " " + event + "\n";
-      last = std::max(last, frame);
-    }
-    const std::string path =
-        (Folder() / ("touches" + std::to_string(++scripts_) + ".txt")).string();
-    std::ofstream(path) << text;
-    ASSERT_TRUE(Player().Inputs().LoadScript(path));
-    StepFrames(last + 3);
-  }
+  // Plays input-script lines, each `frame` frames after the next frame, then steps past them.
+  void Play(const std::vector<std::pair<int, std::string>>& lines) { PlayInput(lines); }
 
   // Makes every ray hit `target` (at the origin), through a main camera.
   void HitEverything(engine::SceneObject* target) {
@@ -125,7 +112,6 @@ class GestureFixture : public testing_support::PlayerFixture {
   engine::gestures::SwipeRecognizer* swipe_ = nullptr;
   engine::gestures::ScreenRaycaster* raycaster_ = nullptr;
   std::vector<Seen> taps_, drags_, pinches_, swipes_;
-  int scripts_ = 0;
 };
 
 }  // namespace gesture_tests

@@ -17,6 +17,7 @@
 #include "support/PngFiles.h"
 #include "support/ScopedSettings.h"
 #include "support/lua/LuaTestHelpers.h"
+#include "ui/window/UIModule.h"
 #include "ui/window/WindowInteractHelper.h"
 
 namespace {
@@ -34,8 +35,6 @@ const engine::TypeInfo& PreloadOwner::StaticType() {
                                      [] { return std::make_unique<PreloadOwner>(); });
   return type;
 }
-
-const char* const kWindowWarning = "WindowInteractHelper.PreloadUIWindow";
 
 // The cache's bundles plus three atlases ("atlas/{tag}.spriteatlas", one sprite each) and two
 // sprite sheets ("atlas/{tag}.png" holding the picture and one sprite), packed by the real
@@ -66,6 +65,7 @@ class PreloadManagerTest : public cache_test::ResourceMgrFixture {
     orvessa::ScriptBindingList::Shared().InstallInto(Lua());
   }
   ~PreloadManagerTest() override {
+    orvessa::ResetUIModuleInstance();
     if (Lua().IsOpen()) {
       Lua().SetGlobal("PRELOADCONFIG", lua::Value());
       orvessa::LuaModule::Instance()->GC();
@@ -88,7 +88,7 @@ class PreloadManagerTest : public cache_test::ResourceMgrFixture {
   int Progress() {
     const SpriteResourceMgr* sprites = SpriteResourceMgr::Instance();
     return Stats()[1] + (sprites ? sprites->GetSpritesCount() : 0) +
-           log_.CountContaining(kWindowWarning);
+           (orvessa::UIModule::Instance()->UIWindows().contains("Bag") ? 1 : 0);
   }
 
   bool packed_ = false;
@@ -126,7 +126,11 @@ TEST_P(PreloadFrames, OneElementPerFrameAndFinishedAfterTheLastWait) {
   EXPECT_FALSE(manager->SpriteTable() || manager->AtlasTable() || manager->WinUITable());
   // The preloaded atlas is named after its tag.
   EXPECT_EQ(Cache().LoadObj("atlas/login.spriteatlas")->GetName(), "login");
-  EXPECT_TRUE(log_.Errors().empty());
+  // The bundles hold no window "Bag": its load fails on its own and nothing else does.
+  for (const std::string& error : log_.Errors()) {
+    EXPECT_TRUE(error.find("Bag") != std::string::npos || error.find("bag") != std::string::npos)
+        << error;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(

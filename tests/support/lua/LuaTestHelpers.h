@@ -11,6 +11,7 @@
 #include "platform/lua/ErrorReporter.h"
 #include "platform/lua/LuaException.h"
 #include "platform/lua/LuaState.h"
+#include "platform/lua/LuaTable.h"
 #include "platform/lua/StateCore.h"
 #include "platform/lua/Value.h"
 
@@ -44,6 +45,33 @@ inline std::vector<lua::Value> RunChunk(lua::LuaState& state, const std::string&
     ADD_FAILURE() << "chunk failed: " << error.what() << "\n" << error.Traceback();
     return {};
   }
+}
+
+// Makes the scripts' complaint channels "printd", "warning" and "errord" record what they are
+// given in the global list "said", as "<channel>:<text>".
+inline void RecordComplaintChannels(lua::LuaState& state) {
+  RunChunk(state, R"(
+    said = {}
+    function printd(text) said[#said + 1] = 'printd:' .. text end
+    function warning(text) said[#said + 1] = 'warning:' .. text end
+    function errord(text) said[#said + 1] = 'errord:' .. text end
+  )");
+}
+
+// The strings a script gathered in the global list `name`, oldest first; the list starts again
+// empty.
+inline std::vector<std::string> TakeList(lua::LuaState& state, const std::string& name) {
+  std::vector<std::string> lines;
+  const lua::LuaTable table = state.GetGlobal(name).AsTable();
+  for (int64_t i = 1; i <= table.Length(); ++i) lines.push_back(table.Get(i).AsString());
+  RunChunk(state, name + " = {}");
+  return lines;
+}
+
+// What the complaint channels recorded since the last call, oldest first; the record starts
+// again empty.
+inline std::vector<std::string> TakeComplaints(lua::LuaState& state) {
+  return TakeList(state, "said");
 }
 
 // Fails the test when the state, after a full collection, still holds counted references: the

@@ -146,16 +146,23 @@ TEST_F(WindowBridgesTest, AllAttemptsEmptyEndWithTheBridgesError) {
 
 TEST_F(WindowBridgesTest, TheWindowHandlerClosesByTheRoadItsEnvironmentOffers) {
   PackWindows({{"ui/shop.prefab", WindowJson("Shop")}});
-  WriteWindowScript("Shop", "Shop", RecordingScript("Shop"));
+  // The window's script closes itself when asked to.
+  std::string script = RecordingScript("Shop");
+  script.insert(script.find("return {"),
+                "function W.Close(self) note('Close Shop') "
+                "KEGUITools.GetWindowInteractHelper():CloseWindow('Shop') end\n");
+  WriteWindowScript("Shop", "Shop", script);
   Windows().OpenWindow("Shop", UILoadState::Args{});
   ASSERT_TRUE(StepUntilDone([&] { return Windows().IsOpen("Shop"); }));
   auto* handler =
       Windows().GetUIBase("Shop")->GetSceneObject()->AddComponent<orvessa::KEWinHandler>();
   using Env = orvessa::KEWinHandler::RunEnv;
 
-  // No script window manager: the window stack closes the window by name.
+  // No script window manager: the window stack asks the window's script to close it.
   EXPECT_EQ(orvessa::KEWinHandler::GetRunEnv(), Env::NoLua);
+  ClearCalls();
   handler->DestroyInMgr();
+  EXPECT_EQ(Calls(), (std::vector<std::string>{"Close Shop", "OnClose Shop"}));
   EXPECT_FALSE(Windows().IsOpen("Shop"));
   EXPECT_TRUE(Windows().IsLoad("Shop"));
 

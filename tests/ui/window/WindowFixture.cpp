@@ -2,12 +2,16 @@
 
 #include <fstream>
 
+#include "camera/SceneManager.h"
 #include "core/entry/EngineConfigs.h"
 #include "core/entry/QuietEntry.h"
 #include "core/lua/ScriptBindingList.h"
 #include "core/settings/AppDefine.h"
 #include "platform/engine/assets/Resources.h"
+#include "platform/engine/core/LayerMask.h"
 #include "platform/engine/core/SceneObject.h"
+#include "platform/gestures/GestureLibrary.h"
+#include "platform/gestures/TapRecognizer.h"
 #include "platform/lua/Lua.h"
 #include "support/lua/LuaTestHelpers.h"
 #include "ui/window/WindowInteractHelper.h"
@@ -26,9 +30,18 @@ WindowFixture::WindowFixture()
   LuaStateOf(Host()).Reset();
   orvessa::ScriptBindingList::Shared().InstallInto(LuaStateOf(Host()));
   Lua("function printd(...) end\ncalls = {}");
+  // The layers of the models shown in windows.
+  engine::LayerMask::SetLayerName(11, "ModOnUI");
+  engine::LayerMask::SetLayerName(18, "ModOnUI2");
+  engine::LayerMask::SetLayerName(21, "ModOnUI3");
   engine::SceneObject* entry = engine::SceneObject::Create("Game");
   entry->AddComponent<testing_support::QuietEntry>();
   entry->AddComponent<orvessa::WindowInteractHelper>();
+  // The stack works beside a scene input dispatcher, which governs the taps.
+  engine::SceneObject* scene = engine::SceneObject::Create("SceneManager");
+  scene->AddComponent<engine::gestures::GestureLibrary>();
+  scene->AddComponent<engine::gestures::TapRecognizer>();
+  scene->AddComponent<orvessa::SceneManager>();
   engine::SceneObject* root = engine::SceneObject::Create("UIRoot");
   root->SetTag("UIRoot");
   Configure("[Corvane.UI]\nUIModuleBridge = WindowLuaBridge\n");
@@ -43,6 +56,7 @@ WindowFixture::~WindowFixture() {
   }
   engine::Resources::SetFolder("");
   orvessa::EngineConfigs::PreloadConfigs(true);
+  engine::LayerMask::Reset();
 }
 
 void WindowFixture::Configure(const std::string& lines) {
@@ -150,6 +164,12 @@ std::vector<std::string> WindowFixture::Calls() {
 bool WindowFixture::StepUntilDone(const std::function<bool()>& done, int frames) {
   for (int i = 0; i < frames && !done(); ++i) Step();
   return done();
+}
+
+bool WindowFixture::SceneTapsOn() {
+  const auto* taps =
+      engine::SceneObject::Find("SceneManager")->GetComponent<engine::gestures::TapRecognizer>();
+  return taps && taps->IsEnabled();
 }
 
 int WindowFixture::OpenCount() {

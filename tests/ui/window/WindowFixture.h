@@ -61,6 +61,8 @@ class WindowFixture : public cache_test::ResourceMgrFixture {
   bool StepUntilDone(const std::function<bool()>& done, int frames = 20);
   // The number of windows the stack counts as open.
   int OpenCount();
+  // Whether the scene input dispatcher lets taps through (the window stack locks them).
+  static bool SceneTapsOn();
 
   std::filesystem::path Scripts() const { return Streaming() / "Lua"; }
 

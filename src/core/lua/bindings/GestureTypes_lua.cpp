@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/CoreSubsystem.h"
+#include "core/lua/bindings/GestureTypes.h"
 #include "core/lua/bindings/MathTables.h"
 #include "platform/engine/camera/Camera.h"
 #include "platform/engine/core/SceneObject.h"
@@ -24,64 +25,6 @@
 #include "platform/lua/SharedObject.h"
 
 namespace gs = engine::gestures;
-
-// Gestures and finger events cross as handles sharing their ownership with the recognizer or
-// detector that fills them; they show the state of their latest event.
-template <>
-struct lua::SharedClass<gs::TapGesture> : std::true_type {};
-template <>
-struct lua::SharedClass<gs::DragGesture> : std::true_type {};
-template <>
-struct lua::SharedClass<gs::PinchGesture> : std::true_type {};
-template <>
-struct lua::SharedClass<gs::SwipeGesture> : std::true_type {};
-template <>
-struct lua::SharedClass<gs::FingerDownEvent> : std::true_type {};
-template <>
-struct lua::SharedClass<gs::FingerUpEvent> : std::true_type {};
-template <>
-struct lua::SharedClass<gs::FingerHoverEvent> : std::true_type {};
-
-namespace lua {
-
-// A hit crosses as {collider, point, normal, distance}; nil when nothing was hit.
-template <>
-struct Stack<gs::ScreenRaycastHit> {
-  static void Push(lua_State* L, const gs::ScreenRaycastHit& hit) {
-    if (!hit.HasCollider()) {
-      lua_pushnil(L);
-      return;
-    }
-    lua_createtable(L, 0, 4);
-    Stack<engine::Component*>::Push(L, hit.collider.Get());
-    lua_setfield(L, -2, "collider");
-    Stack<engine::Vector3>::Push(L, hit.point);
-    lua_setfield(L, -2, "point");
-    Stack<engine::Vector3>::Push(L, hit.normal);
-    lua_setfield(L, -2, "normal");
-    lua_pushnumber(L, hit.distance);
-    lua_setfield(L, -2, "distance");
-  }
-};
-
-// A gesture's fingers cross as an array of {index, position}.
-template <>
-struct Stack<std::vector<gs::GestureFinger>> {
-  static void Push(lua_State* L, const std::vector<gs::GestureFinger>& fingers) {
-    lua_createtable(L, static_cast<int>(fingers.size()), 0);
-    lua_Integer slot = 0;
-    for (const gs::GestureFinger& finger : fingers) {
-      lua_createtable(L, 0, 2);
-      lua_pushinteger(L, finger.index);
-      lua_setfield(L, -2, "index");
-      orvessa::script_tables::PushVector2(L, finger.position);
-      lua_setfield(L, -2, "position");
-      lua_rawseti(L, -2, ++slot);
-    }
-  }
-};
-
-}  // namespace lua
 
 namespace orvessa {
 

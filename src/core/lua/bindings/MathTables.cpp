@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "platform/lua/MathConversions.h"
+#include "platform/lua/ValueStack.h"
 
 namespace orvessa::script_tables {
 
@@ -156,6 +157,16 @@ void PushBounds(lua_State* L, const engine::Bounds& value) {
   lua_createtable(L, 0, 2);
   PushVectorField(L, "center", value.center);
   PushVectorField(L, "extents", value.extents);
+}
+
+lua::Value Vector3Value(lua::LuaState& state, const engine::Vector3& value) {
+  lua_State* L = state.Raw();
+  if (!L) return {};
+  luaL_checkstack(L, 1, "vector");
+  lua::Stack<engine::Vector3>::Push(L, value);
+  lua::Value result = lua::ReadValue(L, -1);
+  lua_pop(L, 1);
+  return result;
 }
 
 }  // namespace orvessa::script_tables

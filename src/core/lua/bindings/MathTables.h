@@ -9,7 +9,9 @@
 #include "platform/engine/math/Rect.h"
 #include "platform/engine/math/Vector2.h"
 #include "platform/engine/math/Vector4.h"
+#include "platform/lua/LuaState.h"
 #include "platform/lua/Stack.h"
+#include "platform/lua/Value.h"
 
 // The engine's value types that the binding layer does not carry itself cross as plain
 // tables too, in the same two forms as its vectors (named fields or an array):
@@ -33,6 +35,8 @@ bool TryReadPlane(lua_State* L, int index, engine::Plane& out);
 bool TryReadRect(lua_State* L, int index, engine::Rect& out);
 
 void PushVector2(lua_State* L, const engine::Vector2& value);
+// A vector as a script Vector3 held by the C++ side, for the arguments of a call into Lua.
+lua::Value Vector3Value(lua::LuaState& state, const engine::Vector3& value);
 void PushVector4(lua_State* L, const engine::Vector4& value);
 void PushQuaternion(lua_State* L, const engine::Quaternion& value);
 void PushRay(lua_State* L, const engine::Ray& value);

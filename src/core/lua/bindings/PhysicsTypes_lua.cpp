@@ -1,12 +1,12 @@
-// Script bindings of the engine's colliders and ray casts. A hit crosses as a table
-// {point, normal, distance, collider, transform}; a list of hits as an array of them, nearest
-// first.
+// Script bindings of the engine's colliders and ray casts. Hits cross as PhysicsTypes.h says;
+// the lists of these casts are nearest first.
 
 #include <optional>
 #include <vector>
 
 #include "core/CoreSubsystem.h"
 #include "core/lua/bindings/MathTables.h"
+#include "core/lua/bindings/PhysicsTypes.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/physics/BoxCollider.h"
 #include "platform/engine/physics/Collider.h"
@@ -14,39 +14,6 @@
 #include "platform/engine/physics/PlaneCollider.h"
 #include "platform/engine/physics/SphereCollider.h"
 #include "platform/lua/Lua.h"
-
-namespace lua {
-
-template <>
-struct Stack<engine::RaycastHit> {
-  static void Push(lua_State* L, const engine::RaycastHit& hit) {
-    lua_createtable(L, 0, 5);
-    Stack<engine::Vector3>::Push(L, hit.point);
-    lua_setfield(L, -2, "point");
-    Stack<engine::Vector3>::Push(L, hit.normal);
-    lua_setfield(L, -2, "normal");
-    lua_pushnumber(L, hit.distance);
-    lua_setfield(L, -2, "distance");
-    Stack<engine::Collider*>::Push(L, hit.collider);
-    lua_setfield(L, -2, "collider");
-    Stack<engine::Transform*>::Push(L, hit.collider ? hit.collider->GetTransform() : nullptr);
-    lua_setfield(L, -2, "transform");
-  }
-};
-
-template <>
-struct Stack<std::vector<engine::RaycastHit>> {
-  static void Push(lua_State* L, const std::vector<engine::RaycastHit>& hits) {
-    lua_createtable(L, static_cast<int>(hits.size()), 0);
-    lua_Integer position = 0;
-    for (const engine::RaycastHit& hit : hits) {
-      Stack<engine::RaycastHit>::Push(L, hit);
-      lua_rawseti(L, -2, ++position);
-    }
-  }
-};
-
-}  // namespace lua
 
 namespace orvessa {
 

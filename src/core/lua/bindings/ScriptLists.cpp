@@ -4,6 +4,17 @@
 
 namespace orvessa {
 
+namespace {
+
+// One coordinate of a vector entry: the named field, else the array slot.
+float Coordinate(const lua::LuaTable& entry, const char* name, int64_t slot) {
+  lua::Value value = entry.Get(name);
+  if (value.IsNil()) value = entry.Get(slot);
+  return value.IsNumber() ? static_cast<float>(value.AsNumber()) : 0.0f;
+}
+
+}  // namespace
+
 std::vector<std::string> StringsOf(const lua::LuaTable& table) {
   std::vector<std::string> names;
   if (table.IsEmpty()) return names;
@@ -13,6 +24,23 @@ std::vector<std::string> StringsOf(const lua::LuaTable& table) {
     if (entry.GetKind() == lua::Value::Kind::String) names.push_back(entry.AsString());
   }
   return names;
+}
+
+std::vector<engine::Vector3> Vector3sOf(const lua::LuaTable& array, int position,
+                                        const char* function) {
+  std::vector<engine::Vector3> vectors;
+  const int64_t length = array.IsEmpty() ? 0 : array.Length();
+  for (int64_t i = 1; i <= length; ++i) {
+    const lua::Value entry = array.Get(i);
+    if (entry.GetKind() != lua::Value::Kind::Table) {
+      throw std::invalid_argument("bad argument #" + std::to_string(position) + " to '" + function +
+                                  "' (entry " + std::to_string(i) + " is not a Vector3)");
+    }
+    const lua::LuaTable vector = entry.AsTable();
+    vectors.emplace_back(Coordinate(vector, "x", 1), Coordinate(vector, "y", 2),
+                         Coordinate(vector, "z", 3));
+  }
+  return vectors;
 }
 
 lua::LuaTable StringsTable(lua::LuaState& state, const std::vector<std::string>& items) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/engine/core/Ref.h"
+#include "platform/engine/math/Vector3.h"
 #include "platform/lua/LuaState.h"
 #include "platform/lua/LuaTable.h"
 #include "platform/lua/Value.h"
@@ -16,6 +17,13 @@ namespace orvessa {
 std::vector<std::string> StringsOf(const lua::LuaTable& table);
 // The texts as an array table, in order.
 lua::LuaTable StringsTable(lua::LuaState& state, const std::vector<std::string>& items);
+
+// The vectors of an array table whose entries are {x = , y = , z = } or {x, y, z} (a missing
+// coordinate reads 0), in order; nothing for nil. An entry that is not a table is refused as
+// std::invalid_argument "bad argument #<position> to '<function>' (entry <i> is not a
+// Vector3)", Lua's argument error when it leaves a binding.
+std::vector<engine::Vector3> Vector3sOf(const lua::LuaTable& array, int position,
+                                        const char* function);
 
 // A list of engine objects as an array of its present objects, in order.
 template <class T>

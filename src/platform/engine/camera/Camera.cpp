@@ -39,10 +39,9 @@ const TypeInfo& Camera::StaticType() {
 }
 
 Camera* Camera::Main() {
-  for (Camera* camera : CameraList::Ordered()) {
-    if (camera->CompareTag(MainCameraTag)) return camera;
-  }
-  return nullptr;
+  // Asked for by every gesture event's ray cast: found without building the ordered list.
+  static const std::string tag(MainCameraTag);
+  return CameraList::FirstTagged(tag);
 }
 
 std::vector<Camera*> Camera::AllCameras() {

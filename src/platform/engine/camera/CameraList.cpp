@@ -57,6 +57,17 @@ std::vector<Camera*> CameraList::Ordered() {
   return ordered;
 }
 
+Camera* CameraList::FirstTagged(const std::string& tag) {
+  // The lowest depth wins; at equal depths the one enabled first, as in Ordered().
+  Camera* first = nullptr;
+  for (const Ref<Camera>& ref : Enabled()) {
+    Camera* camera = ref.Get();
+    if (!camera || !camera->CompareTag(tag)) continue;
+    if (!first || camera->Depth() < first->Depth()) first = camera;
+  }
+  return first;
+}
+
 int CameraList::Count() {
   return static_cast<int>(std::count_if(Enabled().begin(), Enabled().end(),
                                         [](const Ref<Camera>& ref) { return bool(ref); }));

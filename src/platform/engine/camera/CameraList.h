@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -16,6 +17,8 @@ class CameraList {
   static void Remove(Camera& camera);
   // By depth, then enable order.
   static std::vector<Camera*> Ordered();
+  // The first camera of that order with the tag, or null; allocates nothing.
+  static Camera* FirstTagged(const std::string& tag);
   static int Count();
   static Camera* Current();
 

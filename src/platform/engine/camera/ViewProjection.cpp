@@ -65,8 +65,12 @@ Vector3 ViewProjection::ViewportToScreenPoint(const Vector3& viewport) const {
 Ray ViewProjection::ViewportPointToRay(const Vector3& viewport, float startDepth) const {
   // Two points on the same viewport position one unit apart in depth: under a perspective
   // projection their line runs through the eye, under an orthographic one along forward.
-  const Vector3 start = ViewportToWorldPoint({viewport.x, viewport.y, startDepth});
-  const Vector3 further = ViewportToWorldPoint({viewport.x, viewport.y, startDepth + 1.0f});
+  // Both points go through one camera-to-world matrix, as ViewportToWorldPoint places each.
+  const Matrix4x4 toWorld = CameraToWorld();
+  const float ndcX = viewport.x * 2.0f - 1.0f;
+  const float ndcY = viewport.y * 2.0f - 1.0f;
+  const Vector3 start = toWorld.MultiplyPoint3x4(UnprojectAtDepth(ndcX, ndcY, startDepth));
+  const Vector3 further = toWorld.MultiplyPoint3x4(UnprojectAtDepth(ndcX, ndcY, startDepth + 1.0f));
   return Ray(start, further - start);
 }
 

@@ -11,6 +11,8 @@
 #include "platform/engine/physics/Collider.h"
 #include "platform/engine/physics/PlaneCollider.h"
 #include "platform/engine/physics/SphereCollider.h"
+#include "platform/engine/render/Animation.h"
+#include "platform/engine/render/Animator.h"
 #include "platform/engine/render/MeshRenderer.h"
 #include "platform/engine/render/ParticleSystem.h"
 #include "platform/engine/render/Renderer.h"
@@ -33,6 +35,8 @@ void RegisterEngineTypes() {
   TypeRegistry::Add(ParticleSystemRenderer::StaticType());
   TypeRegistry::Add(MeshRenderer::StaticType());
   TypeRegistry::Add(ParticleSystem::StaticType());
+  TypeRegistry::Add(Animator::StaticType());
+  TypeRegistry::Add(Animation::StaticType());
   TypeRegistry::Add(Collider::StaticType());
   TypeRegistry::Add(BoxCollider::StaticType());
   TypeRegistry::Add(SphereCollider::StaticType());

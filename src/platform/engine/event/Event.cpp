@@ -1,5 +1,7 @@
 #include "platform/engine/event/Event.h"
 
+#include <limits>
+
 #include "platform/engine/app/Debug.h"
 #include "platform/engine/core/SceneObject.h"
 
@@ -11,6 +13,14 @@ EventBase& EventBase::operator=(const EventBase& other) {
     ++generation_;
   }
   return *this;
+}
+
+int EventBase::NewListenerId() {
+  // Wraps past the largest id to 1 again: 0 stays "no listener".
+  static int next = 1;
+  const int id = next;
+  next = next == std::numeric_limits<int>::max() ? 1 : next + 1;
+  return id;
 }
 
 int EventBase::PersistentListenerCount() const {

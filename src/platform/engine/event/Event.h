@@ -53,6 +53,9 @@ class EventBase {
   // once without touching the event).
   bool InvokePersistent(const MessageArg& invokedValue) const;
 
+  // The next run-time listener id, from one counter for every event (main thread only).
+  static int NewListenerId();
+
   // Shared with every Invoke in progress; false once this event is gone.
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
   // Bumped when the lists are replaced wholesale (assignment), so an Invoke in progress stops
@@ -108,20 +111,21 @@ class Event : public EventBase {
   static constexpr bool kDynamicListeners = event_detail::Dynamic<Args...>::kSupported;
 
   Event() = default;
-  Event(const Event& other) : EventBase(other), nextId_(other.nextId_) { CopyListeners(other); }
+  Event(const Event& other) : EventBase(other) { CopyListeners(other); }
   Event& operator=(const Event& other) {
     if (this == &other) return *this;
     EventBase::operator=(other);
-    nextId_ = other.nextId_;
     CopyListeners(other);
     return *this;
   }
 
-  // A run-time listener; the id removes it again. An empty function adds nothing (id 0).
+  // A run-time listener; the id removes it again. Ids are unique across all events and kept
+  // by copies, so an id never removes another listener from an event that was replaced or
+  // put back meanwhile. An empty function adds nothing (id 0).
   int AddListener(Listener listener) {
     if (!listener) return 0;
     auto list = listeners_ ? std::make_shared<List>(*listeners_) : std::make_shared<List>();
-    const int id = nextId_++;
+    const int id = NewListenerId();
     list->push_back(std::make_shared<Entry>(Entry{id, std::move(listener), false}));
     listeners_ = std::move(list);
     return id;
@@ -188,7 +192,6 @@ class Event : public EventBase {
   }
 
   std::shared_ptr<const List> listeners_;
-  int nextId_ = 1;
 };
 
 }  // namespace engine

@@ -63,8 +63,10 @@ float Matrix4x4::operator[](int index) const {
 }
 
 Vector4 Matrix4x4::GetColumn(int index) const {
-  const Matrix4x4& m = *this;
-  return {m(0, index), m(1, index), m(2, index), m(3, index)};
+  CheckIndex(index, 4, "Matrix4x4 column out of range");
+  const int first = 4 * index;
+  return {this->*kElements[first], this->*kElements[first + 1], this->*kElements[first + 2],
+          this->*kElements[first + 3]};
 }
 
 void Matrix4x4::SetColumn(int index, const Vector4& column) {
@@ -76,8 +78,9 @@ void Matrix4x4::SetColumn(int index, const Vector4& column) {
 }
 
 Vector4 Matrix4x4::GetRow(int index) const {
-  const Matrix4x4& m = *this;
-  return {m(index, 0), m(index, 1), m(index, 2), m(index, 3)};
+  CheckIndex(index, 4, "Matrix4x4 row out of range");
+  return {this->*kElements[index], this->*kElements[index + 4], this->*kElements[index + 8],
+          this->*kElements[index + 12]};
 }
 
 void Matrix4x4::SetRow(int index, const Vector4& row) {
@@ -224,15 +227,28 @@ bool Matrix4x4::IsIdentity() const {
 }
 
 Matrix4x4 operator*(const Matrix4x4& a, const Matrix4x4& b) {
-  Matrix4x4 result;
-  for (int row = 0; row < 4; ++row) {
-    for (int column = 0; column < 4; ++column) {
-      float sum = 0.0f;
-      for (int k = 0; k < 4; ++k) sum += a(row, k) * b(k, column);
-      result(row, column) = sum;
-    }
-  }
-  return result;
+  // Written out over the fields (the camera's rays multiply several matrices each): every entry
+  // sums its four products from 0 in k order, as the plain row-by-column loop does.
+  const auto entry = [](float a0, float a1, float a2, float a3, float b0, float b1, float b2,
+                        float b3) { return 0.0f + a0 * b0 + a1 * b1 + a2 * b2 + a3 * b3; };
+  Matrix4x4 r;
+  r.m00 = entry(a.m00, a.m01, a.m02, a.m03, b.m00, b.m10, b.m20, b.m30);
+  r.m01 = entry(a.m00, a.m01, a.m02, a.m03, b.m01, b.m11, b.m21, b.m31);
+  r.m02 = entry(a.m00, a.m01, a.m02, a.m03, b.m02, b.m12, b.m22, b.m32);
+  r.m03 = entry(a.m00, a.m01, a.m02, a.m03, b.m03, b.m13, b.m23, b.m33);
+  r.m10 = entry(a.m10, a.m11, a.m12, a.m13, b.m00, b.m10, b.m20, b.m30);
+  r.m11 = entry(a.m10, a.m11, a.m12, a.m13, b.m01, b.m11, b.m21, b.m31);
+  r.m12 = entry(a.m10, a.m11, a.m12, a.m13, b.m02, b.m12, b.m22, b.m32);
+  r.m13 = entry(a.m10, a.m11, a.m12, a.m13, b.m03, b.m13, b.m23, b.m33);
+  r.m20 = entry(a.m20, a.m21, a.m22, a.m23, b.m00, b.m10, b.m20, b.m30);
+  r.m21 = entry(a.m20, a.m21, a.m22, a.m23, b.m01, b.m11, b.m21, b.m31);
+  r.m22 = entry(a.m20, a.m21, a.m22, a.m23, b.m02, b.m12, b.m22, b.m32);
+  r.m23 = entry(a.m20, a.m21, a.m22, a.m23, b.m03, b.m13, b.m23, b.m33);
+  r.m30 = entry(a.m30, a.m31, a.m32, a.m33, b.m00, b.m10, b.m20, b.m30);
+  r.m31 = entry(a.m30, a.m31, a.m32, a.m33, b.m01, b.m11, b.m21, b.m31);
+  r.m32 = entry(a.m30, a.m31, a.m32, a.m33, b.m02, b.m12, b.m22, b.m32);
+  r.m33 = entry(a.m30, a.m31, a.m32, a.m33, b.m03, b.m13, b.m23, b.m33);
+  return r;
 }
 
 Vector4 operator*(const Matrix4x4& m, const Vector4& v) {

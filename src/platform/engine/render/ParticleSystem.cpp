@@ -1,5 +1,6 @@
 #include "platform/engine/render/ParticleSystem.h"
 
+#include <cmath>
 #include <memory>
 
 #include "platform/engine/core/SceneObject.h"
@@ -29,6 +30,11 @@ const TypeInfo& ParticleSystem::StaticType() {
     return info;
   }();
   return type;
+}
+
+void ParticleSystem::Simulate(float seconds) {
+  if (!(seconds >= 0.0f) || !std::isfinite(seconds)) return;
+  time_ += seconds;
 }
 
 ParticleSystemRenderer* ParticleSystem::GetRenderer() const {

@@ -27,9 +27,9 @@ class ParticleSystemRenderer : public Component {
   Ref<Material> sharedMaterial_;
 };
 
-// A particle emitter as data: whether it plays. Its renderer is the ParticleSystemRenderer on
-// the same object. Scene field: "playOnAwake" (true when left out): the system plays from its
-// wake on.
+// A particle emitter as data: whether it plays and how far its clock has run. Its renderer is the
+// ParticleSystemRenderer on the same object. Scene field: "playOnAwake" (true when left out): the
+// system plays from its wake on.
 class ParticleSystem : public Component {
   ENGINE_COMPONENT(ParticleSystem)
 
@@ -37,6 +37,12 @@ class ParticleSystem : public Component {
   bool IsPlaying() const { return playing_; }
   void Play() { playing_ = true; }
   void Stop() { playing_ = false; }
+
+  // Seconds the system has been advanced since it was made.
+  float GetTime() const { return time_; }
+  // Advances the system by `seconds` without restarting it (what runs it on a clock of the
+  // caller's choice); negative or non-finite steps are ignored.
+  void Simulate(float seconds);
 
   bool GetPlayOnAwake() const { return playOnAwake_; }
   void SetPlayOnAwake(bool play) { playOnAwake_ = play; }
@@ -52,6 +58,7 @@ class ParticleSystem : public Component {
  private:
   bool playOnAwake_ = true;
   bool playing_ = false;
+  float time_ = 0.0f;
 };
 
 }  // namespace engine

@@ -5,11 +5,8 @@
 #include "platform/lua/Delegates.h"
 #include "platform/lua/Lua.h"
 #include "resources/ResourcesSubsystem.h"
-#include "resources/loaders/AbstractResourceLoader_lua.h"
 #include "resources/loaders/typed/KLuaProgressLoader.h"
-
-template <>
-struct lua::SharedClass<orvessa::KLuaProgressLoader> : std::true_type {};
+#include "resources/loaders/typed/KLuaProgressLoader_lua.h"
 
 namespace orvessa {
 

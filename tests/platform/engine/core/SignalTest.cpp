@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -35,7 +36,7 @@ TEST(SignalTest, ListenersChangeTheListAndFireAgainWhileItFires) {
 }
 
 // A listener may destroy the signal it is called from; the rest of that firing goes on over
-// its own copy of the list without touching the signal.
+// the listeners it had.
 TEST(SignalTest, AListenerMayDestroyTheSignalThatCallsIt) {
   auto signal = std::make_unique<Signal<>>();
   int calls = 0;
@@ -48,6 +49,37 @@ TEST(SignalTest, AListenerMayDestroyTheSignalThatCallsIt) {
   firing->Fire();
   EXPECT_EQ(signal, nullptr);
   EXPECT_EQ(calls, 2);
+}
+
+// Removals while a firing runs count at once and are dropped when the outermost firing ends,
+// also when a listener throws out of it; a cleared list stays silent for the rest of the firing.
+TEST(SignalTest, RemovalsDuringAFiringCountAtOnceAndSurviveAThrowingListener) {
+  Signal<> signal;
+  int later = 0;
+  int laterCalls = 0;
+  const int first = signal.Add([&] {
+    signal.Remove(later);
+    EXPECT_EQ(signal.Count(), 2u);
+    throw std::runtime_error("listener failed");
+  });
+  signal.Add([] {});
+  later = signal.Add([&] { ++laterCalls; });
+
+  EXPECT_THROW(signal.Fire(), std::runtime_error);
+  EXPECT_EQ(signal.Count(), 2u);
+  signal.Remove(first);
+  EXPECT_EQ(signal.Count(), 1u);
+
+  int calls = 0;
+  signal.Add([&] {
+    ++calls;
+    signal.Clear();
+  });
+  signal.Add([&] { ++calls; });
+  signal.Fire();
+  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(laterCalls, 0);
+  EXPECT_EQ(signal.Count(), 0u);
 }
 
 }  // namespace

@@ -153,4 +153,20 @@ TEST_F(EventTest, CopiesAreIndependent) {
   EXPECT_EQ(swapped.ListenerCount(), 0);
 }
 
+TEST_F(EventTest, ListenerIdsAreUniqueAcrossEventsAndKeptByCopies) {
+  // An event put aside and a fresh one in its place: an id of the first never removes a
+  // listener of the second, and it still removes its own listener from a copy.
+  Event<> original;
+  const int kept = original.AddListener(Note<>("kept"));
+  Event<> saved = original;
+  original = Event<>();
+  const int fresh = original.AddListener(Note<>("fresh"));
+  EXPECT_NE(kept, fresh);
+  EXPECT_FALSE(original.RemoveListener(kept));
+  EXPECT_TRUE(saved.RemoveListener(kept));
+  original.Invoke();
+  saved.Invoke();
+  EXPECT_EQ(Journal(), (std::vector<std::string>{"fresh"}));
+}
+
 }  // namespace

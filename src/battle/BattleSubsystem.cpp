@@ -1,0 +1,26 @@
+#include "battle/BattleSubsystem.h"
+
+#include "battle/CRoleShowPlayer.h"
+#include "battle/DungeonsLayOut.h"
+#include "battle/KERoleAction.h"
+#include "battle/RealTimeParticle.h"
+#include "core/lua/ScriptBindingList.h"
+#include "platform/engine/core/TypeRegistry.h"
+
+namespace orvessa {
+
+void RegisterBattleSubsystem() {
+  engine::TypeRegistry::Add(KERoleAction::StaticType());
+  engine::TypeRegistry::Add(CRoleShowPlayer::StaticType());
+  engine::TypeRegistry::Add(RealTimeParticle::StaticType());
+  engine::TypeRegistry::Add(DungeonsLayOut::StaticType());
+
+  ScriptBindingList& bindings = ScriptBindingList::Shared();
+  bindings.Add(RegisterDungeonMgr);
+  bindings.Add(RegisterKERoleAction);
+  bindings.Add(RegisterCRoleShowPlayer);
+  bindings.Add(RegisterRealTimeParticle);
+  bindings.Add(RegisterDungeonsLayOut);
+}
+
+}  // namespace orvessa

@@ -1,0 +1,21 @@
+#pragma once
+
+namespace lua {
+class LuaState;
+}
+
+namespace orvessa {
+
+// Registers the battle presentation's component types in the engine's type registry and its
+// script bindings in the list the Lua host installs in every state. Registering again is
+// harmless.
+void RegisterBattleSubsystem();
+
+// One script binding per class, defined beside its class in <Class>_lua.cpp.
+void RegisterDungeonMgr(lua::LuaState& state);
+void RegisterKERoleAction(lua::LuaState& state);
+void RegisterCRoleShowPlayer(lua::LuaState& state);
+void RegisterRealTimeParticle(lua::LuaState& state);
+void RegisterDungeonsLayOut(lua::LuaState& state);
+
+}  // namespace orvessa

@@ -1,0 +1,16 @@
+#pragma once
+
+namespace orvessa {
+
+// The dungeon manager of the battle presentation. Here: its guide flag as the scene input
+// dispatcher reads it.
+class DungeonMgr {
+ public:
+  DungeonMgr() = delete;
+
+  // While true (a guide step of a dungeon is running), the scene input dispatcher ignores taps,
+  // finger downs and finger ups.
+  static inline bool B_FINGEREVENT_FORBIDDEN_INGUIDE = false;
+};
+
+}  // namespace orvessa

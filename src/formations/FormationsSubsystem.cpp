@@ -1,0 +1,20 @@
+#include "formations/FormationsSubsystem.h"
+
+#include "core/lua/ScriptBindingList.h"
+#include "formations/TexSheetAnimBehaviour.h"
+#include "formations/TexSheetUnitDefine.h"
+#include "platform/engine/core/TypeRegistry.h"
+
+namespace orvessa {
+
+void RegisterFormationsSubsystem() {
+  engine::TypeRegistry::Add(TexSheetAnimBehaviour::StaticType());
+  engine::TypeRegistry::Add(TexSheetUnitDefine::StaticType());
+
+  ScriptBindingList& bindings = ScriptBindingList::Shared();
+  bindings.Add(RegisterTroopsGuidePath);
+  bindings.Add(RegisterTexSheetAnimBehaviour);
+  bindings.Add(RegisterTexSheetUnitDefine);
+}
+
+}  // namespace orvessa

@@ -1,0 +1,19 @@
+#pragma once
+
+namespace lua {
+class LuaState;
+}
+
+namespace orvessa {
+
+// Registers the formations subsystem's component types in the engine's type registry and its
+// script bindings in the list the Lua host installs in every state. Registering again is
+// harmless.
+void RegisterFormationsSubsystem();
+
+// One script binding per class, defined beside its class in <Class>_lua.cpp.
+void RegisterTroopsGuidePath(lua::LuaState& state);
+void RegisterTexSheetAnimBehaviour(lua::LuaState& state);
+void RegisterTexSheetUnitDefine(lua::LuaState& state);
+
+}  // namespace orvessa

@@ -1,0 +1,37 @@
+#include "formations/FormationsSubsystem.h"
+#include "formations/TexSheetAnimBehaviour.h"
+#include "platform/lua/Constructors.h"
+#include "platform/lua/EnumTable.h"
+#include "platform/lua/Lua.h"
+
+namespace orvessa {
+
+void RegisterTexSheetAnimBehaviour(lua::LuaState& state) {
+  using Kind = EnumTexSheetAnimType;
+  lua::BindEnum<Kind>(state, "EnumTexSheetAnimType",
+                      {{"Idle", Kind::Idle},
+                       {"Walk", Kind::Walk},
+                       {"Attack", Kind::Attack},
+                       {"Dead", Kind::Dead},
+                       {"TypeNum", Kind::TypeNum}});
+  lua::ClassBinder<TexSheetAnimBehaviour>(state, "TexSheetAnimBehaviour")
+      .Static("New", lua::ComponentConstructor<TexSheetAnimBehaviour>())
+      // A script completion is called without arguments.
+      .Method("InitByDefine",
+              [](TexSheetAnimBehaviour& animator, const lua::LuaFunction& completion, int id) {
+                TexSheetAnimBehaviour::Completion call;
+                if (!completion.IsEmpty()) call = [completion] { completion.Call({}); };
+                return animator.InitByDefine(call, id);
+              })
+      .Method("UpdateAnimByAnimTypeID", &TexSheetAnimBehaviour::UpdateAnimByAnimTypeID)
+      .Method("UpdateOrientationByDireImmediate",
+              &TexSheetAnimBehaviour::UpdateOrientationByDireImmediate)
+      .Method("IsInited", &TexSheetAnimBehaviour::IsInited)
+      .Method("CurAnimType", &TexSheetAnimBehaviour::CurAnimType)
+      .Method("CurDirection", &TexSheetAnimBehaviour::CurDirection)
+      .Method("CurOrientation", &TexSheetAnimBehaviour::CurOrientation)
+      .Method("IsMirror", &TexSheetAnimBehaviour::IsMirror)
+      .Method("DefineId", &TexSheetAnimBehaviour::DefineId);
+}
+
+}  // namespace orvessa

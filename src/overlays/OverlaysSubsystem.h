@@ -1,0 +1,22 @@
+#pragma once
+
+namespace lua {
+class LuaState;
+}
+
+namespace orvessa {
+
+// Registers the map-overlays subsystem's component types in the engine's type registry and its
+// script bindings in the list the Lua host installs in every state. Registering again is
+// harmless.
+void RegisterOverlaysSubsystem();
+
+// One script binding per class, defined beside its class in <Class>_lua.cpp.
+void RegisterFogMgr(lua::LuaState& state);
+void RegisterTileCollideManager(lua::LuaState& state);
+void RegisterLodScale(lua::LuaState& state);
+void RegisterMinMapTriggerListener(lua::LuaState& state);
+void RegisterLodScaleAndOffset(lua::LuaState& state);
+void RegisterLodUIElement(lua::LuaState& state);
+
+}  // namespace orvessa

@@ -1,0 +1,13 @@
+#include "overlays/OverlaysSubsystem.h"
+#include "overlays/TileCollideManager.h"
+#include "platform/lua/Constructors.h"
+#include "platform/lua/Lua.h"
+
+namespace orvessa {
+
+void RegisterTileCollideManager(lua::LuaState& state) {
+  lua::ClassBinder<TileCollideManager>(state, "TileCollideManager")
+      .Static("New", lua::ComponentConstructor<TileCollideManager>());
+}
+
+}  // namespace orvessa

@@ -1,0 +1,45 @@
+#include "platform/engine/render/Animator.h"
+
+#include <memory>
+#include <utility>
+
+#include "platform/engine/app/Debug.h"
+#include "platform/engine/serial/FieldBinding.h"
+
+namespace engine {
+
+const TypeInfo& Animator::StaticType() {
+  static const TypeInfo type = [] {
+    TypeInfo info("Animator", &Behaviour::StaticType(),
+                  [] { return std::make_unique<Animator>(); });
+    info.AddField(MakeProperty("enabled", &Animator::IsEnabled, &Animator::SetEnabled))
+        .AddField(MakeField("controller", &Animator::controller_));
+    return info;
+  }();
+  return type;
+}
+
+int Animator::GetInteger(const std::string& name) const {
+  const auto found = integers_.find(name);
+  return found == integers_.end() ? 0 : found->second;
+}
+
+void Animator::SetInteger(const std::string& name, int value) {
+  integers_[name] = value;
+}
+
+void Animator::Play(const std::string& stateName, int layer, float normalizedTime) {
+  if (layer < 0) {
+    Debug::LogWarning("Animator.Play: layer " + std::to_string(layer) + " does not exist");
+    return;
+  }
+  if (static_cast<size_t>(layer) >= layers_.size()) layers_.resize(static_cast<size_t>(layer) + 1);
+  layers_[static_cast<size_t>(layer)] = {stateName, normalizedTime};
+}
+
+Animator::LayerState Animator::GetLayerState(int layer) const {
+  if (layer < 0 || static_cast<size_t>(layer) >= layers_.size()) return {};
+  return layers_[static_cast<size_t>(layer)];
+}
+
+}  // namespace engine

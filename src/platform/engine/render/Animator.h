@@ -1,0 +1,47 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/engine/core/Behaviour.h"
+
+namespace engine {
+
+// A state-machine animator as data: integer parameters by name, the state each layer plays
+// with its normalised time, and the name of its controller (empty: no controller). Headless
+// nothing is posed; a state stays at the normalised time it was played from.
+// Scene fields: "enabled" (true when left out), "controller" (the controller's name, none when
+// left out or empty).
+class Animator : public Behaviour {
+  ENGINE_COMPONENT(Animator)
+
+ public:
+  // The state a layer plays: its name and normalised time (0 its start, 1 its end).
+  struct LayerState {
+    std::string name;
+    float normalizedTime = 0.0f;
+  };
+
+  // 0 for a parameter never set.
+  int GetInteger(const std::string& name) const;
+  void SetInteger(const std::string& name, int value);
+
+  // Plays the state on the layer from the normalised time. A negative layer is refused with a
+  // warning line.
+  void Play(const std::string& stateName, int layer, float normalizedTime);
+  // The state the layer plays; an empty name at time 0 for a layer that played nothing.
+  LayerState GetLayerState(int layer) const;
+
+  const std::string& GetControllerName() const { return controller_; }
+  void SetControllerName(std::string name) { controller_ = std::move(name); }
+  bool HasController() const { return !controller_.empty(); }
+
+ private:
+  std::map<std::string, int> integers_;
+  std::vector<LayerState> layers_;
+  std::string controller_;
+};
+
+}  // namespace engine

@@ -1,0 +1,17 @@
+#include "platform/lua/Constructors.h"
+#include "platform/lua/Lua.h"
+#include "ui/UiSubsystem.h"
+#include "ui/components/Create.h"
+#include "ui/components/FieldBinding.h"
+
+namespace orvessa {
+
+void RegisterCreate(lua::LuaState& state) {
+  lua::ClassBinder<Create> binder(state, "Create");
+  BindField(binder, "gameObj", &Create::gameObj);
+  binder.Static("New", lua::ComponentConstructor<Create>())
+      .StaticField("Instance", [] { return Create::Instance(); })
+      .Method("SetPose", &Create::SetPose);
+}
+
+}  // namespace orvessa

@@ -1,0 +1,14 @@
+#include "platform/lua/Constructors.h"
+#include "platform/lua/Lua.h"
+#include "ui/UiSubsystem.h"
+#include "ui/components/HeroMasteryLoopPage.h"
+
+namespace orvessa {
+
+void RegisterHeroMasteryLoopPage(lua::LuaState& state) {
+  lua::ClassBinder<HeroMasteryLoopPage>(state, "HeroMasteryLoopPage")
+      .Static("New", lua::ComponentConstructor<HeroMasteryLoopPage>())
+      .Method("JumpToPage", &HeroMasteryLoopPage::JumpToPage);
+}
+
+}  // namespace orvessa

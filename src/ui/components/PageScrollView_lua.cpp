@@ -1,0 +1,27 @@
+#include "platform/engine/core/Transform.h"
+#include "platform/lua/Constructors.h"
+#include "platform/lua/Delegates.h"
+#include "platform/lua/Lua.h"
+#include "ui/UiSubsystem.h"
+#include "ui/components/PageScrollView.h"
+
+namespace orvessa {
+
+void RegisterPageScrollView(lua::LuaState& state) {
+  using View = PageScrollView;
+  using Hook = void(int, engine::Transform*);
+  lua::ClassBinder<View>(state, "PageScrollView")
+      .Static("New", lua::ComponentConstructor<View>())
+      .Method("SetPageCount", &View::SetPageCount)
+      // Lua functions of (page index from 0, page transform), or nil to clear; reading gives nil.
+      .Property(
+          "onNewPageRendering", [](const View&) { return lua::Value(); },
+          [](View& v, const lua::LuaFunction& f) {
+            v.onNewPageRendering = lua::ToDelegate<Hook>(f);
+          })
+      .Property(
+          "onPageChanged", [](const View&) { return lua::Value(); },
+          [](View& v, const lua::LuaFunction& f) { v.onPageChanged = lua::ToDelegate<Hook>(f); });
+}
+
+}  // namespace orvessa

@@ -1,0 +1,31 @@
+#include "core/lua/bindings/EventHandles.h"
+#include "platform/lua/Constructors.h"
+#include "platform/lua/Lua.h"
+#include "ui/UiSubsystem.h"
+#include "ui/components/FieldBinding.h"
+#include "ui/components/UIHoldDownObject.h"
+
+namespace orvessa {
+
+namespace {
+
+engine::Event<>& LongpressOf(engine::Component& c) {
+  return static_cast<UIHoldDownObject&>(c)._onLongpress;
+}
+
+}  // namespace
+
+void RegisterUIHoldDownObject(lua::LuaState& state) {
+  using Hold = UIHoldDownObject;
+  lua::ClassBinder<Hold> binder(state, "UIHoldDownObject");
+  BindField(binder, "_startTime", &Hold::_startTime);
+  BindField(binder, "_interval", &Hold::_interval);
+  binder
+      .Static("New", lua::ComponentConstructor<Hold>())
+      // The long press as an event handle; assigning a handle copies its event in.
+      .Property(
+          "_onLongpress", [](const Hold& h) { return ViewOf(const_cast<Hold&>(h), LongpressOf); },
+          [](Hold& h, const std::optional<EventHandle<>>& e) { h._onLongpress = EventFrom(e); });
+}
+
+}  // namespace orvessa

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <lua.hpp>
+
+#include "platform/lua/Stack.h"
+#include "world/World.h"
+
+namespace orvessa::script_tables {
+
+// A map coordinate pair crosses as {x = , y = } or {x, y}; both entries must be whole numbers.
+bool TryReadMapCoord(lua_State* L, int index, MapCoord& out);
+void PushMapCoord(lua_State* L, const MapCoord& value);
+
+}  // namespace orvessa::script_tables
+
+namespace lua {
+
+template <>
+struct Stack<orvessa::MapCoord> : detail::ReadThroughTry<orvessa::MapCoord> {
+  static constexpr const char* kExpected = "map coordinate {x, y}";
+  static bool Accepts(lua_State* L, int i) { return lua_type(L, i) == LUA_TTABLE; }
+  static bool TryRead(lua_State* L, int i, orvessa::MapCoord& out) {
+    return orvessa::script_tables::TryReadMapCoord(L, i, out);
+  }
+  static void Push(lua_State* L, const orvessa::MapCoord& value) {
+    orvessa::script_tables::PushMapCoord(L, value);
+  }
+};
+
+}  // namespace lua
