@@ -62,6 +62,7 @@ std::optional<GameSettings> LoadGameSettings(const std::filesystem::path& folder
   top.Get("productName", settings.application.productName);
   top.Get("version", settings.application.version);
   top.Get("systemLanguage", settings.application.systemLanguage);
+  top.Get("regionCode", settings.application.regionCode);
   top.Whole("internetReachability", settings.application.internetReachability,
             engine::Application::NotReachable, engine::Application::ReachableViaLocalAreaNetwork);
   top.Whole("frames", settings.frames, 0, GameSettings::MostFrames);

@@ -22,6 +22,7 @@ void RegisterDeviceSubsystem() {
   bindings.Add(RegisterSelfAudioPlayer);
   bindings.Add(RegisterSelfSafeAreaMgr);
   bindings.Add(RegisterAddSoundUIAndEffect);
+  bindings.Add(RegisterSDK);
 }
 
 }  // namespace orvessa

@@ -18,5 +18,6 @@ void RegisterFpsWatcher(lua::LuaState& state);
 void RegisterSelfAudioPlayer(lua::LuaState& state);
 void RegisterSelfSafeAreaMgr(lua::LuaState& state);
 void RegisterAddSoundUIAndEffect(lua::LuaState& state);
+void RegisterSDK(lua::LuaState& state);
 
 }  // namespace orvessa

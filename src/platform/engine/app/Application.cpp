@@ -200,6 +200,10 @@ std::string Application::SystemLanguage() {
   return ReadSetting(&ApplicationSettings::systemLanguage);
 }
 
+std::string Application::RegionCode() {
+  return ReadSetting(&ApplicationSettings::regionCode);
+}
+
 int Application::SystemLanguageNumber() {
   const std::vector<std::string>& names = LanguageNames();
   const std::string language = SystemLanguage();

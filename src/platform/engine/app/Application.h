@@ -29,6 +29,8 @@ struct ApplicationSettings {
   std::string version = "1.0.0";
   std::string identifier = "com.zendrik.orvessa";
   std::string systemLanguage = "English";
+  // The device's region as a two-letter code.
+  std::string regionCode = "US";
   // 0 not reachable, 1 through the carrier's data network, 2 through a local network.
   int internetReachability = 2;
 };
@@ -71,6 +73,8 @@ class Application {
   static std::string Version();
   static std::string Identifier();
   static std::string SystemLanguage();
+  // The device's current region as a two-letter code ("US").
+  static std::string RegionCode();
   // The system language as the engine's language number: its position in LanguageNames, or
   // the position of "Unknown" for a name that is not listed.
   static int SystemLanguageNumber();
