@@ -207,6 +207,13 @@ class Helper {
   static std::vector<engine::Vector2> SmoothLine(const std::vector<engine::Vector2>& points,
                                                  float distance, int32_t passes, int32_t done);
 
+  // --- reconnect entry points (HelperReconnect.cpp) ---
+
+  // Start the entry's plain reconnect flow and its gate reconnect flow; without an entry
+  // component, an error line and nothing else.
+  static void StartReconnect();
+  static void StartReconnectGate();
+
  private:
   // The text buffer shared by CombineStr, the template paths and the frame prefixes (main
   // thread only).

@@ -9,5 +9,7 @@ namespace orvessa {
 void BindHelperFiles(lua::ClassBinder<>& binder);
 void BindHelperText(lua::ClassBinder<>& binder);
 void BindHelperMath(lua::ClassBinder<>& binder);
+// The reconnect entry points (HelperReconnect_lua.cpp).
+void BindHelperReconnect(lua::ClassBinder<>& binder);
 
 }  // namespace orvessa

@@ -94,6 +94,20 @@ orvessa::Game* EntryFixture::LoadEntry(const EntrySceneOptions& options) {
   return game ? game->GetComponent<orvessa::Game>() : nullptr;
 }
 
+std::vector<std::string> EntryFixture::OwnErrors() const {
+  static const char* const kMissingData[] = {"[Not Found]", "manifest bundle not loaded",
+                                             "aqualityd.txt", "I18NLanguages",
+                                             "Lua/AppInit.lua.bytes"};
+  std::vector<std::string> own;
+  for (const std::string& line : log_.Errors()) {
+    bool missingData = false;
+    for (const char* text : kMissingData)
+      missingData = missingData || line.find(text) != std::string::npos;
+    if (!missingData) own.push_back(line);
+  }
+  return own;
+}
+
 void Journal::Note(const std::string& what) {
   notes_.emplace_back(what, engine::Time::FrameCount());
 }

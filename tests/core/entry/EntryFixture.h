@@ -62,6 +62,11 @@ class EntryFixture : public testing_support::PlayerFixture {
 
   static void WriteText(const std::filesystem::path& file, const std::string& text);
 
+  // The error lines besides those of the game data this folder leaves out: the start-up goes
+  // on past the launcher into steps that read the bundle manifest, the quality list, the
+  // language list and the configuration step's script "AppInit" (whose absence stops the flow).
+  std::vector<std::string> OwnErrors() const;
+
  private:
   static orvessa::CodecSettings WithLauncherKey();
 
