@@ -5,6 +5,7 @@
 #include "core/entry/GameFlowSteps.h"
 #include "core/settings/AppDefine.h"
 #include "device/SDK.h"
+#include "platform/engine/app/PackageReader.h"
 #include "platform/engine/core/SceneManager.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/serial/SceneFile.h"
@@ -42,6 +43,7 @@ void ResetFlags() {
   DownLoadHelper::IsReconnectCoroutine = 0;
   orvessa::SDK::IsSdkInit = false;
   orvessa::ClearGameFlowStops();
+  engine::PackageReader::UninstallForTesting();
 }
 
 }  // namespace
