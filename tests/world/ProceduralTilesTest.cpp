@@ -39,6 +39,8 @@ class ProceduralTilesTest : public orvessa_testing::ScriptFixture {
     world->AddComponent<orvessa::World>();
     Step();
     CameraManager::ChangeCameraDistance(20.0f);
+    // The pivot may go anywhere over the map.
+    Run("World.SetConfig({CameraRange = {-100000, 100000, -100000, 100000}})");
     StepFrames(60);
     CameraManager::Instance()->MoveController()->SetIdealPos({0.0f, 0.0f, 0.0f}, false);
     StepFrames(2);
@@ -210,7 +212,7 @@ TEST_F(ProceduralTilesTest, DebugSwitchesShowAndHideTerrainAndReportTheSquare) {
   Run("ProceduralMgr.Instance:ShowGroundTileDetail()");
   EXPECT_TRUE(log_.Contains("TileDetail tileReqeust:9 tileNotFound:0"));
   EXPECT_TRUE(log_.Contains(" 5,5 TP_Plain|TP_Plain(Clone) destroy:False"));
-  EXPECT_FALSE(log_.Contains("NotFound:"));
+  EXPECT_FALSE(log_.Contains("\nNotFound:"));
 }
 
 TEST_F(ProceduralTilesTest, TheStartUpWaitOnTheTilesRunsFromTheScripts) {

@@ -6,6 +6,7 @@
 #include "camera/CameraManager.h"
 #include "camera/CameraMoveXY.h"
 #include "camera/SightManager.h"
+#include "core/lua/KEGUITools.h"
 #include "core/lua/ToolkitCameraScene.h"
 #include "marches/TroopsMgr.h"
 #include "platform/engine/core/SceneObject.h"
@@ -13,6 +14,7 @@
 #include "platform/lua/LuaState.h"
 #include "platform/lua/LuaTable.h"
 #include "resources/cache/ResourceMgrFixture.h"
+#include "support/lua/LuaTestHelpers.h"
 #include "world/ProceduralCity.h"
 #include "world/ProceduralMgr.h"
 #include "world/World.h"
@@ -34,12 +36,16 @@ constexpr int kTileFive = 165000;
 class WorldCitiesTest : public cache_test::ResourceMgrFixture {
  protected:
   WorldCitiesTest() {
-    WriteFile(CacheSource() / "prefabs/template/cityroot.prefab.json",
+    // The city root template in its own bundle, named as the cache asks for it.
+    WriteFile(CacheSource() / "prefabs/template/cityroot.prefab",
               R"({"format": 1, "root": {"name": "CityRoot",
                   "children": [{"name": "Center"}, {"name": "Builds"}]}})");
-    packed_ = PackCacheBundles(true,
-                               R"(, {"name": "prefabs/template/cityroot.prefab",
-              "files": ["prefabs/template/cityroot.prefab.json"]})");
+    packed_ = PackCacheBundles(true, R"(, {"name": "prefabs/template/cityroot.prefab",
+        "files": ["prefabs/template/cityroot.prefab"]})");
+    // The scripts' debug print, which AddCity writes to.
+    previousState_ = orvessa::ToolkitLuaState();
+    orvessa::SetToolkitLuaState(&lua_);
+    testing_support::RunChunk(lua_, "logged = {} function printd(m) logged[#logged + 1] = m end");
     toolkit_camera_test::MakePivotRig();
     engine::SceneObject* scene = engine::SceneObject::Create("World");
     scene->AddComponent<SightManager>();
@@ -47,11 +53,16 @@ class WorldCitiesTest : public cache_test::ResourceMgrFixture {
     world_ = scene->AddComponent<World>();
     Step();
     CameraManager::ChangeCameraDistance(20.0f);
+    // The pivot may go anywhere over the map.
+    World::SetConfig(testing_support::RunChunk(
+                         lua_, "return {CameraRange = {-100000, 100000, -100000, 100000}}")[0]
+                         .AsTable());
     StepFrames(60);
     CameraManager::Instance()->MoveController()->SetIdealPos({990.0f, 0.0f, 990.0f}, false);
     StepFrames(2);
   }
   ~WorldCitiesTest() override {
+    orvessa::SetToolkitLuaState(previousState_);
     World::HotCityID = 0;
     SightManager::ResetStatics();
     orvessa::TroopsMgr::ResetStatics();
@@ -69,6 +80,7 @@ class WorldCitiesTest : public cache_test::ResourceMgrFixture {
   }
 
   lua::LuaState lua_;
+  lua::LuaState* previousState_ = nullptr;
   bool packed_ = false;
   ProceduralMgr* streaming_ = nullptr;
   World* world_ = nullptr;
@@ -84,6 +96,7 @@ TEST_F(WorldCitiesTest, TheOwnCityIsGeneratedWithItsCentreAndTheWorldThenCountsA
   EXPECT_EQ(World::GetCityByID(7), city);
   EXPECT_FALSE(World::IsVisiableLoaded()) << "the own city has no scene object yet";
   EXPECT_EQ(streaming_->GenQueueCount(), 0) << "the own city goes to the prior queue";
+  EXPECT_EQ(testing_support::RunChunk(lua_, "return logged[1]")[0].AsString(), "-- AddCity 7");
 
   ASSERT_TRUE(StepUntil([&] { return city->_cityCenter.Get() != nullptr; }));
   engine::SceneObject* root = city->GetMainObject();
