@@ -48,7 +48,7 @@ TEST_F(CloudsEmitMgrTest, PoolsAreFilledAtStartAndHidingStopsEveryCloud) {
   for (const char* name : {"A", "C"}) {
     for (engine::SceneObject* cloud : Clouds(name)) cloud->SetActive(true);
   }
-  Run("SceneObject.Find('Clouds'):GetComponent('CloudsEmitMgr'):ShowAll(false)");
+  emitter_->GetComponent<CloudsEmitMgr>()->ShowAll(false);
   EXPECT_FALSE(emitter_->ActiveSelf());
   for (const char* name : {"A", "C"}) {
     for (engine::SceneObject* cloud : Clouds(name)) EXPECT_FALSE(cloud->ActiveSelf()) << name;

@@ -61,10 +61,12 @@ TEST_F(DaynightMgrTest, TimePointsWrapAroundTheTableAndSwitchNightByTheirFlags) 
 }
 
 TEST_F(DaynightMgrTest, AnEmptyTableRefusesEveryMoveWithoutFailing) {
-  camera_test::InstantiateText("Empty", R"({"format": 1, "root": {"name": "Empty",
+  engine::SceneObject* object =
+      camera_test::InstantiateText("Empty", R"({"format": 1, "root": {"name": "Empty",
     "components": [{"type": "DaynightMgr"}]}})");
   Step();
-  DaynightMgr* empty = engine::SceneObject::Find("Empty")->GetComponent<DaynightMgr>();
+  ASSERT_NE(object, nullptr);
+  DaynightMgr* empty = object->GetComponent<DaynightMgr>();
   ASSERT_NE(empty, nullptr);
   empty->SetTimePoint(3);
   empty->ChangeTimePoint(1);
