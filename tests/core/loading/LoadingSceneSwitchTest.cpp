@@ -10,7 +10,6 @@
 #include "platform/engine/core/Scene.h"
 #include "platform/engine/core/SceneManager.h"
 #include "platform/engine/core/SceneObject.h"
-#include "platform/engine/time/Time.h"
 #include "resources/loaders/AbstractResourceLoader.h"
 #include "resources/loaders/SceneLoader.h"
 
@@ -48,20 +47,27 @@ TEST_F(LoadingSceneSwitch, TheScriptLoadAnswersTwoFrameEndsAfterTheLoadEnded) {
         "', nil, function() return 0.5 end, nil, 0))");
     log_.Clear();
     Run("answers = 0; Loading.NewSceneLoader('" + c.scene +
-        "', function(ok) answers = answers + 1; answer = ok; answerFrame = Time.FrameCount end)");
+        "', function(ok) answers = answers + 1; answer = ok end)");
     const std::shared_ptr<AbstractResourceLoader> loader =
         AbstractResourceLoader::FindLoader("Scene/" + c.scene + ".scene", "SceneLoader");
     ASSERT_NE(loader, nullptr);
-    int loadEndFrame = -1;
-    loader->AddCallback([&loadEndFrame](bool, const orvessa::LoaderResult&) {
-      loadEndFrame = engine::Time::FrameCount();
-    });
-    for (int frame = 0; frame < 40 && Global("answers").AsInteger() == 0; ++frame) Step();
+    // Steps are counted from 1; a load that ends inside the call ends in step 0.
+    int step = 0;
+    int loadEndStep = -1;
+    loader->AddCallback(
+        [&step, &loadEndStep](bool, const orvessa::LoaderResult&) { loadEndStep = step; });
+    int answerStep = -1;
+    while (step < 40 && answerStep < 0) {
+      ++step;
+      Step();
+      if (Global("answers").AsInteger() > 0) answerStep = step;
+    }
+    ASSERT_GE(loadEndStep, 0);
     ASSERT_EQ(Global("answers").AsInteger(), 1);
     StepFrames(3);
     EXPECT_EQ(Global("answers").AsInteger(), 1);
     EXPECT_EQ(Global("answer").AsBool(), c.ok);
-    EXPECT_EQ(Global("answerFrame").AsInteger(), loadEndFrame + 2);
+    EXPECT_EQ(answerStep, loadEndStep + 2);
     EXPECT_EQ(log_.Contains("Scene load " + c.scene + " failed."), !c.ok);
     // Activated only when it was added; the screen's tracked loaders are forgotten either way.
     EXPECT_EQ(engine::SceneManager::GetActiveScene().GetName() == c.scene, c.ok);
