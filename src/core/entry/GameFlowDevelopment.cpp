@@ -2,13 +2,17 @@
 #include <string>
 #include <utility>
 
+#include "camera/SightManager.h"
 #include "core/entry/Game.h"
 #include "core/entry/GameFlowSteps.h"
 #include "core/entry/GameFlowWaits.h"
+#include "core/loading/Loading.h"
 #include "core/lua/KEGUITools.h"
 #include "core/lua/LuaModule.h"
 #include "platform/engine/app/Screen.h"
 #include "platform/engine/routine/Yield.h"
+#include "resources/loaders/SceneLoader.h"
+#include "world/ProceduralMgr.h"
 
 namespace orvessa {
 
@@ -41,7 +45,49 @@ engine::Routine Game::DevelopmentFlow(std::shared_ptr<GameFlowRun> run, std::str
   auto preload = engine::Yield::Routine(PreloadResouceAndUI());
   co_yield std::move(preload);
   FadeOutSplash();
-  (void)demoScript;
+
+  // The battle and guide demos keep the zoom levels still while "Main" comes up.
+  const bool demo = !demoScript.empty();
+  run->step = "loading screen";
+  while (!Loading::Instance()) {
+    PulseStepUpdate(2);
+    auto frame = engine::Yield::NextFrame();
+    co_yield std::move(frame);
+  }
+  KEGUITools::EmitEvent("EUI.Down.PulseStepFinish", 21);
+  if (demo) {
+    run->step = demoScript;
+    LuaModule::Instance()->CallScript(demoScript);
+  }
+  const std::shared_ptr<SceneLoader> mainScene = StartMainSceneLoad([demo] {
+    if (!demo) return;
+    if (SightManager* sight = SightManager::Instance()) sight->SetIsLockUpdate(true);
+  });
+  auto loading = engine::Yield::NextFrame();
+  co_yield std::move(loading);
+
+  run->step = "main scene";
+  while (mainScene && !mainScene->IsCompleted()) {
+    auto frame = engine::Yield::NextFrame();
+    co_yield std::move(frame);
+  }
+  if (demo) {
+    if (SightManager* sight = SightManager::Instance()) sight->SetIsLockUpdate(false);
+    auto unlocked = engine::Yield::NextFrame();
+    co_yield std::move(unlocked);
+    KEGUITools::EmitEvent("EVT.Game.FirstSceneLoaded");
+  }
+  KEGUITools::EmitEvent("EUI.Down.DownloadClosed");
+  run->step = "MainUI";
+  auto mainUi = engine::Yield::Routine(WaitWindowInited(*this, OpenFlowWindow("MainUI"), 0));
+  co_yield std::move(mainUi);
+  KEGUITools::EmitEvent("EVT.Game.InitFinished");
+  auto finished = engine::Yield::NextFrame();
+  co_yield std::move(finished);
+  KEGUITools::EnableSceneInput(true);
+  if (demo) {
+    if (ProceduralMgr* streaming = ProceduralMgr::Instance()) streaming->EnableViewUpdate(true);
+  }
 }
 
 // The configuration and preload steps, then the interface demo's menu; no scene and no

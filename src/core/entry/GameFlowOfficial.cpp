@@ -11,6 +11,7 @@
 #include "platform/engine/app/Debug.h"
 #include "platform/engine/routine/Yield.h"
 #include "resources/cache/ResourceMgr.h"
+#include "resources/loaders/SceneLoader.h"
 #include "resources/obb/ObbDownloadHelper.h"
 #include "resources/update/DownLoadHelper.h"
 #include "resources/update/DownLoadHelperResetEnv.h"
@@ -104,6 +105,29 @@ engine::Routine Game::OfficialFlow(std::shared_ptr<GameFlowRun> run) {
   LuaModule::Instance()->CallScript("GameStart");
   PulseStepUpdate(2);
   FlowLog("-- Flow 5#\n");
+  const std::shared_ptr<SceneLoader> mainScene = StartMainSceneLoad();
+  auto loading = engine::Yield::NextFrame();
+  co_yield std::move(loading);
+
+  run->step = "main-scene wait";
+  auto main = engine::Yield::Routine(WaitMainScene(*this, mainScene, true));
+  co_yield std::move(main);
+  run->step = "login wait";
+  double stamp = FlowStamp();
+  auto login = engine::Yield::Routine(WaitLogin(*this, &stamp));
+  co_yield std::move(login);
+  run->step = "world-ready wait";
+  auto world = engine::Yield::Routine(WaitWorldReady(*this, true));
+  co_yield std::move(world);
+  run->step = "first-scene wait";
+  auto firstScene = engine::Yield::Routine(WaitFirstScene(*this, 1, &stamp));
+  co_yield std::move(firstScene);
+
+  run->step = "finish";
+  KEGUITools::EmitEvent("EVT.Game.InitFinished");
+  KEGUITools::EnableSceneInput(true);
+  CostLog("{0}> Game start end. cost:{1}\n", stamp);
+  StopBGM();
 }
 
 }  // namespace orvessa

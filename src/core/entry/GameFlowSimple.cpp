@@ -4,9 +4,11 @@
 #include "core/entry/Game.h"
 #include "core/entry/GameFlowSteps.h"
 #include "core/entry/GameFlowWaits.h"
+#include "core/loading/Loading.h"
 #include "core/lua/KEGUITools.h"
 #include "core/lua/LuaModule.h"
 #include "platform/engine/routine/Yield.h"
+#include "resources/loaders/SceneLoader.h"
 #include "resources/obb/ObbDownloadHelper.h"
 #include "resources/update/DownLoadHelper.h"
 #include "ui/window/UILoadState.h"
@@ -58,6 +60,33 @@ engine::Routine Game::SimpleFlow(std::shared_ptr<GameFlowRun> run) {
     auto frame = engine::Yield::NextFrame();
     co_yield std::move(frame);
   }
+
+  // "Main" starts loading only once the loading screen is there.
+  run->step = "loading screen";
+  std::shared_ptr<SceneLoader> mainScene;
+  while (!mainScene) {
+    PulseStepUpdate(2);
+    if (Loading::Instance()) mainScene = StartMainSceneLoad();
+    auto frame = engine::Yield::NextFrame();
+    co_yield std::move(frame);
+  }
+  run->step = "main-scene wait";
+  auto main = engine::Yield::Routine(WaitMainScene(*this, mainScene, false));
+  co_yield std::move(main);
+  run->step = "login wait";
+  auto loginWait = engine::Yield::Routine(WaitLogin(*this, nullptr));
+  co_yield std::move(loginWait);
+  run->step = "world-ready wait";
+  auto world = engine::Yield::Routine(WaitWorldReady(*this, false));
+  co_yield std::move(world);
+  run->step = "first-scene wait";
+  auto firstScene = engine::Yield::Routine(WaitFirstScene(*this, 2, nullptr));
+  co_yield std::move(firstScene);
+
+  run->step = "finish";
+  KEGUITools::EmitEvent("EVT.Game.InitFinished");
+  KEGUITools::EnableSceneInput(true);
+  StopBGM();
 }
 
 }  // namespace orvessa

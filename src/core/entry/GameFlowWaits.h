@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -14,6 +15,7 @@ namespace orvessa {
 
 class Game;
 class ObbDownloadHelper;
+class SceneLoader;
 class UILoadState;
 
 // What a production or simple flow keeps while it runs.
@@ -39,5 +41,28 @@ std::shared_ptr<UILoadState> OpenFlowWindow(const std::string& name);
 // Waits a frame per check until the window's record is initialised, sending `pulse` (when
 // above 0) in each waiting frame. A missing record ends the wait at once.
 engine::Routine WaitWindowInited(Game& game, std::shared_ptr<UILoadState> record, int pulse);
+
+// Begins loading the scene "Main"; once it is added it is activated and `afterActivate` (when
+// given) runs.
+std::shared_ptr<SceneLoader> StartMainSceneLoad(std::function<void()> afterActivate = {});
+
+// Once a frame until the loader has completed and the march manager has finished its set-up
+// (seen at least one frame before): then IsMainLoaded (and, with `flowLog`, "-- Flow 6#")
+// and one more frame. Pulse 2 in each waiting frame.
+engine::Routine WaitMainScene(Game& game, std::shared_ptr<SceneLoader> loader, bool flowLog);
+
+// Once a frame until the scripts report the login (pulse 3 while waiting): then
+// "EVT.Game.FirstSceneLoaded", the zoom-level check, and the world's forced generation and
+// view updates switched on. With `stamp`, the stamp is taken and the flow log written.
+engine::Routine WaitLogin(Game& game, double* stamp);
+
+// The ground tiles, the visible objects, the generation queue and the player's city with its
+// centre, each check repeated at the end of every frame until it holds (pulse 5 each time).
+engine::Routine WaitWorldReady(Game& game, bool flowLog);
+
+// Once a frame until the scripts report their first scene (pulse 5 while waiting): then
+// "EUI.Down.DownloadClosed" and `endFrames` frame ends. With `stamp`, the cost log
+// "[{0}]> Game flow1 checked. cost:{1}" and a new stamp.
+engine::Routine WaitFirstScene(Game& game, int endFrames, double* stamp);
 
 }  // namespace orvessa

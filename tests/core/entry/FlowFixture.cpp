@@ -3,8 +3,10 @@
 #include <nlohmann/json.hpp>
 
 #include "core/entry/GameFlowSteps.h"
+#include "core/loading/Loading.h"
 #include "core/settings/AppDefine.h"
 #include "device/SDK.h"
+#include "marches/TroopsMgr.h"
 #include "platform/engine/app/PackageReader.h"
 #include "platform/engine/core/SceneManager.h"
 #include "platform/engine/core/SceneObject.h"
@@ -79,6 +81,8 @@ FlowFixture::FlowFixture() : uiLog_(orvessa::AppDefine::UILog, 1) {
 
 FlowFixture::~FlowFixture() {
   ResetFlags();
+  orvessa::Loading::ResetStatics();
+  orvessa::TroopsMgr::ResetStatics();
 }
 
 void FlowFixture::PackGame() {
@@ -96,7 +100,11 @@ void FlowFixture::PackGame() {
     WriteFile(source / list, std::string(list) == "aspritedict.txt" ? "{}" : "");
     bundles += R"({"name": ")" + std::string(list) + R"(", "files": [")" + list + R"("]}, )";
   }
-  bundles.resize(bundles.size() - 2);
+  // The world scene: the march manager finishes its set-up when the scene's roots wake.
+  WriteFile(
+      source / "Scene/Main.scene.json",
+      R"({"format": 1, "roots": [{"name": "Marches", "components": [{"type": "TroopsMgr"}]}]})");
+  bundles += R"({"name": "Scene/Main.scene", "files": ["Scene/Main.scene.json"], "scenes": true})";
   WriteFile(source / "pack.json", R"({"bundles": [)" + bundles + "]}");
   ASSERT_TRUE(PackBundles(source, loader_test::BundleRoot::Streaming));
 }
@@ -105,9 +113,11 @@ void FlowFixture::WriteScript(const std::string& name, const std::string& text) 
   WriteFile(Scripts() / (name + ".lua" + BundleExt()), text);
 }
 
-orvessa::Game* FlowFixture::LoadGame(orvessa::GameMode mode, bool obbStep) {
+orvessa::Game* FlowFixture::LoadGame(orvessa::GameMode mode, bool obbStep, bool loadingScreen) {
   using nlohmann::json;
   json roots = json::array();
+  if (loadingScreen)
+    roots.push_back({{"name", "Loading"}, {"components", {{{"type", "Loading"}}}}});
   roots.push_back({{"name", "Game"},
                    {"components",
                     {{{"type", "Game"}, {"fields", {{"_playMode", static_cast<int>(mode)}}}},
