@@ -6,11 +6,13 @@
 #include "app/Subsystems.h"
 #include "core/settings/AppDefine.h"
 #include "device/FpsWatcher.h"
+#include "platform/engine/app/PackageReader.h"
 #include "platform/engine/assets/Resources.h"
 #include "platform/engine/core/SceneManager.h"
 #include "platform/engine/serial/SceneFile.h"
 #include "platform/engine/time/Time.h"
 #include "resources/codecs/CodecTestSupport.h"
+#include "sprites/SpriteResourceMgr.h"
 #include "support/LoaderStateReset.h"
 
 namespace entry_testing {
@@ -33,6 +35,10 @@ EntryFixture::EntryFixture() {
 
 EntryFixture::~EntryFixture() {
   testing_support::ForgetLoaderState();
+  // The start-up made the sprite manager, and the expansion-file step switched the package
+  // reader on; later suites start without either.
+  orvessa::SpriteResourceMgr::ResetStatics();
+  engine::PackageReader::UninstallForTesting();
   orvessa::AppEngine::RenderWatcher.reset();
   engine::Resources::SetFolder("");
   orvessa::AppEngine::PreloadConfigs(true);

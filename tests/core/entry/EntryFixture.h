@@ -11,6 +11,7 @@
 #include "core/entry/Game.h"
 #include "core/settings/AppDefine.h"
 #include "resources/codecs/CodecTestSupport.h"
+#include "resources/loaders/KResourceModule.h"
 #include "support/PlayerFixture.h"
 #include "support/ScopedSettings.h"
 
@@ -72,6 +73,7 @@ class EntryFixture : public testing_support::PlayerFixture {
 
   testing_support::ScopedValue<int32_t> uiLog_{orvessa::AppDefine::UILog};
   testing_support::ScopedValue<int32_t> errorPanel_{orvessa::AppDefine::ErrorPanel};
+  testing_support::ScopedValue<std::string> assetKey_{orvessa::KResourceModule::AssetKey};
   codec_test::ScopedCodecSettings codecs_{WithLauncherKey()};
 };
 

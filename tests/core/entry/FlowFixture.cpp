@@ -50,7 +50,8 @@ void ResetFlags() {
 
 }  // namespace
 
-FlowFixture::FlowFixture() : uiLog_(orvessa::AppDefine::UILog, 1) {
+FlowFixture::FlowFixture()
+    : uiLog_(orvessa::AppDefine::UILog, 1), assetKey_(orvessa::KResourceModule::AssetKey) {
   ResetFlags();
   // The window fixture's quiet entry makes way for the game's own.
   engine::DestroyImmediate(engine::SceneObject::Find("Game"));

@@ -6,6 +6,7 @@
 #include "core/entry/AppEngine.h"
 #include "core/entry/Game.h"
 #include "core/entry/GameMode.h"
+#include "resources/loaders/KResourceModule.h"
 #include "support/ScopedSettings.h"
 #include "ui/window/WindowFixture.h"
 
@@ -47,6 +48,7 @@ class FlowFixture : public window_test::WindowFixture {
   void PackGame();
 
   testing_support::ScopedValue<int32_t> uiLog_;
+  testing_support::ScopedValue<std::string> assetKey_;
 };
 
 }  // namespace entry_testing
