@@ -87,7 +87,7 @@ engine::Routine WaitWindowInited(Game& game, std::shared_ptr<UILoadState> record
   }
 }
 
-std::shared_ptr<SceneLoader> StartMainSceneLoad(std::function<void()> afterActivate) {
+std::shared_ptr<SceneLoader> StartMainSceneLoad(const std::function<void()>& afterActivate) {
   return Loading::DoSceneLoader(kMainScene, [afterActivate](bool isOk) {
     if (!isOk) return;
     Loading::ActiveScene(kMainScene, true);

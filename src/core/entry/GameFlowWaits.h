@@ -44,7 +44,7 @@ engine::Routine WaitWindowInited(Game& game, std::shared_ptr<UILoadState> record
 
 // Begins loading the scene "Main"; once it is added it is activated and `afterActivate` (when
 // given) runs.
-std::shared_ptr<SceneLoader> StartMainSceneLoad(std::function<void()> afterActivate = {});
+std::shared_ptr<SceneLoader> StartMainSceneLoad(const std::function<void()>& afterActivate = {});
 
 // Once a frame until the loader has completed and the march manager has finished its set-up
 // (seen at least one frame before): then IsMainLoaded (and, with `flowLog`, "-- Flow 6#")

@@ -21,8 +21,8 @@ void RegisterGame(lua::LuaState& state) {
                    })
       .Method("Quit", &Game::Quit)
       .Method("QuitFlag", &Game::QuitFlag)
-      .Method("PlayMode", &Game::PlayMode)
-      .Method("SetPlayMode", &Game::SetPlayMode)
+      // Read when the game start picks its flow; scripts may assign it before that.
+      .Property("PlayMode", &Game::PlayMode, &Game::SetPlayMode)
       .Method("DepartureTime", &Game::DepartureTime)
       .Method("PulseStepUpdate", &Game::PulseStepUpdate)
       .Method("GetNetLog", &Game::GetNetLog)
