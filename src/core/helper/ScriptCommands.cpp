@@ -1,0 +1,48 @@
+#include "core/helper/ScriptCommands.h"
+
+#include <utility>
+
+#include "core/helper/CommandParameters.h"
+
+namespace orvessa {
+
+ScriptCommands::ScriptCommands() {
+  AddScriptCommandHandlers(handlers_);
+}
+
+std::vector<ScriptCommands::Hook>& ScriptCommands::Hooks() {
+  static std::vector<Hook> hooks;
+  return hooks;
+}
+
+const ScriptCommands& ScriptCommands::Get() {
+  if (built_) return *built_;
+  // Kept for the life of the process (never released, so nothing depends on exit order).
+  built_ = new ScriptCommands();
+  // The first build is the point where the show keys join the game-configuration table.
+  // Hooks registered while these run are called at once by WhenBuilt, so a copy is walked.
+  const std::vector<Hook> hooks = Hooks();
+  for (const Hook& hook : hooks) hook();
+  return *built_;
+}
+
+void ScriptCommands::WhenBuilt(Hook hook) {
+  if (!hook) return;
+  Hooks().push_back(hook);
+  if (built_) hook();
+}
+
+bool ScriptCommands::Run(const std::string& name, const lua::Value& parameters) const {
+  const auto found = handlers_.find(name);
+  if (found == handlers_.end()) return false;
+  const CommandParameters params(name, parameters);
+  if (params.IsUsable()) found->second(name, params);
+  return true;
+}
+
+void ScriptCommands::ResetStatics() {
+  delete built_;
+  built_ = nullptr;
+}
+
+}  // namespace orvessa
