@@ -10,8 +10,8 @@ ScriptCommands::ScriptCommands() {
   AddScriptCommandHandlers(handlers_);
 }
 
-std::vector<ScriptCommands::Hook>& ScriptCommands::Hooks() {
-  static std::vector<Hook> hooks;
+std::vector<std::pair<std::string, ScriptCommands::Hook>>& ScriptCommands::Hooks() {
+  static std::vector<std::pair<std::string, Hook>> hooks;
   return hooks;
 }
 
@@ -21,14 +21,18 @@ const ScriptCommands& ScriptCommands::Get() {
   built_ = new ScriptCommands();
   // The first build is the point where the show keys join the game-configuration table.
   // Hooks registered while these run are called at once by WhenBuilt, so a copy is walked.
-  const std::vector<Hook> hooks = Hooks();
-  for (const Hook& hook : hooks) hook();
+  const std::vector<std::pair<std::string, Hook>> hooks = Hooks();
+  for (const auto& named : hooks) named.second();
   return *built_;
 }
 
-void ScriptCommands::WhenBuilt(Hook hook) {
+void ScriptCommands::WhenBuilt(const std::string& hookName, Hook hook) {
   if (!hook) return;
-  Hooks().push_back(hook);
+  std::vector<std::pair<std::string, Hook>>& hooks = Hooks();
+  for (const auto& named : hooks) {
+    if (named.first == hookName) return;
+  }
+  hooks.emplace_back(hookName, hook);
   if (built_) hook();
 }
 

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "core/Internal.h"
@@ -28,8 +29,9 @@ class ORVESSA_INTERNAL ScriptCommands {
   static const ScriptCommands& Get();
   static bool IsBuilt() { return built_ != nullptr; }
   // Runs `hook` once right after the first build; at once when the table is already built.
-  // An empty hook is ignored.
-  static void WhenBuilt(Hook hook);
+  // A hook is registered under a name: registering that name again (a subsystem registered
+  // twice) keeps the first hook and runs nothing. An empty hook is ignored.
+  static void WhenBuilt(const std::string& hookName, Hook hook);
 
   // Runs the handler of `name` with the parameters; false, with nothing logged, for an
   // unknown name.
@@ -47,7 +49,7 @@ class ORVESSA_INTERNAL ScriptCommands {
   std::unordered_map<std::string, Handler> handlers_;
 
   static inline const ScriptCommands* built_ = nullptr;
-  static std::vector<Hook>& Hooks();
+  static std::vector<std::pair<std::string, Hook>>& Hooks();
 };
 
 // Adds the commands' handlers to `handlers` (ScriptCommandHandlers.cpp).

@@ -23,6 +23,7 @@
 #include "device/SelfSafeAreaMgr.h"
 #include "platform/engine/app/Application.h"
 #include "platform/engine/app/PublisherSdk.h"
+#include "platform/engine/core/ObjectStore.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/lua/Lua.h"
 #include "platform/ui/Image.h"
@@ -99,6 +100,12 @@ class HelperCommandsTest : public entry_testing::EntryFixture {
     cover_ = engine::Ref<engine::SceneObject>(Object("Game/Splash"));
     return game;
   }
+  // The entry after its first frame, with the cover put away.
+  void LoadGameWithCoverAway() {
+    LoadGame();
+    Step();
+    Cover()->SetActive(false);
+  }
   engine::SceneObject* Cover() { return cover_.Get(); }
   float CoverAlpha() { return Cover()->GetComponent<engine::ui::Image>()->GetColor().a; }
 
@@ -140,6 +147,7 @@ class HelperCommandsTable : public HelperCommandsTest,
   using HelperCommandsTest::CoverAlpha;
   using HelperCommandsTest::Global;
   using HelperCommandsTest::LoadGame;
+  using HelperCommandsTest::LoadGameWithCoverAway;
   using HelperCommandsTest::log_;
   using HelperCommandsTest::Make;
   using HelperCommandsTest::Run;
@@ -202,17 +210,14 @@ const CommandCase kCommandCases[] = {
        ExpectKindWarning(f, "SetPid", "item 1", "secret");
      }},
     {"SaveConfigToFileWritesTheSettingsFile", "Helper.DoCmd('SaveConfigToFile')",
-     [](HelperCommandsTest&) {
-       std::filesystem::remove(orvessa::SettingHelper::FilePath());
-       orvessa::SettingHelper::Instance()->Init();
-     },
+     [](HelperCommandsTest&) { std::filesystem::remove(orvessa::SettingHelper::FilePath()); },
      [](HelperCommandsTest&) {
        EXPECT_TRUE(std::filesystem::exists(orvessa::SettingHelper::FilePath()));
      }},
     {"QualityApplyAppliesTheLevels", "Helper.DoCmd('QualityApply', {})", Nothing,
      [](HelperCommandsTest& f) { EXPECT_TRUE(T(f).log_.Contains("-- level:")); }},
     {"TopFadeInWithAnEmptyTableFadesOverAThirdOfASecond", "Helper.DoCmd('TopFadeIn', {})",
-     [](HelperCommandsTest& f) { T(f).LoadGame(); },
+     [](HelperCommandsTest& f) { T(f).LoadGameWithCoverAway(); },
      [](HelperCommandsTest& f) {
        EXPECT_TRUE(T(f).Cover()->ActiveSelf());
        EXPECT_FLOAT_EQ(T(f).CoverAlpha(), 1.0f);
@@ -226,7 +231,7 @@ const CommandCase kCommandCases[] = {
     {"TopFadeOutHeldCallsEndcall",
      "done = 0 Helper.DoCmd('TopFadeOut', {duration = 0.1, hold = true, endcall = function() "
      "done = done + 1 end})",
-     [](HelperCommandsTest& f) { T(f).LoadGame(); },
+     [](HelperCommandsTest& f) { T(f).LoadGameWithCoverAway(); },
      [](HelperCommandsTest& f) {
        EXPECT_FLOAT_EQ(T(f).CoverAlpha(), 0.0f);
        T(f).StepFrames(4);
@@ -237,10 +242,7 @@ const CommandCase kCommandCases[] = {
        EXPECT_FLOAT_EQ(T(f).CoverAlpha(), 1.0f);
      }},
     {"TopFadeInWithATextDurationDoesNotFade", "Helper.DoCmd('TopFadeIn', {duration = 'slow'})",
-     [](HelperCommandsTest& f) {
-       T(f).LoadGame();
-       T(f).Cover()->SetActive(false);
-     },
+     [](HelperCommandsTest& f) { T(f).LoadGameWithCoverAway(); },
      [](HelperCommandsTest& f) {
        T(f).StepFrames(2);
        EXPECT_FALSE(T(f).Cover()->ActiveSelf());
@@ -323,7 +325,7 @@ const CommandCase kCommandCases[] = {
        EXPECT_NE(T(f).log_.Errors()[0].find("no scene object"), std::string::npos);
      }},
     {"AddMonitorOnADestroyedObjectFindsItMissing", "Helper.DoCmd('AddMonitor', {Watched})",
-     [](HelperCommandsTest& f) { engine::Object::DestroyImmediate(T(f).Make("Watched")); },
+     [](HelperCommandsTest& f) { engine::DestroyImmediate(T(f).Make("Watched")); },
      [](HelperCommandsTest& f) {
        EXPECT_TRUE(T(f).log_.Contains("AddMonitor failed, Target Is Missing \n"));
      }},

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/helper/ScriptCommands.h"
+#include "core/lua/KEGUITools.h"
 #include "core/lua/LuaModule.h"
 #include "core/lua/ScriptFixture.h"
 #include "core/settings/PPV2Manager.h"
@@ -121,9 +122,10 @@ TEST_F(HelperServicesTest, AScriptErrorInADelayedCallIsReportedNotRaised) {
   )");
   StepFrames(3);
   EXPECT_EQ(Calls(), 1);
+  // The seconds wait ends in the frame's routines, before its end-of-frame point.
   ASSERT_EQ(reports_.size(), 2U);
-  EXPECT_NE(reports_[0].message.find("frame boom"), std::string::npos);
-  EXPECT_NE(reports_[1].message.find("time boom"), std::string::npos);
+  EXPECT_NE(reports_[0].message.find("time boom"), std::string::npos);
+  EXPECT_NE(reports_[1].message.find("frame boom"), std::string::npos);
 }
 
 TEST_F(HelperServicesTest, ADelayedCallWithoutFunctionIsRefused) {
@@ -146,7 +148,9 @@ TEST_F(HelperServicesTest, TheFirstCommandBuildsTheTableAndRunsTheHooksOnce) {
   orvessa::ScriptCommands::ResetStatics();
   firstHookRuns = 0;
   lateHookRuns = 0;
-  orvessa::ScriptCommands::WhenBuilt([] { ++firstHookRuns; });
+  orvessa::ScriptCommands::WhenBuilt("test first", [] { ++firstHookRuns; });
+  // The same name again (a subsystem registered twice) adds nothing.
+  orvessa::ScriptCommands::WhenBuilt("test first", [] { ++firstHookRuns; });
   EXPECT_EQ(firstHookRuns, 0);
   EXPECT_FALSE(orvessa::ScriptCommands::IsBuilt());
 
@@ -159,7 +163,7 @@ TEST_F(HelperServicesTest, TheFirstCommandBuildsTheTableAndRunsTheHooksOnce) {
   EXPECT_EQ(firstHookRuns, 1);
 
   // A hook registered once the table exists runs at once, and once.
-  orvessa::ScriptCommands::WhenBuilt([] { ++lateHookRuns; });
+  orvessa::ScriptCommands::WhenBuilt("test late", [] { ++lateHookRuns; });
   EXPECT_EQ(lateHookRuns, 1);
   Run("Helper.DoCmd('NotUsePP')");
   EXPECT_EQ(lateHookRuns, 1);
