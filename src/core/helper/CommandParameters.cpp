@@ -35,9 +35,9 @@ std::optional<engine::Vector3> VectorOf(const lua::Value& value) {
   const lua::LuaTable table = value.AsTable();
   float coordinates[3] = {0.0f, 0.0f, 0.0f};
   const char* names[3] = {"x", "y", "z"};
-  for (int i = 0; i < 3; ++i) {
+  for (int64_t i = 0; i < 3; ++i) {
     lua::Value coordinate = table.Get(names[i]);
-    if (coordinate.IsNil()) coordinate = table.Get(static_cast<int64_t>(i + 1));
+    if (coordinate.IsNil()) coordinate = table.Get(i + 1);
     if (coordinate.IsNil()) continue;
     if (!coordinate.IsNumber()) return std::nullopt;
     coordinates[i] = static_cast<float>(coordinate.AsNumber());

@@ -26,7 +26,7 @@ const ScriptCommands& ScriptCommands::Get() {
   return *built_;
 }
 
-void ScriptCommands::WhenBuilt(const std::string& hookName, Hook hook) {
+void ScriptCommands::WhenBuilt(const std::string& hookName, const Hook& hook) {
   if (!hook) return;
   std::vector<std::pair<std::string, Hook>>& hooks = Hooks();
   for (const auto& named : hooks) {

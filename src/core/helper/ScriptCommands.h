@@ -31,7 +31,7 @@ class ORVESSA_INTERNAL ScriptCommands {
   // Runs `hook` once right after the first build; at once when the table is already built.
   // A hook is registered under a name: registering that name again (a subsystem registered
   // twice) keeps the first hook and runs nothing. An empty hook is ignored.
-  static void WhenBuilt(const std::string& hookName, Hook hook);
+  static void WhenBuilt(const std::string& hookName, const Hook& hook);
 
   // Runs the handler of `name` with the parameters; false, with nothing logged, for an
   // unknown name.
