@@ -19,6 +19,7 @@
 #include "device/ErrorLogReportHelper.h"
 #include "device/SDK.h"
 #include "device/SelfSafeAreaMgr.h"
+#include "overlays/FogMgr.h"
 #include "platform/engine/app/Application.h"
 #include "platform/engine/app/Debug.h"
 #include "platform/engine/core/SceneObject.h"
@@ -26,6 +27,7 @@
 #include "sprites/SpriteResourceMgr.h"
 #include "sprites/fonts/FontExtenUtil.h"
 #include "ui/components/SelfStateChangeMonitor.h"
+#include "world/ProceduralMgr.h"
 
 namespace orvessa {
 
@@ -169,6 +171,26 @@ void RefreshVersion(const std::string& name, const Params&) {
   host->SetVersion(std::string());
 }
 
+void RefreshFocusCity(const std::string& name, const Params&) {
+  ProceduralMgr* streaming = ProceduralMgr::Instance();
+  if (!streaming) {
+    ReportMissing(name, "ProceduralMgr");
+    return;
+  }
+  streaming->ResetFocusCity();
+}
+
+void FogInfo(const std::string& name, const Params& params) {
+  std::vector<engine::Vector3> positions;
+  if (!params.Vectors(positions) || positions.empty()) return;
+  FogMgr* fog = FogMgr::Instance();
+  if (!fog) {
+    ReportMissing(name, "FogMgr");
+    return;
+  }
+  fog->ShowFogInfo(positions.front());
+}
+
 void ReloadDict(const std::string& name, const Params&) {
   SpriteResourceMgr* sprite = SpriteResourceMgr::Instance();
   if (!sprite) {
@@ -193,6 +215,7 @@ void AddScriptCommandHandlers(Handlers& handlers) {
     TopFade(false, name, params);
   });
   handlers.emplace("RefrehVersion", RefreshVersion);
+  handlers.emplace("RefreshFocusCity", RefreshFocusCity);
   handlers.emplace("AtlasInfo", AtlasInfo);
   handlers.emplace("BundleProfileBegin",
                    OnResourceMgr([](ResourceMgr& cache) { cache.SetEnableLoadRecorde(true); }));
@@ -202,6 +225,7 @@ void AddScriptCommandHandlers(Handlers& handlers) {
                    [](const std::string&, const Params&) { GameNetwork::CostProfiler = false; });
   handlers.emplace("Quit", [](const std::string&, const Params&) { engine::Application::Quit(); });
   handlers.emplace("FontExtenDefine", FontExtenDefine);
+  handlers.emplace("FogInfo", FogInfo);
   handlers.emplace("AddMonitor", AddMonitor);
   handlers.emplace("Debug.ErrorLog.Info", ErrorLogInfo);
   handlers.emplace("Debug.ErrorLog.Info.Name", ErrorLogName);

@@ -21,6 +21,7 @@
 #include "device/ErrorLogReportHelper.h"
 #include "device/FpsWatcher.h"
 #include "device/SelfSafeAreaMgr.h"
+#include "overlays/FogMgr.h"
 #include "platform/engine/app/Application.h"
 #include "platform/engine/app/PublisherSdk.h"
 #include "platform/engine/core/ObjectStore.h"
@@ -34,6 +35,7 @@
 #include "support/ScopedSettings.h"
 #include "support/lua/LuaTestHelpers.h"
 #include "ui/components/SelfStateChangeMonitor.h"
+#include "world/ProceduralMgr.h"
 
 namespace orvessa {
 
@@ -263,6 +265,30 @@ const CommandCase kCommandCases[] = {
        }
        EXPECT_EQ(overlay.CacheText().find("v1.2.3"), std::string::npos) << overlay.CacheText();
        EXPECT_NE(overlay.CacheText().find("Version:"), std::string::npos) << overlay.CacheText();
+     }},
+    {"RefreshFocusCityWithoutACityKeepsNoFocus", "Helper.DoCmd('RefreshFocusCity')",
+     [](HelperCommandsTest& f) { T(f).Make("Streaming")->AddComponent<orvessa::ProceduralMgr>(); },
+     [](HelperCommandsTest& f) {
+       EXPECT_EQ(orvessa::ProceduralMgr::Instance()->FoucusCityID(), -1);
+       EXPECT_TRUE(T(f).log_.Warnings().empty());
+     }},
+    {"RefreshFocusCityWithoutStreamingSaysSo", "Helper.DoCmd('RefreshFocusCity')", Nothing,
+     [](HelperCommandsTest& f) { EXPECT_TRUE(T(f).log_.Contains("there is no ProceduralMgr")); }},
+    {"FogInfoReportsTheFirstPosition",
+     "Helper.DoCmd('FogInfo', {Vector3.New(5, 0, 5), Vector3.New(35, 0, 5)})",
+     [](HelperCommandsTest& f) { T(f).Make("Fog")->AddComponent<orvessa::FogMgr>(); },
+     [](HelperCommandsTest& f) {
+       EXPECT_TRUE(T(f).log_.Contains("--FogInfo Pos:(833, 833, 0)\n"));
+       EXPECT_FALSE(T(f).log_.Contains("5833"));
+     }},
+    {"FogInfoWithAnEmptyArrayDoesNothing", "Helper.DoCmd('FogInfo', {})",
+     [](HelperCommandsTest& f) { T(f).Make("Fog")->AddComponent<orvessa::FogMgr>(); },
+     [](HelperCommandsTest& f) { EXPECT_TRUE(T(f).log_.Lines().empty()); }},
+    {"FogInfoWithATextPositionDoesNothing", "Helper.DoCmd('FogInfo', {'5,0,5'})",
+     [](HelperCommandsTest& f) { T(f).Make("Fog")->AddComponent<orvessa::FogMgr>(); },
+     [](HelperCommandsTest& f) {
+       EXPECT_FALSE(T(f).log_.Contains("--FogInfo"));
+       ExpectKindWarning(f, "FogInfo", "item 1", "5,0,5");
      }},
     {"AtlasInfoWritesOneReportPerName", "Helper.DoCmd('AtlasInfo', {'icon_a', 'icon_b'})", Nothing,
      [](HelperCommandsTest& f) {

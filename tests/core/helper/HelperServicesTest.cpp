@@ -158,7 +158,7 @@ TEST_F(HelperServicesTest, TheFirstCommandBuildsTheTableAndRunsTheHooksOnce) {
   Run("Helper.DoCmd('NoSuchCommand')");
   EXPECT_TRUE(orvessa::ScriptCommands::IsBuilt());
   EXPECT_EQ(firstHookRuns, 1);
-  EXPECT_EQ(orvessa::ScriptCommands::Get().Count(), 19U);
+  EXPECT_EQ(orvessa::ScriptCommands::Get().Count(), 21U);
   Run("Helper.DoCmd('NotUsePP') Helper.DoCmd('NoSuchCommand', {})");
   EXPECT_EQ(firstHookRuns, 1);
 
