@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,7 @@
 #include "core/lua/LuaModule.h"
 #include "core/lua/ScriptBindingList.h"
 #include "core/net/GameNetwork.h"
+#include "core/net/NetRecorder.h"
 #include "core/settings/AppDefine.h"
 #include "core/settings/PPV2Manager.h"
 #include "core/settings/SceneObjectExtensions.h"
@@ -175,6 +178,24 @@ void ExpectKindWarning(HelperCommandsTest& f, const std::string& command,
   EXPECT_TRUE(found) << "no warning for " << command;
 }
 
+void AddNetRecorder(HelperCommandsTest& f) {
+  T(f).Make("Net")->AddComponent<orvessa::NetRecorder>();
+}
+
+// The record line of a message sent after the command, once its write pass has run.
+std::string RecordOfASentMessage(HelperCommandsTest& f) {
+  orvessa::NetRecorder* recorder = orvessa::NetRecorder::Instance();
+  recorder->OnSend(4321);
+  T(f).StepFrames(1);
+  RecorderWorkerOf(*recorder)->WaitOne();
+  std::ifstream in(std::filesystem::path(engine::Application::PersistentDataPath()) /
+                       orvessa::NetRecorder::RecordFileName,
+                   std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
 ErrorLogReportHelper* AddReporterUnderEntry(HelperCommandsTest& f) {
   T(f).LoadGame();
   // Inactive, so it never wakes and is found only as the entry's child.
@@ -192,6 +213,27 @@ const CommandCase kCommandCases[] = {
     {"SetPidGivesBothIdsToTheCrashReporter", "Helper.DoCmd('SetPid', {'p1', 'g1'})", Nothing,
      [](HelperCommandsTest&) {
        EXPECT_EQ(engine::PublisherSdk::CrashReporterGameId(), "g1");
+       EXPECT_EQ(engine::PublisherSdk::CrashReporterPlayerId(), "p1");
+     }},
+    {"SetPidWithNetRecordingStartsTheRecordLinesWithThePlayer",
+     "Helper.DoCmd('SetPid', {'p1', 'g1'})",
+     [](HelperCommandsTest& f) {
+       orvessa::AppDefine::LogRecordNet = true;
+       AddNetRecorder(f);
+     },
+     [](HelperCommandsTest& f) {
+       EXPECT_EQ(RecordOfASentMessage(f).rfind("p1\t4321\t< ", 0), 0U);
+       EXPECT_EQ(engine::PublisherSdk::CrashReporterPlayerId(), "p1");
+     }},
+    {"SetPidWithoutNetRecordingLeavesTheRecorderAlone", "Helper.DoCmd('SetPid', {'p1', 'g1'})",
+     [](HelperCommandsTest& f) {
+       orvessa::AppDefine::LogRecordNet = false;
+       AddNetRecorder(f);
+     },
+     [](HelperCommandsTest& f) {
+       EXPECT_EQ(RecordOfASentMessage(f).rfind(
+                     std::string(orvessa::NetRecorder::PidEmpty) + "\t4321\t< ", 0),
+                 0U);
        EXPECT_EQ(engine::PublisherSdk::CrashReporterPlayerId(), "p1");
      }},
     {"SetPidWithOneItemGivesAnEmptyGameId", "Helper.DoCmd('SetPid', {'p1'})",
@@ -250,6 +292,16 @@ const CommandCase kCommandCases[] = {
        EXPECT_FALSE(T(f).Cover()->ActiveSelf());
        ExpectKindWarning(f, "TopFadeIn", "duration", "slow");
      }},
+    {"TopFadeOutWithAnEndcallThatIsNoFunctionDoesNotFade",
+     "Helper.DoCmd('TopFadeOut', {endcall = 5})",
+     [](HelperCommandsTest& f) { T(f).LoadGameWithCoverAway(); },
+     [](HelperCommandsTest& f) {
+       T(f).StepFrames(2);
+       EXPECT_FALSE(T(f).Cover()->ActiveSelf());
+       ExpectKindWarning(f, "TopFadeOut", "endcall", "5");
+     }},
+    {"TopFadeInWithoutTheEntrySaysSo", "Helper.DoCmd('TopFadeIn', {})", Nothing,
+     [](HelperCommandsTest& f) { EXPECT_TRUE(T(f).log_.Contains("there is no Game entry")); }},
     {"RefrehVersionClearsTheOverlayVersion", "Helper.DoCmd('RefrehVersion')",
      [](HelperCommandsTest& f) {
        T(f).LoadGame();
