@@ -117,6 +117,9 @@ void RegisterHelper(lua::LuaState& state) {
   BindHelperText(binder);
   BindHelperMath(binder);
   BindHelperReconnect(binder);
+  // Commands and script services.
+  BindHelperCommands(binder);
+  RegisterGCMask(state);
 }
 
 }  // namespace orvessa
