@@ -216,6 +216,24 @@ TEST_F(GameReconnectTest, TwoFlowsAtOnceBothRunAndTheFlagShowsTheLast) {
   EXPECT_EQ(DownLoadHelper::IsReconnectCoroutine, 0);
 }
 
+// The scripts start the flows through the toolbox's entry points.
+TEST_F(GameReconnectTest, ScriptsStartBothFlows) {
+  StartIdle();
+  Ready();
+  Lua("Helper.StartReconnect()");
+  EXPECT_EQ(DownLoadHelper::IsReconnectCoroutine, 1);
+  StepFrames(4);
+  EXPECT_EQ(DownLoadHelper::IsReconnectCoroutine, 0);
+  Lua("Helper.StartReconnectGate()");
+  EXPECT_EQ(DownLoadHelper::IsReconnectCoroutine, 2);
+  EXPECT_FALSE(DownLoadHelper::IsGameLoggedIn);
+  DownLoadHelper::IsDownloading = false;
+  DownLoadHelper::IsGameLoggedIn = true;
+  StepFrames(4);
+  EXPECT_EQ(DownLoadHelper::IsReconnectCoroutine, 0);
+  EXPECT_EQ(CountHeard("EVT.Game.InitFinished"), 2);
+}
+
 TEST_F(GameReconnectTest, WithoutAnEntryTheEntryPointsOnlyReport) {
   orvessa::Helper::StartReconnect();
   orvessa::Helper::StartReconnectGate();
