@@ -8,6 +8,7 @@
 #include "core/lua/LuaBehaviour.h"
 #include "core/lua/LuaUINode.h"
 #include "core/lua/ScriptBindingList.h"
+#include "core/net/KActionRecords.h"
 #include "core/net/NetRecorder.h"
 #include "core/net/NetworkBehaviour.h"
 #include "core/net/NetworkHttp.h"
@@ -42,6 +43,7 @@ void RegisterCoreSubsystem() {
   engine::TypeRegistry::Add(NetworkHttp::StaticType());
   engine::TypeRegistry::Add(NetworkBehaviour::StaticType());
   engine::TypeRegistry::Add(NetRecorder::StaticType());
+  engine::TypeRegistry::Add(KActionRecords::StaticType());
 
   // The engine types, then core's classes.
   ScriptBindingList& bindings = ScriptBindingList::Shared();
@@ -128,6 +130,7 @@ void RegisterCoreSubsystem() {
   bindings.Add(RegisterMessageDisp);
   bindings.Add(RegisterGameNetwork);
   bindings.Add(RegisterNetRecorder);
+  bindings.Add(RegisterKActionRecords);
 
   // Settings and entry classes.
   bindings.Add(RegisterAppDefine);

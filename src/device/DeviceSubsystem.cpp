@@ -3,8 +3,10 @@
 #include "core/lua/ScriptBindingList.h"
 #include "device/AddSoundUIAndEffect.h"
 #include "device/AndroidReturnSupport.h"
+#include "device/Debugger.h"
 #include "device/SelfAudioPlayer.h"
 #include "device/SelfSafeAreaMgr.h"
+#include "device/TestRendQueue.h"
 #include "platform/engine/core/TypeRegistry.h"
 
 namespace orvessa {
@@ -14,6 +16,8 @@ void RegisterDeviceSubsystem() {
   engine::TypeRegistry::Add(SelfAudioPlayer::StaticType());
   engine::TypeRegistry::Add(SelfSafeAreaMgr::StaticType());
   engine::TypeRegistry::Add(AddSoundUIAndEffect::StaticType());
+  engine::TypeRegistry::Add(Debugger::StaticType());
+  engine::TypeRegistry::Add(TestRendQueue::StaticType());
 
   ScriptBindingList& bindings = ScriptBindingList::Shared();
   bindings.Add(RegisterAndroidReturnSupport);
@@ -23,6 +27,8 @@ void RegisterDeviceSubsystem() {
   bindings.Add(RegisterSelfSafeAreaMgr);
   bindings.Add(RegisterAddSoundUIAndEffect);
   bindings.Add(RegisterSDK);
+  bindings.Add(RegisterDebugger);
+  bindings.Add(RegisterTestRendQueue);
 }
 
 }  // namespace orvessa

@@ -19,5 +19,7 @@ void RegisterSelfAudioPlayer(lua::LuaState& state);
 void RegisterSelfSafeAreaMgr(lua::LuaState& state);
 void RegisterAddSoundUIAndEffect(lua::LuaState& state);
 void RegisterSDK(lua::LuaState& state);
+void RegisterDebugger(lua::LuaState& state);
+void RegisterTestRendQueue(lua::LuaState& state);
 
 }  // namespace orvessa

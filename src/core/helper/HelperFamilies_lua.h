@@ -9,5 +9,7 @@ namespace orvessa {
 void BindHelperFiles(lua::ClassBinder<>& binder);
 void BindHelperText(lua::ClassBinder<>& binder);
 void BindHelperMath(lua::ClassBinder<>& binder);
+// The configuration dispatch (HelperConfig_lua.cpp).
+void BindHelperConfig(lua::ClassBinder<>& binder);
 
 }  // namespace orvessa
