@@ -183,6 +183,26 @@ TEST_F(HelperConfig, EachGameKeyChangesItsTarget) {
   }
 }
 
+TEST_F(HelperConfig, TheLogKeyFiltersTheLoggerAndTheEngineLog) {
+  struct Level {
+    const char* value;
+    bool info, warning, error;
+  };
+  for (const Level& level : {Level{"1", false, true, true}, Level{"0", false, false, true},
+                             Level{"2", true, true, true}}) {
+    SetGameConfig(std::string("Log = ") + level.value);
+    log_.Clear();
+    Log::Info("info line");
+    engine::Debug::LogWarning("warning line");
+    Log::Error("error line");
+    engine::Debug::LogException("exception line");
+    EXPECT_EQ(log_.Contains("info line"), level.info) << level.value;
+    EXPECT_EQ(log_.Contains("warning line"), level.warning) << level.value;
+    EXPECT_EQ(log_.Contains("error line"), level.error) << level.value;
+    EXPECT_TRUE(log_.Contains("exception line")) << "exceptions always pass";
+  }
+}
+
 TEST_F(HelperConfig, AValueOfTheWrongKindIsReportedByKeyWithoutTheValue) {
   SetGameConfig("Atlas_Log = 'secret-looking text', UI_Log = 3");
   EXPECT_TRUE(log_.Contains("'Atlas_Log' is a string, not a 32-bit whole number"));
