@@ -45,13 +45,10 @@ void RegisterCoreSubsystem() {
   engine::TypeRegistry::Add(NetworkHttp::StaticType());
   engine::TypeRegistry::Add(NetworkBehaviour::StaticType());
   engine::TypeRegistry::Add(NetRecorder::StaticType());
-<<<<<<< HEAD
   engine::TypeRegistry::Add(KActionRecords::StaticType());
-=======
   // The loading screen and the scene controllers.
   engine::TypeRegistry::Add(Loading::StaticType());
   engine::TypeRegistry::Add(SceneControllerBase::StaticType());
->>>>>>> main
 
   // The engine types, then core's classes.
   ScriptBindingList& bindings = ScriptBindingList::Shared();
