@@ -6,6 +6,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "camera/CameraRigScene.h"
+#include "camera/SightManager.h"
 #include "core/entry/QuietEntry.h"
 #include "core/helper/Helper.h"
 #include "core/helper/HelperConfig.h"
@@ -22,11 +24,16 @@
 #include "device/SDK.h"
 #include "device/SoundManager.h"
 #include "device/TestRendQueue.h"
+#include "marches/MapBiology.h"
 #include "marches/TroopsMgr.h"
+#include "overlays/DaynightMgr.h"
+#include "overlays/FogMgr.h"
+#include "overlays/WeatherMgr.h"
 #include "platform/engine/app/Debug.h"
 #include "platform/engine/app/SystemInfo.h"
 #include "platform/engine/render/Material.h"
 #include "platform/engine/render/MeshRenderer.h"
+#include "platform/engine/render/ParticleSystem.h"
 #include "platform/engine/render/Shader.h"
 #include "platform/tween/Tweens.h"
 #include "resources/cache/PrefabPool.h"
@@ -68,6 +75,10 @@ struct SavedTargets {
   ScopedValue<float> disposeTime{orvessa::AbstractResourceLoader::LoaderDisposeTime};
   ScopedValue<float> cleanPoolTime{orvessa::PrefabPool::CleanPoolTime};
   ScopedValue<int32_t> troops{orvessa::TroopsMgr::SimplyTroopsNum};
+  ScopedValue<int32_t> battleLog{orvessa::MapBiology::BattleLog};
+  ScopedValue<int32_t> envArea{orvessa::WeatherMgr::EnvSfxAreaLayerId};
+  ScopedValue<int32_t> envLod{orvessa::WeatherMgr::EnvSfxLodBound};
+  ScopedValue<bool> fogOpen{orvessa::FogMgr::isFogOpen};
   float unloadTime = orvessa::ResourceMgr::PrefabUnloadUnusedTime();
   engine::LogType filter = engine::Debug::FilterLogType();
   ~SavedTargets() {
@@ -201,6 +212,74 @@ TEST_F(HelperConfig, TheLogKeyFiltersTheLoggerAndTheEngineLog) {
     EXPECT_EQ(log_.Contains("error line"), level.error) << level.value;
     EXPECT_TRUE(log_.Contains("exception line")) << "exceptions always pass";
   }
+}
+
+// A world scene with weather and four time points (two days, two nights).
+class HelperConfigWorld : public HelperConfig {
+ protected:
+  HelperConfigWorld() {
+    engine::SceneObject* world = Make("World");
+    world->AddComponent<orvessa::SightManager>();
+    weather_ = world->AddComponent<orvessa::WeatherMgr>();
+    camera_test::InstantiateText("Daynight", R"({"format": 1, "root": {"name": "Daynight",
+      "components": [{"type": "DaynightMgr", "fields": {"_defines": [
+        {"night": false}, {"night": false}, {"night": true}, {"night": true}]}}]}})");
+    Step();
+  }
+  ~HelperConfigWorld() override { orvessa::SightManager::ResetStatics(); }
+
+  // "<rain><thunder><snow>:<time point>" after the frame the order shows in.
+  std::string WorldState() {
+    Step();
+    const orvessa::DaynightMgr* daynight = orvessa::DaynightMgr::Instance();
+    return std::string(weather_->IsRainning() ? "1" : "0") +
+           (weather_->IsThundering() ? "1" : "0") + (weather_->IsSnowing() ? "1" : "0") + ":" +
+           std::to_string(daynight->Current());
+  }
+
+  orvessa::WeatherMgr* weather_ = nullptr;
+};
+
+TEST_F(HelperConfigWorld, WorldKeysReachTheirServices) {
+  struct Case {
+    const char* entries;
+    const char* state;
+  };
+  const Case cases[] = {
+      {"Weather = 'Snow'", "001:0"},    {"Weather = 'Thunder'", "010:0"},
+      {"Weather = 'thunder'", "010:0"}, {"Weather = 'StopRain'", "000:0"},
+      {"Weather = 'Rain'", "100:0"},    {"Weather = 'Stop'", "000:0"},
+      {"Weather = 'Next'", "000:1"},    {"Weather = 'Prev'", "000:0"},
+      {"TimePoint = 2", "000:2"},       {"InitTimePoint = 5", "000:1"},
+      {"TimePoint = 'two'", "000:1"},   {"Weather = true", "000:1"},
+  };
+  for (const Case& c : cases) {
+    SetGameConfig(c.entries);
+    EXPECT_EQ(WorldState(), c.state) << c.entries;
+  }
+
+  SetGameConfig("GraphicFog = true, Battle_Log = 2, EnvSfxAreaLayerId = 5, EnvSfxLod = 3");
+  EXPECT_TRUE(orvessa::FogMgr::isFogOpen);
+  EXPECT_EQ(orvessa::MapBiology::BattleLog, 2);
+  EXPECT_EQ(orvessa::WeatherMgr::EnvSfxAreaLayerId, 5);
+  EXPECT_EQ(orvessa::WeatherMgr::EnvSfxLodBound, 3);
+  SetGameConfig("FogLog = {1, 2, 'three'}");
+  EXPECT_TRUE(log_.Contains("'FogLog[3]' is a string, not a 32-bit whole number"));
+}
+
+TEST_F(HelperConfigWorld, HidingEffectsStopsWeatherAndParticles) {
+  orvessa::AddShowConfigKeys();
+  AppDefine::LogDev = 32;
+  auto* particles = Make("Sparks")->AddComponent<engine::ParticleSystem>();
+  particles->Play();
+  SetGameConfig("Weather = 'Snow'");
+  Step();
+  SetGameConfig("ShowEffect = false, ShowTroops = false");
+  EXPECT_FALSE(particles->IsPlaying());
+  EXPECT_FALSE(weather_->IsSnowing());
+  EXPECT_TRUE(log_.Contains("== WeatherMgr StopAll."));
+  EXPECT_TRUE(log_.Contains("== ShowEffect change to False."));
+  EXPECT_TRUE(log_.Contains("== ShowTroops change to False."));
 }
 
 TEST_F(HelperConfig, AValueOfTheWrongKindIsReportedByKeyWithoutTheValue) {
