@@ -162,7 +162,7 @@ TEST_F(ActionRecords, RoutineListenersRunToTheirEndBeforeTheWaitListeners) {
 
 TEST_F(ActionRecords, AListenerAddedDuringATriggerRunsFromTheNextOne) {
   auto adder = std::make_shared<const Records::WaitCallbackDelegate>(
-      [this](const std::string&, const std::string&, int32_t, std::function<void()> next) {
+      [this](const std::string&, const std::string&, int32_t, const std::function<void()>& next) {
         order_.push_back("adder");
         Records::AddListener("Quest", Recorder("late"));
         next();
