@@ -4,6 +4,7 @@
 #include "device/AddSoundUIAndEffect.h"
 #include "device/AndroidReturnSupport.h"
 #include "device/Debugger.h"
+#include "device/ErrorLogReportHelper.h"
 #include "device/SelfAudioPlayer.h"
 #include "device/SelfSafeAreaMgr.h"
 #include "device/TestRendQueue.h"
@@ -18,6 +19,7 @@ void RegisterDeviceSubsystem() {
   engine::TypeRegistry::Add(AddSoundUIAndEffect::StaticType());
   engine::TypeRegistry::Add(Debugger::StaticType());
   engine::TypeRegistry::Add(TestRendQueue::StaticType());
+  engine::TypeRegistry::Add(ErrorLogReportHelper::StaticType());
 
   ScriptBindingList& bindings = ScriptBindingList::Shared();
   bindings.Add(RegisterAndroidReturnSupport);
@@ -29,6 +31,7 @@ void RegisterDeviceSubsystem() {
   bindings.Add(RegisterSDK);
   bindings.Add(RegisterDebugger);
   bindings.Add(RegisterTestRendQueue);
+  bindings.Add(RegisterErrorLogReportHelper);
 }
 
 }  // namespace orvessa

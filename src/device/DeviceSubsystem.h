@@ -21,5 +21,6 @@ void RegisterAddSoundUIAndEffect(lua::LuaState& state);
 void RegisterSDK(lua::LuaState& state);
 void RegisterDebugger(lua::LuaState& state);
 void RegisterTestRendQueue(lua::LuaState& state);
+void RegisterErrorLogReportHelper(lua::LuaState& state);
 
 }  // namespace orvessa

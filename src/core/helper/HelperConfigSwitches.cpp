@@ -17,6 +17,7 @@
 #include "core/settings/AppDefine.h"
 #include "core/settings/AppVersionData.h"
 #include "device/Debugger.h"
+#include "device/ErrorLogReportHelper.h"
 #include "platform/engine/app/Debug.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/core/Transform.h"
@@ -170,9 +171,15 @@ void LogErrorToNet(const std::string& key, const lua::LuaTable& table) {
         key));
     return;
   }
-  engine::SceneObject* reporter = EntryChild("ErrorReport");
+  engine::SceneObject* child = EntryChild(ErrorLogReportHelper::ChildName);
+  if (!child) return;
+  child->SetActive(true);
+  ErrorLogReportHelper* reporter = child->GetComponent<ErrorLogReportHelper>();
   if (!reporter) return;
-  reporter->SetActive(true);
+  reporter->needReport = true;
+  reporter->gameKey = (*fields)[0];
+  reporter->hotConfigKey = (*fields)[1];
+  reporter->reportUrl = (*fields)[2];
 }
 
 void PlayMode(const std::string& key, const lua::LuaTable& table) {

@@ -118,6 +118,9 @@ void RegisterHelper(lua::LuaState& state) {
   BindHelperMath(binder);
   // Configuration dispatch.
   BindHelperConfig(binder);
+  // Commands and script services.
+  BindHelperCommands(binder);
+  RegisterGCMask(state);
 }
 
 }  // namespace orvessa

@@ -21,6 +21,7 @@
 #include "core/settings/QualityManager.h"
 #include "core/settings/SettingHelper.h"
 #include "device/Debugger.h"
+#include "device/ErrorLogReportHelper.h"
 #include "device/SDK.h"
 #include "device/SoundManager.h"
 #include "device/TestRendQueue.h"
@@ -371,14 +372,20 @@ TEST_F(HelperConfig, TheNetRecordSwitchMakesOneRecorder) {
 }
 
 TEST_F(HelperConfig, TheErrorReportSwitchNeedsThreeFields) {
-  engine::SceneObject* reporter = Make("ErrorReport", MakeEntry());
-  reporter->SetActive(false);
+  engine::SceneObject* child = Make("ErrorReport", MakeEntry());
+  auto* reporter = child->AddComponent<orvessa::ErrorLogReportHelper>();
+  child->SetActive(false);
   SetGameConfig("LogErrorToNet = 'gamekey|hotkey'");
-  EXPECT_FALSE(reporter->ActiveSelf());
+  EXPECT_FALSE(child->ActiveSelf());
+  EXPECT_FALSE(reporter->needReport);
   EXPECT_TRUE(log_.Contains("'LogErrorToNet' needs three '|'-separated fields"));
   EXPECT_FALSE(log_.Contains("gamekey"));
   SetGameConfig("LogErrorToNet = 'gamekey|hotkey|http://127.0.0.1/report'");
-  EXPECT_TRUE(reporter->ActiveSelf());
+  EXPECT_TRUE(child->ActiveSelf());
+  EXPECT_TRUE(reporter->needReport);
+  EXPECT_EQ(reporter->gameKey, "gamekey");
+  EXPECT_EQ(reporter->hotConfigKey, "hotkey");
+  EXPECT_EQ(reporter->reportUrl, "http://127.0.0.1/report");
 }
 
 TEST_F(HelperConfig, ScriptCallbacksAndTheNetworkLogLevel) {
