@@ -229,6 +229,13 @@ class Helper {
   // The current value of the user setting with that key; 0 when there is none.
   static int32_t GetSetting(const std::string& name);
 
+  // --- reconnect entry points (HelperReconnect.cpp) ---
+
+  // Start the entry's plain reconnect flow and its gate reconnect flow; without an entry
+  // component, an error line and nothing else.
+  static void StartReconnect();
+  static void StartReconnectGate();
+
   // --- commands and script services (HelperCommands.cpp, HelperGC.cpp) ---
 
   // Runs the named command of the command table (ScriptCommands) with the scripts' parameter

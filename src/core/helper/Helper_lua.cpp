@@ -118,6 +118,7 @@ void RegisterHelper(lua::LuaState& state) {
   BindHelperMath(binder);
   // Configuration dispatch.
   BindHelperConfig(binder);
+  BindHelperReconnect(binder);
   // Commands and script services.
   BindHelperCommands(binder);
   RegisterGCMask(state);
