@@ -5,7 +5,7 @@
 #include "EntryFixture.h"
 #include "core/entry/Game.h"
 #include "core/helper/HelperConfig.h"
-#include "core/lua/LuaModule.h"
+#include "core/lua/ScriptBindingList.h"
 #include "core/settings/AppVersionData.h"
 #include "support/ScopedSettings.h"
 #include "support/lua/LuaTestHelpers.h"
@@ -14,8 +14,7 @@ namespace {
 
 using orvessa::GameMode;
 
-// The "PlayMode" configuration key sets the play mode of the game's own entry, through the
-// scripts of the entry's Lua host.
+// The "PlayMode" configuration key sets the play mode of the game's entry, from a script.
 class GamePlayModeConfig : public entry_testing::EntryFixture {
  protected:
   GamePlayModeConfig() { orvessa::ResetGameConfigTable(); }
@@ -28,7 +27,8 @@ class GamePlayModeConfig : public entry_testing::EntryFixture {
 TEST_F(GamePlayModeConfig, NamesAreComparedExactly) {
   orvessa::Game* game = LoadEntry();
   ASSERT_NE(game, nullptr);
-  lua::LuaState& lua = LuaStateOf(*orvessa::LuaModule::Instance());
+  lua::LuaState lua;
+  orvessa::ScriptBindingList::Shared().InstallInto(lua);
   struct Case {
     const char* value;
     GameMode mode;
