@@ -3,6 +3,8 @@
 #include "core/entry/AppEngine.h"
 #include "core/entry/Game.h"
 #include "core/entry/KSGame.h"
+#include "core/helper/HelperConfig.h"
+#include "core/helper/ScriptCommands.h"
 #include "core/loading/Loading.h"
 #include "core/loading/SceneControllerBase.h"
 #include "core/lua/CFiber.h"
@@ -179,6 +181,9 @@ void RegisterCoreSubsystem() {
   bindings.Add(RegisterLoading);
   bindings.Add(RegisterLoadingManager);
   bindings.Add(RegisterSceneControllerBase);
+
+  // The show keys join the scripts' configuration keys once the command table exists.
+  ScriptCommands::WhenBuilt("show keys", AddShowConfigKeys);
 }
 
 }  // namespace orvessa

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/helper/HelperConfig.h"
 #include "core/helper/ScriptCommands.h"
 #include "core/lua/KEGUITools.h"
 #include "core/lua/LuaModule.h"
@@ -168,6 +169,21 @@ TEST_F(HelperServicesTest, TheFirstCommandBuildsTheTableAndRunsTheHooksOnce) {
   Run("Helper.DoCmd('NotUsePP')");
   EXPECT_EQ(lateHookRuns, 1);
   EXPECT_EQ(firstHookRuns, 1);
+}
+
+// The show keys are configuration keys only once the command table exists; the core
+// subsystem's registration makes the command table's first build add them.
+TEST_F(HelperServicesTest, TheFirstCommandMakesTheShowKeysConfigurationKeys) {
+  orvessa::ScriptCommands::ResetStatics();
+  orvessa::ResetGameConfigTable();
+  Run("Helper.SetGameConfig({})");
+  EXPECT_FALSE(orvessa::HasGameConfigKey("ShowTroops"));
+  const size_t gameKeys = orvessa::GameConfigKeyCount();
+  Run("Helper.DoCmd('NoSuchCommand')");
+  EXPECT_TRUE(orvessa::HasGameConfigKey("ShowTroops"));
+  EXPECT_TRUE(orvessa::HasGameConfigKey("EnableInvokLoop"));
+  EXPECT_EQ(orvessa::GameConfigKeyCount(), gameKeys + 9);
+  orvessa::ResetGameConfigTable();
 }
 
 }  // namespace
