@@ -15,8 +15,10 @@
 #include "platform/engine/app/Debug.h"
 #include "platform/engine/app/PackageReader.h"
 #include "platform/engine/routine/Yield.h"
+#include "platform/text/TextRendererSettings.h"
 #include "resources/loaders/KResourceModule.h"
 #include "resources/obb/ObbDownloadHelper.h"
+#include "resources/obb/ObbPreloadGroup.h"
 #include "sprites/SpriteResourceMgr.h"
 
 namespace orvessa {
@@ -62,6 +64,15 @@ engine::Routine Game::BeforeInitSteps(std::shared_ptr<GameFlowRun> run) {
   LogPath("== ApplicationPath: ", KResourceModule::ApplicationPath());
   LogPath("== ProductPathWithProtocol: ", KResourceModule::ProductPathWithProtocol());
   LogPath("== ProductPathWithoutFileProtocol: ", KResourceModule::ProductPathWithoutFileProtocol());
+
+  run->step = "text renderer settings";
+  if (const auto* group = GetSceneObject()->GetComponent<ObbPreloadGroup>()) {
+    for (const engine::Ref<engine::Object>& preload : group->_preloads) {
+      if (auto* settings = dynamic_cast<engine::text::TextRendererSettings*>(preload.Get())) {
+        engine::text::TextRendererSettings::Initialize(settings);
+      }
+    }
+  }
 
   run->step = "settings";
   SettingHelper::Instance()->Init();

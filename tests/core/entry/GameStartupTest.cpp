@@ -11,6 +11,8 @@
 #include "platform/engine/app/PackageReader.h"
 #include "platform/engine/app/PlatformKind.h"
 #include "platform/engine/time/Time.h"
+#include "platform/text/TextRendererSettings.h"
+#include "resources/obb/ObbPreloadGroup.h"
 
 namespace {
 
@@ -142,6 +144,22 @@ TEST_F(GameStartupTest, AScriptChoosesThePlayModeBeforeTheFlowStarts) {
   const std::vector<std::string> calls = Calls();
   EXPECT_NE(std::find(calls.begin(), calls.end(), "OnOpen TestUIDemoMenu "), calls.end());
   EXPECT_EQ(CountHeard("EVT.Network.ConnectGate"), 0) << "the simple flow did not run";
+}
+
+// The entry's expansion-file preload group carries the text renderer's settings among other
+// preloads: the before-init phase hands the renderer exactly those.
+TEST_F(GameStartupTest, ThePreloadGroupHandsTheTextRendererItsSettings) {
+  using engine::text::TextRendererSettings;
+  TextRendererSettings::Reset();
+  orvessa::Game* game = LoadGame(GameMode::UIDemo);
+  ASSERT_NE(game, nullptr);
+  auto* group = game->GetSceneObject()->AddComponent<orvessa::ObbPreloadGroup>();
+  TextRendererSettings* settings = TextRendererSettings::Create("Text Settings");
+  group->_preloads = {engine::Ref<engine::Object>(game->GetSceneObject()),
+                      engine::Ref<engine::Object>(settings), engine::Ref<engine::Object>()};
+  ASSERT_TRUE(StepTill([] { return EngineHost()->IsInited(); }));
+  EXPECT_EQ(TextRendererSettings::Current(), settings);
+  TextRendererSettings::Reset();
 }
 
 struct BeforeInitCase {
