@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <memory>
 
+#include "camera/FingersDown.h"
+#include "camera/SceneManager.h"
 #include "platform/engine/serial/FieldBinding.h"
 
 namespace orvessa {
@@ -57,10 +59,59 @@ engine::Vector3 CameraBounceHelper::GetFixedPosition(const engine::Vector3& poin
   return fixed;
 }
 
-void CameraBounceHelper::OnPinch(float, const engine::Vector2&, int state) {
+void CameraBounceHelper::OnPinch(float, const engine::Vector3&, int state) {
   if (!RectanglesSet()) return;
   if (state == 1) SetEnableBounce(false);
   if (state == 4) SetEnableBounce(true);
+}
+
+void CameraBounceHelper::OnFingerAction(bool up) {
+  if (up && FingersDown() == 0) {
+    SetEnableBounce(true);
+  } else if (!up) {
+    SetEnableBounce(false);
+  }
+}
+
+void CameraBounceHelper::OnEnable() {
+  Register();
+}
+
+void CameraBounceHelper::OnDisable() {
+  Unregister();
+}
+
+void CameraBounceHelper::OnDestroy() {
+  Unregister();
+}
+
+void CameraBounceHelper::OnTick() {
+  // The dispatcher may wake after the camera: keep trying while enabled.
+  if (!IsRegistered()) Register();
+}
+
+void CameraBounceHelper::Register() {
+  if (IsRegistered()) return;
+  SceneManager* dispatcher = SceneManager::Instance();
+  if (!dispatcher) return;
+  // The subscription may outlive this component: it reaches it through a handle.
+  const engine::Ref<CameraBounceHelper> self(this);
+  fingerActionId_ = dispatcher->AddFingerActionEvent(
+      [self](engine::gestures::FingerDownEvent*, engine::gestures::FingerUpEvent* up) {
+        if (CameraBounceHelper* bounce = self.Get()) bounce->OnFingerAction(up != nullptr);
+      });
+  dispatcher->AddUserHandler(this);
+  registeredWith_ = engine::Ref<SceneManager>(dispatcher);
+}
+
+void CameraBounceHelper::Unregister() {
+  SceneManager* dispatcher = registeredWith_.Get();
+  registeredWith_ = {};
+  const int id = fingerActionId_;
+  fingerActionId_ = 0;
+  if (!dispatcher) return;
+  dispatcher->RemoveFingerActionEvent(id);
+  dispatcher->RemoveUserHandler(this);
 }
 
 }  // namespace orvessa

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "camera/IUserHandlerBase.h"
 #include "platform/engine/core/Behaviour.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/math/Rect.h"
@@ -9,13 +10,16 @@
 namespace orvessa {
 
 class CameraZoom;
+class SceneManager;
 
 // Elastic limits on the main camera's object: while they are on, the pivot mover's late tick
 // pulls the DF back into the DF range (the x range of "_distfovBounce", with a raised floor when
 // asked) and the pivot into the pan rectangle (x range for x, y range for z), at the speeds
-// "_distanceBounceSpeed" and "_panBounceSpeed" per second. A pinch switches them off while it
-// runs. Main thread only.
-class CameraBounceHelper : public engine::Behaviour {
+// "_distanceBounceSpeed" and "_panBounceSpeed" per second. They pull back only while the screen
+// is not touched: while enabled, the component hears the scene input dispatcher's finger
+// actions and pinches (registering as a gesture handler), retrying each tick until a dispatcher
+// exists. Main thread only.
+class CameraBounceHelper : public engine::Behaviour, public IUserHandlerBase {
   ENGINE_COMPONENT(CameraBounceHelper)
 
  public:
@@ -39,7 +43,19 @@ class CameraBounceHelper : public engine::Behaviour {
   engine::Vector3 GetFixedPosition(const engine::Vector3& point) const;
   // A pinch: state 1 (started) switches the limits off, 4 (ended) on; nothing while any
   // rectangle is empty.
-  void OnPinch(float delta, const engine::Vector2& position, int state);
+  void OnPinch(float delta, const engine::Vector3& tapPos, int state) override;
+  // The other gestures leave the limits alone.
+  void OnTap(const engine::Vector3&, engine::SceneObject*) override {}
+  void OnDragStart(const engine::Vector3&, const RaycastHitList*) override {}
+  void OnDragInProgress(const engine::Vector3&, const RaycastHitList*) override {}
+  void OnDragEnd(const engine::Vector3&, const RaycastHitList*) override {}
+  void OnPreDragStart(const engine::Vector3&, const RaycastHitList*) override {}
+  // A finger went down (`up` false) or up: the limits go off while any finger is down and back
+  // on once the last one is lifted.
+  void OnFingerAction(bool up);
+
+  // Registered with a dispatcher now.
+  bool IsRegistered() const { return registeredWith_.Get() != nullptr; }
 
   // The DF range (its x range) and the pan rectangle, and the raised DF floor (the world
   // configuration's "ViewRange" and "ViewRaiseDF").
@@ -54,8 +70,16 @@ class CameraBounceHelper : public engine::Behaviour {
   float DistanceBounceSpeed() const { return _distanceBounceSpeed; }
   float PanBounceSpeed() const { return _panBounceSpeed; }
 
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnDestroy() override;
+  void OnTick() override;
+
  private:
   bool RectanglesSet() const;
+  void Register();
+  void Unregister();
 
   engine::Rect _distfovBounce;
   float _distanceBounceSpeed = 10.0f;
@@ -65,6 +89,9 @@ class CameraBounceHelper : public engine::Behaviour {
   bool _enableRaise = false;
   bool _lockRaise = false;
   bool _enableBounce = false;
+
+  engine::Ref<SceneManager> registeredWith_;
+  int fingerActionId_ = 0;
 };
 
 }  // namespace orvessa

@@ -1,5 +1,6 @@
 #include "camera/CameraBounceHelper.h"
 #include "camera/CameraSubsystem.h"
+#include "camera/UserHandlerBindings.h"
 #include "core/lua/bindings/MathTables.h"
 #include "platform/lua/Constructors.h"
 #include "platform/lua/Lua.h"
@@ -8,8 +9,9 @@ namespace orvessa {
 
 void RegisterCameraBounceHelper(lua::LuaState& state) {
   using Bounce = CameraBounceHelper;
-  lua::ClassBinder<Bounce>(state, "CameraBounceHelper")
-      .Static("New", lua::ComponentConstructor<Bounce>())
+  lua::ClassBinder<Bounce> binder(state, "CameraBounceHelper");
+  BindUserHandlerOperations(binder);
+  binder.Static("New", lua::ComponentConstructor<Bounce>())
       .StaticField(
           "DefalutDistFovBounce", [] { return Bounce::DefalutDistFovBounce; },
           [](const engine::Rect& rect) { Bounce::DefalutDistFovBounce = rect; })
@@ -32,7 +34,8 @@ void RegisterCameraBounceHelper(lua::LuaState& state) {
       .Method("SetLockRaise", &Bounce::SetLockRaise)
       .Method("GetFixedDF", &Bounce::GetFixedDF)
       .Method("GetFixedPosition", &Bounce::GetFixedPosition)
-      .Method("OnPinch", &Bounce::OnPinch)
+      .Method("OnFingerAction", &Bounce::OnFingerAction)
+      .Property("IsRegistered", &Bounce::IsRegistered)
       .Property("DistanceBounceSpeed", &Bounce::DistanceBounceSpeed)
       .Property("PanBounceSpeed", &Bounce::PanBounceSpeed);
 }

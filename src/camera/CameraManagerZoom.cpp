@@ -15,6 +15,7 @@
 #include "camera/SightManager.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/core/Transform.h"
+#include "world/ProceduralMgr.h"
 
 namespace orvessa {
 
@@ -270,6 +271,8 @@ void CameraManager::LockRaise(bool locked) {
 }
 
 void CameraManager::RefreshCameraLod() {
+  // Streaming recomputes its tiles with the notifications below.
+  if (ProceduralMgr* streaming = ProceduralMgr::Instance()) streaming->RefreshUpdateTileFlag();
   SightManager* sight = SightManager::Instance();
   if (!sight) return;
   sight->SetForceUpdate(true);

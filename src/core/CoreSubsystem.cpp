@@ -3,6 +3,8 @@
 #include "core/entry/AppEngine.h"
 #include "core/entry/Game.h"
 #include "core/entry/KSGame.h"
+#include "core/loading/Loading.h"
+#include "core/loading/SceneControllerBase.h"
 #include "core/lua/CFiber.h"
 #include "core/lua/CWaitCo.h"
 #include "core/lua/LuaBehaviour.h"
@@ -42,6 +44,9 @@ void RegisterCoreSubsystem() {
   engine::TypeRegistry::Add(NetworkHttp::StaticType());
   engine::TypeRegistry::Add(NetworkBehaviour::StaticType());
   engine::TypeRegistry::Add(NetRecorder::StaticType());
+  // The loading screen and the scene controllers.
+  engine::TypeRegistry::Add(Loading::StaticType());
+  engine::TypeRegistry::Add(SceneControllerBase::StaticType());
 
   // The engine types, then core's classes.
   ScriptBindingList& bindings = ScriptBindingList::Shared();
@@ -166,6 +171,11 @@ void RegisterCoreSubsystem() {
   bindings.Add(RegisterEventArgs);
   bindings.Add(RegisterLuaUINode);
   bindings.Add(RegisterLuaTools);
+
+  // The loading screen, scene switching and the scene controllers.
+  bindings.Add(RegisterLoading);
+  bindings.Add(RegisterLoadingManager);
+  bindings.Add(RegisterSceneControllerBase);
 }
 
 }  // namespace orvessa

@@ -141,4 +141,9 @@ void RegisterIModuleInitable(lua::LuaState& state);
 void RegisterKSGame(lua::LuaState& state);
 void RegisterLarkspanInfo(lua::LuaState& state);
 
+// The loading screen, scene switching and the scene controllers (core/loading).
+void RegisterLoading(lua::LuaState& state);
+void RegisterLoadingManager(lua::LuaState& state);
+void RegisterSceneControllerBase(lua::LuaState& state);
+
 }  // namespace orvessa

@@ -11,7 +11,9 @@ const engine::TypeInfo& AddSoundUIAndEffect::StaticType() {
     engine::TypeInfo info("AddSoundUIAndEffect", &engine::Behaviour::StaticType(),
                           [] { return std::make_unique<AddSoundUIAndEffect>(); });
     info.AddField(engine::MakeField("enableSound", &AddSoundUIAndEffect::enableSound_))
-        .AddField(engine::MakeField("disableSound", &AddSoundUIAndEffect::disableSound_));
+        .AddField(engine::MakeField("disableSound", &AddSoundUIAndEffect::disableSound_))
+        .AddField(engine::MakeField("isOpenPlay", &AddSoundUIAndEffect::isOpenPlay))
+        .AddField(engine::MakeField("openSoundID", &AddSoundUIAndEffect::openSoundID));
     return info;
   }();
   return type;

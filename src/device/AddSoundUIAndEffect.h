@@ -8,9 +8,15 @@ namespace orvessa {
 
 // Plays a sound when it is enabled and another when it is disabled (with its object or on its
 // own): the audio sources it is given, each from its start. A missing source plays nothing.
-// Scene fields: "enableSound", "disableSound" (audio sources, none when left out).
+// Scene fields: "enableSound", "disableSound" (audio sources, none when left out),
+// "isOpenPlay" and "openSoundID" (a scene root's music when its scene is activated).
 class AddSoundUIAndEffect : public engine::Behaviour {
   ENGINE_COMPONENT(AddSoundUIAndEffect)
+
+ public:
+  // Whether the object names a sound to play when it opens, and that sound's id.
+  bool isOpenPlay = false;
+  int openSoundID = 0;
 
  protected:
   void OnEnable() override;

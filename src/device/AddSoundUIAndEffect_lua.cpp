@@ -7,7 +7,13 @@ namespace orvessa {
 
 void RegisterAddSoundUIAndEffect(lua::LuaState& state) {
   lua::ClassBinder<AddSoundUIAndEffect>(state, "AddSoundUIAndEffect")
-      .Static("New", lua::ComponentConstructor<AddSoundUIAndEffect>());
+      .Static("New", lua::ComponentConstructor<AddSoundUIAndEffect>())
+      .Property(
+          "isOpenPlay", [](const AddSoundUIAndEffect& sound) { return sound.isOpenPlay; },
+          [](AddSoundUIAndEffect& sound, bool open) { sound.isOpenPlay = open; })
+      .Property(
+          "openSoundID", [](const AddSoundUIAndEffect& sound) { return sound.openSoundID; },
+          [](AddSoundUIAndEffect& sound, int id) { sound.openSoundID = id; });
 }
 
 }  // namespace orvessa

@@ -1,5 +1,13 @@
 #include "device/SoundManager.h"
 
+#include <vector>
+
+#include "platform/engine/audio/AudioListener.h"
+#include "platform/engine/core/Ref.h"
+#include "platform/engine/core/Scene.h"
+#include "platform/engine/core/SceneManager.h"
+#include "platform/engine/core/SceneObject.h"
+
 namespace orvessa {
 
 void SoundManager::OnLateUpdate() {}
@@ -21,5 +29,47 @@ void SoundManager::CloseSound() {
 }
 
 void SoundManager::UpdateAllAudioSource() {}
+
+namespace {
+
+engine::Ref<engine::AudioListener>& KnownListener() {
+  static engine::Ref<engine::AudioListener> listener;
+  return listener;
+}
+
+// The first listener in the loaded scenes, active or not.
+engine::AudioListener* AnyListener() {
+  for (const engine::Scene& scene : engine::SceneManager::LoadedScenes()) {
+    for (engine::SceneObject* root : scene.GetRootObjects()) {
+      if (auto* listener = root->GetComponentInChildren<engine::AudioListener>(true)) {
+        return listener;
+      }
+    }
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void SoundManager::ActiveAudioListener() {
+  engine::Ref<engine::AudioListener>& known = KnownListener();
+  if (known && known->IsEnabled() && known->GetSceneObject()->ActiveInHierarchy()) return;
+  const std::vector<engine::AudioListener*> active = engine::AudioListener::AllListeners();
+  if (!active.empty()) {
+    known = active.front();
+    return;
+  }
+  if (known) return;  // an inactive listener stays the known one
+  if (engine::AudioListener* any = AnyListener()) {
+    any->SetEnabled(true);
+    known = any;
+  }
+}
+
+engine::AudioListener* SoundManager::Listener() {
+  return KnownListener().Get();
+}
+
+void SoundManager::ReleaseAllClip() {}
 
 }  // namespace orvessa

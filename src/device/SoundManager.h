@@ -1,5 +1,9 @@
 #pragma once
 
+namespace engine {
+class AudioListener;
+}  // namespace engine
+
 namespace orvessa {
 
 // The static sound manager: music, sound and voice channels. Here: its late per-frame duty,
@@ -34,6 +38,16 @@ class SoundManager {
   static void CloseSound();
   // Re-applies the global volumes to every music, sound and voice source the manager holds.
   static void UpdateAllAudioSource();
+
+  // Makes sure the manager knows an active audio listener: it keeps the one it knows while
+  // that one is active, else takes the first active one, else (knowing none) the first one
+  // in the loaded scenes, which it enables. Called after scene changes.
+  static void ActiveAudioListener();
+  // The listener the manager knows; null when none (or it was destroyed).
+  static engine::AudioListener* Listener();
+  // Releases the clips of the sound and voice channels and empties the clip cache. The
+  // manager caches no clips yet, so there is nothing to release.
+  static void ReleaseAllClip();
 };
 
 }  // namespace orvessa

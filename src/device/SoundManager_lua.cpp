@@ -1,5 +1,6 @@
 #include "device/DeviceSubsystem.h"
 #include "device/SoundManager.h"
+#include "platform/engine/audio/AudioListener.h"
 #include "platform/lua/Lua.h"
 
 namespace orvessa {
@@ -26,7 +27,10 @@ void RegisterSoundManager(lua::LuaState& state) {
       .Static("CloseMusic", &SoundManager::CloseMusic)
       .Static("OpenSound", &SoundManager::OpenSound)
       .Static("CloseSound", &SoundManager::CloseSound)
-      .Static("UpdateAllAudioSource", &SoundManager::UpdateAllAudioSource);
+      .Static("UpdateAllAudioSource", &SoundManager::UpdateAllAudioSource)
+      .Static("ActiveAudioListener", &SoundManager::ActiveAudioListener)
+      .Static("Listener", &SoundManager::Listener)
+      .Static("ReleaseAllClip", &SoundManager::ReleaseAllClip);
 }
 
 }  // namespace orvessa

@@ -11,6 +11,7 @@ void RegisterMarchesSubsystem() {
 
   ScriptBindingList& bindings = ScriptBindingList::Shared();
   bindings.Add(RegisterTroopsMgr);
+  bindings.Add(RegisterMapBiology);
 }
 
 }  // namespace orvessa

@@ -12,5 +12,6 @@ void RegisterMarchesSubsystem();
 
 // One script binding per class, defined beside its class in <Class>_lua.cpp.
 void RegisterTroopsMgr(lua::LuaState& state);
+void RegisterMapBiology(lua::LuaState& state);
 
 }  // namespace orvessa

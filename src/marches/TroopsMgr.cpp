@@ -73,6 +73,14 @@ std::shared_ptr<TroopsOPEventArgs> TroopsMgr::CheckBuild(
   return record;
 }
 
+void TroopsMgr::ShowAll(bool visiable) {
+  for (const auto* registry : {&m_troopsItemDict, &m_scoutItemDict}) {
+    for (const auto& entry : *registry) {
+      if (engine::SceneObject* item = entry.second.Get()) item->SetActive(visiable);
+    }
+  }
+}
+
 void TroopsMgr::ResetStatics() {
   SimplyTroopsNum = DefaultSimplyTroopsNum;
   SimplySkillNum = DefaultSimplySkillNum;

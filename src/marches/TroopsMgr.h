@@ -1,11 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 
 #include "marches/TroopsOPEventArgs.h"
 #include "platform/engine/core/Behaviour.h"
 #include "platform/engine/core/Ref.h"
+#include "platform/engine/core/SceneObject.h"
 
 namespace engine::gestures {
 class FingerDownEvent;
@@ -57,6 +59,10 @@ class TroopsMgr : public engine::Behaviour {
   std::shared_ptr<TroopsOPEventArgs> CheckBuild(
       const engine::gestures::FingerDownEvent& fingerDown) const;
 
+  // Activates or deactivates the item object of every march and then of every scout that has
+  // one.
+  void ShowAll(bool visiable);
+
   // Back to the state at start-up: default thresholds, the sound switch unconfigured and no
   // distance tracked.
   static void ResetStatics();
@@ -68,6 +74,10 @@ class TroopsMgr : public engine::Behaviour {
 
  private:
   int _lodLevel = 0;
+  // The item objects of the registered marches and scouts, by id; marches and scouts register
+  // here once they are built.
+  std::map<int64_t, engine::Ref<engine::SceneObject>> m_troopsItemDict;
+  std::map<int64_t, engine::Ref<engine::SceneObject>> m_scoutItemDict;
   bool _inited = false;
 
   static inline engine::Ref<TroopsMgr> instance;

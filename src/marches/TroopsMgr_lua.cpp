@@ -35,6 +35,7 @@ void RegisterTroopsMgr(lua::LuaState& state) {
       .Static("UpdateDistance", &TroopsMgr::UpdateDistance)
       .Static("ResetStatics", &TroopsMgr::ResetStatics)
       .Method("OnLodChanged", &TroopsMgr::OnLodChanged)
+      .Method("ShowAll", &TroopsMgr::ShowAll)
       .Property("LodLevel", &TroopsMgr::LodLevel)
       .Method("OnSightDistanceChanged", &TroopsMgr::OnSightDistanceChanged)
       // The record crosses as the table {elemID, elemType, sp}; nil for none.

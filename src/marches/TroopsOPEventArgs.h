@@ -1,6 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
 
 #include "core/Internal.h"
 #include "core/lua/GEventArgs.h"
@@ -8,15 +11,30 @@
 
 namespace orvessa {
 
-// The argument of a march operation on the event bus. Here: the map element a finger went down
-// on, as the march manager's CheckBuild reports it: the element's id and kind and the point
-// where the finger's ray hit it.
+// Called at the end of a march operation with the end point, two ids and a kind.
+using TroopsOPEndCallback = std::function<void(const engine::Vector3&, int64_t, int64_t, int)>;
+
+// The argument of a march operation on the event bus: the start and end point, the march, the
+// callback at its end and the map element it aims at. The march manager's CheckBuild reports
+// the element a finger went down on: its id and kind, and the hit point in `sp`.
 class ORVESSA_SCRIPT_TABLE TroopsOPEventArgs : public GEventArgs {
  public:
-  // The hit point.
   engine::Vector3 sp;
+  engine::Vector3 ep;
+  int64_t troopsID = 0;
+  TroopsOPEndCallback endCallback;
   int64_t elemID = 0;
   int elemType = 0;
+};
+
+// A march operation with several steps: the fields of one operation and the list of the steps.
+class ORVESSA_SCRIPT_TABLE TroopsMSOPEventArgs : public GEventArgs {
+ public:
+  engine::Vector3 sp;
+  engine::Vector3 ep;
+  int64_t troopsID = 0;
+  TroopsOPEndCallback endCallback;
+  std::vector<std::shared_ptr<TroopsOPEventArgs>> msopList;
 };
 
 }  // namespace orvessa

@@ -1,3 +1,5 @@
+#include <cstdint>
+
 #include "overlays/FogMgr.h"
 #include "overlays/OverlaysSubsystem.h"
 #include "platform/lua/Constructors.h"
@@ -10,7 +12,16 @@ void RegisterFogMgr(lua::LuaState& state) {
       .Static("New", lua::ComponentConstructor<FogMgr>())
       .StaticField("Instance", [] { return FogMgr::Instance(); })
       .Method("ClickFog2", &FogMgr::ClickFog2)
-      .Method("EnableQuickRefreshMode", &FogMgr::EnableQuickRefreshMode);
+      .Method("EnableQuickRefreshMode", &FogMgr::EnableQuickRefreshMode)
+      .StaticField(
+          "isFogOpen", [] { return FogMgr::isFogOpen; },
+          [](bool open) { FogMgr::isFogOpen = open; })
+      .StaticField(
+          "FogDebug", [] { return FogMgr::FogDebug; },
+          [](int32_t level) { FogMgr::FogDebug = level; })
+      .Static("EnableFog", &FogMgr::EnableFog)
+      .Method("DebugShow", &FogMgr::DebugShow)
+      .Method("ShowFogInfo", &FogMgr::ShowFogInfo);
 }
 
 }  // namespace orvessa

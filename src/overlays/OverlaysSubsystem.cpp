@@ -1,12 +1,15 @@
 #include "overlays/OverlaysSubsystem.h"
 
 #include "core/lua/ScriptBindingList.h"
+#include "overlays/CloudsEmitMgr.h"
+#include "overlays/DaynightMgr.h"
 #include "overlays/FogMgr.h"
 #include "overlays/LodScale.h"
 #include "overlays/LodScaleAndOffset.h"
 #include "overlays/LodUIElement.h"
 #include "overlays/MinMapTriggerListener.h"
 #include "overlays/TileCollideManager.h"
+#include "overlays/WeatherMgr.h"
 #include "platform/engine/core/TypeRegistry.h"
 
 namespace orvessa {
@@ -18,6 +21,9 @@ void RegisterOverlaysSubsystem() {
   engine::TypeRegistry::Add(MinMapTriggerListener::StaticType());
   engine::TypeRegistry::Add(LodScaleAndOffset::StaticType());
   engine::TypeRegistry::Add(LodUIElement::StaticType());
+  engine::TypeRegistry::Add(WeatherMgr::StaticType());
+  engine::TypeRegistry::Add(DaynightMgr::StaticType());
+  engine::TypeRegistry::Add(CloudsEmitMgr::StaticType());
 
   ScriptBindingList& bindings = ScriptBindingList::Shared();
   bindings.Add(RegisterFogMgr);
@@ -26,6 +32,9 @@ void RegisterOverlaysSubsystem() {
   bindings.Add(RegisterMinMapTriggerListener);
   bindings.Add(RegisterLodScaleAndOffset);
   bindings.Add(RegisterLodUIElement);
+  bindings.Add(RegisterWeatherMgr);
+  bindings.Add(RegisterDaynightMgr);
+  bindings.Add(RegisterCloudsEmitMgr);
 }
 
 }  // namespace orvessa

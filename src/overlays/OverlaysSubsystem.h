@@ -18,5 +18,8 @@ void RegisterLodScale(lua::LuaState& state);
 void RegisterMinMapTriggerListener(lua::LuaState& state);
 void RegisterLodScaleAndOffset(lua::LuaState& state);
 void RegisterLodUIElement(lua::LuaState& state);
+void RegisterWeatherMgr(lua::LuaState& state);
+void RegisterDaynightMgr(lua::LuaState& state);
+void RegisterCloudsEmitMgr(lua::LuaState& state);
 
 }  // namespace orvessa

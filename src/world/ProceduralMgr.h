@@ -1,5 +1,12 @@
 #pragma once
 
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <memory>
+#include <set>
+#include <utility>
+
 #include "platform/engine/core/Behaviour.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/math/Vector3.h"
@@ -10,7 +17,14 @@ namespace orvessa {
 // levels and the toolkit reach it. It follows the zoom-level manager's view centre and sight
 // distance while it is enabled, keeps the ground tiles (180 units) around the view centre and
 // the finest view tile (45 units), and tells the zoom-level manager's OnPositionChangedC when
-// that finest tile changes. Instance() reads none once it is destroyed. Main thread only.
+// that finest tile changes. While unlocked, the ground tiles of the (2 × range + 1)² square
+// around the view tile live, strictly inside the map's tile bounds (-1 .. World::TileCountX ×
+// World::ServerCount, likewise for y); tiles leaving the square are destroyed and kept for
+// reuse. Map objects queued for generation are generated in the tick, at most 30 per frame,
+// the prior queue first. Instance() reads none once it is destroyed. Main thread only.
+class ProceduralCity;
+class ProceduralTile;
+
 class ProceduralMgr : public engine::Behaviour {
   ENGINE_COMPONENT(ProceduralMgr)
 
@@ -36,6 +50,35 @@ class ProceduralMgr : public engine::Behaviour {
   // Marks the tiles as never updated, so that the next streaming step recomputes them.
   void RefreshUpdateTileFlag();
 
+  // True when no ground tile with a terrain template is still waiting for objects and more
+  // than 3 such tiles exist.
+  bool IsTileLoaded() const;
+  // Map objects waiting in the normal generation queue (the prior queue is not counted).
+  int GenQueueCount() const { return static_cast<int>(_genQueue.size()); }
+  // The forced-generation switch; stored only.
+  void EnableForceGenerate(bool flag) { _forceProcQueue = flag; }
+  bool IsForceGenerate() const { return _forceProcQueue; }
+  // True while view-driven streaming is off.
+  bool IsLocked() const { return _isViewUpdateLocked; }
+  // Queues a city for generation: prior ones in the prior queue (repeats allowed), others in
+  // the normal queue once.
+  void GenerateSimple(const std::shared_ptr<ProceduralCity>& source, bool prior);
+  // The ground tile at (x, z), or none.
+  std::shared_ptr<ProceduralTile> GetTileObjectChanged(int32_t x, int32_t z) const;
+  // The focused city's id, or -1.
+  int64_t FoucusCityID() const;
+  // Clears the focused city; at zoom levels above 2 the city nearest the view centre becomes
+  // the focus, otherwise (or with no city) the world's hot city.
+  void ResetFocusCity();
+  // Shows or hides the terrain object of every tile that has one.
+  void ShowAll(bool visible);
+  // Shows or hides, in every tile's terrain object, each direct child whose mesh name contains
+  // "Plane001_0".
+  void ShowTerrain(bool visible);
+  // Writes which tiles of the square around the view tile exist (and which are missing) to
+  // the profiler panel and the log.
+  void ShowGroundTileDetail();
+
  protected:
   void OnWake() override;
   void OnEnable() override;
@@ -44,17 +87,30 @@ class ProceduralMgr : public engine::Behaviour {
   void OnDestroy() override;
 
  private:
-  void UpdateTiles(float x, float z);
+  friend class World;
+  // Forgets a city that leaves the registry.
+  void DropFromQueues(const ProceduralCity* city);
+  void UpdateTiles(float x, float z, bool force = false);
+  void RunGenerationPass();
   void UpdateViewTileC(float x, float z);
 
   bool _isViewUpdateLocked = false;
   engine::Vector3 _lastViewCenter{10000.0f, 10000.0f, 0.0f};
-  engine::Vector3 _lastTilePos{10000.0f, 10000.0f, 0.0f};
+  int32_t _lastTileX = 10000;
+  int32_t _lastTileY = 10000;
   engine::Vector3 _lastTilePosC{10000.0f, 10000.0f, 0.0f};
   int _tileLevel = -1;
   float _lastUpdateTileTime = -1.0f;
   int _positionListener = 0;
   int _distanceListener = 0;
+  int32_t _range = 1;
+  bool _forceProcQueue = false;
+  int32_t _maxQueueCount = 30;
+  std::map<std::pair<int32_t, int32_t>, std::shared_ptr<ProceduralTile>> _tiles;
+  std::deque<std::weak_ptr<ProceduralCity>> _genHighQueue;
+  std::deque<std::weak_ptr<ProceduralCity>> _genQueue;
+  std::set<const ProceduralCity*> _watting;
+  std::weak_ptr<ProceduralCity> _focusCity;
 
   static inline engine::Ref<ProceduralMgr> instance;
 };

@@ -5,6 +5,7 @@
 #include "core/helper/TextFormat.h"
 #include "platform/engine/app/Debug.h"
 #include "platform/engine/core/SceneObject.h"
+#include "world/ProceduralCity.h"
 
 namespace orvessa {
 
@@ -30,6 +31,12 @@ void World::OnWake() {
 }
 
 void World::OnDestroy() {
+  // The cities' scene objects go with the facade; the own city id stays for the next map.
+  for (const auto& entry : _cityDict) {
+    entry.second->Destroy();
+    entry.second->_released = true;
+  }
+  _cityDict.clear();
   if (instance.Get() == this) instance = nullptr;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
+#include <memory>
 #include <string>
 
 #include "core/Internal.h"
@@ -10,7 +12,14 @@
 #include "platform/engine/core/Behaviour.h"
 #include "platform/engine/core/Ref.h"
 
+namespace engine {
+class SceneObject;
+}
+
 namespace orvessa {
+
+class ProceduralCity;
+class ProceduralMgr;
 
 // A map coordinate pair: x follows world x, y follows world z, in thousandths of a grid. Crosses
 // to the scripts as the table {x = , y = }.
@@ -71,9 +80,34 @@ class World : public engine::Behaviour {
   // The same over the whole plane, not reduced to a block.
   static MapCoord Pos2CoordAbsolute(const engine::Vector3& position);
 
-  // Re-evaluates the visible streamed objects against the current zoom level (there are none
-  // until map streaming joins the facade); `checkLevel` asks for the level test.
+  // Queues the generation of every visible map object that needs it (a city is visible while
+  // the ground tile it stands on is streamed in). The objects keep one template for every zoom
+  // level here, so `checkLevel` has nothing to re-choose.
   static void UpdateTileForce(bool checkLevel);
+
+  // The player's own city id, set by the scripts.
+  static inline int64_t HotCityID = 0;
+  static int64_t GetHotCityID() { return HotCityID; }
+  static void SetHotCityID(int64_t id) { HotCityID = id; }
+  // The own city, or none while it has not been added.
+  static std::shared_ptr<ProceduralCity> GetHotCity();
+  // The city of that id, or none.
+  static std::shared_ptr<ProceduralCity> GetCityByID(int64_t id);
+  // False while the own city is not registered or has no scene object; otherwise false as soon
+  // as a visible map object needs generating and is not loaded.
+  static bool IsVisiableLoaded();
+
+  // Registers (or updates) a city. `param`: "info" = {x =, y =, lNoChangePos =} (the map
+  // coordinates, kept when lNoChangePos is true), "model" (the centre template path),
+  // "centerX" and "centerY". Refused with a warning before the zoom-level manager exists, and
+  // with an error line without "info". A city on a streamed-in tile is queued for generation
+  // (ahead of others when it is the own city).
+  void AddCity(int64_t id, const lua::LuaTable& param, const lua::LuaTable& scriptTab);
+  // Takes a city off the map; the own city and unknown ids stay untouched.
+  void RemoveCity(int64_t id);
+  int CityCount() const { return static_cast<int>(_cityDict.size()); }
+  // Shows or hides the main object of every city in sight.
+  void ShowAll(bool visible);
 
   // A zoom-level change: refreshes the visible streamed objects for the new level (there are
   // none until map streaming joins the facade).
@@ -87,6 +121,16 @@ class World : public engine::Behaviour {
   void OnDestroy() override;
 
  private:
+  friend class ProceduralMgr;
+
+  // Queues the cities standing on the tile that need generating.
+  void GenerateTile(int32_t tileX, int32_t tileY);
+  // The city nearest the position, or none.
+  std::shared_ptr<ProceduralCity> FindCityNeaset(const engine::Vector3& position) const;
+  static bool IsCityVisible(const ProceduralCity& city);
+
+  std::map<int64_t, std::shared_ptr<ProceduralCity>> _cityDict;
+
   static inline engine::Ref<World> instance;
   static inline float gridSize = 6.0f;
   static inline int tileCountX = 40;

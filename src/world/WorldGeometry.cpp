@@ -85,6 +85,4 @@ MapCoord World::Pos2CoordAbsolute(const engine::Vector3& position) {
   return {RawCoord(position.x, gridSize), RawCoord(position.z, gridSize)};
 }
 
-void World::UpdateTileForce(bool /*checkLevel*/) {}
-
 }  // namespace orvessa

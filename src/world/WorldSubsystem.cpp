@@ -2,6 +2,7 @@
 
 #include "core/lua/ScriptBindingList.h"
 #include "platform/engine/core/TypeRegistry.h"
+#include "world/BuildManager.h"
 #include "world/ElementTag.h"
 #include "world/ProceduralMgr.h"
 #include "world/World.h"
@@ -12,9 +13,13 @@ void RegisterWorldSubsystem() {
   engine::TypeRegistry::Add(World::StaticType());
   engine::TypeRegistry::Add(ElementTag::StaticType());
   engine::TypeRegistry::Add(ProceduralMgr::StaticType());
+  engine::TypeRegistry::Add(BuildManager::StaticType());
   ScriptBindingList::Shared().Add(RegisterWorld);
   ScriptBindingList::Shared().Add(RegisterElementTag);
   ScriptBindingList::Shared().Add(RegisterProceduralMgr);
+  ScriptBindingList::Shared().Add(RegisterProceduralTile);
+  ScriptBindingList::Shared().Add(RegisterProceduralCity);
+  ScriptBindingList::Shared().Add(RegisterBuildManager);
 }
 
 }  // namespace orvessa

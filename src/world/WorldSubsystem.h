@@ -15,5 +15,8 @@ void RegisterWorldSubsystem();
 void RegisterWorld(lua::LuaState& state);
 void RegisterElementTag(lua::LuaState& state);
 void RegisterProceduralMgr(lua::LuaState& state);
+void RegisterProceduralTile(lua::LuaState& state);
+void RegisterProceduralCity(lua::LuaState& state);
+void RegisterBuildManager(lua::LuaState& state);
 
 }  // namespace orvessa

@@ -4,6 +4,7 @@
 #include "platform/lua/Constructors.h"
 #include "platform/lua/Lua.h"
 #include "world/MapCoordTable.h"
+#include "world/ProceduralScriptClasses.h"
 #include "world/World.h"
 #include "world/WorldSubsystem.h"
 
@@ -32,9 +33,26 @@ void RegisterWorld(lua::LuaState& state) {
               })
       .Static("Pos2Coord", &World::Pos2Coord)
       .Static("Pos2CoordAbsolute", &World::Pos2CoordAbsolute)
-      .Static("UpdateTileForce", [](std::optional<bool> checkLevel) {
-        World::UpdateTileForce(checkLevel.value_or(false));
-      });
+      .Static("UpdateTileForce",
+              [](std::optional<bool> checkLevel) {
+                World::UpdateTileForce(checkLevel.value_or(false));
+              })
+      .StaticField(
+          "HotCityID", [] { return World::HotCityID; }, [](int64_t id) { World::HotCityID = id; })
+      .Static("GetHotCityID", &World::GetHotCityID)
+      .Static("SetHotCityID", &World::SetHotCityID)
+      .Static("GetHotCity", &World::GetHotCity)
+      .Static("GetCityByID", &World::GetCityByID)
+      .Static("IsVisiableLoaded", &World::IsVisiableLoaded)
+      // The script table may be left out.
+      .Method("AddCity",
+              [](World& world, int64_t id, const lua::LuaTable& param,
+                 std::optional<lua::LuaTable> scriptTab) {
+                world.AddCity(id, param, scriptTab.value_or(lua::LuaTable()));
+              })
+      .Method("RemoveCity", &World::RemoveCity)
+      .Property("CityCount", &World::CityCount)
+      .Method("ShowAll", &World::ShowAll);
 }
 
 }  // namespace orvessa

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "camera/CameraBounceHelper.h"
 #include "camera/CameraMoveXY.h"
 #include "camera/DispatcherScene.h"
 #include "camera/MultiDragHelper.h"
@@ -268,6 +269,51 @@ TEST_F(SceneMotion, AGroundProjectionAboveTheHorizonMisses) {
   const Vector3 ground = dispatcher_->GetGroundPosFromTouch(camera_, {640, 360, 0});
   EXPECT_NEAR(ground.y, -0.1f, 1e-4f);
   Lua("SKY = nil");
+}
+
+// The bounce limits pull back only while the screen is untouched: they hear the dispatcher's
+// finger actions and pinches once it exists, and forget it when switched off.
+TEST_F(SceneMotion, BounceLimitsGoOffWhileFingersAreDownOrAPinchRuns) {
+  auto* main = engine::SceneObject::Create("BounceCamera");
+  auto* bounce = main->AddComponent<orvessa::CameraBounceHelper>();
+  EXPECT_FALSE(bounce->IsRegistered());  // no dispatcher yet
+  Make();
+  bounce->SetDistFovBounce(engine::Rect(40, 0, 99960, 1));
+  bounce->SetPanBounce(engine::Rect(-100, -100, 200, 200));
+  EXPECT_TRUE(bounce->IsRegistered());  // the tick retried once the dispatcher woke
+  bounce->SetEnableBounce(true);
+
+  const std::string at = At({0, 0, 10});
+  LoadInput({{0, "touch-began 0 " + at}, {4, "touch-ended 0 " + at}});
+  StepFrames(2);
+  EXPECT_FALSE(bounce->EnableBounce());
+  StepFrames(5);
+  EXPECT_TRUE(bounce->EnableBounce());
+
+  DefineZoomTable();
+  const engine::Vector3 c = camera_->WorldToScreenPoint({0, 0, 10});
+  auto finger = [&](int id, float dx) {
+    return std::to_string(id) + " " + std::to_string(c.x + dx) + " " + std::to_string(c.y);
+  };
+  LoadInput({{0, "touch-began " + finger(0, -50)},
+             {0, "touch-began " + finger(1, 50)},
+             {1, "touch-moved " + finger(1, 60)},
+             {2, "touch-moved " + finger(1, 70)},
+             {6, "touch-ended " + finger(1, 70)},
+             {9, "touch-ended " + finger(0, -50)}});
+  StepFrames(4);
+  EXPECT_FALSE(bounce->EnableBounce());
+  // The pinch is over once one finger lifts: the limits are back although a finger stays down.
+  StepFrames(4);
+  EXPECT_TRUE(bounce->EnableBounce());
+  StepFrames(30);
+
+  bounce->SetEnabled(false);
+  EXPECT_FALSE(bounce->IsRegistered());
+  bounce->SetEnableBounce(true);
+  TapAt({0, 0, 10});
+  EXPECT_TRUE(bounce->EnableBounce());  // a switched-off component hears no finger
+  EXPECT_TRUE(log_.Errors().empty());
 }
 
 }  // namespace

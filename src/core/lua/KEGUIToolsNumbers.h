@@ -19,4 +19,9 @@ inline int32_t FloorToInt32(double value) {
   return static_cast<int32_t>(floored);
 }
 
+// The same with the fraction cut off toward zero.
+inline int32_t TruncToInt32(double value) {
+  return FloorToInt32(std::isnan(value) ? value : std::trunc(value));
+}
+
 }  // namespace orvessa::toolkit_detail

@@ -11,6 +11,7 @@
 #include "core/helper/TextFormat.h"
 #include "core/lua/KEGUITools.h"
 #include "core/lua/KEGUIToolsKinds.h"
+#include "core/lua/KEGUIToolsNumbers.h"
 #include "overlays/MinMapTriggerListener.h"
 #include "platform/engine/app/Debug.h"
 #include "platform/engine/camera/Camera.h"
@@ -453,7 +454,7 @@ void KEGUITools::SetPosListToMiniMap(engine::Object* target, const lua::LuaTable
     const lua::Value x = entry.Get(int64_t{1});
     const lua::Value z = entry.Get(int64_t{2});
     const auto coord = [](const lua::Value& v) {
-      return v.IsNumber() ? static_cast<int>(std::trunc(v.AsNumber())) : 0;
+      return v.IsNumber() ? toolkit_detail::TruncToInt32(v.AsNumber()) : 0;
     };
     const Vector3 q = miniMap->World2UIPos(false, World::Coord2Pos(coord(x), coord(z), 0)) - b;
     points.emplace_back(q.x, q.y);

@@ -2,23 +2,13 @@
 
 #include <memory>
 
+#include "camera/FingersDown.h"
 #include "camera/SceneManager.h"
 #include "platform/engine/serial/FieldBinding.h"
-#include "platform/gestures/GestureLibrary.h"
 #include "ui/window/LuaUIController.h"
 #include "ui/window/WindowControllerLookup.h"
 
 namespace orvessa {
-
-namespace {
-
-// Touches the gesture library counts as down now.
-size_t TouchesDown() {
-  engine::gestures::GestureLibrary* library = engine::gestures::GestureLibrary::Instance();
-  return library ? library->TouchingFingers().size() : 0;
-}
-
-}  // namespace
 
 const engine::TypeInfo& WindowFingerHandler::StaticType() {
   static const engine::TypeInfo type = [] {
@@ -67,7 +57,7 @@ void WindowFingerHandler::OnPreDragStart(const engine::Vector3& /*hitPosition*/,
 void WindowFingerHandler::OnFingerTapAction(engine::gestures::FingerDownEvent* down,
                                             engine::gestures::FingerUpEvent* up) {
   if (!_enableFingerAction) return;
-  if (up && TouchesDown() == 0) {
+  if (up && FingersDown() == 0) {
     CallWindow("OnTapUp");
   } else if (down) {
     CallWindow("OnTapDown");

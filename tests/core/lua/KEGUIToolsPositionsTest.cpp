@@ -234,6 +234,11 @@ TEST_F(KEGUIToolsPositions, MinimapPlacementNeedsBothObjects) {
   EXPECT_THAT(points->points, ElementsAre(Vector2(3, 5), Vector2(0, -1)));
   Run("KEGUITools.SetPosListToMiniMap(Route, nil, MiniMap)");
   EXPECT_TRUE(log_.Contains("Not found points in UIImageMultiPoints!"));
+  // Coordinates beyond the 32-bit range are held to it, never an undefined conversion.
+  Run("KEGUITools.SetPosListToMiniMap(Route, {{1e300, -1e300}, {0/0, 5}}, MiniMap)");
+  ASSERT_EQ(points->points.size(), 2u);
+  EXPECT_TRUE(std::isfinite(points->points[0].x) && std::isfinite(points->points[0].y));
+  EXPECT_EQ(points->points[1].x, 0.0f);
 }
 
 // Arguments the members leave to their callers end with a warning line and the empty answer.

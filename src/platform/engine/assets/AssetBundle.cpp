@@ -264,6 +264,11 @@ std::string AssetBundle::GetAssetKind(const std::string& assetPath) const {
   return found == info_.assets.end() ? std::string() : found->second.kind;
 }
 
+std::string AssetBundle::GetAssetEntry(const std::string& assetPath) const {
+  auto found = info_.assets.find(ascii::ToLower(assetPath));
+  return found == info_.assets.end() ? std::string() : found->second.entry;
+}
+
 bool AssetBundle::ReadAssetBytes(const std::string& assetPath, std::vector<uint8_t>& out) const {
   auto found = info_.assets.find(ascii::ToLower(assetPath));
   if (found == info_.assets.end() || !archive_) return false;

@@ -100,6 +100,9 @@ class AssetBundle : public Object {
   // For loaders of other modules (scenes read their data this way): the kind and the bytes of
   // an asset by its full path. Empty / false (logged when the entry is unreadable) otherwise.
   std::string GetAssetKind(const std::string& assetPath) const;
+  // The archive entry holding an asset, by its full path (any case): the source path with its
+  // case ("assets/Scene/Main.scene.json"). Empty when the bundle has no such asset.
+  std::string GetAssetEntry(const std::string& assetPath) const;
   bool ReadAssetBytes(const std::string& assetPath, std::vector<uint8_t>& out) const;
 
   // An asset referred to by another asset's data, by full path (any case): looked up in this

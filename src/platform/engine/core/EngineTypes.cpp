@@ -13,6 +13,7 @@
 #include "platform/engine/physics/SphereCollider.h"
 #include "platform/engine/render/Animation.h"
 #include "platform/engine/render/Animator.h"
+#include "platform/engine/render/MeshFilter.h"
 #include "platform/engine/render/MeshRenderer.h"
 #include "platform/engine/render/ParticleSystem.h"
 #include "platform/engine/render/Renderer.h"
@@ -34,6 +35,7 @@ void RegisterEngineTypes() {
   TypeRegistry::Add(SpriteRenderer::StaticType());
   TypeRegistry::Add(ParticleSystemRenderer::StaticType());
   TypeRegistry::Add(MeshRenderer::StaticType());
+  TypeRegistry::Add(MeshFilter::StaticType());
   TypeRegistry::Add(ParticleSystem::StaticType());
   TypeRegistry::Add(Animator::StaticType());
   TypeRegistry::Add(Animation::StaticType());

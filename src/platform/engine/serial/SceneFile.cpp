@@ -7,6 +7,8 @@
 
 #include "platform/engine/app/Debug.h"
 #include "platform/engine/assets/AssetBundle.h"
+#include "platform/engine/assets/BundleFormat.h"
+#include "platform/engine/core/AsciiText.h"
 #include "platform/engine/core/ObjectStore.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/serial/AssetResolvers.h"
@@ -123,30 +125,50 @@ void SceneFile::FollowBundles() {
   (void)following;
 }
 
+namespace {
+
+// A bundle's scene is loadable under its source path with the case it was packed with
+// ("Scene/Main.scene.json"), so that it is named after its file ("Main") as a scene of the
+// game folder is, while the bundle itself knows the asset by its lower-case path.
+std::string BundleScenePath(const AssetBundle& bundle, const std::string& assetPath) {
+  const std::string entry = bundle.GetAssetEntry(assetPath);
+  const std::string prefix = bundle_format::EntryForAsset("");
+  if (entry.size() > prefix.size() && entry.starts_with(prefix) &&
+      ascii::ToLower(entry.substr(prefix.size())) == assetPath) {
+    return entry.substr(prefix.size());
+  }
+  return assetPath;
+}
+
+}  // namespace
+
 void SceneFile::RegisterBundleScenes(AssetBundle& bundle) {
   Ref<AssetBundle> weak(&bundle);
   const std::string bundleName = bundle.GetName();
   for (const std::string& path : bundle.GetAllScenePaths()) {
-    SceneManager::RegisterScene(path, [weak, bundleName, path](Scene target) {
-      const std::string source = "scene '" + path + "' of bundle '" + bundleName + "'";
-      std::vector<uint8_t> bytes;
-      if (!weak) {
-        Debug::LogError("Cannot load " + source + ": the bundle is closed");
-        return false;
-      }
-      if (!weak->ReadAssetBytes(path, bytes)) {
-        Debug::LogError("Cannot load " + source + ": its data cannot be read");
-        return false;
-      }
-      return Build(target, source,
-                   std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
-                   BundleResolver(*weak));
-    });
+    SceneManager::RegisterScene(
+        BundleScenePath(bundle, path), [weak, bundleName, path](Scene target) {
+          const std::string source = "scene '" + path + "' of bundle '" + bundleName + "'";
+          std::vector<uint8_t> bytes;
+          if (!weak) {
+            Debug::LogError("Cannot load " + source + ": the bundle is closed");
+            return false;
+          }
+          if (!weak->ReadAssetBytes(path, bytes)) {
+            Debug::LogError("Cannot load " + source + ": its data cannot be read");
+            return false;
+          }
+          return Build(target, source,
+                       std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
+                       BundleResolver(*weak));
+        });
   }
 }
 
 void SceneFile::UnregisterBundleScenes(const AssetBundle& bundle) {
-  for (const std::string& path : bundle.GetAllScenePaths()) SceneManager::UnregisterScene(path);
+  for (const std::string& path : bundle.GetAllScenePaths()) {
+    SceneManager::UnregisterScene(BundleScenePath(bundle, path));
+  }
 }
 
 }  // namespace engine

@@ -231,6 +231,9 @@ TEST_F(BundleLoad, ASceneBundleListsItsScenes) {
   EXPECT_TRUE(scenes->HoldsScenes());
   EXPECT_EQ(scenes->GetAllScenePaths(), std::vector<std::string>{"scenes/main.scene.json"});
   EXPECT_EQ(scenes->GetAssetKind("scenes/Main.scene.json"), "scene");
+  // The entry keeps the case the scene was packed with; an unknown asset has none.
+  EXPECT_EQ(scenes->GetAssetEntry("scenes/main.scene.json"), "assets/scenes/Main.scene.json");
+  EXPECT_EQ(scenes->GetAssetEntry("scenes/other.scene.json"), "");
   std::vector<uint8_t> bytes;
   ASSERT_TRUE(scenes->ReadAssetBytes("scenes/main.scene.json", bytes));
   EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "{\"roots\": []}\n");

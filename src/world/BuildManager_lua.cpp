@@ -1,0 +1,15 @@
+#include "platform/lua/Constructors.h"
+#include "platform/lua/Lua.h"
+#include "world/BuildManager.h"
+#include "world/WorldSubsystem.h"
+
+namespace orvessa {
+
+void RegisterBuildManager(lua::LuaState& state) {
+  lua::ClassBinder<BuildManager>(state, "BuildManager")
+      .Static("New", lua::ComponentConstructor<BuildManager>())
+      .StaticField("Instance", [] { return BuildManager::Instance(); })
+      .Method("ShowAll", &BuildManager::ShowAll);
+}
+
+}  // namespace orvessa

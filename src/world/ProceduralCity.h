@@ -1,0 +1,68 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/engine/core/Ref.h"
+#include "platform/engine/core/SceneObject.h"
+#include "platform/lua/LuaTable.h"
+
+namespace orvessa {
+
+class World;
+class ProceduralMgr;
+
+// A city on the world map, registered with the world under its id. Its scene objects are made
+// by its generation, which the streaming manager runs while the city's ground tile is streamed
+// in: the root from the city root template (a child "Center" holds the centre model, a child
+// "Builds" the buildings), named "City <cell x> <cell y>" and placed at the city's position,
+// and the centre model from the city's model template, which arrives asynchronously. Main
+// thread only.
+class ProceduralCity {
+ public:
+  static constexpr const char* PathCityRoot = "Prefabs/Template/CityRoot.prefab";
+
+  ProceduralCity() = default;
+  ~ProceduralCity();
+  ProceduralCity(const ProceduralCity&) = delete;
+  ProceduralCity& operator=(const ProceduralCity&) = delete;
+
+  // The loaded centre model; none while none is loaded.
+  engine::Ref<engine::SceneObject> _cityCenter;
+
+  // The root's scene object, or none before the first generation.
+  engine::SceneObject* GetMainObject() const { return _root.Get(); }
+  // True when a centre model exists.
+  bool IsLoaded() const { return static_cast<bool>(_cityCenter); }
+
+ private:
+  friend class World;
+  friend class ProceduralMgr;
+
+  // Makes the root when missing and requests the centre model; clears the needs-update flag.
+  void Generate();
+  // Tears the scene objects down (root and centre).
+  void Destroy();
+  // Shows or hides the root.
+  void ActiveMainObject(bool active);
+  void OnCenterLoaded(engine::SceneObject* instance, uint64_t request);
+
+  int64_t _id = 0;
+  int32_t _coordX = 0;
+  int32_t _coordY = 0;
+  int32_t _centerX = 0;
+  int32_t _centerY = 0;
+  std::string _modelPath;
+  lua::LuaTable _scriptTab;
+  bool _needUpdate = true;
+  bool _prior = false;
+  bool _released = false;
+  engine::Ref<engine::SceneObject> _root;
+  // Counts centre requests so that only the newest one is taken.
+  uint64_t _centerRequest = 0;
+  // Expires with the city, so that a late centre is not handed to a dead object.
+  std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+};
+
+}  // namespace orvessa
