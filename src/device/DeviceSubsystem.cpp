@@ -3,6 +3,7 @@
 #include "core/lua/ScriptBindingList.h"
 #include "device/AddSoundUIAndEffect.h"
 #include "device/AndroidReturnSupport.h"
+#include "device/ErrorLogReportHelper.h"
 #include "device/SelfAudioPlayer.h"
 #include "device/SelfSafeAreaMgr.h"
 #include "platform/engine/core/TypeRegistry.h"
@@ -14,6 +15,7 @@ void RegisterDeviceSubsystem() {
   engine::TypeRegistry::Add(SelfAudioPlayer::StaticType());
   engine::TypeRegistry::Add(SelfSafeAreaMgr::StaticType());
   engine::TypeRegistry::Add(AddSoundUIAndEffect::StaticType());
+  engine::TypeRegistry::Add(ErrorLogReportHelper::StaticType());
 
   ScriptBindingList& bindings = ScriptBindingList::Shared();
   bindings.Add(RegisterAndroidReturnSupport);
@@ -23,6 +25,7 @@ void RegisterDeviceSubsystem() {
   bindings.Add(RegisterSelfSafeAreaMgr);
   bindings.Add(RegisterAddSoundUIAndEffect);
   bindings.Add(RegisterSDK);
+  bindings.Add(RegisterErrorLogReportHelper);
 }
 
 }  // namespace orvessa

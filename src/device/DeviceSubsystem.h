@@ -19,5 +19,6 @@ void RegisterSelfAudioPlayer(lua::LuaState& state);
 void RegisterSelfSafeAreaMgr(lua::LuaState& state);
 void RegisterAddSoundUIAndEffect(lua::LuaState& state);
 void RegisterSDK(lua::LuaState& state);
+void RegisterErrorLogReportHelper(lua::LuaState& state);
 
 }  // namespace orvessa

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "core/settings/ComponentSingleton.h"
 
 namespace orvessa {
@@ -12,6 +14,10 @@ class SelfSafeAreaMgr : public ComponentSingleton<SelfSafeAreaMgr> {
   ENGINE_COMPONENT(SelfSafeAreaMgr)
 
  public:
+  // The manual safe-area offset in pixels that notch-aware interface elements lay themselves
+  // out with; the scripts set it ("SetSafeAreaOffset").
+  static inline int32_t SafeAreaOffset = 0;
+
   // Asks for a refresh at the end of the current frame; several requests make one refresh.
   static void RefreshAtEndOfFrame() { refreshRequested_ = true; }
   // Whether a refresh is waiting.

@@ -11,7 +11,10 @@ void RegisterSelfSafeAreaMgr(lua::LuaState& state) {
       .StaticField("Instance", [] { return SelfSafeAreaMgr::Instance(); })
       .Static("RefreshAtEndOfFrame", &SelfSafeAreaMgr::RefreshAtEndOfFrame)
       .Static("IsRefreshRequested", &SelfSafeAreaMgr::IsRefreshRequested)
-      .Static("TakeRefreshRequest", &SelfSafeAreaMgr::TakeRefreshRequest);
+      .Static("TakeRefreshRequest", &SelfSafeAreaMgr::TakeRefreshRequest)
+      .StaticField(
+          "SafeAreaOffset", [] { return SelfSafeAreaMgr::SafeAreaOffset; },
+          [](int32_t offset) { SelfSafeAreaMgr::SafeAreaOffset = offset; });
 }
 
 }  // namespace orvessa

@@ -42,6 +42,7 @@
 #include "ui/components/PageScrollView.h"
 #include "ui/components/PrefabContainer.h"
 #include "ui/components/PrefabUIContainer.h"
+#include "ui/components/SelfStateChangeMonitor.h"
 #include "ui/components/SripteInteractHelper.h"
 #include "ui/components/StateChangeBaseComp.h"
 #include "ui/components/StateMaterialComp.h"
@@ -134,6 +135,7 @@ void RegisterUiSubsystem() {
   engine::TypeRegistry::Add(Anim_NSway::StaticType());
   engine::TypeRegistry::Add(Anim_SpriteBright::StaticType());
   engine::TypeRegistry::Add(Anim_FillAmount::StaticType());
+  engine::TypeRegistry::Add(SelfStateChangeMonitor::StaticType());
   engine::TypeRegistry::Add(Anim_NCameraZoom::StaticType());
   engine::TypeRegistry::Add(Anim_MarqueeText::StaticType());
   engine::TypeRegistry::Add(Anim_TextInput::StaticType());
@@ -218,6 +220,7 @@ void RegisterUiSubsystem() {
   bindings.Add(RegisterAnim_NSway);
   bindings.Add(RegisterAnim_SpriteBright);
   bindings.Add(RegisterAnim_FillAmount);
+  bindings.Add(RegisterSelfStateChangeMonitor);
   bindings.Add(RegisterAnim_NCameraZoom);
   bindings.Add(RegisterAnim_MarqueeText);
   bindings.Add(RegisterAnim_TextInput);

@@ -31,6 +31,7 @@ void RegisterAnim_NFadeCanvasGroup(lua::LuaState& state);
 void RegisterAnim_NSway(lua::LuaState& state);
 void RegisterAnim_SpriteBright(lua::LuaState& state);
 void RegisterAnim_FillAmount(lua::LuaState& state);
+void RegisterSelfStateChangeMonitor(lua::LuaState& state);
 void RegisterAnim_NCameraZoom(lua::LuaState& state);
 void RegisterAnim_MarqueeText(lua::LuaState& state);
 void RegisterAnim_TextInput(lua::LuaState& state);

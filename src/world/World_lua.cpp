@@ -47,7 +47,7 @@ void RegisterWorld(lua::LuaState& state) {
       // The script table may be left out.
       .Method("AddCity",
               [](World& world, int64_t id, const lua::LuaTable& param,
-                 std::optional<lua::LuaTable> scriptTab) {
+                 const std::optional<lua::LuaTable>& scriptTab) {
                 world.AddCity(id, param, scriptTab.value_or(lua::LuaTable()));
               })
       .Method("RemoveCity", &World::RemoveCity)

@@ -3,10 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include "app/Subsystems.h"
 #include "camera/CameraManager.h"
 #include "camera/CameraMoveXY.h"
 #include "camera/SightManager.h"
 #include "core/lua/KEGUITools.h"
+#include "core/lua/ScriptBindingList.h"
 #include "core/lua/ToolkitCameraScene.h"
 #include "marches/TroopsMgr.h"
 #include "platform/engine/core/SceneObject.h"
@@ -45,6 +47,8 @@ class WorldCitiesTest : public cache_test::ResourceMgrFixture {
     // The scripts' debug print, which AddCity writes to.
     previousState_ = orvessa::ToolkitLuaState();
     orvessa::SetToolkitLuaState(&lua_);
+    orvessa::app::RegisterSubsystems();
+    orvessa::ScriptBindingList::Shared().InstallInto(lua_);
     testing_support::RunChunk(lua_, "logged = {} function printd(m) logged[#logged + 1] = m end");
     toolkit_camera_test::MakePivotRig();
     engine::SceneObject* scene = engine::SceneObject::Create("World");
@@ -106,6 +110,19 @@ TEST_F(WorldCitiesTest, TheOwnCityIsGeneratedWithItsCentreAndTheWorldThenCountsA
   EXPECT_EQ(city->_cityCenter->GetTransform()->GetParent()->GetSceneObject()->GetName(), "Center");
   EXPECT_TRUE(city->IsLoaded());
   EXPECT_TRUE(World::IsVisiableLoaded());
+  // What the start-up flows read from the scripts.
+  const auto seen = testing_support::RunChunk(lua_, R"(
+    local city = World.GetHotCity()
+    return World.IsVisiableLoaded(), World.HotCityID, World.GetHotCityID(), city.IsLoaded,
+           city._cityCenter ~= nil, city:GetMainObject().Name
+  )");
+  ASSERT_EQ(seen.size(), 6u);
+  EXPECT_TRUE(seen[0].AsBool());
+  EXPECT_EQ(seen[1].AsInteger(), 7);
+  EXPECT_EQ(seen[2].AsInteger(), 7);
+  EXPECT_TRUE(seen[3].AsBool());
+  EXPECT_TRUE(seen[4].AsBool());
+  EXPECT_EQ(seen[5].AsString(), "City 165 165");
 
   // The own city stays when removed; another city goes with its scene objects.
   world_->RemoveCity(7);

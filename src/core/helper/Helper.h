@@ -18,6 +18,11 @@ namespace engine {
 class SceneObject;
 }
 
+namespace lua {
+class Value;
+class LuaFunction;
+}  // namespace lua
+
 namespace orvessa {
 
 // The script-facing static toolbox. Its families are added beside each other (one source file
@@ -206,6 +211,22 @@ class Helper {
   // twice that; then `passes` further passes at distance / (done + 2).
   static std::vector<engine::Vector2> SmoothLine(const std::vector<engine::Vector2>& points,
                                                  float distance, int32_t passes, int32_t done);
+
+  // --- commands and script services (HelperCommands.cpp, HelperGC.cpp) ---
+
+  // Runs the named command of the command table (ScriptCommands) with the scripts' parameter
+  // table (nil for none); the first call builds the table. Unknown names do nothing.
+  static void DoCmd(const std::string& name, const lua::Value& parameters);
+  // Starts a staged collection on the shared routine host: GCMask::Full with `full`, else
+  // GCMask::Small. Each stage is followed by the end of a frame; then `end` is called (one nil
+  // argument, a script error reported, not raised). Without `end` nothing starts.
+  static void DoGC(bool full, const lua::LuaFunction& end);
+  // Calls the function after that many end-of-frame points (0 or less: at once).
+  static void InvokeFrameDelay(int32_t frames, const lua::LuaFunction& function);
+  // Calls the function after that many seconds of scaled game time.
+  static void InvokeTimeDelay(float seconds, const lua::LuaFunction& function);
+  // The device's two-letter region code, from the SDK bridge.
+  static std::string GetRegionalCode();
 
  private:
   // The text buffer shared by CombineStr, the template paths and the frame prefixes (main

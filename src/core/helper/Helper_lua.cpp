@@ -116,6 +116,9 @@ void RegisterHelper(lua::LuaState& state) {
   BindHelperFiles(binder);
   BindHelperText(binder);
   BindHelperMath(binder);
+  // Commands and script services.
+  BindHelperCommands(binder);
+  RegisterGCMask(state);
 }
 
 }  // namespace orvessa

@@ -1,0 +1,68 @@
+#include <utility>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
+#include "core/helper/GCMask.h"
+#include "core/helper/Helper.h"
+#include "core/lua/CWaitCo.h"
+#include "core/lua/LuaModule.h"
+#include "platform/engine/app/Debug.h"
+#include "platform/engine/routine/Routine.h"
+#include "platform/engine/routine/Yield.h"
+#include "platform/lua/LuaFunction.h"
+#include "resources/cache/ResourceMgr.h"
+#include "resources/loaders/AbstractResourceLoader.h"
+
+namespace orvessa {
+
+namespace {
+
+// The host runtime here is C++ with no collected heap; what comes closest is handing the C
+// heap's free pages back to the system, which is what a collection there would free.
+void CollectHostHeap() {
+#if defined(__GLIBC__)
+  malloc_trim(0);
+#endif
+}
+
+// Each stage in the mask runs, then waits for the end of the frame; stages left out cost no
+// frame.
+engine::Routine StagedCollection(GCMask mask, lua::LuaFunction end) {
+  if (HasStage(mask, GCMask::LuaGC)) {
+    LuaModule::Instance()->GC();
+    co_yield engine::Yield::EndOfFrame();
+  }
+  if (HasStage(mask, GCMask::ResourceGC)) {
+    if (ResourceMgr* cache = ResourceMgr::Instance()) cache->QuickCollectResouce();
+    co_yield engine::Yield::EndOfFrame();
+  }
+  if (HasStage(mask, GCMask::LoaderGC)) {
+    AbstractResourceLoader::CheckGcCollect();
+    co_yield engine::Yield::EndOfFrame();
+  }
+  if (HasStage(mask, GCMask::HeapGC)) {
+    CollectHostHeap();
+    co_yield engine::Yield::EndOfFrame();
+  }
+  // One nil argument, which the handle leaves out; a script error is reported by the handle.
+  end.Call1();
+}
+
+}  // namespace
+
+void Helper::DoGC(bool full, const lua::LuaFunction& end) {
+  if (end.IsEmpty()) {
+    engine::Debug::LogWarning("Helper.DoGC: no end function; nothing is done");
+    return;
+  }
+  CWaitCo* host = CWaitCo::Instance();
+  if (!host) {
+    engine::Debug::LogWarning("Helper.DoGC: no player is running; nothing is done");
+    return;
+  }
+  host->StartRoutine(StagedCollection(full ? GCMask::Full : GCMask::Small, end));
+}
+
+}  // namespace orvessa

@@ -1,0 +1,14 @@
+#include "platform/lua/Constructors.h"
+#include "platform/lua/Lua.h"
+#include "ui/UiSubsystem.h"
+#include "ui/components/SelfStateChangeMonitor.h"
+
+namespace orvessa {
+
+void RegisterSelfStateChangeMonitor(lua::LuaState& state) {
+  lua::ClassBinder<SelfStateChangeMonitor>(state, "SelfStateChangeMonitor")
+      .Static("New", lua::ComponentConstructor<SelfStateChangeMonitor>())
+      .Method("Inited", &SelfStateChangeMonitor::Inited);
+}
+
+}  // namespace orvessa
