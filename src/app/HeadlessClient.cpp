@@ -1,8 +1,11 @@
 #include "HeadlessClient.h"
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "app/Subsystems.h"
+#include "core/entry/GameFlowSteps.h"
 #include "platform/engine/app/Debug.h"
 #include "platform/engine/app/StoredPreferences.h"
 #include "platform/engine/assets/Resources.h"
@@ -66,6 +69,12 @@ int HeadlessClient::Run() {
   player.NotifyQuit();
   engine::StoredPreferences::Save();
   engine::Debug::Log("orvessa: stopped after " + std::to_string(frame) + " frames");
+  // A flow that a script error stopped never reaches its end: the run failed, with its line.
+  const std::vector<std::string>& stops = GameFlowStops();
+  if (!stops.empty()) {
+    engine::Debug::LogError("orvessa: " + stops.back());
+    return 3;
+  }
   return 0;
 }
 

@@ -24,6 +24,7 @@
 #include "platform/tween/Tweens.h"
 #include "resources/obb/ObbDownloadHelper.h"
 #include "resources/update/DownLoadHelper.h"
+#include "resources/update/DownLoadHelperResetEnv.h"
 #include "sprites/SpriteAtlasExtModule.h"
 #include "sprites/SpriteResourceMgr.h"
 
@@ -36,8 +37,6 @@ int64_t UnixSecondsNow() {
   return (engine::Clock::UtcNowTicks() - engine::Clock::UnixEpochTicks) /
          engine::Clock::TicksPerSecond;
 }
-
-constexpr const char* kLauncherScript = "Launcher";
 
 void FlowWarning(const char* format) {
   if (AppDefine::UILog > 2) engine::Debug::LogWarning(Format(format, engine::Time::FrameCount()));
@@ -74,6 +73,11 @@ void Game::OnWake() {
   KSGame::OnWake();
   // The cover is drawn from the first frame.
   if (splashImage_) splashImage_->SetEnabled(true);
+  // The environment reset runs the configuration step again in the new script state.
+  ResetEnvServices::Installed().configPreloadAndAppInit = [] {
+    auto* entry = dynamic_cast<Game*>(KSGame::Instance());
+    return entry ? entry->ConfigPreloadAndAppInit() : engine::Routine();
+  };
 }
 
 void Game::OnStart() {
@@ -115,25 +119,6 @@ int Game::GetNetLog() const {
   const lua::Value config = LuaStateOf(*LuaModule::Instance()).GetGlobal("GameConfig");
   if (config.GetKind() != lua::Value::Kind::Table) return 0;
   return config.AsTable().TryGet<int>("Net_Log", 0);
-}
-
-engine::Routine Game::OnBeforeInit() {
-  Log::Info("Game.OnBeforeInit");
-  // The user settings are registered before any script runs; the configuration step loads them.
-  SettingHelper::Instance()->Init();
-  co_return;
-}
-
-engine::Routine Game::OnGameStart() {
-  Log::Info("Game.OnGameStart");
-  co_yield engine::Yield::NextFrame();
-  LayerUtil::Init();
-  // A hot-update copy of the launcher that is not enciphered is deleted, so the launcher
-  // shipped with the application runs instead.
-  if (AppEngine::EncryptLauncher) Helper::CheckAndDeleteFile(kLauncherScript);
-  // The sprite manager exists before any script can ask for a sprite.
-  SpriteResourceMgr::GetInstance();
-  LuaModule::Instance()->CallScript(kLauncherScript);
 }
 
 }  // namespace orvessa

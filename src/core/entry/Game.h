@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <string>
 
 #include "core/entry/GameMode.h"
 #include "core/entry/KSGame.h"
@@ -12,7 +14,9 @@
 
 namespace orvessa {
 
+class ObbDownloadHelper;
 class SelfAudioPlayer;
+struct GameFlowRun;
 
 // The game's entry component, on a scene object of the first scene. Besides what KSGame does
 // it prepares process-wide services when it wakes, drives the sound manager and the Lua state
@@ -39,6 +43,8 @@ class Game : public KSGame {
   bool QuitFlag() const { return quitFlag_; }
 
   GameMode PlayMode() const { return playMode_; }
+  // Replaces the play mode chosen in the scene; read when the game-start phase picks its flow.
+  void SetPlayMode(GameMode mode) { playMode_ = mode; }
   // Whole seconds since 1970-01-01 UTC at the last pause.
   int64_t DepartureTime() const { return departureTime; }
 
@@ -66,6 +72,31 @@ class Game : public KSGame {
   engine::Routine OnBeforeInit() override;
   engine::Routine OnGameStart() override;
 
+  // The application configuration step every flow runs first (and the environment reset
+  // again in the new script state): the Lua globals, the user settings, "AppInit",
+  // "SettingRecomm", the quality level and the launcher's bundle index; one frame.
+  engine::Routine ConfigPreloadAndAppInit();
+  // The preload step: the asset cache, "PreloadConfig" with its script lists, "GameInit", the
+  // scene's script behaviour, the preload lists and the top windows.
+  engine::Routine PreloadResouceAndUI();
+
+  // The play-mode flows, one per GameMode (OnEnterDefault for FullPlay and any other value).
+  // A script error inside a step ends the flow there with an error line naming the step.
+  engine::Routine OnEnterOfficial();
+  engine::Routine OnEnterSimplePlay();
+  engine::Routine OnEnterDefault();
+  engine::Routine OnEnterBattleDemo();
+  engine::Routine OnEnterGuideDemo();
+  engine::Routine OnEnterUIDemo();
+
+  // The end of start-up again after the scripts reconnected: plainly, or through the gate
+  // with an update check and a fresh login. Nothing keeps two from running at once;
+  // DownLoadHelper::IsReconnectCoroutine then shows the one set last.
+  engine::Routine OnEnterReconnect();
+  engine::Routine OnEnterReconnectGate();
+  // Starts OnEnterReconnect on this component.
+  void StartReconnect();
+
  protected:
   // The base list with the sprite-atlas module after the Lua host.
   ModuleList CreateModules() override;
@@ -77,6 +108,20 @@ class Game : public KSGame {
 
  private:
   SelfAudioPlayer* FindBgmPlayer() const;
+  // The flow of the current play mode.
+  engine::Routine FlowOfPlayMode();
+  // The bodies of the flows, each run inside a guard that names the step an error ended.
+  engine::Routine OfficialFlow(std::shared_ptr<GameFlowRun> run);
+  engine::Routine SimpleFlow(std::shared_ptr<GameFlowRun> run);
+  // The default flow and the battle and guide demos; `demoScript` empty for the default.
+  engine::Routine DevelopmentFlow(std::shared_ptr<GameFlowRun> run, std::string demoScript);
+  engine::Routine UIDemoFlow(std::shared_ptr<GameFlowRun> run);
+  engine::Routine ReconnectFlow(std::shared_ptr<GameFlowRun> run);
+  engine::Routine ReconnectGateFlow(std::shared_ptr<GameFlowRun> run);
+  engine::Routine BeforeInitSteps(std::shared_ptr<GameFlowRun> run);
+  engine::Routine GameStartSteps(std::shared_ptr<GameFlowRun> run);
+  // Expansion files in use: logo, cover and the wait for the files (part of before-init).
+  engine::Routine AwaitExpansionFiles(ObbDownloadHelper& obb);
 
   engine::Ref<engine::SceneObject> splashObject_;
   engine::Ref<engine::ui::Image> splashImage_;
@@ -84,6 +129,8 @@ class Game : public KSGame {
   bool quitFlag_ = false;
   GameMode playMode_ = GameMode::SimplePlay;
   int64_t departureTime = 0;
+  // The start-up's own run: a script error in before-init or game start stops what follows.
+  std::shared_ptr<GameFlowRun> startup_;
 };
 
 }  // namespace orvessa

@@ -21,7 +21,8 @@ void RegisterGame(lua::LuaState& state) {
                    })
       .Method("Quit", &Game::Quit)
       .Method("QuitFlag", &Game::QuitFlag)
-      .Method("PlayMode", &Game::PlayMode)
+      // Read when the game start picks its flow; scripts may assign it before that.
+      .Property("PlayMode", &Game::PlayMode, &Game::SetPlayMode)
       .Method("DepartureTime", &Game::DepartureTime)
       .Method("PulseStepUpdate", &Game::PulseStepUpdate)
       .Method("GetNetLog", &Game::GetNetLog)
@@ -30,6 +31,27 @@ void RegisterGame(lua::LuaState& state) {
       .Method("FadeOutSplash", &Game::FadeOutSplash)
       .Method("FadeOutSplashIcon",
               [](Game& game) { return StartMemberRoutine(game, game.FadeOutSplashIcon()); })
+      .Method("ConfigPreloadAndAppInit",
+              [](Game& game) { return StartMemberRoutine(game, game.ConfigPreloadAndAppInit()); })
+      .Method("PreloadResouceAndUI",
+              [](Game& game) { return StartMemberRoutine(game, game.PreloadResouceAndUI()); })
+      .Method("OnEnterOfficial",
+              [](Game& game) { return StartMemberRoutine(game, game.OnEnterOfficial()); })
+      .Method("OnEnterSimplePlay",
+              [](Game& game) { return StartMemberRoutine(game, game.OnEnterSimplePlay()); })
+      .Method("OnEnterDefault",
+              [](Game& game) { return StartMemberRoutine(game, game.OnEnterDefault()); })
+      .Method("OnEnterBattleDemo",
+              [](Game& game) { return StartMemberRoutine(game, game.OnEnterBattleDemo()); })
+      .Method("OnEnterGuideDemo",
+              [](Game& game) { return StartMemberRoutine(game, game.OnEnterGuideDemo()); })
+      .Method("OnEnterUIDemo",
+              [](Game& game) { return StartMemberRoutine(game, game.OnEnterUIDemo()); })
+      .Method("OnEnterReconnect",
+              [](Game& game) { return StartMemberRoutine(game, game.OnEnterReconnect()); })
+      .Method("OnEnterReconnectGate",
+              [](Game& game) { return StartMemberRoutine(game, game.OnEnterReconnectGate()); })
+      .Method("StartReconnect", &Game::StartReconnect)
       // endcall: a function run once the fade is done, or nil.
       .Method("TopFadeInOut",
               [](Game& game, bool isFadeIn, float dur, bool hold, const Game::Action& endcall) {

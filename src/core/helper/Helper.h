@@ -212,6 +212,13 @@ class Helper {
   static std::vector<engine::Vector2> SmoothLine(const std::vector<engine::Vector2>& points,
                                                  float distance, int32_t passes, int32_t done);
 
+  // --- reconnect entry points (HelperReconnect.cpp) ---
+
+  // Start the entry's plain reconnect flow and its gate reconnect flow; without an entry
+  // component, an error line and nothing else.
+  static void StartReconnect();
+  static void StartReconnectGate();
+
   // --- commands and script services (HelperCommands.cpp, HelperGC.cpp) ---
 
   // Runs the named command of the command table (ScriptCommands) with the scripts' parameter

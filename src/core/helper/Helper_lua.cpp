@@ -116,6 +116,7 @@ void RegisterHelper(lua::LuaState& state) {
   BindHelperFiles(binder);
   BindHelperText(binder);
   BindHelperMath(binder);
+  BindHelperReconnect(binder);
   // Commands and script services.
   BindHelperCommands(binder);
   RegisterGCMask(state);

@@ -6,11 +6,13 @@
 #include "app/Subsystems.h"
 #include "core/settings/AppDefine.h"
 #include "device/FpsWatcher.h"
+#include "platform/engine/app/PackageReader.h"
 #include "platform/engine/assets/Resources.h"
 #include "platform/engine/core/SceneManager.h"
 #include "platform/engine/serial/SceneFile.h"
 #include "platform/engine/time/Time.h"
 #include "resources/codecs/CodecTestSupport.h"
+#include "sprites/SpriteResourceMgr.h"
 #include "support/LoaderStateReset.h"
 
 namespace entry_testing {
@@ -33,6 +35,10 @@ EntryFixture::EntryFixture() {
 
 EntryFixture::~EntryFixture() {
   testing_support::ForgetLoaderState();
+  // The start-up made the sprite manager, and the expansion-file step switched the package
+  // reader on; later suites start without either.
+  orvessa::SpriteResourceMgr::ResetStatics();
+  engine::PackageReader::UninstallForTesting();
   orvessa::AppEngine::RenderWatcher.reset();
   engine::Resources::SetFolder("");
   orvessa::AppEngine::PreloadConfigs(true);
@@ -92,6 +98,20 @@ orvessa::Game* EntryFixture::LoadEntry(const EntrySceneOptions& options) {
   EXPECT_TRUE(built) << (log_.Errors().empty() ? "" : log_.Errors().front());
   engine::SceneObject* game = Object("Game");
   return game ? game->GetComponent<orvessa::Game>() : nullptr;
+}
+
+std::vector<std::string> EntryFixture::OwnErrors() const {
+  static const char* const kMissingData[] = {"[Not Found]", "manifest bundle not loaded",
+                                             "aqualityd.txt", "I18NLanguages",
+                                             "Lua/AppInit.lua.bytes"};
+  std::vector<std::string> own;
+  for (const std::string& line : log_.Errors()) {
+    bool missingData = false;
+    for (const char* text : kMissingData)
+      missingData = missingData || line.find(text) != std::string::npos;
+    if (!missingData) own.push_back(line);
+  }
+  return own;
 }
 
 void Journal::Note(const std::string& what) {

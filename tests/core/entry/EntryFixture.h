@@ -11,6 +11,7 @@
 #include "core/entry/Game.h"
 #include "core/settings/AppDefine.h"
 #include "resources/codecs/CodecTestSupport.h"
+#include "resources/loaders/KResourceModule.h"
 #include "support/PlayerFixture.h"
 #include "support/ScopedSettings.h"
 
@@ -62,11 +63,17 @@ class EntryFixture : public testing_support::PlayerFixture {
 
   static void WriteText(const std::filesystem::path& file, const std::string& text);
 
+  // The error lines besides those of the game data this folder leaves out: the start-up goes
+  // on past the launcher into steps that read the bundle manifest, the quality list, the
+  // language list and the configuration step's script "AppInit" (whose absence stops the flow).
+  std::vector<std::string> OwnErrors() const;
+
  private:
   static orvessa::CodecSettings WithLauncherKey();
 
   testing_support::ScopedValue<int32_t> uiLog_{orvessa::AppDefine::UILog};
   testing_support::ScopedValue<int32_t> errorPanel_{orvessa::AppDefine::ErrorPanel};
+  testing_support::ScopedValue<std::string> assetKey_{orvessa::KResourceModule::AssetKey};
   codec_test::ScopedCodecSettings codecs_{WithLauncherKey()};
 };
 

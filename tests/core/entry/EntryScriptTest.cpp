@@ -74,7 +74,7 @@ TEST_F(EntryScript, EntryAndHostMembersWorkOnTheLiveComponents) {
     host.ShowFps = true
     local faded = false
     local fade = game:TopFadeInOut(true, 0.5, false, function() faded = true end)
-    return math.type(fade), math.type(game:PlayMode()), game:QuitFlag(), host:AppEntry() == game,
+    return math.type(fade), math.type(game.PlayMode), game:QuitFlag(), host:AppEntry() == game,
            #host:GameModules() >= 1, math.type(host:GameModules()[1]:InitProgress()), faded,
            game:GetLuaModule() == LuaModule, Game.TopCommonUIs[2], Game.SplashFadeSeconds > 0
   end)())"),

@@ -104,7 +104,7 @@ TEST_F(GameCoverTest, FadeOutSplashWithoutCoverDoesNothing) {
   Game* game = Load(entry_testing::EntrySceneOptions::NoCover());
   game->FadeOutSplash();
   StepFrames(15);
-  EXPECT_TRUE(log_.Errors().empty());
+  EXPECT_TRUE(OwnErrors().empty());
 }
 
 struct IconCase {

@@ -97,7 +97,7 @@ TEST_F(GameMusicTest, WithoutTheBgmChildNothingPlays) {
   StepFrames(30);
   EXPECT_NE(Object("Main Camera")->GetComponent<engine::AudioListener>(), nullptr);
   EXPECT_TRUE(log_.Warnings().empty());
-  EXPECT_TRUE(log_.Errors().empty());
+  EXPECT_TRUE(OwnErrors().empty());
 }
 
 TEST_F(GameMusicTest, AMissingClipIsOneWarning) {

@@ -86,7 +86,7 @@ TEST_F(GameTest, StartUpRunsTheThreePhasesInOrder) {
     ASSERT_LT(at, lines.size()) << expected << " missing or out of order";
     EXPECT_EQ(log_.CountContaining(expected), 1) << expected;
   }
-  EXPECT_TRUE(log_.Errors().empty());
+  EXPECT_TRUE(OwnErrors().empty());
 }
 
 // The shipped launcher is enciphered; a plain hot-update copy is not trusted and goes.
@@ -97,7 +97,7 @@ TEST_F(GameTest, GameStartRunsTheShippedLauncherAndDropsAPlainHotUpdateCopy) {
   StepFrames(6);
   ASSERT_TRUE(Host()->IsInited());
   EXPECT_FALSE(std::filesystem::exists(hotCopy));
-  EXPECT_TRUE(log_.Errors().empty()) << log_.Errors().front();
+  EXPECT_TRUE(OwnErrors().empty()) << OwnErrors().front();
 }
 
 TEST_F(GameTest, MissingLauncherIsReported) {
@@ -213,7 +213,7 @@ TEST_F(GameTest, PauseLinesNeedAVerboseFlowLogAndResumeWorksWithoutTheObbStep) {
   Player().SetPaused(false);
   EXPECT_EQ(log_.CountContaining("-- Pause"), 0);
   EXPECT_EQ(orvessa::ObbDownloadHelper::FindMain(), nullptr);
-  EXPECT_TRUE(log_.Errors().empty());
+  EXPECT_TRUE(OwnErrors().empty());
 }
 
 struct FocusCase {

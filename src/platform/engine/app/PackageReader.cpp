@@ -19,6 +19,8 @@ struct InstalledFolders {
   bool enabled = false;
   std::string package;
   std::vector<PackageExpansionArchive> archives;
+  std::vector<std::string> expansionFiles;
+  bool switchedOn = false;
 };
 
 InstalledFolders& Installed() {
@@ -57,6 +59,24 @@ std::optional<HeldFile> Find(const std::string& relativePath, const char* who) {
 
 bool PackageReader::IsEnabled() {
   return Installed().enabled;
+}
+
+void PackageReader::Init() {}
+
+void PackageReader::SetExpansionFiles(std::vector<std::string> files) {
+  Installed().expansionFiles = std::move(files);
+}
+
+const std::vector<std::string>& PackageReader::ExpansionFiles() {
+  return Installed().expansionFiles;
+}
+
+void PackageReader::SwitchOn() {
+  Installed().switchedOn = true;
+}
+
+bool PackageReader::IsSwitchedOn() {
+  return Installed().switchedOn;
 }
 
 bool PackageReader::Exists(const std::string& relativePath) {
@@ -111,7 +131,10 @@ std::optional<PackageLocation> PackageReader::Locate(const std::string& relative
 
 void PackageReader::InstallFoldersForTesting(std::string packageFolder,
                                              std::vector<PackageExpansionArchive> archives) {
-  Installed() = InstalledFolders{true, std::move(packageFolder), std::move(archives)};
+  InstalledFolders& installed = Installed();
+  installed.enabled = true;
+  installed.package = std::move(packageFolder);
+  installed.archives = std::move(archives);
 }
 
 void PackageReader::UninstallForTesting() {

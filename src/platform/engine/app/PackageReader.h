@@ -43,6 +43,17 @@ class PackageReader {
 
   // Whether the reader is switched on (headless: while test folders are installed).
   static bool IsEnabled();
+  // Prepares the reader; the start-up sequence calls it once before asking IsEnabled.
+  // Headless: there is no package to open.
+  static void Init();
+  // The expansion files to read besides the package, main file first, as the expansion-file
+  // step hands them over. Headless: recorded only (installed test folders stand for them).
+  static void SetExpansionFiles(std::vector<std::string> files);
+  static const std::vector<std::string>& ExpansionFiles();
+  // The expansion-file step asks for the reader once its files are there. Headless: recorded
+  // only, since the reader answers from installed test folders alone.
+  static void SwitchOn();
+  static bool IsSwitchedOn();
   // Whether the package or one of its expansion archives holds the file.
   static bool Exists(const std::string& relativePath);
   // Whether the package holds the file; `archive` names the expansion archive holding it
@@ -63,7 +74,8 @@ class PackageReader {
   // root) and then from the expansion archives' folders.
   static void InstallFoldersForTesting(std::string packageFolder,
                                        std::vector<PackageExpansionArchive> archives = {});
-  // Switches the reader off again and forgets the folders.
+  // Switches the reader off again and forgets the folders, the expansion files and the
+  // switch request.
   static void UninstallForTesting();
 };
 
