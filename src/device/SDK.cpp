@@ -18,7 +18,7 @@ void SDK::InitThreePartLibs() {
 }
 
 std::string SDK::GetRegionalCode() {
-  const std::string code = engine::Application::RegionCode();
+  std::string code = engine::Application::RegionCode();
   engine::Debug::LogWarning("--SDK.GetRegionalCode TwoLetterISORegionName: " + code + " \n");
   return code;
 }

@@ -15,8 +15,8 @@ void RegisterSDK(lua::LuaState& state) {
       .Static("InitSdk", &SDK::InitSdk)
       .Static("InitThreePartLibs", &SDK::InitThreePartLibs)
       .Static("GetRegionalCode", &SDK::GetRegionalCode)
-      .Static("SetConfig", [](const std::string& property, std::optional<std::string> value,
-                              std::optional<std::string> value2) {
+      .Static("SetConfig", [](const std::string& property, const std::optional<std::string>& value,
+                              const std::optional<std::string>& value2) {
         SDK::SetConfig(property, value.value_or(""), value2.value_or(""));
       });
 }
