@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <fstream>
+#include <optional>
 #include <sstream>
+#include <string>
 
 #include <nlohmann/json.hpp>
 
@@ -11,6 +13,7 @@
 #include "core/helper/CheckCodeSettings.h"
 #include "core/lua/ToolkitSettings.h"
 #include "core/lua/TranslationSettings.h"
+#include "core/net/ActionRecordsSettings.h"
 #include "core/net/NetworkHttpSettings.h"
 #include "core/net/NetworkSettings.h"
 #include "resources/codecs/CodecSettings.h"
@@ -38,6 +41,21 @@ constexpr int64_t kMostLimitBytes = int64_t{1} << 32;
 constexpr double kMostRequestSeconds = 86400.0;
 // The cap on waiting received messages: at least one; a billion is the most that may be set.
 constexpr int64_t kMostQueuedMessages = 1000000000;
+
+// Exactly 16 hexadecimal digits, most significant first.
+std::optional<uint64_t> HexKey(const std::string& text) {
+  if (text.size() != 16) return std::nullopt;
+  uint64_t key = 0;
+  for (const char digit : text) {
+    int value = -1;
+    if (digit >= '0' && digit <= '9') value = digit - '0';
+    if (digit >= 'a' && digit <= 'f') value = digit - 'a' + 10;
+    if (digit >= 'A' && digit <= 'F') value = digit - 'A' + 10;
+    if (value < 0) return std::nullopt;
+    key = (key << 4) | static_cast<uint64_t>(value);
+  }
+  return key;
+}
 
 }  // namespace
 
@@ -70,7 +88,9 @@ bool ApplyDeploymentSettings(const std::filesystem::path& file, std::string& err
   UpdateRequestSettings updateRequests;
   UnpackSettings unpack;
   WebSpriteSettings webSprites;
+  ActionRecordsSettings actionRecords;
   std::string scriptKeyFile;
+  std::string actionRecordsKey;
   SettingsReader reader(root, "");
   reader.Get("checkCodeSaltA", checkCodes.saltA);
   reader.Get("checkCodeSaltB", checkCodes.saltB);
@@ -87,7 +107,15 @@ bool ApplyDeploymentSettings(const std::filesystem::path& file, std::string& err
   reader.Whole("maxWebPictureSide", webSprites.maxPictureSide, 1,
                WebSpriteSettings::MostPictureSide);
   reader.Whole("maxWebPictureBytes", webSprites.maxPictureBytes, 1, kMostLimitBytes);
+  reader.Get("actionRecordsKey", actionRecordsKey);
   std::string problem = reader.Problem();
+  if (problem.empty() && !actionRecordsKey.empty()) {
+    if (const std::optional<uint64_t> key = HexKey(actionRecordsKey)) {
+      actionRecords.cipherKey = *key;
+    } else {
+      problem = "'actionRecordsKey' must be 16 hexadecimal digits";
+    }
+  }
   if (problem.empty() && !scriptKeyFile.empty()) {
     const std::filesystem::path keyPath = file.parent_path() / scriptKeyFile;
     const std::optional<std::string> key = ReadWhole(keyPath);
@@ -110,6 +138,7 @@ bool ApplyDeploymentSettings(const std::filesystem::path& file, std::string& err
   UpdateRequestSettings::Apply(std::move(updateRequests));
   UnpackSettings::Apply(unpack);
   WebSpriteSettings::Apply(webSprites);
+  ActionRecordsSettings::Apply(actionRecords);
   return true;
 }
 

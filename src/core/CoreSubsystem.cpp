@@ -10,6 +10,7 @@
 #include "core/lua/LuaBehaviour.h"
 #include "core/lua/LuaUINode.h"
 #include "core/lua/ScriptBindingList.h"
+#include "core/net/KActionRecords.h"
 #include "core/net/NetRecorder.h"
 #include "core/net/NetworkBehaviour.h"
 #include "core/net/NetworkHttp.h"
@@ -44,6 +45,7 @@ void RegisterCoreSubsystem() {
   engine::TypeRegistry::Add(NetworkHttp::StaticType());
   engine::TypeRegistry::Add(NetworkBehaviour::StaticType());
   engine::TypeRegistry::Add(NetRecorder::StaticType());
+  engine::TypeRegistry::Add(KActionRecords::StaticType());
   // The loading screen and the scene controllers.
   engine::TypeRegistry::Add(Loading::StaticType());
   engine::TypeRegistry::Add(SceneControllerBase::StaticType());
@@ -133,6 +135,7 @@ void RegisterCoreSubsystem() {
   bindings.Add(RegisterMessageDisp);
   bindings.Add(RegisterGameNetwork);
   bindings.Add(RegisterNetRecorder);
+  bindings.Add(RegisterKActionRecords);
 
   // Settings and entry classes.
   bindings.Add(RegisterAppDefine);

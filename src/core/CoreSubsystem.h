@@ -112,6 +112,7 @@ void RegisterGameMessage(lua::LuaState& state);
 void RegisterMessageDisp(lua::LuaState& state);
 void RegisterGameNetwork(lua::LuaState& state);
 void RegisterNetRecorder(lua::LuaState& state);
+void RegisterKActionRecords(lua::LuaState& state);
 
 // Core's settings and entry classes, and the enumerations they use.
 void RegisterAppDefine(lua::LuaState& state);

@@ -3,9 +3,11 @@
 #include "core/lua/ScriptBindingList.h"
 #include "device/AddSoundUIAndEffect.h"
 #include "device/AndroidReturnSupport.h"
+#include "device/Debugger.h"
 #include "device/ErrorLogReportHelper.h"
 #include "device/SelfAudioPlayer.h"
 #include "device/SelfSafeAreaMgr.h"
+#include "device/TestRendQueue.h"
 #include "platform/engine/core/TypeRegistry.h"
 
 namespace orvessa {
@@ -15,6 +17,8 @@ void RegisterDeviceSubsystem() {
   engine::TypeRegistry::Add(SelfAudioPlayer::StaticType());
   engine::TypeRegistry::Add(SelfSafeAreaMgr::StaticType());
   engine::TypeRegistry::Add(AddSoundUIAndEffect::StaticType());
+  engine::TypeRegistry::Add(Debugger::StaticType());
+  engine::TypeRegistry::Add(TestRendQueue::StaticType());
   engine::TypeRegistry::Add(ErrorLogReportHelper::StaticType());
 
   ScriptBindingList& bindings = ScriptBindingList::Shared();
@@ -25,6 +29,8 @@ void RegisterDeviceSubsystem() {
   bindings.Add(RegisterSelfSafeAreaMgr);
   bindings.Add(RegisterAddSoundUIAndEffect);
   bindings.Add(RegisterSDK);
+  bindings.Add(RegisterDebugger);
+  bindings.Add(RegisterTestRendQueue);
   bindings.Add(RegisterErrorLogReportHelper);
 }
 

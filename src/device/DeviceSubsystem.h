@@ -19,6 +19,8 @@ void RegisterSelfAudioPlayer(lua::LuaState& state);
 void RegisterSelfSafeAreaMgr(lua::LuaState& state);
 void RegisterAddSoundUIAndEffect(lua::LuaState& state);
 void RegisterSDK(lua::LuaState& state);
+void RegisterDebugger(lua::LuaState& state);
+void RegisterTestRendQueue(lua::LuaState& state);
 void RegisterErrorLogReportHelper(lua::LuaState& state);
 
 }  // namespace orvessa

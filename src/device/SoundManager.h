@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 namespace engine {
 class AudioListener;
 }  // namespace engine
@@ -27,6 +29,9 @@ class SoundManager {
   // only stores the value; UpdateAllAudioSource hands it to the sources.
   static inline float volMusic = 1.0f;
   static inline float volSound = 1.0f;
+  // Above 1 the manager writes its play and release debug lines (configuration key
+  // "SFX_Log"); 0 at start.
+  static inline int32_t DebugLog = 0;
 
   // The music switch on; the music channel's sources resume.
   static void OpenMusic();

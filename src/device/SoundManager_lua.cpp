@@ -1,3 +1,5 @@
+#include <cstdint>
+
 #include "device/DeviceSubsystem.h"
 #include "device/SoundManager.h"
 #include "platform/engine/audio/AudioListener.h"
@@ -23,6 +25,9 @@ void RegisterSoundManager(lua::LuaState& state) {
       .StaticField(
           "volSound", [] { return SoundManager::volSound; },
           [](float volume) { SoundManager::volSound = volume; })
+      .StaticField(
+          "DebugLog", [] { return SoundManager::DebugLog; },
+          [](int32_t level) { SoundManager::DebugLog = level; })
       .Static("OpenMusic", &SoundManager::OpenMusic)
       .Static("CloseMusic", &SoundManager::CloseMusic)
       .Static("OpenSound", &SoundManager::OpenSound)

@@ -7,6 +7,7 @@
 
 #include "app/DeploymentSettings.h"
 #include "app/GameSettings.h"
+#include "core/net/ActionRecordsSettings.h"
 #include "core/net/NetworkHttpSettings.h"
 #include "core/net/NetworkSettings.h"
 #include "resources/codecs/CodecSettings.h"
@@ -150,6 +151,12 @@ TEST_F(DeploymentFile, RefusesValuesOutOfRangeNamingTheMemberAndAppliesNothing) 
        ": 'maxWebPictureSide' must be a whole number from 1 to 8192"},
       {R"("maxWebPictureBytes": 0)",
        ": 'maxWebPictureBytes' must be a whole number from 1 to 4294967296"},
+      {R"("actionRecordsKey": "0123456789ABCDE")",
+       ": 'actionRecordsKey' must be 16 hexadecimal digits"},
+      {R"("actionRecordsKey": "0123456789ABCDEG")",
+       ": 'actionRecordsKey' must be 16 hexadecimal digits"},
+      {R"("actionRecordsKey": 81985529216486895)",
+       ": 'actionRecordsKey' has the wrong kind of value"},
   };
   const uint64_t inflateLimit = NetworkSettings::Current().maxInflatedBodyBytes;
   for (const BadValue& c : cases) {
@@ -187,6 +194,19 @@ TEST_F(DeploymentFile, AppliesTheRequestSignSalt) {
   EXPECT_EQ(UpdateRequestSettings::Current().requestSignSalt, "Ab3dEf6hIj9lMn2p");
   ASSERT_TRUE(Apply("{}", error)) << error;
   EXPECT_EQ(UpdateRequestSettings::Current().requestSignSalt, "");
+}
+
+// The action records' cipher key is read as 16 hexadecimal digits, most significant first; a
+// file without it puts the built-in key back.
+TEST_F(DeploymentFile, AppliesTheActionRecordsKey) {
+  using orvessa::ActionRecordsSettings;
+  testing_support::ScopedSettings<ActionRecordsSettings> saved;
+  const uint64_t builtIn = ActionRecordsSettings{}.cipherKey;
+  std::string error;
+  ASSERT_TRUE(Apply(R"({"actionRecordsKey": "0123456789abcDEF"})", error)) << error;
+  EXPECT_EQ(ActionRecordsSettings::Current().cipherKey, 0x0123456789ABCDEFULL);
+  ASSERT_TRUE(Apply("{}", error)) << error;
+  EXPECT_EQ(ActionRecordsSettings::Current().cipherKey, builtIn);
 }
 
 }  // namespace

@@ -19,6 +19,7 @@ class SceneObject;
 }
 
 namespace lua {
+class LuaTable;
 class Value;
 class LuaFunction;
 }  // namespace lua
@@ -211,6 +212,22 @@ class Helper {
   // twice that; then `passes` further passes at distance / (done + 2).
   static std::vector<engine::Vector2> SmoothLine(const std::vector<engine::Vector2>& points,
                                                  float distance, int32_t passes, int32_t done);
+
+  // --- configuration dispatch (HelperConfig.cpp, HelperConfigKeys.cpp, HelperConfigApp.cpp,
+  //     HelperConfigShowKeys.cpp) ---
+
+  // Runs, in the table's own order, the handler of every string key of the
+  // game-configuration table (made on the first call), then passes the whole table to the
+  // user settings. Keys without a handler are skipped; a value of the wrong kind is a warning
+  // naming the key and changes nothing. A nil table is the error line
+  // "param:LuaTable is null." and nothing else.
+  static void SetGameConfig(const lua::LuaTable& table);
+  // The same with the four resource-tuning keys; no settings pass-through.
+  static void SetAppConfig(const lua::LuaTable& table);
+  // Passes the table to the user settings only.
+  static void SetSetting(const lua::LuaTable& table);
+  // The current value of the user setting with that key; 0 when there is none.
+  static int32_t GetSetting(const std::string& name);
 
   // --- reconnect entry points (HelperReconnect.cpp) ---
 

@@ -9,6 +9,8 @@ namespace orvessa {
 void BindHelperFiles(lua::ClassBinder<>& binder);
 void BindHelperText(lua::ClassBinder<>& binder);
 void BindHelperMath(lua::ClassBinder<>& binder);
+// The configuration dispatch (HelperConfig_lua.cpp).
+void BindHelperConfig(lua::ClassBinder<>& binder);
 // The reconnect entry points (HelperReconnect_lua.cpp).
 void BindHelperReconnect(lua::ClassBinder<>& binder);
 // The commands and script services (HelperCommands_lua.cpp) and the stage flags they use.

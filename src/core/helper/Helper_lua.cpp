@@ -116,6 +116,8 @@ void RegisterHelper(lua::LuaState& state) {
   BindHelperFiles(binder);
   BindHelperText(binder);
   BindHelperMath(binder);
+  // Configuration dispatch.
+  BindHelperConfig(binder);
   BindHelperReconnect(binder);
   // Commands and script services.
   BindHelperCommands(binder);

@@ -3,6 +3,7 @@
 #include <cxxabi.h>
 #include <execinfo.h>
 
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -26,6 +27,8 @@ SinkState& Sinks() {
   static SinkState state;
   return state;
 }
+
+std::atomic<LogType> filterLogType{LogType::Log};
 
 // Set while this thread runs hook listeners; messages they log skip the hooks.
 thread_local bool insideHooks = false;
@@ -71,6 +74,7 @@ std::string StackTextFrom(void* firstReturn, int skipFrames) {
 
 // callerReturn: where the public log function returns to, the first frame of the stack text.
 void Dispatch(LogType type, const std::string& message, void* callerReturn) {
+  if (!Debug::IsLogTypeAllowed(type)) return;
   std::shared_ptr<const Debug::Sink> sink;
   {
     SinkState& state = Sinks();
@@ -144,6 +148,21 @@ void Debug::WriteToStandardOutput(LogType type, const std::string& message) {
       std::string("[") + LogTypeName(type) + "] " + message + (ended ? "" : "\n");
   std::fwrite(line.data(), 1, line.size(), stdout);
   std::fflush(stdout);
+}
+
+void Debug::SetFilterLogType(LogType filter) {
+  filterLogType.store(filter);
+}
+
+LogType Debug::FilterLogType() {
+  return filterLogType.load();
+}
+
+bool Debug::IsLogTypeAllowed(LogType type) {
+  if (type == LogType::Exception) return true;
+  const LogType filter = filterLogType.load();
+  if (filter == LogType::Exception) return true;
+  return static_cast<int>(type) <= static_cast<int>(filter);
 }
 
 LogHook& Debug::MessageReceived() {

@@ -37,6 +37,13 @@ class Debug {
   // from a process that dies are not lost.
   static void WriteToStandardOutput(LogType type, const std::string& message);
 
+  // The lowest severity written: a message passes when its type is at or before the filter in
+  // the order Error, Assert, Warning, Log; exceptions always pass. Log (everything) at start.
+  // A filtered message reaches neither the sink nor the hooks.
+  static void SetFilterLogType(LogType filter);
+  static LogType FilterLogType();
+  static bool IsLogTypeAllowed(LogType type);
+
   static LogHook& MessageReceived();
   static LogHook& MessageReceivedThreaded();
 

@@ -1,0 +1,14 @@
+#include "device/Debugger.h"
+#include "device/DeviceSubsystem.h"
+#include "platform/lua/Constructors.h"
+#include "platform/lua/Lua.h"
+
+namespace orvessa {
+
+void RegisterDebugger(lua::LuaState& state) {
+  lua::ClassBinder<Debugger>(state, "Debugger")
+      .Static("New", lua::ComponentConstructor<Debugger>())
+      .Property("EnableLog", &Debugger::EnableLog, &Debugger::SetEnableLog);
+}
+
+}  // namespace orvessa
