@@ -120,8 +120,10 @@ std::optional<ScriptStep> ParseStep(std::string_view rest, std::string& problem)
   } else if (word == "split" || word == "wait") {
     step.kind = word == "split" ? StepKind::Split : StepKind::Wait;
     if (!takeNumber() || !nothingElse()) return std::nullopt;
-  } else if (word == "stall" || word == "close") {
-    step.kind = word == "stall" ? StepKind::Stall : StepKind::Close;
+  } else if (word == "stall" || word == "close" || word == "drop") {
+    step.kind = word == "stall"   ? StepKind::Stall
+                : word == "close" ? StepKind::Close
+                                  : StepKind::Drop;
     if (!nothingElse()) return std::nullopt;
   } else {
     problem = "unknown step '" + word + "'";

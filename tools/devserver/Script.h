@@ -10,6 +10,8 @@
 //   wait <ms>             pause
 //   stall                 stop reading the client's frames from here on
 //   close                 close the client's connection, which ends the session
+//   drop                  close the client's connection and go on with the next steps on the
+//                         client's next connection (a lost link the client comes back from)
 //
 // Blank lines and lines starting with '#' are skipped.
 
@@ -22,7 +24,7 @@
 
 namespace devserver {
 
-enum class StepKind { Expect, Send, SendZip, SendHex, Split, Wait, Stall, Close };
+enum class StepKind { Expect, Send, SendZip, SendHex, Split, Wait, Stall, Close, Drop };
 
 struct ScriptStep {
   StepKind kind = StepKind::Close;

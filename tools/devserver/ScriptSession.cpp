@@ -25,7 +25,11 @@ class Session {
  public:
   Session(DevServer& server, int connection, const std::function<void(const std::string&)>& log,
           const SessionOptions& options)
-      : server_(server), connection_(connection), log_(log), options_(options) {}
+      : server_(server),
+        firstConnection_(connection),
+        connection_(connection),
+        log_(log),
+        options_(options) {}
 
   SessionReport Run(const Script& script) {
     log_("session " + std::to_string(connection_) + ": client connected");
@@ -40,7 +44,8 @@ class Session {
     }
     // Frames no step expected are logged too, also those that came just before the end.
     ListenUntilEnd();
-    log_("session " + std::to_string(connection_) +
+    report_.lastConnection = connection_;
+    log_("session " + std::to_string(firstConnection_) +
          " ended: " + std::to_string(report_.framesReceived) + " frames received, " +
          std::to_string(report_.framesSent) + " sent, " + std::to_string(report_.mismatches) +
          " mismatches");
@@ -83,7 +88,27 @@ class Session {
         log_(At(step) + "closed the connection");
         report_.closedByScript = true;
         return false;
+      case StepKind::Drop:
+        return Drop(step);
     }
+    return true;
+  }
+
+  // Closes this connection and takes over the client's next one. The frames of the dropped
+  // connection that no step took are still logged first.
+  bool Drop(const ScriptStep& step) {
+    server_.CloseConnection(connection_);
+    log_(At(step) + "dropped the connection, waiting for the client to come back");
+    ListenUntilEnd();
+    if (!server_.WaitForClient(options_.expectTimeout)) {
+      ++report_.mismatches;
+      log_(At(step) + "mismatch: the client did not come back within " +
+           std::to_string(options_.expectTimeout.count()) + " ms");
+      return false;
+    }
+    connection_ = server_.CurrentConnection();
+    ++report_.reconnects;
+    log_("session goes on with connection " + std::to_string(connection_) + ": client reconnected");
     return true;
   }
 
@@ -131,7 +156,8 @@ class Session {
   }
 
   DevServer& server_;
-  const int connection_;
+  const int firstConnection_;
+  int connection_;  // moves on to the client's next connection after a drop
   const std::function<void(const std::string&)>& log_;
   const SessionOptions& options_;
   size_t segmentSize_ = 0;

@@ -100,7 +100,8 @@ void ServerProgram::Run() {
     const int connection = server_.AcceptedCount();
     if (connection <= lastConnection) continue;
     lastConnection = connection;
-    RunSession(server_, script_, connection, log, session_);
+    // A session that took over later connections after a drop has seen those too.
+    lastConnection = RunSession(server_, script_, connection, log, session_).lastConnection;
     ++sessionsServed_;
   }
 }

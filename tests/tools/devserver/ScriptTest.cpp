@@ -36,7 +36,8 @@ TEST(ScriptParseTest, ReadsEveryKindOfStep) {
       "wait 250\n"
       "   # indented comment\n"
       "stall\n"
-      "close",
+      "close\n"
+      "drop",
       "s.txt", error);
   ASSERT_TRUE(script) << error;
   EXPECT_EQ(script->name, "s.txt");
@@ -56,6 +57,7 @@ TEST(ScriptParseTest, ReadsEveryKindOfStep) {
       {StepKind::Wait, 9, 0, {}, 250},
       {StepKind::Stall, 11, 0, {}, 0},
       {StepKind::Close, 12, 0, {}, 0},
+      {StepKind::Drop, 13, 0, {}, 0},
   };
   ASSERT_EQ(script->steps.size(), std::size(expected));
   for (size_t i = 0; i < std::size(expected); ++i) {
@@ -88,6 +90,7 @@ TEST(ScriptParseTest, RefusesMalformedLinesNamingFileAndLine) {
       {"wait 99999999999", "bad.txt:1: '99999999999' is not a number"},
       {"stall now", "bad.txt:1: unexpected 'now' after stall"},
       {"close\nclose 1", "bad.txt:2: unexpected '1' after close"},
+      {"drop now", "bad.txt:1: unexpected 'now' after drop"},
   };
   for (const auto& c : cases) {
     std::string error;
@@ -232,6 +235,57 @@ TEST_F(ScriptSessionTest, ClientLeavingEndsTheSessionAfterItsLastFrames) {
   ASSERT_EQ(lines.size(), 4u);
   EXPECT_EQ(lines[1], "<- id=1 seq=1 check=ok len=3 bye");
   EXPECT_EQ(lines[2], "line 2: mismatch: expected id=2, the connection ended first");
+}
+
+// After a drop the same session goes on with the client's next connection: the remaining
+// steps reach the new client, never the dropped one.
+TEST_F(ScriptSessionTest, DropClosesTheLinkAndTheScriptGoesOnWithTheReconnectedClient) {
+  const uint16_t port = server.Start();
+  TestClient first(port);
+  auto session =
+      Play(Parse("expect 1\n"
+                 "drop\n"
+                 "expect 1\n"
+                 "send 2 welcome back\n"
+                 "close\n"));
+  ASSERT_TRUE(first.Send(Frame(1, 1, "login")));
+  EXPECT_TRUE(first.WaitForServerClose());
+  TestClient second(port);
+  ASSERT_TRUE(second.Send(Frame(1, 1, "again")));
+  const std::vector<uint8_t> welcome = EncodeServerFrame(2, Bytes("welcome back"), false);
+  EXPECT_EQ(second.Receive(welcome.size()), welcome);
+  EXPECT_TRUE(second.WaitForServerClose());
+
+  ASSERT_EQ(session.wait_for(kPatience), std::future_status::ready);
+  const SessionReport report = session.get();
+  EXPECT_EQ(report.reconnects, 1);
+  EXPECT_EQ(report.lastConnection, 2);
+  EXPECT_EQ(report.mismatches, 0);
+  EXPECT_EQ(report.framesReceived, 2);
+  EXPECT_EQ(Log(), (std::vector<std::string>{
+                       "session 1: client connected",
+                       "<- id=1 seq=1 check=ok len=5 login",
+                       "line 2: dropped the connection, waiting for the client to come back",
+                       "session goes on with connection 2: client reconnected",
+                       "<- id=1 seq=1 check=ok len=5 again",
+                       "-> id=2 zip=0 len=12 welcome back",
+                       "line 5: closed the connection",
+                       "session 1 ended: 2 frames received, 1 sent, 0 mismatches",
+                   }));
+}
+
+TEST_F(ScriptSessionTest, DropEndsTheSessionWhenTheClientDoesNotComeBack) {
+  TestClient client(server.Start());
+  SessionOptions quick;
+  quick.expectTimeout = 300ms;
+  auto session = Play(Parse("drop\nsend 2 nobody\n"), quick);
+  EXPECT_TRUE(client.WaitForServerClose());
+  ASSERT_EQ(session.wait_for(kPatience), std::future_status::ready);
+  const SessionReport report = session.get();
+  EXPECT_EQ(report.reconnects, 0);
+  EXPECT_EQ(report.mismatches, 1);
+  EXPECT_EQ(report.framesSent, 0);
+  EXPECT_EQ(Log().at(2), "line 1: mismatch: the client did not come back within 300 ms");
 }
 
 TEST_F(ScriptSessionTest, StalledSessionEndsWhenTheServerStops) {
