@@ -16,6 +16,7 @@ namespace orvessa {
 
 class ObbDownloadHelper;
 class SelfAudioPlayer;
+struct FlowStart;
 struct GameFlowRun;
 
 // The game's entry component, on a scene object of the first scene. Besides what KSGame does
@@ -113,6 +114,12 @@ class Game : public KSGame {
   // The bodies of the flows, each run inside a guard that names the step an error ended.
   engine::Routine OfficialFlow(std::shared_ptr<GameFlowRun> run);
   engine::Routine SimpleFlow(std::shared_ptr<GameFlowRun> run);
+  // The opening both player flows share: the configuration step, the start windows loaded,
+  // the logo faded, "Download" open for a frame, then "LoginMsgUI" over the faded cover.
+  engine::Routine OpenStartWindows(std::shared_ptr<GameFlowRun> run, FlowStart start);
+  // The opening of the development flows: the screen kept awake, the configuration and
+  // preload steps, the cover faded.
+  engine::Routine ConfigureAndPreload(std::shared_ptr<GameFlowRun> run);
   // The default flow and the battle and guide demos; `demoScript` empty for the default.
   engine::Routine DevelopmentFlow(std::shared_ptr<GameFlowRun> run, std::string demoScript);
   engine::Routine UIDemoFlow(std::shared_ptr<GameFlowRun> run);

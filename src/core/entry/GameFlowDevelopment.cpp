@@ -36,7 +36,7 @@ engine::Routine Game::OnEnterUIDemo() {
   return GuardedFlow(run, UIDemoFlow(run));
 }
 
-engine::Routine Game::DevelopmentFlow(std::shared_ptr<GameFlowRun> run, std::string demoScript) {
+engine::Routine Game::ConfigureAndPreload(std::shared_ptr<GameFlowRun> run) {
   engine::Screen::SetSleepTimeout(-1);
   run->step = "configuration step";
   auto config = engine::Yield::Routine(ConfigPreloadAndAppInit());
@@ -45,6 +45,11 @@ engine::Routine Game::DevelopmentFlow(std::shared_ptr<GameFlowRun> run, std::str
   auto preload = engine::Yield::Routine(PreloadResouceAndUI());
   co_yield std::move(preload);
   FadeOutSplash();
+}
+
+engine::Routine Game::DevelopmentFlow(std::shared_ptr<GameFlowRun> run, std::string demoScript) {
+  auto opening = engine::Yield::Routine(ConfigureAndPreload(run));
+  co_yield std::move(opening);
 
   // The battle and guide demos keep the zoom levels still while "Main" comes up.
   const bool demo = !demoScript.empty();
@@ -93,14 +98,8 @@ engine::Routine Game::DevelopmentFlow(std::shared_ptr<GameFlowRun> run, std::str
 // The configuration and preload steps, then the interface demo's menu; no scene and no
 // "EVT.Game.InitFinished".
 engine::Routine Game::UIDemoFlow(std::shared_ptr<GameFlowRun> run) {
-  engine::Screen::SetSleepTimeout(-1);
-  run->step = "configuration step";
-  auto config = engine::Yield::Routine(ConfigPreloadAndAppInit());
-  co_yield std::move(config);
-  run->step = "preload step";
-  auto preload = engine::Yield::Routine(PreloadResouceAndUI());
-  co_yield std::move(preload);
-  FadeOutSplash();
+  auto opening = engine::Yield::Routine(ConfigureAndPreload(run));
+  co_yield std::move(opening);
   run->step = "TestUIDemoMenu";
   auto menu = engine::Yield::Routine(WaitWindowInited(*this, OpenFlowWindow("TestUIDemoMenu"), 0));
   co_yield std::move(menu);

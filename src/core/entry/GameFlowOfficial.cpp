@@ -34,23 +34,8 @@ engine::Routine Game::OnEnterOfficial() {
 
 engine::Routine Game::OfficialFlow(std::shared_ptr<GameFlowRun> run) {
   const FlowStart start = BeginFlow();
-  run->step = "configuration step";
-  auto config = engine::Yield::Routine(ConfigPreloadAndAppInit());
-  co_yield std::move(config);
-
-  run->step = "start windows";
-  auto windows = engine::Yield::Routine(LoadStartWindows());
-  co_yield std::move(windows);
-  if (start.needShowSplash) {
-    auto logo = engine::Yield::Routine(FadeOutSplashIcon());
-    co_yield std::move(logo);
-  }
-  OpenFlowWindow("Download");
-  auto downloadOpen = engine::Yield::NextFrame();
-  co_yield std::move(downloadOpen);
-  OpenFlowWindow("LoginMsgUI");
-  if (start.needShowSplash) FadeOutSplash();
-  if (start.obb) start.obb->Show(false);
+  auto opening = engine::Yield::Routine(OpenStartWindows(run, start));
+  co_yield std::move(opening);
   PlayBGM();
   FlowLog("-- Flow 1#\n");
   auto pause = engine::Yield::RealSeconds(0.3f);

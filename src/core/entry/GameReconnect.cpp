@@ -28,6 +28,24 @@ bool ResetNeeded() {
   return H::IsUpdatedI18N || H::IsReloadLuaModule;
 }
 
+// The ending both reconnect flows share once the scripts are ready: the download window
+// closes, and two frame ends later the start-up's end is announced again and the map takes
+// input, one frame end before the flow ends.
+engine::Routine EndReconnect(std::shared_ptr<GameFlowRun> run, int netLog) {
+  ReconnectLine(netLog, "2#");
+  KEGUITools::EmitEvent("EUI.Down.DownloadClosed");
+  auto closed = engine::Yield::EndOfFrame();
+  co_yield std::move(closed);
+  auto settle = engine::Yield::EndOfFrame();
+  co_yield std::move(settle);
+
+  run->step = "finish";
+  KEGUITools::EmitEvent("EVT.Game.InitFinished");
+  KEGUITools::EnableSceneInput(true);
+  auto finished = engine::Yield::EndOfFrame();
+  co_yield std::move(finished);
+}
+
 }  // namespace
 
 engine::Routine Game::OnEnterReconnect() {
@@ -60,18 +78,8 @@ engine::Routine Game::ReconnectFlow(std::shared_ptr<GameFlowRun> run) {
     auto frame = engine::Yield::NextFrame();
     co_yield std::move(frame);
   }
-  ReconnectLine(netLog, "2#");
-  KEGUITools::EmitEvent("EUI.Down.DownloadClosed");
-  auto closed = engine::Yield::EndOfFrame();
-  co_yield std::move(closed);
-  auto settle = engine::Yield::EndOfFrame();
-  co_yield std::move(settle);
-
-  run->step = "finish";
-  KEGUITools::EmitEvent("EVT.Game.InitFinished");
-  KEGUITools::EnableSceneInput(true);
-  auto finished = engine::Yield::EndOfFrame();
-  co_yield std::move(finished);
+  auto ending = engine::Yield::Routine(EndReconnect(run, netLog));
+  co_yield std::move(ending);
   H::IsReconnectCoroutine = 0;
   ReconnectLine(netLog, "3#");
 }
@@ -108,18 +116,8 @@ engine::Routine Game::ReconnectGateFlow(std::shared_ptr<GameFlowRun> run) {
     auto frame = engine::Yield::NextFrame();
     co_yield std::move(frame);
   }
-  ReconnectLine(netLog, "2#");
-  KEGUITools::EmitEvent("EUI.Down.DownloadClosed");
-  auto closed = engine::Yield::EndOfFrame();
-  co_yield std::move(closed);
-  auto settle = engine::Yield::EndOfFrame();
-  co_yield std::move(settle);
-
-  run->step = "finish";
-  KEGUITools::EmitEvent("EVT.Game.InitFinished");
-  KEGUITools::EnableSceneInput(true);
-  auto finished = engine::Yield::EndOfFrame();
-  co_yield std::move(finished);
+  auto ending = engine::Yield::Routine(EndReconnect(run, netLog));
+  co_yield std::move(ending);
   ReconnectLine(netLog, "3#");
   H::IsReconnectCoroutine = 0;
 }
