@@ -10,12 +10,20 @@
 // binding makes and reads, so the check does not look for them on proxies. Its other members
 // (a `New` on its class table) are checked as usual.
 //
+// ORVESSA_PROPERTY marks a reader without parameters and without a `SetX` writer that scripts
+// read as a value, not call: a flag, a path root, a count (`ORVESSA_PROPERTY static bool
+// IsEditorHost();`, `ORVESSA_PROPERTY bool Empty() const;`). The check then looks for a read-only
+// static field on the class table, or a read-only property on the objects. A reader with a
+// writer (`InitProgress()` / `SetInitProgress(v)`) is a read-write property without the marker.
+//
 // Only clang keeps the annotations (the check reads the headers through libclang); for GCC the
 // markers are empty, since it would warn about an attribute it ignores.
 #if defined(__clang__)
 #define ORVESSA_INTERNAL __attribute__((annotate("orvessa-internal")))
 #define ORVESSA_SCRIPT_TABLE __attribute__((annotate("orvessa-script-table")))
+#define ORVESSA_PROPERTY __attribute__((annotate("orvessa-property")))
 #else
 #define ORVESSA_INTERNAL
 #define ORVESSA_SCRIPT_TABLE
+#define ORVESSA_PROPERTY
 #endif

@@ -11,8 +11,14 @@ Each output line is one script name, tab-separated:
   class path  the class table ("KEGUITools", "Corvane.Utils.Name", "GameMode", "Log.LogLevel")
   kind        static function, instance function, field, static field, property, constant,
               enumeration value, constructor
-  place       "class" (on the class table) or "instance" (on the proxies of the class)
+  place       "class" (on the class table) or "instance" (on the objects of the class)
   access      "read" or "read-write" (read-write members must also be assignable)
+
+The kind gives the form: functions and constructors are called, every other kind is read (and
+assigned when read-write) as a value. A static member is on the class table; an instance member
+is on the objects, also for a class with one instance, whose static `Instance` (`_instance`)
+reads as that object. A nullary reader is a property when it has a writer `SetX(value)`, or
+when its declaration carries ORVESSA_PROPERTY (core/Internal.h): then it is read-only.
 
 Lines are sorted, so the listing of the same headers is always the same text. Needs Debian's
 python3-clang-14 (the system Python's clang.cindex).
@@ -32,6 +38,9 @@ SYSTEM_FOLDERS = ("core", "resources", "sprites", "ui", "camera", "world", "marc
 PROGRAM_NAMESPACES = ("orvessa", "Corvane", "Larkspan")
 INTERNAL_ANNOTATION = "orvessa-internal"
 SCRIPT_TABLE_ANNOTATION = "orvessa-script-table"
+PROPERTY_ANNOTATION = "orvessa-property"
+# The static readers of a one-instance class that give its object: scripts read them as values.
+INSTANCE_READERS = ("Instance", "_instance")
 ENGINE_OBJECT = "engine::Object"
 LIBCLANG = "/usr/lib/llvm-14/lib/libclang.so.1"
 # clang 14 cannot read libstdc++ 12's <source_location>; the fuzz build's stand-in serves here too.
@@ -179,11 +188,10 @@ class Lister:
         script_table = has_annotation(cls, SCRIPT_TABLE_ANNOTATION)
         engine_object = ENGINE_OBJECT in self.base_names(cls)
         members = self.own_members(cls)
-        # One object on the engine side: its instance members are on the class table.
-        singleton = not engine_object and any(
-            m.spelling == "Instance" and is_static(m) for m in members)
-        instance_place = "class" if singleton else "instance"
+        # A class with one instance: scripts reach the object through `Instance`, never make one.
+        singleton = any(m.spelling == "Instance" and is_static(m) for m in members)
         properties = property_pairs(members)
+        read_only = marked_properties(members, qualified_name(cls))
         abstract = cls.is_abstract_record()
         # A function a platform base also declares (an override, the type description's
         # StaticType) is the engine's member, bound with the engine's types.
@@ -194,12 +202,14 @@ class Lister:
                 if name.startswith("operator") or is_deleted(m) or name in engine_names:
                     continue
                 static = is_static(m)
-                place = "class" if static else instance_place
+                place = "class" if static else "instance"
+                kind = "static field" if static else "property"
                 if (static, name) in properties:
-                    kind = "static field" if static else "property"
                     self.add(path, name, kind, place, "read-write")
                 elif name.startswith("Set") and (static, name[3:]) in properties:
                     continue  # the writing half of a property
+                elif (static, name) in read_only:
+                    self.add(path, name, kind, place, "read")
                 else:
                     kind = "static function" if static else "instance function"
                     self.add(path, name, kind, place, "read")
@@ -210,7 +220,7 @@ class Lister:
                 self.add(path, "New", "constructor", "class", "read")
             elif m.kind == K.FIELD_DECL and not script_table:
                 access = "read" if m.type.is_const_qualified() else "read-write"
-                self.add(path, name, "field", instance_place, access)
+                self.add(path, name, "field", "instance", access)
             elif m.kind == K.VAR_DECL:  # a static data member
                 if m.type.is_const_qualified():  # constexpr ones too
                     self.add(path, name, "constant", "class", "read")
@@ -302,6 +312,27 @@ def property_pairs(members):
         if m.spelling.startswith("Set") and parameter_count(m) == 1:
             writers.add((key[0], m.spelling[3:]))
     return {key for key, nullary in readers.items() if nullary and key in writers}
+
+
+def marked_properties(members, class_name):
+    """(static, X) for every reader X() that reads as a value without a writer: the static
+    `Instance` (`_instance`) of a one-instance class, and a reader marked ORVESSA_PROPERTY. A
+    marked reader that takes parameters is a mistake in the header and stops the listing."""
+    nullary, instance_readers, marked = {}, set(), set()
+    for m in members:
+        if m.kind not in FUNCTION_KINDS or is_deleted(m):
+            continue
+        key = (is_static(m), m.spelling)
+        nullary[key] = nullary.get(key, True) and parameter_count(m) == 0
+        if has_annotation(m, PROPERTY_ANNOTATION):
+            marked.add(key)
+        elif key[0] and m.spelling in INSTANCE_READERS:
+            instance_readers.add(key)
+    for key in sorted(marked):
+        if not nullary[key]:
+            sys.exit(f"list-members: {class_name}::{key[1]} is marked ORVESSA_PROPERTY but takes "
+                     "parameters; scripts read a property without any")
+    return marked | {key for key in instance_readers if nullary[key]}
 
 
 def base_definitions(cls):

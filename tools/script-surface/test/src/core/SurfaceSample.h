@@ -19,7 +19,8 @@ class SampleSingletonBase {
   static T* Instance() { return nullptr; }
 };
 
-// One object: instance members on the class table, no New.
+// One object, reached through the Instance its base gives: the instance members are on that
+// object, Instance reads as it, no New.
 class SampleHost : public SampleSingletonBase<SampleHost> {
  public:
   SampleHost() = default;
@@ -32,6 +33,28 @@ class SampleHost : public SampleSingletonBase<SampleHost> {
   static constexpr int Limit = 3;
   static inline bool Verbose = false;
   bool operator==(const SampleHost&) const = default;
+};
+
+// One object with its own readers of it; readers marked as values, unmarked ones called.
+class SampleKeeper {
+ public:
+  static SampleKeeper& Instance();
+  static SampleKeeper* _instance();
+  ORVESSA_PROPERTY static bool IsHosted();
+  ORVESSA_PROPERTY bool Empty() const;
+  ORVESSA_PROPERTY const std::string& RootPath() const;
+  int Size() const;
+  static int Total();
+};
+
+// A component with one instance.
+class SampleDirector : public engine::Behaviour {
+  ENGINE_COMPONENT(SampleDirector)
+
+ public:
+  static SampleDirector* Instance();
+  ORVESSA_PROPERTY float Zoom() const;
+  void Focus(int id);
 };
 
 // A plain class: instances, a constructor, a nested enumeration.
