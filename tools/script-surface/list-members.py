@@ -6,13 +6,14 @@ The headers of the system folders are parsed once, as one translation unit, with
 paths, definitions and language level of a system source in the build's compile_commands.json.
 Each output line is one script name, tab-separated:
 
-    <class path>  <member>  <kind>  <place>  <access>
+    <class path>  <member>  <kind>  <place>  <access>  <header>
 
   class path  the class table ("KEGUITools", "Corvane.Utils.Name", "GameMode", "Log.LogLevel")
   kind        static function, instance function, field, static field, property, constant,
               enumeration value, constructor
   place       "class" (on the class table) or "instance" (on the objects of the class)
   access      "read" or "read-write" (read-write members must also be assignable)
+  header      the header declaring the class, under src/ ("ui/window/UIModule.h")
 
 The kind gives the form: functions and constructors are called, every other kind is read (and
 assigned when read-write) as a value. A static member is on the class table; an instance member
@@ -149,11 +150,16 @@ class Lister:
         self.system_prefixes = tuple(os.path.join(self.src, "src", folder) + os.sep
                                      for folder in SYSTEM_FOLDERS)
         self.lines = set()
+        self.header = ""  # of the class or enumeration being listed
 
     def in_system(self, cursor):
         location = cursor.location.file
         return location is not None and os.path.realpath(location.name).startswith(
             self.system_prefixes)
+
+    def header_of(self, cursor):
+        return os.path.relpath(os.path.realpath(cursor.location.file.name),
+                               os.path.join(self.src, "src"))
 
     # --- the walk: namespaces, classes, enumerations ---
 
@@ -170,8 +176,10 @@ class Lister:
                 if not is_internal_namespace(cursor.spelling, names):
                     self.walk_namespace(cursor, names + [cursor.spelling])
             elif cursor.kind in CLASS_KINDS and cursor.is_definition() and not is_internal(cursor):
+                self.header = self.header_of(cursor)
                 self.list_class(cursor, script_path(names, cursor.spelling))
             elif cursor.kind == K.ENUM_DECL and cursor.is_definition() and not is_internal(cursor):
+                self.header = self.header_of(cursor)
                 self.list_enum(cursor, script_path(names, cursor.spelling))
 
     def list_enum(self, enum, path):
@@ -271,7 +279,7 @@ class Lister:
 
     def add(self, path, member, kind, place, access):
         member, kind, place, access = OVERRIDES.get((path, member), (member, kind, place, access))
-        self.lines.add("\t".join((path, member, kind, place, access)))
+        self.lines.add("\t".join((path, member, kind, place, access, self.header)))
 
 
 def script_path(namespaces, name):

@@ -35,28 +35,6 @@ class SampleHost : public SampleSingletonBase<SampleHost> {
   bool operator==(const SampleHost&) const = default;
 };
 
-// One object with its own readers of it; readers marked as values, unmarked ones called.
-class SampleKeeper {
- public:
-  static SampleKeeper& Instance();
-  static SampleKeeper* _instance();
-  ORVESSA_PROPERTY static bool IsHosted();
-  ORVESSA_PROPERTY bool Empty() const;
-  ORVESSA_PROPERTY const std::string& RootPath() const;
-  int Size() const;
-  static int Total();
-};
-
-// A component with one instance.
-class SampleDirector : public engine::Behaviour {
-  ENGINE_COMPONENT(SampleDirector)
-
- public:
-  static SampleDirector* Instance();
-  ORVESSA_PROPERTY float Zoom() const;
-  void Focus(int id);
-};
-
 // A plain class: instances, a constructor, a nested enumeration.
 class SampleRecord {
  public:
