@@ -160,11 +160,16 @@ MemberReach FindStaticMember(LuaState& state, const std::string& path, const std
   if (!lua_checkstack(L, 8)) throw LuaException("Lua stack overflow");
   const int top = lua_gettop(L);
   if (PushExistingPath(L, path)) {
+    // A key in the table itself shadows a static field of the same name, as in StaticIndex.
     lua_pushstring(L, name.c_str());
-    reach.readable = lua_rawget(L, -2) != LUA_TNIL;
+    const int raw = lua_rawget(L, -2);
     lua_pop(L, 1);
-    reach.readable = reach.readable || HasStaticField(L, &gettersKey, name);
-    reach.writable = HasStaticField(L, &settersKey, name);
+    if (raw == LUA_TFUNCTION) {
+      reach.form = MemberForm::Function;
+    } else if (raw != LUA_TNIL || HasStaticField(L, &gettersKey, name)) {
+      reach.form = MemberForm::Value;
+    }
+    reach.writable = raw == LUA_TNIL && HasStaticField(L, &settersKey, name);
   }
   lua_settop(L, top);
   return reach;

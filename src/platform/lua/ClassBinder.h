@@ -139,9 +139,10 @@ class ClassBinder : public ClassRegistration {
   }
 };
 
-// Surface checks: what scripts reach under `name` on the class table at `path` ("a.b.C"; a
-// value in the table, or a static field) and on the proxies of `proxyClass` (a method or a
-// property, bases included). Nothing is made, and no getter runs.
+// Surface checks: how scripts reach `name` on the class table at `path` ("a.b.C"; a function
+// in the table, or a value: another value in the table or a static field) and on the proxies of
+// `proxyClass` (a method, or a property's value; bases included). Nothing is made, and no getter
+// runs.
 MemberReach FindStaticMember(LuaState& state, const std::string& path, const std::string& name);
 MemberReach FindProxyMember(LuaState& state, const std::string& proxyClass,
                             const std::string& name);

@@ -162,14 +162,19 @@ MemberReach FindProxyMember(lua_State* L, const std::string& className, const st
   const bool known = lua_rawgetp(L, LUA_REGISTRYINDEX, &classesKey) == LUA_TTABLE &&
                      lua_getfield(L, -1, className.c_str()) == LUA_TTABLE;
   if (known) {
-    // Plain lookups: each member table reaches its base's through an __index table.
+    // Plain lookups: each member table reaches its base's through an __index table. A method
+    // shadows a property of the same name, as in ProxyIndex.
     auto holds = [&](MemberTable which) {
       lua_rawgetp(L, -1, detail::MemberTableKey(which));
       const bool found = lua_getfield(L, -1, name.c_str()) != LUA_TNIL;
       lua_pop(L, 2);
       return found;
     };
-    reach.readable = holds(MemberTable::Methods) || holds(MemberTable::Getters);
+    if (holds(MemberTable::Methods)) {
+      reach.form = MemberForm::Function;
+    } else if (holds(MemberTable::Getters)) {
+      reach.form = MemberForm::Value;
+    }
     reach.writable = holds(MemberTable::Setters);
   }
   lua_settop(L, top);

@@ -32,12 +32,17 @@ void SetProxyBase(lua_State* L, const std::string& className, const std::string&
 // Whether the table at `index` is a proxy metatable.
 bool IsProxyMetatable(lua_State* L, int index);
 
-// What scripts reach under one name of a bound class: a value or function to read (a method,
-// a property's or static field's getter) and a setter to write through. Looking a name up
-// never runs a getter.
+// How scripts reach one name of a bound class, for the surface check: as a function to call (a
+// method, a function in the class table) or as a value to read (a property's or static field's
+// getter, a plain value in the class table such as a constant or a nested table), and whether an
+// assignment reaches a setter. Looking a name up never runs a getter.
+enum class MemberForm { Absent, Function, Value };
+
 struct MemberReach {
-  bool readable = false;
+  MemberForm form = MemberForm::Absent;
   bool writable = false;
+
+  bool Readable() const { return form != MemberForm::Absent; }
 };
 
 // `name` on the proxies of `className` (bases included); nothing when the class was never

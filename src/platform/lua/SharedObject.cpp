@@ -172,8 +172,13 @@ MemberReach FindSharedMember(LuaState& state, const std::string& className,
     lua_settop(L, top);
     return found;
   };
+  // A method shadows a property of the same name, as in SharedIndex.
   MemberReach reach;
-  reach.readable = holds(MemberTable::Methods) || holds(MemberTable::Getters);
+  if (holds(MemberTable::Methods)) {
+    reach.form = MemberForm::Function;
+  } else if (holds(MemberTable::Getters)) {
+    reach.form = MemberForm::Value;
+  }
   reach.writable = holds(MemberTable::Setters);
   return reach;
 }

@@ -64,8 +64,8 @@ SharedBox* ToSharedBox(lua_State* L, int index, const void* type);
 // of that name was registered in this state).
 void PushSharedMemberTable(lua_State* L, const std::string& className, MemberTable which);
 
-// Surface check: what scripts reach under `name` on the objects of the shared class registered
-// under `className` (a method or a property); nothing when no such class was registered.
+// Surface check: how scripts reach `name` on the objects of the shared class registered under
+// `className` (a method, or a property's value); nothing when no such class was registered.
 MemberReach FindSharedMember(LuaState& state, const std::string& className,
                              const std::string& name);
 

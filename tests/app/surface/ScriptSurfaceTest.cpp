@@ -1,13 +1,18 @@
+#include <algorithm>
 #include <fstream>
+#include <map>
+#include <optional>
+#include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "app/Subsystems.h"
-#include "core/lua/ScriptBindingList.h"
+#include "core/lua/ScriptFixture.h"
 #include "platform/lua/ClassBinder.h"
+#include "platform/lua/LuaException.h"
 #include "platform/lua/LuaState.h"
 #include "platform/lua/SharedObject.h"
 
@@ -21,6 +26,7 @@ struct ListedMember {
   std::string kind;
   bool onInstances = false;  // else on the class table
   bool writable = false;
+  std::string header;  // under src/: "ui/window/UIModule.h"
 };
 
 std::vector<ListedMember> ReadListing(const std::string& path) {
@@ -36,11 +42,29 @@ std::vector<ListedMember> ReadListing(const std::string& path) {
     std::getline(fields, member.kind, '\t');
     std::getline(fields, place, '\t');
     std::getline(fields, access, '\t');
+    std::getline(fields, member.header, '\t');
     member.onInstances = place == "instance";
     member.writable = access == "read-write";
     members.push_back(member);
   }
   return members;
+}
+
+// Functions and constructors are called; every other kind is read (or assigned) as a value.
+std::optional<lua::MemberForm> FormOf(const std::string& kind) {
+  static const std::map<std::string, lua::MemberForm> forms = {
+      {"static function", lua::MemberForm::Function},
+      {"constructor", lua::MemberForm::Function},
+      {"instance function", lua::MemberForm::Function},
+      {"static field", lua::MemberForm::Value},
+      {"constant", lua::MemberForm::Value},
+      {"enumeration value", lua::MemberForm::Value},
+      {"field", lua::MemberForm::Value},
+      {"property", lua::MemberForm::Value},
+  };
+  const auto found = forms.find(kind);
+  if (found == forms.end()) return std::nullopt;
+  return found->second;
 }
 
 // The proxies of a class are named after the class itself, without its namespace tables.
@@ -49,48 +73,111 @@ std::string ProxyClassOf(const std::string& classPath) {
   return dot == std::string::npos ? classPath : classPath.substr(dot + 1);
 }
 
-// What scripts reach under an instance member: engine objects cross as proxies, every other
-// class as a shared object (SharedClassBinder), each with member tables of the class's name.
+// How scripts reach an instance member: engine objects cross as proxies, every other class as a
+// shared object (SharedClassBinder), each with member tables of the class's name.
 lua::MemberReach FindInstanceMember(lua::LuaState& state, const ListedMember& member) {
   const std::string className = ProxyClassOf(member.classPath);
   const lua::MemberReach proxy = lua::FindProxyMember(state, className, member.name);
-  const lua::MemberReach shared = lua::FindSharedMember(state, className, member.name);
-  return {proxy.readable || shared.readable, proxy.writable || shared.writable};
+  return proxy.Readable() ? proxy : lua::FindSharedMember(state, className, member.name);
 }
 
-// Why scripts cannot use the member as the naming rule places it; "" when they can.
-std::string Gap(lua::LuaState& state, const ListedMember& member) {
-  const lua::MemberReach reach = member.onInstances
-                                     ? FindInstanceMember(state, member)
-                                     : lua::FindStaticMember(state, member.classPath, member.name);
-  if (!reach.readable)
-    return member.onInstances ? "not on its instances" : "not on the class table";
-  if (member.writable && !reach.writable) return "read-only, scripts must be able to assign it";
-  return "";
+// The ways scripts cannot use the member in the form the listing gives it, "; "-separated; ""
+// when they can. `alsoStatic` tells that the class has a static member of the same name too
+// (overloads of both kinds), which the class table rightly holds.
+std::string Gaps(lua::LuaState& state, const ListedMember& member, bool alsoStatic) {
+  const std::optional<lua::MemberForm> form = FormOf(member.kind);
+  if (!form) return "a kind the check does not know";
+  const bool called = *form == lua::MemberForm::Function;
+  const lua::MemberReach onClass = lua::FindStaticMember(state, member.classPath, member.name);
+  const lua::MemberReach reach = member.onInstances ? FindInstanceMember(state, member) : onClass;
+  if (!reach.Readable()) {
+    if (!member.onInstances) return "not on the class table";
+    if (onClass.Readable() && !alsoStatic) {
+      return "on the class table only, scripts reach it on its instances";
+    }
+    return "not on its instances";
+  }
+  std::vector<std::string> gaps;
+  if (called && reach.form == lua::MemberForm::Value) {
+    gaps.push_back(member.onInstances ? "a value, scripts call it as a method with ':'"
+                                      : "a value, scripts call it as a function");
+  }
+  if (!called && reach.form == lua::MemberForm::Function) {
+    gaps.push_back("a function, scripts read it as a value");
+  }
+  if (member.writable && !reach.writable) {
+    gaps.push_back("read-only, scripts must be able to assign it");
+  }
+  if (member.onInstances && onClass.Readable() && !alsoStatic) {
+    gaps.push_back("on the class table too");
+  }
+  std::string text;
+  for (const std::string& gap : gaps) text += (text.empty() ? "" : "; ") + gap;
+  return text;
+}
+
+// Whether reading the one-instance class's `Instance` (`_instance`) gives its class table
+// instead of the object. Reading runs the getter, so the check does it after every lookup.
+bool ReadsAsTheClassTable(lua::LuaState& state, const ListedMember& member) {
+  const std::string chunk = "local class = " + member.classPath +
+                            "\nlocal ok, value = pcall(function() return class." + member.name +
+                            " end)\nreturn ok and rawequal(value, class)";
+  try {
+    return state.DoString(chunk, "=" + member.classPath + "." + member.name)[0].AsBool();
+  } catch (const lua::LuaException&) {
+    return false;  // a class path that is no table was reported by the lookups
+  }
+}
+
+bool IsInstanceReader(const ListedMember& member) {
+  return !member.onInstances && member.kind == "static field" &&
+         (member.name == "Instance" || member.name == "_instance");
 }
 
 // Every public member of every program class is reachable from a Lua state that holds every
-// subsystem's bindings. A failure lists one missing member a line; the same list goes to
-// ORVESSA_SCRIPT_SURFACE_MISSING in the build tree.
-TEST(ScriptSurface, EveryPublicMemberOfTheProgramClassesIsReachableFromLua) {
+// subsystem's bindings, in the form the listing gives: a static on the class table (called, or
+// read as a value), an instance member on the objects and not on the class table (a method, or
+// a property read as a value), assignable where the listing says read-write; the `Instance` of
+// a one-instance class reads as its object. A failure lists one member a line with its gaps, by
+// header; the same list goes to ORVESSA_SCRIPT_SURFACE_MISSING in the build tree. The state
+// runs over a live player, so that reading an `Instance` can make its object.
+class ScriptSurface : public orvessa_testing::ScriptFixture {};
+
+TEST_F(ScriptSurface, EveryPublicMemberOfTheProgramClassesIsReachableFromLuaInItsForm) {
   const std::vector<ListedMember> members = ReadListing(ORVESSA_SCRIPT_SURFACE_LISTING);
   ASSERT_FALSE(members.empty()) << "no listing at " << ORVESSA_SCRIPT_SURFACE_LISTING;
+  lua::LuaState& state = state_;
 
-  orvessa::app::RegisterSubsystems();
-  lua::LuaState state;
-  orvessa::ScriptBindingList::Shared().InstallInto(state);
-
-  std::string missing;
-  size_t missingCount = 0;
+  std::set<std::pair<std::string, std::string>> statics;
   for (const ListedMember& member : members) {
-    const std::string gap = Gap(state, member);
-    if (gap.empty()) continue;
-    missing += member.classPath + "." + member.name + " (" + member.kind + "): " + gap + "\n";
-    ++missingCount;
+    if (!member.onInstances) statics.emplace(member.classPath, member.name);
   }
+  std::vector<std::string> lines;
+  auto report = [&](const ListedMember& member, const std::string& gaps) {
+    lines.push_back(member.header + ": " + member.classPath + "." + member.name + " (" +
+                    member.kind + "): " + gaps + "\n");
+  };
+  std::vector<const ListedMember*> instanceReaders;
+  for (const ListedMember& member : members) {
+    const bool alsoStatic = member.onInstances && statics.count({member.classPath, member.name});
+    const std::string gaps = Gaps(state, member, alsoStatic);
+    if (!gaps.empty()) {
+      report(member, gaps);
+    } else if (IsInstanceReader(member)) {
+      instanceReaders.push_back(&member);
+    }
+  }
+  for (const ListedMember* member : instanceReaders) {
+    if (ReadsAsTheClassTable(state, *member)) {
+      report(*member, "the class table itself, scripts read the object");
+    }
+  }
+  std::sort(lines.begin(), lines.end());
+  std::string missing;
+  for (const std::string& line : lines) missing += line;
   std::ofstream(ORVESSA_SCRIPT_SURFACE_MISSING) << missing;
-  EXPECT_EQ(missingCount, 0u) << missingCount << " of " << members.size()
-                              << " members are not reachable from Lua (list in "
+  EXPECT_EQ(lines.size(), 0u) << lines.size() << " of " << members.size()
+                              << " members are not reachable from Lua in their form (list in "
                               << ORVESSA_SCRIPT_SURFACE_MISSING << "):\n"
                               << missing;
 }

@@ -165,30 +165,44 @@ TEST_F(LuaBinderTest, StaticFieldsReadAndWriteThroughGetterAndSetter) {
   EXPECT_EQ(Run("return rawget(DownLoadHelper, 'Extra')")[0].AsInteger(), 9);
 }
 
-// The surface check's lookups: a function or plain value reads, a static field reads through
-// its getter (which the lookup must not run) and writes only with a setter.
-TEST_F(LuaBinderTest, FindStaticMemberTellsWhatTheClassTableOffers) {
+// The surface check's lookups tell a function in the class table from a value: a plain value
+// (a number, a nested table) or a static field, read through its getter (which the lookup must
+// not run) and written only with a setter. A key in the table shadows a static field.
+TEST_F(LuaBinderTest, FindStaticMemberTellsFunctionsFromValuesOnTheClassTable) {
   int getterRuns = 0;
   lua::ClassBinder<>(state_, "Game.Tools")
       .StaticField("Version", [&] { return ++getterRuns; })
       .StaticField(
-          "Mode", [] { return 1; }, [](int) {});
-  Run("Game.Tools.Limit = 5 Game.Leaf = 1");
+          "Mode", [] { return 1; }, [](int) {})
+      .Static("Reset", [] {})
+      .StaticField(
+          "Shadowed", [] { return 1; }, [](int) {});
+  Run("Game.Tools.Limit = 5 Game.Leaf = 1 Game.Tools.Helper = function() end");
+  Run("rawset(Game.Tools, 'Shadowed', 2)");
+  using lua::MemberForm;
   struct Case {
     const char* path;
     const char* name;
-    bool readable;
+    MemberForm form;
     bool writable;
   } const cases[] = {
-      {"Events", "EmitEvent", true, false},    {"Game.Tools", "Version", true, false},
-      {"Game.Tools", "Mode", true, true},      {"Game.Tools", "Limit", true, false},
-      {"Game.Tools", "Missing", false, false}, {"Game.Missing", "Version", false, false},
-      {"Game.Leaf", "Version", false, false},  {"Game.Tools.Version", "x", false, false},
+      {"Events", "EmitEvent", MemberForm::Function, false},
+      {"Game.Tools", "Reset", MemberForm::Function, false},
+      {"Game.Tools", "Helper", MemberForm::Function, false},
+      {"Game.Tools", "Version", MemberForm::Value, false},
+      {"Game.Tools", "Mode", MemberForm::Value, true},
+      {"Game.Tools", "Limit", MemberForm::Value, false},
+      {"Game.Tools", "Shadowed", MemberForm::Value, false},
+      {"Game", "Tools", MemberForm::Value, false},
+      {"Game.Tools", "Missing", MemberForm::Absent, false},
+      {"Game.Missing", "Version", MemberForm::Absent, false},
+      {"Game.Leaf", "Version", MemberForm::Absent, false},
+      {"Game.Tools.Version", "x", MemberForm::Absent, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.path) + "." + c.name);
     const lua::MemberReach reach = lua::FindStaticMember(state_, c.path, c.name);
-    EXPECT_EQ(reach.readable, c.readable);
+    EXPECT_EQ(reach.form, c.form);
     EXPECT_EQ(reach.writable, c.writable);
   }
   EXPECT_EQ(getterRuns, 0);

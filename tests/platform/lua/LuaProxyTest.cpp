@@ -79,24 +79,29 @@ TEST_F(LuaProxyTest, MethodsAndPropertiesAreFoundAlongTheBases) {
   EXPECT_THAT(ErrorOf("hero.bogus = 3"), HasSubstr("SceneObject has no property 'bogus'"));
 }
 
-// The surface check's lookups find members along the bases, tell a writable property from a
-// read-only one, and find nothing for a class that was never bound.
-TEST_F(LuaProxyTest, FindProxyMemberSeesMethodsAndPropertiesAlongTheBases) {
+// The surface check's lookups find members along the bases, tell a method from a property and
+// a writable property from a read-only one, and find nothing for a class that was never bound.
+TEST_F(LuaProxyTest, FindProxyMemberTellsMethodsFromPropertiesAlongTheBases) {
   Run("return hero:GetTransform()");  // makes the Transform class
+  using lua::MemberForm;
   struct Case {
     const char* proxyClass;
     const char* name;
-    bool readable;
+    MemberForm form;
     bool writable;
   } const cases[] = {
-      {"Transform", "CompareTag", true, false}, {"SceneObject", "tag", true, true},
-      {"SceneObject", "layer", true, false},    {"SceneObject", "IsNone", false, false},
-      {"Component", "GetName", false, false},   {"NeverBound", "GetName", false, false},
+      {"Transform", "CompareTag", MemberForm::Function, false},
+      {"SceneObject", "GetName", MemberForm::Function, false},
+      {"SceneObject", "tag", MemberForm::Value, true},
+      {"SceneObject", "layer", MemberForm::Value, false},
+      {"SceneObject", "IsNone", MemberForm::Absent, false},
+      {"Component", "GetName", MemberForm::Absent, false},
+      {"NeverBound", "GetName", MemberForm::Absent, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.proxyClass) + "." + c.name);
     const lua::MemberReach reach = lua::FindProxyMember(state_, c.proxyClass, c.name);
-    EXPECT_EQ(reach.readable, c.readable);
+    EXPECT_EQ(reach.form, c.form);
     EXPECT_EQ(reach.writable, c.writable);
   }
 }

@@ -149,5 +149,38 @@ TEST_F(LuaSharedObject, WrongObjectsAndReadOnlyPropertiesAreScriptErrors) {
   EXPECT_FALSE(Run("return Counter.Same(nil, Counter.New(1))")[0].AsBool());
 }
 
+// The surface check's lookups on shared objects: a method is a function, a property a value
+// (writable with a setter); statics of the class table are not members of its objects, and a
+// class never registered has none. No getter runs.
+TEST_F(LuaSharedObject, FindSharedMemberTellsMethodsFromPropertiesOfTheObjects) {
+  int getterRuns = 0;
+  lua::SharedClassBinder<Numbered>(state_, "Game.Numbered").Property("count", [&](const Numbered&) {
+    return ++getterRuns;
+  });
+  using lua::MemberForm;
+  struct Case {
+    const char* className;
+    const char* name;
+    MemberForm form;
+    bool writable;
+  } const cases[] = {
+      {"Counter", "Next", MemberForm::Function, false},
+      {"Counter", "value", MemberForm::Value, false},
+      {"Counter", "step", MemberForm::Value, true},
+      {"Counter", "New", MemberForm::Absent, false},
+      {"Counter", "Colour", MemberForm::Absent, false},
+      {"Numbered", "count", MemberForm::Value, false},
+      {"Other", "Next", MemberForm::Absent, false},
+      {"NeverBound", "Next", MemberForm::Absent, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.className) + "." + c.name);
+    const lua::MemberReach reach = lua::FindSharedMember(state_, c.className, c.name);
+    EXPECT_EQ(reach.form, c.form);
+    EXPECT_EQ(reach.writable, c.writable);
+  }
+  EXPECT_EQ(getterRuns, 0);
+}
+
 }  // namespace
 }  // namespace lua_testing
