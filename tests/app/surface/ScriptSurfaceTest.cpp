@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <sstream>
@@ -15,6 +16,14 @@
 #include "platform/lua/LuaException.h"
 #include "platform/lua/LuaState.h"
 #include "platform/lua/SharedObject.h"
+
+namespace surface_testing {
+// A plain class the check's own test binds in each wrong form.
+struct Probe {};
+}  // namespace surface_testing
+
+template <>
+struct lua::SharedClass<surface_testing::Probe> : std::true_type {};
 
 namespace {
 
@@ -180,6 +189,66 @@ TEST_F(ScriptSurface, EveryPublicMemberOfTheProgramClassesIsReachableFromLuaInIt
                               << " members are not reachable from Lua in their form (list in "
                               << ORVESSA_SCRIPT_SURFACE_MISSING << "):\n"
                               << missing;
+}
+
+// The check names each way a binding can miss its member's form: a bare state binds one class
+// in every right and wrong form, and each listed member gets the gaps the table gives.
+TEST(ScriptSurfaceGaps, EachWrongFormIsNamed) {
+  using surface_testing::Probe;
+  lua::LuaState state;
+  lua::SharedClassBinder<Probe>(state, "Game.Probe")
+      .Static("Make", [] { return std::make_shared<Probe>(); })
+      .Static("Both", [] {})
+      .Static("Lonely", [] {})
+      .Static("Limit", [] { return 3; })
+      .StaticField("Called", [] { return 1; })
+      .StaticField("Flag", [] { return true; })
+      .StaticField("Shown", [] { return true; })
+      .StaticField("Instance", [&state] { return state.DoString("return Game.Probe")[0]; })
+      .StaticField("_instance", [] { return std::make_shared<Probe>(); })
+      .Method("Run", [](Probe&) {})
+      .Method("Both", [](Probe&) {})
+      .Method("Weight", [](Probe&) { return 2; })
+      .Property("Count", [](const Probe&) { return 1; })
+      .Property("Speed", [](const Probe&) { return 1; })
+      .Property("Shown", [](const Probe&) { return true; });
+  auto member = [](const char* name, const char* kind, bool onInstances, bool writable) {
+    return ListedMember{"Game.Probe", name, kind, onInstances, writable, "core/Probe.h"};
+  };
+  struct Case {
+    ListedMember member;
+    bool alsoStatic;
+    const char* gaps;
+  } const cases[] = {
+      {member("Make", "static function", false, false), false, ""},
+      {member("New", "constructor", false, false), false, "not on the class table"},
+      {member("Called", "static function", false, false), false,
+       "a value, scripts call it as a function"},
+      {member("Limit", "constant", false, false), false, "a function, scripts read it as a value"},
+      {member("Flag", "static field", false, false), false, ""},
+      {member("Flag", "static field", false, true), false,
+       "read-only, scripts must be able to assign it"},
+      {member("Run", "instance function", true, false), false, ""},
+      {member("Lonely", "instance function", true, false), false,
+       "on the class table only, scripts reach it on its instances"},
+      {member("Both", "instance function", true, false), false, "on the class table too"},
+      {member("Both", "instance function", true, false), true, ""},
+      {member("Stop", "instance function", true, false), false, "not on its instances"},
+      {member("Count", "property", true, false), false, ""},
+      {member("Count", "instance function", true, false), false,
+       "a value, scripts call it as a method with ':'"},
+      {member("Weight", "property", true, false), false, "a function, scripts read it as a value"},
+      {member("Speed", "field", true, true), false, "read-only, scripts must be able to assign it"},
+      {member("Shown", "property", true, true), false,
+       "read-only, scripts must be able to assign it; on the class table too"},
+      {member("Run", "method", true, false), false, "a kind the check does not know"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.member.name + " (" + c.member.kind + ")");
+    EXPECT_EQ(Gaps(state, c.member, c.alsoStatic), c.gaps);
+  }
+  EXPECT_TRUE(ReadsAsTheClassTable(state, member("Instance", "static field", false, false)));
+  EXPECT_FALSE(ReadsAsTheClassTable(state, member("_instance", "static field", false, false)));
 }
 
 }  // namespace
