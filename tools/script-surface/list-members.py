@@ -10,9 +10,11 @@ Each output line is one script name, tab-separated:
 
   class path  the class table ("KEGUITools", "Corvane.Utils.Name", "GameMode", "Log.LogLevel")
   kind        static function, instance function, field, static field, property, constant,
-              enumeration value, constructor
-  place       "class" (on the class table) or "instance" (on the objects of the class)
-  access      "read" or "read-write" (read-write members must also be assignable)
+              enumeration value, constructor; or unbound (a member scripts must not reach)
+  place       "class" (on the class table) or "instance" (on the objects of the class); "none"
+              for an unbound member
+  access      "read" or "read-write" (read-write members must also be assignable); "none"
+              for an unbound member
   header      the header declaring the class, under src/ ("ui/window/UIModule.h")
 
 The kind gives the form: functions and constructors are called, every other kind is read (and
@@ -57,6 +59,15 @@ OVERRIDES = {
     ("KBehaviour", "DeleteSelfComponent"): ("DeleteSelf", "instance function", "instance", "read"),
     # A write-only flag that scripts assign (reading it gives nil); C++ only has the writer.
     ("SightManager", "SetForceUpdate"): ("ForceUpdate", "property", "instance", "read-write"),
+}
+
+# Public members that are not script surface, so scripts must not reach them: the test hooks that
+# put a class's process state back (by name, in every class), and the members kept off the
+# script interface (by class path and name).
+TEST_HOOKS = ("ResetStatics",)
+UNBOUND = {
+    ("Helper", "DebugLogBitArray"),
+    ("KEGUITools", "AddClickInternal"),
 }
 
 K = ci.CursorKind
@@ -279,6 +290,8 @@ class Lister:
 
     def add(self, path, member, kind, place, access):
         member, kind, place, access = OVERRIDES.get((path, member), (member, kind, place, access))
+        if member in TEST_HOOKS or (path, member) in UNBOUND:
+            kind, place, access = "unbound", "none", "none"
         self.lines.add("\t".join((path, member, kind, place, access, self.header)))
 
 

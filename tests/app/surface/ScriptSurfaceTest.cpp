@@ -94,6 +94,11 @@ lua::MemberReach FindInstanceMember(lua::LuaState& state, const ListedMember& me
 // when they can. `alsoStatic` tells that the class has a static member of the same name too
 // (overloads of both kinds), which the class table rightly holds.
 std::string Gaps(lua::LuaState& state, const ListedMember& member, bool alsoStatic) {
+  if (member.kind == "unbound") {
+    const bool reached = lua::FindStaticMember(state, member.classPath, member.name).Readable() ||
+                         FindInstanceMember(state, member).Readable();
+    return reached ? "bound, scripts must not reach it" : "";
+  }
   const std::optional<lua::MemberForm> form = FormOf(member.kind);
   if (!form) return "a kind the check does not know";
   const bool called = *form == lua::MemberForm::Function;
@@ -147,9 +152,9 @@ bool IsInstanceReader(const ListedMember& member) {
 // subsystem's bindings, in the form the listing gives: a static on the class table (called, or
 // read as a value), an instance member on the objects and not on the class table (a method, or
 // a property read as a value), assignable where the listing says read-write; the `Instance` of
-// a one-instance class reads as its object. A failure lists one member a line with its gaps, by
-// header; the same list goes to ORVESSA_SCRIPT_SURFACE_MISSING in the build tree. The state
-// runs over a live player, so that reading an `Instance` can make its object.
+// a one-instance class reads as its object; a test hook is not bound. A failure lists one member a
+// line with its gaps, by header; the same list goes to ORVESSA_SCRIPT_SURFACE_MISSING in the build
+// tree. The state runs over a live player, so that reading an `Instance` can make its object.
 class ScriptSurface : public orvessa_testing::ScriptFixture {};
 
 TEST_F(ScriptSurface, EveryPublicMemberOfTheProgramClassesIsReachableFromLuaInItsForm) {
@@ -159,7 +164,9 @@ TEST_F(ScriptSurface, EveryPublicMemberOfTheProgramClassesIsReachableFromLuaInIt
 
   std::set<std::pair<std::string, std::string>> statics;
   for (const ListedMember& member : members) {
-    if (!member.onInstances) statics.emplace(member.classPath, member.name);
+    if (!member.onInstances && member.kind != "unbound") {
+      statics.emplace(member.classPath, member.name);
+    }
   }
   std::vector<std::string> lines;
   auto report = [&](const ListedMember& member, const std::string& gaps) {
@@ -242,6 +249,9 @@ TEST(ScriptSurfaceGaps, EachWrongFormIsNamed) {
       {member("Shown", "property", true, true), false,
        "read-only, scripts must be able to assign it; on the class table too"},
       {member("Run", "method", true, false), false, "a kind the check does not know"},
+      {member("Hidden", "unbound", false, false), false, ""},
+      {member("Make", "unbound", false, false), false, "bound, scripts must not reach it"},
+      {member("Count", "unbound", false, false), false, "bound, scripts must not reach it"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.member.name + " (" + c.member.kind + ")");

@@ -35,6 +35,13 @@ class SampleHost : public SampleSingletonBase<SampleHost> {
   bool operator==(const SampleHost&) const = default;
 };
 
+// A test hook is no script member: scripts must not reach it.
+class SampleCache {
+ public:
+  static void ResetStatics();
+  static void Clear();
+};
+
 // A plain class: instances, a constructor, a nested enumeration.
 class SampleRecord {
  public:
