@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Internal.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,7 +19,7 @@ namespace orvessa::persistent_files {
 // once symbolic links are followed as far as the path exists, so a link that leads out is
 // refused too. A refused path writes one error line naming `who` and the path, and gives
 // nothing.
-enum class Access {
+enum class ORVESSA_INTERNAL Access {
   // Reading and hashing: the persistent data folder or one of ReadableRoots.
   Read,
   // Creating and writing: the persistent data folder, the folder itself included.
