@@ -121,7 +121,7 @@ engine::Routine KWWWLoader::DownloadRoutine(std::shared_ptr<KWWWLoader> self) {
   const std::string url = self->Url();
   KResourceModule::LogRequest("WWW", url);
   if (!AdmitsFileUrl(url)) {
-    Log::Error("[KWWWLoader:Error]{0} {1}", "the file lies outside the application's folders", url);
+    Log::Error("[KWWWLoader:Error]{0} {1}", "the file url was refused", url);
     self->SetProgress(1.0F);
     self->OnFinish(nullptr);
     co_return;
