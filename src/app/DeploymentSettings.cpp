@@ -103,6 +103,7 @@ bool ApplyDeploymentSettings(const std::filesystem::path& file, std::string& err
   reader.Get("translationHost", translation.host);
   reader.Get("translationSignKey", translation.signKey);
   reader.Get("requestSignSalt", updateRequests.requestSignSalt);
+  reader.Whole("maxHttpAnswerBytes", updateRequests.maxAnswerBytes, 1, kMostLimitBytes);
   reader.Whole("maxUnpackedBytes", unpack.maxUnpackedBytes, 1, kMostLimitBytes);
   reader.Whole("maxWebPictureSide", webSprites.maxPictureSide, 1,
                WebSpriteSettings::MostPictureSide);

@@ -16,6 +16,7 @@ namespace orvessa::app {
 //     "scriptKeyFile": "keys/launcher-key.xml", "maxDecodedBytes": 268435456,
 //     "maxInflatedMessageBytes": 16777216, "maxQueuedMessages": 10000,
 //     "httpRequestTimeoutSeconds": 60, "maxWebPictureSide": 4096, "maxWebPictureBytes": 16777216,
+//     "maxHttpAnswerBytes": 16777216,
 //     "translationHost": "...", "translationSignKey": "...", "actionRecordsKey": "<16 hex>" }
 //
 // Every member is optional; a missing one keeps its built-in value (empty salts, no key).

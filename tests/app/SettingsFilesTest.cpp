@@ -151,6 +151,10 @@ TEST_F(DeploymentFile, RefusesValuesOutOfRangeNamingTheMemberAndAppliesNothing) 
        ": 'maxWebPictureSide' must be a whole number from 1 to 8192"},
       {R"("maxWebPictureBytes": 0)",
        ": 'maxWebPictureBytes' must be a whole number from 1 to 4294967296"},
+      {R"("maxHttpAnswerBytes": 0)",
+       ": 'maxHttpAnswerBytes' must be a whole number from 1 to 4294967296"},
+      {R"("maxHttpAnswerBytes": 4294967297)",
+       ": 'maxHttpAnswerBytes' must be a whole number from 1 to 4294967296"},
       {R"("actionRecordsKey": "0123456789ABCDE")",
        ": 'actionRecordsKey' must be 16 hexadecimal digits"},
       {R"("actionRecordsKey": "0123456789ABCDEG")",
@@ -194,6 +198,19 @@ TEST_F(DeploymentFile, AppliesTheRequestSignSalt) {
   EXPECT_EQ(UpdateRequestSettings::Current().requestSignSalt, "Ab3dEf6hIj9lMn2p");
   ASSERT_TRUE(Apply("{}", error)) << error;
   EXPECT_EQ(UpdateRequestSettings::Current().requestSignSalt, "");
+}
+
+// The cap of answers kept in memory is read as a whole number of bytes; a file without it puts
+// the built-in cap back.
+TEST_F(DeploymentFile, AppliesTheAnswerCap) {
+  using orvessa::UpdateRequestSettings;
+  testing_support::ScopedSettings<UpdateRequestSettings> saved;
+  std::string error;
+  ASSERT_TRUE(Apply(R"({"maxHttpAnswerBytes": 4096})", error)) << error;
+  EXPECT_EQ(UpdateRequestSettings::Current().maxAnswerBytes, 4096);
+  ASSERT_TRUE(Apply("{}", error)) << error;
+  EXPECT_EQ(UpdateRequestSettings::Current().maxAnswerBytes,
+            UpdateRequestSettings::DefaultMaxAnswerBytes);
 }
 
 // The action records' cipher key is read as 16 hexadecimal digits, most significant first; a

@@ -92,7 +92,9 @@ TEST_F(ResourcesScriptBindings, CodecsRoundTripBytesWithZerosAndRaiseOnDamagedDa
 }
 
 TEST_F(ResourcesScriptBindings, ZipEntriesAndCipherObjectsAreReachable) {
-  const std::string archive = (Folder() / "notes.zip").string();
+  // Archives are written inside the persistent data folder only.
+  std::filesystem::create_directories(Folder() / "persistent");
+  const std::string archive = (Folder() / "persistent/notes.zip").string();
   state_.SetGlobal("archive", lua::Value(archive));
   const auto results = Run(R"(
     KZipTool.SetZipFile(archive, 'a.txt', 'hello')

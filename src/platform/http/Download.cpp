@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string>
 #include <system_error>
 #include <utility>
 
@@ -48,17 +49,21 @@ bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes, std::st
 
 }  // namespace
 
-std::shared_ptr<Download> Download::Start(const std::string& url) {
+std::shared_ptr<Download> Download::Start(const std::string& url, double timeoutSeconds,
+                                          int64_t maxBytes) {
   auto download = std::make_shared<Download>(Private{}, url);
   const std::weak_ptr<Download> weak = download;
   if (StartsWithNoCase(url, "http://") || StartsWithNoCase(url, "https://")) {
-    download->request_ = Request::Get(url);
-    download->request_->OnCompleted([weak](AsyncOperation&) {
+    download->request_ = Request::Get(url, timeoutSeconds, maxBytes);
+    download->request_->OnCompleted([weak, maxBytes](AsyncOperation&) {
       const std::shared_ptr<Download> self = weak.lock();
       if (!self || self->disposed_) return;
       const Request& request = *self->request_;
       if (request.Succeeded()) {
         self->Conclude(request.Bytes(), {});
+      } else if (request.IsTooLarge()) {
+        self->Conclude(
+            {}, "the answer is longer than the limit of " + std::to_string(maxBytes) + " bytes");
       } else {
         self->Conclude({}, request.Error().empty() ? "download failed" : request.Error());
       }

@@ -27,8 +27,12 @@ class Download : public AsyncOperation {
   struct Private {};
 
  public:
-  // Starts the download of `url` at once.
-  static std::shared_ptr<Download> Start(const std::string& url);
+  // Starts the download of `url` at once. An http or https transfer ends after
+  // `timeoutSeconds` (0 or less: no time-out) and fails once its body passes `maxBytes` (0 or
+  // less: no cap) with the error "the answer is longer than the limit of <n> bytes"; a file url
+  // is read whatever its size.
+  static std::shared_ptr<Download> Start(const std::string& url, double timeoutSeconds = 0.0,
+                                         int64_t maxBytes = 0);
 
   Download(Private, std::string url);
   ~Download() override;

@@ -217,6 +217,7 @@ void Request::Conclude(int curlResult) {
   status_ = status;
   const auto result = static_cast<CURLcode>(curlResult);
   if (tooLarge_ || result == CURLE_FILESIZE_EXCEEDED) {
+    tooLarge_ = true;
     errorKind_ = RequestError::Network;
     error_ = kTooLarge;
   } else if (sink_ && result == CURLE_WRITE_ERROR && !sink_->Error().empty()) {

@@ -94,6 +94,8 @@ class Request : public AsyncOperation {
   bool IsNetworkError() const { return errorKind_ == RequestError::Network; }
   bool IsHttpError() const { return errorKind_ == RequestError::HttpStatus; }
   bool IsStorageError() const { return errorKind_ == RequestError::Storage; }
+  // The network error "too large": the body (or the length announced for it) passed the cap.
+  bool IsTooLarge() const { return tooLarge_; }
   bool Succeeded() const { return IsDone() && errorKind_ == RequestError::None; }
 
   // Stops a request in flight: it is done at once with a network error. No effect once done.

@@ -2,12 +2,14 @@
 
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "platform/engine/app/AtomicFile.h"
 #include "resources/codecs/CodecError.h"
 #include "resources/codecs/LzmaCoder.h"
+#include "resources/update/PersistentFiles.h"
 
 namespace orvessa {
 
@@ -15,7 +17,13 @@ Bytes KLzmaUtil::Decompress(std::span<const uint8_t> bytes) {
   return lzma_alone::Decode(bytes);
 }
 
-void KLzmaUtil::CompressFile(const std::string& path) {
+void KLzmaUtil::CompressFile(const std::string& given) {
+  // The file is replaced: it must lie inside the persistent data folder (the confinement
+  // writes the error line of a refused path).
+  const std::optional<std::string> confined =
+      persistent_files::Confine(given, persistent_files::Access::Write, "KLzmaUtil.CompressFile");
+  if (!confined) throw CodecError("KLzmaUtil: refused the path '" + given + "'");
+  const std::string& path = *confined;
   Bytes plain;
   {
     std::ifstream in(path, std::ios::binary);

@@ -11,6 +11,7 @@
 #include "platform/engine/app/Debug.h"
 #include "resources/codecs/CodecError.h"
 #include "resources/codecs/CodecSettings.h"
+#include "resources/update/PersistentFiles.h"
 
 namespace orvessa {
 namespace {
@@ -79,26 +80,53 @@ zip_source* KZipTool::StringDataSource::Open(zip* archive) const {
   return source;
 }
 
-KZipTool::Archive KZipTool::CreateReadZipFile(const std::string& path) {
+namespace {
+
+// The archive's path once the file confinement admits it: an archive that will be written, or
+// created because none is there yet, lies inside the persistent data folder; one that is only
+// read may also lie in the application's readable folders. A refused path (its error line
+// written) raises.
+std::string ConfinedArchive(const std::string& path, bool writes) {
+  std::optional<std::string> full =
+      persistent_files::Confine(path, persistent_files::Access::Read, "KZipTool");
+  if (full && !writes) {
+    std::error_code error;
+    writes = !std::filesystem::exists(*full, error);
+  }
+  if (full && writes)
+    full = persistent_files::Confine(path, persistent_files::Access::Write, "KZipTool");
+  if (!full) throw CodecError("KZipTool: refused the archive path '" + path + "'");
+  return *full;
+}
+
+KZipTool::Archive OpenArchive(const std::string& full) {
   std::error_code error;
-  if (!std::filesystem::exists(path, error)) CreateWithMarker(path);
+  if (!std::filesystem::exists(full, error)) CreateWithMarker(full);
   int code = 0;
-  Archive archive(zip_open(path.c_str(), 0, &code));
-  if (!archive) Fail(path, "cannot open the archive: " + ZipOpenErrorText(code));
+  KZipTool::Archive archive(zip_open(full.c_str(), 0, &code));
+  if (!archive) Fail(full, "cannot open the archive: " + ZipOpenErrorText(code));
   return archive;
+}
+
+}  // namespace
+
+KZipTool::Archive KZipTool::CreateReadZipFile(const std::string& path) {
+  return OpenArchive(ConfinedArchive(path, false));
 }
 
 void KZipTool::SetZipFile(const std::string& path, const std::string& entryName,
                           const std::string& text) {
-  Archive archive = CreateReadZipFile(path);
+  const std::string full = ConfinedArchive(path, true);
+  Archive archive = OpenArchive(full);
   const StringDataSource source{text};
-  AddEntry(archive.get(), path, entryName, source.Open(archive.get()));
-  Commit(std::move(archive), path);
+  AddEntry(archive.get(), full, entryName, source.Open(archive.get()));
+  Commit(std::move(archive), full);
 }
 
 std::optional<Bytes> KZipTool::GetFileBytesFromZip(const std::string& path,
                                                    const std::string& entryName) {
-  Archive archive = CreateReadZipFile(path);
+  const std::string full = ConfinedArchive(path, false);
+  Archive archive = OpenArchive(full);
   zip_stat_t stat;
   zip_stat_init(&stat);
   if (zip_stat(archive.get(), entryName.c_str(), 0, &stat) != 0) return std::nullopt;

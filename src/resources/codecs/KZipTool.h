@@ -14,6 +14,10 @@ namespace orvessa {
 // Single text entries of zip archives on disk. Every operation opens the archive (creating it
 // with a marker entry when no file exists at the path) and closes it before it returns;
 // failures raise CodecError after the archive is closed, with one warning in the engine log.
+// Paths are full or relative to the persistent data folder. An archive that is written or
+// created lies inside the persistent data folder; an existing one that is only read may also
+// lie in the application's readable folders (persistent_files::Access). A refused path raises
+// CodecError after one error line, and nothing is opened or made.
 class KZipTool {
  public:
   KZipTool() = delete;

@@ -22,6 +22,7 @@
 #include "platform/engine/app/PlatformKind.h"
 #include "platform/engine/assets/AssetPaths.h"
 #include "platform/engine/core/AsciiText.h"
+#include "resources/update/PersistentFiles.h"
 
 namespace orvessa {
 namespace {
@@ -110,14 +111,6 @@ bool Admits(const std::string& url) {
 
 bool IsAndroidDevice() {
   return Application::Platform() == PlatformKind::Android && !Application::IsEditor();
-}
-
-// The folders a full path given to ReadAllBytes may lie in.
-std::vector<std::string> ReadableRoots() {
-  std::vector<std::string> roots = {Application::PersistentDataPath(),
-                                    Application::StreamingAssetsPath(), Application::DataPath()};
-  if (!IsAndroidDevice()) roots.push_back(KResourceModule::ProductPathWithoutFileProtocol());
-  return roots;
 }
 
 // The name a directory entry has on disk: the exact one when the listing holds it, else an
@@ -452,7 +445,7 @@ std::optional<Bytes> KResourceModule::LoadSyncFromStreamingAssets(const std::str
 }
 
 std::optional<Bytes> KResourceModule::ReadAllBytes(const std::string& path) {
-  if (!engine::asset_paths::CheckInsideRoots(path, ReadableRoots(),
+  if (!engine::asset_paths::CheckInsideRoots(path, persistent_files::ReadableRoots(),
                                              "KResourceModule.ReadAllBytes")) {
     return std::nullopt;
   }

@@ -10,6 +10,8 @@
 #include "platform/engine/time/Time.h"
 #include "platform/http/Download.h"
 #include "resources/loaders/KResourceModule.h"
+#include "resources/update/AnswerLimits.h"
+#include "resources/update/PersistentFiles.h"
 
 namespace orvessa {
 
@@ -34,6 +36,19 @@ class AtRoutineEnd {
  private:
   Action action_;
 };
+
+// A file url is read only inside the application's readable folders (the one confinement
+// of the scripts' file operations); its path must be a full one, since the download reads it
+// as it is. Other urls pass: the download fetches only web addresses and fails the rest.
+bool AdmitsFileUrl(const std::string& url) {
+  const std::string path = engine::http::Download::FilePathOf(url);
+  if (path.empty()) return true;
+  if (path.front() != '/') {
+    Log::Error("KWWWLoader: refused the url '{0}': a file url names a full path", url);
+    return false;
+  }
+  return persistent_files::Confine(path, persistent_files::Access::Read, "KWWWLoader").has_value();
+}
 
 }  // namespace
 
@@ -105,8 +120,16 @@ engine::Routine KWWWLoader::DownloadRoutine(std::shared_ptr<KWWWLoader> self) {
   const int32_t generation = generation_;
   const std::string url = self->Url();
   KResourceModule::LogRequest("WWW", url);
+  if (!AdmitsFileUrl(url)) {
+    Log::Error("[KWWWLoader:Error]{0} {1}", "the file url was refused", url);
+    self->SetProgress(1.0F);
+    self->OnFinish(nullptr);
+    co_return;
+  }
   const float startTime = engine::Time::RealtimeSinceStartup();
-  const std::shared_ptr<engine::http::Download> www = engine::http::Download::Start(url);
+  // Over HTTP the answer is bounded by the deployment's cap and time-out.
+  const std::shared_ptr<engine::http::Download> www = engine::http::Download::Start(
+      url, answer_limits::TimeoutSeconds(), answer_limits::MaxBytes());
   self->www_ = www;
   self->beginLoadTime_ = engine::Time::TimeSeconds();
   ++WWWLoadingCount;

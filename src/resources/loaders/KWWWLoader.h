@@ -17,7 +17,10 @@ namespace orvessa {
 // Downloads one url (a file url in practice) into memory with the engine's download object,
 // which is its result. At most MAX_WWW_COUNT downloads run at once; the others wait on a
 // stack, so the most recently requested starts first. One monitor routine on the resource
-// module starts them while any wait.
+// module starts them while any wait. A file url reads only a full path inside the
+// application's readable folders (persistent_files::Access::Read); an HTTP download is bounded
+// by the deployment's answer cap and time-out (answer_limits). Either refusal finishes the
+// loader with nothing and an error line, as a failed download does.
 class KWWWLoader : public AbstractResourceLoader {
   ORVESSA_RESOURCE_LOADER(KWWWLoader)
 

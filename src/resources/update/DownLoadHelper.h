@@ -102,8 +102,10 @@ class DownLoadHelper {
   // The request signature of a parameter text: the MD5 of the deployment's sign salt followed
   // by the text (UTF-8, no separator), as 32 lower-case hexadecimal digits.
   static std::string GetSignMD5(const std::string& parameters);
-  // Sends a GET for `url` (no time limit) from a routine on the entry component; `callback`
-  // then gets (1, the body as text) or, after a network or HTTP failure, (2, "").
+  // Sends a GET for `url` from a routine on the entry component; `callback` then gets (1, the
+  // body as text) or, after a network or HTTP failure, (2, ""). The answer is bounded by the
+  // deployment's answer cap and HTTP time-out (answer_limits); a longer answer is such a
+  // failure, with a warning.
   static void GetStringFromUrl(const std::string& url, lua::LuaFunction callback);
 
   // --- archive unpacking (DownLoadHelperUnpack.cpp) ---
@@ -122,8 +124,9 @@ class DownLoadHelper {
 
   // Checksums are 32 lower-case hexadecimal digits. Every path these operations write, move,
   // delete, create or hash passes persistent_files::Confine first: relative paths lie below
-  // the persistent data folder, full paths must lie inside it, and a refused path gives the
-  // operation's failure result.
+  // the persistent data folder; full paths must lie inside it, or for a checksum inside one of
+  // the application's readable folders; what is deleted or moved lies strictly inside it, never
+  // the folder itself. A refused path gives the operation's failure result.
 
   // MD5 of the bytes from `offset` to the end; an offset outside 0..size is an error line and
   // "".
@@ -162,7 +165,8 @@ class DownLoadHelper {
   // False when no file is there or the path is refused; a failing delete logs "Error:<why>".
   static bool DeleteFile(const std::string& fullPath);
   // Deletes the folder below the persistent data folder with everything in it, when it
-  // exists. Returns the folder's full path (the persistent data folder, "/", the path), also
+  // exists; the persistent data folder itself ("." or its full path) is refused with an error
+  // line. Returns the folder's full path (the persistent data folder, "/", the path), also
   // when nothing was deleted.
   static std::string DeleteDir(const std::string& relativePath);
   // Moves the file, replacing an existing target and making the target's folder when missing:

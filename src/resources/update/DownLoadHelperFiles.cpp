@@ -64,7 +64,8 @@ std::string DownLoadHelper::GetMD5(std::span<const uint8_t> bytes, int64_t offse
 }
 
 std::string DownLoadHelper::GetMD5(const std::string& path) {
-  const std::optional<std::string> full = persistent_files::Confine(path, "GetMD5");
+  const std::optional<std::string> full =
+      persistent_files::Confine(path, persistent_files::Access::Read, "GetMD5");
   if (!full) throw std::runtime_error("GetMD5: refused the path '" + path + "'");
   if (!IsFile(*full)) return {};
   return Md5HexOfFile(*full);
@@ -152,7 +153,8 @@ void DownLoadHelper::CreateDir(const std::string& fullPath) {
 }
 
 bool DownLoadHelper::DeleteFile(const std::string& fullPath) {
-  const std::optional<std::string> full = persistent_files::Confine(fullPath, "DeleteFile");
+  const std::optional<std::string> full =
+      persistent_files::Confine(fullPath, persistent_files::Access::Remove, "DeleteFile");
   if (!full || !IsFile(*full)) return false;
   std::error_code error;
   if (!fs::remove(*full, error) || error) {
@@ -165,7 +167,8 @@ bool DownLoadHelper::DeleteFile(const std::string& fullPath) {
 
 std::string DownLoadHelper::DeleteDir(const std::string& relativePath) {
   std::string fullPath = engine::Application::PersistentDataPath() + "/" + relativePath;
-  const std::optional<std::string> confined = persistent_files::Confine(relativePath, "DeleteDir");
+  const std::optional<std::string> confined =
+      persistent_files::Confine(relativePath, persistent_files::Access::Remove, "DeleteDir");
   if (!confined) return fullPath;
   std::error_code error;
   if (!fs::is_directory(*confined, error)) return fullPath;
@@ -179,8 +182,10 @@ std::string DownLoadHelper::DeleteDir(const std::string& relativePath) {
 
 int32_t DownLoadHelper::MoveFile(const std::string& relativeSource,
                                  const std::string& relativeTarget) {
-  const std::optional<std::string> source = persistent_files::Confine(relativeSource, "MoveFile");
-  const std::optional<std::string> target = persistent_files::Confine(relativeTarget, "MoveFile");
+  const std::optional<std::string> source =
+      persistent_files::Confine(relativeSource, persistent_files::Access::Remove, "MoveFile");
+  const std::optional<std::string> target =
+      persistent_files::Confine(relativeTarget, persistent_files::Access::Remove, "MoveFile");
   if (!source || !target) return 1;
   std::error_code error;
   const fs::path targetFolder = fs::path(*target).parent_path();

@@ -10,6 +10,7 @@
 #include "platform/engine/routine/Yield.h"
 #include "platform/engine/time/Time.h"
 #include "platform/http/Request.h"
+#include "resources/update/AnswerLimits.h"
 #include "resources/update/EntryRoutines.h"
 #include "resources/update/PersistentFiles.h"
 
@@ -70,7 +71,8 @@ void DownloadTask::Start() {
 }
 
 std::shared_ptr<engine::http::Request> DownloadTask::NewRequest(const std::string& target) const {
-  if (target.empty()) return engine::http::Request::Get(url_, webTimeout_);
+  if (target.empty())
+    return engine::http::Request::Get(url_, webTimeout_, answer_limits::MaxBytes());
   engine::http::FileLimits limits;
   limits.timeoutSeconds = webTimeout_;
   limits.stallSeconds = webTimeout_ > 0 ? 0.0 : kUpdateStallSeconds;
@@ -94,6 +96,7 @@ engine::Routine DownloadTask::Download(std::shared_ptr<DownloadTask> self, std::
       co_yield std::move(wait);
     }
     succeeded = request->Succeeded();
+    if (request->IsTooLarge()) answer_limits::WarnTooLong("DownloadTask", self->url_);
     if (!succeeded) {
       engine::Debug::LogWarning(Format("DownloadTask {0}: attempt {1} failed, {2}",
                                        NetworkHttp::AddressForLog(self->url_), attempt + 1,

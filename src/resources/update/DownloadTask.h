@@ -25,7 +25,8 @@ inline constexpr double kUpdateStallSeconds = 60.0;
 // request). A failed attempt (network error, HTTP error status, time-out) is tried once more at
 // once. A file download goes to a temporary file beside the target, moved onto it only when
 // the transfer succeeded with `len` bytes (any length when `len` is 0 or less), so a broken
-// transfer never replaces a good file.
+// transfer never replaces a good file. An in-memory body is bounded by the deployment's answer
+// cap (answer_limits): a longer one fails the attempt as it arrives, with a warning.
 //
 // The end is reported once: the handler's Handle(code, task) first, then the finished function
 // (code, full path or "" for an in-memory download); code 1 for a transfer that succeeded, 2

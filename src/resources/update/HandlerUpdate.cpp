@@ -67,7 +67,9 @@ int32_t HandlerUpdate::Check(TaskBase& task, std::string& md5) const {
     md5 = Md5Hex(std::span<const uint8_t>(*data));
     return 1;
   }
-  const std::optional<std::string> target = persistent_files::Confine(task.path(), kWho);
+  // Only read for its checksum: the file may lie wherever GetMD5 reads.
+  const std::optional<std::string> target =
+      persistent_files::Confine(task.path(), persistent_files::Access::Read, kWho);
   if (!target) return 3;
   std::error_code missing;
   if (!std::filesystem::is_regular_file(*target, missing)) return 3;

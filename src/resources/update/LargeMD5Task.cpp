@@ -48,7 +48,8 @@ void LargeMD5Task::Start() {
 engine::Routine LargeMD5Task::Driver(std::shared_ptr<LargeMD5Task> self) {
   self->result_ = 1;
   self->Setprogress(0.0f);
-  const std::optional<std::string> target = persistent_files::Confine(self->path_, "LargeMD5Task");
+  const std::optional<std::string> target =
+      persistent_files::Confine(self->path_, persistent_files::Access::Read, "LargeMD5Task");
   engine::Routine checksum = Checksum(self, target.value_or(std::string()));
   double nextReport = Now() + kSliceSeconds;
   while (true) {

@@ -11,7 +11,8 @@
 
 namespace orvessa {
 
-// The MD5 of an existing file (a full path inside the persistent data folder), hashed in time
+// The MD5 of an existing file (a full path inside the persistent data folder or one of the
+// application's readable folders, persistent_files::Access::Read), hashed in time
 // slices: about 0.3 s of real time a frame, in 1 MiB blocks, the file read once. Progress in
 // percent goes to the progress function (path, value): 0 at the start, then at most every
 // 0.3 s, 100 at the end. The end is reported once, finished function (code, MD5 text) first,

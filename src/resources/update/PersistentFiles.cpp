@@ -5,7 +5,9 @@
 
 #include "platform/engine/app/Application.h"
 #include "platform/engine/app/Debug.h"
+#include "platform/engine/app/PlatformKind.h"
 #include "platform/engine/assets/AssetPaths.h"
+#include "resources/loaders/KResourceModule.h"
 
 namespace orvessa::persistent_files {
 
@@ -13,6 +15,39 @@ namespace {
 
 bool IsFullPath(std::string_view path) {
   return !path.empty() && path.front() == '/';
+}
+
+bool IsAndroidDevice() {
+  return engine::Application::Platform() == engine::PlatformKind::Android &&
+         !engine::Application::IsEditor();
+}
+
+// The path as the file system will see it: a full path as given, a relative one joined to the
+// persistent data folder; none (with an error line) when the path's form is refused.
+std::optional<std::string> Resolve(std::string_view path, std::string_view who) {
+  if (!IsFullPath(path)) {
+    if (!engine::asset_paths::CheckRelativePath(path, who)) return std::nullopt;
+    return Join(path);
+  }
+  // Backslashes and drive letters have no meaning in a full path here; a path holding them
+  // was made for another system and is refused rather than guessed at.
+  if (path.find_first_of("\\:") != std::string_view::npos) {
+    engine::Debug::LogError(std::string(who) + ": refused the path '" + std::string(path) +
+                            "': it holds '\\' or ':'");
+    return std::nullopt;
+  }
+  return std::string(path);
+}
+
+std::optional<std::string> ConfineTo(std::string_view path, const std::vector<std::string>& roots,
+                                     std::string_view who) {
+  if (engine::Application::PersistentDataPath().empty()) {
+    engine::Debug::LogError(std::string(who) + ": there is no persistent data folder to use");
+    return std::nullopt;
+  }
+  std::optional<std::string> full = Resolve(path, who);
+  if (!full || !engine::asset_paths::CheckInsideRoots(*full, roots, who)) return std::nullopt;
+  return full;
 }
 
 }  // namespace
@@ -24,35 +59,36 @@ std::string Join(std::string_view relativePath) {
   return folder + std::string(relativePath);
 }
 
+std::vector<std::string> ReadableRoots() {
+  std::vector<std::string> roots = {engine::Application::PersistentDataPath(),
+                                    engine::Application::StreamingAssetsPath(),
+                                    engine::Application::DataPath()};
+  if (!IsAndroidDevice()) roots.push_back(KResourceModule::ProductPathWithoutFileProtocol());
+  return roots;
+}
+
+std::optional<std::string> Confine(std::string_view path, Access access, std::string_view who) {
+  const std::string folder = engine::Application::PersistentDataPath();
+  if (access == Access::Read) return ConfineTo(path, ReadableRoots(), who);
+  std::optional<std::string> full = ConfineTo(path, {folder}, who);
+  if (full && access == Access::Remove && !engine::asset_paths::IsBelowRoots(*full, {folder})) {
+    engine::Debug::LogError(std::string(who) + ": refused the path '" + std::string(path) +
+                            "': it is the persistent data folder itself, which is never deleted "
+                            "or moved");
+    return std::nullopt;
+  }
+  return full;
+}
+
 std::optional<std::string> Confine(std::string_view path, std::string_view who) {
-  return Confine(path, {}, who);
+  return Confine(path, Access::Write, who);
 }
 
 std::optional<std::string> Confine(std::string_view path, const std::vector<std::string>& moreRoots,
                                    std::string_view who) {
-  const std::string folder = engine::Application::PersistentDataPath();
-  if (folder.empty()) {
-    engine::Debug::LogError(std::string(who) + ": there is no persistent data folder to use");
-    return std::nullopt;
-  }
-  std::string full;
-  if (IsFullPath(path)) {
-    // Backslashes and drive letters have no meaning in a full path here; a path holding them
-    // was made for another system and is refused rather than guessed at.
-    if (path.find_first_of("\\:") != std::string_view::npos) {
-      engine::Debug::LogError(std::string(who) + ": refused the path '" + std::string(path) +
-                              "': it holds '\\' or ':'");
-      return std::nullopt;
-    }
-    full = std::string(path);
-  } else {
-    if (!engine::asset_paths::CheckRelativePath(path, who)) return std::nullopt;
-    full = Join(path);
-  }
-  std::vector<std::string> roots = {folder};
+  std::vector<std::string> roots = {engine::Application::PersistentDataPath()};
   roots.insert(roots.end(), moreRoots.begin(), moreRoots.end());
-  if (!engine::asset_paths::CheckInsideRoots(full, roots, who)) return std::nullopt;
-  return full;
+  return ConfineTo(path, roots, who);
 }
 
 }  // namespace orvessa::persistent_files

@@ -10,6 +10,7 @@
 #include "platform/engine/routine/Yield.h"
 #include "platform/http/Request.h"
 #include "resources/codecs/Base64.h"
+#include "resources/update/AnswerLimits.h"
 #include "resources/update/EntryRoutines.h"
 
 namespace orvessa {
@@ -86,11 +87,13 @@ std::string PostTask::Address() const {
 }
 
 engine::Routine PostTask::Exchange(std::shared_ptr<PostTask> self) {
-  const std::shared_ptr<engine::http::Request> request =
-      engine::http::Request::Get(self->Address(), kRequestTimeoutSeconds);
+  const std::shared_ptr<engine::http::Request> request = engine::http::Request::Get(
+      self->Address(), kRequestTimeoutSeconds, answer_limits::MaxBytes());
   auto untilDone = engine::Yield::Until(request);
   co_yield std::move(untilDone);
-  // A failure's error text goes nowhere: the handler learns of it as null.
+  // A failure's error text goes nowhere: the handler learns of it as null. Only an answer
+  // refused for its length is logged, since no server error explains it.
+  if (request->IsTooLarge()) answer_limits::WarnTooLong("PostTask", self->url_);
   if (!request->Succeeded()) {
     self->Reply(nullptr);
     co_return;

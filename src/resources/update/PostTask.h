@@ -17,7 +17,9 @@ namespace orvessa {
 // (Base64 with '-' and '_' for '+' and '/') and whose reply is Base64 text wrapped in one
 // character on each side (a quoted string). The decoded reply goes to the handler's
 // HandleDirect; a failed request, or a reply that cannot be unwrapped and decoded, gives it
-// null. The task reports nothing else: its code and its finished function stay untouched.
+// null; so does a reply longer than the deployment's answer cap (answer_limits), refused as it
+// arrives with a warning. The task reports nothing else: its code and its finished function
+// stay untouched.
 // Created by the scripts; held by shared pointers. Main thread only.
 class PostTask : public TaskBase, public std::enable_shared_from_this<PostTask> {
  public:

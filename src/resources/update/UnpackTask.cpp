@@ -80,7 +80,8 @@ engine::Routine UnpackTask::Unpack(std::shared_ptr<UnpackTask> task) {
   std::error_code folderError;
   // Without the target folder there is nothing to unpack into: the archive reports 0.
   if (fs::is_directory(engine::Application::PersistentDataPath(), folderError)) {
-    archivePath = persistent_files::Confine(task->packFile_, "UnpackTask");
+    archivePath =
+        persistent_files::Confine(task->packFile_, persistent_files::Access::Remove, "UnpackTask");
     std::optional<ArchiveUnpacker> unpacker;
     if (archivePath) {
       unpacker.emplace(*archivePath, kOverwrite, UnpackSettings::Current().maxUnpackedBytes);

@@ -2,8 +2,11 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iterator>
 #include <string>
 
+#include "platform/engine/app/Application.h"
 #include "platform/engine/assets/ZipArchive.h"
 #include "resources/codecs/CodecError.h"
 #include "resources/codecs/CodecTestSupport.h"
@@ -18,8 +21,24 @@ using orvessa::KZipTool;
 
 namespace {
 
+Bytes ReadFileBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The fixture's folder is the application's persistent data folder; `shipped_` serves as its
+// streaming assets, a readable folder where nothing may be written.
 class ZipToolTest : public testing::Test {
  protected:
+  ZipToolTest() {
+    engine::ApplicationSettings settings;
+    settings.persistentDataPath = folder_.Path().string();
+    settings.streamingAssetsPath = shipped_.Path().string();
+    settings.dataPath = (shipped_.Path() / "data").string();
+    engine::Application::Configure(settings);
+  }
+  ~ZipToolTest() override { engine::Application::Reset(); }
+
   std::string PathOf(const std::string& name) const { return (folder_.Path() / name).string(); }
   std::string CopyOfFixture(const std::string& name) const {
     std::filesystem::copy_file(FixturePath(name), PathOf(name));
@@ -34,6 +53,8 @@ class ZipToolTest : public testing::Test {
   }
 
   testing_support::TempDir folder_;
+  testing_support::TempDir shipped_;
+  testing_support::TempDir outside_;
   testing_support::LogCapture log_;
 };
 
@@ -105,6 +126,49 @@ TEST_F(ZipToolTest, DamagedEntryOrNotAnArchiveIsAnError) {
 
   EXPECT_THROW(KZipTool::SetZipFile(PathOf("no/such/folder/a.zip"), "a.txt", "x"), CodecError);
   EXPECT_EQ(log_.Warnings().size(), 4u);
+}
+
+// Archives are written and created only inside the persistent data folder; an existing one in
+// a shipped folder may be read. A refused path raises after one error line and nothing is
+// opened, made or changed.
+TEST_F(ZipToolTest, ArchivesAreWrittenOnlyInsideThePersistentFolder) {
+  const std::string shipped = (shipped_.Path() / "texts.zip").string();
+  std::filesystem::copy_file(FixturePath("texts.zip"), shipped);
+  const std::string outside = (outside_.Path() / "texts.zip").string();
+  std::filesystem::copy_file(FixturePath("texts.zip"), outside);
+  EXPECT_EQ(KZipTool::GetFileContentFromZip(shipped, "config.txt"), "name=orvessa\nlevel=3\n");
+  EXPECT_TRUE(log_.Errors().empty());
+
+  const std::string missingShipped = (shipped_.Path() / "new.zip").string();
+  const std::string missingOutside = (outside_.Path() / "new.zip").string();
+  struct Case {
+    const char* what;
+    std::function<void()> call;
+  };
+  const Case refused[] = {
+      {"an entry set in a shipped archive",
+       [&] { KZipTool::SetZipFile(shipped, "config.txt", "changed"); }},
+      {"an entry set outside", [&] { KZipTool::SetZipFile(outside, "config.txt", "changed"); }},
+      {"an archive read outside", [&] { KZipTool::GetFileBytesFromZip(outside, "config.txt"); }},
+      {"an archive made in a shipped folder by a read",
+       [&] { KZipTool::GetFileContentFromZip(missingShipped, "a.txt"); }},
+      {"an archive made outside by opening", [&] { KZipTool::CreateReadZipFile(missingOutside); }},
+      {"a relative path leading out", [&] { KZipTool::SetZipFile("../x.zip", "a.txt", "x"); }},
+  };
+  for (const Case& c : refused) {
+    SCOPED_TRACE(c.what);
+    log_.Clear();
+    EXPECT_THROW(c.call(), CodecError);
+    EXPECT_EQ(log_.Errors().size(), 1u);
+  }
+  EXPECT_EQ(ReadFixture("texts.zip"), ReadFileBytes(shipped));
+  EXPECT_EQ(ReadFixture("texts.zip"), ReadFileBytes(outside));
+  EXPECT_FALSE(std::filesystem::exists(missingShipped));
+  EXPECT_FALSE(std::filesystem::exists(missingOutside));
+
+  // A relative path lies below the persistent data folder.
+  KZipTool::SetZipFile("state.zip", "a.txt", "alpha");
+  EXPECT_EQ(KZipTool::GetFileContentFromZip(PathOf("state.zip"), "a.txt"), "alpha");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <string>
 
+#include "platform/engine/app/Application.h"
 #include "resources/codecs/CodecError.h"
 #include "resources/codecs/CodecTestSupport.h"
 #include "resources/codecs/KLzmaUtil.h"
@@ -125,17 +126,57 @@ TEST(LzmaCompress, RoundTripsAndStatesTheRealSize) {
   }
 }
 
-TEST(LzmaCompress, CompressFileReplacesTheFileWithItsEncoding) {
-  testing_support::TempDir folder;
-  const std::string path = (folder.Path() / "script.lua").string();
+// The temp folder serves as the application's persistent data folder, the only place a file
+// may be compressed in.
+class LzmaCompressFile : public testing::Test {
+ protected:
+  LzmaCompressFile() {
+    engine::ApplicationSettings settings;
+    settings.persistentDataPath = folder_.Path().string();
+    engine::Application::Configure(settings);
+  }
+  ~LzmaCompressFile() override { engine::Application::Reset(); }
+
+  testing_support::TempDir folder_;
+  testing_support::TempDir outside_;
+};
+
+TEST_F(LzmaCompressFile, CompressFileReplacesTheFileWithItsEncoding) {
+  const std::string path = (folder_.Path() / "script.lua").string();
   std::filesystem::copy_file(FixturePath("plain.lua"), path);
   KLzmaUtil::CompressFile(path);
   std::ifstream in(path, std::ios::binary);
   const Bytes packed{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   EXPECT_EQ(KLzmaUtil::Decompress(packed), ReadFixture("plain.lua"));
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_.Path()), {}), 1);
 
-  EXPECT_THROW(KLzmaUtil::CompressFile((folder.Path() / "missing").string()), CodecError);
+  EXPECT_THROW(KLzmaUtil::CompressFile((folder_.Path() / "missing").string()), CodecError);
+}
+
+// A file outside the persistent data folder is never replaced: the call raises after one error
+// line and the file keeps its bytes.
+TEST_F(LzmaCompressFile, CompressFileRefusesFilesOutsideThePersistentFolder) {
+  const std::string theirs = (outside_.Path() / "script.lua").string();
+  std::filesystem::copy_file(FixturePath("plain.lua"), theirs);
+  std::filesystem::create_directory_symlink(outside_.Path(), folder_.Path() / "leak");
+  testing_support::LogCapture log;
+  for (const std::string& path :
+       {theirs, std::string("leak/script.lua"), (folder_.Path() / "leak/script.lua").string()}) {
+    SCOPED_TRACE(path);
+    log.Clear();
+    EXPECT_THROW(KLzmaUtil::CompressFile(path), CodecError);
+    EXPECT_EQ(log.Errors().size(), 1u);
+  }
+  std::ifstream in(theirs, std::ios::binary);
+  EXPECT_EQ(Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()),
+            ReadFixture("plain.lua"));
+  // A relative path lies below the persistent data folder.
+  std::filesystem::copy_file(FixturePath("plain.lua"), folder_.Path() / "mine.lua");
+  KLzmaUtil::CompressFile("mine.lua");
+  std::ifstream packed(folder_.Path() / "mine.lua", std::ios::binary);
+  EXPECT_EQ(KLzmaUtil::Decompress(
+                Bytes(std::istreambuf_iterator<char>(packed), std::istreambuf_iterator<char>())),
+            ReadFixture("plain.lua"));
 }
 
 // --- what is refused ---

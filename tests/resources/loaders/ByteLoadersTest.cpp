@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/helper/TextFormat.h"
+#include "core/net/NetworkHttpSettings.h"
 #include "platform/engine/app/Application.h"
 #include "platform/engine/app/PackageReader.h"
 #include "platform/engine/core/ObjectStore.h"
@@ -16,8 +17,10 @@
 #include "resources/loaders/KWWWLoader.h"
 #include "resources/loaders/LoaderTestSupport.h"
 #include "resources/loaders/NormalBundleLoader.h"
+#include "resources/update/UpdateRequestSettings.h"
 #include "support/HttpTestServer.h"
 #include "support/LogCapture.h"
+#include "support/ScopedSettings.h"
 
 namespace {
 
@@ -280,6 +283,68 @@ TEST_F(ByteLoadersTest, DownloadLoaderReportsFailuresAndMeasuresSuccess) {
       EXPECT_TRUE(www->IsDisposed());
     }
   }
+}
+
+// A file url reads only inside the application's readable folders, and an answer over HTTP is
+// bounded by the deployment's cap and time-out; each refusal ends the load with nothing and
+// the loader's error line, as a failed download does.
+TEST_F(ByteLoadersTest, DownloadLoaderReadsOnlyTheAppFoldersAndBoundsItsAnswers) {
+  testing_support::HttpTestServer server;
+  server.Serve("/eight", "12345678");
+  server.Serve("/nine", "123456789");
+  orvessa::UpdateRequestSettings capped;
+  capped.maxAnswerBytes = 8;
+  const testing_support::ScopedSettings<orvessa::UpdateRequestSettings> cap(capped);
+  orvessa::NetworkHttpSettings quick;
+  quick.requestTimeoutSeconds = 0.3;
+  const testing_support::ScopedSettings<orvessa::NetworkHttpSettings> timeout(quick);
+  WriteFile(Folder() / "outside/secret.txt", "secret");
+  WriteFile(Streaming() / "shipped.txt", "shipped");
+  WriteFile(Persistent() / "saved.txt", "saved");
+  fs::create_directory_symlink(Folder() / "outside", Streaming() / "leak");
+  struct Case {
+    std::string url;
+    std::string text;  // "" for a failed load
+    std::vector<std::string> errors;
+  };
+  const Case cases[] = {
+      {"file://" + (Streaming() / "shipped.txt").string(), "shipped", {}},
+      {"file://" + (Persistent() / "saved.txt").string(), "saved", {}},
+      {"file://" + (Folder() / "outside/secret.txt").string(),
+       "",
+       {"KWWWLoader: refused the path", "[KWWWLoader:Error]"}},
+      {"file://" + (Streaming() / "leak/secret.txt").string(),
+       "",
+       {"KWWWLoader: refused the path", "[KWWWLoader:Error]"}},
+      {"file://" + (Streaming() / "../outside/secret.txt").string(),
+       "",
+       {"KWWWLoader: refused the path", "[KWWWLoader:Error]"}},
+      {"file://outside/secret.txt", "", {"a file url names a full path", "[KWWWLoader:Error]"}},
+      {server.Url("/eight"), "12345678", {}},
+      {server.Url("/nine"),
+       "",
+       {"[KWWWLoader:Error]the answer is longer than the limit of 8 bytes " + server.Url("/nine")}},
+      {server.Url("/hold"), "", {"[KWWWLoader:Error]"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.url);
+    testing_support::LogCapture log;
+    std::vector<bool> calls;
+    std::shared_ptr<engine::http::Download> delivered;
+    const auto loader = KWWWLoader::Load(c.url, [&](bool ok, const LoaderResult& result) {
+      calls.push_back(ok);
+      delivered = result.AsDownload();
+    });
+    ASSERT_TRUE(StepUntil([&] { return loader->IsCompleted(); }));
+    EXPECT_EQ(calls, std::vector<bool>{!c.text.empty()});
+    EXPECT_EQ(delivered ? delivered->Text() : std::string(), c.text);
+    for (const std::string& error : c.errors) EXPECT_TRUE(log.Contains(error)) << error;
+    EXPECT_EQ(log.Errors().empty(), !c.text.empty());
+    loader->Release();
+    Collect();
+  }
+  EXPECT_EQ(KWWWLoader::WWWLoadingCount, 0);
+  EXPECT_EQ(AbstractResourceLoader::GetCount<KWWWLoader>(), 0);
 }
 
 // A file found when the load started but gone or broken by the time it is read: the load

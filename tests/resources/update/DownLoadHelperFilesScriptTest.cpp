@@ -106,5 +106,24 @@ TEST_F(DownLoadHelperFilesScript, RefusedPathsAndMissingTextsRaiseInTheScript) {
   EXPECT_FALSE(fs::exists(Folder() / "outside.txt"));
 }
 
+// An update script that deletes "." or the persistent folder's own path empties nothing: each
+// call is refused with one error line and still answers the full path it names.
+TEST_F(DownLoadHelperFilesScript, AScriptCannotEmptyThePersistentFolder) {
+  std::ofstream(Persistent() / "update/a.txt") << "a";
+  std::ofstream(Persistent() / "version.txt") << "v";
+  const std::string root = Persistent().string();
+  const auto results = Run(R"(
+    local H = DownLoadHelper
+    return H.DeleteDir('.'), H.DeleteDir(H.GetDocumentPath('')), H.MoveFile('.', 'elsewhere')
+  )");
+  ASSERT_EQ(results.size(), 3u);
+  EXPECT_EQ(results[0].AsString(), root + "/.");
+  EXPECT_EQ(results[1].AsString(), root + "/" + root);
+  EXPECT_EQ(results[2].AsInteger(), 1);
+  EXPECT_EQ(log_.CountContaining("it is the persistent data folder itself"), 3);
+  EXPECT_EQ(ReadFile(Persistent() / "update/a.txt"), "a");
+  EXPECT_EQ(ReadFile(Persistent() / "version.txt"), "v");
+}
+
 }  // namespace
 }  // namespace orvessa_testing

@@ -132,6 +132,23 @@ TEST_F(DownLoadHelperFilesTest, HashingAndSavingRefuseEveryPathThatLeadsOut) {
   EXPECT_EQ(ReadFile(Outside() / "secret.txt"), "abc");
 }
 
+// The checksums read where ReadAllBytes reads: the shipped folders as well as the persistent
+// one, but nothing outside them.
+TEST_F(DownLoadHelperFilesTest, FileChecksumsAlsoReadTheShippedFolders) {
+  WriteFile(Streaming() / "Bundles/a.bytes", "abc");
+  WriteFile(Folder() / "data/Resources/b.txt", "abc");
+  WriteFile(Outside() / "c.txt", "abc");
+  for (const fs::path& shipped :
+       {Streaming() / "Bundles/a.bytes", Folder() / "data/Resources/b.txt"}) {
+    SCOPED_TRACE(shipped.string());
+    EXPECT_EQ(DownLoadHelper::GetMD5(shipped.string()), kAbcMd5);
+    EXPECT_EQ(DownLoadHelper::GetMD5Large(shipped.string()), kAbcMd5);
+  }
+  EXPECT_TRUE(log_.Errors().empty());
+  EXPECT_THROW(DownLoadHelper::GetMD5((Outside() / "c.txt").string()), std::runtime_error);
+  EXPECT_THROW(DownLoadHelper::GetMD5("../streaming/Bundles/a.bytes"), std::runtime_error);
+}
+
 TEST_F(DownLoadHelperFilesTest, SavedTextReplacesTheFileAndIsDumpedWithItsChecksumInVerboseLogs) {
   WriteFile(Persistent() / "update/dump.txt", "an older and longer text");
   DownLoadHelper::SaveTextFile("Grüße\n", "update/dump.txt");
@@ -264,6 +281,33 @@ TEST_F(DownLoadHelperFilesTest, DeletedFoldersTakeEverythingInThemAndTheFullPath
   EXPECT_FALSE(fs::exists(Persistent() / "update/old"));
   EXPECT_TRUE(fs::is_directory(Persistent() / "update"));
   EXPECT_EQ(ReadFile(Outside() / "kept.txt"), "kept");
+}
+
+// Neither "." nor the folder's own full path (nor a link to it) deletes or moves the persistent
+// folder: each is refused with one error line and every file in it stays.
+TEST_F(DownLoadHelperFilesTest, ThePersistentFolderItselfIsNeverDeletedOrMoved) {
+  WriteFile(Persistent() / "update/a.txt", "a");
+  WriteFile(Persistent() / "top.txt", "top");
+  fs::create_directory_symlink(Persistent(), Persistent() / "update/self");
+  const std::string root = Persistent().string();
+  for (const std::string& path : {std::string("."), std::string("./"), root, root + "/",
+                                  std::string("update/self"), root + "/update/.."}) {
+    SCOPED_TRACE(path);
+    log_.Clear();
+    DownLoadHelper::DeleteDir(path);
+    EXPECT_FALSE(DownLoadHelper::DeleteFile(path));
+    EXPECT_EQ(DownLoadHelper::MoveFile(path, "moved"), 1);
+    EXPECT_EQ(DownLoadHelper::MoveFile("top.txt", path), 1);
+    EXPECT_EQ(log_.CountContaining("it is the persistent data folder itself"), 4);
+    EXPECT_EQ(ReadFile(Persistent() / "update/a.txt"), "a");
+    EXPECT_EQ(ReadFile(Persistent() / "top.txt"), "top");
+  }
+  EXPECT_FALSE(fs::exists(Persistent() / "moved"));
+  // A folder inside is still deleted, and the link to the root in it goes as a link.
+  EXPECT_EQ(DownLoadHelper::DeleteDir("update"), root + "/update");
+  EXPECT_FALSE(fs::exists(Persistent() / "update"));
+  EXPECT_EQ(ReadFile(Persistent() / "top.txt"), "top");
+  EXPECT_TRUE(log_.Warnings().empty());
 }
 
 TEST_F(DownLoadHelperFilesTest, MovedFilesReplaceTheirTargetAndAFailedMoveKeepsIt) {

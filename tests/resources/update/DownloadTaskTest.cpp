@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "platform/http/HttpClient.h"
+#include "resources/update/UpdateRequestSettings.h"
 #include "resources/update/UpdateTaskFixture.h"
+#include "support/ScopedSettings.h"
 
 namespace update_test {
 namespace {
@@ -107,6 +109,50 @@ TEST_F(DownloadTaskTest, AFirstFailureIsTriedOnceMoreAndTheBodyKeptInMemory) {
   EXPECT_EQ(EventsOf("t", "finished"), std::vector<std::string>{"t:finished 1 "});
   EXPECT_EQ(Run("return t:GetData()")[0].AsString(), "body bytes");
   EXPECT_EQ(server_.RequestCount(), 2u);
+}
+
+// An in-memory body longer than the deployment's answer cap fails each attempt as it arrives,
+// with a warning: the task finishes with 2 and keeps nothing. The cap bounds memory only; a
+// file download is bounded by its expected length instead.
+TEST_F(DownloadTaskTest, AnInMemoryBodyOverTheAnswerCapFailsWithTwo) {
+  orvessa::UpdateRequestSettings capped;
+  capped.maxAnswerBytes = 8;
+  testing_support::ScopedSettings<orvessa::UpdateRequestSettings> cap(capped);
+  server_.Serve("/eight", "12345678");
+  server_.Serve("/twelve", "0123456789ab");
+  struct Case {
+    const char* url;
+    const char* path;
+    int64_t code;
+    int tooLong;  // warnings naming the cap
+  };
+  const Case cases[] = {
+      {"/eight", "", 1, 0},
+      {"/twelve", "", 2, 2},
+      {"/twelve", "file.bin", 1, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.url) + " to '" + c.path + "'");
+    Run("events = {}");
+    log_.Clear();
+    SetText("url", Url(c.url));
+    SetText("p", c.path);
+    Run(R"(
+      t = DownLoadHelper.GenerateDownloadTask(url, p, 12)
+      t:SetFinishedAction(Finished('t'))
+      t:Start()
+    )");
+    ASSERT_TRUE(StepUntil([&] { return Run("return t.IsFinshed")[0].AsBool(); }));
+    const std::vector<std::string> finished = EventsOf("t", "finished");
+    ASSERT_EQ(finished.size(), 1u);
+    EXPECT_EQ(finished[0].rfind("t:finished " + std::to_string(c.code), 0), 0u) << finished[0];
+    EXPECT_EQ(log_.CountContaining("DownloadTask " + Url(c.url) +
+                                   ": the answer is longer than the limit of 8 bytes"),
+              c.tooLong);
+    if (c.code == 2) {
+      EXPECT_TRUE(Run("return t:GetData() == nil")[0].AsBool());
+    }
+  }
 }
 
 TEST_F(DownloadTaskTest, TransfersThatFailTwiceReportTwoAndLeaveTheOldFile) {

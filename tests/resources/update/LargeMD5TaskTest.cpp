@@ -18,6 +18,8 @@ TEST_F(LargeMD5TaskTest, FilesAreHashedAndUnreadableOnesAreThree) {
   for (size_t i = 0; i < large.size(); ++i) large[i] = static_cast<char>(i % 253);
   WriteFile(Persistent() / "empty.bin", "");
   WriteFile(Persistent() / "sums/large.bin", large);
+  WriteFile(Folder() / "streaming/Bundles/shipped.bin", "abc");
+  WriteFile(Folder() / "outside/secret.bin", "abc");
   struct Case {
     const char* what;
     std::string path;
@@ -30,6 +32,10 @@ TEST_F(LargeMD5TaskTest, FilesAreHashedAndUnreadableOnesAreThree) {
       {"missing", (Persistent() / "none.bin").string(), "3 "},
       {"the folder", Persistent().string(), "3 "},
       {"outside the folder", (Folder() / "data/x.bin").string(), "3 "},
+      {"a shipped file", (Folder() / "streaming/Bundles/shipped.bin").string(),
+       "1 900150983cd24fb0d6963f7d28e17f72"},
+      {"a file outside the application's folders", (Folder() / "outside/secret.bin").string(),
+       "3 "},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -167,16 +167,30 @@ bool CheckRelativePath(std::string_view path, std::string_view who) {
   return false;
 }
 
-bool IsInsideRoots(std::string_view path, const std::vector<std::string>& roots) {
+namespace {
+
+// Whether `path`, normalised, lies within one of `roots`; with `strictly`, a root itself does
+// not count.
+bool LiesInRoots(std::string_view path, const std::vector<std::string>& roots, bool strictly) {
   if (path.empty() || path.find('\0') != std::string_view::npos) return false;
   const std::optional<fs::path> full = Normalised(fs::path(std::string(path)));
   if (!full) return false;
   for (const std::string& root : roots) {
     if (root.empty() || root.find('\0') != std::string::npos) continue;
     const std::optional<fs::path> base = Normalised(fs::path(root));
-    if (base && IsWithin(*full, *base)) return true;
+    if (base && IsWithin(*full, *base) && !(strictly && *full == *base)) return true;
   }
   return false;
+}
+
+}  // namespace
+
+bool IsInsideRoots(std::string_view path, const std::vector<std::string>& roots) {
+  return LiesInRoots(path, roots, false);
+}
+
+bool IsBelowRoots(std::string_view path, const std::vector<std::string>& roots) {
+  return LiesInRoots(path, roots, true);
 }
 
 bool CheckInsideRoots(std::string_view path, const std::vector<std::string>& roots,

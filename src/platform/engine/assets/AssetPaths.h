@@ -41,6 +41,10 @@ bool IsInsideRoots(std::string_view path, const std::vector<std::string>& roots)
 bool CheckInsideRoots(std::string_view path, const std::vector<std::string>& roots,
                       std::string_view who);
 
+// IsInsideRoots without the roots themselves: true only when `path` lies strictly below one
+// of `roots`, so an operation that takes away what it is given can never take a whole root.
+bool IsBelowRoots(std::string_view path, const std::vector<std::string>& roots);
+
 // The asset kind of a file, from the end of its name (table in docs/formats.md, "Bundles"):
 // "ui/bg.png" -> "texture", "ui/panel.prefab.json" -> "template"; unknown or no extension
 // -> "text".

@@ -14,6 +14,7 @@
 
 #include "core/entry/QuietEntry.h"
 #include "core/lua/ScriptFixture.h"
+#include "core/net/NetworkHttpSettings.h"
 #include "platform/engine/core/ObjectStore.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/http/HttpClient.h"
@@ -378,6 +379,66 @@ TEST_F(ShortRequests, GetStringFromUrlAnswersCodeAndText) {
   ASSERT_TRUE(StepUntil([&] { return server_.RequestCount() == before + 1; }));
   ASSERT_TRUE(StepUntilNothingInFlight());
   EXPECT_TRUE(reports_.empty());
+}
+
+// An answer kept in memory is bounded: one longer than the deployment's cap fails as it
+// arrives, with a warning naming the address without its query, and a text GET that gets no
+// answer ends at the deployment's HTTP time-out. Each answers as the request's failure does:
+// (2, "") for the text GET, nil for the short request.
+TEST_F(ShortRequests, AnswersAreBoundedByTheDeploymentsCapAndTimeOut) {
+  UpdateRequestSettings capped;
+  capped.maxAnswerBytes = 8;
+  testing_support::ScopedSettings<UpdateRequestSettings> cap(capped);
+  orvessa::NetworkHttpSettings quick;
+  quick.requestTimeoutSeconds = 0.3;
+  testing_support::ScopedSettings<orvessa::NetworkHttpSettings> timeout(quick);
+  server_.Serve("/eight", "12345678");
+  server_.Serve("/nine", "123456789");
+  server_.Serve("/wrapped", "\"YWJjZGVm\"");  // ten characters, "abcdef" inside
+  server_.Serve("/small", "\"YWI=\"");
+  struct TextCase {
+    std::string url;
+    int64_t code;
+    const char* text;
+    bool tooLong;
+  };
+  const TextCase texts[] = {
+      {server_.Url("/eight"), 1, "12345678", false},
+      {server_.Url("/nine?secret=1"), 2, "", true},
+      {server_.Url("/hold"), 2, "", false},
+  };
+  for (const TextCase& c : texts) {
+    SCOPED_TRACE(c.url);
+    log_.Clear();
+    SetString("url", c.url);
+    Run("calls = 0 DownLoadHelper.GetStringFromUrl(url, keep)");
+    ASSERT_TRUE(StepUntilCalled());
+    const std::vector<lua::Value> got = Run("return got[1], got[2]");
+    EXPECT_EQ(got[0].AsInteger(), c.code);
+    EXPECT_EQ(got[1].AsString(), c.text);
+    EXPECT_EQ(log_.CountContaining("GetStringFromUrl " + server_.Url("/nine") +
+                                   ": the answer is longer than the limit of 8 bytes"),
+              c.tooLong ? 1 : 0);
+    EXPECT_FALSE(log_.Contains("secret=1"));
+  }
+  struct PostCase {
+    const char* path;
+    std::string payload;
+    bool tooLong;
+  };
+  const PostCase posts[] = {{"/small", "ab", false}, {"/wrapped", "<nil>", true}};
+  for (const PostCase& c : posts) {
+    SCOPED_TRACE(c.path);
+    log_.Clear();
+    SetString("url", server_.Url(c.path));
+    Run(R"(calls = 0 Post(url, "secret"):Start())");
+    ASSERT_TRUE(StepUntilCalled());
+    EXPECT_EQ(Payload(), c.payload);
+    EXPECT_EQ(log_.CountContaining("PostTask " + server_.Url(c.path) +
+                                   ": the answer is longer than the limit of 8 bytes"),
+              c.tooLong ? 1 : 0);
+    EXPECT_FALSE(log_.Contains("pb="));
+  }
 }
 
 // The scripts' result record: made with code 0 and the empty message, both writable.
