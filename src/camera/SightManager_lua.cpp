@@ -96,7 +96,6 @@ void RegisterSightManager(lua::LuaState& state) {
       .StaticField("IsInitDefine", &SM::IsInitDefine)
       .StaticField("MinDFLock", &SM::MinDFLock)
       .StaticField("MaxDFLock", &SM::MaxDFLock)
-      .Static("ResetStatics", &SM::ResetStatics)
       .Method("UpdateDistance", &SM::UpdateDistance)
       .Method("GetDistance", &SM::GetDistance)
       .Method("GetLevel", &SM::GetLevel)

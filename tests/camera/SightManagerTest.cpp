@@ -372,4 +372,17 @@ TEST_F(SightManagerScripts, AScriptRowThatIsNotFourNumbersRefusesTheTable) {
   EXPECT_EQ(SightManager::LodMaxDefine()->dfc, 10.0f);
 }
 
+// The class-wide state that the tests reset is the scripts' to read, not to wipe: a script that
+// could reset it would leave the zoom table, the DF locks and the curve cache of a live scene gone.
+TEST_F(SightManagerScripts, TheTestResetsAreNotOnTheClassTables) {
+  Run("SightManager.SetZoomDefines({{1, 2, 1, 100}, {10, 2, 1, 200}})");
+  const auto hooks = Run(R"(
+    return SightManager.ResetStatics, ZoomCurveDefine.ResetStatics, TroopsMgr.ResetStatics
+  )");
+  ASSERT_EQ(hooks.size(), 3u);
+  for (const auto& hook : hooks) EXPECT_TRUE(hook.IsNil());
+  EXPECT_FALSE(Run("return pcall(SightManager.ResetStatics)")[0].AsBool());
+  EXPECT_EQ(SightManager::LodDistFovArray().size(), 2u);
+}
+
 }  // namespace
