@@ -98,13 +98,13 @@ class SightManager : public engine::Behaviour {
   void SetIsEditor(bool editor) { _isEditor = editor; }
 
   // The new view centre (x, y).
-  engine::Signal<float, float>& OnPositionChanged() { return _onPositionChanged; }
+  ORVESSA_PROPERTY engine::Signal<float, float>& OnPositionChanged() { return _onPositionChanged; }
   // The sight distance changed.
-  engine::Signal<>& OnDistanceChanged() { return _onDistanceChanged; }
+  ORVESSA_PROPERTY engine::Signal<>& OnDistanceChanged() { return _onDistanceChanged; }
   // Raised by map streaming when its finest view tile changes; hosted here.
-  engine::Signal<>& OnPositionChangedC() { return _onPositionChangedC; }
+  ORVESSA_PROPERTY engine::Signal<>& OnPositionChangedC() { return _onPositionChangedC; }
   // (old level, new level).
-  engine::Signal<int, int>& OnLodChanged() { return _onLodChanged; }
+  ORVESSA_PROPERTY engine::Signal<int, int>& OnLodChanged() { return _onLodChanged; }
 
   // Logs the sight distance and the current level.
   void ShowSightDistance();
