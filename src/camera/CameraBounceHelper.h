@@ -1,6 +1,7 @@
 #pragma once
 
 #include "camera/IUserHandlerBase.h"
+#include "core/Internal.h"
 #include "platform/engine/core/Behaviour.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/math/Rect.h"
@@ -55,7 +56,7 @@ class CameraBounceHelper : public engine::Behaviour, public IUserHandlerBase {
   void OnFingerAction(bool up);
 
   // Registered with a dispatcher now.
-  bool IsRegistered() const { return registeredWith_.Get() != nullptr; }
+  ORVESSA_PROPERTY bool IsRegistered() const { return registeredWith_.Get() != nullptr; }
 
   // The DF range (its x range) and the pan rectangle, and the raised DF floor (the world
   // configuration's "ViewRange" and "ViewRaiseDF").
@@ -67,8 +68,8 @@ class CameraBounceHelper : public engine::Behaviour, public IUserHandlerBase {
   void SetRaiseDF(float df) { _raiseDF = df; }
 
   // The pull-back rates per second.
-  float DistanceBounceSpeed() const { return _distanceBounceSpeed; }
-  float PanBounceSpeed() const { return _panBounceSpeed; }
+  ORVESSA_PROPERTY float DistanceBounceSpeed() const { return _distanceBounceSpeed; }
+  ORVESSA_PROPERTY float PanBounceSpeed() const { return _panBounceSpeed; }
 
  protected:
   void OnEnable() override;

@@ -20,7 +20,7 @@ void RegisterCameraBounceHelper(lua::LuaState& state) {
           [](const engine::Rect& rect) { Bounce::DefalutPanBounce = rect; })
       .Property("EnableBounce", &Bounce::EnableBounce,
                 [](Bounce& b, bool enabled) { b.SetEnableBounce(enabled); })
-      // Write-only: reading gives nil.
+      // Write-only: reading gives nil. SetEnableRaise and SetLockRaise are their C++ writers.
       .Property(
           "EnableRaise", [](const Bounce&) { return lua::Value(); },
           [](Bounce& b, bool enabled) { b.SetEnableRaise(enabled); })
@@ -30,8 +30,6 @@ void RegisterCameraBounceHelper(lua::LuaState& state) {
       .Property("DistFovBounce", &Bounce::DistFovBounce, &Bounce::SetDistFovBounce)
       .Property("PanBounce", &Bounce::PanBounce, &Bounce::SetPanBounce)
       .Property("RaiseDF", &Bounce::RaiseDF, &Bounce::SetRaiseDF)
-      .Method("SetEnableRaise", &Bounce::SetEnableRaise)
-      .Method("SetLockRaise", &Bounce::SetLockRaise)
       .Method("GetFixedDF", &Bounce::GetFixedDF)
       .Method("GetFixedPosition", &Bounce::GetFixedPosition)
       .Method("OnFingerAction", &Bounce::OnFingerAction)

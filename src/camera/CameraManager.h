@@ -4,6 +4,7 @@
 #include <functional>
 #include <vector>
 
+#include "core/Internal.h"
 #include "platform/engine/camera/Camera.h"
 #include "platform/engine/core/Behaviour.h"
 #include "platform/engine/core/Ref.h"
@@ -52,7 +53,7 @@ class CameraManager : public engine::Behaviour {
   // The rig, or none.
   static CameraManager* Instance();
   // The rig's main camera; the engine's main camera when there is no rig.
-  static engine::Camera* main();
+  ORVESSA_PROPERTY static engine::Camera* main();
   static engine::Camera* GetMainCamera();
   static engine::Camera* GetSlaveCamera();
   // The camera now rendering the world.
@@ -100,10 +101,10 @@ class CameraManager : public engine::Behaviour {
 
   // --- The rig ---
 
-  CameraMoveXY* MoveController() const;
-  CameraZoom* ZoomController() const;
-  KECameraFollow* FollowController() const { return _followCtrl.Get(); }
-  engine::Camera* MainCamera() const { return _mainCamera.Get(); }
+  ORVESSA_PROPERTY CameraMoveXY* MoveController() const;
+  ORVESSA_PROPERTY CameraZoom* ZoomController() const;
+  ORVESSA_PROPERTY KECameraFollow* FollowController() const { return _followCtrl.Get(); }
+  ORVESSA_PROPERTY engine::Camera* MainCamera() const { return _mainCamera.Get(); }
   engine::Camera* MiniMapCamera() const { return _miniMapCamera.Get(); }
   void SetMiniMapCamera(engine::Camera* camera);
   // `main` followed by the seven interface-camera slots (none where a slot is empty).
@@ -138,7 +139,7 @@ class CameraManager : public engine::Behaviour {
   // The field of view of the main and the slave camera.
   void RefreshFov(float fov);
   // The pivot mover's current distance; -1 without a mover.
-  float Distance() const;
+  ORVESSA_PROPERTY float Distance() const;
   // Hands a one-shot callback to the pivot mover, called when the pivot and the distance reach
   // their targets; nothing without the zoom-amount holder or the mover.
   void SetOnDistanceReached(std::function<void()> callback);

@@ -83,9 +83,9 @@ void RegisterCameraManager(lua::LuaState& state) {
                                                                     fovMax, df, dist, fov);
                 return std::make_tuple(found, dist, fov);
               })
-      .Method("MoveController", &Rig::MoveController)
-      .Method("ZoomController", &Rig::ZoomController)
-      .Method("FollowController", &Rig::FollowController)
+      .Property("MoveController", &Rig::MoveController)
+      .Property("ZoomController", &Rig::ZoomController)
+      .Property("FollowController", &Rig::FollowController)
       .Property("MainCamera", &Rig::MainCamera)
       .Property("MiniMapCamera", &Rig::MiniMapCamera,
                 [](Rig& rig, Camera* camera) { rig.SetMiniMapCamera(camera); })

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Internal.h"
 #include "platform/engine/core/Behaviour.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/math/Vector3.h"
@@ -34,9 +35,9 @@ class CameraZoom : public engine::Behaviour {
   float ZoomSpeed() const { return _zoomSpeed; }
   void SetZoomSpeed(float speed) { _zoomSpeed = speed; }
   // The object's world position when the defaults were taken.
-  const engine::Vector3& DefaultPos() const { return _defaultPos; }
+  ORVESSA_PROPERTY const engine::Vector3& DefaultPos() const { return _defaultPos; }
   // Where the current amount lies in the ideal range, 0 at its minimum and 1 at its maximum.
-  float ZoomPercent() const;
+  ORVESSA_PROPERTY float ZoomPercent() const;
   // Takes the defaults (world position; the mover's target distance as the current amount)
   // unless they were taken already.
   void SetDefaults();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Internal.h"
 #include "platform/engine/camera/Camera.h"
 #include "platform/engine/core/Behaviour.h"
 #include "platform/engine/core/Ref.h"
@@ -13,8 +14,8 @@ class CopyFatherCamera : public engine::Behaviour {
   ENGINE_COMPONENT(CopyFatherCamera)
 
  public:
-  engine::Camera* SelfCamera() const { return selfCamera.Get(); }
-  engine::Camera* FatherCamera() const { return fatherCamerea.Get(); }
+  ORVESSA_PROPERTY engine::Camera* SelfCamera() const { return selfCamera.Get(); }
+  ORVESSA_PROPERTY engine::Camera* FatherCamera() const { return fatherCamerea.Get(); }
 
  protected:
   void OnTick() override;

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/Internal.h"
 #include "platform/engine/core/Behaviour.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/core/Transform.h"
@@ -33,9 +34,11 @@ class DragPanMover : public engine::Behaviour, public engine::gestures::DragGest
   float moveAreaYMin = -500.0f;
 
   // The local position the object glides to.
-  const engine::Vector3& IdealPos() const { return _idealPos; }
+  ORVESSA_PROPERTY const engine::Vector3& IdealPos() const { return _idealPos; }
   // The drag being followed, or none.
-  std::shared_ptr<engine::gestures::DragGesture> HeldGesture() const { return _dragGesture; }
+  ORVESSA_PROPERTY std::shared_ptr<engine::gestures::DragGesture> HeldGesture() const {
+    return _dragGesture;
+  }
 
   // OnMoveXY listeners; the id removes one again (0 and nothing added for an empty handler).
   int AddOnMoveXY(MoveXYHandler handler);

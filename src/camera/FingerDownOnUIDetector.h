@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "camera/IUserHandlerBase.h"
+#include "core/Internal.h"
 #include "platform/engine/math/Vector2.h"
 #include "platform/engine/math/Vector3.h"
 
@@ -57,11 +58,11 @@ class FingerDownOnUIDetector {
 
   // The touch state, read-only: followed, moving, its last whole-pixel position, and whether
   // this detector holds scene input off.
-  bool isTouching() const { return isTouching_; }
-  bool isMoving() const { return isMoving_; }
-  int lastTouchX() const { return lastTouchX_; }
-  int lastTouchY() const { return lastTouchY_; }
-  bool frezonCamera() const { return frezonCamera_; }
+  ORVESSA_PROPERTY bool isTouching() const { return isTouching_; }
+  ORVESSA_PROPERTY bool isMoving() const { return isMoving_; }
+  ORVESSA_PROPERTY int lastTouchX() const { return lastTouchX_; }
+  ORVESSA_PROPERTY int lastTouchY() const { return lastTouchY_; }
+  ORVESSA_PROPERTY bool frezonCamera() const { return frezonCamera_; }
 
   // The current touch began over the interface.
   bool isTouchDownOverUI = false;

@@ -27,10 +27,10 @@ class MouseHoverEvent : public engine::gestures::FingerEvent {
  public:
   explicit MouseHoverEvent(int finger) { finger_ = finger; }
 
-  const std::string& Name() const { return name_; }
+  ORVESSA_PROPERTY const std::string& Name() const { return name_; }
   MouseHoverPhase Phase() const { return phase_; }
   void SetPhase(MouseHoverPhase phase) { phase_ = phase; }
-  engine::SceneObject* PreviousSelection() const { return previous_.Get(); }
+  ORVESSA_PROPERTY engine::SceneObject* PreviousSelection() const { return previous_.Get(); }
 
  private:
   friend class MouseHoverMonitor;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Internal.h"
 #include "platform/engine/core/Behaviour.h"
 #include "platform/engine/core/Ref.h"
 
@@ -29,9 +30,9 @@ class MultiControlSwitch {
   // No bit is set.
   bool IsEnabled() const { return _value == 0; }
   // The set bits.
-  int Value() const { return _value; }
+  ORVESSA_PROPERTY int Value() const { return _value; }
   // The governed component, or none.
-  engine::Behaviour* AttachObj() const { return _attachObj.Get(); }
+  ORVESSA_PROPERTY engine::Behaviour* AttachObj() const { return _attachObj.Get(); }
 
  private:
   engine::Ref<engine::Behaviour> _attachObj;

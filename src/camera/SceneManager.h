@@ -9,6 +9,7 @@
 
 #include "camera/IUserHandlerBase.h"
 #include "camera/MultiControlSwitch.h"
+#include "core/Internal.h"
 #include "core/lua/ILuaBehaviourOwner.h"
 #include "platform/engine/app/Debug.h"
 #include "platform/engine/camera/Camera.h"
@@ -72,7 +73,7 @@ class SceneManager : public engine::Behaviour, public ILuaBehaviourOwner {
   // The live dispatcher, or none.
   static SceneManager* Instance();
   // Every live dispatcher, in wake order.
-  static const std::vector<engine::Ref<SceneManager>>& AllInstance();
+  ORVESSA_PROPERTY static const std::vector<engine::Ref<SceneManager>>& AllInstance();
 
   // The delayed-tap filter: on or off, and the frame duration (seconds of scaled game time) from
   // which a frame counts as delayed. The world configuration sets both.
@@ -105,7 +106,7 @@ class SceneManager : public engine::Behaviour, public ILuaBehaviourOwner {
   void AddUserHandler(IUserHandlerBase* handler);
   void RemoveUserHandler(IUserHandlerBase* handler);
   // Handlers registered now (a pending request does not count until the next tick).
-  int UserHandlerCount() const { return static_cast<int>(userHandlers.size()); }
+  ORVESSA_PROPERTY int UserHandlerCount() const { return static_cast<int>(userHandlers.size()); }
 
   // Finger-action subscribers, called at every finger down and up that passes the guards;
   // the add gives the id the removal takes.
@@ -120,10 +121,10 @@ class SceneManager : public engine::Behaviour, public ILuaBehaviourOwner {
   // Fog-pick lock: needLock true sets the bits of fmask, false clears them; while any bit is set
   // taps do not pick fog.
   void SetFogLock(int fmask, bool needLock);
-  int LockTapFog() const { return _lockTapFog; }
+  ORVESSA_PROPERTY int LockTapFog() const { return _lockTapFog; }
   // Multi-hit casts: any bit set makes finger downs and drags collect every hit under the
   // finger (the building manager uses bit 1, the object dragger bit 2).
-  bool EnableMutilCast() const { return _enableMutilCast != 0; }
+  ORVESSA_PROPERTY bool EnableMutilCast() const { return _enableMutilCast != 0; }
   void SetMutilCast(int flag, bool actived);
 
   // While true, drags, pinches and swipes reach the handlers but do not move the camera.
@@ -144,7 +145,7 @@ class SceneManager : public engine::Behaviour, public ILuaBehaviourOwner {
   // Binds the given behaviour (none unbinds), caching the same two functions.
   void SetLuaBehaviour(LuaBehaviour* behaviour);
   // The bound scene script behaviour, or none.
-  LuaBehaviour* luaBehaviour() const;
+  ORVESSA_PROPERTY LuaBehaviour* luaBehaviour() const;
   void ClearLuaBehaviour() override;
   void ReloadLuaBehaviour() override;
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "camera/LodZoomItem.h"
+#include "core/Internal.h"
 #include "platform/engine/core/Behaviour.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/core/Signal.h"
@@ -52,15 +53,15 @@ class SightManager : public engine::Behaviour {
   // table first when none exists.
   static std::shared_ptr<LodZoomItem> GetLodDefine(int level);
   // The active table sorted by df; empty until one is generated.
-  static const Rows& LodDistFovArray();
+  ORVESSA_PROPERTY static const Rows& LodDistFovArray();
   // The first and the last row of the active table (the same row objects); none before one.
-  static std::shared_ptr<LodZoomItem> LodMinDefine();
-  static std::shared_ptr<LodZoomItem> LodMaxDefine();
+  ORVESSA_PROPERTY static std::shared_ptr<LodZoomItem> LodMinDefine();
+  ORVESSA_PROPERTY static std::shared_ptr<LodZoomItem> LodMaxDefine();
   // True once a table has been generated.
-  static bool IsInitDefine();
+  ORVESSA_PROPERTY static bool IsInitDefine();
   // The DF range locks that the world configuration fills ("LockDF"); df −1 while unset.
-  static std::shared_ptr<LodZoomItem> MinDFLock();
-  static std::shared_ptr<LodZoomItem> MaxDFLock();
+  ORVESSA_PROPERTY static std::shared_ptr<LodZoomItem> MinDFLock();
+  ORVESSA_PROPERTY static std::shared_ptr<LodZoomItem> MaxDFLock();
   // Back to the state at start-up: no table, no raw rows, unset locks.
   static void ResetStatics();
 
@@ -80,9 +81,9 @@ class SightManager : public engine::Behaviour {
   // The same as (x, 0, z).
   engine::Vector3 GetViewCenter3() const;
 
-  float CurrentDistance() const { return _currentDistance; }
-  float PreviousDistance() const { return _previousDistance; }
-  int CurrentLod() const { return _currentLevel; }
+  ORVESSA_PROPERTY float CurrentDistance() const { return _currentDistance; }
+  ORVESSA_PROPERTY float PreviousDistance() const { return _previousDistance; }
+  ORVESSA_PROPERTY int CurrentLod() const { return _currentLevel; }
 
   void LockUpdate(bool locked) { _isUpdateLocked = locked; }
   // While set, UpdateDistance does nothing.
@@ -97,13 +98,13 @@ class SightManager : public engine::Behaviour {
   void SetIsEditor(bool editor) { _isEditor = editor; }
 
   // The new view centre (x, y).
-  engine::Signal<float, float>& OnPositionChanged() { return _onPositionChanged; }
+  ORVESSA_PROPERTY engine::Signal<float, float>& OnPositionChanged() { return _onPositionChanged; }
   // The sight distance changed.
-  engine::Signal<>& OnDistanceChanged() { return _onDistanceChanged; }
+  ORVESSA_PROPERTY engine::Signal<>& OnDistanceChanged() { return _onDistanceChanged; }
   // Raised by map streaming when its finest view tile changes; hosted here.
-  engine::Signal<>& OnPositionChangedC() { return _onPositionChangedC; }
+  ORVESSA_PROPERTY engine::Signal<>& OnPositionChangedC() { return _onPositionChangedC; }
   // (old level, new level).
-  engine::Signal<int, int>& OnLodChanged() { return _onLodChanged; }
+  ORVESSA_PROPERTY engine::Signal<int, int>& OnLodChanged() { return _onLodChanged; }
 
   // Logs the sight distance and the current level.
   void ShowSightDistance();

@@ -1,3 +1,4 @@
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -9,6 +10,7 @@
 #include "core/helper/TextFormat.h"
 #include "platform/engine/app/Debug.h"
 #include "platform/lua/Constructors.h"
+#include "platform/lua/FunctionHandle.h"
 #include "platform/lua/Lua.h"
 #include "platform/lua/SharedObject.h"
 
@@ -63,15 +65,26 @@ bool ReadRows(const lua::LuaTable& input, std::vector<SightManager::ZoomRow>& ro
   return true;
 }
 
-// A subscription to one of the manager's events: a function subscribes and gives the listener's
-// id, the id unsubscribes.
+// One of the manager's events as scripts read it: a table {Add = f(listener) giving the
+// listener's id, Remove = f(id)}. The table holds the manager weakly: once it is destroyed, Add
+// gives 0 and Remove does nothing.
 template <class... Args, class F>
-auto EventBinding(engine::Signal<Args...>& (SightManager::*event)(), F call) {
-  return std::make_tuple(
-      [event, call](SightManager& self, const lua::LuaFunction& listener) {
-        return (self.*event)().Add([listener, call](Args... args) { call(listener, args...); });
-      },
-      [event](SightManager& self, int32_t id) { (self.*event)().Remove(id); });
+auto EventProperty(lua::LuaState& state, engine::Signal<Args...>& (SightManager::*event)(),
+                   F call) {
+  return [&state, event, call](SightManager& manager) {
+    engine::Ref<SightManager> self(&manager);
+    lua::LuaTable table = state.NewTable();
+    table.Set("Add", lua::MakeLuaFunction(
+                         state, "Add", [self, event, call](const lua::LuaFunction& listener) {
+                           if (!self || listener.IsEmpty()) return 0;
+                           return (self.Get()->*event)().Add(
+                               [listener, call](Args... args) { call(listener, args...); });
+                         }));
+    table.Set("Remove", lua::MakeLuaFunction(state, "Remove", [self, event](int32_t id) {
+                if (self) (self.Get()->*event)().Remove(id);
+              }));
+    return table;
+  };
 }
 
 }  // namespace
@@ -96,7 +109,6 @@ void RegisterSightManager(lua::LuaState& state) {
       .StaticField("IsInitDefine", &SM::IsInitDefine)
       .StaticField("MinDFLock", &SM::MinDFLock)
       .StaticField("MaxDFLock", &SM::MaxDFLock)
-      .Static("ResetStatics", &SM::ResetStatics)
       .Method("UpdateDistance", &SM::UpdateDistance)
       .Method("GetDistance", &SM::GetDistance)
       .Method("GetLevel", &SM::GetLevel)
@@ -131,18 +143,19 @@ void RegisterSightManager(lua::LuaState& state) {
               hook.Call({lua::Value(previous), lua::Value(current)});
             };
           });
-  std::apply([&](auto add, auto remove) { binder.Method("OnPositionChanged", add, remove); },
-             EventBinding(&SM::OnPositionChanged, [](const lua::LuaFunction& f, float x, float y) {
-               f.Call({lua::Value(x), lua::Value(y)});
-             }));
-  std::apply([&](auto add, auto remove) { binder.Method("OnDistanceChanged", add, remove); },
-             EventBinding(&SM::OnDistanceChanged, [](const lua::LuaFunction& f) { f.Call(); }));
-  std::apply([&](auto add, auto remove) { binder.Method("OnPositionChangedC", add, remove); },
-             EventBinding(&SM::OnPositionChangedC, [](const lua::LuaFunction& f) { f.Call(); }));
-  std::apply([&](auto add, auto remove) { binder.Method("OnLodChanged", add, remove); },
-             EventBinding(&SM::OnLodChanged, [](const lua::LuaFunction& f, int old, int now) {
-               f.Call({lua::Value(old), lua::Value(now)});
-             }));
+  binder.Property(
+      "OnPositionChanged",
+      EventProperty(state, &SM::OnPositionChanged, [](const lua::LuaFunction& f, float x, float y) {
+        f.Call({lua::Value(x), lua::Value(y)});
+      }));
+  binder.Property("OnDistanceChanged", EventProperty(state, &SM::OnDistanceChanged,
+                                                     [](const lua::LuaFunction& f) { f.Call(); }));
+  binder.Property("OnPositionChangedC", EventProperty(state, &SM::OnPositionChangedC,
+                                                      [](const lua::LuaFunction& f) { f.Call(); }));
+  binder.Property("OnLodChanged", EventProperty(state, &SM::OnLodChanged,
+                                                [](const lua::LuaFunction& f, int old, int now) {
+                                                  f.Call({lua::Value(old), lua::Value(now)});
+                                                }));
 }
 
 }  // namespace orvessa

@@ -13,11 +13,10 @@ void RegisterTouchInputSupport(lua::LuaState& state) {
   lua::ClassBinder<T>(state, "TouchInputSupport")
       .Static("New", lua::ComponentConstructor<T>())
       .StaticField("Instance", [] { return T::Instance(); })
-      // Write-only: reading gives nil.
+      // Write-only: reading gives nil. SetThroughUIObj is its C++ writer.
       .Property(
           "ThroughUIObj", [](const T&) { return lua::Value(); },
           [](T& support, engine::SceneObject* obj) { support.SetThroughUIObj(obj); })
-      .Method("SetThroughUIObj", &T::SetThroughUIObj)
       // f() at every touch that begins outside the interface; nil removes it.
       .Static("SetDragStartOutUIAction",
               [](const std::optional<lua::LuaFunction>& function) {

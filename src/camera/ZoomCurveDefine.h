@@ -6,6 +6,7 @@
 #include <string>
 
 #include "camera/ZoomCurveType.h"
+#include "core/Internal.h"
 #include "platform/engine/assets/TextAsset.h"
 #include "platform/engine/core/Behaviour.h"
 #include "platform/engine/core/Ref.h"
@@ -41,7 +42,7 @@ class ZoomCurveDefine : public engine::Behaviour {
   static float GetValue(int32_t type, float defValue);
 
   // The per-type cache: type → [sight distance, value].
-  static const std::map<int32_t, CacheEntry>& cache();
+  ORVESSA_PROPERTY static const std::map<int32_t, CacheEntry>& cache();
   // Forgets every cached value.
   static void ResetStatics();
 

@@ -48,7 +48,6 @@ void RegisterZoomCurveDefine(lua::LuaState& state) {
                      }
                      return entries;
                    })
-      .Static("ResetStatics", &Define::ResetStatics)
       .Method("LoadCurves", &Define::LoadCurves);
   // One field per member, named like it: the member's curve.
   for (const ZoomCurveTypeName& member : kZoomCurveTypes) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/Internal.h"
 #include "platform/engine/math/Color.h"
 
 namespace orvessa {
@@ -48,16 +49,16 @@ class FpsWatcher {
   // An extra line under the version; empty for none.
   void UpdateResState(const std::string& resInfo) { resInfo_ = resInfo; }
 
-  float Sensitivity() const { return sensitivity_; }
-  float fps() const { return m_CurrentFps; }
-  const std::string& CacheText() const { return cacheText_; }
-  bool IsWarningShown() const { return warningShown_; }
-  const std::string& WarningText() const { return warningText_; }
-  const engine::Color& WarningTextColor() const { return warningColor_; }
+  ORVESSA_PROPERTY float Sensitivity() const { return sensitivity_; }
+  ORVESSA_PROPERTY float fps() const { return m_CurrentFps; }
+  ORVESSA_PROPERTY const std::string& CacheText() const { return cacheText_; }
+  ORVESSA_PROPERTY bool IsWarningShown() const { return warningShown_; }
+  ORVESSA_PROPERTY const std::string& WarningText() const { return warningText_; }
+  ORVESSA_PROPERTY const engine::Color& WarningTextColor() const { return warningColor_; }
   // Whole seconds left, as shown beside the warning.
-  const std::string& TimeupText() const { return timeupText_; }
+  ORVESSA_PROPERTY const std::string& TimeupText() const { return timeupText_; }
   // Real time at which the panel hides; 0 while it is hidden.
-  float WarningTextHideTime() const { return warningHideTime_; }
+  ORVESSA_PROPERTY float WarningTextHideTime() const { return warningHideTime_; }
 
  private:
   void Pop(const std::string& msg, const engine::Color& color);

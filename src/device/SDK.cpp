@@ -2,6 +2,7 @@
 
 #include "core/lua/CWaitCo.h"
 #include "core/lua/KEGUITools.h"
+#include "core/settings/AppDefine.h"
 #include "platform/engine/app/Application.h"
 #include "platform/engine/app/Debug.h"
 #include "platform/engine/app/PublisherSdk.h"
@@ -13,7 +14,9 @@ void SDK::InitSdk() {
   CWaitCo::NextFrameCallback([] { IsSdkInit = true; }, engine::PublisherSdk::AnswerFrames());
 }
 
+// The crash reporter stays off unless the configuration switch "FireBaseLogOpen" is on.
 void SDK::InitThreePartLibs() {
+  if (!AppDefine::FireBaseLogOpen) return;
   engine::PublisherSdk::StartCrashReporter();
 }
 

@@ -17,7 +17,8 @@ class SDK {
   // Sends "EVT.Game.InitSDK" to the scripts and asks the SDK to initialise; IsSdkInit turns
   // true when it answers (one frame later here, at the end of the frame that asked).
   static void InitSdk();
-  // Switches the crash reporter on.
+  // Switches the crash reporter on when the configuration switch "FireBaseLogOpen" is on;
+  // nothing while it is off (the default).
   static void InitThreePartLibs();
   // The device's two-letter region code; the code is also written to the log as a warning.
   static std::string GetRegionalCode();

@@ -10,8 +10,7 @@ void RegisterSelfSafeAreaMgr(lua::LuaState& state) {
       .Static("New", lua::ComponentConstructor<SelfSafeAreaMgr>())
       .StaticField("Instance", [] { return SelfSafeAreaMgr::Instance(); })
       .Static("RefreshAtEndOfFrame", &SelfSafeAreaMgr::RefreshAtEndOfFrame)
-      .Static("IsRefreshRequested", &SelfSafeAreaMgr::IsRefreshRequested)
-      .Static("TakeRefreshRequest", &SelfSafeAreaMgr::TakeRefreshRequest)
+      // IsRefreshRequested and TakeRefreshRequest are the tests' view of the request: not bound.
       .StaticField(
           "SafeAreaOffset", [] { return SelfSafeAreaMgr::SafeAreaOffset; },
           [](int32_t offset) { SelfSafeAreaMgr::SafeAreaOffset = offset; });

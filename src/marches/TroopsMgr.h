@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 
+#include "core/Internal.h"
 #include "marches/TroopsOPEventArgs.h"
 #include "platform/engine/core/Behaviour.h"
 #include "platform/engine/core/Ref.h"
@@ -51,7 +52,7 @@ class TroopsMgr : public engine::Behaviour {
   // A zoom-level change: keeps the new level for the far-zoom symbols.
   void OnLodChanged(int oldLevel, int newLevel);
   // The level kept for the far-zoom symbols (0 until the first change).
-  int LodLevel() const { return _lodLevel; }
+  ORVESSA_PROPERTY int LodLevel() const { return _lodLevel; }
   // The march manager's sight-distance hook (previous, current).
   void OnSightDistanceChanged(float previous, float current);
   // The map element a finger went down on: when the event's selected object is named

@@ -33,7 +33,6 @@ void RegisterTroopsMgr(lua::LuaState& state) {
       .StaticField("Instance", [] { return TroopsMgr::Instance(); })
       .Static("IsInit", &TroopsMgr::IsInit)
       .Static("UpdateDistance", &TroopsMgr::UpdateDistance)
-      .Static("ResetStatics", &TroopsMgr::ResetStatics)
       .Method("OnLodChanged", &TroopsMgr::OnLodChanged)
       .Method("ShowAll", &TroopsMgr::ShowAll)
       .Property("LodLevel", &TroopsMgr::LodLevel)

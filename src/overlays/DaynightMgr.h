@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/Internal.h"
 #include "core/settings/ComponentSingleton.h"
 #include "overlays/DaynightLight.h"
 
@@ -30,9 +31,9 @@ class DaynightMgr : public ComponentSingleton<DaynightMgr> {
   void SetTimePoint(int32_t newIdx);
   // Switches night on or off.
   void SetDrak(bool enableDrak) { _enableDrak = enableDrak; }
-  bool IsDrak() const { return _enableDrak; }
+  ORVESSA_PROPERTY bool IsDrak() const { return _enableDrak; }
   // The number of time points in the table.
-  int32_t TimePointCount() const { return static_cast<int32_t>(_defines.size()); }
+  ORVESSA_PROPERTY int32_t TimePointCount() const { return static_cast<int32_t>(_defines.size()); }
 
  protected:
   void OnStart() override;

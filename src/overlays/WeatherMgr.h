@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "core/Internal.h"
 #include "core/settings/ComponentSingleton.h"
 #include "platform/engine/routine/Routine.h"
 #include "platform/engine/routine/RoutineHandle.h"
@@ -34,11 +35,11 @@ class WeatherMgr : public ComponentSingleton<WeatherMgr> {
   void ShowAll(bool visiable);
 
   // The effects shown now.
-  bool IsRainning() const { return _isRainning; }
-  bool IsThundering() const { return _isThundering; }
-  bool IsSnowing() const { return _isSnowing; }
+  ORVESSA_PROPERTY bool IsRainning() const { return _isRainning; }
+  ORVESSA_PROPERTY bool IsThundering() const { return _isThundering; }
+  ORVESSA_PROPERTY bool IsSnowing() const { return _isSnowing; }
   // Whether the zoom allows effects.
-  bool IsActiveEffect() const { return _isActiveEffect; }
+  ORVESSA_PROPERTY bool IsActiveEffect() const { return _isActiveEffect; }
 
  protected:
   void OnEnable() override;

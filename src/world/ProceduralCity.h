@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "core/Internal.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/lua/LuaTable.h"
@@ -34,7 +35,7 @@ class ProceduralCity {
   // The root's scene object, or none before the first generation.
   engine::SceneObject* GetMainObject() const { return _root.Get(); }
   // True when a centre model exists.
-  bool IsLoaded() const { return static_cast<bool>(_cityCenter); }
+  ORVESSA_PROPERTY bool IsLoaded() const { return static_cast<bool>(_cityCenter); }
 
  private:
   friend class World;

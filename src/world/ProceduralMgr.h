@@ -7,6 +7,7 @@
 #include <set>
 #include <utility>
 
+#include "core/Internal.h"
 #include "platform/engine/core/Behaviour.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/math/Vector3.h"
@@ -54,19 +55,19 @@ class ProceduralMgr : public engine::Behaviour {
   // than 3 such tiles exist.
   bool IsTileLoaded() const;
   // Map objects waiting in the normal generation queue (the prior queue is not counted).
-  int GenQueueCount() const { return static_cast<int>(_genQueue.size()); }
+  ORVESSA_PROPERTY int GenQueueCount() const { return static_cast<int>(_genQueue.size()); }
   // The forced-generation switch; stored only.
   void EnableForceGenerate(bool flag) { _forceProcQueue = flag; }
-  bool IsForceGenerate() const { return _forceProcQueue; }
+  ORVESSA_PROPERTY bool IsForceGenerate() const { return _forceProcQueue; }
   // True while view-driven streaming is off.
-  bool IsLocked() const { return _isViewUpdateLocked; }
+  ORVESSA_PROPERTY bool IsLocked() const { return _isViewUpdateLocked; }
   // Queues a city for generation: prior ones in the prior queue (repeats allowed), others in
   // the normal queue once.
   void GenerateSimple(const std::shared_ptr<ProceduralCity>& source, bool prior);
   // The ground tile at (x, z), or none.
   std::shared_ptr<ProceduralTile> GetTileObjectChanged(int32_t x, int32_t z) const;
   // The focused city's id, or -1.
-  int64_t FoucusCityID() const;
+  ORVESSA_PROPERTY int64_t FoucusCityID() const;
   // Clears the focused city; at zoom levels above 2 the city nearest the view centre becomes
   // the focus, otherwise (or with no city) the world's hot city.
   void ResetFocusCity();

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/Internal.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/math/Vector3.h"
@@ -44,18 +45,18 @@ class ProceduralTile {
   bool IsDestroyed() const { return _isDestroyed; }
   void SetIsDestroyed(bool destroyed) { _isDestroyed = destroyed; }
   // The template of the terrain shown; empty while none is shown.
-  const std::string& PrefabName() const { return _prefabName; }
+  ORVESSA_PROPERTY const std::string& PrefabName() const { return _prefabName; }
   // True when the terrain is shown and every expected object has arrived.
-  bool IsLoaded() const;
+  ORVESSA_PROPERTY bool IsLoaded() const;
   // The terrain object's name, or "Null".
-  std::string MainObject() const;
+  ORVESSA_PROPERTY std::string MainObject() const;
   // "<loaded>/<requested>".
-  std::string SubObjectsCount() const;
+  ORVESSA_PROPERTY std::string SubObjectsCount() const;
   engine::SceneObject* GetMainObject() const { return _mainObject.Get(); }
   // The root scene object; none while destroyed.
-  engine::SceneObject* Root() const { return _root.Get(); }
-  int32_t X() const { return _x; }
-  int32_t Z() const { return _z; }
+  ORVESSA_PROPERTY engine::SceneObject* Root() const { return _root.Get(); }
+  ORVESSA_PROPERTY int32_t X() const { return _x; }
+  ORVESSA_PROPERTY int32_t Z() const { return _z; }
   // "Tile_<x>,<z> <template> obj:<loaded>/<requested>".
   std::string ToString() const;
 

@@ -67,8 +67,8 @@ class World : public engine::Behaviour {
   static int ServerCount() { return serverCount; }
   static void SetServerCount(int count);
   // The coordinate extent of one block: tiles × trunc(tile size / grid size) × 1000.
-  static int32_t MaxCoordX();
-  static int32_t MaxCoordY();
+  ORVESSA_PROPERTY static int32_t MaxCoordX();
+  ORVESSA_PROPERTY static int32_t MaxCoordY();
 
   // The world position (height 0) of map coordinates in block `svrIdx`: the quotient of the
   // index by ServerCount picks the block along x, the remainder the block along z; index 0 or a
@@ -105,7 +105,7 @@ class World : public engine::Behaviour {
   void AddCity(int64_t id, const lua::LuaTable& param, const lua::LuaTable& scriptTab);
   // Takes a city off the map; the own city and unknown ids stay untouched.
   void RemoveCity(int64_t id);
-  int CityCount() const { return static_cast<int>(_cityDict.size()); }
+  ORVESSA_PROPERTY int CityCount() const { return static_cast<int>(_cityDict.size()); }
   // Shows or hides the main object of every city in sight.
   void ShowAll(bool visible);
 

@@ -61,16 +61,19 @@ TEST_F(CameraScriptBindings, ScriptsReachTheRigAndItsControllers) {
   camera_test::MakeRig();
   const auto results = Run(R"(
     local rig = CameraManager.Instance
-    local mover = rig:MoveController()
+    local mover = rig.MoveController
     mover.Enabled = false
-    return rig ~= nil, mover.Enabled, rig:ZoomController() ~= nil,
-           CameraMoveXY.New(SceneObject.New('Other')) ~= nil
+    return rig ~= nil, mover.Enabled, rig.ZoomController ~= nil,
+           CameraMoveXY.New(SceneObject.New('Other')) ~= nil,
+           rig.MainCamera == CameraManager.main, type(rig.FollowController)
   )");
-  ASSERT_EQ(results.size(), 4u);
+  ASSERT_EQ(results.size(), 6u);
   EXPECT_TRUE(results[0].AsBool());
   EXPECT_FALSE(results[1].AsBool());
   EXPECT_TRUE(results[2].AsBool());
   EXPECT_TRUE(results[3].AsBool());
+  EXPECT_TRUE(results[4].AsBool());
+  EXPECT_EQ(results[5].AsString(), "nil");  // the rig has no follow camera
   EXPECT_FALSE(CameraManager::Instance()->MoveController()->IsEnabled());
 }
 

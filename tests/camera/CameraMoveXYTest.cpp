@@ -266,6 +266,24 @@ TEST_F(CameraMoveXYTest, TheRaisedFloorAndEmptyRectangles) {
   EXPECT_FALSE(empty->EnableBounce());
 }
 
+// Scripts switch the raised floor by assigning the two write-only flags; the C++ writers are not
+// a second way in.
+TEST_F(CameraMoveXYTest, ScriptsAssignTheRaisedFloorFlags) {
+  Make(R"("_distfovBounce": [40, 0, 99960, 1], "_panBounce": [0, 0, 10, 10], "_raiseDF": 2000)");
+  auto* bounce =
+      orvessa::CameraManager::GetMainCamera()->GetSceneObject()->GetComponent<CameraBounceHelper>();
+  const auto read = Run(R"(
+    local bounce = CameraManager.GetMainCamera():GetComponent('CameraBounceHelper')
+    bounce.EnableRaise = true
+    return bounce.EnableRaise, bounce.SetEnableRaise, bounce.SetLockRaise
+  )");
+  ASSERT_EQ(read.size(), 3u);
+  for (const auto& value : read) EXPECT_TRUE(value.IsNil());
+  EXPECT_EQ(bounce->GetFixedDF(5), 2000.0f);
+  Run("CameraManager.GetMainCamera():GetComponent('CameraBounceHelper').LockRaise = true");
+  EXPECT_EQ(bounce->GetFixedDF(5), 40.0f);
+}
+
 TEST_F(CameraMoveXYTest, TheArrivalCallbackRunsOnce) {
   Make();
   int reached = 0;

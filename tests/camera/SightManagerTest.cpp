@@ -333,14 +333,14 @@ TEST_F(SightManagerScripts, ScriptsSetTheTableAndReadTheRowsAndTheLevels) {
   Run(R"(
     SightManager.SetZoomDefines({{30, 3, 1, 900}, {10, 2, 1, 800}, {60, 4, 2, 1000}})
     seen = {}
-    listener = SightManager.Instance:OnLodChanged(function(old, new)
+    listener = SightManager.Instance.OnLodChanged.Add(function(old, new)
       seen[#seen + 1] = old .. ">" .. new
     end)
   )");
   camera_test::SetMoverDistance(45);
   Run(R"(
     SightManager.Instance:UpdateDistance({x = 0, y = 0, z = 0})
-    SightManager.Instance:OnLodChanged(listener)
+    SightManager.Instance.OnLodChanged.Remove(listener)
   )");
   camera_test::SetMoverDistance(5);
   const auto results = Run(R"(
@@ -364,12 +364,73 @@ TEST_F(SightManagerScripts, ScriptsSetTheTableAndReadTheRowsAndTheLevels) {
   EXPECT_EQ(results[8].AsNumber(), -1.0);
 }
 
+// The four events read as values that scripts subscribe through; a removed listener hears
+// nothing more, and the event of a destroyed manager takes no listener.
+TEST_F(SightManagerScripts, ScriptsSubscribeThroughTheEventValues) {
+  ASSERT_NE(camera_test::MakeSightRig(), nullptr);
+  engine::SceneObject* world = camera_test::MakeSightWorld();
+  ASSERT_NE(world, nullptr);
+  Step();
+  Run(R"(
+    SightManager.SetZoomDefines({{30, 3, 1, 900}, {10, 2, 1, 800}, {60, 4, 2, 1000}})
+    heard = {}
+    local sight = SightManager.Instance
+    ids = {
+      sight.OnPositionChanged.Add(function(x, y) heard[#heard + 1] = "position " .. x .. "," .. y end),
+      sight.OnDistanceChanged.Add(function() heard[#heard + 1] = "distance" end),
+      sight.OnPositionChangedC.Add(function() heard[#heard + 1] = "tile" end),
+      sight.OnLodChanged.Add(function(old, new) heard[#heard + 1] = "level " .. old .. ">" .. new end),
+    }
+    kinds = type(sight.OnLodChanged) .. " " .. type(sight.OnLodChanged.Add)
+  )");
+  EXPECT_EQ(Run("return kinds")[0].AsString(), "table function");
+  camera_test::SetMoverDistance(45);
+  Run("SightManager.Instance:UpdateDistance({x = 0, y = 0, z = 0})");
+  // The camera stands still, so the view centre does not move: its event is raised directly.
+  SightManager::Instance()->OnPositionChanged().Fire(3.0f, 4.0f);
+  SightManager::Instance()->OnPositionChangedC().Fire();
+  EXPECT_EQ(Run("return table.concat(heard, ';')")[0].AsString(),
+            "distance;level 0>1;position 3.0,4.0;tile");
+
+  Run(R"(
+    heard = {}
+    local sight = SightManager.Instance
+    sight.OnPositionChanged.Remove(ids[1])
+    sight.OnDistanceChanged.Remove(ids[2])
+    sight.OnPositionChangedC.Remove(ids[3])
+    sight.OnLodChanged.Remove(ids[4])
+    staleEvent = sight.OnLodChanged
+  )");
+  camera_test::SetMoverDistance(5);
+  Run("SightManager.Instance:UpdateDistance({x = 0, y = 0, z = 0})");
+  SightManager::Instance()->OnPositionChanged().Fire(3.0f, 4.0f);
+  SightManager::Instance()->OnPositionChangedC().Fire();
+  EXPECT_EQ(Run("return #heard")[0].AsInteger(), 0);
+
+  engine::DestroyImmediate(world);
+  EXPECT_EQ(Run("return staleEvent.Add(function() end)")[0].AsInteger(), 0);
+  Run("staleEvent.Remove(1)");
+}
+
 TEST_F(SightManagerScripts, AScriptRowThatIsNotFourNumbersRefusesTheTable) {
   Run("SightManager.SetZoomDefines({{1, 2, 1, 100}, {10, 2, 1, 200}})");
   Run("SightManager.SetZoomDefines({{1, 2, 1, 100}, {10, 'x'}})");
   EXPECT_TRUE(log_.Contains("row 2 is not four numbers"));
   EXPECT_EQ(SightManager::LodDistFovArray().size(), 2u);
   EXPECT_EQ(SightManager::LodMaxDefine()->dfc, 10.0f);
+}
+
+// The class-wide state that the tests reset is the scripts' to read, not to wipe: a script that
+// could reset it would leave the zoom table, the DF locks and the curve cache of a live scene gone.
+TEST_F(SightManagerScripts, TheTestResetsAreNotOnTheClassTables) {
+  Run("SightManager.SetZoomDefines({{1, 2, 1, 100}, {10, 2, 1, 200}})");
+  const auto hooks = Run(R"(
+    return SightManager.ResetStatics, ZoomCurveDefine.ResetStatics, TroopsMgr.ResetStatics
+  )");
+  ASSERT_EQ(hooks.size(), 3u);
+  for (const auto& hook : hooks) EXPECT_TRUE(hook.IsNil());
+  EXPECT_FALSE(Run("return pcall(SightManager.ResetStatics)")[0].AsBool());
+  EXPECT_EQ(SightManager::LodDistFovArray().size(), 2u);
 }
 
 }  // namespace

@@ -144,6 +144,23 @@ TEST_F(TouchOverInterface, OnlyThePassThroughObjectLetsATouchReachTheMap) {
   }
 }
 
+// Scripts name the pass-through object by assigning the write-only property: a touch on that
+// element then reaches the map, and nil takes it back. The C++ writer is no second way in.
+TEST_F(TouchOverInterface, ScriptsAssignThePassThroughObject) {
+  Make();
+  Window("Through", {400, 200}, {480, 320});
+  EXPECT_FALSE(StrokeMovesCamera({500, 300}));
+  Lua(R"(
+    READ = { TouchInputSupport.Instance.SetThroughUIObj }
+    TouchInputSupport.Instance.ThroughUIObj = SceneObject.Find('Through')
+    READ[2] = TouchInputSupport.Instance.ThroughUIObj
+  )");
+  EXPECT_TRUE(Lua("return READ[1] == nil and READ[2] == nil").AsBool());
+  EXPECT_TRUE(StrokeMovesCamera({500, 300}));
+  Lua("TouchInputSupport.Instance.ThroughUIObj = nil");
+  EXPECT_FALSE(StrokeMovesCamera({500, 300}));
+}
+
 // A pop-up's callback runs once per touch that begins outside the interface, at touch down,
 // and not for a touch that begins on the pop-up.
 TEST_F(TouchOverInterface, ThePopUpCallbackRunsOnceAtATouchOutsideTheInterface) {

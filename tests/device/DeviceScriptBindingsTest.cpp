@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "core/lua/ScriptFixture.h"
+#include "device/SelfSafeAreaMgr.h"
 
 namespace orvessa_testing {
 namespace {
@@ -54,14 +55,17 @@ TEST_F(DeviceScriptBindings, TheFirstSafeAreaManagerToWakeIsTheInstance) {
     local first = SelfSafeAreaMgr.New(SceneObject.New('SelfSafeAreaMgr'))
     SelfSafeAreaMgr.New(SceneObject.New('Second'))
     SelfSafeAreaMgr.RefreshAtEndOfFrame()
-    return before, SelfSafeAreaMgr.Instance == first, SelfSafeAreaMgr.TakeRefreshRequest(),
-           SelfSafeAreaMgr.IsRefreshRequested()
+    return before, SelfSafeAreaMgr.Instance == first, SelfSafeAreaMgr.TakeRefreshRequest,
+           SelfSafeAreaMgr.IsRefreshRequested
   )");
   ASSERT_EQ(results.size(), 4u);
   EXPECT_TRUE(results[0].IsNil());
   EXPECT_TRUE(results[1].AsBool());
-  EXPECT_TRUE(results[2].AsBool());
-  EXPECT_FALSE(results[3].AsBool());
+  // The request's observers are the tests' own, not the scripts'.
+  EXPECT_TRUE(results[2].IsNil());
+  EXPECT_TRUE(results[3].IsNil());
+  EXPECT_TRUE(orvessa::SelfSafeAreaMgr::TakeRefreshRequest());
+  EXPECT_FALSE(orvessa::SelfSafeAreaMgr::IsRefreshRequested());
 }
 
 }  // namespace

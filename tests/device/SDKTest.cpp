@@ -3,13 +3,17 @@
 #include <string>
 
 #include "core/lua/ScriptFixture.h"
+#include "core/settings/AppDefine.h"
 #include "device/SDK.h"
 #include "platform/engine/app/PublisherSdk.h"
+#include "support/ScopedSettings.h"
 
 namespace orvessa_testing {
 namespace {
 
+using orvessa::AppDefine;
 using orvessa::SDK;
+using testing_support::ScopedValue;
 
 class SDKTest : public ScriptFixture {
  protected:
@@ -44,7 +48,29 @@ TEST_F(SDKTest, InitAnswersAfterTheSdksFramesAndTellsTheScripts) {
   }
 }
 
+// The crash reporter starts only when the scripts' configuration switched it on; the switch is
+// off until then.
+TEST_F(SDKTest, TheCrashReporterStartsOnlyWhileItsSwitchIsOn) {
+  ScopedValue<bool> saved{AppDefine::FireBaseLogOpen};
+  struct Case {
+    const char* config;
+    bool started;
+  } const cases[] = {
+      {"", false},
+      {"Helper.SetGameConfig({ FireBaseLogOpen = false })", false},
+      {"Helper.SetGameConfig({ FireBaseLogOpen = true })", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.config);
+    AppDefine::FireBaseLogOpen = false;
+    engine::PublisherSdk::Reset();
+    Run(std::string(c.config) + " SDK.InitThreePartLibs()");
+    EXPECT_EQ(engine::PublisherSdk::IsCrashReporterOn(), c.started);
+  }
+}
+
 TEST_F(SDKTest, OnlyTheUserIdentityPropertyReachesTheCrashReporter) {
+  ScopedValue<bool> reporterSwitch{AppDefine::FireBaseLogOpen, true};
   Run(R"(
     SDK.SetConfig('SomethingElse', 'x', 'y')
     SDK.InitThreePartLibs()
