@@ -59,6 +59,11 @@ OVERRIDES = {
     ("KBehaviour", "DeleteSelfComponent"): ("DeleteSelf", "instance function", "instance", "read"),
     # A write-only flag that scripts assign (reading it gives nil); C++ only has the writer.
     ("SightManager", "SetForceUpdate"): ("ForceUpdate", "property", "instance", "read-write"),
+    # Write-only flags and slots of the same kind.
+    ("CameraBounceHelper", "SetEnableRaise"): ("EnableRaise", "property", "instance", "read-write"),
+    ("CameraBounceHelper", "SetLockRaise"): ("LockRaise", "property", "instance", "read-write"),
+    ("TouchInputSupport", "SetThroughUIObj"): ("ThroughUIObj", "property", "instance",
+                                               "read-write"),
 }
 
 # Public members that are not script surface, so scripts must not reach them: the test hooks that
@@ -68,6 +73,9 @@ TEST_HOOKS = ("ResetStatics",)
 UNBOUND = {
     ("Helper", "DebugLogBitArray"),
     ("KEGUITools", "AddClickInternal"),
+    # The tests' view of the safe-area manager's pending refresh.
+    ("SelfSafeAreaMgr", "IsRefreshRequested"),
+    ("SelfSafeAreaMgr", "TakeRefreshRequest"),
 }
 
 K = ci.CursorKind
