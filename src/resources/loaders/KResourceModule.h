@@ -89,9 +89,12 @@ class KResourceModule : public engine::Behaviour {
   // Disposal passes until one disposes nothing (when any released loader waits).
   static void Collect();
   // Disposal passes as in Collect, then the late tick collects again; with unloadUnused it
-  // also has the engine unload assets that nothing references any more.
+  // also has the engine unload assets that nothing references any more. An unload asked for
+  // stays asked for until that late tick, whatever later calls in the frame ask. Called by the
+  // engine side (window manager, loading screen, loaders); not bound for scripts.
   static void MakeCollectDirty(bool unloadUnused);
-  // False while a requested unload of unused assets has not been seen finished.
+  // False while a requested unload of unused assets has not been seen finished. Engine side
+  // only, as MakeCollectDirty.
   bool IsUnloadUnusedDone();
 
   // Loader logging: "[Request] <type>, <path>" at LogLevel 2 and above; "[Load] <type>,
@@ -219,7 +222,8 @@ class KResourceModule : public engine::Behaviour {
   static bool IsUrlInsideRoots(const std::string& url);
 
   // Puts the module's process state back as it starts: roots not computed, the settings at
-  // their defaults, no component stored, not quitting. For tests, which share one process.
+  // their defaults, no component stored, not quitting. For tests, which share one process; not
+  // bound for scripts.
   static void ResetStatics();
 
   // --- asset loads (src/resources/loaders/KResourceModuleLoads.cpp) ---
