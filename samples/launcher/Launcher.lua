@@ -18,7 +18,7 @@ function Launcher.Start()
   -- The launcher window greets the player once the session's first assets are in, so that
   -- its load does not queue before theirs; the window's own script closes it again.
   CFiber.Instance:PlayCoroutine(function()
-    local cache = ResourceMgr.Instance()
+    local cache = ResourceMgr.Instance
     while not cache.IsInited do coroutine.yield() end
     for _ = 1, 20 do coroutine.yield() end
     UIModule.OpenWindow("LauncherWindow", { "hello" })

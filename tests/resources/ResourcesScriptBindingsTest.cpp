@@ -49,6 +49,63 @@ TEST_F(ResourcesScriptBindings, TheResourceSearchGivesItsOutputParametersAsExtra
             orvessa::KResourcePathPriorityType::InAppPathPriority);
 }
 
+// The module's roots, settings and flags are values on its class table, its Instance is the
+// component itself, and its test hooks and engine-side calls are not there at all.
+TEST_F(ResourcesScriptBindings, ModuleRootsAndFlagsReadAsValuesAndInstanceIsTheComponent) {
+  struct Case {
+    const char* member;
+    std::string expected;  // the value as text ("" when only the type is checked)
+    const char* type;
+  } cases[] = {
+      {"BundlesPathRelative", orvessa::KResourceModule::BundlesPathRelative(), "string"},
+      {"BundlesDirName", orvessa::KResourceModule::BundlesDirName(), "string"},
+      {"BuildPlatformName", orvessa::KResourceModule::GetBuildPlatformName(), "string"},
+      {"FileProtocol", orvessa::KResourceModule::GetFileProtocol(), "string"},
+      {"ApplicationPath", orvessa::KResourceModule::ApplicationPath(), "string"},
+      {"ProductPathWithProtocol", orvessa::KResourceModule::ProductPathWithProtocol(), "string"},
+      {"ProductPathWithoutFileProtocol", orvessa::KResourceModule::ProductPathWithoutFileProtocol(),
+       "string"},
+      {"DocumentResourcesPath", orvessa::KResourceModule::DocumentResourcesPath(), "string"},
+      {"DocumentResourcesPathWithoutFileProtocol",
+       orvessa::KResourceModule::DocumentResourcesPathWithoutFileProtocol(), "string"},
+      {"ProductRelPath", orvessa::KResourceModule::ProductRelPath(), "string"},
+      {"EditorProductFullPath", "", "string"},
+      {"EditorAssetBundleFullPath", "", "string"},
+      {"IsEditorLoadAsset", "false", "boolean"},
+      {"TextureScale", "0.5", "number"},
+      {"Instance", "", "userdata"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.member);
+    state_.SetGlobal("member", lua::Value(c.member));
+    const auto results = Run("local v = KResourceModule[member] return type(v), tostring(v)");
+    ASSERT_EQ(results.size(), 2u);
+    EXPECT_EQ(results[0].AsString(), c.type);
+    if (!c.expected.empty()) {
+      EXPECT_EQ(results[1].AsString(), c.expected);
+    }
+  }
+  const auto results = Run(R"(
+    local function absent(class, name)
+      local ok, value = pcall(function() return class[name] end)
+      return not ok or value == nil
+    end
+    return rawequal(KResourceModule.Instance, KResourceModule.Instance),
+           KResourceModule.Instance.SceneObject.Name, absent(KResourceModule, 'ResetStatics'),
+           absent(KResourceModule, 'MakeCollectDirty'),
+           absent(KResourceModule, 'IsUnloadUnusedDone'),
+           AssetFileLoader.singleWoker, type(AssetFileLoader.IsLoadingWorkerBusy),
+           absent(AssetFileLoader, 'ResetStatics'), absent(AbstractResourceLoader, 'ResetStatics')
+  )");
+  ASSERT_EQ(results.size(), 9u);
+  EXPECT_TRUE(results[0].AsBool());
+  EXPECT_EQ(results[1].AsString(), "_ResourceModule_");
+  for (int i = 2; i < 6; ++i) EXPECT_TRUE(results[i].AsBool()) << "result " << i;
+  EXPECT_EQ(results[6].AsString(), "boolean");
+  EXPECT_TRUE(results[7].AsBool());
+  EXPECT_TRUE(results[8].AsBool());
+}
+
 // A script builds a bundle url from the prefix and a formatted path, asks for it, and reads
 // whole files by full path only inside the application's folders.
 TEST_F(ResourcesScriptBindings, ScriptsBuildBundleUrlsAndReadOnlyInsideTheFolders) {
@@ -59,7 +116,7 @@ TEST_F(ResourcesScriptBindings, ScriptsBuildBundleUrlsAndReadOnlyInsideTheFolder
   std::ofstream(Folder() / "outside.txt") << "secret";
   state_.SetGlobal("outside", lua::Value((Folder() / "outside.txt").string()));
   const auto results = Run(R"(
-    local url = KResourceModule.BundlesPathRelative() ..
+    local url = KResourceModule.BundlesPathRelative ..
                 KResourceModule.GetAssetBundlePath('{0}/{1}', 'ui', 'login')
     return url, KResourceModule.IsResourceExist(url), KResourceModule.IsResourceExist('none'),
            KResourceModule.ReadAllBytes(KResourceModule.GetAppDataPath() .. '/' .. url),

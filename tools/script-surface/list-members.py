@@ -73,6 +73,9 @@ TEST_HOOKS = ("ResetStatics",)
 UNBOUND = {
     ("Helper", "DebugLogBitArray"),
     ("KEGUITools", "AddClickInternal"),
+    # The resource module's collection request and its state: the engine side's own.
+    ("KResourceModule", "MakeCollectDirty"),
+    ("KResourceModule", "IsUnloadUnusedDone"),
     # The tests' view of the safe-area manager's pending refresh.
     ("SelfSafeAreaMgr", "IsRefreshRequested"),
     ("SelfSafeAreaMgr", "TakeRefreshRequest"),

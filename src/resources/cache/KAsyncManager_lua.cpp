@@ -4,11 +4,11 @@
 
 namespace orvessa {
 
-// KAsyncManager.Instance() (nil while quitting), manager:AddMainThreadCallback(fn) runs fn at
+// KAsyncManager.Instance (nil while quitting), manager:AddMainThreadCallback(fn) runs fn at
 // the manager's next tick, manager:StopAllThreads().
 void RegisterKAsyncManager(lua::LuaState& state) {
   lua::ClassBinder<KAsyncManager>(state, "KAsyncManager")
-      .Static("Instance", &KAsyncManager::Instance)
+      .StaticField("Instance", [] { return KAsyncManager::Instance(); })
       .Method("AddMainThreadCallback",
               [](KAsyncManager& self, const lua::LuaFunction& callback) {
                 self.AddMainThreadCallback(lua::ToAction(callback));

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include "core/Internal.h"
 
 #include "platform/engine/core/Behaviour.h"
 #include "platform/engine/core/Ref.h"
@@ -29,11 +30,11 @@ class KBehaviour : public engine::Behaviour {
   // Called on each quit notice, so once per live KBehaviour.
   static inline std::function<void()> ApplicationQuitEvent;
 
-  engine::Transform* CachedTransform();
-  engine::SceneObject* CachedSceneObject();
+  ORVESSA_PROPERTY engine::Transform* CachedTransform();
+  ORVESSA_PROPERTY engine::SceneObject* CachedSceneObject();
 
   // True from the first quit notice on.
-  static bool IsApplicationQuited() { return _isApplicationQuited; }
+  ORVESSA_PROPERTY static bool IsApplicationQuited() { return _isApplicationQuited; }
 
   virtual float TimeScale() const { return timeScale_; }
   virtual void SetTimeScale(float value) { timeScale_ = value; }

@@ -24,8 +24,8 @@ struct ScriptQuitCallback {
 void RegisterKBehaviour(lua::LuaState& state) {
   lua::ClassBinder<KBehaviour>(state, "KBehaviour")
       .Static("New", lua::ComponentConstructor<KBehaviour>())
-      .Method("CachedTransform", &KBehaviour::CachedTransform)
-      .Method("CachedSceneObject", &KBehaviour::CachedSceneObject)
+      .Property("CachedTransform", [](KBehaviour& self) { return self.CachedTransform(); })
+      .Property("CachedSceneObject", [](KBehaviour& self) { return self.CachedSceneObject(); })
       .Property("DestroyEvent", [](const KBehaviour& self) { return self.DestroyEvent; })
       .StaticField("StaticDestroyEvent", [] { return KBehaviour::StaticDestroyEvent; })
       .StaticField(
@@ -41,8 +41,7 @@ void RegisterKBehaviour(lua::LuaState& state) {
               KBehaviour::ApplicationQuitEvent = ScriptQuitCallback{function};
             }
           })
-      .Static("IsApplicationQuited", &KBehaviour::IsApplicationQuited)
-      .Static("ResetStatics", &KBehaviour::ResetStatics)
+      .StaticField("IsApplicationQuited", [] { return KBehaviour::IsApplicationQuited(); })
       .Property(
           "TimeScale", [](const KBehaviour& self) { return self.TimeScale(); },
           [](KBehaviour& self, float value) { self.SetTimeScale(value); })

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <deque>
 #include <unordered_map>
+#include "core/Internal.h"
 
 #include "platform/engine/core/Behaviour.h"
 #include "platform/engine/core/Ref.h"
@@ -21,7 +22,7 @@ class ObjectPool : public engine::Behaviour {
 
  public:
   // The pool, made on first use on a new object at the origin (null when no player runs).
-  static ObjectPool* instance();
+  ORVESSA_PROPERTY static ObjectPool* instance();
 
   // Gives the template an empty idle list when it has none.
   template <class T>

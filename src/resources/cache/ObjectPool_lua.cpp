@@ -7,11 +7,11 @@ namespace orvessa {
 
 // ObjectPool.CreatePool(prefab), ObjectPool.Spawn(prefab[, position[, rotation]]),
 // ObjectPool.Recycle(copy), ObjectPool.Count(prefab), ObjectPool.Clear() and
-// ObjectPool.instance(), over components.
+// ObjectPool.instance (the pool component, made on first use), over components.
 void RegisterObjectPool(lua::LuaState& state) {
   lua::ClassBinder<ObjectPool> binder(state, "ObjectPool");
   BindPoolOperations<ObjectPool>(binder)
-      .Static("instance", &ObjectPool::instance)
+      .StaticField("instance", [] { return ObjectPool::instance(); })
       .Static("Clear", &ObjectPool::Clear);
 }
 

@@ -76,7 +76,7 @@ class PrefabPool {
 
   // The parent of every idle object: the first child of the first object tagged "CloneCache",
   // or a new inactive root made (with a warning) when there is none.
-  static engine::Transform* CacheRoot();
+  ORVESSA_PROPERTY static engine::Transform* CacheRoot();
   // The group of that name, made when missing.
   static std::shared_ptr<PrefabCacheGroup> GetGroup(const std::string& name);
   // An idle instance, only when the group exists and holds one; else null.

@@ -30,7 +30,7 @@ void RegisterPrefabPool(lua::LuaState& state) {
       .StaticField(
           "CleanPoolTime", [] { return PrefabPool::CleanPoolTime; },
           [](float seconds) { PrefabPool::CleanPoolTime = seconds; })
-      .Static("CacheRoot", &PrefabPool::CacheRoot)
+      .StaticField("CacheRoot", [] { return PrefabPool::CacheRoot(); })
       .Static("GetGroup", &PrefabPool::GetGroup)
       .Static("TrySpawn", &PrefabPool::TrySpawn)
       .Static("Spawn", &PrefabPool::Spawn)
@@ -49,8 +49,7 @@ void RegisterPrefabPool(lua::LuaState& state) {
                 return lines;
               })
       .Static("GetStackCount", &PrefabPool::GetStackCount)
-      .Static("PrintPoolInfo", &PrefabPool::PrintPoolInfo)
-      .Static("ResetStatics", &PrefabPool::ResetStatics);
+      .Static("PrintPoolInfo", &PrefabPool::PrintPoolInfo);
 }
 
 }  // namespace orvessa

@@ -241,9 +241,10 @@ void ResourceMgr::FindObject(const std::string& path) {
   auto found = _resourceDict.find(path);
   const bool hasRecord = found != _resourceDict.end();
   const bool hasAsset = hasRecord && found->second->AbObject() != nullptr;
-  const bool hasLoader =
-      AbstractResourceLoader::FindLoader(KResourceModule::GetAssetBundlePath(path),
-                                         AssetBundleLoader::kTypeName) != nullptr;
+  // Bundle loaders are kept under their lower-case url.
+  const bool hasLoader = AbstractResourceLoader::FindLoader(
+                             engine::ascii::ToLower(KResourceModule::GetAssetBundlePath(path)),
+                             AssetBundleLoader::kTypeName) != nullptr;
   engine::Debug::Log(Format("-- Res Check {0} dict:{1} dictobj:{2} loader:{3}\n", fileName,
                             hasRecord, hasAsset, hasLoader));
 }

@@ -26,10 +26,9 @@ void RegisterResourceMgr(lua::LuaState& state) {
   using Callback = Mgr::LoadCallback;
 
   lua::ClassBinder<Mgr>(state, "ResourceMgr")
-      .Static("Instance", &Mgr::Instance)
+      .StaticField("Instance", [] { return Mgr::Instance(); })
       .StaticField("PrefabUnloadUnusedTime", &Mgr::PrefabUnloadUnusedTime,
                    &Mgr::SetPrefabUnloadUnusedTime)
-      .Static("ResetStatics", &Mgr::ResetStatics)
       .Property("IsInited", &Mgr::IsInited, &Mgr::SetIsInited)
       .Property("EnableLoadRecorde", &Mgr::EnableLoadRecorde, &Mgr::SetEnableLoadRecorde)
       .Method("LoadObj", &Mgr::LoadObj)

@@ -8,6 +8,7 @@
 #include <string>
 #include <type_traits>
 #include <vector>
+#include "core/Internal.h"
 
 #include "resources/loaders/IAsyncObject.h"
 #include "resources/loaders/LoaderResult.h"
@@ -64,23 +65,23 @@ class AbstractResourceLoader : public IAsyncObject,
 
   // --- what holders read ---
 
-  LoaderResult AsyncResult() const override { return ResultObject(); }
-  bool IsCompleted() const override { return isCompleted_; }
-  bool IsError() const override { return isError_; }
-  std::string AsyncMessage() const override { return {}; }
+  ORVESSA_PROPERTY LoaderResult AsyncResult() const override { return ResultObject(); }
+  ORVESSA_PROPERTY bool IsCompleted() const override { return isCompleted_; }
+  ORVESSA_PROPERTY bool IsError() const override { return isError_; }
+  ORVESSA_PROPERTY std::string AsyncMessage() const override { return {}; }
   // Finished with a result, without error, and not waiting for disposal.
-  bool IsSuccess() const override;
+  ORVESSA_PROPERTY bool IsSuccess() const override;
 
-  const LoaderResult& ResultObject() const { return resultObject_; }
-  bool IsReadyDisposed() const { return isReadyDisposed_; }
-  bool IsForceNew() const { return isForceNew_; }
-  bool IsDisposedFinished() const { return isDisposedFinished_; }
-  const std::string& Url() const { return url_; }
-  int32_t RefCount() const { return refCount_; }
-  float InitTiming() const { return initTiming_; }
-  float FinishTiming() const { return finishTiming_; }
+  ORVESSA_PROPERTY const LoaderResult& ResultObject() const { return resultObject_; }
+  ORVESSA_PROPERTY bool IsReadyDisposed() const { return isReadyDisposed_; }
+  ORVESSA_PROPERTY bool IsForceNew() const { return isForceNew_; }
+  ORVESSA_PROPERTY bool IsDisposedFinished() const { return isDisposedFinished_; }
+  ORVESSA_PROPERTY const std::string& Url() const { return url_; }
+  ORVESSA_PROPERTY int32_t RefCount() const { return refCount_; }
+  ORVESSA_PROPERTY float InitTiming() const { return initTiming_; }
+  ORVESSA_PROPERTY float FinishTiming() const { return finishTiming_; }
   // Seconds from Init to completion; -1 until completed.
-  float FinishUsedTime() const;
+  ORVESSA_PROPERTY float FinishUsedTime() const;
 
   // 0 to 1. Loaders that follow another loader's progress report it here.
   virtual float Progress() const { return progress_; }

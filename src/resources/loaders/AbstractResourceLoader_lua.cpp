@@ -96,8 +96,7 @@ void RegisterAbstractResourceLoader(lua::LuaState& state) {
       .Static("DoGarbageCollect", &Loader::DoGarbageCollect)
       .Static("ForceRefreshGCTime", &Loader::ForceRefreshGCTime)
       .Static("ForceReleseUnusedLoaders", &Loader::ForceReleseUnusedLoaders)
-      .Static("UnUsesLoaderCount", &Loader::UnUsesLoaderCount)
-      .Static("ResetStatics", &Loader::ResetStatics);
+      .Static("UnUsesLoaderCount", &Loader::UnUsesLoaderCount);
 }
 
 }  // namespace orvessa

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include "core/Internal.h"
 
 #include "platform/engine/assets/AssetBundle.h"
 #include "platform/engine/assets/AssetBundleManifest.h"
@@ -41,28 +42,33 @@ class AssetBundleLoader : public AbstractResourceLoader {
   static void PreLoadManifest(bool isForce);
 
   // The open bundle; null until opened and on failure.
-  engine::AssetBundle* Bundle() const;
+  ORVESSA_PROPERTY engine::AssetBundle* Bundle() const;
   // Records an asset loaded from this bundle, destroyed with the loader (sprite atlases are
   // kept: the sprite manager owns them).
   void PushLoadedAsset(engine::Object* asset);
   // Progress over the dependencies and the bundle file while loading; 1 once completed.
-  float Progress() const override;
+  ORVESSA_PROPERTY float Progress() const override;
   using AbstractResourceLoader::Release;
   void Release() override;
 
   // The url given to Init (already lower-cased by Load).
-  const std::string& RelativeResourceUrl() const { return relativeResourceUrl_; }
+  ORVESSA_PROPERTY const std::string& RelativeResourceUrl() const { return relativeResourceUrl_; }
   // The serial number of this loader (0 for the first one made in the process).
-  int32_t CurrentId() const { return currentId_; }
-  LoaderMode Mode() const { return loaderMode_; }
+  ORVESSA_PROPERTY int32_t currentId() const { return currentId_; }
+  ORVESSA_PROPERTY LoaderMode Mode() const { return loaderMode_; }
   // "AssetBundleLoader[<id>/<RefCount>]".
   std::string ToString() const;
 
   // The number of bundle loaders constructed so far (the next serial number).
-  static int32_t InstanceCount() { return instance_; }
-  static bool HasPreloadAssetBundleManifest() { return hasPreloadAssetBundleManifest_; }
-  static engine::AssetBundle* MainAssetBundle() { return mainAssetBundle_.Get(); }
-  static engine::AssetBundleManifest* AssetBundleManifest() { return assetBundleManifest_.Get(); }
+  ORVESSA_PROPERTY static int32_t instance() { return instance_; }
+  // Whether the manifest has been loaded; the bundle holding it; the manifest.
+  ORVESSA_PROPERTY static bool _hasPreloadAssetBundleManifest() {
+    return hasPreloadAssetBundleManifest_;
+  }
+  ORVESSA_PROPERTY static engine::AssetBundle* _mainAssetBundle() { return mainAssetBundle_.Get(); }
+  ORVESSA_PROPERTY static engine::AssetBundleManifest* _assetBundleManifest() {
+    return assetBundleManifest_.Get();
+  }
 
   // Forgets the manifest (unloading its bundle) and the serial counter (tests share a process).
   static void ResetStatics();

@@ -28,22 +28,15 @@ void RegisterAssetBundleLoader(lua::LuaState& state) {
               [](Loader& loader, engine::Object* asset) { loader.PushLoadedAsset(asset); })
       .Property("RelativeResourceUrl",
                 [](const Loader& loader) { return loader.RelativeResourceUrl(); })
-      .Property("currentId", [](const Loader& loader) { return loader.CurrentId(); })
-      .Method("CurrentId", [](const Loader& loader) { return loader.CurrentId(); })
+      .Property("currentId", [](const Loader& loader) { return loader.currentId(); })
       .Property("Mode", [](const Loader& loader) { return loader.Mode(); })
       .Method("ToString", [](const Loader& loader) { return loader.ToString(); })
-      .StaticField("instance", [] { return Loader::InstanceCount(); })
+      .StaticField("instance", [] { return Loader::instance(); })
       .StaticField("_hasPreloadAssetBundleManifest",
-                   [] { return Loader::HasPreloadAssetBundleManifest(); })
-      .StaticField("_mainAssetBundle", [] { return Loader::MainAssetBundle(); })
-      .StaticField("_assetBundleManifest", [] { return Loader::AssetBundleManifest(); })
-      // The same state under the accessors' names.
-      .Static("InstanceCount", &Loader::InstanceCount)
-      .Static("HasPreloadAssetBundleManifest", &Loader::HasPreloadAssetBundleManifest)
-      .Static("MainAssetBundle", &Loader::MainAssetBundle)
-      .Static("AssetBundleManifest", &Loader::AssetBundleManifest)
-      .StaticField("kTypeName", [] { return std::string(Loader::kTypeName); })
-      .Static("ResetStatics", &Loader::ResetStatics);
+                   [] { return Loader::_hasPreloadAssetBundleManifest(); })
+      .StaticField("_mainAssetBundle", [] { return Loader::_mainAssetBundle(); })
+      .StaticField("_assetBundleManifest", [] { return Loader::_assetBundleManifest(); })
+      .StaticField("kTypeName", [] { return std::string(Loader::kTypeName); });
 }
 
 }  // namespace orvessa

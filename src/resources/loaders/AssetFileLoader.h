@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "core/Internal.h"
 #include "platform/engine/core/Object.h"
 #include "platform/engine/routine/Routine.h"
 #include "resources/loaders/AbstractResourceLoader.h"
@@ -45,14 +46,16 @@ class AssetFileLoader : public AbstractResourceLoader {
   static std::shared_ptr<AssetFileLoader> LoadAssetBundleAsync(const std::string& path);
 
   // The loaded asset, or null.
-  engine::Object* Asset() const;
+  ORVESSA_PROPERTY engine::Object* Asset() const;
   // The bundle of the held bundle loader, or null.
-  engine::AssetBundle* AssetBundle() const;
+  ORVESSA_PROPERTY engine::AssetBundle* AssetBundle() const;
   // The bundle loader's progress; 0 without one.
-  float Progress() const override;
+  ORVESSA_PROPERTY float Progress() const override;
 
   // Whether an asynchronous asset load runs now (the next one waits for it to finish).
-  static bool IsLoadingWorkerBusy();
+  ORVESSA_PROPERTY static bool IsLoadingWorkerBusy();
+  // Asynchronous asset loads run one at a time, always.
+  static constexpr bool singleWoker = true;
   // Frees the admission of asynchronous loads (tests share a process).
   static void ResetStatics();
 

@@ -13,7 +13,8 @@ void RegisterAssetFileLoader(lua::LuaState& state) {
   BindAssetFileLoaderMembers(binder)
       .Static("Load", &AssetFileLoader::Load)
       .Static("LoadAssetBundle", &AssetFileLoader::LoadAssetBundle)
-      .Static("LoadAssetBundleAsync", &AssetFileLoader::LoadAssetBundleAsync);
+      .Static("LoadAssetBundleAsync", &AssetFileLoader::LoadAssetBundleAsync)
+      .StaticField("singleWoker", [] { return AssetFileLoader::singleWoker; });
 }
 
 }  // namespace orvessa

@@ -18,8 +18,7 @@ lua::SharedClassBinder<T>& BindAssetFileLoaderMembers(lua::SharedClassBinder<T>&
   BindLoaderMembers(binder)
       .Property("Asset", [](const T& loader) { return loader.Asset(); })
       .Property("AssetBundle", [](const T& loader) { return loader.AssetBundle(); })
-      .Static("IsLoadingWorkerBusy", &AssetFileLoader::IsLoadingWorkerBusy)
-      .Static("ResetStatics", &AssetFileLoader::ResetStatics);
+      .StaticField("IsLoadingWorkerBusy", [] { return AssetFileLoader::IsLoadingWorkerBusy(); });
   return binder;
 }
 

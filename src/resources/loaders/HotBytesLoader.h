@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include "core/Internal.h"
 
 #include "core/helper/ByteArray.h"
 #include "platform/engine/routine/Routine.h"
@@ -26,10 +27,10 @@ class HotBytesLoader : public AbstractResourceLoader {
   static SharedBytes LoadSync(const std::string& url);
 
   // The bytes read; null until then and on failure.
-  const SharedBytes& Bytes() const { return bytes_; }
-  LoaderMode Mode() const { return loaderMode_; }
+  ORVESSA_PROPERTY const SharedBytes& Bytes() const { return bytes_; }
+  ORVESSA_PROPERTY LoaderMode Mode() const { return loaderMode_; }
   // The resolved file url of an asynchronous read ("" before and for synchronous reads).
-  const std::string& FullUrl() const { return fullUrl_; }
+  ORVESSA_PROPERTY const std::string& FullUrl() const { return fullUrl_; }
 
  protected:
   void Init(const std::string& url, LoaderInitArgs args) override;

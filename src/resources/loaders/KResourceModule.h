@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <vector>
+#include "core/Internal.h"
 
 #include "core/helper/ByteArray.h"
 #include "platform/engine/core/AsyncOperation.h"
@@ -88,9 +89,12 @@ class KResourceModule : public engine::Behaviour {
   // Disposal passes until one disposes nothing (when any released loader waits).
   static void Collect();
   // Disposal passes as in Collect, then the late tick collects again; with unloadUnused it
-  // also has the engine unload assets that nothing references any more.
+  // also has the engine unload assets that nothing references any more. An unload asked for
+  // stays asked for until that late tick, whatever later calls in the frame ask. Called by the
+  // engine side (window manager, loading screen, loaders); not bound for scripts.
   static void MakeCollectDirty(bool unloadUnused);
-  // False while a requested unload of unused assets has not been seen finished.
+  // False while a requested unload of unused assets has not been seen finished. Engine side
+  // only, as MakeCollectDirty.
   bool IsUnloadUnusedDone();
 
   // Loader logging: "[Request] <type>, <path>" at LogLevel 2 and above; "[Load] <type>,
@@ -114,7 +118,7 @@ class KResourceModule : public engine::Behaviour {
   // Must be final before the roots are computed.
   static inline KResourceQuality Quality = KResourceQuality::Sd;
   // 1 divided by the numeric value of Quality.
-  static float TextureScale();
+  ORVESSA_PROPERTY static float TextureScale();
 
   // --- path roots ---
 
@@ -125,43 +129,43 @@ class KResourceModule : public engine::Behaviour {
   static void InitResourcePath();
 
   // The application's own root in the platform form, with file protocol.
-  static std::string ApplicationPath();
+  ORVESSA_PROPERTY static std::string ApplicationPath();
   // The root of the shipped copy with file protocol, ending in "/".
-  static std::string ProductPathWithProtocol();
+  ORVESSA_PROPERTY static std::string ProductPathWithProtocol();
   // The same as a plain path, ending in "/".
-  static std::string ProductPathWithoutFileProtocol();
+  ORVESSA_PROPERTY static std::string ProductPathWithoutFileProtocol();
   // The bundles folder, "/", the platform name and "/": the prefix of every bundle url.
-  static std::string BundlesPathRelative();
+  ORVESSA_PROPERTY static std::string BundlesPathRelative();
   // File protocol + the persistent data folder + "/".
-  static std::string DocumentResourcesPath();
+  ORVESSA_PROPERTY static std::string DocumentResourcesPath();
   // The persistent data folder + "/", read from the application on every call.
-  static std::string DocumentResourcesPathWithoutFileProtocol();
+  ORVESSA_PROPERTY static std::string DocumentResourcesPathWithoutFileProtocol();
 
   // The bundles folder (configuration "StreamingBundlesFolderName" of [Corvane]).
-  static std::string BundlesDirName();
+  ORVESSA_PROPERTY static std::string BundlesDirName();
   // The platform folder name: "Windows", "MacOS", "iOS", "Android" (in the editor, from its
   // active build target), followed by the quality's name in upper case unless Quality is Sd.
   // Any other platform or build target fails the assertion.
   static std::string GetBuildPlatformName();
-  static std::string BuildPlatformName() { return GetBuildPlatformName(); }
+  ORVESSA_PROPERTY static std::string BuildPlatformName() { return GetBuildPlatformName(); }
   // "file:///" on the Windows editor and player, "file://" elsewhere.
   static std::string GetFileProtocol();
-  static std::string FileProtocol() { return GetFileProtocol(); }
+  ORVESSA_PROPERTY static std::string FileProtocol() { return GetFileProtocol(); }
   // The persistent data folder.
   static std::string GetAppDataPath();
 
   // The editor's product folder (configuration "ProductRelPath" of [Corvane]), as set.
-  static std::string ProductRelPath();
+  ORVESSA_PROPERTY static std::string ProductRelPath();
   // That folder made absolute against the project folder (the parent of the data folder),
   // without a trailing "/".
-  static std::string EditorProductFullPath();
+  ORVESSA_PROPERTY static std::string EditorProductFullPath();
   // The same for the configuration's "AssetBundleBuildRelPath", where the editor builds
   // bundles.
-  static std::string EditorAssetBundleFullPath();
+  ORVESSA_PROPERTY static std::string EditorAssetBundleFullPath();
   // Whether the editor loads assets from the project instead of bundles: the configuration's
   // "IsEditorLoadAsset" read as an integer (not a number: 0) is not 0 and the process runs in
   // the editor. Always false on devices.
-  static bool IsEditorLoadAsset();
+  ORVESSA_PROPERTY static bool IsEditorLoadAsset();
 
   // A bundle url's file name: `path` followed by the configured bundle extension
   // ("AssetBundleExt" of [Corvane], built-in ".bytes"), used as a composite format with
@@ -218,7 +222,8 @@ class KResourceModule : public engine::Behaviour {
   static bool IsUrlInsideRoots(const std::string& url);
 
   // Puts the module's process state back as it starts: roots not computed, the settings at
-  // their defaults, no component stored, not quitting. For tests, which share one process.
+  // their defaults, no component stored, not quitting. For tests, which share one process; not
+  // bound for scripts.
   static void ResetStatics();
 
   // --- asset loads (src/resources/loaders/KResourceModuleLoads.cpp) ---

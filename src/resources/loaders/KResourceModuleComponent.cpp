@@ -85,6 +85,7 @@ void KResourceModule::OnLateTick() {
     waitingUnloadOp_ = engine::Resources::UnloadUnusedAssets();
   }
   collectDirty_ = false;
+  unloadUnused_ = false;
 }
 
 void KResourceModule::OnDestroy() {
@@ -104,7 +105,10 @@ void KResourceModule::MakeCollectDirty(bool unloadUnused) {
   CollectUntilNothingLeft();
   KResourceModule* module = Instance();
   module->collectDirty_ = true;
-  module->unloadUnused_ = unloadUnused;
+  // A request to unload stays set until the late tick consumes it: a later plain collection
+  // in the same frame (a window destroyed, a loader released now) must not cancel the unload
+  // that a waiter is counting on.
+  module->unloadUnused_ = module->unloadUnused_ || unloadUnused;
   if (unloadUnused) {
     module->waitingUnloadEnabled_ = true;
     // An earlier, finished unload must not answer for this one.

@@ -36,7 +36,8 @@ void RegisterKResourceModule(lua::LuaState& state) {
 
   // Output parameters come back as extra results after the function's own.
   lua::ClassBinder<Module>(state, "KResourceModule")
-      .Static("Instance", &Module::Instance)
+      // The module component, made on first use.
+      .StaticField("Instance", [] { return Module::Instance(); })
       .StaticField(
           "ApplicationIsQuitting", [] { return Module::ApplicationIsQuitting; },
           [](bool quitting) { Module::ApplicationIsQuitting = quitting; })
@@ -52,8 +53,6 @@ void RegisterKResourceModule(lua::LuaState& state) {
                 return HandleId(Module::StartLoaderRoutine(lua::ToRoutine(body)));
               })
       .Static("Collect", &Module::Collect)
-      .Static("MakeCollectDirty", &Module::MakeCollectDirty)
-      .Method("IsUnloadUnusedDone", &Module::IsUnloadUnusedDone)
       .Static("LogRequest", &Module::LogRequest)
       .Static("LogLoadTime", &Module::LogLoadTime)
       .StaticField(
@@ -65,30 +64,31 @@ void RegisterKResourceModule(lua::LuaState& state) {
       .StaticField(
           "Quality", [] { return Module::Quality; },
           [](KResourceQuality quality) { Module::Quality = quality; })
-      .StaticField("TextureScale", &Module::TextureScale)
+      .StaticField("TextureScale", [] { return Module::TextureScale(); })
       .Static("InitResourcePath", &Module::InitResourcePath)
-      .Static("BundlesPathRelative", &Module::BundlesPathRelative)
-      .Static("BundlesDirName", &Module::BundlesDirName)
+      .StaticField("BundlesPathRelative", [] { return Module::BundlesPathRelative(); })
+      .StaticField("BundlesDirName", [] { return Module::BundlesDirName(); })
       .Static("GetBuildPlatformName", &Module::GetBuildPlatformName)
-      .Static("BuildPlatformName", &Module::BuildPlatformName)
+      .StaticField("BuildPlatformName", [] { return Module::BuildPlatformName(); })
       .Static("GetFileProtocol", &Module::GetFileProtocol)
-      .Static("FileProtocol", &Module::FileProtocol)
+      .StaticField("FileProtocol", [] { return Module::FileProtocol(); })
       .Static("GetAppDataPath", &Module::GetAppDataPath)
-      .Static("ProductRelPath", &Module::ProductRelPath)
-      .Static("EditorProductFullPath", &Module::EditorProductFullPath)
-      .Static("EditorAssetBundleFullPath", &Module::EditorAssetBundleFullPath)
-      .Static("IsEditorLoadAsset", &Module::IsEditorLoadAsset)
+      .StaticField("ProductRelPath", [] { return Module::ProductRelPath(); })
+      .StaticField("EditorProductFullPath", [] { return Module::EditorProductFullPath(); })
+      .StaticField("EditorAssetBundleFullPath", [] { return Module::EditorAssetBundleFullPath(); })
+      .StaticField("IsEditorLoadAsset", [] { return Module::IsEditorLoadAsset(); })
       // The format's values follow the path: GetAssetBundlePath('ui/{0}', 'login').
       .Static("GetAssetBundlePath",
               [](const std::string& path, const std::vector<lua::Value>& args) {
                 return Module::GetAssetBundlePath(path, args);
               })
-      .Static("ApplicationPath", &Module::ApplicationPath)
-      .Static("ProductPathWithProtocol", &Module::ProductPathWithProtocol)
-      .Static("ProductPathWithoutFileProtocol", &Module::ProductPathWithoutFileProtocol)
-      .Static("DocumentResourcesPath", &Module::DocumentResourcesPath)
-      .Static("DocumentResourcesPathWithoutFileProtocol",
-              &Module::DocumentResourcesPathWithoutFileProtocol)
+      .StaticField("ApplicationPath", [] { return Module::ApplicationPath(); })
+      .StaticField("ProductPathWithProtocol", [] { return Module::ProductPathWithProtocol(); })
+      .StaticField("ProductPathWithoutFileProtocol",
+                   [] { return Module::ProductPathWithoutFileProtocol(); })
+      .StaticField("DocumentResourcesPath", [] { return Module::DocumentResourcesPath(); })
+      .StaticField("DocumentResourcesPathWithoutFileProtocol",
+                   [] { return Module::DocumentResourcesPathWithoutFileProtocol(); })
       // Two forms told apart by the count: (url, withFileProtocol, out, isLog) gives the kind
       // of copy found and the full path ("" when not found), the out slot taking any value;
       // (url, withFileProtocol, isLog) gives the full path, nil when not found.
@@ -121,7 +121,6 @@ void RegisterKResourceModule(lua::LuaState& state) {
       .Static("LoadSyncFromStreamingAssets", &Module::LoadSyncFromStreamingAssets)
       .Static("ReadAllBytes", &Module::ReadAllBytes)
       .Static("IsUrlInsideRoots", &Module::IsUrlInsideRoots)
-      .Static("ResetStatics", &Module::ResetStatics)
       // --- asset loads: the callback receives (ok, asset); the loader comes back ---
       .Static("LoadBundle", &Module::LoadBundle)
       .Static("LoadBundleAsync", &Module::LoadBundleAsync)

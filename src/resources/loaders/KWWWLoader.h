@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include "core/Internal.h"
 
 #include "platform/engine/routine/Routine.h"
 #include "resources/loaders/AbstractResourceLoader.h"
@@ -34,14 +35,14 @@ class KWWWLoader : public AbstractResourceLoader {
                                           const LoaderDelgate& callback = {});
 
   // Game time when the download started / when the loader completed (0 before).
-  float BeginLoadTime() const { return beginLoadTime_; }
-  float FinishLoadTime() const { return finishLoadTime_; }
+  ORVESSA_PROPERTY float BeginLoadTime() const { return beginLoadTime_; }
+  ORVESSA_PROPERTY float FinishLoadTime() const { return finishLoadTime_; }
   // The download object; null before it starts and once disposed.
-  const std::shared_ptr<engine::http::Download>& Www() const { return www_; }
+  ORVESSA_PROPERTY const std::shared_ptr<engine::http::Download>& Www() const { return www_; }
   // Bytes downloaded so far.
-  int64_t Size() const;
+  ORVESSA_PROPERTY int64_t Size() const;
   // Bytes per second of game time once completed, else 0.
-  float LoadSpeed() const;
+  ORVESSA_PROPERTY float LoadSpeed() const;
 
   // Loaders waiting for their download to start.
   static int32_t PendingCount() { return static_cast<int32_t>(WWWLoadersStack().size()); }

@@ -47,8 +47,7 @@ void RegisterKWWWLoader(lua::LuaState& state) {
       .Property("Size", [](const Loader& loader) { return loader.Size(); })
       .Property("LoadSpeed", [](const Loader& loader) { return loader.LoadSpeed(); })
       .Static("PendingCount", &Loader::PendingCount)
-      .Static("IsMonitorRunning", &Loader::IsMonitorRunning)
-      .Static("ResetStatics", &Loader::ResetStatics);
+      .Static("IsMonitorRunning", &Loader::IsMonitorRunning);
 }
 
 }  // namespace orvessa

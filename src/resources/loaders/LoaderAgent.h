@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include "core/Internal.h"
 
 #include "platform/engine/core/Behaviour.h"
 #include "platform/engine/core/Ref.h"
@@ -32,7 +33,7 @@ class LoaderAgent : public engine::Behaviour {
   // name, or null.
   engine::Sprite* GetSprite(const std::string& name) const;
   // The number of loaders held.
-  int32_t LoaderNum() const { return loaderNum_; }
+  ORVESSA_PROPERTY int32_t loaderNum() const { return loaderNum_; }
 
  protected:
   void OnDestroy() override;

@@ -29,9 +29,7 @@ void RegisterLoaderAgent(lua::LuaState& state) {
           })
       .Method("Push", &LoaderAgent::Push)
       .Method("GetSprite", &LoaderAgent::GetSprite)
-      // The count under the field's name, and under its reader's.
-      .Property("loaderNum", [](const LoaderAgent& agent) { return agent.LoaderNum(); })
-      .Method("LoaderNum", &LoaderAgent::LoaderNum);
+      .Property("loaderNum", [](const LoaderAgent& agent) { return agent.loaderNum(); });
 }
 
 }  // namespace orvessa

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include "core/Internal.h"
 
 #include "platform/engine/assets/AssetBundle.h"
 #include "platform/engine/core/Ref.h"
@@ -25,8 +26,8 @@ class NormalBundleLoader : public AbstractResourceLoader {
   static engine::AssetBundle* LoadSync(const std::string& url);
 
   // The open bundle, null until opened, on failure and once disposed.
-  engine::AssetBundle* Bundle() const;
-  LoaderMode Mode() const { return loaderMode_; }
+  ORVESSA_PROPERTY engine::AssetBundle* Bundle() const;
+  ORVESSA_PROPERTY LoaderMode Mode() const { return loaderMode_; }
 
  protected:
   void Init(const std::string& url, LoaderInitArgs args) override;

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include "core/Internal.h"
 
 #include "platform/engine/core/Scene.h"
 #include "platform/engine/routine/Routine.h"
@@ -27,9 +28,9 @@ class SceneLoader : public AbstractResourceLoader {
                                            LoaderMode mode);
 
   // The name under which the scene is added and removed.
-  const std::string& SceneName() const { return sceneName_; }
+  ORVESSA_PROPERTY const std::string& SceneName() const { return sceneName_; }
   // The asset-file loader's progress.
-  float Progress() const override;
+  ORVESSA_PROPERTY float Progress() const override;
 
  protected:
   void Init(const std::string& url, LoaderInitArgs args) override;

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include "core/Internal.h"
 
 #include "platform/engine/core/Object.h"
 #include "platform/engine/routine/Routine.h"
@@ -24,9 +25,9 @@ class StaticAssetLoader : public AbstractResourceLoader {
                                                  LoaderMode mode);
 
   // The instantiated copy, or null.
-  engine::Object* TheAsset() const;
+  ORVESSA_PROPERTY engine::Object* TheAsset() const;
   // The asset-file loader's progress.
-  float Progress() const override;
+  ORVESSA_PROPERTY float Progress() const override;
 
  protected:
   void Init(const std::string& url, LoaderInitArgs args) override;

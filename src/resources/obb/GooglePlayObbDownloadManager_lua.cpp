@@ -8,17 +8,15 @@
 namespace orvessa {
 
 // GooglePlayObbDownloadManager.IsDownloaderAvailable(), GetGooglePlayObbDownloader() (the
-// bridge object, nil off Android), ResetStatics().
+// bridge object, nil off Android).
 void RegisterGooglePlayObbDownloadManager(lua::LuaState& state) {
   using Manager = GooglePlayObbDownloadManager;
   lua::ClassBinder<>(state, "GooglePlayObbDownloadManager")
       .Static("IsDownloaderAvailable", &Manager::IsDownloaderAvailable)
-      .Static("GetGooglePlayObbDownloader",
-              [] {
-                return std::dynamic_pointer_cast<GooglePlayObbDownloader>(
-                    Manager::GetGooglePlayObbDownloader());
-              })
-      .Static("ResetStatics", &Manager::ResetStatics);
+      .Static("GetGooglePlayObbDownloader", [] {
+        return std::dynamic_pointer_cast<GooglePlayObbDownloader>(
+            Manager::GetGooglePlayObbDownloader());
+      });
 }
 
 }  // namespace orvessa

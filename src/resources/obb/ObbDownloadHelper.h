@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include "core/Internal.h"
 
 #include "platform/engine/assets/TextAsset.h"
 #include "platform/engine/core/Behaviour.h"
@@ -52,18 +53,18 @@ class ObbDownloadHelper : public engine::Behaviour {
   void CheckTest();
 
   // The step is done: the start-up sequence may go on.
-  bool isOK() const { return isOK_; }
+  ORVESSA_PROPERTY bool isOK() const { return isOK_; }
   // The application came back from a pause and the download must be resumed.
-  bool isNeedResume() const { return needResume_; }
+  ORVESSA_PROPERTY bool isNeedResume() const { return needResume_; }
   void SetNeedResume(bool needResume) { needResume_ = needResume; }
   // Clears isNeedResume; asks the downloader to resume unless its download has completed.
   void Resume();
 
   // The downloader's main-file path; empty without a downloader.
-  std::string ObbMainFile() const;
+  ORVESSA_PROPERTY std::string ObbMainFile() const;
   // The patch-file path when expansion files are on ("UseObb" above 0) and there is a
   // downloader; empty otherwise.
-  std::string ObbPatchFile() const;
+  ORVESSA_PROPERTY std::string ObbPatchFile() const;
   // Lets the downloader go of its service.
   void Close();
 
@@ -78,7 +79,7 @@ class ObbDownloadHelper : public engine::Behaviour {
   // Shows or hides the slider and sets its value.
   void SetDownProgress(bool visible, float fraction);
   // The state tip shown last through ShowStateTip.
-  const std::string& tipHead() const { return tipHead_; }
+  ORVESSA_PROPERTY const std::string& tipHead() const { return tipHead_; }
 
  protected:
   void OnWake() override;

@@ -4,6 +4,8 @@
 
 #include "platform/engine/app/Debug.h"
 #include "platform/engine/core/SceneObject.h"
+#include "ui/components/NoContinueClickButton.h"
+#include "ui/window/DelayClickButton.h"
 #include "ui/window/UILuaOutlet.h"
 
 namespace orvessa {
@@ -47,8 +49,19 @@ ObbMsgboxHelper::ObbMsgboxHelper(engine::Transform* boxRoot) : root(boxRoot) {
 
 void ObbMsgboxHelper::AddClick(engine::ui::Button* button, Action action) {
   if (!button || !action) return;
-  // A delayed-click or no-double-click companion component would take the action in the
-  // button's place; neither exists yet, so the button's own click event takes it.
+  // A companion that turns presses into clicks (delayed first, else no-double-click) fires the
+  // click the box answers: its event is emptied and takes the action; else the button's own.
+  engine::SceneObject* object = button->GetSceneObject();
+  if (auto* delayed = object->GetComponent<DelayClickButton>()) {
+    delayed->onClick.RemoveAllListeners();
+    delayed->onClick.AddListener(std::move(action));
+    return;
+  }
+  if (auto* single = object->GetComponent<NoContinueClickButton>()) {
+    single->onClick.RemoveAllListeners();
+    single->onClick.AddListener(std::move(action));
+    return;
+  }
   button->OnClick().AddListener(std::move(action));
 }
 

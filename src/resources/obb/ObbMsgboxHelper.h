@@ -22,7 +22,9 @@ class ObbMsgboxHelper {
   // are hidden, the OK button shown. A root without a UILuaOutlet is a warning and binds none.
   explicit ObbMsgboxHelper(engine::Transform* root);
 
-  // Adds `action` to the button's click event. Nothing for a none button or action.
+  // Adds `action` to the button's click event; when the button carries a DelayClickButton or,
+  // failing that, a NoContinueClickButton, that component's click event is emptied first and
+  // takes the action instead. Nothing for a none button or action.
   static void AddClick(engine::ui::Button* button, Action action);
 
   // The message label shows `message`; the title is hidden and the root shown. Without a root

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include "core/Internal.h"
 
 #include "platform/engine/core/Behaviour.h"
 #include "platform/engine/core/Ref.h"
@@ -37,16 +38,16 @@ class PreloadManager : public std::enable_shared_from_this<PreloadManager> {
   // The preload itself; it ends early, unfinished, when "PRELOADCONFIG" is not a table.
   engine::Routine RunPreloadResources();
 
-  bool IsPreloadFinished() const { return isPreloadFinished_; }
+  ORVESSA_PROPERTY bool IsPreloadFinished() const { return isPreloadFinished_; }
   const std::string& CurrentLoadingAtlas() const { return currentLoadingAtlas_; }
   void SetCurrentLoadingAtlas(std::string tag) { currentLoadingAtlas_ = std::move(tag); }
-  engine::Behaviour* Owner() const { return owner_.Get(); }
+  ORVESSA_PROPERTY engine::Behaviour* owner() const { return owner_.Get(); }
 
   // The queues still to work through; nullopt before the preload reads them and after it has
   // dropped them, so that a later start reads the lists again.
-  const std::optional<StringQueue>& SpriteTable() const { return spriteTable_; }
-  const std::optional<StringQueue>& AtlasTable() const { return atlasTable_; }
-  const std::optional<StringQueue>& WinUITable() const { return winUITable_; }
+  ORVESSA_PROPERTY const std::optional<StringQueue>& spriteTable() const { return spriteTable_; }
+  ORVESSA_PROPERTY const std::optional<StringQueue>& atlasTable() const { return atlasTable_; }
+  ORVESSA_PROPERTY const std::optional<StringQueue>& winUITable() const { return winUITable_; }
 
   // The strings (functions) listed in order under `key` of `table`; empty for a missing key
   // or an empty list. Elements of another kind are skipped with a warning naming the key and

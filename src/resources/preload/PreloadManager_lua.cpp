@@ -44,15 +44,17 @@ void RegisterPreloadManager(lua::LuaState& state) {
       // The routine runs on the owner, as StartPreloadResources runs it; the handle comes back.
       .Method("RunPreloadResources",
               [](Manager& manager) {
-                return StartScriptRoutine(manager.Owner(), manager.RunPreloadResources());
+                return StartScriptRoutine(manager.owner(), manager.RunPreloadResources());
               })
-      .Method("Owner", &Manager::Owner)
+      .Property("owner", [](const Manager& manager) { return manager.owner(); })
       .Property("IsPreloadFinished", &Manager::IsPreloadFinished)
       .Property("CurrentLoadingAtlas", &Manager::CurrentLoadingAtlas,
                 &Manager::SetCurrentLoadingAtlas)
-      .Method("SpriteTable", [](const Manager& manager) { return ArrayOf(manager.SpriteTable()); })
-      .Method("AtlasTable", [](const Manager& manager) { return ArrayOf(manager.AtlasTable()); })
-      .Method("WinUITable", [](const Manager& manager) { return ArrayOf(manager.WinUITable()); });
+      // The queues read as arrays of their tags (nil before they are read and once dropped).
+      .Property("spriteTable",
+                [](const Manager& manager) { return ArrayOf(manager.spriteTable()); })
+      .Property("atlasTable", [](const Manager& manager) { return ArrayOf(manager.atlasTable()); })
+      .Property("winUITable", [](const Manager& manager) { return ArrayOf(manager.winUITable()); });
 }
 
 }  // namespace orvessa

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include "core/Internal.h"
 
 #include "platform/engine/routine/Routine.h"
 #include "platform/engine/routine/RoutineHandle.h"
@@ -39,8 +40,8 @@ class DownloadTask : public TaskBase, public std::enable_shared_from_this<Downlo
   // 1 MiB, 60 s below 10 MiB, none from 10 MiB on.
   DownloadTask(std::string url, std::string path, int64_t len);
 
-  const std::string& path() const override { return path_; }
-  int64_t len() const override { return len_; }
+  ORVESSA_PROPERTY const std::string& path() const override { return path_; }
+  ORVESSA_PROPERTY int64_t len() const override { return len_; }
   int32_t finishedCode() const override { return finishedCode_; }
   void SetfinishedCode(int32_t code) override { finishedCode_ = code; }
 
@@ -58,11 +59,11 @@ class DownloadTask : public TaskBase, public std::enable_shared_from_this<Downlo
   // killed task reports nothing and is not finished.
   void Kill();
   // The task has reported its end.
-  bool IsFinshed() const { return isFinished_; }
+  ORVESSA_PROPERTY bool IsFinshed() const { return isFinished_; }
 
-  const std::string& url() const { return url_; }
+  ORVESSA_PROPERTY const std::string& url() const { return url_; }
   // The request time limit in seconds; 0 for none.
-  int32_t webTimeout() const { return webTimeout_; }
+  ORVESSA_PROPERTY int32_t webTimeout() const { return webTimeout_; }
 
  private:
   static engine::Routine Download(std::shared_ptr<DownloadTask> self, std::string target);

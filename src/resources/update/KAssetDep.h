@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <vector>
+#include "core/Internal.h"
 
 #include "platform/engine/core/Behaviour.h"
 #include "platform/engine/core/Ref.h"
@@ -54,11 +55,11 @@ class KAssetDep : public engine::Behaviour {
 
   // Every initialised dependency component that has not been destroyed, in order of
   // initialisation.
-  static const std::list<engine::Ref<KAssetDep>>& AssetDepsContainer() {
+  ORVESSA_PROPERTY static const std::list<engine::Ref<KAssetDep>>& AssetDepsContainer() {
     return assetDepsContainer_;
   }
   // The scene object "[AssetDep]", kept across scene loads, made on first request.
-  static engine::SceneObject* DependenciesContainer();
+  ORVESSA_PROPERTY static engine::SceneObject* DependenciesContainer();
   // Set when the application quits: destroyed components then release nothing.
   static inline bool IsQuitApplication = false;
   // Told before a component starts loading / when a component has its asset.
@@ -81,17 +82,22 @@ class KAssetDep : public engine::Behaviour {
   int32_t TexturesWaitLoadCount = 0;
 
   // Kept for templates that use them; the family adds none.
-  std::vector<std::function<void()>>& TexturesLoadedCallback() { return texturesLoadedCallback_; }
+  ORVESSA_PROPERTY std::vector<std::function<void()>>& TexturesLoadedCallback() {
+    return texturesLoadedCallback_;
+  }
   // Finish callbacks waiting for the asset, first in first out.
-  const std::deque<FinishCallback>& LoadedDependenciesCallback() const {
+  ORVESSA_PROPERTY const std::deque<FinishCallback>& LoadedDependenciesCallback() const {
     return loadedDependenciesCallback_;
   }
   // The loaders this component holds one reference on.
-  const std::vector<std::shared_ptr<AbstractResourceLoader>>& ResourceLoaders() const {
+  ORVESSA_PROPERTY const std::vector<std::shared_ptr<AbstractResourceLoader>>& ResourceLoaders()
+      const {
     return resourceLoaders_;
   }
   // The running watch routine, or none.
-  std::optional<engine::RoutineHandle> ExistCustomUpdate() const { return existCustomUpdate_; }
+  ORVESSA_PROPERTY std::optional<engine::RoutineHandle> ExistCustomUpdate() const {
+    return existCustomUpdate_;
+  }
 
   // --- operations ---
 

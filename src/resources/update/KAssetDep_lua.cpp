@@ -8,6 +8,7 @@
 #include "core/helper/Log.h"
 #include "core/lua/bindings/ScriptRoutines.h"
 #include "platform/lua/Delegates.h"
+#include "platform/lua/FunctionHandle.h"
 #include "platform/lua/Lua.h"
 #include "resources/ResourcesSubsystem.h"
 #include "resources/loaders/AbstractResourceLoader_lua.h"
@@ -101,14 +102,14 @@ void RegisterKAssetDep(lua::LuaState& state) {
   BindEvent<&Dep::FinishEvent>(binder, "FinishEvent");
   binder
       // A new array of the listed components at each read.
-      .Static("AssetDepsContainer",
-              [] {
-                std::vector<lua::Value> deps;
-                for (const engine::Ref<Dep>& dep : Dep::AssetDepsContainer())
-                  deps.emplace_back(dep);
-                return deps;
-              })
-      .Static("DependenciesContainer", &Dep::DependenciesContainer)
+      .StaticField("AssetDepsContainer",
+                   [] {
+                     std::vector<lua::Value> deps;
+                     for (const engine::Ref<Dep>& dep : Dep::AssetDepsContainer())
+                       deps.emplace_back(dep);
+                     return deps;
+                   })
+      .StaticField("DependenciesContainer", [] { return Dep::DependenciesContainer(); })
       .StaticField(
           "IsQuitApplication", [] { return Dep::IsQuitApplication; },
           [](bool quitting) { Dep::IsQuitApplication = quitting; })
@@ -129,7 +130,6 @@ void RegisterKAssetDep(lua::LuaState& state) {
             return Dep::WaitDep(obj, callback);
           },
           [](engine::SceneObject* obj) { return HandleId(Dep::WaitDep(obj)); })
-      .Static("ResetStatics", &Dep::ResetStatics)
       .Property(
           "DependencyComponent", [](const Dep& dep) { return dep.DependencyComponent.Get(); },
           [](Dep& dep, engine::Component* component) {
@@ -175,20 +175,37 @@ void RegisterKAssetDep(lua::LuaState& state) {
       .Property(
           "TexturesWaitLoadCount", [](const Dep& dep) { return dep.TexturesWaitLoadCount; },
           [](Dep& dep, int32_t count) { dep.TexturesWaitLoadCount = count; })
-      // The two callback lists read as their lengths.
-      .Method("TexturesLoadedCallback",
-              [](Dep& dep) { return static_cast<int32_t>(dep.TexturesLoadedCallback().size()); })
-      .Method("LoadedDependenciesCallback",
-              [](const Dep& dep) {
-                return static_cast<int32_t>(dep.LoadedDependenciesCallback().size());
-              })
-      .Method("ResourceLoaders", [](const Dep& dep) { return dep.ResourceLoaders(); })
-      // The watch routine's handle, 0 when none runs.
-      .Method("ExistCustomUpdate",
-              [](const Dep& dep) {
-                const auto handle = dep.ExistCustomUpdate();
-                return handle ? HandleId(*handle) : int64_t{0};
-              })
+      // The two callback lists read as arrays of functions, each calling its callback.
+      .Property("TexturesLoadedCallback",
+                [&state](Dep& dep) {
+                  std::vector<lua::Value> callbacks;
+                  for (const std::function<void()>& callback : dep.TexturesLoadedCallback()) {
+                    callbacks.emplace_back(
+                        lua::MakeLuaFunction(state, "TexturesLoadedCallback", [callback] {
+                          if (callback) callback();
+                        }));
+                  }
+                  return callbacks;
+                })
+      .Property("LoadedDependenciesCallback",
+                [&state](const Dep& dep) {
+                  std::vector<lua::Value> callbacks;
+                  for (const Dep::FinishCallback& callback : dep.LoadedDependenciesCallback()) {
+                    callbacks.emplace_back(
+                        lua::MakeLuaFunction(state, "LoadedDependenciesCallback",
+                                             [callback](Dep* finished, engine::Object* object) {
+                                               if (callback) callback(finished, object);
+                                             }));
+                  }
+                  return callbacks;
+                })
+      .Property("ResourceLoaders", [](const Dep& dep) { return dep.ResourceLoaders(); })
+      // The watch routine's handle, nil when none runs.
+      .Property("ExistCustomUpdate",
+                [](const Dep& dep) -> lua::Value {
+                  const auto handle = dep.ExistCustomUpdate();
+                  return handle ? lua::Value(HandleId(*handle)) : lua::Value();
+                })
       .Method("Init", &Dep::Init)
       .Method("AddFinishCallback",
               [](Dep& dep, const Finish& callback) {

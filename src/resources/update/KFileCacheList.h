@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_set>
+#include "core/Internal.h"
 
 namespace orvessa {
 
@@ -39,7 +40,7 @@ class KFileCacheList {
   bool Add(std::string_view text);
   // Whether the set holds the text as given (not trimmed), or its short MD5 in MD5 mode.
   bool Contains(std::string_view text) const;
-  int32_t Count() const;
+  ORVESSA_PROPERTY int32_t Count() const;
   void Flush();
   // Closes the file; the set stays readable.
   void Dispose();

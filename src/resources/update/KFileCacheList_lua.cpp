@@ -27,7 +27,7 @@ void RegisterKFileCacheList(lua::LuaState& state) {
           })
       .Method("Add", &List::Add)
       .Method("Contains", &List::Contains)
-      .Method("Count", &List::Count)
+      .Property("Count", [](const List& list) { return list.Count(); })
       .Method("Flush", &List::Flush)
       .Method("Dispose", &List::Dispose);
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include "core/Internal.h"
 
 #include "platform/engine/routine/Routine.h"
 #include "platform/lua/Lua.h"
@@ -23,8 +24,8 @@ class LargeMD5Task : public TaskBase, public std::enable_shared_from_this<LargeM
  public:
   LargeMD5Task(std::string path, int32_t len);
 
-  const std::string& path() const override { return path_; }
-  int64_t len() const override { return len_; }
+  ORVESSA_PROPERTY const std::string& path() const override { return path_; }
+  ORVESSA_PROPERTY int64_t len() const override { return len_; }
   int32_t finishedCode() const override { return result_; }
   void SetfinishedCode(int32_t code) override { result_ = code; }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include "core/Internal.h"
 
 #include "platform/engine/routine/Routine.h"
 #include "platform/lua/Lua.h"
@@ -31,8 +32,8 @@ class LargeTask : public TaskBase, public std::enable_shared_from_this<LargeTask
  public:
   LargeTask(std::string url, std::string path, int32_t len);
 
-  const std::string& path() const override { return path_; }
-  int64_t len() const override { return len_; }
+  ORVESSA_PROPERTY const std::string& path() const override { return path_; }
+  ORVESSA_PROPERTY int64_t len() const override { return len_; }
   int32_t finishedCode() const override { return finishedCode_; }
   void SetfinishedCode(int32_t code) override { finishedCode_ = code; }
 
@@ -46,7 +47,7 @@ class LargeTask : public TaskBase, public std::enable_shared_from_this<LargeTask
   void SetCallback(std::shared_ptr<Handler> handler) { handler_ = std::move(handler); }
 
   // The error text of the failed request; empty from Start on until a request fails.
-  const std::string& errorInfo() const { return errorInfo_; }
+  ORVESSA_PROPERTY const std::string& errorInfo() const { return errorInfo_; }
   // The last progress, 0..1. Setting it also reports it.
   float progress() const { return currentProgress_; }
   void Setprogress(float value);

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include "core/Internal.h"
 
 #include "core/helper/ByteArray.h"
 #include "platform/engine/routine/Routine.h"
@@ -27,8 +28,8 @@ class PostTask : public TaskBase, public std::enable_shared_from_this<PostTask> 
   PostTask(std::string url, std::optional<Bytes> postData, int32_t len);
 
   // Never set: always the empty text.
-  const std::string& path() const override { return path_; }
-  int64_t len() const override { return len_; }
+  ORVESSA_PROPERTY const std::string& path() const override { return path_; }
+  ORVESSA_PROPERTY int64_t len() const override { return len_; }
   int32_t finishedCode() const override { return finishedCode_; }
   void SetfinishedCode(int32_t code) override { finishedCode_ = code; }
 

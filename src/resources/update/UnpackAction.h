@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <vector>
+#include "core/Internal.h"
 
 #include "platform/engine/routine/Routine.h"
 #include "platform/lua/Lua.h"
@@ -24,9 +25,9 @@ namespace orvessa {
 class UnpackAction : public std::enable_shared_from_this<UnpackAction> {
  public:
   // The queue runs; false after StopTask.
-  bool isWork() const { return isWork_; }
+  ORVESSA_PROPERTY bool isWork() const { return isWork_; }
   // The archives not started yet, first to start first.
-  std::vector<std::shared_ptr<UnpackTask>> taskList() const {
+  ORVESSA_PROPERTY std::vector<std::shared_ptr<UnpackTask>> taskList() const {
     return {taskList_.begin(), taskList_.end()};
   }
 

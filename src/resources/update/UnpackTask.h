@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include "core/Internal.h"
 
 #include "platform/engine/routine/Routine.h"
 #include "platform/engine/routine/RoutineHandle.h"
@@ -30,7 +31,7 @@ class UnpackTask : public std::enable_shared_from_this<UnpackTask> {
   // Stops the running unpack when it has not reported yet: no end call, the archive stays.
   void Stop();
   // The end function has been called.
-  bool IsCompleted() const { return isCompleted_; }
+  ORVESSA_PROPERTY bool IsCompleted() const { return isCompleted_; }
 
  private:
   static engine::Routine Unpack(std::shared_ptr<UnpackTask> task);

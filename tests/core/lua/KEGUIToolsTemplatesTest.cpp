@@ -241,7 +241,7 @@ TEST_F(KEGUIToolsTemplates, LoadUIBundleFromItsOwnBundleKeepsTheLoader) {
   EXPECT_EQ(instance->GetTransform()->GetParent(), slot_->GetTransform());
   auto* agent = instance->GetComponent<orvessa::LoaderAgent>();
   ASSERT_NE(agent, nullptr);
-  EXPECT_EQ(agent->LoaderNum(), 1);
+  EXPECT_EQ(agent->loaderNum(), 1);
   EXPECT_TRUE(Lua("return KEGUITools.LoadUIBundle('ui/none.prefab', nil, true)").IsNil());
 }
 

@@ -42,7 +42,7 @@ TEST_F(BaseComponentsScriptTest, ScriptsQueueCallsAndHearDestroyEvents) {
     local removed = KBehaviour.StaticDestroyEvent:Remove(never)
     panel.TimeScale = 0.5
     return before, table.concat(order), panel.TimeScale, panel.CanAsyncCall, removed,
-           panel:CachedSceneObject() ~= nil, KBehaviour.IsApplicationQuited()
+           panel.CachedSceneObject ~= nil, KBehaviour.IsApplicationQuited
   )");
   ASSERT_EQ(results.size(), 7u);
   EXPECT_EQ(results[0].AsInteger(), 0);
@@ -65,7 +65,7 @@ TEST_F(BaseComponentsScriptTest, ScriptsSetTheQuitCallbackAndPostMainThreadCalls
     quitCalls = 0
     local function onQuit() quitCalls = quitCalls + 1 end
     KBehaviour.ApplicationQuitEvent = onQuit
-    local manager = KAsyncManager.Instance()
+    local manager = KAsyncManager.Instance
     manager:AddMainThreadCallback(function() posted = true end)
     doomed:DeleteSelf()
     return KBehaviour.ApplicationQuitEvent == onQuit, posted == nil
@@ -79,7 +79,7 @@ TEST_F(BaseComponentsScriptTest, ScriptsSetTheQuitCallbackAndPostMainThreadCalls
   Player().NotifyQuit();
   // Two components remain: "A" and the manager ("B" deleted itself).
   EXPECT_EQ(Global("quitCalls").AsInteger(), 2);
-  EXPECT_TRUE(Run("return KAsyncManager.Instance() == nil")[0].AsBool());
+  EXPECT_TRUE(Run("return KAsyncManager.Instance == nil")[0].AsBool());
 }
 
 }  // namespace

@@ -97,7 +97,7 @@ TEST_F(PoolsScriptTest, ComponentTemplatesArePooledFromScripts) {
     ObjectPool.Recycle(copy)
     local idle = ObjectPool.Count(prefab)
     local again = ObjectPoolExtensions.Spawn(prefab, {x = 0, y = 0, z = 0}, {x = 0, y = 0, z = 0, w = 1})
-    return idle, again == copy, ObjectPoolExtensions.Count(prefab), ObjectPool.instance() ~= nil
+    return idle, again == copy, ObjectPoolExtensions.Count(prefab), ObjectPool.instance ~= nil
   )");
   ASSERT_EQ(results.size(), 4u);
   EXPECT_EQ(results[0].AsInteger(), 1);

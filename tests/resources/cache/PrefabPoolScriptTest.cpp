@@ -51,7 +51,7 @@ TEST_F(PrefabPoolScriptTest, ScriptsSpawnReturnNestAndCountThroughThePool) {
     local cleared = PrefabPool.GetGroup('fx/flag'):Clear()
     return item._poolName, idle, #lines, lines[1], lines[2], again == tower,
            PrefabPool.GetStackCount('build/tower'), noGroup == nil, cleared,
-           PrefabPool.CleanPoolTime, PrefabPool.CacheRoot() ~= nil
+           PrefabPool.CleanPoolTime, PrefabPool.CacheRoot ~= nil
   )");
   ASSERT_EQ(results.size(), 11u);
   EXPECT_EQ(results[0].AsString(), "build/tower");

@@ -60,6 +60,28 @@ TEST_F(ResourceMgrLoadTest, LoadObjRecordsByExactPathThroughTheIndexOrTheOwnBund
   EXPECT_EQ(Stats(), (std::vector<int>{0, 2, 0}));
 }
 
+// The check line finds the bundle loader whatever the letter case of the path it is given:
+// bundle loaders are kept under their lower-case url.
+TEST_F(ResourceMgrLoadTest, FindObjectSeesTheBundleLoaderOfAPathInAnyLetterCase) {
+  ASSERT_TRUE(packed_);
+  const std::string loaded = "Data/T00.txt";
+  ASSERT_NE(Cache().LoadObj(loaded), nullptr);
+  struct Case {
+    std::string path;
+    std::string line;
+  } cases[] = {
+      {loaded, "-- Res Check T00.txt dict:True dictobj:True loader:True\n"},
+      {"data/t00.txt", "-- Res Check t00.txt dict:False dictobj:False loader:True\n"},
+      {"data/t05.txt", "-- Res Check t05.txt dict:False dictobj:False loader:False\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    log_.Clear();
+    Cache().FindObject(c.path);
+    EXPECT_TRUE(log_.Contains(c.line));
+  }
+}
+
 TEST_F(ResourceMgrLoadTest, MissingAssetsGiveNullAndTheirLines) {
   ASSERT_TRUE(packed_);
   EXPECT_EQ(Cache().LoadObj("data/none.txt"), nullptr);

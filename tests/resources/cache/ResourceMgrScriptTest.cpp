@@ -33,7 +33,7 @@ class ResourceMgrScriptTest : public cache_test::ResourceMgrFixture {
 TEST_F(ResourceMgrScriptTest, ScriptsLoadInstantiateAndReturnThroughTheCache) {
   ASSERT_TRUE(packed_);
   testing_support::RunChunk(Lua(), R"(
-    local mgr = ResourceMgr.Instance()
+    local mgr = ResourceMgr.Instance
     text = mgr:LoadObj("data/t00.txt").Name
     cached = mgr:IsInCache("data/t00.txt")
     hero = mgr:InstantiateObj("prefabs/hero.prefab.json").Name
@@ -65,11 +65,11 @@ TEST_F(ResourceMgrScriptTest, ScriptsLoadInstantiateAndReturnThroughTheCache) {
 
 TEST_F(ResourceMgrScriptTest, InitAyncRunsOnTheCacheAndGivesItsRoutineHandle) {
   ASSERT_TRUE(packed_);
-  testing_support::RunChunk(Lua(), "handle = ResourceMgr.Instance():InitAync()");
+  testing_support::RunChunk(Lua(), "handle = ResourceMgr.Instance:InitAync()");
   EXPECT_GT(Global("handle").AsInteger(), 0);
   ASSERT_TRUE(StepUntil([this] { return Cache().IsInited(); }));
   testing_support::RunChunk(Lua(), R"(
-    full = ResourceMgr.Instance():FindPrefabFull("data/shared.txt")
+    full = ResourceMgr.Instance:FindPrefabFull("data/shared.txt")
   )");
   EXPECT_EQ(Global("full").GetKind(), lua::Value::Kind::String);
 }

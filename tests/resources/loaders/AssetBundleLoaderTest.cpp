@@ -172,7 +172,7 @@ TEST_F(AssetBundleLoaderTest, LetterCaseOfTheUrlNeverMakesASecondLoader) {
       AbstractResourceLoader::FindLoader(orvessa::KResourceModule::BundlesPathRelative() + lower,
                                          NormalBundleLoader::kTypeName),
       nullptr);
-  EXPECT_EQ(loader->ToString(), "AssetBundleLoader[" + std::to_string(loader->CurrentId()) + "/2]");
+  EXPECT_EQ(loader->ToString(), "AssetBundleLoader[" + std::to_string(loader->currentId()) + "/2]");
 }
 
 TEST_F(AssetBundleLoaderTest, OnlyTheBundlesOwnFileDecidesFailure) {
@@ -277,17 +277,17 @@ TEST_F(AssetBundleLoaderTest, AManifestCycleIsReportedAndEveryLoadStillCompletes
 TEST_F(AssetBundleLoaderTest, AForcedManifestReloadReadsTheHotUpdateCopy) {
   Pack({{"a", {}}, {"b", {}}});
   AssetBundleLoader::PreLoadManifest(false);
-  ASSERT_NE(AssetBundleLoader::AssetBundleManifest(), nullptr);
-  EXPECT_EQ(AssetBundleLoader::AssetBundleManifest()->GetAllDependencies(File("a")), Names{});
-  engine::Ref<engine::AssetBundle> shipped(AssetBundleLoader::MainAssetBundle());
+  ASSERT_NE(AssetBundleLoader::_assetBundleManifest(), nullptr);
+  EXPECT_EQ(AssetBundleLoader::_assetBundleManifest()->GetAllDependencies(File("a")), Names{});
+  engine::Ref<engine::AssetBundle> shipped(AssetBundleLoader::_mainAssetBundle());
 
   Pack({{"a", {"b"}}, {"b", {}}}, loader_test::BundleRoot::Persistent);
   AssetBundleLoader::PreLoadManifest(false);
-  EXPECT_EQ(AssetBundleLoader::AssetBundleManifest()->GetAllDependencies(File("a")), Names{});
+  EXPECT_EQ(AssetBundleLoader::_assetBundleManifest()->GetAllDependencies(File("a")), Names{});
   AssetBundleLoader::PreLoadManifest(true);
   EXPECT_FALSE(shipped);
-  ASSERT_NE(AssetBundleLoader::AssetBundleManifest(), nullptr);
-  EXPECT_EQ(AssetBundleLoader::AssetBundleManifest()->GetAllDependencies(File("a")),
+  ASSERT_NE(AssetBundleLoader::_assetBundleManifest(), nullptr);
+  EXPECT_EQ(AssetBundleLoader::_assetBundleManifest()->GetAllDependencies(File("a")),
             Names{File("b")});
   // The byte loader of the manifest is released at once and goes with the next collection.
   orvessa::KResourceModule::Collect();
@@ -306,7 +306,7 @@ TEST_F(AssetBundleLoaderTest, AMissingManifestFailsTheAssertionAndLoadsStillEnd)
     EXPECT_EQ(calls.ok, std::vector<bool>{true});
   }
   EXPECT_EQ(log.CountContaining("Assert Failed! manifest bundle not loaded"), 1);
-  EXPECT_TRUE(AssetBundleLoader::HasPreloadAssetBundleManifest());
+  EXPECT_TRUE(AssetBundleLoader::_hasPreloadAssetBundleManifest());
   EXPECT_THROW(AssetBundleLoader::PreLoadManifest(true), orvessa::AssertFailedException);
 }
 

@@ -160,7 +160,7 @@ TEST_F(InstancedAssetLoadersTest, AnAgentReleasesItsLoadersOnceWhenItsObjectIsDe
     auto* agent = holder->AddComponent<LoaderAgent>();
     agent->Add(title);
     agent->Push(other);
-    EXPECT_EQ(agent->LoaderNum(), 2);
+    EXPECT_EQ(agent->loaderNum(), 2);
     KResourceModule::ApplicationIsQuitting = c.quitting;
     engine::DestroyImmediate(holder);
     KResourceModule::ApplicationIsQuitting = false;

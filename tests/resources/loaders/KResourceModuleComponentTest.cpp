@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/engine/app/Application.h"
 #include "platform/engine/core/ObjectStore.h"
@@ -59,6 +60,25 @@ TEST_F(KResourceModuleComponent, UnloadingUnusedAssetsIsDoneOnlyOnceTheEngineRep
   // A collection without unloading awaits nothing.
   KResourceModule::MakeCollectDirty(false);
   EXPECT_TRUE(module->IsUnloadUnusedDone());
+}
+
+// A plain collection asked for in the same frame as an unload (a window destroyed while the
+// loading screen waits) keeps the unload: the waiter is answered once the engine is done.
+TEST_F(KResourceModuleComponent, AnUnloadRequestSurvivesAPlainCollectionInTheSameFrame) {
+  const std::vector<std::vector<bool>> frames = {
+      {true, false}, {false, true}, {true, false, false}, {true, true, false}};
+  for (const std::vector<bool>& requests : frames) {
+    SCOPED_TRACE(::testing::PrintToString(requests));
+    KResourceModule* module = KResourceModule::Instance();
+    for (const bool unloadUnused : requests) KResourceModule::MakeCollectDirty(unloadUnused);
+    int steps = 0;
+    while (!module->IsUnloadUnusedDone() && steps < 10) {
+      Step();
+      ++steps;
+    }
+    EXPECT_TRUE(module->IsUnloadUnusedDone()) << "the unload wait never ended";
+    EXPECT_LT(steps, 10);
+  }
 }
 
 TEST_F(KResourceModuleComponent, LoaderLogLinesFollowTheLogLevel) {

@@ -29,7 +29,7 @@ TEST_F(LoaderScriptBindings, ScriptsReadBytesAndGetTheDownloadObjectInTheirCallb
     local loader = HotBytesLoader.Load('t/a.txt', LoaderMode.Sync)
     local bytes, missing = loader.Bytes, HotBytesLoader.LoadSync('t/none.txt')
     loader:Release()
-    www = KWWWLoader.Load('file://' .. KResourceModule.DocumentResourcesPathWithoutFileProtocol()
+    www = KWWWLoader.Load('file://' .. KResourceModule.DocumentResourcesPathWithoutFileProtocol
                           .. 't/a.txt', function(ok, download)
       got = {ok, download.Text, download.Error, download.IsDone, download == nil}
     end)

@@ -3,9 +3,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "platform/engine/core/ObjectStore.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/core/Transform.h"
 #include "resources/obb/ObbStepFixture.h"
+#include "ui/components/NoContinueClickButton.h"
+#include "ui/window/DelayClickButton.h"
 
 namespace obb_test {
 namespace {
@@ -82,6 +85,44 @@ TEST_F(ObbMsgboxHelperTest, AddClickAddsToTheButtonsClickEvent) {
   box.btnNo->OnClick().Invoke();
   EXPECT_EQ(clicks, 1);
   EXPECT_EQ(box.btnNo->OnClick().ListenerCount(), 0);
+}
+
+// A button that carries a click companion answers through it: the companion's click event is
+// emptied and takes the action, the delayed one before the no-double-click one.
+TEST_F(ObbMsgboxHelperTest, AddClickGoesToTheButtonsClickCompanion) {
+  enum class Target { Button, Delayed, Single };
+  struct Case {
+    bool delayed;
+    bool single;
+    Target target;
+  } cases[] = {{false, false, Target::Button},
+               {true, false, Target::Delayed},
+               {false, true, Target::Single},
+               {true, true, Target::Delayed}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.delayed << c.single);
+    engine::SceneObject* object = engine::SceneObject::Create("Companions");
+    auto* button = object->AddComponent<engine::ui::Button>();
+    auto* delayed = c.delayed ? object->AddComponent<orvessa::DelayClickButton>() : nullptr;
+    auto* single = c.single ? object->AddComponent<orvessa::NoContinueClickButton>() : nullptr;
+    int stale = 0;
+    if (delayed) delayed->onClick.AddListener([&stale] { ++stale; });
+    if (single) single->onClick.AddListener([&stale] { ++stale; });
+
+    int clicks = 0;
+    ObbMsgboxHelper::AddClick(button, [&clicks] { ++clicks; });
+    engine::Event<>& expected = c.target == Target::Delayed  ? delayed->onClick
+                                : c.target == Target::Single ? single->onClick
+                                                             : button->OnClick();
+    EXPECT_EQ(expected.ListenerCount(), 1);
+    if (c.target != Target::Button) {
+      EXPECT_EQ(button->OnClick().ListenerCount(), 0);
+    }
+    expected.Invoke();
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(stale, 0);
+    engine::DestroyImmediate(object);
+  }
 }
 
 // A root without its outlet binds nothing and still shows; without a root the message is not

@@ -123,7 +123,7 @@ TEST_P(PreloadFrames, OneElementPerFrameAndFinishedAfterTheLastWait) {
   EXPECT_TRUE(manager->IsPreloadFinished());
   EXPECT_EQ(manager->CurrentLoadingAtlas(), "");
   // The lists were dropped, so a later start reads them again.
-  EXPECT_FALSE(manager->SpriteTable() || manager->AtlasTable() || manager->WinUITable());
+  EXPECT_FALSE(manager->spriteTable() || manager->atlasTable() || manager->winUITable());
   // The preloaded atlas is named after its tag.
   EXPECT_EQ(Cache().LoadObj("atlas/login.spriteatlas")->GetName(), "login");
   // The bundles hold no window "Bag": its load fails on its own and nothing else does.
@@ -279,7 +279,7 @@ TEST_F(PreloadManagerTest, ScriptsRunThePreloadAndReadItsLists) {
     listed = table.concat(PreloadManager.GetStringFromTable(PRELOADCONFIG, "InitLoadList"), ",")
     actions = #PreloadManager.GetQueueFromTable(PRELOADCONFIG, "Actions")
     manager:StartPreloadResources()
-    pending = table.concat(manager:SpriteTable(), ",")
+    pending = table.concat(manager.spriteTable, ",")
   )");
   EXPECT_EQ(Lua().GetGlobal("listed").AsString(), "flags");
   EXPECT_EQ(Lua().GetGlobal("actions").AsInteger(), 1);
@@ -290,7 +290,7 @@ TEST_F(PreloadManagerTest, ScriptsRunThePreloadAndReadItsLists) {
   EXPECT_TRUE(Lua().GetGlobal("acted").AsBool());
   testing_support::RunChunk(Lua(), R"(
     sheets = SpriteResourceMgr.Instance():GetSpritesCount()
-    dropped = manager:SpriteTable() == nil
+    dropped = manager.spriteTable == nil
     manager = nil
   )");
   EXPECT_EQ(Lua().GetGlobal("sheets").AsInteger(), 1);

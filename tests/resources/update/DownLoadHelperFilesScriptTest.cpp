@@ -50,7 +50,7 @@ TEST_F(DownLoadHelperFilesScript, AnUpdateScriptReachesEveryFileOperation) {
     local list = KFileCacheList.New('update/list.txt', false)
     local added, again = list:Add('x '), list:Add('x')
     list:Flush()
-    local count, has = list:Count(), list:Contains('x')
+    local count, has = list.Count, list:Contains('x')
     list:Dispose()
     local set = {}
     local md5List = KFileCacheList.New('update/list.txt', set, false)
@@ -58,7 +58,7 @@ TEST_F(DownLoadHelperFilesScript, AnUpdateScriptReachesEveryFileOperation) {
     md5Own:Add('key')
     H.OpenURL('https://example.invalid/page')
     return md5, md5Large, moved, text, gone, H.IsFileExist(dir .. '/a.txt'), H.IsDirExist(dir),
-           deleted, added, again, count, has, set.x, md5List:Count(), md5Own:Contains('key'),
+           deleted, added, again, count, has, set.x, md5List.Count, md5Own:Contains('key'),
            H.GetMD5('xabc', 1), H.GetTextMD5('abc'), H.Bytes2String('a\0b'),
            H.GetDirectoryName('a/b.zip'), H.GetFileBase('a/b.zip'), H.GetFileName('a/b.zip'),
            H.GetFileExt('a/b.zip'), type(H.GetHostIP()), H.GetMD5('update/none')

@@ -103,8 +103,8 @@ TEST_F(DownLoadHelperResetEnvManifest, OnlyTheManifestFlagReloadsTheManifestAndW
   Pack("", loader_test::BundleRoot::Streaming, "shipped");
   AssetBundleLoader::PreLoadManifest(false);
   const std::string a = "a" + BundleExt();
-  ASSERT_NE(AssetBundleLoader::AssetBundleManifest(), nullptr);
-  ASSERT_TRUE(AssetBundleLoader::AssetBundleManifest()->GetAllDependencies(a).empty());
+  ASSERT_NE(AssetBundleLoader::_assetBundleManifest(), nullptr);
+  ASSERT_TRUE(AssetBundleLoader::_assetBundleManifest()->GetAllDependencies(a).empty());
   Pack("\"b\"", loader_test::BundleRoot::Persistent, "updated");
   InstallNotingServices({});
   DownLoadHelper::IsUpdatedManifest = true;
@@ -114,8 +114,8 @@ TEST_F(DownLoadHelperResetEnvManifest, OnlyTheManifestFlagReloadsTheManifestAndW
   EXPECT_FALSE(first.ended);
   EXPECT_EQ(first.yielded.Kind(), engine::YieldKind::NextFrame);
   EXPECT_FALSE(DownLoadHelper::IsUpdatedManifest);
-  ASSERT_NE(AssetBundleLoader::AssetBundleManifest(), nullptr);
-  EXPECT_EQ(AssetBundleLoader::AssetBundleManifest()->GetAllDependencies(a),
+  ASSERT_NE(AssetBundleLoader::_assetBundleManifest(), nullptr);
+  EXPECT_EQ(AssetBundleLoader::_assetBundleManifest()->GetAllDependencies(a),
             std::vector<std::string>{"b" + BundleExt()});
   EXPECT_TRUE(log_.Contains("Reset AssetManifest."));
 

@@ -419,14 +419,19 @@ TEST_F(KAssetDepTest, ScriptsCreateComponentsAndWaitForThem) {
     dep = KAssetDep.Create('KImageDep', image, 'ui/star.texture.json', 'star')
     KAssetDep.BeforeEvent(id)
     dep:AddFinishCallback(function(d, object) finishedWith = object end)
+    -- The callback lists read as lists of functions; the watch routine as its handle.
+    local queued = dep.LoadedDependenciesCallback
+    waiting = {#queued, type(queued[1]), #dep.TexturesLoadedCallback,
+               type(dep.ExistCustomUpdate)}
     waiter = KAssetDep.WaitDep(image.SceneObject, function() waited = true end)
     unknown = KAssetDep.Create('KNoSuchDep', image, 'x', '')
   )");
   StepFrames(10);
   const std::vector<lua::Value> seen = testing_support::RunChunk(lua, R"(
     return befores, dep.ResourcePath, dep.IsFinishDependency, finishedWith == image.SceneObject,
-           waited == true, waiter.IsFinished, #dep:ResourceLoaders(), unknown == nil,
-           #KAssetDep.AssetDepsContainer()
+           waited == true, waiter.IsFinished, #dep.ResourceLoaders, unknown == nil,
+           #KAssetDep.AssetDepsContainer, table.concat(waiting, ' '),
+           #dep.LoadedDependenciesCallback
   )");
   EXPECT_EQ(seen[0].AsInteger(), 1);
   EXPECT_EQ(seen[1].AsString(), kStar);
@@ -437,7 +442,10 @@ TEST_F(KAssetDepTest, ScriptsCreateComponentsAndWaitForThem) {
   EXPECT_EQ(seen[6].AsInteger(), 1);
   EXPECT_TRUE(seen[7].AsBool());
   EXPECT_EQ(seen[8].AsInteger(), 1);
-  testing_support::RunChunk(lua, "dep = nil waiter = nil image = nil finishedWith = nil");
+  EXPECT_EQ(seen[9].AsString(), "1 function 0 number");
+  EXPECT_EQ(seen[10].AsInteger(), 0);
+  testing_support::RunChunk(lua,
+                            "dep = nil waiter = nil image = nil finishedWith = nil waiting = nil");
 }
 
 }  // namespace

@@ -16,7 +16,7 @@ class AssetFileLoader;
 // the loader finishes with its asset, follows its progress and releases it when disposed.
 class ORVESSA_INTERNAL AssetBridgeLoader : public AbstractResourceLoader {
  public:
-  float Progress() const override;
+  ORVESSA_PROPERTY float Progress() const override;
 
  protected:
   void Init(const std::string& url, LoaderInitArgs args) override;

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include "core/Internal.h"
 
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/render/Material.h"
@@ -31,7 +32,7 @@ class MaterialLoader : public AbstractResourceLoader {
                                               const MaterialCallback& callback);
 
   // The built material; none until it is built.
-  engine::Material* Mat() const { return mat_.Get(); }
+  ORVESSA_PROPERTY engine::Material* Mat() const { return mat_.Get(); }
 
  protected:
   void Init(const std::string& url, LoaderInitArgs args) override;

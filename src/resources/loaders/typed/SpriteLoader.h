@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include "core/Internal.h"
 
 #include "platform/engine/render/Sprite.h"
 #include "resources/loaders/typed/AssetBridgeLoader.h"
@@ -22,7 +23,7 @@ class SpriteLoader : public AssetBridgeLoader {
                                             const SpriteCallback& callback);
 
   // The result when it is a sprite, else none.
-  engine::Sprite* Asset() const;
+  ORVESSA_PROPERTY engine::Sprite* Asset() const;
 
  protected:
   void Init(const std::string& url, LoaderInitArgs args) override;
