@@ -10,7 +10,7 @@
 #include "platform/lua/FunctionHandle.h"
 #include "platform/lua/Lua.h"
 #include "platform/ui/Image.h"
-#include "resources/loaders/AssetFileLoader.h"
+#include "resources/loaders/AssetFileLoader_lua.h"
 #include "sprites/LoadedAtlasInfo.h"
 #include "sprites/SpriteResourceMgr.h"
 #include "sprites/SpritesSubsystem.h"
@@ -153,14 +153,14 @@ void RegisterSpriteResourceMgr(lua::LuaState& state) {
                 }
                 return lua::Value(table);
               })
-      // Scripts get the texture only: the loader is given back here, so a script's load
-      // leaves no loader held for the life of the process.
+      // The texture and its loader, the output parameter, as a second result (nil after a
+      // failure): the script holds the loader while it uses the texture and gives it back with
+      // loader:Release(). A loader released at once would take the texture with it.
       .Static("LoadTextureSync",
               [](const std::string& path) {
                 std::shared_ptr<AssetFileLoader> loader;
                 engine::Texture2D* texture = Mgr::LoadTextureSync(path, loader);
-                if (loader) loader->Release();
-                return texture;
+                return std::make_tuple(texture, loader);
               })
       .Property("IsQuitting", &Mgr::IsQuitting)
       .Property("DefaultSprite", &Mgr::DefaultSprite)
