@@ -5,6 +5,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/Internal.h"
+
 namespace orvessa {
 
 // The window atlas table "aprefdict.txt": for each window or template name (the template's
@@ -30,13 +32,15 @@ class AtlasPrefabRefDict {
   // before: names the file lists again get the new tags, the others keep theirs).
   static void Init();
   // The table; null until Init.
-  static const std::shared_ptr<AtlasPrefabRefDict>& instatnce() { return instatnce_; }
+  ORVESSA_PROPERTY static const std::shared_ptr<AtlasPrefabRefDict>& instatnce() {
+    return instatnce_;
+  }
   // "aprefdict.txt".
   static std::string GetAtlasPrefabRefDictPath();
   // Null while there is no table; else GetAtlasRef.
   static Tags FindAtlasRef(const std::string& name);
   // The one shared empty array.
-  static const Tags& Empty();
+  ORVESSA_PROPERTY static const Tags& Empty();
 
   // Reads the file at once through the resource module. A missing or unreadable file leaves
   // the entries as they were.

@@ -41,8 +41,8 @@ void RegisterAtlasPrefabRefDict(lua::LuaState& state) {
       .Static(
           "FindAtlasRef",
           [&state](const std::string& name) { return TagsToLua(state, Dict::FindAtlasRef(name)); })
-      .Static("Empty", [&state] { return TagsToLua(state, Dict::Empty()); })
-      .Static("ResetStatics", &Dict::ResetStatics)
+      // The one empty tag array, as a new empty table at each read.
+      .StaticField("Empty", [&state] { return TagsToLua(state, Dict::Empty()); })
       .Method("LoadDict", &Dict::LoadDict)
       .Method("GetAtlasRef",
               [&state](const Dict& dict, const std::string& name) {

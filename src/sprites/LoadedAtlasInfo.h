@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Internal.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/render/SpriteAtlas.h"
 #include "platform/engine/render/Texture2D.h"
@@ -30,7 +31,7 @@ class LoadedAtlasInfo {
 
   // Clears the seven fields and starts a new generation.
   void Reset();
-  uint32_t Generation() const { return generation_; }
+  ORVESSA_PROPERTY uint32_t Generation() const { return generation_; }
 
  private:
   uint32_t generation_ = 0;

@@ -1,5 +1,6 @@
 #include "sprites/MeshInstancedUtil.h"
 
+#include <cstdint>
 #include <utility>
 
 #include "core/helper/TextFormat.h"
@@ -8,6 +9,14 @@
 
 namespace orvessa {
 
+namespace {
+
+// Groups are few (the drawn units use group 0); a group id past this is a caller's stray
+// count, not a group to make.
+constexpr int32_t kMaxOrderGroupId = 1023;
+
+}  // namespace
+
 void MeshInstancedUtil::HandleBatchOrder(engine::SpriteRenderer* spriteRender, int32_t groupId) {
   if (!spriteRender) return;
   const engine::Sprite* sprite = spriteRender->GetSprite().Get();
@@ -15,6 +24,12 @@ void MeshInstancedUtil::HandleBatchOrder(engine::SpriteRenderer* spriteRender, i
   if (groupId < 0) {
     engine::Debug::LogWarning(
         Format("MeshInstancedUtil.HandleBatchOrder: no order group {0}", groupId));
+    return;
+  }
+  if (groupId > kMaxOrderGroupId) {
+    engine::Debug::LogError(
+        Format("MeshInstancedUtil.HandleBatchOrder: order group {0} refused (groups go up to {1})",
+               groupId, kMaxOrderGroupId));
     return;
   }
   const engine::Texture2D* texture = sprite->GetTexture();

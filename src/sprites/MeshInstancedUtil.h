@@ -30,8 +30,9 @@ class MeshInstancedUtil : public Singleton<MeshInstancedUtil> {
 
   // Sets the renderer's sorting order to its sprite's texture's order in the group, making
   // the groups up to groupId and the texture's order when they are new. Nothing without a
-  // renderer or a sprite on it; a sprite without a texture or a negative group is refused
-  // with a log line.
+  // renderer or a sprite on it; a sprite without a texture, a negative group or a group past
+  // the last one a caller may make (groups are made up to the one asked for, so a stray
+  // count would allocate without end) is refused with a log line.
   void HandleBatchOrder(engine::SpriteRenderer* spriteRender, int32_t groupId);
 };
 

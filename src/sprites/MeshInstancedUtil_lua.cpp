@@ -1,6 +1,8 @@
 #include <cstdint>
+#include <memory>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -9,13 +11,12 @@
 #include "sprites/MeshInstancedUtil.h"
 #include "sprites/SpritesSubsystem.h"
 
+template <>
+struct lua::SharedClass<orvessa::MeshInstancedUtil> : std::true_type {};
+
 namespace orvessa {
 
 namespace {
-
-MeshInstancedUtil& Util() {
-  return *MeshInstancedUtil::Instance();
-}
 
 // An array of {id = , texId2OrderMap = {[texture id] = order}} as the groups, in order;
 // entries that are no tables, and map entries that are not integer to integer, are an error
@@ -54,20 +55,20 @@ std::vector<MeshInstancedUtil::OrderGroupData> GroupsOf(const lua::LuaTable& gro
 
 }  // namespace
 
-// One object of the process: its members are on the class table, which
-// `MeshInstancedUtil.Instance` gives back (`MeshInstancedUtil.Instance:HandleBatchOrder(r, 0)`
-// and `MeshInstancedUtil.HandleBatchOrder(r, 0)` are the same call). `ordergroups` reads as a
-// new array of {id = , texId2OrderMap = {[texture id] = order}} at each read.
+// The one object of the process, `MeshInstancedUtil.Instance`, crosses without ownership (it
+// lives to the end of the process): `MeshInstancedUtil.Instance:HandleBatchOrder(r, 0)`.
+// `ordergroups` reads as a new array of {id = , texId2OrderMap = {[texture id] = order}} at
+// each read.
 void RegisterMeshInstancedUtil(lua::LuaState& state) {
-  using Self = const lua::LuaTable&;
-  lua::ClassBinder<>(state, "MeshInstancedUtil")
-      .StaticField("Instance", [&state] { return state.GetGlobal("MeshInstancedUtil"); })
-      .StaticField(
+  using Util = MeshInstancedUtil;
+  lua::SharedClassBinder<Util>(state, "MeshInstancedUtil")
+      .StaticField("Instance", [] { return std::shared_ptr<Util>(Util::Instance(), [](Util*) {}); })
+      .Property(
           "ordergroups",
-          [&state] {
+          [&state](const Util& util) {
             lua::LuaTable groups = state.NewTable();
             int64_t position = 1;
-            for (const auto& group : Util().ordergroups) {
+            for (const auto& group : util.ordergroups) {
               lua::LuaTable entry = state.NewTable();
               entry.Set("id", lua::Value(group.id));
               lua::LuaTable orders = state.NewTable();
@@ -79,15 +80,8 @@ void RegisterMeshInstancedUtil(lua::LuaState& state) {
             }
             return groups;
           },
-          [](const lua::LuaTable& groups) { Util().ordergroups = GroupsOf(groups); })
-      .Static(
-          "HandleBatchOrder",
-          [](engine::SpriteRenderer* renderer, int32_t groupId) {
-            Util().HandleBatchOrder(renderer, groupId);
-          },
-          [](Self, engine::SpriteRenderer* renderer, int32_t groupId) {
-            Util().HandleBatchOrder(renderer, groupId);
-          });
+          [](Util& util, const lua::LuaTable& groups) { util.ordergroups = GroupsOf(groups); })
+      .Method("HandleBatchOrder", &Util::HandleBatchOrder);
 }
 
 }  // namespace orvessa

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Internal.h"
 #include "core/entry/IModuleInitable.h"
 
 namespace orvessa {
@@ -13,7 +14,7 @@ class SpriteAtlasExtModule : public IModuleInitable {
   // Stops the manager answering one of those requests.
   void Disable();
   // Never set.
-  double InitProgress() const override { return 0.0; }
+  ORVESSA_PROPERTY double InitProgress() const override { return 0.0; }
 };
 
 }  // namespace orvessa

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <exception>
 #include <memory>
+#include <optional>
 #include <utility>
+#include <vector>
 
 #include "core/helper/Helper.h"
 #include "core/helper/Log.h"
@@ -669,7 +671,9 @@ void SpriteResourceMgr::BindSprite(engine::ui::Image* image, const std::string& 
       image->SetSprite(engine::Ref<engine::Sprite>(GetSprite(tag, spriteName, true)));
       return;
     }
-    for (UILuaOutlet* outlet : GetLuaOutletArray(image)) {
+    const std::optional<std::vector<UILuaOutlet*>> outlets = GetLuaOutletArray(image);
+    if (!outlets) return;
+    for (UILuaOutlet* outlet : *outlets) {
       for (const OutletInfo& info : outlet->OutletInfos) {
         engine::Object* object = info.Object.Get();
         if (auto* sprite = dynamic_cast<engine::Sprite*>(object)) {
@@ -690,10 +694,11 @@ void SpriteResourceMgr::BindSprite(engine::ui::Image* image, const std::string& 
   }
 }
 
-std::vector<UILuaOutlet*> SpriteResourceMgr::GetLuaOutletArray(const engine::ui::Image* image) {
-  if (!image) return {};
+std::optional<std::vector<UILuaOutlet*>> SpriteResourceMgr::GetLuaOutletArray(
+    const engine::ui::Image* image) {
+  if (!image) return std::nullopt;
   const auto* canvas = image->GetSceneObject()->GetComponentInParent<engine::ui::Canvas>(true);
-  if (!canvas) return {};
+  if (!canvas) return std::nullopt;
   return canvas->GetSceneObject()->GetComponentsInChildren<UILuaOutlet>(true);
 }
 

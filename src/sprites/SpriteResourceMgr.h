@@ -10,6 +10,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "core/Internal.h"
 #include "platform/engine/core/Behaviour.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/math/Vector2.h"
@@ -79,7 +80,7 @@ class SpriteResourceMgr : public engine::Behaviour {
 
   // Set from the engine's quit notice on; the template pool takes nothing back after it, and
   // a first reference starts no load.
-  bool IsQuitting() const { return _quitting; }
+  ORVESSA_PROPERTY bool IsQuitting() const { return _quitting; }
 
   // --- the index ---
 
@@ -135,7 +136,7 @@ class SpriteResourceMgr : public engine::Behaviour {
   void AddOnAtlasLoaded(const std::string& atag, const OnAtlasTagDelegate::Callback& action);
   void RemoveOnAtlasLoaded(const std::string& atag, const OnAtlasTagDelegate::Callback& action);
   // Raised after every unload.
-  OnAtlasTagDelegate& OnAtlasUnloaded() { return _onAtlasUnloaded; }
+  ORVESSA_PROPERTY OnAtlasTagDelegate& OnAtlasUnloaded() { return _onAtlasUnloaded; }
 
   // --- sprites ---
 
@@ -151,8 +152,9 @@ class SpriteResourceMgr : public engine::Behaviour {
   // recorded. Never starts a load.
   void BindSprite(engine::ui::Image* image, const std::string& spriteName) const;
   // Every outlet (inactive ones included) under the nearest canvas of the image's object or
-  // its ancestors; empty when there is no image or no canvas.
-  static std::vector<UILuaOutlet*> GetLuaOutletArray(const engine::ui::Image* image);
+  // its ancestors; none when there is no image or no canvas (an empty list is a canvas
+  // without outlets).
+  static std::optional<std::vector<UILuaOutlet*>> GetLuaOutletArray(const engine::ui::Image* image);
   // Puts the sprite among the loose sprites unless the name is there already; either way a
   // sprite added as "res_unkown" or "res_watting" becomes DefaultSprite or WattingSprite.
   void AddSprite(const std::string& name, engine::Sprite* value);
@@ -163,8 +165,8 @@ class SpriteResourceMgr : public engine::Behaviour {
   int GetSpritesCount() const;
   // A default sprite is known.
   bool Inited() const { return static_cast<bool>(_defaultSprite); }
-  engine::Sprite* DefaultSprite() const { return _defaultSprite.Get(); }
-  engine::Sprite* WattingSprite() const { return _wattingSprite.Get(); }
+  ORVESSA_PROPERTY engine::Sprite* DefaultSprite() const { return _defaultSprite.Get(); }
+  ORVESSA_PROPERTY engine::Sprite* WattingSprite() const { return _wattingSprite.Get(); }
   // Drops those names from the loose sprites.
   void UnloadSprite(const std::vector<std::string>& names);
   // Loads the sprite-sheet bundle "atlas/{tag}.png" at once; with `hold` every sprite of the

@@ -10,6 +10,7 @@
 #include "platform/lua/FunctionHandle.h"
 #include "platform/lua/Lua.h"
 #include "platform/ui/Image.h"
+#include "resources/loaders/AssetFileLoader_lua.h"
 #include "sprites/LoadedAtlasInfo.h"
 #include "sprites/SpriteResourceMgr.h"
 #include "sprites/SpritesSubsystem.h"
@@ -86,11 +87,11 @@ lua::LuaTable TexturesTable(lua::LuaState& state, const LoadedAtlasInfo& info) {
 
 }  // namespace
 
-// SpriteResourceMgr.Instance() (made on first use; nil once destroyed) holds the sprite index,
+// SpriteResourceMgr.Instance (made on first use; nil once destroyed) holds the sprite index,
 // the sprite lookups, the atlas loads and the atlas references; see docs/scripting.md.
 // Callbacks are Lua functions: LoadAtals(tag, function(atlas) end, hold, isSystemCall),
-// AddOnAtlasLoaded(tag, fn) / RemoveOnAtlasLoaded(tag, fn) with the same function, and
-// OnAtlasUnloaded() gives {Add = fn, Remove = fn, Count = fn}.
+// AddOnAtlasLoaded(tag, fn) / RemoveOnAtlasLoaded(tag, fn) with the same function, and the
+// event OnAtlasUnloaded reads as {Add = fn, Remove = fn, Count = fn, Invoke = fn}.
 void RegisterSpriteResourceMgr(lua::LuaState& state) {
   using Mgr = SpriteResourceMgr;
   lua::SharedClassBinder<LoadedAtlasInfo>(state, "LoadedAtlasInfo")
@@ -132,9 +133,8 @@ void RegisterSpriteResourceMgr(lua::LuaState& state) {
       .Method("Reset", &LoadedAtlasInfo::Reset);
 
   lua::ClassBinder<Mgr>(state, "SpriteResourceMgr")
-      .Static("Instance", &Mgr::Instance)
+      .StaticField("Instance", &Mgr::Instance)
       .Static("GetInstance", &Mgr::GetInstance)
-      .Static("ResetStatics", &Mgr::ResetStatics)
       .StaticField("ClonePostfix", [] { return std::string(Mgr::ClonePostfix); })
       .StaticField("DefaultResName", [] { return std::string(Mgr::DefaultResName); })
       .StaticField("WattingResName", [] { return std::string(Mgr::WattingResName); })
@@ -144,18 +144,23 @@ void RegisterSpriteResourceMgr(lua::LuaState& state) {
       .Static("GetSpriteAtlasDataPath", &Mgr::GetSpriteAtlasDataPath)
       .Static("GetLuaOutletArray",
               [&state](engine::ui::Image* image) {
+                const auto outlets = Mgr::GetLuaOutletArray(image);
+                if (!outlets) return lua::Value();
                 lua::LuaTable table = state.NewTable();
                 int64_t index = 1;
-                for (UILuaOutlet* outlet : Mgr::GetLuaOutletArray(image)) {
+                for (UILuaOutlet* outlet : *outlets) {
                   table.Set(index++, lua::Value(static_cast<engine::Object*>(outlet)));
                 }
-                return table;
+                return lua::Value(table);
               })
+      // The texture and its loader, the output parameter, as a second result (nil after a
+      // failure): the script holds the loader while it uses the texture and gives it back with
+      // loader:Release(). A loader released at once would take the texture with it.
       .Static("LoadTextureSync",
               [](const std::string& path) {
-                // The loader stays with the caller's texture: the scripts release nothing.
                 std::shared_ptr<AssetFileLoader> loader;
-                return Mgr::LoadTextureSync(path, loader);
+                engine::Texture2D* texture = Mgr::LoadTextureSync(path, loader);
+                return std::make_tuple(texture, loader);
               })
       .Property("IsQuitting", &Mgr::IsQuitting)
       .Property("DefaultSprite", &Mgr::DefaultSprite)
@@ -214,32 +219,33 @@ void RegisterSpriteResourceMgr(lua::LuaState& state) {
                 mgr.RemoveOnAtlasLoaded(tag, entry->delegate);
                 Release(entry);
               })
-      .Method("OnAtlasUnloaded",
-              [&state](Mgr& mgr) {
-                engine::Ref<Mgr> self(&mgr);
-                lua::LuaTable event = state.NewTable();
-                event.Set("Add", lua::MakeLuaFunction(
-                                     state, "Add", [&state, self](const lua::LuaFunction& fn) {
-                                       ScriptCallback* entry = FindCallback(state, fn, true);
-                                       if (!entry || !self) return;
-                                       ++entry->uses;
-                                       self->OnAtlasUnloaded().Add(entry->delegate);
-                                     }));
-                event.Set("Remove",
-                          lua::MakeLuaFunction(
-                              state, "Remove", [&state, self](const lua::LuaFunction& fn) {
-                                ScriptCallback* entry = FindCallback(state, fn, false);
-                                if (!entry || !self) return;
-                                if (self->OnAtlasUnloaded().Remove(entry->delegate)) Release(entry);
-                              }));
-                event.Set("Count", lua::MakeLuaFunction(state, "Count", [self] {
-                            return self ? self->OnAtlasUnloaded().Count() : 0;
-                          }));
-                event.Set("Invoke", lua::MakeLuaFunction(state, "Invoke", [self] {
-                            if (self) self->OnAtlasUnloaded().Invoke();
-                          }));
-                return event;
-              })
+      .Property("OnAtlasUnloaded",
+                [&state](Mgr& mgr) {
+                  engine::Ref<Mgr> self(&mgr);
+                  lua::LuaTable event = state.NewTable();
+                  event.Set("Add", lua::MakeLuaFunction(
+                                       state, "Add", [&state, self](const lua::LuaFunction& fn) {
+                                         ScriptCallback* entry = FindCallback(state, fn, true);
+                                         if (!entry || !self) return;
+                                         ++entry->uses;
+                                         self->OnAtlasUnloaded().Add(entry->delegate);
+                                       }));
+                  event.Set("Remove",
+                            lua::MakeLuaFunction(
+                                state, "Remove", [&state, self](const lua::LuaFunction& fn) {
+                                  ScriptCallback* entry = FindCallback(state, fn, false);
+                                  if (!entry || !self) return;
+                                  if (self->OnAtlasUnloaded().Remove(entry->delegate))
+                                    Release(entry);
+                                }));
+                  event.Set("Count", lua::MakeLuaFunction(state, "Count", [self] {
+                              return self ? self->OnAtlasUnloaded().Count() : 0;
+                            }));
+                  event.Set("Invoke", lua::MakeLuaFunction(state, "Invoke", [self] {
+                              if (self) self->OnAtlasUnloaded().Invoke();
+                            }));
+                  return event;
+                })
       .Method(
           "GetSprite",
           [](const Mgr& mgr, const std::string& name, bool useDefault) {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "core/Internal.h"
 #include "platform/engine/routine/Routine.h"
 #include "resources/loaders/AssetFileLoader.h"
 #include "resources/loaders/LoaderResult.h"
@@ -27,7 +28,7 @@ class SpriteSheetLoader : public AssetFileLoader {
                                                       LoaderMode loaderMode);
 
   // The loaded sprites, or none.
-  const LoaderResult::SharedSprites& SpriteArray() const { return sprites_; }
+  ORVESSA_PROPERTY const LoaderResult::SharedSprites& SpriteArray() const { return sprites_; }
 
  protected:
   void Init(const std::string& url, LoaderInitArgs args) override;

@@ -1,3 +1,5 @@
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -238,6 +240,28 @@ TEST_F(MeshInstancedUtilTest, RenderersWithoutSpriteOrTextureAndNegativeGroupsAr
   EXPECT_EQ(textured->GetSortingOrder(), 0);
   EXPECT_TRUE(log_.Contains("no order group -1"));
   EXPECT_TRUE(util_.ordergroups.empty());
+}
+
+// A stray count (a script's 1e9) would make that many groups: groups past the last one a caller
+// may make are refused with an error line and nothing is made; the last one is still made.
+TEST_F(MeshInstancedUtilTest, GroupsPastTheLastOneAreRefusedWithAnErrorLine) {
+  struct Case {
+    int32_t group;
+    size_t groupsAfter;
+  };
+  const std::vector<Case> cases = {
+      {1000000000, 0}, {std::numeric_limits<int32_t>::max(), 0}, {1024, 0}, {1023, 1024}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.group);
+    log_.Clear();
+    engine::SpriteRenderer* renderer = Renderer(engine::Texture2D::Create(2, 2));
+    renderer->SetSortingOrder(7);
+    util_.HandleBatchOrder(renderer, c.group);
+    EXPECT_EQ(util_.ordergroups.size(), c.groupsAfter);
+    const bool refused = c.groupsAfter == 0;
+    EXPECT_EQ(renderer->GetSortingOrder(), refused ? 7 : -1);
+    EXPECT_EQ(log_.Contains("order group " + std::to_string(c.group) + " refused"), refused);
+  }
 }
 
 }  // namespace

@@ -5,7 +5,13 @@
 
 #include "core/lua/ScriptFixture.h"
 #include "platform/engine/core/ObjectStore.h"
+#include "platform/engine/core/SceneObject.h"
+#include "platform/engine/math/Rect.h"
+#include "platform/engine/math/Vector2.h"
+#include "platform/engine/render/Sprite.h"
 #include "platform/engine/render/SpriteAtlas.h"
+#include "platform/engine/render/SpriteRenderer.h"
+#include "platform/engine/render/Texture2D.h"
 #include "sprites/AtlasPrefabRefDict.h"
 #include "sprites/SpriteResourceMgr.h"
 #include "sprites/materials/KEMaterialPool.h"
@@ -75,11 +81,12 @@ TEST_F(SpritesScriptBindings, ScriptsFeedTheSceneHelperAndSwitchStyles) {
     flag.ignore = true
     modifier:ChangeStyle('off')
     local renderer = SceneObject.New('Unit'):AddComponent('SpriteRenderer')
-    MeshInstancedUtil.Instance:HandleBatchOrder(renderer, 0)
-    MeshInstancedUtil.HandleBatchOrder(nil, 0)
+    local util = MeshInstancedUtil.Instance
+    util:HandleBatchOrder(renderer, 0)
+    util:HandleBatchOrder(nil, 0)
     return #helper._spritesList, #helper:GetTextures(), define.sytleNames[2], modifier.current,
            modifier.defulatId, flag.ignore, SpriteResourceHelper.UIBaseCameraTag,
-           #MeshInstancedUtil.ordergroups, MeshInstancedUtil.Instance == MeshInstancedUtil
+           #util.ordergroups, util == MeshInstancedUtil.Instance
   )");
   ASSERT_EQ(results.size(), 9u);
   EXPECT_EQ(results[0].AsInteger(), 0);
@@ -92,7 +99,7 @@ TEST_F(SpritesScriptBindings, ScriptsFeedTheSceneHelperAndSwitchStyles) {
   EXPECT_TRUE(results[8].AsBool());
   EXPECT_THAT(ErrorOf("SpriteResourceHelper.New(SceneObject.New('H'))._spritesList = {1}"),
               HasSubstr("SpriteResourceHelper._spritesList: entry 1"));
-  EXPECT_THAT(ErrorOf("MeshInstancedUtil.ordergroups = {{texId2OrderMap = {a = 1}}}"),
+  EXPECT_THAT(ErrorOf("MeshInstancedUtil.Instance.ordergroups = {{texId2OrderMap = {a = 1}}}"),
               HasSubstr("integer texture ids"));
 }
 
@@ -193,7 +200,7 @@ TEST_F(SpritesScriptBindings, PoolCallbacksReceiveOneArray) {
 TEST_F(SpritesScriptBindings,
        TheSpriteManagerTakesScriptListsAndCallbacksAndRemovesTheSameFunction) {
   const auto results = Run(R"(
-    local mgr = SpriteResourceMgr.Instance()
+    local mgr = SpriteResourceMgr.Instance
     printd = function(text) logged = text end
     SpriteResourceMgr.NotFoundLog = true
     mgr:SetAtlasRefOnDisable({'Main', 'Bag'})
@@ -202,7 +209,7 @@ TEST_F(SpritesScriptBindings,
     ticks = 0
     tick = function() ticks = ticks + 1 end
     mgr:AddOnAtlasLoaded('Login', tick)
-    unloaded = mgr:OnAtlasUnloaded()
+    unloaded = mgr.OnAtlasUnloaded
     unloaded.Add(tick)
     local counted = unloaded.Count()
     unloaded.Remove(tick)
@@ -230,11 +237,102 @@ TEST_F(SpritesScriptBindings,
   mgr->UpdateContainer("Login", atlas);
   Step();
   EXPECT_EQ(Global("ticks").AsInteger(), 1);
-  Run("SpriteResourceMgr.Instance():RemoveOnAtlasLoaded('Login', tick)");
+  Run("SpriteResourceMgr.Instance:RemoveOnAtlasLoaded('Login', tick)");
   mgr->UpdateContainer("Login", atlas);
   Step();
   EXPECT_EQ(Global("ticks").AsInteger(), 1);
   Run("tick = nil unloaded = nil");
+}
+
+// Classes of one object read `Instance` as that object (a value, not a function and not the
+// class table); its members are on the object only, and the test hooks are not there at all.
+TEST_F(SpritesScriptBindings, OneObjectClassesReadTheirInstanceAsTheObject) {
+  const auto results = Run(R"(
+    local util, mgr = MeshInstancedUtil.Instance, SpriteResourceMgr.Instance
+    return type(util), util ~= MeshInstancedUtil, util == MeshInstancedUtil.Instance,
+           MeshInstancedUtil.HandleBatchOrder, MeshInstancedUtil.ordergroups,
+           type(util.ordergroups), type(mgr), mgr == SpriteResourceMgr.GetInstance(),
+           SpriteResourceMgr.GetAtlasTag, type(mgr.OnAtlasUnloaded), mgr.OnAtlasUnloaded.Count(),
+           FontExtenUtil.Instance, PreloadMaterialDict.Instance, type(AtlasPrefabRefDict.Empty),
+           #AtlasPrefabRefDict.Empty
+  )");
+  ASSERT_EQ(results.size(), 15u);
+  EXPECT_EQ(results[0].AsString(), "userdata");
+  EXPECT_TRUE(results[1].AsBool());
+  EXPECT_TRUE(results[2].AsBool());
+  EXPECT_TRUE(results[3].IsNil()) << "an instance member is not on the class table";
+  EXPECT_TRUE(results[4].IsNil());
+  EXPECT_EQ(results[5].AsString(), "table");
+  EXPECT_EQ(results[6].AsString(), "userdata");
+  EXPECT_TRUE(results[7].AsBool());
+  EXPECT_TRUE(results[8].IsNil());
+  EXPECT_EQ(results[9].AsString(), "table") << "the event is a value";
+  EXPECT_EQ(results[10].AsInteger(), 0);
+  EXPECT_TRUE(results[11].IsNil()) << "no scene holds the font component";
+  EXPECT_TRUE(results[12].IsNil());
+  EXPECT_EQ(results[13].AsString(), "table");
+  EXPECT_EQ(results[14].AsInteger(), 0);
+
+  const auto components = Run(R"(
+    local fonts = FontExtenUtil.New(SceneObject.New('Fonts'))
+    local materials = PreloadMaterialDict.New(SceneObject.New('Materials'))
+    return FontExtenUtil.Instance == fonts, type(FontExtenUtil.Instance.FontLoaded),
+           FontExtenUtil.ChangeExtenDefine, PreloadMaterialDict.Instance == materials
+  )");
+  ASSERT_EQ(components.size(), 4u);
+  EXPECT_TRUE(components[0].AsBool());
+  EXPECT_EQ(components[1].AsString(), "table");
+  EXPECT_TRUE(components[2].IsNil());
+  EXPECT_TRUE(components[3].AsBool());
+
+  for (const char* hook :
+       {"SpriteResourceMgr", "AtlasPrefabRefDict", "KEMaterialPool", "PreloadMaterialDict",
+        "WebSpriteRecoder", "ReplaceSecTexture", "AnimSpriteMateReplaceHelper"}) {
+    EXPECT_TRUE(Run(std::string("return ") + hook + ".ResetStatics")[0].IsNil()) << hook;
+  }
+}
+
+// A script's stray group count is refused with an error line: no groups are made.
+TEST_F(SpritesScriptBindings, AStrayBatchGroupFromAScriptIsRefused) {
+  auto* shadow = engine::SceneObject::Create("Shadow")->AddComponent<engine::SpriteRenderer>();
+  shadow->SetSprite(engine::Ref<engine::Sprite>(engine::Sprite::Create(
+      engine::Texture2D::Create(2, 2), engine::Rect(0, 0, 2, 2), engine::Vector2(0.5f, 0.5f))));
+  const auto results = Run(R"(
+    local renderer = SceneObject.Find('Shadow'):GetComponent('SpriteRenderer')
+    local util = MeshInstancedUtil.Instance
+    local before = #util.ordergroups
+    util:HandleBatchOrder(renderer, 1e9)
+    return #util.ordergroups - before
+  )");
+  ASSERT_EQ(results.size(), 1u);
+  EXPECT_EQ(results[0].AsInteger(), 0);
+  EXPECT_TRUE(log_.Contains("order group 1000000000 refused"));
+}
+
+// The outlets under an image's canvas: none without an image or a canvas, an empty array for
+// a canvas without outlets.
+TEST_F(SpritesScriptBindings, OutletsOfNoImageOrNoCanvasAreNone) {
+  const auto results = Run(R"(
+    local loose = SceneObject.New('Loose'):AddComponent('Image')
+    local window = SceneObject.New('Win')
+    window:AddComponent('RectTransform')
+    window:AddComponent('Canvas')
+    local icon = SceneObject.New('Icon')
+    icon.Transform:SetParent(window.Transform, false)
+    local image = icon:AddComponent('Image')
+    local empty = SpriteResourceMgr.GetLuaOutletArray(image)
+    local outlet = window:AddComponent('UILuaOutlet')
+    local found = SpriteResourceMgr.GetLuaOutletArray(image)
+    return SpriteResourceMgr.GetLuaOutletArray(nil), SpriteResourceMgr.GetLuaOutletArray(loose),
+           type(empty), #empty, #found, found[1] == outlet
+  )");
+  ASSERT_EQ(results.size(), 6u);
+  EXPECT_TRUE(results[0].IsNil());
+  EXPECT_TRUE(results[1].IsNil());
+  EXPECT_EQ(results[2].AsString(), "table");
+  EXPECT_EQ(results[3].AsInteger(), 0);
+  EXPECT_EQ(results[4].AsInteger(), 1);
+  EXPECT_TRUE(results[5].AsBool());
 }
 
 TEST_F(SpritesScriptBindings, ScriptsReachTheLazyWindowContainerAndItsSleepers) {

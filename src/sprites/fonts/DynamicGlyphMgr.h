@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/Internal.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/text/FontAsset.h"
 
@@ -45,9 +46,9 @@ class DynamicGlyphMgr {
   uint32_t pulseTick = 0;
 
   // The characters of the last text that no font of its chain had, in text order.
-  const std::u16string& CharUpdate() const { return charupdate_.units; }
+  ORVESSA_PROPERTY const std::u16string& CharUpdate() const { return charupdate_.units; }
   // The characters the last dynamic font asked could not provide.
-  const std::u16string& CharMissing() const { return charmissing_.units; }
+  ORVESSA_PROPERTY const std::u16string& CharMissing() const { return charmissing_.units; }
 
  private:
   // A set of UTF-16 units that keeps the order they came in and clears in the time of its size.

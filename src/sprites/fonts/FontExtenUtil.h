@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/Internal.h"
 #include "core/settings/ComponentSingleton.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/text/FontAsset.h"
@@ -44,12 +45,14 @@ class FontExtenUtil : public ComponentSingleton<FontExtenUtil> {
   engine::text::FontAsset* RootFont() const { return rootFont_.Get(); }
   void SetRootFont(engine::text::FontAsset* font) { rootFont_ = font; }
   // The ranges, sorted by start, and the font each names.
-  const std::vector<Range>& FontCodePoints() const { return fontCodePoints_; }
-  const std::map<Range, std::string>& CodePoints2Font() const { return codePoints2Font_; }
+  ORVESSA_PROPERTY const std::vector<Range>& FontCodePoints() const { return fontCodePoints_; }
+  ORVESSA_PROPERTY const std::map<Range, std::string>& CodePoints2Font() const {
+    return codePoints2Font_;
+  }
   // The range lines last applied.
-  const std::vector<std::string>& ExtenDefine() const { return extenDefine_; }
-  const std::set<std::string>& FontLoading() const { return fontLoading_; }
-  const std::set<std::string>& FontLoaded() const { return fontLoaded_; }
+  ORVESSA_PROPERTY const std::vector<std::string>& ExtenDefine() const { return extenDefine_; }
+  ORVESSA_PROPERTY const std::set<std::string>& FontLoading() const { return fontLoading_; }
+  ORVESSA_PROPERTY const std::set<std::string>& FontLoaded() const { return fontLoaded_; }
 
  private:
   void OnFontLoaded(const std::string& name, const std::string& path, engine::Object* instance);

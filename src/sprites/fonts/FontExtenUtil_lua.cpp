@@ -19,11 +19,12 @@ std::vector<lua::Value> NamesOf(const std::set<std::string>& names) {
 
 }  // namespace
 
-// FontExtenUtil.Instance(); ranges cross as {start, end} pairs, code points as a UTF-8 string.
+// FontExtenUtil.Instance (nil while no scene holds one); ranges cross as {start, end} pairs, code
+// points as a UTF-8 string.
 void RegisterFontExtenUtil(lua::LuaState& state) {
   lua::ClassBinder<FontExtenUtil>(state, "FontExtenUtil")
       .Static("New", lua::ComponentConstructor<FontExtenUtil>())
-      .Static("Instance", [] { return FontExtenUtil::Instance(); })
+      .StaticField("Instance", [] { return FontExtenUtil::Instance(); })
       .Method("ChangeExtenDefine",
               [](FontExtenUtil& self, const lua::LuaTable& lines) {
                 self.ChangeExtenDefine(StringsOf(lines));

@@ -9,7 +9,6 @@ void RegisterAnimSpriteMateReplaceHelper(lua::LuaState& state) {
   using Helper = AnimSpriteMateReplaceHelper;
   lua::ClassBinder<Helper>(state, "AnimSpriteMateReplaceHelper")
       .Static("New", lua::ComponentConstructor<Helper>())
-      .Static("ResetStatics", &Helper::ResetStatics)
       .Method("GetSpriteCount", &Helper::GetSpriteCount)
       .Method("SetSpriteCount", &Helper::SetSpriteCount);
 }

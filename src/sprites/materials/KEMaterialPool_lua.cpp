@@ -69,8 +69,7 @@ void RegisterKEMaterialPool(lua::LuaState& state) {
                 Pool::BorrowMatAsyn(*name, CallbackOf(onGetCallbak), std::any(orgs));
               })
       .Static("OnFinishSetPrefab",
-              [](const lua::LuaTable& paras) { Pool::OnFinishSetPrefab(ObjectArrayOf(paras)); })
-      .Static("ResetStatics", &Pool::ResetStatics);
+              [](const lua::LuaTable& paras) { Pool::OnFinishSetPrefab(ObjectArrayOf(paras)); });
 }
 
 }  // namespace orvessa

@@ -63,8 +63,7 @@ void RegisterPreloadMaterialDict(lua::LuaState& state) {
             Dict::ChangeMaterialNormal(renderer, mat);
           },
           [](Image* image, Material* mat) { Dict::ChangeMaterialNormal(image, mat); })
-      .Static("PrintAllMaterails", &Dict::PrintAllMaterails)
-      .Static("ResetStatics", &Dict::ResetStatics);
+      .Static("PrintAllMaterails", &Dict::PrintAllMaterails);
 }
 
 }  // namespace orvessa

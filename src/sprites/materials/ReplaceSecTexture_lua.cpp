@@ -26,7 +26,6 @@ void RegisterReplaceSecTexture(lua::LuaState& state) {
       .Static("TryGetColor", &Replace::TryGetColor)
       .Static("GetMaterialBaseName", &Replace::GetMaterialBaseName)
       .Static("GetColorHash", &Replace::GetColorHash)
-      .Static("ResetStatics", &Replace::ResetStatics)
       .Property(
           "_matType", [](const Replace& r) { return r._matType; },
           [](Replace& r, MaterialType type) { r._matType = type; })

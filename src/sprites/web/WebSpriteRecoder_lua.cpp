@@ -86,7 +86,6 @@ void RegisterWebSpriteRecoder(lua::LuaState& state) {
       .Static("UnRef", &WebSpriteRecoder::UnRef)
       .Static("Push", &WebSpriteRecoder::Push)
       .Static("FreeUnused", &WebSpriteRecoder::FreeUnused)
-      .Static("ResetStatics", &WebSpriteRecoder::ResetStatics)
       .Property(
           "image", [](const WebSpriteRecoder& recoder) { return recoder.image; },
           [](WebSpriteRecoder& recoder, engine::ui::Image* image) {

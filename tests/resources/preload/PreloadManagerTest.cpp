@@ -289,7 +289,7 @@ TEST_F(PreloadManagerTest, ScriptsRunThePreloadAndReadItsLists) {
   }));
   EXPECT_TRUE(Lua().GetGlobal("acted").AsBool());
   testing_support::RunChunk(Lua(), R"(
-    sheets = SpriteResourceMgr.Instance():GetSpritesCount()
+    sheets = SpriteResourceMgr.Instance:GetSpritesCount()
     dropped = manager.spriteTable == nil
     manager = nil
   )");

@@ -43,6 +43,9 @@ class ReplaceSecTextureTest : public testing_support::PlayerFixture {
  protected:
   ReplaceSecTextureTest() {
     orvessa::app::RegisterSubsystems();
+    // An earlier player's quit notice leaves the quitting flag set, and a destroy while
+    // quitting releases nothing.
+    orvessa::KResourceModule::ApplicationIsQuitting = false;
     ReplaceSecTexture::ResetStatics();
     template_ = Material::Create(engine::Shader::Find("Sprites/Default"));
     template_->SetName("Building");
