@@ -64,6 +64,8 @@ OVERRIDES = {
     ("CameraBounceHelper", "SetLockRaise"): ("LockRaise", "property", "instance", "read-write"),
     ("TouchInputSupport", "SetThroughUIObj"): ("ThroughUIObj", "property", "instance",
                                                "read-write"),
+    ("ReplaceSecTexture", "SetEnableManualUpdate"): ("EnableManualUpdate", "property", "instance",
+                                                     "read-write"),
 }
 
 # Public members that are not script surface, so scripts must not reach them: the test hooks that

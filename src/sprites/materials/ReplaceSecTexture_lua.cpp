@@ -44,7 +44,6 @@ void RegisterReplaceSecTexture(lua::LuaState& state) {
       .Property(
           "EnableManualUpdate", [](const Replace&) { return lua::Value(); },
           [](Replace& r, bool manualUpdate) { r.SetEnableManualUpdate(manualUpdate); })
-      .Method("SetEnableManualUpdate", &Replace::SetEnableManualUpdate)
       .Method("UpdateRenderTex", &Replace::UpdateRenderTex)
       .Method("SetGray", &Replace::SetGray)
       .Method("InitFieldValue", &Replace::InitFieldValue)
