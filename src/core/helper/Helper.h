@@ -203,7 +203,8 @@ class Helper {
   static engine::SceneObject* FindSceneObject(const std::string& name);
   // cache[index] of `count` values in [0, 1) drawn from a generator seeded with `seed`; 1 for
   // a count of 0 or less and for an index outside the cache. The cache is rebuilt when the
-  // count or the seed changes. Main thread only.
+  // count or the seed changes. A count above 2^20 is refused with an error line (1). Main
+  // thread only.
   static float GetRandomVal(int32_t index, int32_t count, int64_t seed);
   // (sin r, cos r): 0 is +y, a quarter turn is +x.
   static engine::Vector2 RadianToVector2(float radians);

@@ -16,7 +16,7 @@ void RegisterLoading(lua::LuaState& state) {
       .StaticField(
           "_instance", [] { return Loading::Instance(); },
           [](Loading* screen) { Loading::_instance = screen; })
-      .Static("Instance", &Loading::Instance)
+      .StaticField("Instance", [] { return Loading::Instance(); })
       .StaticField(
           "IsSceneLoading", [] { return Loading::IsSceneLoading; },
           [](int value) { Loading::IsSceneLoading = value; })
@@ -44,8 +44,7 @@ void RegisterLoading(lua::LuaState& state) {
       .Static("ActiveCamera", &Loading::ActiveCamera)
       .Static("CurrentSceneBGM", &Loading::CurrentSceneBGM)
       .Static("UnloadUnuseAesset", &Loading::UnloadUnuseAesset)
-      .Static("WaitNextFrame", &Loading::WaitNextFrame)
-      .Static("ResetStatics", &Loading::ResetStatics);
+      .Static("WaitNextFrame", &Loading::WaitNextFrame);
 }
 
 }  // namespace orvessa

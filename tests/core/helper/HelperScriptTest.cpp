@@ -78,6 +78,12 @@ TEST_F(HelperScript, TheLoggerFormatsOnlyTheLinesItWrites) {
   EXPECT_THAT(ErrorOf("Logger.New().Info(nil, 'x')"), HasSubstr("Logger expected, got nil"));
   Log::LogLevel = LogLevel::Info;
   EXPECT_EQ(Run("return LogLevel.Warning, Log.LogLevel")[0].AsInteger(), 4);
+  // The editor flag is a value, on the class and on a logger.
+  const auto flags = Run("return Log.IsEditorHost, Logger.New().IsEditorHost");
+  ASSERT_EQ(flags.size(), 2u);
+  EXPECT_EQ(flags[0].GetKind(), lua::Value::Kind::Boolean);
+  EXPECT_EQ(flags[0].AsBool(), Log::IsEditorHost());
+  EXPECT_EQ(flags[1].AsBool(), Log::IsEditorHost());
 }
 
 TEST_F(HelperScript, AssertionsFailAsScriptErrorsWithTheirMessage) {

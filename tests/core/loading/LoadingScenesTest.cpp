@@ -29,8 +29,10 @@ TEST_F(LoadingScenes, TheScreenIsKnownFromItsFirstTickUntilItIsDestroyed) {
   EXPECT_FALSE(Loading::_instance);
   Step();
   EXPECT_EQ(Loading::Instance(), screen);
-  Run("seen = Loading._instance ~= nil");
-  EXPECT_TRUE(Global("seen").AsBool());
+  Run("seen = Loading._instance ~= nil and Loading.Instance == Loading._instance");
+  EXPECT_TRUE(Global("seen").AsBool()) << "both read as the screen itself";
+  Run("hook = Loading.ResetStatics");
+  EXPECT_TRUE(Global("hook").IsNil()) << "the test hook is not for scripts";
   engine::Destroy(object);
   Step();
   EXPECT_FALSE(Loading::_instance);
