@@ -13,9 +13,8 @@ namespace orvessa {
 // Scene loaders come back as SceneLoader objects; callbacks are Lua functions.
 void RegisterLoading(lua::LuaState& state) {
   lua::ClassBinder<Loading>(state, "Loading")
-      .StaticField(
-          "_instance", [] { return Loading::Instance(); },
-          [](Loading* screen) { Loading::_instance = screen; })
+      // The screen itself, set by its first tick: read-only for scripts.
+      .StaticField("_instance", [] { return Loading::Instance(); })
       .StaticField("Instance", [] { return Loading::Instance(); })
       .StaticField(
           "IsSceneLoading", [] { return Loading::IsSceneLoading; },
