@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/Internal.h"
 #include "core/helper/ByteArray.h"
 #include "platform/engine/math/Vector2.h"
 #include "platform/engine/math/Vector3.h"
@@ -100,7 +101,7 @@ class Helper {
   static bool IsCanR1Decrypt(std::span<const uint8_t> bytes, int32_t length);
   // The path digests of the scripts that are shipped enciphered: the launcher script's, worked
   // out from the engine configuration and salt B at each call.
-  static std::unordered_set<uint32_t> DecryptLuaCrc();
+  ORVESSA_PROPERTY static std::unordered_set<uint32_t> DecryptLuaCrc();
   // Removes the hot-updated copy of the script when it does not decipher. Never raises:
   // failures end as a warning and the file stays.
   static void CheckAndDeleteFile(const std::string& scriptName);

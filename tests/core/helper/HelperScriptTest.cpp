@@ -25,14 +25,16 @@ TEST_F(HelperScript, CodecsLeaveDataWithoutTheirSignatureAsItIs) {
     local plain = 'not packed\0at all'
     return Helper.TryZipDecompress(plain) == plain, Helper.TryR1Decrypt(plain, #plain) == plain,
            Helper.IsCanR1Decrypt(plain, -1), Helper.IsCanR1Decrypt(plain),
-           Helper.ZipDecompress(Helper.ZipCompress(plain)) == plain
+           Helper.ZipDecompress(Helper.ZipCompress(plain)) == plain,
+           #Helper.DecryptLuaCrc == 1 and math.type(Helper.DecryptLuaCrc[1]) == 'integer'
   )");
-  ASSERT_EQ(results.size(), 5u);
+  ASSERT_EQ(results.size(), 6u);
   EXPECT_TRUE(results[0].AsBool());
   EXPECT_TRUE(results[1].AsBool());
   EXPECT_FALSE(results[2].AsBool());
   EXPECT_FALSE(results[3].AsBool());
   EXPECT_TRUE(results[4].AsBool());
+  EXPECT_TRUE(results[5].AsBool()) << "the enciphered scripts' digests read as an array";
 }
 
 TEST_F(HelperScript, LogFileNamesAndExceptionReports) {
