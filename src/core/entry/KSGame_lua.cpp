@@ -11,7 +11,9 @@ namespace orvessa {
 void RegisterKSGame(lua::LuaState& state) {
   lua::ClassBinder<KSGame>(state, "KSGame")
       .StaticField("Instance", [] { return KSGame::Instance(); })
-      // The Lua host the entry took on wake (the LuaModule.Instance object); nil before.
+      // The Lua host the entry took on wake (the LuaModule.Instance object); nil before. The
+      // entry's field reads it as a value, the reader calls for it.
+      .Property("LuaModule", &KSGame::GetLuaModule)
       .Method("GetLuaModule", &KSGame::GetLuaModule)
       .Method("OnBeforeInit",
               [](KSGame& game) { return StartMemberRoutine(game, game.OnBeforeInit()); })

@@ -76,7 +76,8 @@ TEST_F(EntryScript, EntryAndHostMembersWorkOnTheLiveComponents) {
     local fade = game:TopFadeInOut(true, 0.5, false, function() faded = true end)
     return math.type(fade), math.type(game.PlayMode), game:QuitFlag(), host.AppEntry == game,
            #host.GameModules >= 1, math.type(host.GameModules[1]:InitProgress()), faded,
-           game:GetLuaModule() == LuaModule.Instance, Game.TopCommonUIs[2], Game.SplashFadeSeconds > 0
+           game:GetLuaModule() == LuaModule.Instance and game.LuaModule == LuaModule.Instance,
+           Game.TopCommonUIs[2], Game.SplashFadeSeconds > 0
   end)())"),
             (std::vector<std::string>{"integer", "integer", "false", "true", "true", "float",
                                       "true", "true", "TopCommon", "true"}));
