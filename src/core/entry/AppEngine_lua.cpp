@@ -75,6 +75,10 @@ void RegisterAppEngine(lua::LuaState& state) {
       .Property("IsStartGame", &AppEngine::IsStartGame)
       .Property("IsInited", &AppEngine::IsInited)
       .Property("Fps", &AppEngine::Fps)
+      // The overlay's version line is written only: reading it gives nil.
+      .Property(
+          "Version", [](const AppEngine&) { return lua::Value(); },
+          [](AppEngine& host, const std::string& version) { host.SetVersion(version); })
       .Method("SetVersion", &AppEngine::SetVersion)
       .Method("ShowWarning", &AppEngine::ShowWarning)
       .Method("ShowProfiler", &AppEngine::ShowProfiler)

@@ -82,6 +82,10 @@ TEST_F(EntryScript, EntryAndHostMembersWorkOnTheLiveComponents) {
             (std::vector<std::string>{"integer", "integer", "false", "true", "true", "float",
                                       "true", "true", "TopCommon", "true"}));
   EXPECT_TRUE(Host()->ShowFps);
+  // The overlay's version line is assigned like a field and reads back as nothing.
+  EXPECT_EQ(Texts("(function() AppEngine.EngineInstance.Version = 'v9' "
+                  "return AppEngine.EngineInstance.Version end)()"),
+            (std::vector<std::string>{"nil"}));
 }
 
 TEST_F(EntryScript, TheHostsOverlayIsAnObjectScriptsMayReplace) {
