@@ -77,10 +77,11 @@ TEST_F(EntryScript, EntryAndHostMembersWorkOnTheLiveComponents) {
     return math.type(fade), math.type(game.PlayMode), game:QuitFlag(), host.AppEntry == game,
            #host.GameModules >= 1, math.type(host.GameModules[1]:InitProgress()), faded,
            game:GetLuaModule() == LuaModule.Instance and game.LuaModule == LuaModule.Instance,
-           Game.TopCommonUIs[2], Game.SplashFadeSeconds > 0
+           Game.TopCommonUIs[2], Game.SplashFadeSeconds > 0,
+           game.departureTime == game:DepartureTime()
   end)())"),
             (std::vector<std::string>{"integer", "integer", "false", "true", "true", "float",
-                                      "true", "true", "TopCommon", "true"}));
+                                      "true", "true", "TopCommon", "true", "true"}));
   EXPECT_TRUE(Host()->ShowFps);
   // The overlay's version line is assigned like a field and reads back as nothing.
   EXPECT_EQ(Texts("(function() AppEngine.EngineInstance.Version = 'v9' "
