@@ -151,6 +151,7 @@ void RegisterCoreSubsystem() {
   bindings.Add(RegisterNewList);
   bindings.Add(RegisterPrefesDataStore);
   bindings.Add(RegisterQualityManager);
+  bindings.Add(RegisterQualityDefineData);
   bindings.Add(RegisterQualityDefine);
   bindings.Add(RegisterPPV2Manager);
   bindings.Add(RegisterSceneObjectExtensions);

@@ -126,6 +126,7 @@ void RegisterLayerUtil(lua::LuaState& state);
 void RegisterNewList(lua::LuaState& state);
 void RegisterPrefesDataStore(lua::LuaState& state);
 void RegisterQualityManager(lua::LuaState& state);
+void RegisterQualityDefineData(lua::LuaState& state);
 void RegisterQualityDefine(lua::LuaState& state);
 void RegisterPPV2Manager(lua::LuaState& state);
 void RegisterSceneObjectExtensions(lua::LuaState& state);

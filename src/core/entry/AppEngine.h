@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "core/Internal.h"
 #include "core/entry/EngineConfigKeys.h"
 #include "core/entry/IAppEntry.h"
 #include "core/entry/IModuleInitable.h"
@@ -31,7 +32,7 @@ class AppEngine : public engine::Behaviour {
   static constexpr float OverlaySensitivity = 0.95f;
 
   // The one engine host, set when it wakes; nullptr before that and once it is destroyed.
-  static AppEngine* EngineInstance() { return engineInstance_.Get(); }
+  ORVESSA_PROPERTY static AppEngine* EngineInstance() { return engineInstance_.Get(); }
   // The launcher script is accepted only in its enciphered form.
   static inline bool EncryptLauncher = true;
   // The engine's debug-build flag, read when the host wakes.
@@ -50,19 +51,19 @@ class AppEngine : public engine::Behaviour {
   // The overlay is shown; false on wake.
   bool ShowFps = false;
 
-  const ModuleList& GameModules() const { return gameModules_; }
+  ORVESSA_PROPERTY const ModuleList& GameModules() const { return gameModules_; }
   // The entry; nullptr when there is none or it was destroyed.
-  IAppEntry* AppEntry() const;
+  ORVESSA_PROPERTY IAppEntry* AppEntry() const;
 
   // Phase flags, each set once when its phase starts; IsInited when start-up is over.
-  bool IsBeforeInit() const { return isBeforeInit_; }
-  bool IsOnInit() const { return isOnInit_; }
-  bool IsStartGame() const { return isStartGame_; }
-  bool IsInited() const { return isInited_; }
+  ORVESSA_PROPERTY bool IsBeforeInit() const { return isBeforeInit_; }
+  ORVESSA_PROPERTY bool IsOnInit() const { return isOnInit_; }
+  ORVESSA_PROPERTY bool IsStartGame() const { return isStartGame_; }
+  ORVESSA_PROPERTY bool IsInited() const { return isInited_; }
 
   // The overlay's frame rate, or 1 / the last frame's duration without an overlay (0 when that
   // duration was 0, as in the very first frame).
-  float Fps() const;
+  ORVESSA_PROPERTY float Fps() const;
   // The overlay's version line; ignored without an overlay.
   void SetVersion(const std::string& version);
 

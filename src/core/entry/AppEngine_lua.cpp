@@ -53,7 +53,7 @@ void RegisterAppEngine(lua::LuaState& state) {
       .StaticField(
           "RenderWatcher", [] { return AppEngine::RenderWatcher; },
           [](const std::shared_ptr<FpsWatcher>& watcher) { AppEngine::RenderWatcher = watcher; })
-      .Static("EngineInstance", &AppEngine::EngineInstance)
+      .StaticField("EngineInstance", [] { return AppEngine::EngineInstance(); })
       // New(sceneObject [, entry [, modules]]): the entry a component that is one, the
       // modules an array of IModuleInitable objects.
       .Static("New",
@@ -64,15 +64,21 @@ void RegisterAppEngine(lua::LuaState& state) {
       .Property(
           "ShowFps", [](const AppEngine& host) { return host.ShowFps; },
           [](AppEngine& host, bool shown) { host.ShowFps = shown; })
-      .Method("GameModules", &AppEngine::GameModules)
+      // The modules as an array of IModuleInitable objects (a new array at each read).
+      .Property("GameModules", &AppEngine::GameModules)
       // The entry's component, nil when there is none.
-      .Method("AppEntry",
-              [](const AppEngine& host) { return dynamic_cast<engine::Object*>(host.AppEntry()); })
-      .Method("IsBeforeInit", &AppEngine::IsBeforeInit)
-      .Method("IsOnInit", &AppEngine::IsOnInit)
-      .Method("IsStartGame", &AppEngine::IsStartGame)
-      .Method("IsInited", &AppEngine::IsInited)
-      .Method("Fps", &AppEngine::Fps)
+      .Property(
+          "AppEntry",
+          [](const AppEngine& host) { return dynamic_cast<engine::Object*>(host.AppEntry()); })
+      .Property("IsBeforeInit", &AppEngine::IsBeforeInit)
+      .Property("IsOnInit", &AppEngine::IsOnInit)
+      .Property("IsStartGame", &AppEngine::IsStartGame)
+      .Property("IsInited", &AppEngine::IsInited)
+      .Property("Fps", &AppEngine::Fps)
+      // The overlay's version line is written only: reading it gives nil.
+      .Property(
+          "Version", [](const AppEngine&) { return lua::Value(); },
+          [](AppEngine& host, const std::string& version) { host.SetVersion(version); })
       .Method("SetVersion", &AppEngine::SetVersion)
       .Method("ShowWarning", &AppEngine::ShowWarning)
       .Method("ShowProfiler", &AppEngine::ShowProfiler)

@@ -23,6 +23,9 @@ void RegisterGame(lua::LuaState& state) {
       .Method("QuitFlag", &Game::QuitFlag)
       // Read when the game start picks its flow; scripts may assign it before that.
       .Property("PlayMode", &Game::PlayMode, &Game::SetPlayMode)
+      // The entry's field (whole seconds since 1970 at the last pause) reads as a value; the
+      // reader calls for it.
+      .Property("departureTime", &Game::DepartureTime)
       .Method("DepartureTime", &Game::DepartureTime)
       .Method("PulseStepUpdate", &Game::PulseStepUpdate)
       .Method("GetNetLog", &Game::GetNetLog)

@@ -1,5 +1,6 @@
 #include "core/CoreSubsystem.h"
 #include "core/entry/KSGame.h"
+#include "core/lua/LuaModule_lua.h"
 #include "core/lua/bindings/ScriptRoutines.h"
 #include "platform/lua/Lua.h"
 
@@ -9,14 +10,11 @@ namespace orvessa {
 // entry component itself (as the engine host runs them) and gives its handle.
 void RegisterKSGame(lua::LuaState& state) {
   lua::ClassBinder<KSGame>(state, "KSGame")
-      .Static("Instance", &KSGame::Instance)
-      // The Lua host stands in the scripts as the LuaModule class table; nil before the
-      // entry has taken it.
-      .Method("GetLuaModule",
-              [&state](const KSGame& game) -> lua::Value {
-                if (!game.GetLuaModule()) return lua::Value();
-                return state.GetGlobal("LuaModule");
-              })
+      .StaticField("Instance", [] { return KSGame::Instance(); })
+      // The Lua host the entry took on wake (the LuaModule.Instance object); nil before. The
+      // entry's field reads it as a value, the reader calls for it.
+      .Property("LuaModule", &KSGame::GetLuaModule)
+      .Method("GetLuaModule", &KSGame::GetLuaModule)
       .Method("OnBeforeInit",
               [](KSGame& game) { return StartMemberRoutine(game, game.OnBeforeInit()); })
       .Method("OnGameStart",

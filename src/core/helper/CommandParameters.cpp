@@ -53,8 +53,17 @@ CommandParameters::CommandParameters(std::string command, const lua::Value& para
     table_ = parameters.AsTable();
   } else if (!parameters.IsNil()) {
     usable_ = false;
-    ReportKind("table", parameters, "a table");
+    stray_ = parameters;
   }
+}
+
+bool CommandParameters::IsUsable() const {
+  if (usable_) return true;
+  if (!reported_) {
+    reported_ = true;
+    ReportKind("table", stray_, "a table");
+  }
+  return false;
 }
 
 void CommandParameters::ReportKind(const std::string& what, const lua::Value& value,
@@ -65,6 +74,7 @@ void CommandParameters::ReportKind(const std::string& what, const lua::Value& va
 }
 
 bool CommandParameters::Text(const std::string& key, std::string& out) const {
+  if (!IsUsable()) return false;
   if (table_.IsEmpty()) return true;
   const lua::Value value = table_.Get(key);
   if (value.IsNil()) return true;
@@ -78,6 +88,7 @@ bool CommandParameters::Text(const std::string& key, std::string& out) const {
 }
 
 bool CommandParameters::Number(const std::string& key, float& out) const {
+  if (!IsUsable()) return false;
   if (table_.IsEmpty()) return true;
   const lua::Value value = table_.Get(key);
   if (value.IsNil()) return true;
@@ -90,6 +101,7 @@ bool CommandParameters::Number(const std::string& key, float& out) const {
 }
 
 bool CommandParameters::Flag(const std::string& key, bool& out) const {
+  if (!IsUsable()) return false;
   if (table_.IsEmpty()) return true;
   const lua::Value value = table_.Get(key);
   if (value.IsNil()) return true;
@@ -102,6 +114,7 @@ bool CommandParameters::Flag(const std::string& key, bool& out) const {
 }
 
 bool CommandParameters::Function(const std::string& key, lua::LuaFunction& out) const {
+  if (!IsUsable()) return false;
   if (table_.IsEmpty()) return true;
   const lua::Value value = table_.Get(key);
   if (value.IsNil()) return true;
@@ -115,7 +128,7 @@ bool CommandParameters::Function(const std::string& key, lua::LuaFunction& out) 
 
 std::vector<lua::Value> CommandParameters::Items() const {
   std::vector<lua::Value> items;
-  if (table_.IsEmpty()) return items;
+  if (!IsUsable() || table_.IsEmpty()) return items;
   const int64_t length = table_.Length();
   for (int64_t i = 1; i <= length; ++i) items.push_back(table_.Get(i));
   return items;
@@ -123,6 +136,7 @@ std::vector<lua::Value> CommandParameters::Items() const {
 
 bool CommandParameters::Texts(std::vector<std::string>& out) const {
   std::vector<std::string> texts;
+  if (!IsUsable()) return false;
   const std::vector<lua::Value> items = Items();
   for (size_t i = 0; i < items.size(); ++i) {
     const std::optional<std::string> text = TextOf(items[i]);
@@ -138,6 +152,7 @@ bool CommandParameters::Texts(std::vector<std::string>& out) const {
 
 bool CommandParameters::Integers(std::vector<int32_t>& out) const {
   std::vector<int32_t> integers;
+  if (!IsUsable()) return false;
   const std::vector<lua::Value> items = Items();
   for (size_t i = 0; i < items.size(); ++i) {
     const std::optional<int64_t> whole = WholeNumberOf(items[i]);
@@ -154,6 +169,7 @@ bool CommandParameters::Integers(std::vector<int32_t>& out) const {
 
 bool CommandParameters::Vectors(std::vector<engine::Vector3>& out) const {
   std::vector<engine::Vector3> vectors;
+  if (!IsUsable()) return false;
   const std::vector<lua::Value> items = Items();
   for (size_t i = 0; i < items.size(); ++i) {
     const std::optional<engine::Vector3> vector = VectorOf(items[i]);

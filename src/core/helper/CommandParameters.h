@@ -16,13 +16,14 @@ namespace orvessa {
 // the key or item is absent, and answers false when it is present with the wrong kind: that
 // has already been reported as one warning naming the command and the parameter (never the
 // value, which may be anything a script built), and the command does nothing. Parameters that
-// are neither a table nor nil are reported once, when the reader is made.
+// are neither a table nor nil fail every read, reported once at the first; a command that reads
+// no parameter runs whatever was passed.
 class ORVESSA_INTERNAL CommandParameters {
  public:
   CommandParameters(std::string command, const lua::Value& parameters);
 
-  // False when the parameters were neither a table nor nil (already reported).
-  bool IsUsable() const { return usable_; }
+  // False when the parameters are neither a table nor nil: reported once, at the first ask.
+  bool IsUsable() const;
 
   // Named entries.
   bool Text(const std::string& key, std::string& out) const;
@@ -48,7 +49,9 @@ class ORVESSA_INTERNAL CommandParameters {
  private:
   std::string command_;
   lua::LuaTable table_;
+  lua::Value stray_;  // the parameters when they are neither a table nor nil
   bool usable_ = true;
+  mutable bool reported_ = false;
 };
 
 }  // namespace orvessa

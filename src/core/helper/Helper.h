@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/Internal.h"
 #include "core/helper/ByteArray.h"
 #include "platform/engine/math/Vector2.h"
 #include "platform/engine/math/Vector3.h"
@@ -100,7 +101,7 @@ class Helper {
   static bool IsCanR1Decrypt(std::span<const uint8_t> bytes, int32_t length);
   // The path digests of the scripts that are shipped enciphered: the launcher script's, worked
   // out from the engine configuration and salt B at each call.
-  static std::unordered_set<uint32_t> DecryptLuaCrc();
+  ORVESSA_PROPERTY static std::unordered_set<uint32_t> DecryptLuaCrc();
   // Removes the hot-updated copy of the script when it does not decipher. Never raises:
   // failures end as a warning and the file stays.
   static void CheckAndDeleteFile(const std::string& scriptName);
@@ -203,7 +204,8 @@ class Helper {
   static engine::SceneObject* FindSceneObject(const std::string& name);
   // cache[index] of `count` values in [0, 1) drawn from a generator seeded with `seed`; 1 for
   // a count of 0 or less and for an index outside the cache. The cache is rebuilt when the
-  // count or the seed changes. Main thread only.
+  // count or the seed changes. A count above 2^20 is refused with an error line (1). Main
+  // thread only.
   static float GetRandomVal(int32_t index, int32_t count, int64_t seed);
   // (sin r, cos r): 0 is +y, a quarter turn is +x.
   static engine::Vector2 RadianToVector2(float radians);

@@ -104,37 +104,29 @@ void BindHelperText(lua::ClassBinder<>& binder) {
                 return Helper::ArrayToStr(texts, separator.value_or(""));
               })
       // Points with a z are 3D points; otherwise whole-number 2D points.
-      .Static("DebugPrintPoints",
-              [](const std::string& tip, const lua::LuaTable& points) {
-                const std::vector<lua::Value> items = ItemsOf(points);
-                const bool is3d = !items.empty() &&
-                                  items.front().GetKind() == lua::Value::Kind::Table &&
-                                  items.front().AsTable().ContainsKey("z");
-                if (is3d) {
-                  std::vector<engine::Vector3> vectors;
-                  vectors.reserve(items.size());
-                  for (const lua::Value& item : items) {
-                    vectors.emplace_back(Coordinate(item, "x"), Coordinate(item, "y"),
-                                         Coordinate(item, "z"));
-                  }
-                  Helper::DebugPrintPoints(tip, vectors);
-                  return;
-                }
-                std::vector<std::pair<int32_t, int32_t>> pairs;
-                pairs.reserve(items.size());
-                for (const lua::Value& item : items) {
-                  pairs.emplace_back(static_cast<int32_t>(Coordinate(item, "x")),
-                                     static_cast<int32_t>(Coordinate(item, "y")));
-                }
-                Helper::DebugPrintPoints(tip, pairs);
-              })
-      // The bits as an array of booleans.
-      .Static("DebugLogBitArray", [](const std::string& tip, const lua::LuaTable& bits,
-                                     std::optional<int32_t> columns) {
-        std::vector<bool> values;
-        for (const lua::Value& bit : ItemsOf(bits)) values.push_back(bit.AsBool());
-        Helper::DebugLogBitArray(tip, values, columns.value_or(0));
+      .Static("DebugPrintPoints", [](const std::string& tip, const lua::LuaTable& points) {
+        const std::vector<lua::Value> items = ItemsOf(points);
+        const bool is3d = !items.empty() && items.front().GetKind() == lua::Value::Kind::Table &&
+                          items.front().AsTable().ContainsKey("z");
+        if (is3d) {
+          std::vector<engine::Vector3> vectors;
+          vectors.reserve(items.size());
+          for (const lua::Value& item : items) {
+            vectors.emplace_back(Coordinate(item, "x"), Coordinate(item, "y"),
+                                 Coordinate(item, "z"));
+          }
+          Helper::DebugPrintPoints(tip, vectors);
+          return;
+        }
+        std::vector<std::pair<int32_t, int32_t>> pairs;
+        pairs.reserve(items.size());
+        for (const lua::Value& item : items) {
+          pairs.emplace_back(static_cast<int32_t>(Coordinate(item, "x")),
+                             static_cast<int32_t>(Coordinate(item, "y")));
+        }
+        Helper::DebugPrintPoints(tip, pairs);
       });
+  // DebugLogBitArray is the engine side's own: it is kept off the script interface.
 }
 
 void BindHelperMath(lua::ClassBinder<>& binder) {

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "core/helper/Helper.h"
+#include "core/helper/TextFormat.h"
+#include "platform/engine/app/Debug.h"
 #include "platform/engine/core/Scene.h"
 #include "platform/engine/core/SceneManager.h"
 #include "platform/engine/core/SceneObject.h"
@@ -60,6 +62,10 @@ class CmwcGenerator {
   uint32_t index_ = kLag - 1;
 };
 
+// The most values GetRandomVal keeps (4 MiB of floats): a larger count from a script is
+// refused rather than allocated.
+constexpr int32_t kMaxRandomCount = 1 << 20;
+
 // The random-value cache of GetRandomVal (main thread only): absent at start, seed 0.
 struct RandomCache {
   CmwcGenerator random;
@@ -112,6 +118,11 @@ engine::SceneObject* Helper::FindSceneObject(const std::string& name) {
 
 float Helper::GetRandomVal(int32_t index, int32_t count, int64_t seed) {
   if (count <= 0) return 1.0f;
+  if (count > kMaxRandomCount) {
+    engine::Debug::LogError(
+        Format("Helper.GetRandomVal: count {0} is above {1}; refused", count, kMaxRandomCount));
+    return 1.0f;
+  }
   RandomCache& cache = Cache();
   if (!cache.values || cache.values->size() != static_cast<size_t>(count) || seed != cache.seed) {
     cache.random.Seed(static_cast<uint64_t>(seed));

@@ -44,13 +44,13 @@ void BindDeciphering(lua::ClassBinder<>& binder) {
               [](std::string_view bytes, std::optional<int32_t> length) {
                 return Helper::IsCanR1Decrypt(BytesOf(bytes), length.value_or(-1));
               })
-      // The digests as an array of integers.
-      .Static("DecryptLuaCrc",
-              [] {
-                std::vector<lua::Value> digests;
-                for (uint32_t digest : Helper::DecryptLuaCrc()) digests.emplace_back(digest);
-                return digests;
-              })
+      // The digests as an array of integers (a new array at each read).
+      .StaticField("DecryptLuaCrc",
+                   [] {
+                     std::vector<lua::Value> digests;
+                     for (uint32_t digest : Helper::DecryptLuaCrc()) digests.emplace_back(digest);
+                     return digests;
+                   })
       .Static("CheckAndDeleteFile", &Helper::CheckAndDeleteFile);
 }
 

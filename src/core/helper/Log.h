@@ -94,7 +94,7 @@ class Log {
 
   // True when the process runs inside the engine's editor and the configuration key
   // "NoEditor" of section "Larkspan.Lua" is not set. Read once and kept.
-  static bool IsEditorHost();
+  ORVESSA_PROPERTY static bool IsEditorHost();
   // The engine configuration installs its reading of "NoEditor" here (an empty function
   // means false); IsEditorHost is worked out again at once.
   static void SetNoEditorLookup(const std::function<bool()>& readsNoEditor);

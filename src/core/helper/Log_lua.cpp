@@ -95,7 +95,7 @@ void BindLog(lua::LuaState& state) {
   for (const MessageLine& line : kMessageLines) log.Static(line.name, line.write);
   // The threshold, read and written as a LogLevel value.
   log.StaticField("LogLevel", &ReadLevel, &WriteLevel)
-      .Static("IsEditorHost", &Log::IsEditorHost)
+      .StaticField("IsEditorHost", &Log::IsEditorHost)
       .Static("SetNoEditorLookup", [](const std::function<bool()>& readsNoEditor) {
         Log::SetNoEditorLookup(readsNoEditor);
       });
@@ -119,7 +119,7 @@ void BindLogger(lua::LuaState& state) {
       .Property(
           "LogLevel", [](const Logger&) { return ReadLevel(); },
           [](Logger&, int32_t level) { WriteLevel(level); })
-      .Method("IsEditorHost", [](const Logger&) { return Log::IsEditorHost(); })
+      .Property("IsEditorHost", [](const Logger&) { return Log::IsEditorHost(); })
       .Method("SetNoEditorLookup", [](const Logger&, const std::function<bool()>& readsNoEditor) {
         Log::SetNoEditorLookup(readsNoEditor);
       });

@@ -113,6 +113,7 @@ void FontExtenDefine(const std::string& name, const Params& params) {
 }
 
 void AddMonitor(const std::string&, const Params& params) {
+  if (!params.IsUsable()) return;
   const std::vector<lua::Value> items = params.Items();
   if (items.empty()) {
     engine::Debug::LogError(KEGUITools::Tick() +

@@ -39,8 +39,7 @@ void ScriptCommands::WhenBuilt(const std::string& hookName, const Hook& hook) {
 bool ScriptCommands::Run(const std::string& name, const lua::Value& parameters) const {
   const auto found = handlers_.find(name);
   if (found == handlers_.end()) return false;
-  const CommandParameters params(name, parameters);
-  if (params.IsUsable()) found->second(name, params);
+  found->second(name, CommandParameters(name, parameters));
   return true;
 }
 

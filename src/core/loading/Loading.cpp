@@ -44,7 +44,7 @@ std::string Loading::ScenePath(const std::string& sceneName) {
 // --- the component ---
 
 void Loading::OnStart() {
-  _instance = this;
+  instance_ = this;
 }
 
 void Loading::OnTick() {
@@ -52,7 +52,7 @@ void Loading::OnTick() {
 }
 
 void Loading::OnDestroy() {
-  if (_instance.Get() == this) _instance = engine::Ref<Loading>();
+  if (instance_.Get() == this) instance_ = engine::Ref<Loading>();
   _onFinished = lua::LuaFunction();
   _onProgressFinished = lua::LuaFunction();
   _onProgressUpdate = lua::LuaFunction();
@@ -90,15 +90,15 @@ void Loading::LoadingTick() {
 // --- the tracked loaders ---
 
 bool Loading::HasScreen() {
-  return static_cast<bool>(_instance);
+  return static_cast<bool>(instance_);
 }
 
 float Loading::GetLoadingProgress() {
-  return HasScreen() ? _instance->_loadmgr.GetProgress() : -1.0F;
+  return HasScreen() ? instance_->_loadmgr.GetProgress() : -1.0F;
 }
 
 bool Loading::IsLoaderEmpty() {
-  return !HasScreen() || _instance->_loadmgr.IsEmpty();
+  return !HasScreen() || instance_->_loadmgr.IsEmpty();
 }
 
 void Loading::SetFinished(const lua::LuaFunction& finished) {
@@ -106,7 +106,7 @@ void Loading::SetFinished(const lua::LuaFunction& finished) {
     engine::Debug::LogWarning("[Loading]SetFinished: there is no loading screen");
     return;
   }
-  _instance->_onFinished = finished;
+  instance_->_onFinished = finished;
 }
 
 void Loading::TrackLoader(const char* operation,
@@ -119,8 +119,8 @@ void Loading::TrackLoader(const char* operation,
     engine::Debug::LogWarning(Format("[Loading]{0}: no loader given", operation));
     return;
   }
-  _instance->_loadmgr.AddLoader(loader);
-  engine::SceneObject* screen = _instance->GetSceneObject();
+  instance_->_loadmgr.AddLoader(loader);
+  engine::SceneObject* screen = instance_->GetSceneObject();
   if (show && screen && !screen->ActiveSelf()) screen->SetActive(true);
 }
 
@@ -138,7 +138,7 @@ void Loading::SetProgressAction(float interval, const lua::LuaFunction& finished
     engine::Debug::LogWarning("[Loading]SetProgressAction: there is no loading screen");
     return;
   }
-  Loading& screen = *_instance;
+  Loading& screen = *instance_;
   screen._onProgressUpdate = updateCall;
   screen._onProgressFinished = finishedCall;
   screen._intervalProgress = interval;
@@ -202,7 +202,7 @@ engine::Routine Loading::AfterSceneLoad(std::string sceneName, bool isOk,
   }
   if (isOk) ActiveScene(sceneName, true);
   CallScript(loadcallback, {lua::Value(isOk)});
-  if (HasScreen()) _instance->_loadmgr.ClearLoader();
+  if (HasScreen()) instance_->_loadmgr.ClearLoader();
 }
 
 std::shared_ptr<SceneLoader> Loading::NewSceneLoader(const std::string& sceneName,

@@ -35,9 +35,10 @@ class Loading : public engine::Behaviour {
  public:
   using SceneCallback = std::function<void(bool isOk)>;
 
-  // The loading screen once it has had its first tick; none again after it is destroyed.
-  static inline engine::Ref<Loading> _instance;
-  static Loading* Instance() { return _instance.Get(); }
+  // The loading screen once it has had its first tick; none again after it is destroyed. Both
+  // names read the same screen.
+  static Loading* _instance() { return instance_.Get(); }
+  static Loading* Instance() { return instance_.Get(); }
   // A value the scripts share with each other; the engine side never reads or writes it.
   static inline int IsSceneLoading = 0;
 
@@ -103,6 +104,7 @@ class Loading : public engine::Behaviour {
   void OnDestroy() override;
 
  private:
+  static inline engine::Ref<Loading> instance_;
   // "Scene/" + name + ".scene": the scene bundle "Scene/<name>.scene" holds the scene file
   // "Scene/<name>.scene.json", which the scene loader adds under the name.
   static std::string ScenePath(const std::string& sceneName);

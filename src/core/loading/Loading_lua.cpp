@@ -13,10 +13,9 @@ namespace orvessa {
 // Scene loaders come back as SceneLoader objects; callbacks are Lua functions.
 void RegisterLoading(lua::LuaState& state) {
   lua::ClassBinder<Loading>(state, "Loading")
-      .StaticField(
-          "_instance", [] { return Loading::Instance(); },
-          [](Loading* screen) { Loading::_instance = screen; })
-      .Static("Instance", &Loading::Instance)
+      // The screen itself, set by its first tick: read-only for scripts.
+      .StaticField("_instance", [] { return Loading::Instance(); })
+      .StaticField("Instance", [] { return Loading::Instance(); })
       .StaticField(
           "IsSceneLoading", [] { return Loading::IsSceneLoading; },
           [](int value) { Loading::IsSceneLoading = value; })
@@ -44,8 +43,7 @@ void RegisterLoading(lua::LuaState& state) {
       .Static("ActiveCamera", &Loading::ActiveCamera)
       .Static("CurrentSceneBGM", &Loading::CurrentSceneBGM)
       .Static("UnloadUnuseAesset", &Loading::UnloadUnuseAesset)
-      .Static("WaitNextFrame", &Loading::WaitNextFrame)
-      .Static("ResetStatics", &Loading::ResetStatics);
+      .Static("WaitNextFrame", &Loading::WaitNextFrame);
 }
 
 }  // namespace orvessa

@@ -65,4 +65,9 @@ std::vector<engine::SceneObject*> SceneObjectsArgument(const lua::LuaTable& arra
   return objects;
 }
 
+engine::Object* ObjectOrNull(const lua::Value& value) {
+  if (value.GetKind() != lua::Value::Kind::Object) return nullptr;
+  return value.AsObject().Get();
+}
+
 }  // namespace orvessa::toolkit_detail

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/lua/LuaTable.h"
+#include "platform/lua/Value.h"
 
 namespace engine {
 class Object;
@@ -24,6 +25,11 @@ engine::Transform& TransformArgument(engine::Object* value, int position, const 
 // error.
 engine::Transform* OptionalTransformArgument(engine::Object* value, int position,
                                              const char* function);
+// The engine object a value of any kind holds: null for nil, a destroyed object and every value
+// that is not an engine object (the members that take any value answer those without a
+// complaint of their own).
+engine::Object* ObjectOrNull(const lua::Value& value);
+
 // An array whose every entry is a scene object.
 std::vector<engine::SceneObject*> SceneObjectsArgument(const lua::LuaTable& array, int position,
                                                        const char* function);

@@ -32,10 +32,7 @@ void BindKEGUIToolsInterfaceEvents(lua::ClassBinder<>& binder) {
              const Value& args) { T::AddClick(obj, func, luaself, remove.value_or(false), args); })
       .Static("AddClickOnce", &T::AddClickOnce)
       .Static("AddClickReplace", &T::AddClickReplace)
-      .Static("AddClickInternal",
-              [](Object* button, const LuaFunction& action, Flag remove) {
-                T::AddClickInternal(button, lua::ToAction(action), remove.value_or(false));
-              })
+      // AddClickInternal takes an engine action: it is the engine side's, not the scripts'.
       .Static("RemoveClickListener", &T::RemoveClickListener)
       .Static("AddLongPressed", &T::AddLongPressed)
       .Static("AddToggleClick",

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "core/lua/KEGUITools.h"
+#include "core/lua/KEGUIToolsArguments.h"
 #include "core/lua/KEGUIToolsBindings.h"
 #include "platform/engine/core/Component.h"
 #include "platform/engine/core/SceneObject.h"
@@ -54,7 +55,11 @@ void BindKEGUIToolsObjects(lua::ClassBinder<>& binder) {
       .Static("GetButtonInChild", &KEGUITools::GetButtonInChild)
       .Static("IsExistedInChild", &KEGUITools::IsExistedInChild)
       .Static("FindDummyObj", &KEGUITools::FindDummyObj)
-      .Static("GetTransform", &KEGUITools::GetTransform)
+      // Any value: the transform of an interface component, nil for every other value.
+      .Static("GetTransform",
+              [](const lua::Value& value) {
+                return KEGUITools::GetTransform(toolkit_detail::ObjectOrNull(value));
+              })
       .Static("GetCurrSceneObj", &KEGUITools::GetCurrSceneObj)
       .Static("IsSceneObjectNull", &KEGUITools::IsSceneObjectNull)
       .Static("IsObjectNull", &KEGUITools::IsObjectNull)

@@ -16,8 +16,8 @@ void BindKEGUIToolsProcess(lua::ClassBinder<>& binder) {
       .Static("NewLine", &KEGUITools::NewLine)
       .Static("DontDestroyWindow", &KEGUITools::DontDestroyWindow)
       .Static("QuitGame", &KEGUITools::QuitGame)
-      .Static("foo1", &KEGUITools::foo1)
-      .Static("ResetStatics", &KEGUITools::ResetStatics);
+      .Static("foo1", &KEGUITools::foo1);
+  // ResetStatics puts the toolkit back for a new test in the same process; not for scripts.
 }
 
 }  // namespace orvessa

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "core/helper/TextFormat.h"
 #include "core/lua/KEGUITools.h"
 #include "core/lua/KEGUIToolsArguments.h"
 #include "core/lua/KEGUIToolsBindings.h"
@@ -43,11 +44,26 @@ void BindKEGUIToolsSprites(lua::ClassBinder<>& binder) {
             KEGUITools::SetImagesSprite(OptionalTransformArgument(trans, 1, "SetImagesSprite"),
                                         sprite);
           })
+      // The atlas and the values to convert may be any value: nil (or a destroyed object) is
+      // no atlas, any other kind answers nothing, with the warning for an atlas argument.
       .Static(
           "GetSprite", [](const std::string& name) { return KEGUITools::GetSprite(name); },
-          [](Object* atlas, const std::string& key) { return KEGUITools::GetSprite(atlas, key); })
-      .Static("ToSprite", &KEGUITools::ToSprite)
-      .Static("ToSprinte", &KEGUITools::ToSprinte)
+          [](const lua::Value& atlas, const std::string& key) -> engine::Sprite* {
+            if (atlas.IsNil() || atlas.GetKind() == lua::Value::Kind::Object) {
+              return KEGUITools::GetSprite(toolkit_detail::ObjectOrNull(atlas), key);
+            }
+            KEGUITools::LuaWarning(Format(
+                "[WARN]SetSprite failed, param1 obj not SpriteAtlas type={0}", atlas.TypeName()));
+            return nullptr;
+          })
+      .Static("ToSprite",
+              [](const lua::Value& value) {
+                return KEGUITools::ToSprite(toolkit_detail::ObjectOrNull(value));
+              })
+      .Static("ToSprinte",
+              [](const lua::Value& value) {
+                return KEGUITools::ToSprinte(toolkit_detail::ObjectOrNull(value));
+              })
       .Static("GetSpriteAtlasCount", &KEGUITools::GetSpriteAtlasCount)
       .Static("LoadSpriteAtlas", &KEGUITools::LoadSpriteAtlas)
       .Static("UnloadSpriteSheet", &KEGUITools::UnloadSpriteSheet)

@@ -159,9 +159,10 @@ bool FitterOn(const ContentSizeFitter& fitter) {
 }
 
 // Shared steps of the two wrapping sizers: `fitter` may be null (a box without one).
-// `wideHeight` is the height when the text is as wide as the box or wider.
+// `wideHeight` is the height when the text is as wide as the box or wider; otherwise the box
+// takes the label's own height.
 engine::Vector2 WrapBox(ContentSizeFitter* fitter, float maxWidth, float preferred,
-                        float wideHeight, const RectTransform& box, bool* unchanged) {
+                        float wideHeight, const RectTransform& label, bool* unchanged) {
   *unchanged = false;
   if (preferred >= maxWidth) {
     if (fitter) fitter->SetEnabled(false);
@@ -171,7 +172,7 @@ engine::Vector2 WrapBox(ContentSizeFitter* fitter, float maxWidth, float preferr
     *unchanged = true;
     return {};
   }
-  const float height = box.GetSizeDelta().y;
+  const float height = label.GetSizeDelta().y;
   if (fitter) fitter->SetEnabled(true);
   return {maxWidth, height};
 }
@@ -308,7 +309,7 @@ void KEGUITools::SetTextWidthAndHeight(engine::Object* object, float maxWidth,
   const float lines = maxWidth > 0.0f ? std::ceil(preferred / maxWidth) : 1.0f;
   bool unchanged = false;
   const engine::Vector2 size =
-      WrapBox(fitter, maxWidth, preferred, lines * kLineHeight, *parent, &unchanged);
+      WrapBox(fitter, maxWidth, preferred, lines * kLineHeight, *rect, &unchanged);
   if (!unchanged) parent->SetSizeDelta(size);
 }
 

@@ -114,8 +114,8 @@ class LuaModule : public IModuleInitable {
   // was asked for, emptying the import cache whose results belong to the old state, and runs
   // InitEntryPoint. A missing entry script or a Lua error in it is raised to the stepper.
   engine::Routine Init() override;
-  double InitProgress() const override { return initProgress_; }
-  bool IsInited() const { return isInited_; }
+  ORVESSA_PROPERTY double InitProgress() const override { return initProgress_; }
+  ORVESSA_PROPERTY bool IsInited() const { return isInited_; }
   bool IsResetOnInit() const { return isResetOnInit_; }
   // True also clears IsInited, so the next Init runs the entry script on a fresh state.
   void SetIsResetOnInit(bool reset);

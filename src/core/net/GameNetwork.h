@@ -10,6 +10,7 @@
 #include <thread>
 #include <vector>
 
+#include "core/Internal.h"
 #include "core/net/GameMessage.h"
 #include "core/net/MessageDisp.h"
 #include "core/net/SharedSlot.h"
@@ -36,7 +37,7 @@ class GameNetwork : public MessageDisp {
 
   static constexpr int PAK_RECV_HEADLEN = 5;
   // The one shared empty body of every message that has no body bytes.
-  static const MessageBody& EmptyStream();
+  ORVESSA_PROPERTY static const MessageBody& EmptyStream();
   // Cleared by a developer command; nothing in the connection depends on it.
   static inline std::atomic<bool> CostProfiler{true};
 

@@ -22,7 +22,7 @@ void RegisterGameNetwork(lua::LuaState& state) {
   lua::SharedClassBinder<GameNetwork> binder(state, "GameNetwork");
   binder.Static("New", [] { return std::make_shared<GameNetwork>(); })
       .StaticField("PAK_RECV_HEADLEN", [] { return GameNetwork::PAK_RECV_HEADLEN; })
-      .Static("EmptyStream", [] { return GameNetwork::EmptyStream(); })
+      .StaticField("EmptyStream", [] { return GameNetwork::EmptyStream(); })
       .StaticField(
           "CostProfiler", [] { return GameNetwork::CostProfiler.load(); },
           [](bool value) { GameNetwork::CostProfiler = value; })

@@ -39,6 +39,13 @@ engine::Routine RunWaitListener(std::string type, std::string subType, int32_t c
   co_yield std::move(wait);
 }
 
+// A key's listeners are a set: the same listener added again is kept once.
+template <class Listener>
+void AddOnce(std::vector<Listener>& listeners, Listener listener) {
+  if (std::find(listeners.begin(), listeners.end(), listener) != listeners.end()) return;
+  listeners.push_back(std::move(listener));
+}
+
 template <class Listener>
 void Remove(std::vector<Listener>& listeners, const Listener& listener) {
   listeners.erase(std::remove(listeners.begin(), listeners.end(), listener), listeners.end());
@@ -93,7 +100,7 @@ void KActionRecords::AddListener(const std::string& type, const std::string& sub
     return;
   }
   if (KActionRecords* records = Instance()) {
-    records->_listeners[ActionKey(type, subType)].routines.push_back(std::move(listener));
+    AddOnce(records->_listeners[ActionKey(type, subType)].routines, std::move(listener));
   }
 }
 
@@ -108,7 +115,7 @@ void KActionRecords::AddListener(const std::string& type, const std::string& sub
     return;
   }
   if (KActionRecords* records = Instance()) {
-    records->_listeners[ActionKey(type, subType)].waits.push_back(std::move(listener));
+    AddOnce(records->_listeners[ActionKey(type, subType)].waits, std::move(listener));
   }
 }
 

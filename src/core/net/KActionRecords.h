@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Internal.h"
 #include "core/settings/KPrefs.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/routine/Routine.h"
@@ -56,7 +57,7 @@ class KActionRecords : public KBehaviour {
   using WaitListener = std::shared_ptr<const WaitCallbackDelegate>;
 
   // The store, made on first use with the deployment's cipher key.
-  static const std::shared_ptr<KPrefs>& Prefs();
+  ORVESSA_PROPERTY static const std::shared_ptr<KPrefs>& Prefs();
 
   // The one instance: made on first use as a scene object "__ActionRecorder__" kept across
   // scene loads, with its counts loaded. While the application quits or is not playing: an
@@ -106,7 +107,7 @@ class KActionRecords : public KBehaviour {
   void Init();
   // Writes the counts now and clears the changed mark.
   void Save();
-  bool IsDirty() const { return _isDirty; }
+  ORVESSA_PROPERTY bool IsDirty() const { return _isDirty; }
 
   // Forgets the instance and the store (tests: a new run of the game).
   static void ResetStatics();

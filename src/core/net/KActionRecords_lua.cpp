@@ -28,20 +28,13 @@ struct ScriptWaitListener {
   }
 };
 
-// The listeners made for scripts, so that UnBind with the same function finds its listener.
-// Held weakly: the records own the listeners (and through them the Lua functions).
+// The listeners made for scripts, one per Lua function, so that the same function is the same
+// listener under every key: UnBind finds it wherever it is bound, and adding it twice to one
+// key keeps it once. Held weakly: the records own the listeners (and through them the Lua
+// functions).
 std::vector<std::weak_ptr<const Records::WaitCallbackDelegate>>& ScriptListeners() {
   static std::vector<std::weak_ptr<const Records::WaitCallbackDelegate>> listeners;
   return listeners;
-}
-
-Records::WaitListener ListenerOf(lua::LuaState& state, const lua::LuaFunction& function) {
-  if (function.IsEmpty()) return nullptr;  // refused by AddListener with its error line
-  auto listener =
-      std::make_shared<const Records::WaitCallbackDelegate>(ScriptWaitListener{&state, function});
-  std::erase_if(ScriptListeners(), [](const auto& kept) { return kept.expired(); });
-  ScriptListeners().push_back(listener);
-  return listener;
 }
 
 Records::WaitListener FindListener(const lua::LuaFunction& function) {
@@ -52,6 +45,16 @@ Records::WaitListener FindListener(const lua::LuaFunction& function) {
     if (script && lua::Value(script->function) == lua::Value(function)) return listener;
   }
   return nullptr;
+}
+
+Records::WaitListener ListenerOf(lua::LuaState& state, const lua::LuaFunction& function) {
+  if (function.IsEmpty()) return nullptr;  // refused by AddListener with its error line
+  if (Records::WaitListener kept = FindListener(function)) return kept;
+  auto listener =
+      std::make_shared<const Records::WaitCallbackDelegate>(ScriptWaitListener{&state, function});
+  std::erase_if(ScriptListeners(), [](const auto& kept) { return kept.expired(); });
+  ScriptListeners().push_back(listener);
+  return listener;
 }
 
 }  // namespace
@@ -110,7 +113,6 @@ void RegisterKActionRecords(lua::LuaState& state) {
                     Records::WaitCallback(type, subType, count, ListenerOf(state, function)));
               })
       .Static("ActionKey", &Records::ActionKey)
-      .Static("ResetStatics", &Records::ResetStatics)
       .Method("Init", &Records::Init)
       .Method("Save", &Records::Save)
       .Property("IsDirty", &Records::IsDirty);

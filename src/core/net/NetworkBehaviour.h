@@ -42,6 +42,9 @@ class NetworkBehaviour : public engine::Behaviour, public ILuaBehaviourOwner {
   static constexpr const char* FuncOnMessageReceived = "OnMessageReceived";
   static constexpr int PAK_SEND_HEADLEN = MessageFrame::SendHeadLength;
 
+  // The live component, none before one wakes and after it is destroyed.
+  static NetworkBehaviour* _instance() { return instance_.Get(); }
+
   NetworkBehaviour();
   ~NetworkBehaviour() override;
 

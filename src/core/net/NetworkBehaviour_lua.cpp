@@ -13,6 +13,7 @@ void RegisterNetworkBehaviour(lua::LuaState& state) {
   using lua::LuaFunction;
   lua::ClassBinder<NetworkBehaviour>(state, "NetworkBehaviour")
       .Static("New", lua::ComponentConstructor<NetworkBehaviour>())
+      .StaticField("_instance", [] { return NetworkBehaviour::_instance(); })
       .StaticField("FuncOnMapMessage", [] { return NetworkBehaviour::FuncOnMapMessage; })
       .StaticField("FuncOnMessageReceived", [] { return NetworkBehaviour::FuncOnMessageReceived; })
       .StaticField("PAK_SEND_HEADLEN", [] { return NetworkBehaviour::PAK_SEND_HEADLEN; })

@@ -52,4 +52,16 @@ float CorvaneExtensions::ToFloat(std::string_view text) {
   return value;
 }
 
+lua::Value CorvaneExtensions::Get(const std::vector<lua::Value>& values, int32_t offset,
+                                  bool isLog) {
+  if (offset >= 0 && static_cast<size_t>(offset) < values.size()) {
+    return values[static_cast<size_t>(offset)];
+  }
+  if (isLog) {
+    Log::Error("CorvaneExtensions.Get: offset {0} is outside the {1} values", offset,
+               values.size());
+  }
+  return lua::Value();
+}
+
 }  // namespace orvessa

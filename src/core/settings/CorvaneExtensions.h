@@ -2,10 +2,12 @@
 
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/math/Vector2.h"
 #include "platform/engine/math/Vector3.h"
+#include "platform/lua/Value.h"
 #include "platform/ui/RectTransform.h"
 
 namespace orvessa {
@@ -33,6 +35,10 @@ class CorvaneExtensions {
   // 0 for an empty text, otherwise the text as a number in the fixed culture; a text that is
   // no number throws std::invalid_argument.
   static float ToFloat(std::string_view text);
+
+  // The value at `offset` (counted from 0) of an argument list; nil outside the list, with an
+  // error line when `isLog` is set.
+  static lua::Value Get(const std::vector<lua::Value>& values, int32_t offset, bool isLog);
 };
 
 }  // namespace orvessa

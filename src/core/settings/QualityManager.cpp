@@ -12,6 +12,7 @@
 #include "core/settings/AppDefine.h"
 #include "core/settings/PPV2Manager.h"
 #include "core/settings/QualityDefine.h"
+#include "core/settings/QualityDefineData.h"
 #include "device/SelfSafeAreaMgr.h"
 #include "platform/engine/app/Application.h"
 #include "platform/engine/app/Screen.h"
@@ -30,24 +31,6 @@ namespace {
 constexpr const char* kManagerObjectName = "_LodManager_";
 // Where the editor keeps the list while it is not playing.
 constexpr const char* kEditorListPath = "BundleResources/aqualityd.txt";
-
-// The non-empty pieces of `text` between occurrences of `separator`.
-std::vector<std::string> SplitDroppingEmpty(std::string_view text, std::string_view separator) {
-  std::vector<std::string> pieces;
-  if (separator.empty()) {
-    if (!text.empty()) pieces.emplace_back(text);
-    return pieces;
-  }
-  size_t start = 0;
-  while (start <= text.size()) {
-    const size_t end = text.find(separator, start);
-    const size_t stop = end == std::string_view::npos ? text.size() : end;
-    if (stop > start) pieces.emplace_back(text.substr(start, stop - start));
-    if (end == std::string_view::npos) break;
-    start = end + separator.size();
-  }
-  return pieces;
-}
 
 // The file name of a path without folders and extension, in lower case.
 std::string LowerStem(const std::string& path) {
@@ -110,13 +93,9 @@ void QualityManager::LoadQualityDefine() {
     Log::Error("LoadQualityDefine failed, {0}\n", path);
     return;
   }
-  const std::vector<std::string> lines = SplitDroppingEmpty(text, AppDefine::DataSplitReturn);
+  QualityDefineData data = ReadQualityDefineData(text);
   lowPrefabDict_.clear();
-  if (!lines.empty()) {
-    for (std::string& name : SplitDroppingEmpty(lines[0], AppDefine::DataSplitVertical)) {
-      lowPrefabDict_.insert(std::move(name));
-    }
-  }
+  for (std::string& name : data.lowPrefabs) lowPrefabDict_.insert(std::move(name));
   if (AppDefine::UILog > 1) {
     Log::Info("-- Load {0} count: {1}\n", path, lowPrefabDict_.size());
   }

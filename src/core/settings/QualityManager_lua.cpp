@@ -11,7 +11,7 @@ namespace orvessa {
 void RegisterQualityManager(lua::LuaState& state) {
   using Manager = QualityManager;
   lua::ClassBinder<Manager>(state, "QualityManager")
-      .Static("Instance", &Manager::Instance)
+      .StaticField("Instance", [] { return Manager::Instance(); })
       .StaticField("DefaultFrameRate", [] { return Manager::DefaultFrameRate; })
       .StaticField("DefaultGraphicsQuality", [] { return Manager::DefaultGraphicsQuality; })
       .StaticField("DefaultSceneDetail", [] { return Manager::DefaultSceneDetail; })

@@ -1,4 +1,5 @@
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "core/CoreSubsystem.h"
@@ -6,24 +7,26 @@
 #include "core/settings/SettingsScriptTypes.h"
 #include "platform/lua/Lua.h"
 
+template <>
+struct lua::SharedClass<orvessa::SettingHelper> : std::true_type {};
+
 namespace orvessa {
 
 namespace {
 
-SettingHelper& Registry() {
-  return *SettingHelper::Instance();
+// The registry lives to the end of the process, so scripts hold it without owning it.
+std::shared_ptr<SettingHelper> Registry() {
+  return std::shared_ptr<SettingHelper>(SettingHelper::Instance(), [](SettingHelper*) {});
 }
 
 }  // namespace
 
-// The registry is one object of the process, so its members are on the class table, which
-// `SettingHelper.Instance` gives back: `SettingHelper.Instance:Get(key)` and
-// `SettingHelper.Get(key)` are the same call.
+// The registry is one object: `SettingHelper.Instance` reads as it and its members are called on
+// it (`SettingHelper.Instance:Get(key)`); the statics are on the class table.
 void RegisterSettingHelper(lua::LuaState& state) {
   using Settings = SettingHelper;
-  using Self = const lua::LuaTable&;
-  lua::ClassBinder<> binder(state, "SettingHelper");
-  binder.StaticField("Instance", [&state] { return state.GetGlobal("SettingHelper"); })
+  lua::SharedClassBinder<Settings> binder(state, "SettingHelper");
+  binder.StaticField("Instance", [] { return Registry(); })
       .StaticField("FileName", [] { return std::string(Settings::FileName); })
       .StaticField("SaveDelaySeconds", [] { return Settings::SaveDelaySeconds; })
       .Static("Load", &Settings::Load)
@@ -32,31 +35,18 @@ void RegisterSettingHelper(lua::LuaState& state) {
       .Static("SaveDelay", &Settings::SaveDelay)
       .Static("IsNeedReset", &Settings::IsNeedReset)
       .Static("FilePath", &Settings::FilePath)
-      .Static(
-          "Init", [] { Registry().Init(); }, [](Self) { Registry().Init(); })
-      .Static(
-          "Get", [](const std::string& cfgName) { return Registry().Get(cfgName); },
-          [](Self, const std::string& cfgName) { return Registry().Get(cfgName); })
-      .Static(
+      .Method("Init", &Settings::Init)
+      .Method("Get", &Settings::Get)
+      .Method(
           "Change",
-          [](const std::string& cfgName, int32_t value) {
-            return Registry().Change(cfgName, value);
+          [](Settings& settings, const std::string& cfgName, int32_t value) {
+            return settings.Change(cfgName, value);
           },
-          [](const std::string& cfgName, const lua::LuaTable& table) {
-            return Registry().Change(cfgName, table);
-          },
-          [](Self, const std::string& cfgName, int32_t value) {
-            return Registry().Change(cfgName, value);
-          },
-          [](Self, const std::string& cfgName, const lua::LuaTable& table) {
-            return Registry().Change(cfgName, table);
+          [](Settings& settings, const std::string& cfgName, const lua::LuaTable& table) {
+            return settings.Change(cfgName, table);
           })
-      .Static(
-          "IsNeedApply", [](const std::string& cfgName) { return Registry().IsNeedApply(cfgName); },
-          [](Self, const std::string& cfgName) { return Registry().IsNeedApply(cfgName); })
-      .Static(
-          "SaveString", [] { return Registry().SaveString(); },
-          [](Self) { return Registry().SaveString(); });
+      .Method("IsNeedApply", &Settings::IsNeedApply)
+      .Method("SaveString", &Settings::SaveString);
   script_values::BindVariable(binder, "hashCode", Settings::hashCode);
   script_values::BindVariable(binder, "devicesRecommID", Settings::devicesRecommID);
   script_values::BindVariable(binder, "wattingBusying", Settings::wattingBusying);

@@ -69,18 +69,24 @@ TEST_F(EntryScript, EntryAndHostMembersWorkOnTheLiveComponents) {
   orvessa::Game* game = LoadEntry(entry_testing::EntrySceneOptions::NoCover());
   ASSERT_NE(game, nullptr);
   EXPECT_EQ(Texts(R"((function()
-    local game = KSGame.Instance()
-    local host = AppEngine.EngineInstance()
+    local game = KSGame.Instance
+    local host = AppEngine.EngineInstance
     host.ShowFps = true
     local faded = false
     local fade = game:TopFadeInOut(true, 0.5, false, function() faded = true end)
-    return math.type(fade), math.type(game.PlayMode), game:QuitFlag(), host:AppEntry() == game,
-           #host:GameModules() >= 1, math.type(host:GameModules()[1]:InitProgress()), faded,
-           game:GetLuaModule() == LuaModule, Game.TopCommonUIs[2], Game.SplashFadeSeconds > 0
+    return math.type(fade), math.type(game.PlayMode), game:QuitFlag(), host.AppEntry == game,
+           #host.GameModules >= 1, math.type(host.GameModules[1]:InitProgress()), faded,
+           game:GetLuaModule() == LuaModule.Instance and game.LuaModule == LuaModule.Instance,
+           Game.TopCommonUIs[2], Game.SplashFadeSeconds > 0,
+           game.departureTime == game:DepartureTime()
   end)())"),
             (std::vector<std::string>{"integer", "integer", "false", "true", "true", "float",
-                                      "true", "true", "TopCommon", "true"}));
+                                      "true", "true", "TopCommon", "true", "true"}));
   EXPECT_TRUE(Host()->ShowFps);
+  // The overlay's version line is assigned like a field and reads back as nothing.
+  EXPECT_EQ(Texts("(function() AppEngine.EngineInstance.Version = 'v9' "
+                  "return AppEngine.EngineInstance.Version end)()"),
+            (std::vector<std::string>{"nil"}));
 }
 
 TEST_F(EntryScript, TheHostsOverlayIsAnObjectScriptsMayReplace) {

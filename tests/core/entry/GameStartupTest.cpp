@@ -137,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(
 // The play mode the scene gives is replaced by one a script sets before the launcher ends.
 TEST_F(GameStartupTest, AScriptChoosesThePlayModeBeforeTheFlowStarts) {
   WriteScript("Launcher",
-              "ran[#ran + 1] = 'Launcher'\nKSGame.Instance().PlayMode = GameMode.UIDemo\n");
+              "ran[#ran + 1] = 'Launcher'\nKSGame.Instance.PlayMode = GameMode.UIDemo\n");
   orvessa::Game* game = LoadGame(GameMode::SimplePlay);
   ASSERT_TRUE(StepTill([] { return EngineHost()->IsInited(); }));
   EXPECT_EQ(game->PlayMode(), GameMode::UIDemo);

@@ -453,6 +453,23 @@ const CommandCase kCommandCases[] = {
        EXPECT_EQ(orvessa::SelfSafeAreaMgr::SafeAreaOffset, 7);
        ExpectKindWarning(f, "SetSafeAreaOffset", "table", "12");
      }},
+    // A command that takes no parameters runs whatever stray value comes with it.
+    {"SaveConfigToFileRunsWithAStrayValue", "Helper.DoCmd('SaveConfigToFile', 'now')",
+     [](HelperCommandsTest&) { std::filesystem::remove(orvessa::SettingHelper::FilePath()); },
+     [](HelperCommandsTest& f) {
+       EXPECT_TRUE(std::filesystem::exists(orvessa::SettingHelper::FilePath()));
+       EXPECT_TRUE(T(f).log_.Warnings().empty());
+     }},
+    {"QualityApplyRunsWithAStrayNumber", "Helper.DoCmd('QualityApply', 1)", Nothing,
+     [](HelperCommandsTest& f) { EXPECT_TRUE(T(f).log_.Contains("-- level:")); }},
+    {"NotUsePPRunsWithAStrayFlag", "Helper.DoCmd('NotUsePP', true)",
+     [](HelperCommandsTest&) { orvessa::PPV2Manager::noPP = false; },
+     [](HelperCommandsTest&) { EXPECT_TRUE(orvessa::PPV2Manager::noPP); }},
+    {"AddMonitorWithAStrayValueSaysSoOnce", "Helper.DoCmd('AddMonitor', 'Root')", Nothing,
+     [](HelperCommandsTest& f) {
+       EXPECT_EQ(T(f).log_.Lines().size(), 1u);
+       ExpectKindWarning(f, "AddMonitor", "table", "Root");
+     }},
     {"ForceReleseLoaderMakesReleasedLoadersDueNow", "Helper.DoCmd('ForceReleseLoader')",
      [](HelperCommandsTest& f) {
        T(f).Make("Cache")->AddComponent<orvessa::ResourceMgr>();

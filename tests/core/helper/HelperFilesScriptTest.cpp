@@ -45,15 +45,16 @@ TEST_F(HelperFilesScript, TheScriptsReachEveryHelper) {
     r[13] = Helper.FindSceneObject('no such root') == nil
     Helper.DebugPrintPoints('p3', {{x = 1, y = 2, z = 3}})
     Helper.DebugPrintPoints('p2', {{x = 4, y = 5}})
-    Helper.DebugLogBitArray('b', {true, false, false, true})
+    -- the engine side's own members are not for scripts
+    r[16] = Helper.DebugLogBitArray == nil and KEGUITools.AddClickInternal == nil
     r[14] = CorvaneDef.ResourcesBuildDir .. CorvaneDef.ResourcesEditDir
         .. CorvaneDef.ResourcesBuildCacheDir .. CorvaneDef.ResourcesBuildInfosDir
         .. CorvaneDef.RedundaciesDir
     Helper.InitAppDataPath()
     r[15] = Helper.AppDataPath == Helper.DumpFolder()
-    return table.unpack(r, 1, 15)
+    return table.unpack(r, 1, 16)
   )");
-  ASSERT_EQ(results.size(), 15u);
+  ASSERT_EQ(results.size(), 16u);
   EXPECT_TRUE(results[0].AsBool());
   EXPECT_EQ(results[1].AsString(), "caf\xC3\xA9");
   EXPECT_EQ(results[2].AsString(), "caf\xC3\xA9");
@@ -70,9 +71,9 @@ TEST_F(HelperFilesScript, TheScriptsReachEveryHelper) {
   EXPECT_EQ(results[13].AsString(),
             "BundleResourcesBundleEditing_ResourcesCache_ResourcesBuildInfos_Redundancies_");
   EXPECT_TRUE(results[14].AsBool());
+  EXPECT_TRUE(results[15].AsBool());
   EXPECT_TRUE(log_.Contains("p3 GetPoints 1:\n 1,2,3 "));
   EXPECT_TRUE(log_.Contains("p2 GetPoints 1: 4,5 "));
-  EXPECT_TRUE(log_.Contains("b count:4 col=2: \nOX\nXO\n\n"));
   EXPECT_FALSE(
       fs::exists(fs::path(engine::Application::PersistentDataPath()).parent_path() / "escape.txt"));
 }

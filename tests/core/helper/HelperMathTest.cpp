@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "core/helper/Helper.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/core/Transform.h"
+#include "support/LogCapture.h"
 #include "support/PlayerFixture.h"
 
 namespace {
@@ -45,6 +48,21 @@ TEST(HelperMath, RandomValuesAreFixedPerSeedAndCount) {
   EXPECT_EQ(Helper::GetRandomVal(3, 10, 7), first);
   // A large seed is its own seed, not a truncation of it.
   EXPECT_NE(Helper::GetRandomVal(3, 10, 7 + (int64_t{1} << 40)), first);
+}
+
+// A count a script could pass to exhaust memory is refused before anything is allocated, and
+// the cache already built stays.
+TEST(HelperMath, AHugeRandomCountIsRefusedWithAnErrorLine) {
+  const float kept = Helper::GetRandomVal(2, 10, 5);
+  testing_support::LogCapture log;
+  for (const int32_t count : {(1 << 20) + 1, 1'000'000'000, INT32_MAX}) {
+    SCOPED_TRACE(count);
+    EXPECT_EQ(Helper::GetRandomVal(2, count, 5), 1.0f);
+  }
+  EXPECT_EQ(log.Errors().size(), 3u);
+  EXPECT_TRUE(log.Contains("Helper.GetRandomVal: count 1000000000 is above 1048576; refused"));
+  EXPECT_EQ(Helper::GetRandomVal(2, 10, 5), kept);
+  EXPECT_LT(Helper::GetRandomVal(0, 1 << 20, 5), 1.0f) << "the largest count is served";
 }
 
 TEST(HelperMath, DirectionsStartAtPlusYAndTurnTowardsPlusX) {

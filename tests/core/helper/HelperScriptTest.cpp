@@ -25,14 +25,16 @@ TEST_F(HelperScript, CodecsLeaveDataWithoutTheirSignatureAsItIs) {
     local plain = 'not packed\0at all'
     return Helper.TryZipDecompress(plain) == plain, Helper.TryR1Decrypt(plain, #plain) == plain,
            Helper.IsCanR1Decrypt(plain, -1), Helper.IsCanR1Decrypt(plain),
-           Helper.ZipDecompress(Helper.ZipCompress(plain)) == plain
+           Helper.ZipDecompress(Helper.ZipCompress(plain)) == plain,
+           #Helper.DecryptLuaCrc == 1 and math.type(Helper.DecryptLuaCrc[1]) == 'integer'
   )");
-  ASSERT_EQ(results.size(), 5u);
+  ASSERT_EQ(results.size(), 6u);
   EXPECT_TRUE(results[0].AsBool());
   EXPECT_TRUE(results[1].AsBool());
   EXPECT_FALSE(results[2].AsBool());
   EXPECT_FALSE(results[3].AsBool());
   EXPECT_TRUE(results[4].AsBool());
+  EXPECT_TRUE(results[5].AsBool()) << "the enciphered scripts' digests read as an array";
 }
 
 TEST_F(HelperScript, LogFileNamesAndExceptionReports) {
@@ -78,6 +80,12 @@ TEST_F(HelperScript, TheLoggerFormatsOnlyTheLinesItWrites) {
   EXPECT_THAT(ErrorOf("Logger.New().Info(nil, 'x')"), HasSubstr("Logger expected, got nil"));
   Log::LogLevel = LogLevel::Info;
   EXPECT_EQ(Run("return LogLevel.Warning, Log.LogLevel")[0].AsInteger(), 4);
+  // The editor flag is a value, on the class and on a logger.
+  const auto flags = Run("return Log.IsEditorHost, Logger.New().IsEditorHost");
+  ASSERT_EQ(flags.size(), 2u);
+  EXPECT_EQ(flags[0].GetKind(), lua::Value::Kind::Boolean);
+  EXPECT_EQ(flags[0].AsBool(), Log::IsEditorHost());
+  EXPECT_EQ(flags[1].AsBool(), Log::IsEditorHost());
 }
 
 TEST_F(HelperScript, AssertionsFailAsScriptErrorsWithTheirMessage) {

@@ -150,7 +150,7 @@ TEST_F(LoadingProgress, TheTickCallsTheFinishingFunctionsOnceAndHidesOnlyForTheP
       EXPECT_EQ(Count("progressFinished"), c.progressFinished);
     }
     engine::DestroyImmediate(object);
-    EXPECT_FALSE(Loading::_instance);
+    EXPECT_FALSE(Loading::_instance());
   }
 }
 

@@ -26,14 +26,19 @@ TEST_F(LoadingScenes, TheScreenIsKnownFromItsFirstTickUntilItIsDestroyed) {
   engine::SceneObject* object = engine::SceneObject::Create("LoadingScreen");
   auto* screen = object->AddComponent<Loading>();
   EXPECT_EQ(Loading::Instance(), nullptr);
-  EXPECT_FALSE(Loading::_instance);
+  EXPECT_FALSE(Loading::_instance());
   Step();
   EXPECT_EQ(Loading::Instance(), screen);
-  Run("seen = Loading._instance ~= nil");
-  EXPECT_TRUE(Global("seen").AsBool());
+  Run("seen = Loading._instance ~= nil and Loading.Instance == Loading._instance");
+  EXPECT_TRUE(Global("seen").AsBool()) << "both read as the screen itself";
+  Run("hook = Loading.ResetStatics");
+  EXPECT_TRUE(Global("hook").IsNil()) << "the test hook is not for scripts";
+  Run("ok, refused = pcall(function() Loading._instance = nil end)");
+  EXPECT_FALSE(Global("ok").AsBool()) << "read-only";
+  EXPECT_EQ(Loading::Instance(), screen);
   engine::Destroy(object);
   Step();
-  EXPECT_FALSE(Loading::_instance);
+  EXPECT_FALSE(Loading::_instance());
   Run("seen = Loading._instance ~= nil");
   EXPECT_FALSE(Global("seen").AsBool());
 }

@@ -26,6 +26,7 @@
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiTypes.h"
+#include "sprites/SpriteResourceMgr.h"
 #include "ui/components/LoopScrollGrid.h"
 #include "ui/components/PageScrollView.h"
 
@@ -445,6 +446,9 @@ TEST_F(KEGUIToolsScroll, FixedColumnCountOfAGridLayout) {
 class GridHierarchy : public KEGUIToolsScroll {
  protected:
   GridHierarchy() {
+    // The sprite cells need the sprite manager; an earlier test in the process may have
+    // destroyed the one it made, which keeps the next from being made until this reset.
+    orvessa::SpriteResourceMgr::ResetStatics();
     root_ = Make("Grid");
     for (int r = 1; r <= 3; ++r) {
       SceneObject* row = Make("Row" + std::to_string(r), root_);

@@ -294,7 +294,7 @@ TEST_F(KEGUIToolsTextTargets, WrappingSizersFollowTheFitterOfTheBox) {
       {"WiderThanTheBox", "0123456789012345678901234", true, 100, 210, false},
       {"ExactlyAsWide", "0123456789", true, 100, 70, false},
       {"NarrowWithFitterOnStays", "0123", true, 40, 40, true},
-      {"NarrowWithFitterOffKeepsTheHeight", "0123", false, 100, 40, true},
+      {"NarrowWithFitterOffTakesTheLabelsHeight", "0123", false, 100, 24, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

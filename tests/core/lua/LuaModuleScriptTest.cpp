@@ -71,14 +71,40 @@ TEST_F(LuaModuleScript, ResetOnInitIsAPropertyOfTheProcessHostAndOfMadeHosts) {
   const auto results = Run(R"(
     local host = LuaModule.New()
     host.IsResetOnInit = true
-    LuaModule.IsResetOnInit = not LuaModule.IsResetOnInit
-    return host.IsResetOnInit, LuaModule.IsResetOnInit
+    LuaModule.Instance.IsResetOnInit = not LuaModule.Instance.IsResetOnInit
+    return host.IsResetOnInit, LuaModule.Instance.IsResetOnInit, LuaModule.IsResetOnInit,
+           type(host.IsInited), type(LuaModule.Instance.InitProgress)
   )");
-  ASSERT_EQ(results.size(), 2u);
+  ASSERT_EQ(results.size(), 5u);
   EXPECT_TRUE(results[0].AsBool());
   EXPECT_EQ(results[1].AsBool(), !before);
+  EXPECT_TRUE(results[2].IsNil()) << "a host's property is on the host, not on the class table";
+  EXPECT_EQ(results[3].AsString(), "boolean");
+  EXPECT_EQ(results[4].AsString(), "number");
   EXPECT_EQ(processHost_->IsResetOnInit(), !before);
   processHost_->SetIsResetOnInit(before);
+}
+
+// The process's host is an object whose members are called on it; the class table holds only
+// the statics.
+TEST_F(LuaModuleScript, TheProcessHostIsAnObjectWithItsOwnMembers) {
+  processHost_->SetGloabl("mark", std::string("in the process host"));
+  const auto results = Run(R"(
+    local host = LuaModule.Instance
+    return type(host), host == LuaModule.Instance, host ~= LuaModule, host:GetGloabl('mark'),
+           LuaModule.GetGloabl, LuaModule.Import, LuaModule.SetInstance,
+           type(LuaModule.FormatLuaModuleName)
+  )");
+  ASSERT_EQ(results.size(), 8u);
+  EXPECT_EQ(results[0].AsString(), "userdata");
+  EXPECT_TRUE(results[1].AsBool()) << "every read is the same host";
+  EXPECT_TRUE(results[2].AsBool());
+  EXPECT_EQ(results[3].AsString(), "in the process host");
+  EXPECT_TRUE(results[4].IsNil());
+  EXPECT_TRUE(results[5].IsNil());
+  EXPECT_TRUE(results[6].IsNil()) << "Instance is assigned, not set through a function";
+  EXPECT_EQ(results[7].AsString(), "function");
+  processHost_->SetGloabl("mark", lua::Value());
 }
 
 TEST_F(LuaModuleScript, AssigningInstancePutsTheScriptsHostInPlace) {
@@ -86,13 +112,11 @@ TEST_F(LuaModuleScript, AssigningInstancePutsTheScriptsHostInPlace) {
     local host = LuaModule.New()
     host:SetGloabl('mark', 'made by the script')
     LuaModule.Instance = host
-    return LuaModule.Instance == LuaModule, LuaModule.Instance:GetGloabl('mark'),
-           LuaModule.GetGloabl(nil, 'mark')
+    return LuaModule.Instance == host, LuaModule.Instance:GetGloabl('mark')
   )");
-  ASSERT_EQ(results.size(), 3u);
-  EXPECT_TRUE(results[0].AsBool());  // Instance still reads as the class table
+  ASSERT_EQ(results.size(), 2u);
+  EXPECT_TRUE(results[0].AsBool());
   EXPECT_EQ(results[1].AsString(), "made by the script");
-  EXPECT_EQ(results[2].AsString(), "made by the script");
   EXPECT_NE(LuaModule::Instance(), processHost_);
 
   LuaModule::SetInstance(processHost_);

@@ -171,7 +171,7 @@ TEST_F(ScriptExposure, ProgramClassesReachTheirEngineSide) {
     local support = AndroidReturnSupport.New(SceneObject.New('Entry'))
     return Helper.GetStrHash(''), #Helper.WriteUShort(258), Helper.ReadUInt16(Helper.WriteUShort(258), 0),
            DateEx.GetTimeArray(90061001)[2], DateEx.TIME_DAY,
-           LuaModule.FormatLuaModuleName('UI.Login.lua'), LuaModule.Instance == LuaModule,
+           LuaModule.FormatLuaModuleName('UI.Login.lua'), LuaModule.Instance ~= LuaModule,
            AndroidReturnSupport.Instance == support, support.Name
   )");
   ASSERT_EQ(results.size(), 9u);

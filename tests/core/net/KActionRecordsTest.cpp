@@ -237,5 +237,47 @@ TEST_F(ActionRecords, ScriptsCountAndWaitThroughTheirListeners) {
   Run("Seen = nil; Next = nil");
 }
 
+// A key's listeners are a set: the same listener added twice runs once and is counted once.
+TEST_F(ActionRecords, AListenerAddedTwiceToAKeyIsKeptOnce) {
+  const Records::WaitListener listener = Recorder("once");
+  Records::AddListener("Quest", listener);
+  Records::AddListener("Quest", "", listener);
+  EXPECT_EQ(Records::GetDelegateCount("Quest"), 1);
+  Records::Mark("Quest");
+  StepFrames(2);
+  EXPECT_EQ(order_, (std::vector<std::string>{"once:1"}));
+  Records::UnBind("Quest", "", listener);
+  EXPECT_EQ(Records::GetDelegateCount("Quest"), 0);
+}
+
+// One script function bound under two keys, and twice under one: the same listener each time.
+TEST_F(ActionRecords, AScriptFunctionIsOneListenerUnderEveryKey) {
+  const auto results = Run(R"(
+    Seen = {}
+    function Listener(kind, sub, count, next)
+      Seen[#Seen + 1] = kind .. '/' .. sub
+      next()
+    end
+    local listener = Listener
+    KActionRecords.AddListener('Quest', '1', listener)
+    KActionRecords.AddListener('Quest', '2', listener)
+    KActionRecords.AddListener('Quest', '2', listener)
+    local twice = KActionRecords.GetDelegateCount('Quest', '2')
+    KActionRecords.UnBind('Quest', '2', listener)
+    return twice, KActionRecords.GetDelegateCount('Quest', '2'),
+           KActionRecords.GetDelegateCount('Quest', '1')
+  )");
+  ASSERT_EQ(results.size(), 3u);
+  EXPECT_EQ(results[0].AsInteger(), 1) << "added twice, kept once";
+  EXPECT_EQ(results[1].AsInteger(), 0) << "unbound from the second key";
+  EXPECT_EQ(results[2].AsInteger(), 1) << "still bound to the first key";
+  Run("KActionRecords.Mark('Quest', '1') KActionRecords.Mark('Quest', '2')");
+  StepFrames(2);
+  EXPECT_EQ(Run("return #Seen, Seen[1]")[0].AsInteger(), 1);
+  EXPECT_EQ(Run("return Seen[1]")[0].AsString(), "Quest/1");
+  EXPECT_TRUE(Run("return KActionRecords.ResetStatics")[0].IsNil()) << "a test hook";
+  Run("KActionRecords.UnBind('Quest', '1', Listener) Seen = nil Listener = nil");
+}
+
 }  // namespace
 }  // namespace orvessa_testing

@@ -52,7 +52,7 @@ TEST_F(NetScriptBindings, AConnectionCarriesItsStateConstantsAndItsBaseClassMemb
     local profiler = GameNetwork.CostProfiler
     GameNetwork.CostProfiler = true
     return network:GetConnectState() == ConnectState.None, network:IsConnected(),
-           GameNetwork.PAK_RECV_HEADLEN, GameNetwork.EmptyStream(), profiler,
+           GameNetwork.PAK_RECV_HEADLEN, GameNetwork.EmptyStream, profiler,
            network:UpdateMessage()
   )");
   ASSERT_EQ(results.size(), 6u);
@@ -73,14 +73,16 @@ TEST_F(NetScriptBindings, TheNetworkComponentIsMadeOnAnObjectAndTakesMessagesFro
     network:OnMessage(3, nil)
     network:ClearLuaBehaviour()
     return NetworkBehaviour.NetLog1, NetworkBehaviour.FuncOnMessageReceived,
-           NetworkBehaviour.PAK_SEND_HEADLEN
+           NetworkBehaviour.PAK_SEND_HEADLEN, NetworkBehaviour._instance == network
   )");
-  ASSERT_EQ(results.size(), 3u);
+  ASSERT_EQ(results.size(), 4u);
+  EXPECT_TRUE(results[3].AsBool()) << "the live component reads as a value";
   EXPECT_EQ(results[0].AsInteger(), 2);
   EXPECT_EQ(results[1].AsString(), "OnMessageReceived");
   EXPECT_EQ(results[2].AsInteger(), 10);
   EXPECT_TRUE(log_.Contains("Empty buffer in msg, id=3"));
   EXPECT_THAT(ErrorOf("NetworkBehaviour.FuncOnMapMessage = 'x'"), HasSubstr("read-only"));
+  EXPECT_THAT(ErrorOf("NetworkBehaviour._instance = nil"), HasSubstr("read-only"));
 }
 
 TEST_F(NetScriptBindings, RecorderAndRequestQueueExposeTheirConstantsAndState) {

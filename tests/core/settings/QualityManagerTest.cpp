@@ -8,6 +8,7 @@
 #include "core/settings/AppDefine.h"
 #include "core/settings/PPV2Manager.h"
 #include "core/settings/QualityDefine.h"
+#include "core/settings/QualityDefineData.h"
 #include "core/settings/QualityManager.h"
 #include "device/SelfSafeAreaMgr.h"
 #include "platform/engine/app/Application.h"
@@ -204,6 +205,45 @@ TEST_F(QualityManagerTest, TheEditorOutsidePlayModeReadsTheListFromItsProjectFol
   EXPECT_TRUE(log_.Contains("LoadQualityDefine failed, BundleResources/aqualityd.txt"));
 }
 
+struct QualityListCase {
+  const char* text;
+  std::vector<std::string> lowPrefabs;
+  std::vector<std::string> lowAtlas;
+};
+
+TEST(QualityDefineData, TheListsAreTheFirstTwoLinesWithoutEmptyNames) {
+  const QualityListCase cases[] = {
+      {"", {}, {}},
+      {"fire|smoke", {"fire", "smoke"}, {}},
+      {"fire||smoke|\nmain|\nignored", {"fire", "smoke"}, {"main"}},
+      {"\n\nfire\n\nmain|ui\n", {"fire"}, {"main", "ui"}},
+      {"|\nmain", {}, {"main"}},
+  };
+  for (const QualityListCase& c : cases) {
+    const orvessa::QualityDefineData data = orvessa::ReadQualityDefineData(c.text);
+    EXPECT_EQ(data.lowPrefabs, c.lowPrefabs) << c.text;
+    EXPECT_EQ(data.lowAtlas, c.lowAtlas) << c.text;
+  }
+}
+
+TEST_F(QualityManagerTest, ScriptsMakeAndFillTheQualityListData) {
+  const std::vector<lua::Value> results = Run(R"(
+    local data = QualityDefineData.New()
+    local empty = #data.lowPrefabs + #data.lowAtlas
+    data.lowPrefabs = { "fire", "smoke" }
+    data.lowAtlas = { "main" }
+    local copy = data.lowPrefabs
+    copy[1] = "changed"
+    return empty, data.lowPrefabs[1], #data.lowPrefabs, data.lowAtlas[1], QualityDefineData.lowPrefabs
+  )");
+  ASSERT_EQ(results.size(), 5u);
+  EXPECT_EQ(results[0].AsInteger(), 0);
+  EXPECT_EQ(results[1].AsString(), "fire") << "a read gives a copy";
+  EXPECT_EQ(results[2].AsInteger(), 2);
+  EXPECT_EQ(results[3].AsString(), "main");
+  EXPECT_TRUE(results[4].IsNil()) << "the lists are on the objects, not on the class table";
+}
+
 class QualityDefineTest : public QualityManagerTest {
  protected:
   // A component of threshold 1 with one object in each list, all active, evaluated once.
@@ -346,7 +386,7 @@ TEST_F(QualityDefineTest, ScriptsReachTheLevelsTheListsAndTheSwitchboard) {
   const std::vector<lua::Value> results = Run(R"(
     local w, h = QualityManager.GetInitScreen()
     return QualityManager.GetAtlasPath("ui"), w, h, #SceneObject.Find("detail"):GetComponent("QualityDefine").hides,
-      QualityManager.Instance():GetEffectPrefab("a/b.prefab"), PPV2Manager.IsEnablePP()
+      QualityManager.Instance:GetEffectPrefab("a/b.prefab"), PPV2Manager.IsEnablePP()
   )");
   ASSERT_EQ(results.size(), 6u);
   EXPECT_EQ(results[0].AsString(), "atlas/ui_1_2.spriteatlas");

@@ -266,9 +266,10 @@ TEST_F(SettingHelperTest, ScriptsReadAndWriteSettingsByTheirKeys) {
     return changedInt, changedTable, refused, settings:Get("SimplyTroopsNum"),
       settings:Get("SimplySkillNum"), settings:Get("Nothing"), settings:Change("Nothing", 1),
       settings:IsNeedApply("SceneDetail"), settings:IsNeedApply("VolMusic"),
-      SettingHelper.IsNeedReset()
+      SettingHelper.IsNeedReset(), SettingHelper.Get == nil and SettingHelper.Change == nil,
+      SettingHelper.Instance == settings
   )");
-  ASSERT_EQ(results.size(), 10u);
+  ASSERT_EQ(results.size(), 12u);
   EXPECT_TRUE(results[0].AsBool());
   EXPECT_TRUE(results[1].AsBool());
   EXPECT_FALSE(results[2].AsBool()) << "4.5 is no integer";
@@ -280,6 +281,8 @@ TEST_F(SettingHelperTest, ScriptsReadAndWriteSettingsByTheirKeys) {
   EXPECT_TRUE(results[7].AsBool());
   EXPECT_FALSE(results[8].AsBool());
   EXPECT_FALSE(results[9].AsBool()) << "both markers stored";
+  EXPECT_TRUE(results[10].AsBool()) << "the registry's members are on the object only";
+  EXPECT_TRUE(results[11].AsBool());
   EXPECT_EQ(SettingHelper::devicesRecommID, 3);
   EXPECT_EQ(QualityManager::FrameRate(), 60) << "a flag is no frame rate";
   EXPECT_TRUE(log_.Contains("SettingHelper.Chang: FrameRate is not an integer, ignored"));

@@ -155,6 +155,20 @@ TEST_F(SettingsScript, SequenceAndToolFunctionsTakeLuaArraysAndTables) {
   EXPECT_NE(ErrorOf("CorvaneExtensions.ToInt32('4x')").find("4x"), std::string::npos);
 }
 
+// A missing text is 0; an argument list is read from offset 0, nil outside it.
+TEST_F(SettingsScript, ExtensionsReadMissingTextsAndArgumentLists) {
+  EXPECT_EQ(Texts(R"(
+    CorvaneExtensions.ToInt32(nil), CorvaneExtensions.ToInt32(''), CorvaneExtensions.ToInt32(' 42 '),
+    CorvaneExtensions.ToFloat(nil), CorvaneExtensions.Get({'a', 'b'}, 0, false),
+    CorvaneExtensions.Get({'a', 'b'}, 1), CorvaneExtensions.Get({'a'}, 1, false),
+    CorvaneExtensions.Get(nil, 0, false)
+  )"),
+            (std::vector<std::string>{"0", "0", "42", "0.0", "a", "b", "nil", "nil"}));
+  EXPECT_TRUE(log_.Errors().empty());
+  Run("CorvaneExtensions.Get({'a'}, -1, true)");
+  EXPECT_TRUE(log_.Contains("CorvaneExtensions.Get: offset -1 is outside the 1 values"));
+}
+
 TEST_F(SettingsScript, ExtensionsReachEngineObjectsAndValueTypes) {
   EXPECT_EQ(Texts(R"((function()
     local root = SceneObject.New('A')
