@@ -71,6 +71,7 @@ KActionRecords* KActionRecords::Instance() {
   }
   if (KActionRecords* live = _instance.Get()) return live;
   engine::SceneObject* object = engine::SceneObject::Create(ObjectName);
+  if (!object) return nullptr;  // no player runs: there is nowhere to keep the records
   engine::SceneManager::KeepAcrossSceneLoads(object);
   KActionRecords* records = object->AddComponent<KActionRecords>();
   _instance = engine::Ref<KActionRecords>(records);

@@ -71,6 +71,13 @@ class ActionRecords : public ScriptFixture {
   std::function<void()> kept_;
 };
 
+// Without a player there is no scene to keep the records in: no recorder, and no crash.
+TEST(ActionRecordsWithoutPlayer, InstanceIsNone) {
+  ASSERT_EQ(engine::ObjectStore::Current(), nullptr);
+  Records::ResetStatics();
+  EXPECT_EQ(Records::Instance(), nullptr);
+}
+
 TEST_F(ActionRecords, MarksAndAmountsAddUpPerKey) {
   Records::Mark("Quest", "7");
   Records::Mark("Quest", "7");
