@@ -15,7 +15,9 @@
 #if defined(__clang__)
 #define ORVESSA_INTERNAL __attribute__((annotate("orvessa-internal")))
 #define ORVESSA_SCRIPT_TABLE __attribute__((annotate("orvessa-script-table")))
+#define ORVESSA_PROPERTY __attribute__((annotate("orvessa-property")))
 #else
 #define ORVESSA_INTERNAL
 #define ORVESSA_SCRIPT_TABLE
+#define ORVESSA_PROPERTY
 #endif
