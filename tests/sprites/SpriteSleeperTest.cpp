@@ -200,6 +200,34 @@ TEST_F(SpriteSleeperTest, HidingAndShowingTheCanvasMovesTheReferencesByIsRefOnDe
   }
 }
 
+// Whatever IsRefOnDestroy says, a container gives back exactly what it holds when it goes:
+// destroyed while shown, after a hide, or never woken.
+TEST_F(SpriteSleeperTest, ADestroyedContainerGivesBackWhatItHoldsWhateverItsMode) {
+  Record("Login");
+  struct Case {
+    bool refOnDestroy;
+    bool hideFirst;
+    bool wake;
+  };
+  const Case cases[] = {{true, false, true}, {false, false, true}, {true, true, true},
+                        {false, true, true}, {true, false, false}, {false, false, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.refOnDestroy ? "ref on destroy" : "ref while shown") +
+                 (c.hideFirst ? ", hidden first" : "") + (c.wake ? "" : ", never woken"));
+    engine::SceneObject* window = Window();
+    ContainerOf(window)->SetIsRefOnDestroy(c.refOnDestroy);
+    AddImage(window, "Button", Recorded("LoginButton"));
+    if (c.wake) {
+      window->SetActive(true);
+      Settle();
+      ASSERT_EQ(Count("Login"), 2) << "the container's and the sleeper's";
+      if (c.hideFirst) window->GetComponent<engine::ui::Canvas>()->SetEnabled(false);
+    }
+    engine::DestroyImmediate(window);
+    EXPECT_EQ(Count("Login"), 0);
+  }
+}
+
 TEST_F(SpriteSleeperTest, ACanvasAlreadyOffAtTheWakeIsSeenByTheCheckRightAfterIt) {
   Record("Login");
   engine::SceneObject* window = Window();
