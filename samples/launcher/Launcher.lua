@@ -21,7 +21,7 @@ function Launcher.Start()
     local cache = ResourceMgr.Instance
     while not cache.IsInited do coroutine.yield() end
     for _ = 1, 20 do coroutine.yield() end
-    UIModule.OpenWindow("LauncherWindow", { "hello" })
+    UIModule.Instance:OpenWindow("LauncherWindow", { "hello" })
   end)
 end
 

@@ -173,7 +173,11 @@ void SpriteAtlasContainer::SetupImageSleeper(engine::SceneObject* gameObj) {
     }
   }
   if (_awaked && !added.empty()) {
-    if (SpriteResourceMgr* manager = _manager.Get()) manager->RefContainer(added, this);
+    // While the references are given back (a hidden canvas without IsRefOnDestroy), the new
+    // tags are taken with the others when the canvas shows again.
+    if (SpriteResourceMgr* manager = _manager.Get(); manager && _holdsRefs) {
+      manager->RefContainer(added, this);
+    }
     _atlasTagList.insert(_atlasTagList.end(), added.begin(), added.end());
   }
 }
@@ -215,7 +219,7 @@ void SpriteAtlasContainer::OnWake() {
     Log::Info("== SpCon Awake {0}", KEGUITools::GetHierarchy(GetSceneObject()));
   }
   if (!_inited) OnInit();
-  if (SpriteResourceMgr* manager = _manager.Get()) manager->RefContainer(_atlasTagList, this);
+  HoldRefs(true);
   Invoke(kCanvasMessage, kCanvasCheckDelay);
   _awaked = true;
 }
@@ -234,23 +238,34 @@ void SpriteAtlasContainer::OnCanvasHierarchyChanged() {
       canvas && canvas->IsActiveAndEnabled() ? SleepState::Awake : SleepState::Sleeping;
   if (state == _currentSleepState) return;
   _currentSleepState = state;
-  SpriteResourceMgr* manager = _manager.Get();
   if (state == SleepState::Awake) {
     for (SpriteSleeperImage* sleeper : LiveSleepers()) sleeper->Wake(false);
-    if (!_isRefOnDestroy && manager) manager->RefContainer(_atlasTagList, this);
+    if (!_isRefOnDestroy) HoldRefs(true);
   } else {
     for (SpriteSleeperImage* sleeper : LiveSleepers()) sleeper->Sleep();
-    if (!_isRefOnDestroy && manager) manager->UnrefContainer(_atlasTagList, this);
+    if (!_isRefOnDestroy) HoldRefs(false);
   }
+}
+
+void SpriteAtlasContainer::HoldRefs(bool hold) {
+  if (hold == _holdsRefs) return;
+  SpriteResourceMgr* manager = _manager.Get();
+  if (!manager) return;
+  if (hold) {
+    manager->RefContainer(_atlasTagList, this);
+  } else {
+    manager->UnrefContainer(_atlasTagList, this);
+  }
+  _holdsRefs = hold;
 }
 
 void SpriteAtlasContainer::OnDestroy() {
   if (AppDefine::AtlasLog > 1) {
     Log::Info("== SpCon OnDestroy {0}", KEGUITools::GetHierarchy(GetSceneObject()));
   }
-  if (_isRefOnDestroy) {
-    if (SpriteResourceMgr* manager = _manager.Get()) manager->UnrefContainer(_atlasTagList, this);
-  }
+  // Whatever the mode, what the container still holds goes back with it: a container without
+  // IsRefOnDestroy destroyed while shown holds its references too.
+  HoldRefs(false);
   if (!_atlasRef) return;
   // The window's outlets let go of the atlases they named.
   for (UILuaOutlet* outlet : GetSceneObject()->GetComponentsInChildren<UILuaOutlet>(true)) {

@@ -78,6 +78,8 @@ class SpriteAtlasContainer : public engine::Behaviour {
   void RegisterAtlasFromOutlet();
   std::vector<SpriteSleeperImage*> LiveSleepers() const;
   bool IsNoted(const std::string& tag) const;
+  // Takes (or gives back) the container's one reference to each of its atlas tags, once.
+  void HoldRefs(bool hold);
 
   std::vector<std::string> _ignoreAtlas;
   std::unordered_set<std::string> _ignoreAtlasHash;
@@ -92,6 +94,8 @@ class SpriteAtlasContainer : public engine::Behaviour {
   bool _awaked = false;
   std::optional<std::unordered_map<std::string, std::string>> _atlasRef;
   bool _isRefOnDestroy = true;
+  // The container's references to _atlasTagList are taken.
+  bool _holdsRefs = false;
 };
 
 }  // namespace orvessa

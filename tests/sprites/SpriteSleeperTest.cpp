@@ -200,6 +200,59 @@ TEST_F(SpriteSleeperTest, HidingAndShowingTheCanvasMovesTheReferencesByIsRefOnDe
   }
 }
 
+// Whatever IsRefOnDestroy says, a container gives back exactly what it holds when it goes:
+// destroyed while shown (the container alone, or its window at once or at the frame's end),
+// after a hide, or never woken.
+TEST_F(SpriteSleeperTest, ADestroyedContainerGivesBackWhatItHoldsWhateverItsMode) {
+  Record("Login");
+  enum class Gone { Window, WindowAtFrameEnd, Container };
+  struct Case {
+    bool refOnDestroy;
+    bool hideFirst;
+    bool wake;
+    Gone gone;
+  };
+  const Case cases[] = {{true, false, true, Gone::Window},
+                        {false, false, true, Gone::Window},
+                        {true, false, true, Gone::Container},
+                        {false, false, true, Gone::Container},
+                        {false, false, true, Gone::WindowAtFrameEnd},
+                        {true, true, true, Gone::Container},
+                        {false, true, true, Gone::Container},
+                        {true, false, false, Gone::Window},
+                        {false, false, false, Gone::Window}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.refOnDestroy ? "ref on destroy" : "ref while shown") +
+                 (c.hideFirst ? ", hidden first" : "") + (c.wake ? "" : ", never woken") +
+                 ", gone: " + std::to_string(static_cast<int>(c.gone)));
+    engine::SceneObject* window = Window();
+    ContainerOf(window)->SetIsRefOnDestroy(c.refOnDestroy);
+    AddImage(window, "Button", Recorded("LoginButton"));
+    if (c.wake) {
+      window->SetActive(true);
+      Settle();
+      ASSERT_EQ(Count("Login"), 2) << "the container's and the sleeper's";
+      if (c.hideFirst) window->GetComponent<engine::ui::Canvas>()->SetEnabled(false);
+    }
+    const int sleepers = c.wake && !c.hideFirst && c.gone == Gone::Container ? 1 : 0;
+    switch (c.gone) {
+      case Gone::Window:
+        engine::DestroyImmediate(window);
+        break;
+      case Gone::WindowAtFrameEnd:
+        engine::Destroy(window);
+        StepFrames(1);
+        break;
+      case Gone::Container:
+        engine::DestroyImmediate(ContainerOf(window));
+        break;
+    }
+    EXPECT_EQ(Count("Login"), sleepers) << "only a sleeper on a live window still holds one";
+    if (c.gone == Gone::Container) engine::DestroyImmediate(window);
+    EXPECT_EQ(Count("Login"), 0);
+  }
+}
+
 TEST_F(SpriteSleeperTest, ACanvasAlreadyOffAtTheWakeIsSeenByTheCheckRightAfterIt) {
   Record("Login");
   engine::SceneObject* window = Window();

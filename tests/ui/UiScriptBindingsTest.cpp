@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "core/lua/ScriptFixture.h"
+#include "support/LogCapture.h"
 
 namespace orvessa_testing {
 namespace {
@@ -74,6 +75,27 @@ TEST_F(UiScriptBindings, ScriptsPushAndPopWindowsOnTheStack) {
   EXPECT_EQ(results[6].AsString(), "bag");
   EXPECT_TRUE(results[7].IsNil());
   EXPECT_EQ(results[8].AsInteger(), 4);
+}
+
+// A window's argument array read by offset from 0; outside it (or without it) nothing, with a
+// warning unless the flag says not to.
+TEST_F(UiScriptBindings, GetFromArgsReadsAnArgumentByItsOffset) {
+  testing_support::LogCapture log;
+  const auto results = Run(R"(
+    local args = {'a', 7, true}
+    return UIController.GetFromArgs(args, 0), UIController.GetFromArgs(args, 1, true),
+      UIController.GetFromArgs(args, 2, false), UIController.GetFromArgs(args, 3, false),
+      UIController.GetFromArgs(args, -1, false), UIController.GetFromArgs(nil, 0, false)
+  )");
+  ASSERT_EQ(results.size(), 6u);
+  EXPECT_EQ(results[0].AsString(), "a");
+  EXPECT_EQ(results[1].AsInteger(), 7);
+  EXPECT_TRUE(results[2].AsBool());
+  for (size_t i = 3; i < results.size(); ++i) EXPECT_TRUE(results[i].IsNil()) << i;
+  EXPECT_FALSE(log.Contains("GetFromArgs"));
+  EXPECT_TRUE(Run("return UIController.GetFromArgs({'a'}, 1)")[0].IsNil());
+  EXPECT_TRUE(
+      log.Contains("UIController.GetFromArgs: no argument at offset 1 (the array holds 1)"));
 }
 
 TEST_F(UiScriptBindings, AWidgetsCompletionRunsOnceWhenPlayed) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Internal.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/ui/Image.h"
@@ -25,7 +26,7 @@ class Anim_FillAmount : public Anim_NBase {
   // The image filled; the one on the target when a fill begins with a target set.
   engine::Ref<engine::ui::Image> targetImage;
 
-  TweenHelper::ETweenType TweenType() const override {
+  ORVESSA_PROPERTY TweenHelper::ETweenType TweenType() const override {
     return TweenHelper::ETweenType::ETT_FillAmount;
   }
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "core/Internal.h"
 #include "platform/engine/math/Vector2.h"
 #include "ui/components/Anim_NBase.h"
 
@@ -21,7 +22,7 @@ class Anim_MarqueeText : public Anim_NBase {
   // Run when the move completes; empty for nothing.
   std::function<void()> onFinshed;
 
-  TweenHelper::ETweenType TweenType() const override {
+  ORVESSA_PROPERTY TweenHelper::ETweenType TweenType() const override {
     return TweenHelper::ETweenType::ETT_CustomProp1;
   }
 

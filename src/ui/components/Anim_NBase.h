@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "core/Internal.h"
 #include "core/settings/TweenHelper.h"
 #include "platform/engine/core/Behaviour.h"
 #include "platform/engine/core/Ref.h"
@@ -74,9 +75,11 @@ class Anim_NBase : public engine::Behaviour {
   void SetTarget(engine::Transform* target) { target_ = target; }
 
   // LoopThisAnim with more than one loop; an endless count (-1) gives false.
-  bool IsLoop() const { return LoopThisAnim && LoopCount > 1; }
+  ORVESSA_PROPERTY bool IsLoop() const { return LoopThisAnim && LoopCount > 1; }
   // No template listener on the completion event.
-  bool IsEmptyOnAnimComplete() const { return onAnimComplete_.PersistentListenerCount() == 0; }
+  ORVESSA_PROPERTY bool IsEmptyOnAnimComplete() const {
+    return onAnimComplete_.PersistentListenerCount() == 0;
+  }
 
   // The tween type naming this component's sequences, with the target's hash code.
   virtual TweenHelper::ETweenType TweenType() const { return tweenType_; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Internal.h"
 #include "ui/components/Anim_NBase.h"
 
 namespace orvessa {
@@ -14,7 +15,7 @@ class Anim_NCameraZoom : public Anim_NBase {
   float StartValue = 0.0f;
   float EndValue = 0.0f;
 
-  TweenHelper::ETweenType TweenType() const override {
+  ORVESSA_PROPERTY TweenHelper::ETweenType TweenType() const override {
     return TweenHelper::ETweenType::ETT_CustomProp1;
   }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Internal.h"
 #include "platform/engine/math/Color.h"
 #include "ui/components/Anim_NBase.h"
 
@@ -14,7 +15,9 @@ class Anim_NColor : public Anim_NBase {
   engine::Color StartValue = engine::Color::White();
   engine::Color EndValue = engine::Color::White();
 
-  TweenHelper::ETweenType TweenType() const override { return TweenHelper::ETweenType::ETT_Color; }
+  ORVESSA_PROPERTY TweenHelper::ETweenType TweenType() const override {
+    return TweenHelper::ETweenType::ETT_Color;
+  }
   // Sets the sprite renderer's colour (only) to the end or start colour.
   void ResetValue(bool isEnd) override;
 

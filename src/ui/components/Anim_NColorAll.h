@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Internal.h"
 #include "platform/engine/math/Color.h"
 #include "ui/components/Anim_NBase.h"
 
@@ -15,7 +16,9 @@ class Anim_NColorAll : public Anim_NBase {
   engine::Color StartValue = engine::Color::White();
   engine::Color EndValue = engine::Color::White();
 
-  TweenHelper::ETweenType TweenType() const override { return TweenHelper::ETweenType::ETT_Color; }
+  ORVESSA_PROPERTY TweenHelper::ETweenType TweenType() const override {
+    return TweenHelper::ETweenType::ETT_Color;
+  }
 
  protected:
   void AddAnim(engine::tween::Sequence& sequence, engine::Transform* target, float duration,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Internal.h"
 #include "ui/components/Anim_NBase.h"
 
 namespace orvessa {
@@ -21,7 +22,9 @@ class Anim_NFade : public Anim_NBase {
   float endValue() const { return EndValue; }
   void SetendValue(float alpha) { EndValue = alpha; }
 
-  TweenHelper::ETweenType TweenType() const override { return TweenHelper::ETweenType::ETT_Color; }
+  ORVESSA_PROPERTY TweenHelper::ETweenType TweenType() const override {
+    return TweenHelper::ETweenType::ETT_Color;
+  }
 
  protected:
   void AddAnim(engine::tween::Sequence& sequence, engine::Transform* target, float duration,

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Internal.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/ui/Text.h"
 #include "resources/cache/GenericPool.h"
@@ -51,7 +52,9 @@ class Anim_NFadeAll : public Anim_NBase {
   bool onlyUseCanvasGroup = false;
 
   void PlayAnim() override;
-  TweenHelper::ETweenType TweenType() const override { return TweenHelper::ETweenType::ETT_Color; }
+  ORVESSA_PROPERTY TweenHelper::ETweenType TweenType() const override {
+    return TweenHelper::ETweenType::ETT_Color;
+  }
   // Puts every part the fade reaches at EndValue (true) or StartValue (false) at once; without
   // a target the warning "Missing Target in ResetValue." and nothing else.
   void ResetValue(bool isEnd) override;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Internal.h"
 #include "ui/components/Anim_NBase.h"
 
 namespace orvessa {
@@ -19,7 +20,9 @@ class Anim_NFadeCanvasGroup : public Anim_NBase {
   bool includeInactived = false;
 
   void PlayAnim() override;
-  TweenHelper::ETweenType TweenType() const override { return TweenHelper::ETweenType::ETT_Color; }
+  ORVESSA_PROPERTY TweenHelper::ETweenType TweenType() const override {
+    return TweenHelper::ETweenType::ETT_Color;
+  }
 
  protected:
   void AddAnim(engine::tween::Sequence& sequence, engine::Transform* target, float duration,

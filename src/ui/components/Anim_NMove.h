@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Internal.h"
 #include "platform/engine/math/Vector3.h"
 #include "platform/lua/LuaFunction.h"
 #include "ui/components/Anim_NBase.h"
@@ -29,7 +30,9 @@ class Anim_NMove : public Anim_NBase {
   engine::Vector3 startPos{0.0f, 0.0f, 0.0f};
   bool startPosInited = false;
 
-  TweenHelper::ETweenType TweenType() const override { return TweenHelper::ETweenType::ETT_Move; }
+  ORVESSA_PROPERTY TweenHelper::ETweenType TweenType() const override {
+    return TweenHelper::ETweenType::ETT_Move;
+  }
   // Captures the target's position again, whether or not it was captured.
   void ResetStartProp() override;
   // Offset mode: the captured position plus EndPos (true) or StartPos (false); otherwise the

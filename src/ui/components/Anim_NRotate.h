@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Internal.h"
 #include "platform/engine/math/Vector3.h"
 #include "ui/components/Anim_NBase.h"
 
@@ -17,7 +18,9 @@ class Anim_NRotate : public Anim_NBase {
   bool UseCurrentAsStart = false;
   engine::Vector3 EndValue{1.0f, 1.0f, 1.0f};
 
-  TweenHelper::ETweenType TweenType() const override { return TweenHelper::ETweenType::ETT_Rotate; }
+  ORVESSA_PROPERTY TweenHelper::ETweenType TweenType() const override {
+    return TweenHelper::ETweenType::ETT_Rotate;
+  }
   void ResetValue(bool isEnd) override;
 
  protected:

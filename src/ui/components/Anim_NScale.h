@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "core/Internal.h"
 #include "platform/engine/math/Vector3.h"
 #include "platform/lua/LuaFunction.h"
 #include "ui/components/Anim_NBase.h"
@@ -31,7 +32,9 @@ class Anim_NScale : public Anim_NBase {
   engine::Vector3 endValue() const { return EndScale; }
   void SetendValue(engine::Vector3 scale) { EndScale = scale; }
 
-  TweenHelper::ETweenType TweenType() const override { return TweenHelper::ETweenType::ETT_Scale; }
+  ORVESSA_PROPERTY TweenHelper::ETweenType TweenType() const override {
+    return TweenHelper::ETweenType::ETT_Scale;
+  }
   void ResetValue(bool isEnd) override;
 
   // Stores the function run after every completed play (none clears it), then plays.

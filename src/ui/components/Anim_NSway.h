@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/Internal.h"
 #include "platform/engine/math/Vector2.h"
 #include "ui/components/Anim_NBase.h"
 
@@ -17,7 +18,9 @@ class Anim_NSway : public Anim_NBase {
   // At least four points; only the first four shape the curve.
   std::vector<engine::Vector2> controlPoints;
 
-  TweenHelper::ETweenType TweenType() const override { return TweenHelper::ETweenType::ETT_Rotate; }
+  ORVESSA_PROPERTY TweenHelper::ETweenType TweenType() const override {
+    return TweenHelper::ETweenType::ETT_Rotate;
+  }
 
  protected:
   void AddAnim(engine::tween::Sequence& sequence, engine::Transform* target, float duration,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Internal.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/render/SpriteRenderer.h"
@@ -24,7 +25,7 @@ class Anim_SpriteBright : public Anim_NBase {
   // From the begin of a play to its completion.
   bool isRunning = false;
 
-  TweenHelper::ETweenType TweenType() const override {
+  ORVESSA_PROPERTY TweenHelper::ETweenType TweenType() const override {
     return TweenHelper::ETweenType::ETT_FillAmount;
   }
 

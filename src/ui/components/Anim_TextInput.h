@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/Internal.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/ui/Text.h"
 #include "ui/components/Anim_NBase.h"
@@ -31,7 +32,9 @@ class Anim_TextInput : public Anim_NBase {
   // shown text is taken out of contentText.
   bool catchLastAdd = false;
 
-  TweenHelper::ETweenType TweenType() const override { return TweenHelper::ETweenType::ETT_Text; }
+  ORVESSA_PROPERTY TweenHelper::ETweenType TweenType() const override {
+    return TweenHelper::ETweenType::ETT_Text;
+  }
 
   void SetContentText(const std::string& text) { contentText = text; }
   // The seconds typing contentText takes: 0 for an empty text, its length ÷ interval, or the

@@ -4,6 +4,7 @@
 #include <functional>
 #include <vector>
 
+#include "core/Internal.h"
 #include "platform/engine/core/Behaviour.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/event/Event.h"
@@ -87,7 +88,7 @@ class Anim_Widget : public engine::Behaviour {
   std::vector<Anim_NBase*> GetAllAnim() const;
 
   // The last play: 0 none (or completed), 1 fade-in, 2 fade-out.
-  int LastPlayOpt() const { return lastPlayOpt_; }
+  ORVESSA_PROPERTY int LastPlayOpt() const { return lastPlayOpt_; }
 
  protected:
   void OnEnable() override;

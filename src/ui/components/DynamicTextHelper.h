@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/Internal.h"
 #include "platform/engine/core/Behaviour.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/math/Color.h"
@@ -21,7 +22,7 @@ class DynamicTextHelper : public engine::Behaviour {
 
  public:
   // The one glyph manager of the process.
-  static DynamicGlyphMgr& GlyphMgr();
+  ORVESSA_PROPERTY static DynamicGlyphMgr& GlyphMgr();
 
   // Adds the glyphs the text needs, then sets it on the label.
   void SetText(const std::string& text);

@@ -13,11 +13,11 @@ void RegisterDynamicTextHelper(lua::LuaState& state) {
   lua::ClassBinder<DynamicTextHelper>(state, "DynamicTextHelper")
       .Static("New", lua::ComponentConstructor<DynamicTextHelper>())
       // The process's glyph manager, held by the class: scripts get a handle that does not own it.
-      .Static("GlyphMgr",
-              [] {
-                return std::shared_ptr<DynamicGlyphMgr>(std::shared_ptr<void>(),
-                                                        &DynamicTextHelper::GlyphMgr());
-              })
+      .StaticField("GlyphMgr",
+                   [] {
+                     return std::shared_ptr<DynamicGlyphMgr>(std::shared_ptr<void>(),
+                                                             &DynamicTextHelper::GlyphMgr());
+                   })
       .Method("SetText", &DynamicTextHelper::SetText)
       .Property("Text", &DynamicTextHelper::Text, &DynamicTextHelper::SetText)
       .Method("SetColor", &DynamicTextHelper::SetColor)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Internal.h"
 #include "platform/engine/core/Behaviour.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/math/Vector3.h"
@@ -25,7 +26,7 @@ class UIFollowObject : public engine::Behaviour {
   const engine::Vector3& Offset() const { return offset_; }
   void SetOffset(const engine::Vector3& offset) { offset_ = offset; }
   // Whether the element considers itself visible: it has a place to follow.
-  bool IsVisibled() const { return visible_; }
+  ORVESSA_PROPERTY bool IsVisibled() const { return visible_; }
   // Runs the enable and late-tick steps now, so that the element stands at its place.
   void PulseUpdate();
 

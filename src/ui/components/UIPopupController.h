@@ -1,6 +1,7 @@
 #pragma once
 
 #include "camera/IUserHandlerBase.h"
+#include "core/Internal.h"
 #include "platform/engine/core/Behaviour.h"
 #include "platform/engine/core/Ref.h"
 
@@ -26,7 +27,7 @@ class UIPopupController : public engine::Behaviour, public IUserHandlerBase {
  public:
   // The window controller, looked up on first use: the one of the UIWindowAsset on this object
   // or its nearest parent; the lookup is repeated while there is none.
-  LuaUIController* LuaCtrl();
+  ORVESSA_PROPERTY LuaUIController* LuaCtrl();
 
   void OnTap(const engine::Vector3& hitPosition, engine::SceneObject* hitedObject) override;
   void OnDragStart(const engine::Vector3& hitPosition, const RaycastHitList* mutilHits) override;

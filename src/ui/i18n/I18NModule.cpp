@@ -130,10 +130,10 @@ void I18NModule::InitStrDict(const std::map<std::string, std::string>& dict) {
   isInited_ = true;
 }
 
-void I18NModule::ResetStatics() {
-  strs_.clear();
-  lang_.reset();
-  isInited_ = false;
+void ResetI18NModule() {
+  I18NModule::strs_.clear();
+  I18NModule::lang_.reset();
+  I18NModule::isInited_ = false;
 }
 
 void I18NModule::SetLang(const std::string& code) {

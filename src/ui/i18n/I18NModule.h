@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Internal.h"
 #include "platform/lua/Value.h"
 #include "ui/i18n/I18N.h"
 
@@ -64,17 +65,14 @@ class I18NModule {
                                const std::vector<lua::Value>& values);
   // Copies every pair into the table (overwriting) and marks it read.
   static void InitStrDict(const std::map<std::string, std::string>& dict);
-  // The process state as it starts: an empty table not read, no language set. For tests,
-  // which share one process.
-  static void ResetStatics();
   // The current language: the one set; else the device's language, which is then kept; else
   // (an empty answer) the first configured code, not kept.
   static std::string Lang();
   // GetIndexByLang(Lang()).
-  static int32_t LangIndex();
+  ORVESSA_PROPERTY static int32_t LangIndex();
   // The position of the device's language in the list; 1 when it is not listed. The default of
   // the language setting.
-  static int32_t InitLangIndex();
+  ORVESSA_PROPERTY static int32_t InitLangIndex();
   // The position of the code in the list; 0 when it is not listed.
   static int32_t GetIndexByLang(const std::string& code);
   // The code at that position; a position outside the list gives the first code ("" for an
@@ -88,6 +86,8 @@ class I18NModule {
   static bool FindInLangList(const std::string& configKey, const std::string& code);
 
  private:
+  friend void ResetI18NModule();
+
   static std::vector<std::string> ListUnder(const std::string& configKey);
   static void LogNullKey();
   static int32_t PositionIn(const std::vector<std::string>& list, const std::string& code);
@@ -97,5 +97,9 @@ class I18NModule {
   // The current language's table has been read (or its read tried).
   static inline bool isInited_ = false;
 };
+
+// Puts the language module back as the process starts: an empty table not read, no language
+// set. For tests, which share one process; kept off the class, so scripts never reach it.
+void ResetI18NModule();
 
 }  // namespace orvessa

@@ -99,7 +99,6 @@ void RegisterI18NModule(lua::LuaState& state) {
                 });
                 I18NModule::InitStrDict(dict);
               })
-      .Static("ResetStatics", &I18NModule::ResetStatics)
       // Assigning Lang is SetLang.
       .StaticField("Lang", &I18NModule::Lang, &I18NModule::SetLang)
       .StaticField("LangIndex", &I18NModule::LangIndex)

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/Internal.h"
 #include "platform/engine/core/Behaviour.h"
 #include "platform/engine/core/Ref.h"
 
@@ -25,7 +26,7 @@ class KEWinHandler : public engine::Behaviour {
   };
 
   // The window stack of the game entry object, looked up again once the cached one is gone.
-  static WindowInteractHelper* WindowHelper();
+  ORVESSA_PROPERTY static WindowInteractHelper* WindowHelper();
 
   // InUIScene: hides this object; NoLua: the window stack closes or destroys the window by
   // name; InGame: the scripts' UIManager.Close(name, false).

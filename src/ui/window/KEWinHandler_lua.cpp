@@ -11,7 +11,8 @@ void RegisterKEWinHandler(lua::LuaState& state) {
   using H = KEWinHandler;
   lua::ClassBinder<H>(state, "KEWinHandler")
       .Static("New", lua::ComponentConstructor<H>())
-      .Static("WindowHelper", &H::WindowHelper)
+      // The cached window stack, read as a value.
+      .StaticField("WindowHelper", &H::WindowHelper)
       .Method("CloseInMgr", &H::CloseInMgr)
       .Method("DestroyInMgr", &H::DestroyInMgr)
       .Static("CloseUI", &H::CloseUI)

@@ -194,7 +194,10 @@ void LuaUIController::OnOpen(const Args& args) {
   if (WindowInteractHelper* stack = KEGUITools::GetWindowInteractHelper()) {
     stack->PopUISortOrder(this, false);
   }
+  // The script's OnOpen may destroy its own window at once.
+  const engine::Ref<LuaUIController> self(this);
   if (_luaTable.IsValid() && !CallOnOpen(args)) return;
+  if (!self) return;
   if (UIWindowAsset* asset = WindowAsset()) asset->Open();
 }
 

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "core/Internal.h"
+#include "platform/engine/core/Ref.h"
 #include "platform/lua/LuaTable.h"
 #include "platform/lua/Value.h"
 #include "ui/window/InvokeOpData.h"
@@ -43,9 +45,9 @@ class LuaUIController : public UIController {
   // Binds a table made elsewhere as the window table; an empty handle unbinds it.
   void SetLuaTable(lua::LuaTable table) { _luaTable = std::move(table); }
   // The arguments of the most recent open; none until the first one.
-  const std::optional<Args>& LastOnOpenArgs() const { return _lastOnOpenArgs; }
+  ORVESSA_PROPERTY const std::optional<Args>& LastOnOpenArgs() const { return _lastOnOpenArgs; }
   // "UI/{folder}/{template}", or empty for a window without script.
-  std::string UILuaPath() const;
+  ORVESSA_PROPERTY std::string UILuaPath() const;
 
   // Drops the window table, marks the script as not set up and removes the script from the
   // Lua host's import cache, so that the next set-up imports it again.
@@ -112,7 +114,8 @@ class LuaUIController : public UIController {
               const lua::Value& args, double dueTime, float interval, int flag);
   void EnsureLists();
   static void Merge(InvokeOpList& active, InvokeOpList& pending);
-  static void RunPass(InvokeOpList& active, double now);
+  // Runs the due timers of one pass; false, at once, when a callback destroyed `owner`.
+  static bool RunPass(InvokeOpList& active, double now, const engine::Ref<LuaUIController>& owner);
   // Merges the pending requests of one kind and runs a pass over its active list.
   void ServeTimers(bool fixedList);
   void ReturnLists();

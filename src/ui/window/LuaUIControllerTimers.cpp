@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/settings/AppDefine.h"
+#include "platform/engine/core/Ref.h"
 #include "platform/engine/time/Time.h"
 #include "ui/window/LuaUIController.h"
 
@@ -141,7 +142,8 @@ void LuaUIController::Merge(InvokeOpList& active, InvokeOpList& pending) {
   pending.clear();
 }
 
-void LuaUIController::RunPass(InvokeOpList& active, double now) {
+bool LuaUIController::RunPass(InvokeOpList& active, double now,
+                              const engine::Ref<LuaUIController>& owner) {
   for (size_t i = 0; i < active.size();) {
     InvokeOpData& entry = *active[i];
     if (entry.startTime > now) {
@@ -154,6 +156,9 @@ void LuaUIController::RunPass(InvokeOpList& active, double now) {
     } else if (entry.boolfunc) {
       stays = (*entry.boolfunc)(entry.args);
     }
+    // The callback may have destroyed the window (DestroyImmediate from a script): its other
+    // timers are not called.
+    if (!owner) return false;
     AppDefine::PrefileUpdateRefresh(2);
     if (stays) {
       entry.startTime += entry.loopInterval;
@@ -163,10 +168,13 @@ void LuaUIController::RunPass(InvokeOpList& active, double now) {
       active.erase(active.begin() + static_cast<std::ptrdiff_t>(i));
     }
   }
+  return true;
 }
 
 // A pass runs on a list taken out of the controller, so that a callback that destroys the
-// window at once (returning the lists) cannot pull the list from under the pass.
+// window at once (returning the lists) cannot pull the list from under the pass. The pass
+// watches the controller through a handle: once a callback has destroyed it, nothing of the
+// controller is touched again and the pass's timers go back to the pool uncalled.
 void LuaUIController::ServeTimers(bool fixedList) {
   EnsureLists();
   InvokeOpList& active = fixedList ? ListOfInvokeOnFixedUpdate : ListOfInvokeOnUpdate;
@@ -175,7 +183,12 @@ void LuaUIController::ServeTimers(bool fixedList) {
   InvokeOpList pass = std::move(active);
   active = InvokeOpList();
   if (!fixedList) updatePass_ = &pass;
-  RunPass(pass, engine::Time::RealtimeSinceStartupAsDouble());
+  const engine::Ref<LuaUIController> owner(this);
+  const bool alive = RunPass(pass, engine::Time::RealtimeSinceStartupAsDouble(), owner);
+  if (!alive) {
+    ReturnInvokeOpList(pass);
+    return;
+  }
   updatePass_ = nullptr;
   AppDefine::PrefileUpdateRefresh(1);
   if (listsClaimed_) {

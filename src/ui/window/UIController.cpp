@@ -3,7 +3,9 @@
 #include <memory>
 
 #include "core/helper/Log.h"
+#include "core/helper/TextFormat.h"
 #include "core/settings/KTool.h"
+#include "platform/engine/app/Debug.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/core/TypeRegistry.h"
@@ -80,6 +82,17 @@ engine::SceneObject* UIController::DFSFindObject(const engine::Transform* parent
 
 void UIController::DestroySceneObjectChildren(engine::SceneObject* object) {
   KTool::DestroySceneObjectChildren(object);
+}
+
+lua::Value UIController::GetFromArgs(const std::optional<Args>& args, int offset, bool log) {
+  const size_t count = args ? args->size() : 0;
+  if (offset >= 0 && static_cast<size_t>(offset) < count) return (*args)[offset];
+  if (log) {
+    engine::Debug::LogWarning(
+        Format("UIController.GetFromArgs: no argument at offset {0} (the array holds {1})", offset,
+               count));
+  }
+  return lua::Value();
 }
 
 void UIController::OpenWindow(const std::string& name, const Args& args) {

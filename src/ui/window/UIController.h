@@ -57,6 +57,10 @@ class UIController : public KBehaviour {
                                             const std::string& name);
   static void DestroySceneObjectChildren(engine::SceneObject* object);
 
+  // The value at `offset` (counted from 0) of a window's argument array; none for a negative
+  // offset, one past the end or no array, and then, with `log`, a warning that names it.
+  static lua::Value GetFromArgs(const std::optional<Args>& args, int offset, bool log = true);
+
   // The window manager's open and close; no name closes this window.
   static void OpenWindow(const std::string& name, const Args& args);
   void CloseWindow(const std::optional<std::string>& name) const;

@@ -60,6 +60,15 @@ void RegisterUIController(lua::LuaState& state) {
       .Method("FindSceneObject", &UIController::FindSceneObject)
       .Static("DFSFindObject", &UIController::DFSFindObject)
       .Static("DestroySceneObjectChildren", &UIController::DestroySceneObjectChildren)
+      // The array is a Lua array; the offset counts from 0 as in the array the window got.
+      .Static(
+          "GetFromArgs",
+          [](const lua::LuaTable& args, int offset) {
+            return UIController::GetFromArgs(WindowArgsOf(args), offset);
+          },
+          [](const lua::LuaTable& args, int offset, bool log) {
+            return UIController::GetFromArgs(WindowArgsOf(args), offset, log);
+          })
       .Static("OpenWindow",
               [](const std::string& name, const lua::LuaTable& args) {
                 UIController::OpenWindow(name, WindowArgsOf(args).value_or(Args{}));

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Internal.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/lua/Value.h"
 #include "ui/window/UIController.h"
@@ -57,8 +58,12 @@ class UILoadState {
   void AnswerCallbacksWithNothing();
 
   // The callbacks requested while the window loaded and their arguments, one each, in order.
-  const std::deque<Callback>& CallbacksWhenFinish() const { return callbacksWhenFinish_; }
-  const std::deque<Args>& CallbacksArgsWhenFinish() const { return callbacksArgsWhenFinish_; }
+  ORVESSA_PROPERTY const std::deque<Callback>& CallbacksWhenFinish() const {
+    return callbacksWhenFinish_;
+  }
+  ORVESSA_PROPERTY const std::deque<Args>& CallbacksArgsWhenFinish() const {
+    return callbacksArgsWhenFinish_;
+  }
 
  private:
   std::deque<Callback> callbacksWhenFinish_;

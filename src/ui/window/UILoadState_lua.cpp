@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/engine/core/TypeRegistry.h"
+#include "platform/lua/FunctionHandle.h"
 #include "platform/lua/Lua.h"
 #include "platform/lua/SharedObject.h"
 #include "resources/loaders/AbstractResourceLoader_lua.h"
@@ -72,11 +73,35 @@ void RegisterUILoadState(lua::LuaState& state) {
       .Property(
           "OpenArgs", [](const R& r) { return r.OpenArgs; },
           [](R& r, const lua::LuaTable& args) { r.OpenArgs = WindowArgsOf(args); })
-      // How many callbacks wait (and argument arrays with them).
+      // The waiting callbacks as functions of (controller, argument array), in arrival order,
+      // and their argument arrays, one each; reading them calls and removes nothing.
       .Property("CallbacksWhenFinish",
-                [](const R& r) { return static_cast<int64_t>(r.CallbacksWhenFinish().size()); })
+                [owner](const R& r) {
+                  lua::LuaTable list = lua::LuaTable::New(*owner);
+                  int64_t position = 0;
+                  for (const R::Callback& callback : r.CallbacksWhenFinish()) {
+                    list.Set(++position,
+                             lua::MakeLuaFunction(
+                                 *owner, "CallbacksWhenFinish",
+                                 [callback](UIController* controller, const lua::LuaTable& args) {
+                                   callback(controller, WindowArgsOf(args).value_or(R::Args{}));
+                                 }));
+                  }
+                  return list;
+                })
       .Property("CallbacksArgsWhenFinish",
-                [](const R& r) { return static_cast<int64_t>(r.CallbacksArgsWhenFinish().size()); })
+                [owner](const R& r) {
+                  lua::LuaTable lists = lua::LuaTable::New(*owner);
+                  int64_t position = 0;
+                  for (const R::Args& args : r.CallbacksArgsWhenFinish()) {
+                    lua::LuaTable array = lua::LuaTable::New(*owner);
+                    for (size_t i = 0; i < args.size(); ++i) {
+                      array.Set(static_cast<int64_t>(i + 1), args[i]);
+                    }
+                    lists.Set(++position, lua::Value(array));
+                  }
+                  return lists;
+                })
       .Property(
           "UIResourceLoader", [](const R& r) { return r.UIResourceLoader; },
           [](R& r, const std::shared_ptr<AbstractResourceLoader>& loader) {

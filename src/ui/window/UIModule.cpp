@@ -324,21 +324,24 @@ void UIModule::RetryLoad(const std::shared_ptr<UILoadState>& record, bool open,
       Args{});
 }
 
+// The window's scripts run inside (OnInit, the events, OnOpen) and may destroy the window at
+// once; the controller is then not touched again and the queued callbacks get none.
 void UIModule::InitWindow(UILoadState& record, UIController& controller, bool open,
                           const Args& args) {
+  const engine::Ref<UIController> held(&controller);
   controller.OnInit();
-  OnInitEvent->Invoke(&controller);
-  if (ProfilesWindow(record.TemplateName)) {
-    KEGUITools::UpdateProfiler(2, "Init End " + controller.GetSceneObject()->GetName());
+  if (held) OnInitEvent->Invoke(held.Get());
+  if (held && ProfilesWindow(record.TemplateName)) {
+    KEGUITools::UpdateProfiler(2, "Init End " + held->GetSceneObject()->GetName());
   }
   if (open) {
-    OnOpen(record, args);
-    UILoadState::OnUIWindowLoadedCallbacks(record, &controller);
+    if (held) OnOpen(record, args);
+    UILoadState::OnUIWindowLoadedCallbacks(record, held.Get());
   } else if (record.IsStaticUI) {
-    controller.GetSceneObject()->SetActive(false);
-    UILoadState::OnUIWindowLoadedCallbacks(record, &controller);
-  } else {
-    CloseWindow(controller.UIName);
+    if (held) held->GetSceneObject()->SetActive(false);
+    UILoadState::OnUIWindowLoadedCallbacks(record, held.Get());
+  } else if (held) {
+    CloseWindow(held->UIName);
   }
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Internal.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/routine/Routine.h"
 #include "platform/engine/routine/RoutineHandle.h"
@@ -45,7 +46,7 @@ class UIModule : public std::enable_shared_from_this<UIModule> {
   UIModule();
 
   // The manager, made on first use (after the engine configuration is available).
-  static const std::shared_ptr<UIModule>& Instance();
+  ORVESSA_PROPERTY static const std::shared_ptr<UIModule>& Instance();
 
   // Raised after a controller's OnInit, after its OnOpen, after its OnClose.
   static inline std::shared_ptr<UIControllerEvent> OnInitEvent =
@@ -65,7 +66,7 @@ class UIModule : public std::enable_shared_from_this<UIModule> {
   const Records& UIWindows() const { return uiWindows_; }
   void SetUIWindows(Records records) { uiWindows_ = std::move(records); }
   // The parent of windows that arrive without one: the object tagged "UIRoot", found once.
-  engine::Transform* UIRoot();
+  ORVESSA_PROPERTY engine::Transform* UIRoot();
 
   std::shared_ptr<UILoadState> OpenWindow(const std::string& name, const std::optional<Args>& args);
   std::shared_ptr<UILoadState> LoadWindow(const std::string& templateName, bool openWhenFinish,

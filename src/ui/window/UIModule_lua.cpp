@@ -10,6 +10,7 @@
 #include "platform/lua/SharedObject.h"
 #include "ui/UiSubsystem.h"
 #include "ui/window/IUIBridge_lua.h"
+#include "ui/window/KUIModule.h"
 #include "ui/window/UIControllerEvent.h"
 #include "ui/window/UILoadState_lua.h"
 #include "ui/window/UIModule.h"
@@ -24,10 +25,6 @@ namespace orvessa {
 
 namespace {
 
-UIModule& Manager() {
-  return *UIModule::Instance();
-}
-
 // A script callback is required where the manager asserts one.
 UILoadState::Callback RequiredCallback(lua::LuaState& state, const lua::LuaFunction& function,
                                        const char* operation) {
@@ -35,6 +32,34 @@ UILoadState::Callback RequiredCallback(lua::LuaState& state, const lua::LuaFunct
     throw std::invalid_argument(std::string(operation) + ": a callback function is required");
   }
   return WindowCallbackOf(state, function);
+}
+
+// Assigning none to an event gives it a new empty one, so raising it never meets none.
+std::shared_ptr<UIControllerEvent> EventOrEmpty(std::shared_ptr<UIControllerEvent> event) {
+  return event ? std::move(event) : std::make_shared<UIControllerEvent>();
+}
+
+// The class-table members of the manager: the one manager and the three shared events. The
+// class that derives from it without adding anything has the same ones.
+template <class Binder>
+void BindManagerStatics(Binder& binder) {
+  using M = UIModule;
+  binder.StaticField("Instance", [] { return M::Instance(); })
+      .StaticField(
+          "OnInitEvent", [] { return M::OnInitEvent; },
+          [](std::shared_ptr<UIControllerEvent> event) {
+            M::OnInitEvent = EventOrEmpty(std::move(event));
+          })
+      .StaticField(
+          "OnOpenEvent", [] { return M::OnOpenEvent; },
+          [](std::shared_ptr<UIControllerEvent> event) {
+            M::OnOpenEvent = EventOrEmpty(std::move(event));
+          })
+      .StaticField(
+          "OnCloseEvent", [] { return M::OnCloseEvent; },
+          [](std::shared_ptr<UIControllerEvent> event) {
+            M::OnCloseEvent = EventOrEmpty(std::move(event));
+          });
 }
 
 }  // namespace
@@ -50,101 +75,88 @@ void RegisterUIModule(lua::LuaState& state) {
       .Method("Count", &UIControllerEvent::Count)
       .Method("Invoke", &UIControllerEvent::Invoke);
 
-  lua::SharedClassBinder<M>(state, "UIModule")
-      .Static("Instance", [] { return M::Instance(); })
-      .StaticField(
-          "OnInitEvent", [] { return M::OnInitEvent; },
-          [](std::shared_ptr<UIControllerEvent> event) {
-            M::OnInitEvent = event ? std::move(event) : std::make_shared<UIControllerEvent>();
-          })
-      .StaticField(
-          "OnOpenEvent", [] { return M::OnOpenEvent; },
-          [](std::shared_ptr<UIControllerEvent> event) {
-            M::OnOpenEvent = event ? std::move(event) : std::make_shared<UIControllerEvent>();
-          })
-      .StaticField(
-          "OnCloseEvent", [] { return M::OnCloseEvent; },
-          [](std::shared_ptr<UIControllerEvent> event) {
-            M::OnCloseEvent = event ? std::move(event) : std::make_shared<UIControllerEvent>();
-          })
-      .StaticField(
-          "LoadingUICount", [] { return Manager().LoadingUICount(); },
-          [](int count) { Manager().SetLoadingUICount(count); })
-      .StaticField(
-          "UiBridge", [] { return Manager().UiBridge(); },
-          [](const lua::Value& bridge) {
-            std::shared_ptr<IUIBridge> given = BridgeOf(bridge);
-            if (!given) throw std::invalid_argument("UIModule.UiBridge: the value is no bridge");
-            Manager().SetUiBridge(std::move(given));
-          })
-      // The records as an array (each names itself by InstanceName); assigning an array
-      // replaces the table, keyed by those names.
-      .StaticField(
-          "UIWindows",
-          [] {
-            std::vector<std::shared_ptr<UILoadState>> records;
-            for (const auto& [name, record] : Manager().UIWindows()) records.push_back(record);
-            return records;
-          },
-          [](const lua::LuaTable& records) {
-            M::Records table;
-            for (int64_t i = 1, n = records.IsEmpty() ? 0 : records.Length(); i <= n; ++i) {
-              std::shared_ptr<UILoadState> record = lua::ToShared<UILoadState>(records.Get(i));
-              if (!record) {
-                throw std::invalid_argument("UIModule.UIWindows: entry " + std::to_string(i) +
-                                            " is no UILoadState");
-              }
-              table[record->InstanceName] = record;
-            }
-            Manager().SetUIWindows(std::move(table));
-          })
-      .StaticField("UIRoot", [] { return Manager().UIRoot(); })
-      .Static("OpenWindow",
-              [](const std::string& name, const lua::LuaTable& args) {
-                return Manager().OpenWindow(name, WindowArgsOf(args));
+  lua::SharedClassBinder<M> manager(state, "UIModule");
+  BindManagerStatics(manager);
+  manager
+      .Property("LoadingUICount", &M::LoadingUICount,
+                [](M& m, int count) { m.SetLoadingUICount(count); })
+      .Property("UiBridge", &M::UiBridge,
+                [](M& m, const lua::Value& bridge) {
+                  std::shared_ptr<IUIBridge> given = BridgeOf(bridge);
+                  if (!given)
+                    throw std::invalid_argument("UIModule.UiBridge: the value is no bridge");
+                  m.SetUiBridge(std::move(given));
+                })
+      // A table keyed by window name; assigning a table replaces the records with its entries,
+      // each under its key.
+      .Property("UIWindows", &M::UIWindows,
+                [](M& m, const lua::LuaTable& records) {
+                  M::Records table;
+                  if (!records.IsEmpty()) {
+                    records.ForEach([&table](const lua::Value& key, const lua::Value& value) {
+                      std::shared_ptr<UILoadState> record = lua::ToShared<UILoadState>(value);
+                      if (key.GetKind() != lua::Value::Kind::String || !record) {
+                        throw std::invalid_argument(
+                            "UIModule.UIWindows: every entry must be a UILoadState under its "
+                            "window name");
+                      }
+                      table[key.AsString()] = std::move(record);
+                    });
+                  }
+                  m.SetUIWindows(std::move(table));
+                })
+      .Property("UIRoot", [](M& m) { return m.UIRoot(); })
+      .Method("OpenWindow",
+              [](M& m, const std::string& name, const lua::LuaTable& args) {
+                return m.OpenWindow(name, WindowArgsOf(args));
               })
-      .Static("LoadWindow",
-              [](const std::string& name, bool open, const lua::LuaTable& args) {
-                return Manager().LoadWindow(name, open, WindowArgsOf(args));
+      .Method("LoadWindow",
+              [](M& m, const std::string& name, bool open, const lua::LuaTable& args) {
+                return m.LoadWindow(name, open, WindowArgsOf(args));
               })
-      .Static("CloseWindow", [](const std::string& name) { Manager().CloseWindow(name); })
-      .Static("ToggleWindow",
-              [](const std::string& name, const lua::LuaTable& args) {
-                Manager().ToggleWindow(name, WindowArgsOf(args));
+      .Method("CloseWindow", &M::CloseWindow)
+      .Method("ToggleWindow",
+              [](M& m, const std::string& name, const lua::LuaTable& args) {
+                m.ToggleWindow(name, WindowArgsOf(args));
               })
-      .Static("OpenDynamicWindow",
-              [](const std::string& templateName, const std::string& instanceName,
+      .Method("OpenDynamicWindow",
+              [](M& m, const std::string& templateName, const std::string& instanceName,
                  const lua::LuaTable& args) {
-                return Manager().OpenDynamicWindow(templateName, instanceName, WindowArgsOf(args));
+                return m.OpenDynamicWindow(templateName, instanceName, WindowArgsOf(args));
               })
-      .Static("DestroyWindow", [](const std::string& name) { Manager().DestroyWindow(name); })
-      .Static("DestroyAllWindows", [] { Manager().DestroyAllWindows(); })
+      .Method("DestroyWindow", &M::DestroyWindow)
+      .Method("DestroyAllWindows", &M::DestroyAllWindows)
       // The handle of the reload routine (an integer), nil when the window has no controller;
       // the callback receives (data, error), both nil on success.
-      .Static(
-          "ReloadWindow",
-          [](const std::string& name, const lua::LuaFunction& callback) -> std::optional<int64_t> {
-            const engine::RoutineHandle handle = Manager().ReloadWindow(
-                name, [callback](const lua::Value& data, const lua::Value& error) {
-                  if (!callback.IsEmpty()) callback.Call({data, error});
-                });
-            if (!handle) return std::nullopt;
-            return HandleId(handle);
-          })
-      .Static("GetUIBase", [](const std::string& name) { return Manager().GetUIBase(name); })
-      .Static("IsOpen", [](const std::string& name) { return Manager().IsOpen(name); })
-      .Static("IsLoad", [](const std::string& name) { return Manager().IsLoad(name); })
-      .Static("CallUI",
-              [owner](const std::string& name, const lua::LuaFunction& callback,
-                      const lua::LuaTable& args) {
-                Manager().CallUI(name, RequiredCallback(*owner, callback, "UIModule.CallUI"),
-                                 WindowArgsOf(args));
+      .Method("ReloadWindow",
+              [](M& m, const std::string& name,
+                 const lua::LuaFunction& callback) -> std::optional<int64_t> {
+                const engine::RoutineHandle handle = m.ReloadWindow(
+                    name, [callback](const lua::Value& data, const lua::Value& error) {
+                      if (!callback.IsEmpty()) callback.Call({data, error});
+                    });
+                if (!handle) return std::nullopt;
+                return HandleId(handle);
               })
-      .Static("CallDynamicUI", [owner](const std::string& name, const lua::LuaFunction& callback,
-                                       const lua::LuaTable& args) {
-        Manager().CallDynamicUI(name, RequiredCallback(*owner, callback, "UIModule.CallDynamicUI"),
+      .Method("GetUIBase", &M::GetUIBase)
+      .Method("IsOpen", &M::IsOpen)
+      .Method("IsLoad", &M::IsLoad)
+      .Method("CallUI",
+              [owner](M& m, const std::string& name, const lua::LuaFunction& callback,
+                      const lua::LuaTable& args) {
+                m.CallUI(name, RequiredCallback(*owner, callback, "UIModule.CallUI"),
+                         WindowArgsOf(args));
+              })
+      .Method("CallDynamicUI",
+              [owner](M& m, const std::string& name, const lua::LuaFunction& callback,
+                      const lua::LuaTable& args) {
+                m.CallDynamicUI(name, RequiredCallback(*owner, callback, "UIModule.CallDynamicUI"),
                                 WindowArgsOf(args));
-      });
+              });
+
+  // Adds nothing to the manager: its class table reaches the same manager and events.
+  lua::ClassBinder<> derived(state, "KUIModule");
+  BindManagerStatics(derived);
 }
 
 }  // namespace orvessa

@@ -56,6 +56,17 @@ bool IsShown(const UILoadState& record) {
   return !record.IsLoading && record.IsInited && record.UIWindow;
 }
 
+// Nothing more can come of the record for a wait: its load failed, or the window was closed
+// or destroyed before the wait saw it (a closed clone's record leaves the manager; a window
+// destroyed from outside leaves its record without controller).
+bool WillNeverShow(const std::shared_ptr<UILoadState>& record) {
+  if (record->IsLoadFailed) return true;
+  const UIModule::Records& records = UIModule::Instance()->UIWindows();
+  const auto held = records.find(record->InstanceName);
+  if (held == records.end() || held->second != record) return true;
+  return !record->IsLoading && record->IsInited && !record->UIWindow;
+}
+
 }  // namespace
 
 const engine::TypeInfo& WindowInteractHelper::StaticType() {
@@ -197,18 +208,59 @@ void WindowInteractHelper::Renumber(int order) {
 void WindowInteractHelper::DestroyUI(UIController* controller, bool /*fromController*/) {
   const auto found = FindEntry(controller);
   if (found == _popWinList.end()) return;
+  const size_t place = static_cast<size_t>(found - _popWinList.begin());
+  WindowEntity entry = std::move(*found);
   _popWinList.erase(found);
-  if (!_popWinList.empty()) return;
-  // The last stacked window went without a close: unlock scene input and show what it hid, as
-  // the pop that empties the stack does, so that input is not lost for good.
-  for (auto& [name, freezer] : _freezing) {
-    static_cast<void>(freezer);
-    if (UIController* frozen = UIModule::Instance()->GetUIBase(name)) ActiveWindow(frozen, true);
+  Thaw(entry.winName);
+  if (_popWinList.empty()) {
+    // The last stacked window went without a close: unlock scene input and show what it hid,
+    // as the pop that empties the stack does, so that input is not lost for good.
+    for (auto& [name, freezer] : _freezing) {
+      static_cast<void>(freezer);
+      if (UIController* frozen = UIModule::Instance()->GetUIBase(name)) ActiveWindow(frozen, true);
+    }
+    _freezing.clear();
+    winHaveMode.clear();
+    LockSceneInput(false);
+    RefreshCamera();
+    return;
   }
-  _freezing.clear();
-  winHaveMode.clear();
-  LockSceneInput(false);
+  // A window that leaves from the middle closes the gap above it, and what it hid shows again
+  // unless a full-screen window above still covers it (which then holds it hidden).
+  const engine::ui::Canvas* canvas = entry.canvas.Get();
+  Renumber(canvas ? canvas->GetSortingOrder() : static_cast<int>(place + 1) * WindowSortOrderSpan);
+  ReleaseFrozenBy(entry, place);
   RefreshCamera();
+}
+
+void WindowInteractHelper::ReleaseFrozenBy(const WindowEntity& gone, size_t place) {
+  const auto fullScreen = [this](const WindowEntity& entry) {
+    const auto depth = _winDepth.find(entry.winName);
+    return depth != _winDepth.end() && depth->second == 1;
+  };
+  // The window's asset may already be destroyed with its object: its pairs are known by the
+  // asset's life token, which outlives it.
+  const auto frozeIt = [&gone](const engine::Ref<UIWindowAsset>& freezer) {
+    return freezer.LifeToken() && freezer.LifeToken() == gone.win.LifeToken();
+  };
+  for (size_t i = place; i < _popWinList.size(); ++i) {
+    if (!fullScreen(_popWinList[i])) continue;
+    for (auto& [name, freezer] : _freezing) {
+      if (frozeIt(freezer)) freezer = _popWinList[i].win;
+    }
+    return;
+  }
+  for (size_t i = place; i-- > 0;) {
+    WindowEntity& below = _popWinList[i];
+    const auto pair = std::find_if(_freezing.begin(), _freezing.end(),
+                                   [&below](const auto& p) { return p.first == below.winName; });
+    if (below.freezon && pair != _freezing.end() && frozeIt(pair->second)) {
+      _freezing.erase(pair);
+      ShowEntry(below, true);
+      below.freezon = false;
+    }
+    if (fullScreen(below)) break;
+  }
 }
 
 // --- by name ---
@@ -240,8 +292,7 @@ void WindowInteractHelper::CloneWindow(const std::string& templateName,
 engine::Routine WindowInteractHelper::WaitShown(std::shared_ptr<UILoadState> record,
                                                 ReturnBoolFunc finished, lua::Value owner) {
   while (!IsShown(*record)) {
-    // A load that failed gives no window to wait for.
-    if (record->IsLoadFailed) co_return;
+    if (WillNeverShow(record)) co_return;
     auto frame = engine::Yield::NextFrame();
     co_yield std::move(frame);
   }
@@ -293,7 +344,7 @@ void WindowInteractHelper::PreloadUIWindow(const std::string& name) {
 
 engine::Routine WindowInteractHelper::WaitPreloaded(std::shared_ptr<UILoadState> record) {
   while (!IsShown(*record)) {
-    if (record->IsLoadFailed) co_return;
+    if (WillNeverShow(record)) co_return;
     auto frame = engine::Yield::NextFrame();
     co_yield std::move(frame);
   }

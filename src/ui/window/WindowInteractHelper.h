@@ -163,6 +163,9 @@ class WindowInteractHelper : public engine::Behaviour {
                       WindowEntity* opened = nullptr);
   // Forgets the window as frozen; whether it was.
   bool Thaw(const std::string& name);
+  // After `gone` left the stack from `place` without a close: a full-screen window above
+  // takes over hiding what `gone` hid; without one those windows show again.
+  void ReleaseFrozenBy(const WindowEntity& gone, size_t place);
   // ActiveWindow for a stacked window, from what its entry holds.
   void ShowEntry(WindowEntity& entry, bool shown);
   engine::Camera* GroupCamera(int index) const;

@@ -33,12 +33,12 @@ class LanguageFixture : public loader_test::LoaderFixture {
               "[Larkspan.I18N]\nI18NLanguages=en,fr,de\n");
     engine::Resources::SetFolder((Folder() / "resources").string());
     orvessa::EngineConfigs::PreloadConfigs(true);
-    orvessa::I18NModule::ResetStatics();
+    orvessa::ResetI18NModule();
     Run("errord_lines = {} function errord(line) errord_lines[#errord_lines + 1] = line end");
   }
   ~LanguageFixture() override {
     Run("errord = nil errord_lines = nil getLuaLanguage = nil");
-    orvessa::I18NModule::ResetStatics();
+    orvessa::ResetI18NModule();
     orvessa::AppDefine::UILog = 1;
     engine::Resources::SetFolder("");
   }

@@ -169,11 +169,11 @@ TEST_F(LuaUIControllerTest, ReloadLuaOpensTheTableDirectly) {
   ClearCalls();
 
   // Never opened: "OnOpen" gets the table alone; the stack and the last arguments stay.
-  Lua("UIModule.GetUIBase('Shop'):ReloadLua(nil)");
+  Lua("UIModule.Instance:GetUIBase('Shop'):ReloadLua(nil)");
   EXPECT_EQ(Calls(), Strings{"OnOpen Shop "});
   EXPECT_EQ(OpenCount(), 0);
   EXPECT_FALSE(controller->LastOnOpenArgs().has_value());
-  EXPECT_TRUE(Lua("return UIModule.GetUIBase('Shop').LastOnOpenArgs == nil").AsBool());
+  EXPECT_TRUE(Lua("return UIModule.Instance:GetUIBase('Shop').LastOnOpenArgs == nil").AsBool());
   EXPECT_TRUE(log_.Contains("LuaUIController ReloadLua Shop, Lua:UI/Shop/Shop."));
 }
 
@@ -191,7 +191,7 @@ TEST_F(LuaUIControllerTest, GetControlFindsByPathAndKind) {
   WriteWindowScript("Shop", "Shop", RecordingScript("Shop"));
   OpenAndWait("Shop");
   log_.Clear();
-  Lua("local c = UIModule.GetUIBase('Shop')\n"
+  Lua("local c = UIModule.Instance:GetUIBase('Shop')\n"
       "found = {\n"
       "  c:GetControl('SceneObject', 'Body/Button').Name,\n"
       "  tostring(c:GetControl('Button', 'Body/Button') ~= nil),\n"
@@ -201,7 +201,7 @@ TEST_F(LuaUIControllerTest, GetControlFindsByPathAndKind) {
       "  c:FindSceneObject('Button').Name }");
   EXPECT_EQ(Lua("return table.concat(found, ' ')").AsString(), "Button true nil true nil Button");
   EXPECT_TRUE(log_.Errors().empty());
-  Lua("UIModule.GetUIBase('Shop'):GetControl('Button', 'Nowhere')");
+  Lua("UIModule.Instance:GetUIBase('Shop'):GetControl('Button', 'Nowhere')");
   EXPECT_TRUE(log_.Contains("Get UI<Shop> Control Error: Nowhere"));
 }
 

@@ -149,4 +149,27 @@ TEST_F(TimersTest, AClosedWindowsTimersWaitAndADestroyedOnesAreDroppedUncalled) 
   EXPECT_EQ(orvessa::InvokeOpData::PoolCount(), pooled + 1);
 }
 
+// A callback that destroys its own window at once ends the pass: the window's other due
+// timers, in that pass and later, are dropped uncalled, and nothing of the freed controller
+// is touched (AddressSanitizer reports a use after free otherwise).
+TEST_F(TimersTest, ACallbackThatDestroysItsWindowEndsThePass) {
+  for (const char* destroy :
+       {"Object.DestroyImmediate(DOOMED.SceneObject)", "Object.DestroyImmediate(DOOMED)"}) {
+    SCOPED_TRACE(destroy);
+    auto* doomed = engine::SceneObject::Create("Doomed")->AddComponent<LuaUIController>();
+    Host().SetGloabl("DOOMED", lua::Value(static_cast<engine::Object*>(doomed)));
+    doomed->SetLuaTable(Lua("return W").AsTable());
+    Lua(std::string("log = {} frame = 0\n"
+                    "DOOMED:InvokeOnUpdate(function() note('first') ") +
+        destroy +
+        " return true end, 0)\n"
+        "DOOMED:InvokeOnUpdate(function() note('second') return true end, 0)\n"
+        "DOOMED:InvokeOnLoop(function() note('loop') return true end, nil, 0)");
+    const int pooled = orvessa::InvokeOpData::PoolCount();
+    Frames(2);
+    EXPECT_EQ(Log(), "frame 1 first frame 2");
+    EXPECT_EQ(orvessa::InvokeOpData::PoolCount(), pooled + 3);
+  }
+}
+
 }  // namespace

@@ -42,9 +42,8 @@ class UIModuleTest : public window_test::WindowFixture {
   }
 
   bool Inited(const std::string& name) {
-    return Lua("local r = UIModule.UIWindows\n"
-               "for _, s in ipairs(r) do if s.InstanceName == '" +
-               name + "' then return s.IsInited end end return false")
+    return Lua("local s = UIModule.Instance.UIWindows['" + name +
+               "'] return s ~= nil and s.IsInited")
         .AsBool();
   }
   std::shared_ptr<UILoadState> Record(const std::string& name) {
@@ -57,10 +56,11 @@ class UIModuleTest : public window_test::WindowFixture {
 
 TEST_F(UIModuleTest, OpeningAnUnloadedWindowRunsTheLifeCycleInOrder) {
   Lua(""
-      "state = UIModule.OpenWindow('Shop', {'a', 'b'})\n"
-      "UIModule.CallUI('Shop', noteCall('callback'), {7})\n"
-      "loading = {state.IsLoading, UIModule.IsLoad('Shop'), UIModule.IsOpen('Shop'), "
-      "UIModule.LoadingUICount}");
+      "state = UIModule.Instance:OpenWindow('Shop', {'a', 'b'})\n"
+      "UIModule.Instance:CallUI('Shop', noteCall('callback'), {7})\n"
+      "loading = {state.IsLoading, UIModule.Instance:IsLoad('Shop'), "
+      "UIModule.Instance:IsOpen('Shop'), "
+      "UIModule.Instance.LoadingUICount}");
   EXPECT_EQ(Lua("return table.concat({tostring(loading[1]), tostring(loading[2]),"
                 " tostring(loading[3]), loading[4]}, ' ')")
                 .AsString(),
@@ -91,13 +91,15 @@ TEST_F(UIModuleTest, OpensAndClosesWhileLoading) {
   };
   for (const Case& item : {
            Case{"TwoOpensOneFrame",
-                "UIModule.OpenWindow('Shop', {'first'}) UIModule.OpenWindow('Shop', {'second'})",
+                "UIModule.Instance:OpenWindow('Shop', {'first'}) "
+                "UIModule.Instance:OpenWindow('Shop', {'second'})",
                 {"OnInit Shop Shop", "initEvent Shop", "OnOpen Shop second", "openEvent Shop"},
                 true},
            // The window loads, initialises and stays hidden; the queued callback still runs.
            Case{"OpenThenClose",
-                "UIModule.OpenWindow('Shop', {'x'}) UIModule.CallUI('Shop', noteCall('cb'), {}) "
-                "UIModule.CloseWindow('Shop')",
+                "UIModule.Instance:OpenWindow('Shop', {'x'}) UIModule.Instance:CallUI('Shop', "
+                "noteCall('cb'), {}) "
+                "UIModule.Instance:CloseWindow('Shop')",
                 {"OnInit Shop Shop", "initEvent Shop", "cb Shop "},
                 false},
        }) {
@@ -118,20 +120,20 @@ TEST_F(UIModuleTest, ReopenAndCloseOfAKnownWindow) {
   Windows().OpenWindow("Shop", UILoadState::Args{});
   ASSERT_TRUE(StepUntilDone([&] { return Inited("Shop"); }));
   // Whether the window shows while its script closes tells if it went inactive in between.
-  Lua("local c = UIModule.GetUIBase('Shop')\n"
+  Lua("local c = UIModule.Instance:GetUIBase('Shop')\n"
       "local t = c:GetLua()\n"
       "local close = t.OnClose\n"
       "t.OnClose = function(self) close(self)\n"
-      "  calls[#calls + 1] = 'showing ' .. tostring(UIModule.IsOpen('Shop')) end");
+      "  calls[#calls + 1] = 'showing ' .. tostring(UIModule.Instance:IsOpen('Shop')) end");
   ClearCalls();
 
-  Lua("UIModule.OpenWindow('Shop', {'again'})");
+  Lua("UIModule.Instance:OpenWindow('Shop', {'again'})");
   EXPECT_EQ(Calls(), (Strings{"OnClose Shop", "showing true", "closeEvent Shop",
                               "OnOpen Shop again", "openEvent Shop"}));
   EXPECT_EQ(OpenCount(), 1);
 
   ClearCalls();
-  Lua("UIModule.CloseWindow('Shop') UIModule.CloseWindow('Shop')");
+  Lua("UIModule.Instance:CloseWindow('Shop') UIModule.Instance:CloseWindow('Shop')");
   // A closed static window closes again; it stays loaded.
   EXPECT_EQ(Calls(), (Strings{"OnClose Shop", "showing false", "closeEvent Shop", "OnClose Shop",
                               "showing false", "closeEvent Shop"}));
@@ -141,22 +143,22 @@ TEST_F(UIModuleTest, ReopenAndCloseOfAKnownWindow) {
 }
 
 TEST_F(UIModuleTest, CallUIOnUnloadedAndLoadedWindows) {
-  Lua("UIModule.CallUI('Bag', noteCall('first'), {1})");
+  Lua("UIModule.Instance:CallUI('Bag', noteCall('first'), {1})");
   EXPECT_EQ(Calls(), Strings{});
   ASSERT_TRUE(StepUntilDone([&] { return Inited("Bag"); }));
   EXPECT_EQ(Calls(), (Strings{"OnInit Bag Bag", "initEvent Bag", "first Bag 1"}));
   EXPECT_FALSE(Windows().IsOpen("Bag"));
 
   ClearCalls();
-  Lua("UIModule.CallUI('Bag', noteCall('second'), {2})");
+  Lua("UIModule.Instance:CallUI('Bag', noteCall('second'), {2})");
   EXPECT_EQ(Calls(), Strings{"second Bag 2"});
 }
 
 TEST_F(UIModuleTest, ACloneClosedBeforeItsTemplateArrivesIsInitialisedClosedAndDestroyed) {
   Lua(""
-      "UIModule.OpenDynamicWindow('Shop', 'Shop#2', {'c'})\n"
-      "UIModule.CallDynamicUI('Shop#2', noteCall('clone callback'), {})\n"
-      "UIModule.CloseWindow('Shop#2')");
+      "UIModule.Instance:OpenDynamicWindow('Shop', 'Shop#2', {'c'})\n"
+      "UIModule.Instance:CallDynamicUI('Shop#2', noteCall('clone callback'), {})\n"
+      "UIModule.Instance:CloseWindow('Shop#2')");
   ASSERT_TRUE(StepUntilDone([&] { return Inited("Shop"); }));
   Step();
 
@@ -169,7 +171,7 @@ TEST_F(UIModuleTest, ACloneClosedBeforeItsTemplateArrivesIsInitialisedClosedAndD
 }
 
 TEST_F(UIModuleTest, AnOpenCloneIsACopyUnderItsOwnNameAndClosingDestroysIt) {
-  Lua("UIModule.OpenDynamicWindow('Shop', 'Shop#2', {'c'})");
+  Lua("UIModule.Instance:OpenDynamicWindow('Shop', 'Shop#2', {'c'})");
   ASSERT_TRUE(StepUntilDone([&] { return Inited("Shop#2"); }));
   EXPECT_EQ(Calls(), (Strings{"OnInit Shop Shop", "initEvent Shop", "OnInit Shop Shop#2",
                               "initEvent Shop#2", "OnOpen Shop c", "openEvent Shop#2"}));
@@ -197,13 +199,13 @@ TEST_F(UIModuleTest, DestroyWhileLoadingKeepsTheRecord) {
 }
 
 TEST_F(UIModuleTest, ReloadWindowReplacesTheInstanceInTheSameRecord) {
-  EXPECT_FALSE(Lua("return UIModule.ReloadWindow('Shop', nil)").AsBool());
+  EXPECT_FALSE(Lua("return UIModule.Instance:ReloadWindow('Shop', nil)").AsBool());
   Windows().OpenWindow("Shop", UILoadState::Args{lua::Value("a")});
   ASSERT_TRUE(StepUntilDone([&] { return Inited("Shop"); }));
   const engine::Ref<orvessa::UIController> old(Windows().GetUIBase("Shop"));
   ClearCalls();
 
-  Lua("handle = UIModule.ReloadWindow('Shop', function(data, err)\n"
+  Lua("handle = UIModule.Instance:ReloadWindow('Shop', function(data, err)\n"
       "  calls[#calls + 1] = 'reloaded ' .. tostring(data) .. ' ' .. tostring(err) end)");
   EXPECT_GT(Lua("return handle").AsInteger(), 0);
   ASSERT_TRUE(StepUntilDone([&] { return Windows().GetUIBase("Shop") != old.Get(); }));
@@ -245,8 +247,8 @@ TEST_F(UIModuleTest, TheScalerMatchesTheWidthOnScreensNoWiderThanHigh) {
 // for ever. The record fails, callbacks hear of it, and a later open loads it again.
 TEST_F(UIModuleTest, AFailedLoadEndsTheRecordAndALaterOpenRetries) {
   Lua(""
-      "state = UIModule.OpenWindow('Late', {'x'})\n"
-      "UIModule.CallUI('Late', noteCall('cb'), {})");
+      "state = UIModule.Instance:OpenWindow('Late', {'x'})\n"
+      "UIModule.Instance:CallUI('Late', noteCall('cb'), {})");
   ASSERT_TRUE(StepUntilDone([&] { return !Record("Late")->IsLoading; }, 60));
   EXPECT_TRUE(Record("Late")->IsLoadFailed);
   EXPECT_FALSE(Record("Late")->IsInited);
@@ -260,7 +262,7 @@ TEST_F(UIModuleTest, AFailedLoadEndsTheRecordAndALaterOpenRetries) {
   PackWindows({{"ui/late.prefab", WindowJson("Late")}});
   WriteWindowScript("Late", "Late", RecordingScript("Late"));
   ClearCalls();
-  Lua("UIModule.OpenWindow('Late', {'y'})");
+  Lua("UIModule.Instance:OpenWindow('Late', {'y'})");
   ASSERT_TRUE(StepUntilDone([&] { return Record("Late")->IsInited; }, 60));
   EXPECT_EQ(Calls(),
             (Strings{"OnInit Late Late", "initEvent Late", "OnOpen Late y", "openEvent Late"}));
@@ -276,8 +278,8 @@ TEST_F(UIModuleTest, AnInitialisationThatRaisesEndsTheRecordTheSameWay) {
                     "if fixed then t.OnInit = function() calls[#calls + 1] = 'OnInit' end end\n"
                     "return t");
   Lua(""
-      "UIModule.OpenWindow('Shop', {})\n"
-      "UIModule.CallUI('Shop', noteCall('cb'), {})");
+      "UIModule.Instance:OpenWindow('Shop', {})\n"
+      "UIModule.Instance:CallUI('Shop', noteCall('cb'), {})");
   ASSERT_TRUE(StepUntilDone([&] { return !Record("Shop")->IsLoading; }));
   const auto record = Record("Shop");
   EXPECT_TRUE(record->IsLoadFailed);
@@ -309,9 +311,76 @@ TEST_F(UIModuleTest, NamesThatCannotBePartOfAPathAreRefused) {
 
 TEST_F(UIModuleTest, ASecondLoadWindowOfAKnownNameFailsTheAssertion) {
   Windows().LoadWindow("Shop", false, std::nullopt);
-  EXPECT_FALSE(Lua("return pcall(function() UIModule.LoadWindow('Shop', false, {}) end)").AsBool());
+  EXPECT_FALSE(
+      Lua("return pcall(function() UIModule.Instance:LoadWindow('Shop', false, {}) end)").AsBool());
   EXPECT_TRUE(log_.Contains("[LoadWindow]多次重复LoadWindow: Shop"));
   EXPECT_EQ(Windows().UIWindows().size(), 1U);
+}
+
+// The manager is one object: its operations and fields are on it, the shared events and the
+// manager itself are values on the class table, and the derived name reaches the same ones.
+TEST_F(UIModuleTest, TheManagerIsOneObjectAndItsClassTableHoldsOnlyTheShared) {
+  struct Case {
+    const char* expression;
+    bool expected;
+  };
+  for (const Case& item : {
+           Case{"type(UIModule.Instance) == 'userdata'", true},
+           Case{"UIModule.Instance == UIModule.Instance", true},
+           Case{"rawequal(UIModule.Instance, UIModule)", false},
+           Case{"pcall(UIModule.Instance)", false},
+           Case{"UIModule.OpenWindow == nil and UIModule.GetUIBase == nil", true},
+           Case{"UIModule.LoadingUICount == nil and UIModule.UIWindows == nil", true},
+           Case{"UIModule.OnOpenEvent ~= nil and UIModule.Instance.OnOpenEvent == nil", true},
+           Case{"type(UIModule.Instance.IsOpen) == 'function'", true},
+           Case{"UIModule.Instance.LoadingUICount == 0", true},
+           Case{"type(UIModule.Instance.UIRoot) == 'userdata'", true},
+           Case{"KUIModule.Instance == UIModule.Instance", true},
+           Case{"KUIModule.OnInitEvent == UIModule.OnInitEvent", true},
+       }) {
+    EXPECT_EQ(Lua(std::string("return ") + item.expression).AsBool(), item.expected)
+        << item.expression;
+  }
+  // Assigning a field of the class table's shared events through the derived name.
+  Lua("local e = UIControllerEvent.New() KUIModule.OnCloseEvent = e\n"
+      "same = UIModule.OnCloseEvent == e");
+  EXPECT_TRUE(Lua("return same").AsBool());
+  EXPECT_EQ(Lua("UIModule.Instance.LoadingUICount = 3 return UIModule.Instance.LoadingUICount")
+                .AsInteger(),
+            3);
+  Windows().SetLoadingUICount(0);
+}
+
+// The records read as a table keyed by window name; a record's waiting callbacks and their
+// arguments read as lists, and a listed callback can be called.
+TEST_F(UIModuleTest, TheRecordsAreKeyedByNameAndTheWaitingCallbacksAreLists) {
+  Lua("state = UIModule.Instance:OpenWindow('Shop', {})\n"
+      "UIModule.Instance:CallUI('Shop', noteCall('first'), {1, 2})\n"
+      "UIModule.Instance:CallUI('Shop', noteCall('second'), {})\n"
+      "local waiting, args = state.CallbacksWhenFinish, state.CallbacksArgsWhenFinish\n"
+      "seen = table.concat({#waiting, #args, #args[1], args[1][2], #args[2]}, ' ')\n"
+      "waiting[1](nil, {9})\n"
+      "keyed = UIModule.Instance.UIWindows.Shop == state");
+  EXPECT_EQ(Lua("return seen").AsString(), "2 2 2 2 0");
+  EXPECT_TRUE(Lua("return keyed").AsBool());
+  EXPECT_EQ(Calls(), Strings{"first nil 9"});
+  ASSERT_TRUE(StepUntilDone([&] { return Inited("Shop"); }));
+  EXPECT_EQ(Calls(), (Strings{"first nil 9", "OnInit Shop Shop", "initEvent Shop", "OnOpen Shop ",
+                              "openEvent Shop", "first Shop 1,2", "second Shop "}));
+  EXPECT_EQ(Lua("return #state.CallbacksWhenFinish + #state.CallbacksArgsWhenFinish").AsInteger(),
+            0);
+
+  // Assigning a table keyed by name replaces the records; anything else changes nothing.
+  Lua("UIModule.Instance.UIWindows = {Other = state}");
+  EXPECT_NE(Record("Other"), nullptr);
+  EXPECT_EQ(Record("Shop"), nullptr);
+  for (const char* bad : {"{state}", "{Other = 5}"}) {
+    SCOPED_TRACE(bad);
+    EXPECT_FALSE(
+        Lua(std::string("return pcall(function() UIModule.Instance.UIWindows = ") + bad + " end)")
+            .AsBool());
+    EXPECT_EQ(Windows().UIWindows().size(), 1U);
+  }
 }
 
 }  // namespace

@@ -116,6 +116,33 @@ TEST_F(WindowCamerasTest, FullScreenWindowsFreezeTheWindowsBelowUntilTheyClose) 
   EXPECT_EQ(RootLayer("A"), kShown);
 }
 
+// A window destroyed from the middle of the stack (its object destroyed, no close) no longer
+// hides the windows it froze, unless a full-screen window above it covers them; that one then
+// shows them when it closes.
+TEST_F(WindowCamerasTest, AWindowDestroyedFromTheMiddleGivesBackWhatItHid) {
+  Windows({{"A1"}, {"B1"}, {"C1", "Float"}, {"A2"}, {"B2"}, {"C2"}});
+  struct Case {
+    const char* suffix;
+    int layerOfA;  // after B's destroy
+  };
+  for (const Case& item : {Case{"1", kShown}, Case{"2", kHidden}}) {
+    const std::string a = std::string("A") + item.suffix;
+    const std::string b = std::string("B") + item.suffix;
+    const std::string c = std::string("C") + item.suffix;
+    SCOPED_TRACE(c);
+    for (const std::string& name : {a, b, c}) Open(name);
+    EXPECT_EQ(RootLayer(a), kHidden);
+    engine::Destroy(Stack().GetWinObject(b));
+    Step();
+    EXPECT_EQ(RootLayer(a), item.layerOfA);
+    EXPECT_EQ(RootLayer(c), kShown);
+    Close(c);
+    EXPECT_EQ(RootLayer(a), kShown);
+    Close(a);
+    EXPECT_EQ(Stack().GetOpenUICount(), 0);
+  }
+}
+
 TEST_F(WindowCamerasTest, AFrozenModelWindowsModelsHideWithIt) {
   Windows({{"M", "", true}, {"C"}});
   Open("M");

@@ -174,8 +174,8 @@ TEST_F(WindowStackTest, ADestroyedWindowLeavesTheStackWithoutTheCloseHook) {
   EXPECT_EQ(Stack().GetOpenUICount(), 2);
   EXPECT_TRUE(CallsWith("close").empty());
   EXPECT_FALSE(SceneTapsOn());
-  // The windows above keep their orders until the next close renumbers them.
-  EXPECT_THAT(Orders({"A", "C"}), ElementsAre(4, 12));
+  // The windows above close up over the gap at once.
+  EXPECT_THAT(Orders({"A", "C"}), ElementsAre(4, 8));
   Close("A");
   EXPECT_THAT(Orders({"C"}), ElementsAre(4));
 
@@ -272,6 +272,37 @@ TEST_F(WindowStackTest, ShowWindowCallsBackOnceTheWindowIsThereAndQueriesAnswerB
   Step();
   EXPECT_EQ(Stack().GetOpenUICount(), 1);
   EXPECT_FALSE(Stack().IsLoad("A2"));
+}
+
+// A wait for a window that is closed or destroyed in the very open that brings it (before the
+// wait looks again) ends without its callback instead of waiting for ever.
+TEST_F(WindowStackTest, AWaitForAWindowGoneBeforeItArrivedEnds) {
+  Plain({"A", "B"});
+  struct Case {
+    const char* name;
+    const char* open;
+    const char* opened;  // the script's note of the open (a clone runs its template's script)
+  };
+  for (const Case& item : {
+           Case{"A2", "stack:CloneWindow('A', 'A2', 'z', done, 'me')", "OnOpen A z"},
+           Case{"B", "stack:ShowWindow('B', 'z', done, 'me')", "OnOpen B z"},
+       }) {
+    SCOPED_TRACE(item.name);
+    ClearCalls();
+    // A clone closed in its open is destroyed; a static window's object is destroyed outright.
+    Lua(std::string("stack = KEGUITools.GetWindowInteractHelper()\n"
+                    "function done(o) calls[#calls + 1] = 'arrived ' .. o end\n"
+                    "UIModule.OnOpenEvent:Add(function(c)\n"
+                    "  if c.UIName == 'A2' then UIModule.Instance:CloseWindow('A2') end\n"
+                    "  if c.UIName == 'B' then Object.DestroyImmediate(c.SceneObject) end\n"
+                    "end)\n") +
+        item.open);
+    ASSERT_TRUE(StepUntilDone([&] { return !CallsWith(item.opened).empty(); }));
+    for (int i = 0; i < 3; ++i) Step();
+    EXPECT_TRUE(CallsWith("arrived").empty());
+    EXPECT_EQ(Player().Routines().RunningCount(Stack().GetInstanceID()), 0u);
+    Lua("UIModule.OnOpenEvent = nil");
+  }
 }
 
 TEST_F(WindowStackTest, APreloadedWindowIsParkedHiddenUntilShown) {
