@@ -199,8 +199,11 @@ TEST_F(SceneTaps, TheFingerActionEventIsAValueWithAddAndRemove) {
   EXPECT_EQ(Lua(R"(
     ACTIONS = {}
     local event = SceneManager.Instance.fingerActionEvent
-    KEPT = event.Add(function(down, up) ACTIONS[#ACTIONS + 1] = down and 'kept-down' or 'kept-up' end)
-    GONE = event.Add(function(down, up) ACTIONS[#ACTIONS + 1] = down and 'gone-down' or 'gone-up' end)
+    local function Note(name)
+      return function(down, up) ACTIONS[#ACTIONS + 1] = name .. (down and '-down' or '-up') end
+    end
+    KEPT = event.Add(Note('kept'))
+    GONE = event.Add(Note('gone'))
     return type(event) .. ' ' .. tostring(KEPT > 0 and GONE > KEPT) .. ' ' .. event.Add(nil) ..
            ' ' .. tostring(SceneManager.Instance.AddFingerActionEvent) ..
            ' ' .. tostring(SceneManager.Instance.RemoveFingerActionEvent))")
@@ -217,7 +220,7 @@ TEST_F(SceneTaps, TheFingerActionEventIsAValueWithAddAndRemove) {
   Lua("EVENT = SceneManager.Instance.fingerActionEvent");
   engine::DestroyImmediate(host_);
   EXPECT_EQ(Lua("EVENT.Remove(KEPT) return EVENT.Add(function() end)").AsNumber(), 0.0);
-  Lua("ACTIONS, EVENT = nil, nil");
+  Lua("ACTIONS, EVENT, KEPT, GONE = nil, nil, nil, nil");
 }
 
 // A subscriber that destroys the dispatcher ends the dispatcher's handling of that finger down:
