@@ -56,7 +56,7 @@ void DragPanMover::OnTick() {
     if (delta.x != 0.0f || delta.y != 0.0f) {
       const engine::Vector3 move(sensitivity * delta.x, sensitivity * delta.y, 0.0f);
       _idealPos -= move;
-      RaiseMoveXY(move);
+      if (!RaiseMoveXY(move)) return;
     }
     if (_dragGesture && _dragGesture->State() == engine::gestures::GestureState::Ended) {
       _dragGesture.reset();
@@ -115,14 +115,15 @@ bool DragPanMover::RemoveOnMoveXY(int id) {
   return true;
 }
 
-void DragPanMover::RaiseMoveXY(const engine::Vector3& move) {
+bool DragPanMover::RaiseMoveXY(const engine::Vector3& move) {
   // A copy, so that listeners may add or remove listeners (or destroy the object) meanwhile.
   const std::vector<MoveXYListener> listeners = _onMoveXY;
   engine::Ref<DragPanMover> self(this);
   for (const MoveXYListener& listener : listeners) {
     listener.call(this, move.x, move.y, move.z);
-    if (!self) return;
+    if (!self) return false;
   }
+  return true;
 }
 
 }  // namespace orvessa

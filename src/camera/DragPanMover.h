@@ -40,7 +40,10 @@ class DragPanMover : public engine::Behaviour, public engine::gestures::DragGest
     return _dragGesture;
   }
 
-  // OnMoveXY listeners; the id removes one again (0 and nothing added for an empty handler).
+  // The OnMoveXY event (scripts read it as a value with Add and Remove): a listener is called
+  // after every moving frame; the id removes it again (0 and nothing added for an empty
+  // handler). Listeners hear a firing in the order they were added, each as the firing began;
+  // one that destroys the mover ends the firing.
   int AddOnMoveXY(MoveXYHandler handler);
   bool RemoveOnMoveXY(int id);
 
@@ -66,7 +69,9 @@ class DragPanMover : public engine::Behaviour, public engine::gestures::DragGest
     int id;
     MoveXYHandler call;
   };
-  void RaiseMoveXY(const engine::Vector3& move);
+  // Calls the listeners; false when one of them destroyed the mover, which the caller must then
+  // not touch any more.
+  bool RaiseMoveXY(const engine::Vector3& move);
 
   engine::Ref<engine::Transform> _cachedTransform;
   engine::Vector3 _idealPos;

@@ -1,5 +1,8 @@
+#include <cstdint>
+
 #include "camera/CameraSubsystem.h"
 #include "camera/DragPanMover.h"
+#include "camera/ScriptEventTable_lua.h"
 #include "core/lua/bindings/GestureTypes.h"
 #include "core/lua/bindings/MathTables.h"
 #include "platform/lua/Constructors.h"
@@ -20,21 +23,24 @@ void RegisterDragPanMover(lua::LuaState& state) {
   binder.Static("New", lua::ComponentConstructor<M>())
       .Property("IdealPos", &M::IdealPos)
       .Property("HeldGesture", &M::HeldGesture)
-      // f(sender, x, y, z) after every moving frame of a drag; the id for RemoveOnMoveXY.
-      .Method("AddOnMoveXY",
-              [](M& mover, const lua::LuaFunction& f) {
-                if (f.IsEmpty()) return 0;
-                return mover.AddOnMoveXY([f](M* sender, float x, float y, float z) {
-                  f.Call({lua::Value(static_cast<engine::Object*>(sender)), lua::Value(x),
-                          lua::Value(y), lua::Value(z)});
-                });
-              })
-      .Method("RemoveOnMoveXY", &M::RemoveOnMoveXY)
       .Method("ConstrainToPanningPlane", &M::ConstrainToPanningPlane)
       .Method("ConstrainToMoveArea", &M::ConstrainToMoveArea)
       .Method("TeleportTo", &M::TeleportTo)
       .Method("FlyTo", &M::FlyTo)
       .Method("OnDragGesture", &M::OnDragGesture);
+  // The event read as a value: OnMoveXY.Add(f) calls f(sender, x, y, z) after every moving frame
+  // of a drag and gives the id that OnMoveXY.Remove(id) takes.
+  binder.Property("OnMoveXY", [&state](M& mover) {
+    return ScriptEventTable(
+        state, mover,
+        [](M& self, const lua::LuaFunction& f) {
+          return self.AddOnMoveXY([f](M* sender, float x, float y, float z) {
+            f.Call({lua::Value(static_cast<engine::Object*>(sender)), lua::Value(x), lua::Value(y),
+                    lua::Value(z)});
+          });
+        },
+        [](M& self, int32_t id) { self.RemoveOnMoveXY(id); });
+  });
 }
 
 }  // namespace orvessa

@@ -196,9 +196,10 @@ bool SceneManager::RemoveFingerActionEvent(int id) {
   return true;
 }
 
-void SceneManager::RaiseFingerAction(gs::FingerDownEvent* down, gs::FingerUpEvent* up) {
-  // A copy: a subscriber may subscribe or leave while the event is raised.
+bool SceneManager::RaiseFingerAction(gs::FingerDownEvent* down, gs::FingerUpEvent* up) {
+  // A copy: a subscriber may subscribe, leave or destroy the dispatcher while the event is raised.
   const std::vector<FingerActionEntry> subscribers = fingerActionEvent;
+  const engine::Ref<SceneManager> self(this);
   for (const FingerActionEntry& entry : subscribers) {
     try {
       entry.handler(down, up);
@@ -206,6 +207,7 @@ void SceneManager::RaiseFingerAction(gs::FingerDownEvent* down, gs::FingerUpEven
       engine::Debug::LogError(std::string("SceneManager finger action: ") + error.what());
     }
   }
+  return static_cast<bool>(self);
 }
 
 void SceneManager::RegisterOnUserTap(std::function<void(const engine::Vector3&)> action) {

@@ -108,8 +108,9 @@ class SceneManager : public engine::Behaviour, public ILuaBehaviourOwner {
   // Handlers registered now (a pending request does not count until the next tick).
   ORVESSA_PROPERTY int UserHandlerCount() const { return static_cast<int>(userHandlers.size()); }
 
-  // Finger-action subscribers, called at every finger down and up that passes the guards;
-  // the add gives the id the removal takes.
+  // The finger-action event (scripts read it as the value fingerActionEvent with Add and
+  // Remove): subscribers are called at every finger down and up that passes the guards; the add
+  // gives the id the removal takes.
   int AddFingerActionEvent(FingerActionHander handler);
   bool RemoveFingerActionEvent(int id);
 
@@ -252,7 +253,9 @@ class SceneManager : public engine::Behaviour, public ILuaBehaviourOwner {
   // layers, as the physics query returns them.
   RaycastHitList MultiHits(const engine::Vector2& screenPos) const;
   engine::Camera* MainCamera() const;
-  void RaiseFingerAction(engine::gestures::FingerDownEvent* down,
+  // Calls every finger-action subscriber the firing began with; false when one of them
+  // destroyed the dispatcher, which the caller must then not touch any more.
+  bool RaiseFingerAction(engine::gestures::FingerDownEvent* down,
                          engine::gestures::FingerUpEvent* up);
   // Sets a block and (re-)arms its release.
   void Arm(bool& block, const char* release, float seconds);

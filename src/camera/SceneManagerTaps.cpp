@@ -125,7 +125,7 @@ void SceneManager::OnFingerDown(gs::FingerDownEvent& fingerDown) {
   if (CameraMoveXY* mover = cameraMove.Get()) mover->StopSlide();
   OnUserTap_Down();
   if (fingerActionEvent.empty()) return;
-  RaiseFingerAction(&fingerDown, nullptr);
+  if (!RaiseFingerAction(&fingerDown, nullptr)) return;
   if (TroopsMgr::IsInit()) {
     if (auto record = TroopsMgr::Instance()->CheckBuild(fingerDown)) {
       CallScene("OnFingerDown", {lua::Value(record->elemID), lua::Value(record->elemType),
@@ -139,7 +139,7 @@ void SceneManager::OnFingerUp(gs::FingerUpEvent& fingerUp) {
   if (FingerEventsBlocked()) return;
   fingerDownHits.reset();
   if (fingerActionEvent.empty()) return;
-  RaiseFingerAction(nullptr, &fingerUp);
+  if (!RaiseFingerAction(nullptr, &fingerUp)) return;
   CallScene("OnFingerUp");
 }
 

@@ -1,9 +1,11 @@
+#include <cstdint>
 #include <optional>
 #include <string>
 
 #include "camera/CameraSubsystem.h"
 #include "camera/MultiDragHelper.h"
 #include "camera/SceneManager.h"
+#include "camera/ScriptEventTable_lua.h"
 #include "core/lua/KEGUITools.h"
 #include "core/lua/LuaBehaviour.h"
 #include "core/lua/bindings/GestureTypes.h"
@@ -74,18 +76,6 @@ void RegisterSceneManager(lua::LuaState& state) {
                   dispatcher.RemoveUserHandler(handler);
               })
       .Property("UserHandlerCount", &S::UserHandlerCount)
-      // f(downEvent or nil, upEvent or nil); gives the id that the removal takes.
-      .Method("AddFingerActionEvent",
-              [](S& dispatcher, const lua::LuaFunction& function) {
-                return dispatcher.AddFingerActionEvent(
-                    [function](gs::FingerDownEvent* down, gs::FingerUpEvent* up) {
-                      lua::LuaState* host = ToolkitLuaState();
-                      if (!host) return;
-                      function.Call({down ? lua::SharedValue(*host, *down) : lua::Value(),
-                                     up ? lua::SharedValue(*host, *up) : lua::Value()});
-                    });
-              })
-      .Method("RemoveFingerActionEvent", &S::RemoveFingerActionEvent)
       .Method("RegisterOnUserTap",
               [](S& dispatcher, const std::optional<lua::LuaFunction>& function) {
                 if (!function || function->IsEmpty()) {
@@ -145,6 +135,23 @@ void RegisterSceneManager(lua::LuaState& state) {
                  [](const S& d, const gs::Gesture& g) { return d.GetGestureTouchs(g); });
   PerGestureKind(binder, "GetTouchsCenter",
                  [](const S& d, const gs::Gesture& g) { return d.GetTouchsCenter(g); });
+  // The finger actions read as a value: fingerActionEvent.Add(f) calls f(downEvent, nil) or
+  // f(nil, upEvent) at every finger down and up that passes the guards and gives the id that
+  // fingerActionEvent.Remove(id) takes.
+  binder.Property("fingerActionEvent", [&state](S& dispatcher) {
+    return ScriptEventTable(
+        state, dispatcher,
+        [](S& self, const lua::LuaFunction& function) {
+          return self.AddFingerActionEvent(
+              [function](gs::FingerDownEvent* down, gs::FingerUpEvent* up) {
+                lua::LuaState* host = ToolkitLuaState();
+                if (!host) return;
+                function.Call({down ? lua::SharedValue(*host, *down) : lua::Value(),
+                               up ? lua::SharedValue(*host, *up) : lua::Value()});
+              });
+        },
+        [](S& self, int32_t id) { self.RemoveFingerActionEvent(id); });
+  });
 }
 
 }  // namespace orvessa

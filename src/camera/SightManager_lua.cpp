@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "camera/CameraSubsystem.h"
+#include "camera/ScriptEventTable_lua.h"
 #include "camera/SightManager.h"
 #include "core/helper/TextFormat.h"
 #include "platform/engine/app/Debug.h"
@@ -65,25 +66,18 @@ bool ReadRows(const lua::LuaTable& input, std::vector<SightManager::ZoomRow>& ro
   return true;
 }
 
-// One of the manager's events as scripts read it: a table {Add = f(listener) giving the
-// listener's id, Remove = f(id)}. The table holds the manager weakly: once it is destroyed, Add
-// gives 0 and Remove does nothing.
+// One of the manager's events as scripts read it (ScriptEventTable): `call(listener, args...)`
+// hands one firing to a Lua listener.
 template <class... Args, class F>
 auto EventProperty(lua::LuaState& state, engine::Signal<Args...>& (SightManager::*event)(),
                    F call) {
   return [&state, event, call](SightManager& manager) {
-    engine::Ref<SightManager> self(&manager);
-    lua::LuaTable table = state.NewTable();
-    table.Set("Add", lua::MakeLuaFunction(
-                         state, "Add", [self, event, call](const lua::LuaFunction& listener) {
-                           if (!self || listener.IsEmpty()) return 0;
-                           return (self.Get()->*event)().Add(
-                               [listener, call](Args... args) { call(listener, args...); });
-                         }));
-    table.Set("Remove", lua::MakeLuaFunction(state, "Remove", [self, event](int32_t id) {
-                if (self) (self.Get()->*event)().Remove(id);
-              }));
-    return table;
+    return ScriptEventTable(
+        state, manager,
+        [event, call](SightManager& self, const lua::LuaFunction& listener) {
+          return (self.*event)().Add([listener, call](Args... args) { call(listener, args...); });
+        },
+        [event](SightManager& self, int32_t id) { (self.*event)().Remove(id); });
   };
 }
 

@@ -19,7 +19,7 @@ class SelfSafeAreaMgr : public ComponentSingleton<SelfSafeAreaMgr> {
   static inline int32_t SafeAreaOffset = 0;
 
   // Asks for a refresh at the end of the current frame; several requests make one refresh.
-  static void RefreshAtEndOfFrame() { refreshRequested_ = true; }
+  static void Refresh() { refreshRequested_ = true; }
   // Whether a refresh is waiting.
   static bool IsRefreshRequested() { return refreshRequested_; }
   // Whether a refresh was waiting; the request is cleared.

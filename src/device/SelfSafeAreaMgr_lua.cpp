@@ -9,7 +9,7 @@ void RegisterSelfSafeAreaMgr(lua::LuaState& state) {
   lua::ClassBinder<SelfSafeAreaMgr>(state, "SelfSafeAreaMgr")
       .Static("New", lua::ComponentConstructor<SelfSafeAreaMgr>())
       .StaticField("Instance", [] { return SelfSafeAreaMgr::Instance(); })
-      .Static("RefreshAtEndOfFrame", &SelfSafeAreaMgr::RefreshAtEndOfFrame)
+      .Static("Refresh", &SelfSafeAreaMgr::Refresh)
       // IsRefreshRequested and TakeRefreshRequest are the tests' view of the request: not bound.
       .StaticField(
           "SafeAreaOffset", [] { return SelfSafeAreaMgr::SafeAreaOffset; },

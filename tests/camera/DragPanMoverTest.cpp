@@ -81,7 +81,7 @@ TEST_P(DragPanMoverPanTest, DragMovesAgainstTheFinger) {
   Run(R"(
     moved, sender = 0, nil
     local mover = SceneObject.Find('Panel'):GetComponent('DragPanMover')
-    mover:AddOnMoveXY(function(s, x, y, z) moved = moved + x; sender = s end)
+    mover.OnMoveXY.Add(function(s, x, y, z) moved = moved + x; sender = s end)
   )");
   Step();
   DragRight(10.0f);
@@ -100,6 +100,70 @@ INSTANTIATE_TEST_SUITE_P(Areas, DragPanMoverPanTest,
                          ::testing::Values(PanCase{-1000.0f, 1000.0f, -90.0f},
                                            PanCase{-50.0f, 1000.0f, -50.0f},
                                            PanCase{5.0f, 5.0f, -90.0f}));
+
+// OnMoveXY reads as a value with Add and Remove, not as methods: listeners hear each moving frame
+// in the order they were added until removed, and a nil listener adds nothing.
+TEST_F(DragPanMoverTest, OnMoveXYIsAnEventWithAddAndRemove) {
+  const auto forms = Run(R"(
+    heard = {}
+    local mover = SceneObject.Find('Panel'):GetComponent('DragPanMover')
+    local event = mover.OnMoveXY
+    first = event.Add(function() heard[#heard + 1] = 'first' end)
+    second = mover.OnMoveXY.Add(function() heard[#heard + 1] = 'second' end)
+    return type(event), type(event.Add), type(event.Remove), first, second, event.Add(nil),
+           mover.AddOnMoveXY, mover.RemoveOnMoveXY
+  )");
+  ASSERT_EQ(forms.size(), 8u);
+  EXPECT_EQ(forms[0].AsString(), "table");
+  EXPECT_EQ(forms[1].AsString(), "function");
+  EXPECT_EQ(forms[2].AsString(), "function");
+  EXPECT_GT(forms[3].AsNumber(), 0.0);
+  EXPECT_GT(forms[4].AsNumber(), forms[3].AsNumber());
+  EXPECT_EQ(forms[5].AsNumber(), 0.0);
+  EXPECT_TRUE(forms[6].IsNil());
+  EXPECT_TRUE(forms[7].IsNil());
+
+  Step();
+  DragRight(10.0f);
+  const std::string both = Run("return table.concat(heard, ' ')").at(0).AsString();
+  ASSERT_FALSE(both.empty());
+  EXPECT_EQ(both.rfind("first second", 0), 0u) << both;
+  const auto firings = static_cast<size_t>(Run("return #heard").at(0).AsNumber());
+  EXPECT_EQ(firings % 2, 0u) << both;
+
+  Run(R"(
+    heard = {}
+    SceneObject.Find('Panel'):GetComponent('DragPanMover').OnMoveXY.Remove(first)
+  )");
+  DragRight(10.0f);
+  EXPECT_EQ(static_cast<size_t>(Run("return #heard").at(0).AsNumber()), firings / 2);
+  EXPECT_EQ(Run("return heard[1]").at(0).AsString(), "second");
+  engine::DestroyImmediate(panel_);
+}
+
+// A listener that destroys the mover ends the firing and the mover's frame: the later listener
+// is not called and nothing touches the destroyed mover. The event read before then adds
+// nothing afterwards (0) and its removal does nothing.
+TEST_F(DragPanMoverTest, AListenerThatDestroysTheMoverEndsTheFiring) {
+  Run(R"(
+    heard = {}
+    event = SceneObject.Find('Panel'):GetComponent('DragPanMover').OnMoveXY
+    event.Add(function(sender)
+      heard[#heard + 1] = 'destroyer'
+      Object.DestroyImmediate(sender.SceneObject)
+    end)
+    later = event.Add(function() heard[#heard + 1] = 'later' end)
+  )");
+  Step();
+  DragRight(10.0f);
+  EXPECT_EQ(engine::SceneObject::Find("Panel"), nullptr);
+  EXPECT_EQ(Run("return table.concat(heard, ' ')").at(0).AsString(), "destroyer");
+  const auto stale = Run(R"(
+    event.Remove(later)
+    return event.Add(function() end)
+  )");
+  EXPECT_EQ(stale.at(0).AsNumber(), 0.0);
+}
 
 // Without a drag recognizer the mover switches itself off with a warning naming the object.
 TEST_F(DragPanMoverTest, WithoutRecognizerItDisablesItself) {

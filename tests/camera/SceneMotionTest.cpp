@@ -165,7 +165,7 @@ TEST_F(SceneMotion, TheDragStartCarriesTheHitsOfTheFingerDown) {
 // blocks taps, drags and finger events for 0.5 s after its last event.
 TEST_F(SceneMotion, APinchBlocksTapsAndFingerEventsForHalfASecond) {
   Make();
-  Lua("SceneManager.Instance:AddFingerActionEvent(function() end)");
+  Lua("SceneManager.Instance.fingerActionEvent.Add(function() end)");
   PinchAt({0, 0, 10});
   EXPECT_FALSE(HandlerSaw("h.OnPinch(1)"));
   HandlerCalls();

@@ -179,7 +179,7 @@ TEST_F(SceneObjectDraggerTest, WithoutTheFreezeTheCameraPansWhileTheObjectIsDrag
 // is the camera's. The next drag is the dragger's.
 TEST_F(SceneObjectDraggerTest, ActivationInTheFrameOfTheFingerDownMissesThatDrag) {
   Lua(R"(
-    SceneManager.Instance:AddFingerActionEvent(function(down, up)
+    SceneManager.Instance.fingerActionEvent.Add(function(down, up)
       if down then SceneObjectDragger.Instance:SetActive(CastleOnly, MoveCastle) end
     end))");
   const Vector3 pivot = mover_->IdealPos();

@@ -177,7 +177,7 @@ TEST_F(SceneTaps, FingerEventsReachTheScriptOnlyWithASubscriber) {
   Step();
   Lua(R"(
     ACTIONS = {}
-    SceneManager.Instance:AddFingerActionEvent(function(down, up)
+    SceneManager.Instance.fingerActionEvent.Add(function(down, up)
       ACTIONS[#ACTIONS + 1] = down and ("down" .. down.Finger) or ("up" .. up.Finger)
     end))");
   Play({{0, "touch-began 0 " + At({20, 2, 20})}});
@@ -188,6 +188,58 @@ TEST_F(SceneTaps, FingerEventsReachTheScriptOnlyWithASubscriber) {
   // Anything else is a finger down that found nothing.
   Play({{0, "touch-began 0 " + At({4, 0, 6})}});
   EXPECT_EQ(SceneCalls(), "OnFingerDownNothing");
+  Lua("ACTIONS = nil");
+}
+
+// fingerActionEvent reads as a value with Add and Remove, not as methods: subscribers hear each
+// finger down and up in the order they were added until removed, a nil one is not added, and
+// once the dispatcher is destroyed the event read before adds nothing and removes nothing.
+TEST_F(SceneTaps, TheFingerActionEventIsAValueWithAddAndRemove) {
+  Make();
+  EXPECT_EQ(Lua(R"(
+    ACTIONS = {}
+    local event = SceneManager.Instance.fingerActionEvent
+    local function Note(name)
+      return function(down, up) ACTIONS[#ACTIONS + 1] = name .. (down and '-down' or '-up') end
+    end
+    KEPT = event.Add(Note('kept'))
+    GONE = event.Add(Note('gone'))
+    return type(event) .. ' ' .. tostring(KEPT > 0 and GONE > KEPT) .. ' ' .. event.Add(nil) ..
+           ' ' .. tostring(SceneManager.Instance.AddFingerActionEvent) ..
+           ' ' .. tostring(SceneManager.Instance.RemoveFingerActionEvent))")
+                .AsString(),
+            "table true 0 nil nil");
+  TapAt({0, 2, 20});
+  EXPECT_EQ(Lua("return table.concat(ACTIONS, ' ')").AsString(),
+            "kept-down gone-down kept-up gone-up");
+
+  Lua("ACTIONS = {} SceneManager.Instance.fingerActionEvent.Remove(GONE)");
+  TapAt({0, 2, 20});
+  EXPECT_EQ(Lua("return table.concat(ACTIONS, ' ')").AsString(), "kept-down kept-up");
+
+  Lua("EVENT = SceneManager.Instance.fingerActionEvent");
+  engine::DestroyImmediate(host_);
+  EXPECT_EQ(Lua("EVENT.Remove(KEPT) return EVENT.Add(function() end)").AsNumber(), 0.0);
+  Lua("ACTIONS, EVENT, KEPT, GONE = nil, nil, nil, nil");
+}
+
+// A subscriber that destroys the dispatcher ends the dispatcher's handling of that finger down:
+// the subscribers the firing began with are still called, nothing touches the destroyed
+// dispatcher, and the scene script hears nothing more from it.
+TEST_F(SceneTaps, ASubscriberThatDestroysTheDispatcherEndsItsFingerHandling) {
+  Make();
+  Lua(R"(
+    ACTIONS = {}
+    local event = SceneManager.Instance.fingerActionEvent
+    event.Add(function(down)
+      ACTIONS[#ACTIONS + 1] = 'destroyer'
+      Object.DestroyImmediate(SceneManager.Instance)
+    end)
+    event.Add(function(down) ACTIONS[#ACTIONS + 1] = 'later' end))");
+  Play({{0, "touch-began 0 " + At({0, 2, 20})}});
+  EXPECT_EQ(host_->GetComponent<orvessa::SceneManager>(), nullptr);
+  EXPECT_EQ(Lua("return table.concat(ACTIONS, ' ')").AsString(), "destroyer later");
+  EXPECT_EQ(SceneCalls(), "");
   Lua("ACTIONS = nil");
 }
 

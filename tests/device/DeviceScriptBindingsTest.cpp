@@ -54,16 +54,17 @@ TEST_F(DeviceScriptBindings, TheFirstSafeAreaManagerToWakeIsTheInstance) {
     local before = SelfSafeAreaMgr.Instance
     local first = SelfSafeAreaMgr.New(SceneObject.New('SelfSafeAreaMgr'))
     SelfSafeAreaMgr.New(SceneObject.New('Second'))
-    SelfSafeAreaMgr.RefreshAtEndOfFrame()
+    SelfSafeAreaMgr.Refresh()
     return before, SelfSafeAreaMgr.Instance == first, SelfSafeAreaMgr.TakeRefreshRequest,
-           SelfSafeAreaMgr.IsRefreshRequested
+           SelfSafeAreaMgr.IsRefreshRequested, SelfSafeAreaMgr.RefreshAtEndOfFrame
   )");
-  ASSERT_EQ(results.size(), 4u);
+  ASSERT_EQ(results.size(), 5u);
   EXPECT_TRUE(results[0].IsNil());
   EXPECT_TRUE(results[1].AsBool());
   // The request's observers are the tests' own, not the scripts'.
   EXPECT_TRUE(results[2].IsNil());
   EXPECT_TRUE(results[3].IsNil());
+  EXPECT_TRUE(results[4].IsNil()) << "the refresh request is Refresh alone";
   EXPECT_TRUE(orvessa::SelfSafeAreaMgr::TakeRefreshRequest());
   EXPECT_FALSE(orvessa::SelfSafeAreaMgr::IsRefreshRequested());
 }

@@ -66,6 +66,13 @@ OVERRIDES = {
                                                "read-write"),
     ("ReplaceSecTexture", "SetEnableManualUpdate"): ("EnableManualUpdate", "property", "instance",
                                                      "read-write"),
+    # Events that scripts read as a value with Add and Remove; C++ subscribes and unsubscribes
+    # through the two functions, which make the one script member.
+    ("DragPanMover", "AddOnMoveXY"): ("OnMoveXY", "property", "instance", "read"),
+    ("DragPanMover", "RemoveOnMoveXY"): ("OnMoveXY", "property", "instance", "read"),
+    ("SceneManager", "AddFingerActionEvent"): ("fingerActionEvent", "property", "instance", "read"),
+    ("SceneManager", "RemoveFingerActionEvent"): ("fingerActionEvent", "property", "instance",
+                                                  "read"),
 }
 
 # Public members that are not script surface, so scripts must not reach them: the test hooks that

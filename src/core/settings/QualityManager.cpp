@@ -188,7 +188,7 @@ void QualityManager::ChangeScreen(int32_t level) {
                 previous.second, width, height, IsWide(width, height));
     }
   }
-  SelfSafeAreaMgr::RefreshAtEndOfFrame();
+  SelfSafeAreaMgr::Refresh();
 }
 
 std::string QualityManager::GetEffectPrefab(const std::string& path) const {
