@@ -87,7 +87,7 @@ void DragRecognizer::Recognize(GestureLibrary& library) {
 }
 
 void DragRecognizer::RaiseDrag() {
-  Raise(*gesture_);
+  if (!Raise(*gesture_)) return;
   SceneObject* target = startObject_.Get();
   if (!target) return;
   for (size_t i = 0; i < target->ComponentCount(); ++i) {

@@ -55,7 +55,7 @@ void FingerDownDetector::Detect(GestureLibrary& library) {
     if (!finger.WentDown()) continue;
     Fill(*event_, finger);
     GestureLibrary::RaiseFingerEventHook(*event_);
-    listeners_.Fire(*event_);
+    if (!listeners_.Fire(*event_)) return;  // a listener destroyed the detector
   }
 }
 
@@ -66,7 +66,7 @@ void FingerUpDetector::Detect(GestureLibrary& library) {
     Fill(*event_, finger);
     event_->timeHeldDown_ = Time::UnscaledTime() - finger.downTime;
     GestureLibrary::RaiseFingerEventHook(*event_);
-    listeners_.Fire(*event_);
+    if (!listeners_.Fire(*event_)) return;  // a listener destroyed the detector
   }
 }
 
@@ -95,14 +95,14 @@ void FingerHoverDetector::Follow(int finger, const Vector2& position, bool prese
     event_->phase_ = FingerHoverPhase::Exit;
     event_->raycast_ = ScreenRaycastHit();
     GestureLibrary::RaiseFingerEventHook(*event_);
-    listeners_.Fire(*event_);
+    if (!listeners_.Fire(*event_)) return;  // a listener destroyed the detector
   }
   over_[slot] = Ref<SceneObject>(now);
   if (now) {
     event_->phase_ = FingerHoverPhase::Enter;
     event_->raycast_ = hit;
     GestureLibrary::RaiseFingerEventHook(*event_);
-    listeners_.Fire(*event_);
+    if (!listeners_.Fire(*event_)) return;  // a listener destroyed the detector
   }
 }
 

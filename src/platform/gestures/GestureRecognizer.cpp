@@ -31,13 +31,13 @@ void GestureRecognizer::OnDisable() {
   ResetGestures();
 }
 
-void GestureRecognizer::Raise(Gesture& gesture) {
+bool GestureRecognizer::Raise(Gesture& gesture) {
   gesture.recognizer_ = Ref<GestureRecognizer>(this);
   const auto* raycaster = GetComponent<ScreenRaycaster>();
   gesture.raycast_ = raycaster && raycaster->IsActiveAndEnabled()
                          ? raycaster->Raycast(gesture.position_)
                          : ScreenRaycastHit();
-  listeners_.Fire(gesture);
+  return listeners_.Fire(gesture);
 }
 
 void GestureRecognizer::HoldFingers(Gesture& gesture, GestureLibrary& library, const int* indices,

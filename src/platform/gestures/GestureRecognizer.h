@@ -43,8 +43,9 @@ class GestureRecognizer : public Behaviour {
   virtual void Recognize(GestureLibrary& library) = 0;
   // Forgets a finger followed before its gesture started (a reset or a switch-off drops it).
   virtual void ForgetPending() {}
-  // Takes the ray caster's hit at the gesture's position and tells the listeners.
-  void Raise(Gesture& gesture);
+  // Takes the ray caster's hit at the gesture's position and tells the listeners. False when a
+  // listener destroyed the recognizer: the caller then touches nothing of it.
+  bool Raise(Gesture& gesture);
   // The gesture's fingers become the fingers at `indices`, where they are now.
   static void HoldFingers(Gesture& gesture, GestureLibrary& library, const int* indices, int count);
 

@@ -10,23 +10,31 @@ namespace engine::gestures {
 
 // The listeners of a recognizer or detector, called in the order they were added. Firing
 // allocates nothing. A listener may add or remove listeners while the list fires: a removed
-// one is not called again, an added one waits for the next firing.
+// one is not called again, an added one waits for the next firing. A listener may also destroy
+// the list's owner (and the list with it): the rest of that firing is skipped, since the event
+// it carries belongs to the owner, and Fire says so, so that the owner's code touches nothing
+// more.
 template <class Event>
 class ListenerList {
  public:
   using Listener = std::function<void(Event&)>;
 
+  ListenerList() : state_(std::make_shared<State>()) {}
+  ~ListenerList() { state_->destroyed = true; }
+  ListenerList(const ListenerList&) = delete;
+  ListenerList& operator=(const ListenerList&) = delete;
+
   int Add(Listener listener) {
-    const int id = ++lastId_;
-    entries_.push_back(std::make_unique<Entry>(Entry{id, std::move(listener), true}));
+    const int id = ++state_->lastId;
+    state_->entries.push_back(std::make_unique<Entry>(Entry{id, std::move(listener), true}));
     return id;
   }
   // False when no listener has that id.
   bool Remove(int id) {
-    for (auto& entry : entries_) {
+    for (auto& entry : state_->entries) {
       if (entry->id == id && entry->live) {
         entry->live = false;
-        if (firing_ == 0) Compact();
+        if (state_->firing == 0) state_->Compact();
         return true;
       }
     }
@@ -34,20 +42,25 @@ class ListenerList {
   }
   size_t Count() const {
     size_t live = 0;
-    for (const auto& entry : entries_) live += entry->live ? 1 : 0;
+    for (const auto& entry : state_->entries) live += entry->live ? 1 : 0;
     return live;
   }
 
-  void Fire(Event& event) {
-    ++firing_;
-    const size_t count = entries_.size();
-    for (size_t i = 0; i < count; ++i) {
+  // False when a listener destroyed the list: its owner is gone too.
+  [[nodiscard]] bool Fire(Event& event) {
+    // Held here so the entries, the running listener among them, outlive a listener that
+    // destroys the list.
+    const std::shared_ptr<State> state = state_;
+    ++state->firing;
+    const size_t count = state->entries.size();
+    for (size_t i = 0; i < count && !state->destroyed; ++i) {
       // Entries stay where they are until the list is compacted, which never happens while
       // it fires, so the listener outlives its own call even when it removes itself.
-      Entry* entry = entries_[i].get();
+      Entry* entry = state->entries[i].get();
       if (entry->live) entry->listener(event);
     }
-    if (--firing_ == 0) Compact();
+    if (--state->firing == 0) state->Compact();
+    return !state->destroyed;
   }
 
  private:
@@ -57,13 +70,18 @@ class ListenerList {
     bool live;
   };
 
-  void Compact() {
-    std::erase_if(entries_, [](const std::unique_ptr<Entry>& entry) { return !entry->live; });
-  }
+  struct State {
+    std::vector<std::unique_ptr<Entry>> entries;
+    int lastId = 0;
+    int firing = 0;
+    bool destroyed = false;
 
-  std::vector<std::unique_ptr<Entry>> entries_;
-  int lastId_ = 0;
-  int firing_ = 0;
+    void Compact() {
+      std::erase_if(entries, [](const std::unique_ptr<Entry>& entry) { return !entry->live; });
+    }
+  };
+
+  std::shared_ptr<State> state_;
 };
 
 }  // namespace engine::gestures

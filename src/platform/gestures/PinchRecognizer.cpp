@@ -78,8 +78,7 @@ void PinchRecognizer::Recognize(GestureLibrary& library) {
     if (!paired || began) {
       gesture_->state_ = GestureState::Ended;
       gesture_->delta_ = 0.0F;
-      Raise(*gesture_);
-      pending_ = false;
+      if (Raise(*gesture_)) pending_ = false;
       return;
     }
     const float gap = Vector2::Distance(a, b);

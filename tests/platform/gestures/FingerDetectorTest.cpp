@@ -73,5 +73,26 @@ TEST_F(FingerDetectors, HoverEntersAndLeavesTheObjectUnderTheFinger) {
   EXPECT_EQ(seen, (std::vector<std::string>{"enter Tree", "exit Tree"}));
 }
 
+// A listener that destroys the detector's object ends the detection at once: the other finger of
+// that frame and the listener after it are not reported, and the frames go on.
+TEST_F(FingerDetectors, AListenerThatDestroysItsDetectorEndsTheDetection) {
+  engine::SceneObject* carrier = engine::SceneObject::Create("Detectors");
+  auto* detector = carrier->AddComponent<FingerDownDetector>();
+  std::vector<std::string> seen;
+  detector->AddListener([&seen, carrier](engine::gestures::FingerDownEvent& e) {
+    seen.push_back("first " + std::to_string(e.Finger()));
+    engine::DestroyImmediate(carrier);
+  });
+  detector->AddListener([&seen](engine::gestures::FingerDownEvent& e) {
+    seen.push_back("second " + std::to_string(e.Finger()));
+  });
+  Play({{0, "touch-began 0 100 100"},
+        {0, "touch-began 1 300 100"},
+        {2, "touch-ended 0 100 100"},
+        {2, "touch-ended 1 300 100"}});
+  EXPECT_EQ(seen, (std::vector<std::string>{"first 0"}));
+  EXPECT_EQ(log_, (std::vector<std::string>{"down 0", "down 1", "up 0", "up 1"}));
+}
+
 }  // namespace
 }  // namespace gesture_tests

@@ -1,3 +1,4 @@
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -25,14 +26,29 @@ TEST(ListenerList, ListenersMayRemoveThemselvesAndAddOthersWhileItFires) {
   });
 
   std::vector<std::string> log;
-  list.Fire(log);
+  EXPECT_TRUE(list.Fire(log));
   EXPECT_EQ(log, (std::vector<std::string>{"self", "second", "third"}))
       << "an added listener waits for the next firing";
   log.clear();
-  list.Fire(log);
+  EXPECT_TRUE(list.Fire(log));
   EXPECT_EQ(log, (std::vector<std::string>{"third", "added"}));
   EXPECT_EQ(list.Count(), 2U);
   EXPECT_FALSE(list.Remove(self)) << "removed already";
+}
+
+// A listener that destroys the list's owner ends the firing: the later listeners would get the
+// owner's event after it is gone.
+TEST(ListenerList, AListenerThatDestroysTheListEndsTheFiring) {
+  auto list = std::make_unique<ListenerList<std::vector<std::string>>>();
+  list->Add([&](std::vector<std::string>& log) {
+    log.push_back("first");
+    list.reset();
+  });
+  list->Add([](std::vector<std::string>& log) { log.push_back("second"); });
+  std::vector<std::string> log;
+  ListenerList<std::vector<std::string>>* firing = list.get();
+  EXPECT_FALSE(firing->Fire(log));
+  EXPECT_EQ(log, (std::vector<std::string>{"first"}));
 }
 
 }  // namespace
