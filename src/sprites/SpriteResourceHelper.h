@@ -44,11 +44,27 @@ class SpriteResourceHelper : public engine::Behaviour {
   void AddSprite(const std::string& name, engine::Sprite* value);
   const std::vector<engine::Ref<engine::Texture2D>>& GetTextures() const { return _textures; }
 
+  // How many of these components exist now, destroyed or not. While none does, a search of the
+  // scenes for one cannot find any, so the sprite manager skips it.
+  static int LiveCount();
+
+  // Counts the instances of the component, however they are made.
+  class LiveCounter {
+   public:
+    LiveCounter();
+    LiveCounter(const LiveCounter&);
+    LiveCounter& operator=(const LiveCounter&) = default;
+    ~LiveCounter();
+  };
+
  protected:
   void OnWake() override;
   void OnEnable() override;
   void OnDisable() override;
   void OnStart() override;
+
+ private:
+  LiveCounter _liveCounter;
 };
 
 }  // namespace orvessa
