@@ -54,9 +54,18 @@ class ORVESSA_INTERNAL ArchiveUnpacker {
   bool IsConfined(const std::string& name, const std::string& folder, bool targetIsLink) const;
   // One error line about the entry; the outcome then counts as failed.
   void LogEntryError(const std::string& name, const std::string& reason) const;
-  // Writes the current entry's bytes to `target` through a temporary file; false with
-  // `error` set, the temporary gone.
+  // Writes the current entry's bytes to `target` through a file that gets the target's name
+  // only once it holds them all: an unnamed file of the target's folder where the file system
+  // has them, else a temporary name. False with `error` set, nothing left behind.
   bool WriteEntry(const std::filesystem::path& target, uint64_t statedSize, std::string& error);
+  // Gives the unnamed file holding the entry the target's name. A file that has the name stays
+  // untouched (a folder that has it is an error) unless overwriting is on or the name is a
+  // dangling symbolic link; then, as where unnamed files cannot be named, the bytes are
+  // published through a temporary name.
+  bool NameUnnamed(int unnamed, const std::filesystem::path& target, std::string& error);
+  // Publishes the bytes of `source` (read from its start) under `target` through a temporary
+  // name; false with `error` set, the temporary gone.
+  bool PublishCopy(int source, const std::filesystem::path& target, std::string& error);
   // Copies the entry's bytes to the open file; false with `error` set.
   bool CopyData(int file, uint64_t statedSize, std::string& error);
 
@@ -68,6 +77,8 @@ class ORVESSA_INTERNAL ArchiveUnpacker {
   bool stopped_ = false;
   // Folders (full paths) that lie inside the persistent folder and exist.
   std::unordered_set<std::string> readyFolders_;
+  // Those of them this unpacker made (they were missing before).
+  std::unordered_set<std::string> freshFolders_;
   std::unique_ptr<ZipReadStream> stream_;
   std::array<uint8_t, kCopyBufferBytes> buffer_{};
 };
