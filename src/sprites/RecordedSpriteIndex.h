@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/Internal.h"
 #include "platform/engine/core/Object.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/render/Sprite.h"
@@ -17,7 +18,7 @@ namespace orvessa {
 // one hash and about one cache line. A slot remembers the object death count at which its
 // sprite was last seen alive; while no object has died since, the sprite is known alive
 // without reading its life token.
-class RecordedSpriteIndex {
+class ORVESSA_INTERNAL RecordedSpriteIndex {
  public:
   // The sprite under `name`, or nullptr when there is none or it was destroyed.
   engine::Sprite* Find(std::string_view name) const;

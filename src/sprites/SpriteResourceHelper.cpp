@@ -24,9 +24,6 @@ namespace {
 constexpr int kTweenCapacity = 500;
 constexpr int kSequenceCapacity = 20;
 
-// Every engine object lives on the main thread, so a plain count does.
-int liveHelpers = 0;
-
 // The last camera in the engine's camera list whose object carries the tag; none without one.
 engine::Camera* LastCameraTagged(const char* tag) {
   engine::Camera* found = nullptr;
@@ -48,20 +45,6 @@ const engine::TypeInfo& SpriteResourceHelper::StaticType() {
     return info;
   }();
   return type;
-}
-
-SpriteResourceHelper::LiveCounter::LiveCounter() {
-  ++liveHelpers;
-}
-SpriteResourceHelper::LiveCounter::LiveCounter(const LiveCounter&) {
-  ++liveHelpers;
-}
-SpriteResourceHelper::LiveCounter::~LiveCounter() {
-  --liveHelpers;
-}
-
-int SpriteResourceHelper::LiveCount() {
-  return liveHelpers;
 }
 
 void SpriteResourceHelper::RefreshData() {

@@ -636,7 +636,7 @@ void SpriteResourceMgr::RefillFromSceneHelper() const {
   if (_refillingFromHelper) return;
   // With no helper component in existence the scene search finds none; this keeps lookups
   // while the loose map is empty free of a walk over every scene.
-  if (SpriteResourceHelper::LiveCount() == 0) return;
+  if (LiveSpriteFeeds::Count() == 0) return;
   SpriteResourceHelper* helper = engine::FindObjectOfType<SpriteResourceHelper>();
   if (!helper) return;
   _refillingFromHelper = true;
