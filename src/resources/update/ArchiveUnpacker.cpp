@@ -66,6 +66,18 @@ ArchiveUnpacker::ArchiveUnpacker(std::string archivePath, bool overwrite, uint64
       overwrite_(overwrite),
       maxUnpackedBytes_(maxUnpackedBytes) {}
 
+ArchiveUnpacker::~ArchiveUnpacker() {
+  if (folderHandle_ >= 0) ::close(folderHandle_);
+}
+
+int ArchiveUnpacker::FolderHandle(const fs::path& folder) {
+  if (folderHandle_ >= 0 && folderHandlePath_ == folder) return folderHandle_;
+  if (folderHandle_ >= 0) ::close(folderHandle_);
+  folderHandle_ = ::open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+  folderHandlePath_ = folder;
+  return folderHandle_;
+}
+
 bool ArchiveUnpacker::Open(const std::string& password) {
   std::error_code sizeError;
   const uintmax_t size = fs::file_size(archivePath_, sizeError);
@@ -182,8 +194,11 @@ bool ArchiveUnpacker::WriteEntry(const fs::path& target, uint64_t statedSize, st
   }
   // An unnamed file costs no name in the folder until the entry is whole; a failed or cut
   // write never leaves a partial file under the entry's name.
+  // Both the unnamed file and its name are made relative to a handle on the folder, so the
+  // folder's path is walked once for all its entries.
+  const int folder = FolderHandle(target.parent_path());
   const int unnamed =
-      ::open(target.parent_path().c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC | O_NOFOLLOW, 0666);
+      folder < 0 ? -1 : ::openat(folder, ".", O_TMPFILE | O_RDWR | O_CLOEXEC | O_NOFOLLOW, 0666);
   if (unnamed >= 0) {
     bool ok = CopyData(unnamed, statedSize, error) && NameUnnamed(unnamed, target, error);
     if (::close(unnamed) != 0 && ok) {
@@ -211,7 +226,8 @@ bool ArchiveUnpacker::WriteEntry(const fs::path& target, uint64_t statedSize, st
 
 bool ArchiveUnpacker::NameUnnamed(int unnamed, const fs::path& target, std::string& error) {
   const std::string self = "/proc/self/fd/" + std::to_string(unnamed);
-  if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, target.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+  const std::string name = target.filename().string();
+  if (::linkat(AT_FDCWD, self.c_str(), folderHandle_, name.c_str(), AT_SYMLINK_FOLLOW) == 0) {
     return true;
   }
   if (errno == EEXIST && !overwrite_) {

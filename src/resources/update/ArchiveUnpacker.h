@@ -38,6 +38,9 @@ class ORVESSA_INTERNAL ArchiveUnpacker {
 
   // `archivePath` has passed the guard already; log lines name it.
   ArchiveUnpacker(std::string archivePath, bool overwrite, uint64_t maxUnpackedBytes);
+  ~ArchiveUnpacker();
+  ArchiveUnpacker(const ArchiveUnpacker&) = delete;
+  ArchiveUnpacker& operator=(const ArchiveUnpacker&) = delete;
 
   // Opens the archive; false after one error line.
   bool Open(const std::string& password);
@@ -68,6 +71,9 @@ class ORVESSA_INTERNAL ArchiveUnpacker {
   bool PublishCopy(int source, const std::filesystem::path& target, std::string& error);
   // Copies the entry's bytes to the open file; false with `error` set.
   bool CopyData(int file, uint64_t statedSize, std::string& error);
+  // A handle on `folder` (the folder of the entries being written, which follow each other),
+  // opened once for all of them; -1 when it cannot be opened.
+  int FolderHandle(const std::filesystem::path& folder);
 
   std::string archivePath_;
   bool overwrite_;
@@ -80,6 +86,9 @@ class ORVESSA_INTERNAL ArchiveUnpacker {
   // Those of them this unpacker made (they were missing before).
   std::unordered_set<std::string> freshFolders_;
   std::unique_ptr<ZipReadStream> stream_;
+  // The handle FolderHandle keeps, and the folder it is on.
+  int folderHandle_ = -1;
+  std::filesystem::path folderHandlePath_;
   std::array<uint8_t, kCopyBufferBytes> buffer_{};
 };
 

@@ -284,6 +284,22 @@ TEST_F(UnpackActionTest, ALinkPlantedInAFolderTheArchiveMadeIsReplacedNotFollowe
   EXPECT_EQ(FilesBelow(Persistent() / "new"), (std::vector<std::string>{"a.txt", "b.txt"}));
 }
 
+// The folder of the entries is held open between them; a folder removed and made again
+// meanwhile gets the later entries all the same.
+TEST_F(UnpackActionTest, AFolderRemadeWhileItsEntriesUnpackGetsTheLaterEntries) {
+  MakeZip(Persistent() / "pack.zip", {{"new/a.txt", "a"}, {"new/b.txt", "b"}});
+  Start(R"({"pack.zip"})");
+  for (int frame = 0; frame < 20 && !fs::exists(Persistent() / "new/a.txt"); ++frame) Step();
+  ASSERT_TRUE(fs::exists(Persistent() / "new/a.txt"));
+  fs::remove_all(Persistent() / "new");
+  fs::create_directories(Persistent() / "new");
+  StepUntilEnds(1);
+
+  EXPECT_EQ(Pairs("ends"), std::vector<std::string>{"1:0"});
+  EXPECT_EQ(FilesBelow(Persistent() / "new"), std::vector<std::string>{"b.txt"});
+  EXPECT_EQ(ReadText(Persistent() / "new/b.txt"), "b");
+}
+
 TEST_F(UnpackActionTest, ADamagedEntryFailsWithoutLeavingAFileAndTheArchiveStays) {
   MakeZip(Persistent() / "pack.zip", {{"one.txt", "one"},
                                       {"bad.txt", "damaged data of a stored entry", Kind::Damaged},
