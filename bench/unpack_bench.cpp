@@ -36,6 +36,7 @@ using Clock = std::chrono::steady_clock;
 constexpr int kFolders = 20;
 constexpr int kFilesPerFolder = 100;
 constexpr size_t kEntryBytes = 2048;
+constexpr int kCheckEvery = 16;
 
 struct World {
   World() : player(engine::PlayerOptions{std::make_shared<engine::ManualClockSource>(), 0.02}) {
@@ -129,7 +130,10 @@ void BM_Unpack2000EntriesRatio(benchmark::State& state) {
     const auto t0 = Clock::now();
     orvessa::DownLoadHelper::StartUnpack({"pack.zip"}, {}, {});
     // Two frames an entry would already be a fault; the bound only keeps a fault from hanging.
-    for (int frame = 0; frame < 2 * kFolders * kFilesPerFolder && fs::exists(unpacked); ++frame) {
+    // The archive is looked for every kCheckEvery frames, so that the bench's own look-ups stay
+    // out of the unpacking's time; at most kCheckEvery - 1 frames are stepped after its end.
+    for (int frame = 0; frame < 2 * kFolders * kFilesPerFolder; ++frame) {
+      if (frame % kCheckEvery == 0 && !fs::exists(unpacked)) break;
       world.player.Step();
       ++frames;
     }

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Internal.h"
 #include "platform/engine/core/Behaviour.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/render/Sprite.h"
@@ -10,6 +11,23 @@
 #include "platform/engine/render/Texture2D.h"
 
 namespace orvessa {
+
+// Counts the SpriteResourceHelper components that exist now, destroyed or not, however they
+// were made (each holds one of these). While there is none, a search of the scenes for one
+// cannot find any, so the sprite manager skips it.
+class ORVESSA_INTERNAL LiveSpriteFeeds {
+ public:
+  static int Count() { return count_; }
+
+  LiveSpriteFeeds() { ++count_; }
+  LiveSpriteFeeds(const LiveSpriteFeeds&) { ++count_; }
+  LiveSpriteFeeds& operator=(const LiveSpriteFeeds&) = default;
+  ~LiveSpriteFeeds() { --count_; }
+
+ private:
+  // Engine objects live on the main thread, and so does the count.
+  static inline int count_ = 0;
+};
 
 // The sprite feed of a scene that holds windows directly as root objects. It hands the sprite
 // manager the loose sprites and the atlases set on it (scene fields "_textures",
@@ -49,6 +67,9 @@ class SpriteResourceHelper : public engine::Behaviour {
   void OnEnable() override;
   void OnDisable() override;
   void OnStart() override;
+
+ private:
+  LiveSpriteFeeds _live;
 };
 
 }  // namespace orvessa

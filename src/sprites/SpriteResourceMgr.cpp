@@ -119,7 +119,7 @@ void SpriteResourceMgr::OnDestroy() {
   for (int id : _requestSubscriptions) engine::AtlasRequests::Unsubscribe(id);
   _requestSubscriptions.clear();
   _tagToSprites.clear();
-  _recordedByName.clear();
+  _recordedByName.Clear();
   _textureToInfo.clear();
   _tagToInfo.clear();
   _tagOrder.clear();
@@ -209,13 +209,13 @@ void SpriteResourceMgr::AddRecordedNames(const std::string& tag, const SpriteTab
   for (const auto& [name, sprite] : *table) {
     auto id = _spriteNameToTagId.find(name);
     if (id != _spriteNameToTagId.end() && id->second == position->second) {
-      _recordedByName[name] = sprite;
+      _recordedByName.Assign(name, sprite);
     }
   }
 }
 
 void SpriteResourceMgr::RebuildRecordedNames() {
-  _recordedByName.clear();
+  _recordedByName.Clear();
   for (const auto& [tag, table] : _tagToSprites) AddRecordedNames(tag, table);
 }
 
@@ -612,9 +612,7 @@ engine::Sprite* SpriteResourceMgr::GetSprite(const std::string& name, bool useDe
       return loose->second.Get();
     }
   }
-  if (auto recorded = _recordedByName.find(name); recorded != _recordedByName.end()) {
-    if (engine::Sprite* sprite = recorded->second.Get()) return sprite;
-  }
+  if (engine::Sprite* sprite = _recordedByName.Find(name)) return sprite;
   if (auto id = _spriteNameToTagId.find(name); id != _spriteNameToTagId.end()) {
     const std::string& tag = _configInfo[static_cast<size_t>(id->second)].AtlasTag;
     if (!tag.empty()) return GetSprite(tag, name, useDefault);
@@ -638,6 +636,9 @@ void SpriteResourceMgr::RefillFromSceneHelper() const {
   // The helper refills the manager through its own handle on it; a lookup it makes while
   // refilling does not search again.
   if (_refillingFromHelper) return;
+  // With no helper component in existence the scene search finds none; this keeps lookups
+  // while the loose map is empty free of a walk over every scene.
+  if (LiveSpriteFeeds::Count() == 0) return;
   SpriteResourceHelper* helper = engine::FindObjectOfType<SpriteResourceHelper>();
   if (!helper) return;
   _refillingFromHelper = true;
@@ -873,7 +874,7 @@ void SpriteResourceMgr::UnloadAtlasInfo(InfoPtr& record) {
         }
       }
       for (auto& [name, sprite] : *table->second) {
-        _recordedByName.erase(name);
+        _recordedByName.Erase(name);
         if (sprite) engine::DestroyImmediate(sprite.Get());
       }
       _spriteDictPool.Put(table->second);

@@ -21,6 +21,7 @@
 #include "resources/cache/GenericPool.h"
 #include "sprites/LoadedAtlasInfo.h"
 #include "sprites/OnAtlasTagDelegate.h"
+#include "sprites/RecordedSpriteIndex.h"
 #include "sprites/SpriteAtlasList.h"
 
 namespace engine::ui {
@@ -257,7 +258,7 @@ class SpriteResourceMgr : public engine::Behaviour {
   std::unordered_map<std::string, SpriteTable> _tagToSprites;
   // Every sprite of a recorded table under its name, when the index gives the name to that
   // table's atlas: the answer of the per-tag lookup in one hashed read.
-  std::unordered_map<std::string, engine::Ref<engine::Sprite>> _recordedByName;
+  RecordedSpriteIndex _recordedByName;
   std::unordered_map<int32_t, InfoPtr> _textureToInfo;
   GenericPool<InfoPtr> _atlasInfoPool;
   GenericPool<SpriteTable> _spriteDictPool;

@@ -82,6 +82,25 @@ TEST_F(SpriteResourceHelperTest, WithoutAnActiveHelperAnEmptyMapIsNotRefilled) {
   EXPECT_FALSE(log_.Contains(kRefreshed));
 }
 
+// Lookups on an empty map skip the scene search while no helper exists at all; a helper made
+// later, and only while it exists, refills the map again.
+TEST_F(SpriteResourceHelperTest, AHelperMadeAfterLookupsOnAnEmptyMapRefillsItUntilItIsGone) {
+  EXPECT_EQ(orvessa::LiveSpriteFeeds::Count(), 0);
+  EXPECT_EQ(Mgr().GetSprite("Gem", false), nullptr);
+  engine::Sprite* gem = NamedSprite("Gem");
+  SpriteResourceHelper* helper = MakeHelper({gem});
+  EXPECT_EQ(orvessa::LiveSpriteFeeds::Count(), 1);
+  Mgr().ClearMap();
+  EXPECT_EQ(Mgr().GetSprite("Gem", false), gem);
+  EXPECT_EQ(log_.CountContaining(kRefreshed), 1);
+
+  engine::DestroyImmediate(helper->GetSceneObject());
+  EXPECT_EQ(orvessa::LiveSpriteFeeds::Count(), 0);
+  Mgr().ClearMap();
+  EXPECT_EQ(Mgr().GetSprite("Gem", false), nullptr);
+  EXPECT_EQ(log_.CountContaining(kRefreshed), 1);
+}
+
 TEST_F(SpriteResourceHelperTest, AddSpriteChangesOnlyTheListUntilTheNextRefresh) {
   SpriteResourceHelper* helper = MakeHelper({NamedSprite("Gem")});
   engine::Sprite* ruby = NamedSprite("Ruby");

@@ -14,8 +14,9 @@ namespace {
 // Pushes the handler, the function (of the live state `L`) and the arguments; returns the
 // handler's index. Pushing may throw (an argument of another state); the caller restores
 // the stack.
-inline int PushCall(lua_State* L, const Reference& function, const Value* args, int count) {
-  const int handler = PushMessageHandler(L, count + 1);
+inline int PushCall(lua_State* L, int top, const Reference& function, const Value* args,
+                    int count) {
+  const int handler = PushMessageHandlerAbove(L, top, count + 1);
   function.PushChecked(L);
   for (int i = 0; i < count; ++i) PushValue(L, args[i]);
   return handler;
@@ -34,7 +35,7 @@ std::vector<Value> LuaFunction::InvokeWith(const std::vector<Value>& args) const
   const int top = lua_gettop(L);
   std::vector<Value> results;
   try {
-    const int handler = PushCall(L, *reference_, args.data(), static_cast<int>(args.size()));
+    const int handler = PushCall(L, top, *reference_, args.data(), static_cast<int>(args.size()));
     CallThroughDoor(L, handler, static_cast<int>(args.size()), LUA_MULTRET);
     const int last = lua_gettop(L);
     results.reserve(static_cast<size_t>(last - handler));
@@ -72,9 +73,10 @@ bool LuaFunction::CallForFlag(const char* operation, const Value* args, int coun
   lua_State* L = core->L();
   const int top = lua_gettop(L);
   try {
-    const int handler = PushCall(L, *reference_, args, count);
-    CallThroughDoor(L, handler, count, LUA_MULTRET);
-    const bool flag = lua_gettop(L) > handler && ReadFlag(L, handler + 1);
+    const int handler = PushCall(L, top, *reference_, args, count);
+    // One result is kept: a call that returned none leaves nil there, which reads as false.
+    CallThroughDoor(L, handler, count, 1);
+    const bool flag = ReadFlag(L, handler + 1);
     lua_settop(L, top);
     return flag;
   } catch (const LuaException& error) {

@@ -37,6 +37,12 @@ inline int PushMessageHandler(lua_State* L, int slotsAfter = 2) {
   lua_pushcfunction(L, MessageHandler);
   return lua_gettop(L);
 }
+// The same for a caller that has just read the stack's top as `top`.
+inline int PushMessageHandlerAbove(lua_State* L, int top, int slotsAfter) {
+  if (!lua_checkstack(L, slotsAfter + 1)) ThrowStackOverflow();
+  lua_pushcfunction(L, MessageHandler);
+  return top + 1;
+}
 
 // Calls the function at handler + 1 with the `nargs` values above it in protected mode.
 inline void CallThroughDoor(lua_State* L, int handler, int nargs, int nresults) {

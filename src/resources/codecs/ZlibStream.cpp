@@ -14,8 +14,10 @@ namespace {
 
 constexpr int kZlibWindowBits = 15;
 constexpr int kGzipWindowBits = 15 + 16;
-// The first output block, before the output doubles as it fills.
-constexpr size_t kFirstOutputBlock = size_t{64} << 10;
+// The least first output block, before the output doubles as it fills; the first block is four
+// times the input when that is more. Small: a message body of a few hundred bytes inflates
+// into a block of its own size's order, not into a large block that has to be cleared first.
+constexpr size_t kFirstOutputBlock = size_t{1} << 10;
 
 int WindowBits(ZlibFormat format) {
   return format == ZlibFormat::Gzip ? kGzipWindowBits : kZlibWindowBits;

@@ -66,6 +66,18 @@ ArchiveUnpacker::ArchiveUnpacker(std::string archivePath, bool overwrite, uint64
       overwrite_(overwrite),
       maxUnpackedBytes_(maxUnpackedBytes) {}
 
+ArchiveUnpacker::~ArchiveUnpacker() {
+  if (folderHandle_ >= 0) ::close(folderHandle_);
+}
+
+int ArchiveUnpacker::FolderHandle(const fs::path& folder) {
+  if (folderHandle_ >= 0 && folderHandlePath_ == folder) return folderHandle_;
+  if (folderHandle_ >= 0) ::close(folderHandle_);
+  folderHandle_ = ::open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+  folderHandlePath_ = folder;
+  return folderHandle_;
+}
+
 bool ArchiveUnpacker::Open(const std::string& password) {
   std::error_code sizeError;
   const uintmax_t size = fs::file_size(archivePath_, sizeError);
@@ -127,14 +139,18 @@ std::optional<ArchiveUnpacker::Outcome> ArchiveUnpacker::UnpackNext() {
       persistent_files::Join(slash == std::string::npos ? "" : name.substr(0, slash));
   const std::string target = persistent_files::Join(name);
   std::error_code error;
-  fs::file_status status = fs::symlink_status(target, error);
+  // In a folder this unpacker made, a name can only be taken by an entry written since; naming
+  // the written file finds that out (an existing name stays untouched), so no look-up is made.
+  fs::file_status status = freshFolders_.contains(folder)
+                               ? fs::file_status(fs::file_type::not_found)
+                               : fs::symlink_status(target, error);
   const bool targetIsLink = fs::is_symlink(status);
   if (!IsConfined(name, folder, targetIsLink)) {
     outcome.failed = true;
     return outcome;
   }
   if (!readyFolders_.contains(folder)) {
-    fs::create_directories(folder, error);
+    const bool made = fs::create_directories(folder, error);
     if (error) {
       outcome.failed = true;
       LogEntryError(name, "cannot get its folder: " + error.message());
@@ -142,6 +158,7 @@ std::optional<ArchiveUnpacker::Outcome> ArchiveUnpacker::UnpackNext() {
     }
     if (engine::asset_paths::IsInsideRoots(folder, {engine::Application::PersistentDataPath()})) {
       readyFolders_.insert(folder);
+      if (made) freshFolders_.insert(folder);
     }
   }
   if (!outcome.isFile) return outcome;
@@ -175,10 +192,75 @@ bool ArchiveUnpacker::WriteEntry(const fs::path& target, uint64_t statedSize, st
     error = "cannot be opened: " + error;
     return false;
   }
+  // An unnamed file costs no name in the folder until the entry is whole; a failed or cut
+  // write never leaves a partial file under the entry's name.
+  // Both the unnamed file and its name are made relative to a handle on the folder, so the
+  // folder's path is walked once for all its entries.
+  const int folder = FolderHandle(target.parent_path());
+  const int unnamed =
+      folder < 0 ? -1 : ::openat(folder, ".", O_TMPFILE | O_RDWR | O_CLOEXEC | O_NOFOLLOW, 0666);
+  if (unnamed >= 0) {
+    bool ok = CopyData(unnamed, statedSize, error) && NameUnnamed(unnamed, target, error);
+    if (::close(unnamed) != 0 && ok) {
+      error = "cannot be written: " + Describe(errno);
+      ::unlink(target.c_str());
+      ok = false;
+    }
+    return ok;
+  }
   fs::path temporary;
   const int file = CreateTemporary(target, temporary, error);
   if (file < 0) return false;
   bool ok = CopyData(file, statedSize, error);
+  if (::close(file) != 0 && ok) {
+    error = "cannot be written: " + Describe(errno);
+    ok = false;
+  }
+  if (ok && ::rename(temporary.c_str(), target.c_str()) != 0) {
+    error = "cannot be moved into place: " + Describe(errno);
+    ok = false;
+  }
+  if (!ok) ::unlink(temporary.c_str());
+  return ok;
+}
+
+bool ArchiveUnpacker::NameUnnamed(int unnamed, const fs::path& target, std::string& error) {
+  const std::string self = "/proc/self/fd/" + std::to_string(unnamed);
+  const std::string name = target.filename().string();
+  if (::linkat(AT_FDCWD, self.c_str(), folderHandle_, name.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+    return true;
+  }
+  if (errno == EEXIST && !overwrite_) {
+    // The name's owner decides, as when it was looked at before writing.
+    std::error_code statusError;
+    fs::file_status status = fs::symlink_status(target, statusError);
+    const bool link = fs::is_symlink(status);
+    if (link) status = fs::status(target, statusError);
+    if (fs::is_directory(status)) {
+      error = "cannot be written: a folder has its name";
+      return false;
+    }
+    if (!link || fs::exists(status)) return true;
+  }
+  return PublishCopy(unnamed, target, error);
+}
+
+bool ArchiveUnpacker::PublishCopy(int source, const fs::path& target, std::string& error) {
+  fs::path temporary;
+  const int file = CreateTemporary(target, temporary, error);
+  if (file < 0) return false;
+  bool ok = ::lseek(source, 0, SEEK_SET) == 0;
+  if (!ok) error = "cannot be read back: " + Describe(errno);
+  while (ok) {
+    const ssize_t got = ::read(source, buffer_.data(), buffer_.size());
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) {
+      error = "cannot be read back: " + Describe(errno);
+      ok = false;
+    }
+    if (got <= 0) break;
+    ok = WriteAll(file, buffer_.data(), static_cast<size_t>(got), error);
+  }
   if (::close(file) != 0 && ok) {
     error = "cannot be written: " + Describe(errno);
     ok = false;

@@ -38,6 +38,9 @@ class ORVESSA_INTERNAL ArchiveUnpacker {
 
   // `archivePath` has passed the guard already; log lines name it.
   ArchiveUnpacker(std::string archivePath, bool overwrite, uint64_t maxUnpackedBytes);
+  ~ArchiveUnpacker();
+  ArchiveUnpacker(const ArchiveUnpacker&) = delete;
+  ArchiveUnpacker& operator=(const ArchiveUnpacker&) = delete;
 
   // Opens the archive; false after one error line.
   bool Open(const std::string& password);
@@ -54,11 +57,23 @@ class ORVESSA_INTERNAL ArchiveUnpacker {
   bool IsConfined(const std::string& name, const std::string& folder, bool targetIsLink) const;
   // One error line about the entry; the outcome then counts as failed.
   void LogEntryError(const std::string& name, const std::string& reason) const;
-  // Writes the current entry's bytes to `target` through a temporary file; false with
-  // `error` set, the temporary gone.
+  // Writes the current entry's bytes to `target` through a file that gets the target's name
+  // only once it holds them all: an unnamed file of the target's folder where the file system
+  // has them, else a temporary name. False with `error` set, nothing left behind.
   bool WriteEntry(const std::filesystem::path& target, uint64_t statedSize, std::string& error);
+  // Gives the unnamed file holding the entry the target's name. A file that has the name stays
+  // untouched (a folder that has it is an error) unless overwriting is on or the name is a
+  // dangling symbolic link; then, as where unnamed files cannot be named, the bytes are
+  // published through a temporary name.
+  bool NameUnnamed(int unnamed, const std::filesystem::path& target, std::string& error);
+  // Publishes the bytes of `source` (read from its start) under `target` through a temporary
+  // name; false with `error` set, the temporary gone.
+  bool PublishCopy(int source, const std::filesystem::path& target, std::string& error);
   // Copies the entry's bytes to the open file; false with `error` set.
   bool CopyData(int file, uint64_t statedSize, std::string& error);
+  // A handle on `folder` (the folder of the entries being written, which follow each other),
+  // opened once for all of them; -1 when it cannot be opened.
+  int FolderHandle(const std::filesystem::path& folder);
 
   std::string archivePath_;
   bool overwrite_;
@@ -68,7 +83,12 @@ class ORVESSA_INTERNAL ArchiveUnpacker {
   bool stopped_ = false;
   // Folders (full paths) that lie inside the persistent folder and exist.
   std::unordered_set<std::string> readyFolders_;
+  // Those of them this unpacker made (they were missing before).
+  std::unordered_set<std::string> freshFolders_;
   std::unique_ptr<ZipReadStream> stream_;
+  // The handle FolderHandle keeps, and the folder it is on.
+  int folderHandle_ = -1;
+  std::filesystem::path folderHandlePath_;
   std::array<uint8_t, kCopyBufferBytes> buffer_{};
 };
 

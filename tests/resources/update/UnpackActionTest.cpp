@@ -239,6 +239,67 @@ TEST_F(UnpackActionTest, EntriesLeadingOutOrLinkingAreRefusedAndTheRestIsUnpacke
   EXPECT_FALSE(fs::exists(fs::symlink_status(Persistent() / "link.txt")));
 }
 
+// Folders the archive itself makes are not looked into before writing: the written file finds
+// out whether its name is taken, with the same answers.
+TEST_F(UnpackActionTest, InFoldersTheArchiveMakesTakenNamesAnswerAsInFoldersThatExisted) {
+  MakeZip(Persistent() / "pack.zip",
+          {{"new/dup.txt", "first"},
+           {"new/dup.txt", "second"},
+           {"new/sub/inner.txt", "inner"},
+           {"new/sub", "a file over a folder"},
+           {"new/bad.txt", "damaged data of a stored entry", Kind::Damaged},
+           {"new/last.txt", "last"}});
+  Start(R"({"pack.zip"})");
+  StepUntilEnds(1);
+  StepFrames(2);
+
+  EXPECT_EQ(Pairs("ends"), std::vector<std::string>{"1:1"});
+  EXPECT_EQ(Count("progress"), 6);
+  EXPECT_EQ(ReadText(Persistent() / "new/dup.txt"), "first");
+  ASSERT_EQ(log_.Errors().size(), 2u);
+  EXPECT_NE(log_.Errors()[0].find("'new/sub' cannot be written: a folder has its name"),
+            std::string::npos)
+      << log_.Errors()[0];
+  EXPECT_NE(log_.Errors()[1].find("'new/bad.txt' is damaged"), std::string::npos)
+      << log_.Errors()[1];
+  EXPECT_EQ(FilesBelow(Persistent() / "new"),
+            (std::vector<std::string>{"dup.txt", "last.txt", "sub/inner.txt"}))
+      << "nothing half-written and no temporary file is left";
+}
+
+// A dangling link that takes an entry's name in such a folder while the archive unpacks is
+// replaced by the entry (published under a temporary name); nothing is written through it.
+TEST_F(UnpackActionTest, ALinkPlantedInAFolderTheArchiveMadeIsReplacedNotFollowed) {
+  MakeZip(Persistent() / "pack.zip", {{"new/a.txt", "a"}, {"new/b.txt", "b"}});
+  Start(R"({"pack.zip"})");
+  for (int frame = 0; frame < 20 && !fs::exists(Persistent() / "new/a.txt"); ++frame) Step();
+  ASSERT_TRUE(fs::exists(Persistent() / "new/a.txt"));
+  fs::create_symlink(Folder() / "outside/b.txt", Persistent() / "new/b.txt");
+  StepUntilEnds(1);
+
+  EXPECT_EQ(Pairs("ends"), std::vector<std::string>{"1:0"});
+  EXPECT_FALSE(fs::is_symlink(fs::symlink_status(Persistent() / "new/b.txt")));
+  EXPECT_EQ(ReadText(Persistent() / "new/b.txt"), "b");
+  EXPECT_FALSE(fs::exists(Folder() / "outside/b.txt"));
+  EXPECT_EQ(FilesBelow(Persistent() / "new"), (std::vector<std::string>{"a.txt", "b.txt"}));
+}
+
+// The folder of the entries is held open between them; a folder removed and made again
+// meanwhile gets the later entries all the same.
+TEST_F(UnpackActionTest, AFolderRemadeWhileItsEntriesUnpackGetsTheLaterEntries) {
+  MakeZip(Persistent() / "pack.zip", {{"new/a.txt", "a"}, {"new/b.txt", "b"}});
+  Start(R"({"pack.zip"})");
+  for (int frame = 0; frame < 20 && !fs::exists(Persistent() / "new/a.txt"); ++frame) Step();
+  ASSERT_TRUE(fs::exists(Persistent() / "new/a.txt"));
+  fs::remove_all(Persistent() / "new");
+  fs::create_directories(Persistent() / "new");
+  StepUntilEnds(1);
+
+  EXPECT_EQ(Pairs("ends"), std::vector<std::string>{"1:0"});
+  EXPECT_EQ(FilesBelow(Persistent() / "new"), std::vector<std::string>{"b.txt"});
+  EXPECT_EQ(ReadText(Persistent() / "new/b.txt"), "b");
+}
+
 TEST_F(UnpackActionTest, ADamagedEntryFailsWithoutLeavingAFileAndTheArchiveStays) {
   MakeZip(Persistent() / "pack.zip", {{"one.txt", "one"},
                                       {"bad.txt", "damaged data of a stored entry", Kind::Damaged},

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -43,6 +44,11 @@ class Object {
   // False once the object is torn down (its memory may already be gone for other holders).
   bool IsAlive() const { return life_->object != nullptr; }
 
+  // How many objects have been torn down in the process so far. A holder that saw an object
+  // alive when the count was N knows it is still alive while the count is still N, without
+  // reading its life token.
+  static uint64_t DeathCount() { return deaths_.load(std::memory_order_relaxed); }
+
  protected:
   // Teardown before the memory goes: a scene object destroys its children and components,
   // a component runs its disable and destroy callbacks. Every Ref still reads the object.
@@ -53,7 +59,11 @@ class Object {
   // this to leave their scene object.
   virtual void DeleteSelf();
   // Clears every Ref; called by the engine right before the memory goes.
-  void MarkDead() { life_->object = nullptr; }
+  void MarkDead() {
+    if (!life_->object) return;
+    life_->object = nullptr;
+    deaths_.fetch_add(1, std::memory_order_relaxed);
+  }
 
  private:
   friend class ObjectStore;
@@ -62,6 +72,7 @@ class Object {
   int32_t instanceId_;
   bool destroyPending_ = false;
   std::shared_ptr<ObjectLife> life_;
+  static inline std::atomic<uint64_t> deaths_{0};
 };
 
 }  // namespace engine
