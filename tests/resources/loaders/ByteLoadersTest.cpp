@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/helper/TextFormat.h"
@@ -53,6 +54,24 @@ class ByteLoadersTest : public loader_test::LoaderFixture {
   void Collect() {
     StepFrames(2);
     KResourceModule::Collect();
+  }
+
+  // What a download loader's callback got: the flags and the download it delivered. Shared with
+  // the callback, which the loader keeps.
+  struct Delivery {
+    std::vector<bool> calls;
+    std::shared_ptr<engine::http::Download> delivered;
+  };
+  // A download loader's load of `url`, stepped to its end.
+  std::pair<std::shared_ptr<KWWWLoader>, std::shared_ptr<Delivery>> LoadToTheEnd(
+      const std::string& url) {
+    auto seen = std::make_shared<Delivery>();
+    auto loader = KWWWLoader::Load(url, [seen](bool ok, const LoaderResult& result) {
+      seen->calls.push_back(ok);
+      seen->delivered = result.AsDownload();
+    });
+    EXPECT_TRUE(StepUntil([&] { return loader->IsCompleted(); }));
+    return {loader, seen};
   }
 };
 
@@ -253,13 +272,10 @@ TEST_F(ByteLoadersTest, DownloadLoaderReportsFailuresAndMeasuresSuccess) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.url);
     testing_support::LogCapture log;
-    std::vector<bool> calls;
-    std::shared_ptr<engine::http::Download> delivered;
-    const auto loader = KWWWLoader::Load(c.url, [&](bool ok, const LoaderResult& result) {
-      calls.push_back(ok);
-      delivered = result.AsDownload();
-    });
-    ASSERT_TRUE(StepUntil([&] { return loader->IsCompleted(); }));
+    const auto [loader, seen] = LoadToTheEnd(c.url);
+    ASSERT_TRUE(loader->IsCompleted());
+    const std::vector<bool>& calls = seen->calls;
+    const std::shared_ptr<engine::http::Download>& delivered = seen->delivered;
     EXPECT_EQ(calls, std::vector<bool>{c.ok});
     EXPECT_EQ(delivered != nullptr, c.ok);
     EXPECT_GE(loader->FinishLoadTime(), loader->BeginLoadTime());
@@ -329,13 +345,10 @@ TEST_F(ByteLoadersTest, DownloadLoaderReadsOnlyTheAppFoldersAndBoundsItsAnswers)
   for (const Case& c : cases) {
     SCOPED_TRACE(c.url);
     testing_support::LogCapture log;
-    std::vector<bool> calls;
-    std::shared_ptr<engine::http::Download> delivered;
-    const auto loader = KWWWLoader::Load(c.url, [&](bool ok, const LoaderResult& result) {
-      calls.push_back(ok);
-      delivered = result.AsDownload();
-    });
-    ASSERT_TRUE(StepUntil([&] { return loader->IsCompleted(); }));
+    const auto [loader, seen] = LoadToTheEnd(c.url);
+    ASSERT_TRUE(loader->IsCompleted());
+    const std::vector<bool>& calls = seen->calls;
+    const std::shared_ptr<engine::http::Download>& delivered = seen->delivered;
     EXPECT_EQ(calls, std::vector<bool>{!c.text.empty()});
     EXPECT_EQ(delivered ? delivered->Text() : std::string(), c.text);
     for (const std::string& error : c.errors) EXPECT_TRUE(log.Contains(error)) << error;
