@@ -33,6 +33,16 @@ class SpritesScriptBindings : public ScriptFixture {
     orvessa::KEMaterialPool::ResetStatics();
     orvessa::PreloadMaterialDict::ResetStatics();
   }
+  // Lua that makes a window (a canvas) with an image below it: the locals `window` and `image`.
+  static constexpr const char* kWindowWithImage = R"(
+    local window = SceneObject.New('Win')
+    window:AddComponent('RectTransform')
+    window:AddComponent('Canvas')
+    local icon = SceneObject.New('Icon')
+    icon.Transform:SetParent(window.Transform, false)
+    local image = icon:AddComponent('Image')
+  )";
+
   ~SpritesScriptBindings() override {
     orvessa::KEMaterialPool::ResetStatics();
     orvessa::PreloadMaterialDict::ResetStatics();
@@ -312,14 +322,8 @@ TEST_F(SpritesScriptBindings, AStrayBatchGroupFromAScriptIsRefused) {
 // The outlets under an image's canvas: none without an image or a canvas, an empty array for
 // a canvas without outlets.
 TEST_F(SpritesScriptBindings, OutletsOfNoImageOrNoCanvasAreNone) {
-  const auto results = Run(R"(
+  const auto results = Run(std::string(kWindowWithImage) + R"(
     local loose = SceneObject.New('Loose'):AddComponent('Image')
-    local window = SceneObject.New('Win')
-    window:AddComponent('RectTransform')
-    window:AddComponent('Canvas')
-    local icon = SceneObject.New('Icon')
-    icon.Transform:SetParent(window.Transform, false)
-    local image = icon:AddComponent('Image')
     local empty = SpriteResourceMgr.GetLuaOutletArray(image)
     local outlet = window:AddComponent('UILuaOutlet')
     local found = SpriteResourceMgr.GetLuaOutletArray(image)
@@ -336,13 +340,7 @@ TEST_F(SpritesScriptBindings, OutletsOfNoImageOrNoCanvasAreNone) {
 }
 
 TEST_F(SpritesScriptBindings, ScriptsReachTheLazyWindowContainerAndItsSleepers) {
-  const auto results = Run(R"(
-    local window = SceneObject.New('Win')
-    window:AddComponent('RectTransform')
-    window:AddComponent('Canvas')
-    local icon = SceneObject.New('Icon')
-    icon.Transform:SetParent(window.Transform, false)
-    local image = icon:AddComponent('Image')
+  const auto results = Run(std::string(kWindowWithImage) + R"(
     local container = SpriteAtlasContainer.New(window)
     container.IsRefOnDestroy = false
     local sleeper = container:AddSleeper(image)
