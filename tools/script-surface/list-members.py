@@ -21,7 +21,9 @@ The kind gives the form: functions and constructors are called, every other kind
 assigned when read-write) as a value. A static member is on the class table; an instance member
 is on the objects, also for a class with one instance, whose static `Instance` (`_instance`)
 reads as that object. A nullary reader is a property when it has a writer `SetX(value)`, or
-when its declaration carries ORVESSA_PROPERTY (core/Internal.h): then it is read-only.
+when its declaration carries ORVESSA_PROPERTY (core/Internal.h): then it is read-only. A class
+marked ORVESSA_SCRIPT_CLASS("<path>") lists its members under that class path: a family of a
+class table that several subsystems fill.
 
 Lines are sorted, so the listing of the same headers is always the same text. Needs Debian's
 python3-clang-14 (the system Python's clang.cindex).
@@ -42,6 +44,8 @@ PROGRAM_NAMESPACES = ("orvessa", "Corvane", "Larkspan")
 INTERNAL_ANNOTATION = "orvessa-internal"
 SCRIPT_TABLE_ANNOTATION = "orvessa-script-table"
 PROPERTY_ANNOTATION = "orvessa-property"
+# A class whose members are on another class table: "orvessa-script-class=<path>".
+SCRIPT_CLASS_ANNOTATION = "orvessa-script-class="
 # The static readers of a one-instance class that give its object: scripts read them as values.
 INSTANCE_READERS = ("Instance", "_instance")
 ENGINE_OBJECT = "engine::Object"
@@ -141,6 +145,14 @@ def has_annotation(cursor, annotation):
                for c in cursor.get_children())
 
 
+def script_class(cursor):
+    """The class table a class marked ORVESSA_SCRIPT_CLASS puts its members on, else None."""
+    for child in cursor.get_children():
+        if child.kind == K.ANNOTATE_ATTR and child.spelling.startswith(SCRIPT_CLASS_ANNOTATION):
+            return child.spelling[len(SCRIPT_CLASS_ANNOTATION):]
+    return None
+
+
 def is_internal(cursor):
     return has_annotation(cursor, INTERNAL_ANNOTATION)
 
@@ -208,7 +220,8 @@ class Lister:
                     self.walk_namespace(cursor, names + [cursor.spelling])
             elif cursor.kind in CLASS_KINDS and cursor.is_definition() and not is_internal(cursor):
                 self.header = self.header_of(cursor)
-                self.list_class(cursor, script_path(names, cursor.spelling))
+                path = script_class(cursor) or script_path(names, cursor.spelling)
+                self.list_class(cursor, path)
             elif cursor.kind == K.ENUM_DECL and cursor.is_definition() and not is_internal(cursor):
                 self.header = self.header_of(cursor)
                 self.list_enum(cursor, script_path(names, cursor.spelling))

@@ -70,7 +70,7 @@ void PushFunctionSet(lua_State* L, std::string name, OverloadList overloads) {
   // The metatable first: once the set is built nothing may raise before its finalizer is set.
   PushFunctionSetMetatable(L);
   void* block = lua_newuserdata(L, sizeof(FunctionSet));
-  new (block) FunctionSet{std::move(name), std::move(overloads)};
+  new (block) FunctionSet{std::move(name), std::move(overloads), {}};
   lua_insert(L, -2);
   lua_setmetatable(L, -2);
   lua_pushcclosure(L, Dispatch, 1);

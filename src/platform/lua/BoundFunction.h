@@ -51,6 +51,8 @@ class Overload {
 struct FunctionSet {
   std::string name;
   std::vector<std::unique_ptr<Overload>> overloads;
+  // The registration that defined the name (ClassBinder's registrant; empty for a class's own).
+  std::string registrant;
 };
 
 using OverloadList = std::vector<std::unique_ptr<Overload>>;

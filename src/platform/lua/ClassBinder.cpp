@@ -100,22 +100,6 @@ void PushStaticTable(lua_State* L, int index, const std::string& path, const voi
   lua_remove(L, -2);
 }
 
-// table[name] = a function of `overloads`, or more overloads for the function already there.
-void AddFunctions(lua_State* L, int table, const std::string& name,
-                  detail::OverloadList& overloads) {
-  table = lua_absindex(L, table);
-  lua_pushstring(L, name.c_str());
-  lua_rawget(L, table);
-  if (detail::FunctionSet* set = detail::ToFunctionSet(L, -1)) {
-    for (auto& overload : overloads) set->overloads.push_back(std::move(overload));
-    lua_pop(L, 1);
-    return;
-  }
-  lua_pop(L, 1);
-  PushFunctionSet(L, name, std::move(overloads));
-  lua_setfield(L, table, name.c_str());
-}
-
 // Pushes the table at `path` by raw reads from the globals; false (nothing pushed) when a part
 // is missing or not a table.
 bool PushExistingPath(lua_State* L, const std::string& path) {
@@ -184,8 +168,11 @@ MemberReach FindProxyMember(LuaState& state, const std::string& proxyClass,
 }
 
 ClassRegistration::ClassRegistration(LuaState& state, std::string path, std::string proxyClass,
-                                     const engine::TypeInfo* type)
-    : state_(state), path_(std::move(path)), proxyClass_(std::move(proxyClass)) {
+                                     const engine::TypeInfo* type, std::string registrant)
+    : state_(state),
+      path_(std::move(path)),
+      proxyClass_(std::move(proxyClass)),
+      registrant_(std::move(registrant)) {
   Run([&](lua_State* L) {
     PushPath(L, path_);
     if (!proxyClass_.empty()) PushProxyMetatable(L, proxyClass_, type);
@@ -200,10 +187,54 @@ void ClassRegistration::Run(Body&& body) {
   RunProtected(L, body);
 }
 
+// table[name] = a function of `overloads`, or more overloads for the function already there.
+void ClassRegistration::AddFunctions(lua_State* L, const std::string& name,
+                                     detail::OverloadList& overloads) {
+  const int table = lua_gettop(L);
+  lua_pushstring(L, name.c_str());
+  lua_rawget(L, table);
+  if (detail::FunctionSet* set = detail::ToFunctionSet(L, -1)) {
+    if (set->registrant != registrant_) {
+      throw LuaException("cannot bind '" + path_ + "." + name + "': it is already defined");
+    }
+    for (auto& overload : overloads) set->overloads.push_back(std::move(overload));
+    lua_pop(L, 1);
+    return;
+  }
+  lua_pop(L, 1);
+  PushFunctionSet(L, name, std::move(overloads));
+  detail::ToFunctionSet(L, -1)->registrant = registrant_;
+  lua_setfield(L, table, name.c_str());
+}
+
+void ClassRegistration::RefuseForeignStatic(lua_State* L, const std::string& name) {
+  const int top = lua_gettop(L);
+  bool foreign = false;
+  lua_pushstring(L, name.c_str());
+  lua_rawget(L, top);
+  if (const detail::FunctionSet* set = detail::ToFunctionSet(L, -1)) {
+    foreign = set->registrant != registrant_;
+  }
+  lua_settop(L, top);
+  if (!foreign && lua_getmetatable(L, top) &&
+      lua_rawgetp(L, -1, &staticMetatableKey) == LUA_TBOOLEAN &&
+      lua_rawgetp(L, -2, &gettersKey) == LUA_TTABLE) {
+    lua_pushstring(L, name.c_str());
+    lua_rawget(L, -2);
+    if (const detail::FunctionSet* set = detail::ToFunctionSet(L, -1)) {
+      foreign = set->registrant != registrant_;
+    }
+  }
+  lua_settop(L, top);
+  if (foreign)
+    throw LuaException("cannot bind '" + path_ + "." + name + "': it is already defined");
+}
+
 void ClassRegistration::AddStatic(const std::string& name, detail::OverloadList overloads) {
   Run([&](lua_State* L) {
     PushPath(L, path_);
-    AddFunctions(L, -1, name, overloads);
+    RefuseForeignStatic(L, name);
+    AddFunctions(L, name, overloads);
   });
 }
 
@@ -211,16 +242,17 @@ void ClassRegistration::AddStaticField(const std::string& name, detail::Overload
                                        detail::OverloadList setter) {
   Run([&](lua_State* L) {
     PushPath(L, path_);
+    RefuseForeignStatic(L, name);
     // The value must not sit in the table itself, or reads and writes would not reach us.
     lua_pushstring(L, name.c_str());
     lua_pushnil(L);
     lua_rawset(L, -3);
     PushStaticTable(L, -1, path_, &gettersKey);
-    AddFunctions(L, -1, name, getter);
+    AddFunctions(L, name, getter);
     lua_pop(L, 1);
     if (!setter.empty()) {
       PushStaticTable(L, -1, path_, &settersKey);
-      AddFunctions(L, -1, name, setter);
+      AddFunctions(L, name, setter);
     }
   });
 }
@@ -229,7 +261,7 @@ void ClassRegistration::AddMember(MemberTable table, const std::string& name,
                                   detail::OverloadList overloads) {
   Run([&](lua_State* L) {
     PushMemberTable(L, proxyClass_, table);
-    AddFunctions(L, -1, name, overloads);
+    AddFunctions(L, name, overloads);
   });
 }
 

@@ -12,6 +12,13 @@
 
 namespace lua {
 
+// Names a registration that adds members to a class table which other registrations fill too:
+// the static toolkit's families, each bound by the subsystem it serves. A member belongs to the
+// registration that defined it; another registration defining the same name is an error.
+struct Registrant {
+  std::string name;
+};
+
 // The parts of class registration that do not depend on the C++ class.
 class ClassRegistration {
  protected:
@@ -19,7 +26,7 @@ class ClassRegistration {
   // `proxyClass` is the proxy class of an engine object type (empty for a static class);
   // `type` gives a component class's base.
   ClassRegistration(LuaState& state, std::string path, std::string proxyClass,
-                    const engine::TypeInfo* type);
+                    const engine::TypeInfo* type, std::string registrant);
 
   void AddStatic(const std::string& name, detail::OverloadList overloads);
   void AddStaticField(const std::string& name, detail::OverloadList getter,
@@ -33,9 +40,17 @@ class ClassRegistration {
   template <class Body>
   void Run(Body&& body);
 
+  // Adds `overloads` to table[name] (the table on top of the stack), refusing a name another
+  // registrant defined there.
+  void AddFunctions(lua_State* L, const std::string& name, detail::OverloadList& overloads);
+  // Throws when `name` holds a function another registrant defined in the table on top, or
+  // a static field of another registrant.
+  void RefuseForeignStatic(lua_State* L, const std::string& name);
+
   LuaState& state_;
   std::string path_;
   std::string proxyClass_;
+  std::string registrant_;
 };
 
 // Registers a script-facing class in one state:
@@ -56,7 +71,11 @@ class ClassRegistration {
 // setter raises "field '...' of ... is read-only"). Methods and properties of an engine
 // object class are found on its proxies and on the proxies of derived classes (through the
 // component type's base, or Base()). Registering a name again adds overloads to it.
-// Registration errors (a path through a non-table) throw LuaException.
+// A registration that names a Registrant extends a class table that others fill as well; a
+// name is defined by one registrant only (see Registrant), and the same registrant registering
+// again adds overloads as above.
+// Registration errors (a path through a non-table, a name another registrant defined) throw
+// LuaException.
 template <class T = void>
 class ClassBinder : public ClassRegistration {
   static constexpr bool kObjectClass = std::is_base_of_v<engine::Object, T>;
@@ -67,7 +86,15 @@ class ClassBinder : public ClassRegistration {
   // `typeName` is the proxy class (the objects' TypeName()); by default the component
   // type's name, else the last part of `path`.
   ClassBinder(LuaState& state, const std::string& path, std::string typeName = {})
-      : ClassRegistration(state, path, ProxyClassFor(path, std::move(typeName)), StaticTypeOf()) {
+      : ClassRegistration(state, path, ProxyClassFor(path, std::move(typeName)), StaticTypeOf(),
+                          {}) {
+    if constexpr (kObjectClass) detail::ClassName<T>::bound = ProxyClassName();
+  }
+  // A registration of `registrant` on a class table that other registrations fill too.
+  ClassBinder(LuaState& state, const std::string& path, Registrant registrant,
+              std::string typeName = {})
+      : ClassRegistration(state, path, ProxyClassFor(path, std::move(typeName)), StaticTypeOf(),
+                          std::move(registrant.name)) {
     if constexpr (kObjectClass) detail::ClassName<T>::bound = ProxyClassName();
   }
 

@@ -185,7 +185,7 @@ MemberReach FindSharedMember(LuaState& state, const std::string& className,
 
 SharedClassRegistration::SharedClassRegistration(LuaState& state, std::string path,
                                                  const void* type, const std::string& className)
-    : ClassRegistration(state, std::move(path), {}, nullptr),
+    : ClassRegistration(state, std::move(path), {}, nullptr, {}),
       state_(state),
       type_(type),
       className_(className) {}

@@ -209,6 +209,49 @@ TEST_F(LuaBinderTest, FindStaticMemberTellsFunctionsFromValuesOnTheClassTable) {
   EXPECT_TRUE(Run("return rawget(Game, 'Missing') == nil")[0].AsBool());
 }
 
+// Several registrations fill one class table, each with its own members; a name is defined
+// once, and a registration installed again only adds to what it defined itself.
+TEST_F(LuaBinderTest, RegistrantsExtendOneClassTableAndDefineEachNameOnce) {
+  lua::ClassBinder<>(state_, "Kit").Static("Core", [] { return 1; });
+  lua::ClassBinder<>(state_, "Kit", lua::Registrant{"texts"})
+      .Static("SetText", [](const std::string& text) { return text; })
+      .StaticField("Gray", [] { return 2; });
+  lua::ClassBinder<>(state_, "Kit", lua::Registrant{"texts"}).Static("SetText", [](int number) {
+    return number * 10;
+  });
+  EXPECT_EQ(Run("return Kit.Core(), Kit.SetText('a'), Kit.SetText(4), Kit.Gray"),
+            (std::vector<lua::Value>{1, "a", 40, 2}));
+
+  struct Case {
+    const char* registrant;
+    const char* name;
+    bool field;
+  };
+  const Case clashes[] = {
+      {"camera", "Core", false},    // a function of the class's own registration
+      {"", "SetText", false},       // a family's function, redefined by the class itself
+      {"camera", "SetText", true},  // a function redefined as a field
+      {"camera", "Gray", false},    // a field redefined as a function
+      {"camera", "Gray", true},
+  };
+  for (const Case& c : clashes) {
+    SCOPED_TRACE(std::string(c.registrant) + " " + c.name);
+    lua::ClassBinder<> binder(state_, "Kit", lua::Registrant{c.registrant});
+    try {
+      if (c.field) {
+        binder.StaticField(c.name, [] { return 0; });
+      } else {
+        binder.Static(c.name, [] { return 0; });
+      }
+      ADD_FAILURE() << "a second definition was accepted";
+    } catch (const lua::LuaException& error) {
+      EXPECT_THAT(error.what(), HasSubstr(std::string("'Kit.") + c.name + "': it is already"));
+    }
+  }
+  EXPECT_EQ(Run("return Kit.Core(), Kit.SetText('b'), Kit.Gray"),
+            (std::vector<lua::Value>{1, "b", 2}));
+}
+
 TEST_F(LuaBinderTest, OverloadsAreChosenByArgumentKindInOrder) {
   lua::ClassBinder<>(state_, "Tools")
       .Static(
