@@ -32,4 +32,13 @@ class SampleDirector : public engine::Behaviour {
   void Focus(int id);
 };
 
+// A family of a class table that a lower folder's class fills too: its members are listed on
+// that table, in its own header.
+class ORVESSA_SCRIPT_CLASS("SampleCache") SampleCacheTexts {
+ public:
+  SampleCacheTexts() = delete;
+  static void SetLabel(const std::string& text);
+  static inline bool Gray = false;
+};
+
 }  // namespace orvessa
