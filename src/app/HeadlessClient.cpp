@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "app/Subsystems.h"
-#include "core/entry/GameFlowSteps.h"
+#include "flow/GameFlowSteps.h"
 #include "platform/engine/app/Debug.h"
 #include "platform/engine/app/StoredPreferences.h"
 #include "platform/engine/assets/Resources.h"

@@ -1,9 +1,14 @@
 #include "app/Subsystems.h"
 
+#include <memory>
+
 #include "battle/BattleSubsystem.h"
 #include "camera/CameraSubsystem.h"
 #include "core/CoreSubsystem.h"
+#include "core/entry/FlowHook.h"
 #include "device/DeviceSubsystem.h"
+#include "flow/FlowSubsystem.h"
+#include "flow/GameFlowHook.h"
 #include "formations/FormationsSubsystem.h"
 #include "marches/MarchesSubsystem.h"
 #include "overlays/OverlaysSubsystem.h"
@@ -26,6 +31,9 @@ void RegisterSubsystems() {
   RegisterOverlaysSubsystem();
   RegisterBattleSubsystem();
   RegisterDeviceSubsystem();
+  // The flows on top of them all, and the hook through which core reaches them.
+  RegisterFlowSubsystem();
+  FlowHook::Install(std::make_unique<GameFlowHook>());
 }
 
 }  // namespace orvessa::app

@@ -1,11 +1,9 @@
 #include "core/CoreSubsystem.h"
 
 #include "core/entry/AppEngine.h"
-#include "core/entry/Game.h"
 #include "core/entry/KSGame.h"
 #include "core/helper/HelperConfig.h"
 #include "core/helper/ScriptCommands.h"
-#include "core/loading/Loading.h"
 #include "core/loading/SceneControllerBase.h"
 #include "core/lua/CFiber.h"
 #include "core/lua/CWaitCo.h"
@@ -36,7 +34,6 @@ void RegisterCoreSubsystem() {
   // One line a type. The registry finds a type by name and a type knows its own base, so a
   // type may come before its base (LuaUINode's is resources' SpawnBehaviour).
   engine::TypeRegistry::Add(KSGame::StaticType());
-  engine::TypeRegistry::Add(Game::StaticType());
   engine::TypeRegistry::Add(AppEngine::StaticType());
   engine::TypeRegistry::Add(CWaitCo::StaticType());
   engine::TypeRegistry::Add(CFiber::StaticType());
@@ -48,8 +45,7 @@ void RegisterCoreSubsystem() {
   engine::TypeRegistry::Add(NetworkBehaviour::StaticType());
   engine::TypeRegistry::Add(NetRecorder::StaticType());
   engine::TypeRegistry::Add(KActionRecords::StaticType());
-  // The loading screen and the scene controllers.
-  engine::TypeRegistry::Add(Loading::StaticType());
+  // The scene controllers.
   engine::TypeRegistry::Add(SceneControllerBase::StaticType());
 
   // The engine types, then core's classes.
@@ -162,7 +158,6 @@ void RegisterCoreSubsystem() {
   bindings.Add(RegisterAppEngine);
   bindings.Add(RegisterCorvaneDefaultConfigs);
   bindings.Add(RegisterEngineConfigs);
-  bindings.Add(RegisterGame);
   bindings.Add(RegisterGameMode);
   bindings.Add(RegisterIModuleInitable);
   bindings.Add(RegisterKSGame);
@@ -178,9 +173,7 @@ void RegisterCoreSubsystem() {
   bindings.Add(RegisterLuaUINode);
   bindings.Add(RegisterLuaTools);
 
-  // The loading screen, scene switching and the scene controllers.
-  bindings.Add(RegisterLoading);
-  bindings.Add(RegisterLoadingManager);
+  // The scene controllers.
   bindings.Add(RegisterSceneControllerBase);
 
   // The show keys join the scripts' configuration keys once the command table exists.

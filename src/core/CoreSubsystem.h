@@ -137,15 +137,12 @@ void RegisterTweenHelper(lua::LuaState& state);
 void RegisterAppEngine(lua::LuaState& state);
 void RegisterCorvaneDefaultConfigs(lua::LuaState& state);
 void RegisterEngineConfigs(lua::LuaState& state);
-void RegisterGame(lua::LuaState& state);
 void RegisterGameMode(lua::LuaState& state);
 void RegisterIModuleInitable(lua::LuaState& state);
 void RegisterKSGame(lua::LuaState& state);
 void RegisterLarkspanInfo(lua::LuaState& state);
 
-// The loading screen, scene switching and the scene controllers (core/loading).
-void RegisterLoading(lua::LuaState& state);
-void RegisterLoadingManager(lua::LuaState& state);
+// The scene controllers (core/loading).
 void RegisterSceneControllerBase(lua::LuaState& state);
 
 }  // namespace orvessa

@@ -9,7 +9,7 @@
 
 #include "app/GameSettings.h"
 #include "app/HeadlessClient.h"
-#include "core/entry/GameFlowSteps.h"
+#include "flow/GameFlowSteps.h"
 #include "platform/engine/app/Application.h"
 #include "platform/engine/core/Behaviour.h"
 #include "platform/engine/core/TypeRegistry.h"

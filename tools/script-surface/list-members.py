@@ -2,7 +2,8 @@
 """Lists the script surface of the client layer: every public member of every program class,
 under the name and in the place the scripts reach it (docs/scripting.md, "The script surface").
 
-The headers of the system folders are parsed once, as one translation unit, with the include
+The headers of the system folders (--folders, the build's list of subsystem folders under src/)
+are parsed once, as one translation unit, with the include
 paths, definitions and language level of a system source in the build's compile_commands.json.
 Each output line is one script name, tab-separated:
 
@@ -38,8 +39,6 @@ import time
 
 import clang.cindex as ci
 
-SYSTEM_FOLDERS = ("core", "resources", "sprites", "ui", "camera", "world", "marches", "formations",
-                  "overlays", "battle", "device")
 PROGRAM_NAMESPACES = ("orvessa", "Corvane", "Larkspan")
 INTERNAL_ANNOTATION = "orvessa-internal"
 SCRIPT_TABLE_ANNOTATION = "orvessa-script-table"
@@ -103,27 +102,29 @@ def parse_args():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("--source-dir", required=True, help="the repository root")
     parser.add_argument("--compile-commands", required=True, help="the build's compile_commands.json")
+    parser.add_argument("--folders", nargs="+", required=True,
+                        help="the system's subsystem folders under src/")
     parser.add_argument("--output", help="write the listing here (default: stdout)")
     parser.add_argument("--timing", action="store_true", help="print parse and walk times to stderr")
     return parser.parse_args()
 
 
-def system_headers(src):
+def system_headers(src, folders):
     headers = []
-    for folder in SYSTEM_FOLDERS:
+    for folder in folders:
         for root, dirs, files in os.walk(os.path.join(src, folder)):
             dirs.sort()
             headers += [os.path.join(root, f) for f in sorted(files) if f.endswith(".h")]
     return headers
 
 
-def parser_flags(compile_commands, src):
+def parser_flags(compile_commands, src, folders):
     """Include paths, definitions and -std of the first system source the build compiles; the
     compiler's other flags (warnings, optimisation, sanitizers) do not change what a header
     declares."""
     with open(compile_commands) as f:
         entries = json.load(f)
-    prefixes = tuple(os.path.join(src, "src", folder) + os.sep for folder in SYSTEM_FOLDERS)
+    prefixes = tuple(os.path.join(src, "src", folder) + os.sep for folder in folders)
     entry = next((e for e in entries if e["file"].startswith(prefixes)), None)
     if entry is None:
         sys.exit(f"list-members: {compile_commands} compiles no source of the system folders")
@@ -188,10 +189,10 @@ def qualified_name(cursor):
 
 
 class Lister:
-    def __init__(self, src):
+    def __init__(self, src, folders):
         self.src = os.path.realpath(src)
         self.system_prefixes = tuple(os.path.join(self.src, "src", folder) + os.sep
-                                     for folder in SYSTEM_FOLDERS)
+                                     for folder in folders)
         self.lines = set()
         self.header = ""  # of the class or enumeration being listed
 
@@ -416,10 +417,10 @@ def main():
     ci.Config.set_library_file(LIBCLANG)
     src = os.path.realpath(args.source_dir)
     started = time.monotonic()
-    headers = system_headers(os.path.join(src, "src"))
+    headers = system_headers(os.path.join(src, "src"), args.folders)
     umbrella = "".join(f'#include "{h}"\n' for h in headers)
     flags = ["-x", "c++", "-include", SOURCE_LOCATION_SHIM]
-    flags += parser_flags(args.compile_commands, src)
+    flags += parser_flags(args.compile_commands, src, args.folders)
     tu = ci.Index.create().parse("script-surface.cpp", args=flags,
                                  unsaved_files=[("script-surface.cpp", umbrella)],
                                  options=ci.TranslationUnit.PARSE_SKIP_FUNCTION_BODIES)
@@ -430,7 +431,7 @@ def main():
                   file=sys.stderr)
         sys.exit(1)
     parsed = time.monotonic()
-    lister = Lister(src)
+    lister = Lister(src, args.folders)
     lister.walk(tu)
     text = "".join(line + "\n" for line in sorted(lister.lines))
     if args.output:

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/entry/Game.h"
+#include "core/entry/FlowHook.h"
 #include "core/entry/GameMode.h"
 #include "core/entry/KSGame.h"
 #include "core/helper/HelperConfigValues.h"
@@ -188,7 +188,7 @@ void PlayMode(const std::string& key, const lua::LuaTable& table) {
   if (!name) return;
   for (const auto& [modeName, mode] : kPlayModes) {
     if (*name != modeName) continue;
-    if (auto* game = dynamic_cast<Game*>(KSGame::Instance())) game->SetPlayMode(mode);
+    if (FlowHook* flows = FlowHook::For("GameConfig.PlayMode")) flows->SetPlayMode(mode);
     if (mode == GameMode::Official) {
       AppVersionData::ChangeDevFlag(AppVersionData::DevFlag::EnableFullFlow, true);
     }

@@ -1,4 +1,4 @@
-#include "core/entry/Game.h"
+#include "core/entry/FlowHook.h"
 #include "core/helper/Helper.h"
 #include "core/helper/Log.h"
 
@@ -6,22 +6,21 @@ namespace orvessa {
 
 namespace {
 
-Game* Entry(const char* who) {
-  auto* entry = dynamic_cast<Game*>(KSGame::Instance());
-  if (!entry) Log::Error("{0}: no entry component to run the flow on", who);
-  return entry;
+// Reports a request the flows could not take because there is no entry to run it on.
+void ReportNoEntry(bool started, const char* who) {
+  if (!started) Log::Error("{0}: no entry component to run the flow on", who);
 }
 
 }  // namespace
 
 void Helper::StartReconnect() {
-  if (Game* entry = Entry("Helper.StartReconnect")) entry->StartReconnect();
+  const char* who = "Helper.StartReconnect";
+  if (FlowHook* flows = FlowHook::For(who)) ReportNoEntry(flows->StartReconnect(), who);
 }
 
 void Helper::StartReconnectGate() {
-  if (Game* entry = Entry("Helper.StartReconnectGate")) {
-    entry->StartRoutine(entry->OnEnterReconnectGate());
-  }
+  const char* who = "Helper.StartReconnectGate";
+  if (FlowHook* flows = FlowHook::For(who)) ReportNoEntry(flows->StartReconnectGate(), who);
 }
 
 }  // namespace orvessa

@@ -1,10 +1,11 @@
+#include <functional>
 #include <string>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "core/entry/AppEngine.h"
-#include "core/entry/Game.h"
+#include "core/entry/FlowHook.h"
 #include "core/helper/CommandParameters.h"
 #include "core/helper/ScriptCommands.h"
 #include "core/helper/TextFormat.h"
@@ -66,14 +67,13 @@ void TopFade(bool isFadeIn, const std::string& name, const Params& params) {
       !params.Flag("hold", hold)) {
     return;
   }
-  auto* game = dynamic_cast<Game*>(KSGame::Instance());
-  if (!game) {
-    ReportMissing(name, "Game entry");
-    return;
-  }
-  Game::Action done;
+  FlowHook* flows = FlowHook::For("Helper.DoCmd TopFade");
+  if (!flows) return;
+  std::function<void()> done;
   if (!endcall.IsEmpty()) done = [endcall] { endcall.Call(); };
-  game->StartRoutine(game->TopFadeInOut(isFadeIn, duration, hold, std::move(done)));
+  if (!flows->TopFadeInOut(isFadeIn, duration, hold, std::move(done))) {
+    ReportMissing(name, "Game entry");
+  }
 }
 
 void AtlasInfo(const std::string& name, const Params& params) {

@@ -1,7 +1,6 @@
 #include <string>
 
-#include "core/entry/Game.h"
-#include "core/entry/KSGame.h"
+#include "core/entry/FlowHook.h"
 #include "core/helper/Log.h"
 #include "core/lua/KEGUITools.h"
 #include "platform/engine/core/SceneManager.h"
@@ -27,7 +26,7 @@ void KEGUITools::DontDestroyWindow(const std::string& objectName) {
 }
 
 void KEGUITools::QuitGame() {
-  if (auto* game = dynamic_cast<Game*>(KSGame::Instance())) game->Quit();
+  if (FlowHook* flows = FlowHook::For("KEGUITools.QuitGame")) flows->Quit();
   Log::Info("==== Quit ====");
 }
 

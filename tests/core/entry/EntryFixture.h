@@ -8,8 +8,8 @@
 #include <nlohmann/json.hpp>
 
 #include "core/entry/AppEngine.h"
-#include "core/entry/Game.h"
 #include "core/settings/AppDefine.h"
+#include "flow/Game.h"
 #include "resources/codecs/CodecTestSupport.h"
 #include "resources/loaders/KResourceModule.h"
 #include "support/PlayerFixture.h"

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "LoadingFixture.h"
-#include "core/loading/Loading.h"
 #include "core/loading/SceneControllerBase.h"
+#include "flow/loading/Loading.h"
+#include "flow/loading/LoadingFixture.h"
 #include "platform/engine/core/ObjectStore.h"
 #include "platform/engine/core/Scene.h"
 #include "platform/engine/core/SceneManager.h"

@@ -31,7 +31,7 @@ def list_members(tree):
                                    f"-O2 -Wall -std=c++20 -c {source}"}], f)
         return subprocess.run(
             [os.path.join(HERE, "..", "list-members.py"), "--source-dir", tree,
-             "--compile-commands", commands],
+             "--compile-commands", commands, "--folders", "core", "ui"],
             capture_output=True, text=True)
 
 
