@@ -1,6 +1,7 @@
 #include <memory>
 #include <string>
 
+#include "camera/KEGUIToolsCamera.h"
 #include "core/entry/Game.h"
 #include "core/entry/GameFlowSteps.h"
 #include "core/entry/GameFlowWaits.h"
@@ -70,7 +71,7 @@ engine::Routine Game::SimpleFlow(std::shared_ptr<GameFlowRun> run) {
 
   run->step = "finish";
   KEGUITools::EmitEvent("EVT.Game.InitFinished");
-  KEGUITools::EnableSceneInput(true);
+  KEGUIToolsCamera::EnableSceneInput(true);
   StopBGM();
 }
 
