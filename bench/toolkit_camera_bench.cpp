@@ -14,6 +14,7 @@
 #include "support/InstantiateText.h"
 
 #include "app/Subsystems.h"
+#include "camera/KEGUIToolsCamera.h"
 #include "core/lua/KEGUITools.h"
 #include "core/lua/ScriptBindingList.h"
 #include "platform/engine/app/Screen.h"
@@ -45,7 +46,7 @@ int RawIsInSight(lua_State* L) {
   const orvessa::MapCoord coord{static_cast<int32_t>(luaL_checkinteger(L, -2)),
                                 static_cast<int32_t>(luaL_checkinteger(L, -1))};
   const int border = static_cast<int>(luaL_checkinteger(L, 2));
-  lua_pushboolean(L, orvessa::KEGUITools::IsInSight(coord, border));
+  lua_pushboolean(L, orvessa::KEGUIToolsCamera::IsInSight(coord, border));
   return 1;
 }
 
@@ -86,7 +87,7 @@ struct World {
     SceneObject* marker = SceneObject::Create("Marker");
     marker->GetTransform()->SetParent(hud->GetTransform(), false);
     marker->AddComponent<engine::ui::RectTransform>();
-    orvessa::KEGUITools::ChangeCameraDistance(100.0f);
+    orvessa::KEGUIToolsCamera::ChangeCameraDistance(100.0f);
     for (int i = 0; i < 120; ++i) player.Step();
     canvas->UpdateLayout();
 

@@ -32,5 +32,7 @@ void RegisterCopyFatherCamera(lua::LuaState& state);
 void RegisterWorldMapCameraController(lua::LuaState& state);
 void RegisterWindowCameraController(lua::LuaState& state);
 void RegisterDragPanMover(lua::LuaState& state);
+// The camera family of the scripts' toolkit, on the "KEGUITools" table.
+void RegisterKEGUIToolsCamera(lua::LuaState& state);
 
 }  // namespace orvessa

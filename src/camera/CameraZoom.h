@@ -50,7 +50,7 @@ class CameraZoom : public engine::Behaviour {
 
  private:
   // The toolkit's SetCameraDistanceRange writes the ranges.
-  friend class KEGUITools;
+  friend class KEGUIToolsCamera;
 
   float ClampImmediate(float amount) const;
   void UpdateDefault();

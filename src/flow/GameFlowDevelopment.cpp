@@ -2,6 +2,7 @@
 #include <string>
 #include <utility>
 
+#include "camera/KEGUIToolsCamera.h"
 #include "camera/SightManager.h"
 #include "core/lua/KEGUITools.h"
 #include "core/lua/LuaModule.h"
@@ -89,7 +90,7 @@ engine::Routine Game::DevelopmentFlow(std::shared_ptr<GameFlowRun> run, std::str
   KEGUITools::EmitEvent("EVT.Game.InitFinished");
   auto finished = engine::Yield::NextFrame();
   co_yield std::move(finished);
-  KEGUITools::EnableSceneInput(true);
+  KEGUIToolsCamera::EnableSceneInput(true);
   if (demo) {
     if (ProceduralMgr* streaming = ProceduralMgr::Instance()) streaming->EnableViewUpdate(true);
   }
@@ -103,7 +104,7 @@ engine::Routine Game::UIDemoFlow(std::shared_ptr<GameFlowRun> run) {
   run->step = "TestUIDemoMenu";
   auto menu = engine::Yield::Routine(WaitWindowInited(*this, OpenFlowWindow("TestUIDemoMenu"), 0));
   co_yield std::move(menu);
-  KEGUITools::EnableSceneInput(true);
+  KEGUIToolsCamera::EnableSceneInput(true);
 }
 
 }  // namespace orvessa

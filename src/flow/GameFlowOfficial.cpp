@@ -1,6 +1,7 @@
 #include <memory>
 #include <string>
 
+#include "camera/KEGUIToolsCamera.h"
 #include "core/lua/KEGUITools.h"
 #include "core/lua/LuaModule.h"
 #include "core/settings/AppDefine.h"
@@ -110,7 +111,7 @@ engine::Routine Game::OfficialFlow(std::shared_ptr<GameFlowRun> run) {
 
   run->step = "finish";
   KEGUITools::EmitEvent("EVT.Game.InitFinished");
-  KEGUITools::EnableSceneInput(true);
+  KEGUIToolsCamera::EnableSceneInput(true);
   CostLog("{0}> Game start end. cost:{1}\n", stamp);
   StopBGM();
 }

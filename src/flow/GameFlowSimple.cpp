@@ -1,6 +1,7 @@
 #include <memory>
 #include <string>
 
+#include "camera/KEGUIToolsCamera.h"
 #include "core/lua/KEGUITools.h"
 #include "core/lua/LuaModule.h"
 #include "flow/Game.h"
@@ -70,7 +71,7 @@ engine::Routine Game::SimpleFlow(std::shared_ptr<GameFlowRun> run) {
 
   run->step = "finish";
   KEGUITools::EmitEvent("EVT.Game.InitFinished");
-  KEGUITools::EnableSceneInput(true);
+  KEGUIToolsCamera::EnableSceneInput(true);
   StopBGM();
 }
 

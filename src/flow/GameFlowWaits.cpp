@@ -3,6 +3,7 @@
 #include <array>
 #include <utility>
 
+#include "camera/KEGUIToolsCamera.h"
 #include "core/helper/Log.h"
 #include "core/lua/KEGUITools.h"
 #include "flow/Game.h"
@@ -118,7 +119,7 @@ engine::Routine WaitLogin(Game& game, double* stamp) {
     co_yield std::move(frame);
   }
   KEGUITools::EmitEvent("EVT.Game.FirstSceneLoaded");
-  const int lod = KEGUITools::GetLod();
+  const int lod = KEGUIToolsCamera::GetLod();
   if (lod != 0) Log::Error("GameStart failed, Current Lod is {0}, not 0!\n", lod);
   if (stamp) {
     *stamp = FlowStamp();

@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 
+#include "camera/KEGUIToolsCamera.h"
 #include "camera/SceneManager.h"
 #include "core/helper/Log.h"
 #include "core/lua/KEGUITools.h"
@@ -84,7 +85,7 @@ engine::Routine Game::PreloadResouceAndUI() {
 
   AttachSceneBehaviour();
   // Off until the flow's end switches it on.
-  KEGUITools::EnableSceneInput(false);
+  KEGUIToolsCamera::EnableSceneInput(false);
 
   const auto preload = std::make_shared<PreloadManager>(this);
   preload->StartPreloadResources();

@@ -1,6 +1,7 @@
 #include <memory>
 #include <string>
 
+#include "camera/KEGUIToolsCamera.h"
 #include "core/helper/TextFormat.h"
 #include "core/lua/KEGUITools.h"
 #include "flow/Game.h"
@@ -41,7 +42,7 @@ engine::Routine EndReconnect(std::shared_ptr<GameFlowRun> run, int netLog) {
 
   run->step = "finish";
   KEGUITools::EmitEvent("EVT.Game.InitFinished");
-  KEGUITools::EnableSceneInput(true);
+  KEGUIToolsCamera::EnableSceneInput(true);
   auto finished = engine::Yield::EndOfFrame();
   co_yield std::move(finished);
 }

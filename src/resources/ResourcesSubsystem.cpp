@@ -135,6 +135,9 @@ void RegisterResourcesSubsystem() {
   bindings.Add(RegisterSceneLoader);
   bindings.Add(RegisterSceneLoadManager);
   bindings.Add(RegisterStaticAssetLoader);
+  // The toolkit members that need the resource module and the codecs.
+  bindings.Add(RegisterKEGUIToolsResourcePaths);
+  bindings.Add(RegisterKEGUIToolsIdentifiers);
 }
 
 }  // namespace orvessa

@@ -90,5 +90,8 @@ void RegisterLoaderAgent(lua::LuaState& state);
 void RegisterSceneLoader(lua::LuaState& state);
 void RegisterSceneLoadManager(lua::LuaState& state);
 void RegisterStaticAssetLoader(lua::LuaState& state);
+// The toolkit's resource paths and Base64 encoders, on the "KEGUITools" table.
+void RegisterKEGUIToolsResourcePaths(lua::LuaState& state);
+void RegisterKEGUIToolsIdentifiers(lua::LuaState& state);
 
 }  // namespace orvessa

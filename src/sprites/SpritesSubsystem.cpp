@@ -50,6 +50,7 @@ void RegisterSpritesSubsystem() {
   bindings.Add(RegisterSpriteAtlasList);
   bindings.Add(RegisterSpriteResourceMgr);
   bindings.Add(RegisterWebSpriteRecoder);
+  bindings.Add(RegisterKEGUIToolsWeb);
   bindings.Add(RegisterSpriteResourceHelper);
   bindings.Add(RegisterFlagSpriteRender);
   bindings.Add(RegisterSelfSpriteStyleDefine);

@@ -50,5 +50,8 @@ lua::Value TagsToLua(lua::LuaState& state, const AtlasPrefabRefDict::Tags& tags)
 AtlasPrefabRefDict::Tags TagsFromLua(const lua::LuaTable& table);
 
 }  // namespace sprites_detail
+// The toolkit's web requests (a picture from a URL needs the web sprites), on the "KEGUITools"
+// table.
+void RegisterKEGUIToolsWeb(lua::LuaState& state);
 
 }  // namespace orvessa

@@ -46,7 +46,6 @@ class LuaState;
 
 namespace orvessa {
 
-struct MapCoord;
 class KLuaProgressLoader;
 class LoopScrollGrid;
 class WindowInteractHelper;
@@ -290,24 +289,6 @@ class KEGUITools {
   // Puts the text on the system clipboard; false for no text.
   static bool CopyContent(const std::optional<std::string>& text);
 
-  // --- resource paths ---
-
-  // The full path (no file protocol) the resource module's search order resolves for the
-  // relative path: the hot-update copy first, then the application's copy. Empty when neither
-  // exists; a development build then writes the error "[GetResPath]Error Path: <path>".
-  static std::string GetResPath(const std::string& relativePath);
-  // The full path of the hot-update copy when it exists, else `fallback`.
-  static std::string GetResPathOnPeristent(const std::string& relativePath,
-                                           const std::string& fallback);
-  // As GetResPathOnPeristent, and when there is no hot-update copy but the in-package file
-  // reader finds the file inside the application package: that package file's path, with
-  // the file's byte offset in it in `offset` (which is 0 in every other case). With the log
-  // bit 64 of AppDefine::LogDev, writes "-- GetResPathOnPeristent2: <path>->'<True|False>'"
-  // (whether the package holds it) and, on a hit, "-- GetResPathOnPeristent reslut:
-  // <package>->'<offset>'".
-  static std::string GetResPathOnPeristent2(const std::string& relativePath,
-                                            const std::string& fallback, int64_t& offset);
-
   // --- profiler: slots 0 to ProfilerMax - 1, any other slot is ignored ---
 
   static constexpr int ProfilerMax = 5;
@@ -369,10 +350,6 @@ class KEGUITools {
   // A fresh id of 32 lower-case hexadecimal digits: 26 random ones, then the first 6 of the
   // MD5 of those 26 followed by the configured salt (ToolkitSettings::uuidSalt). Not stored.
   static std::string NewUUID();
-  // Base64 of the text's bytes; Base64ToStr throws std::invalid_argument for text that is not
-  // Base64.
-  static std::string StrToBase64(const std::string& text);
-  static std::string Base64ToStr(const std::string& base64);
   // MD5 (32 lower-case hexadecimal digits) of the text as ASCII: every character outside
   // ASCII counts as "?".
   static std::string ConvertMD5(const std::string& text);
@@ -390,43 +367,6 @@ class KEGUITools {
   // words stay. Tag names are matched in lower case only; an opening tag without a closing
   // one on its line is left as it is. A line ends at a line feed.
   static std::string RemoveRichTextColorTags(const std::string& text);
-
-  // --- web requests ---
-  // Each request but the picture's runs as a routine of the entry component
-  // (KSGame::Instance) and ends without a callback when that component goes; without an
-  // entry the call throws std::runtime_error (an error for the calling script). A missing
-  // callback is not called; a script error in one is reported by the Lua call layer. Log
-  // lines never show a URL's query, which carries the user's parameters.
-
-  // HTTP GET with a 20-second time-out. The callback receives the body as text; on an HTTP
-  // or network error "cant access" goes to the engine log and the callback gets no arguments.
-  static void GetTextFromUrl(const std::string& url, const lua::LuaFunction& callback);
-  // HTTP GET without a time-out of its own. The callback receives the body as bytes (a Lua
-  // string) and an empty array; on an error it gets no arguments.
-  static void GetDataFromUrl(const std::string& url, const lua::LuaFunction& callback);
-  // HTTP POST of a form made of the table's entries whose key and value are strings, leaving
-  // out those whose value is empty; `timeoutSeconds` bounds it (0 or less: no bound). The
-  // callback receives the body as bytes only; on an error it gets no arguments.
-  static void PostDataFromUrl(const std::string& url, const lua::LuaTable& parameters,
-                              const lua::LuaFunction& callback, int timeoutSeconds);
-  // Asks the chat-translation service (TranslationSettings) to translate the text into the
-  // language: a GET of "<scheme>://<host>/api/game/translate?gameId=7&languageCode=<code>
-  // &text=<text as a URI data string>&sign=<MD5>", the MD5 taken over the same query with the
-  // text unescaped, followed by the sign key. The callback receives the body as bytes and an
-  // array of `args`, so the script can tell which message the answer is for; on an error it
-  // gets no arguments. Without a host or key nothing is sent: one warning says so and the
-  // callback gets no arguments at once.
-  static void GetTranslationText(const std::string& text, const std::string& languageCode,
-                                 const lua::LuaFunction& callback,
-                                 const std::vector<lua::Value>& args);
-  // Shows the picture at the URL on the control: its sprite renderer, else its interface
-  // image (GetComponentByObj), through the WebSpriteRecoder of that component's object (added
-  // when missing), as a sprite of width × height pixels. The callback receives the sprite,
-  // or nothing on failure (LuaFunction::Call1). A null control writes "Not found ctrl!" with
-  // LuaLogError; a control with neither writes " GetSpriteFromUrl Failed, param 3#  parent
-  // <control> is invaild." with LuaWarning (whose errors it raises).
-  static void SetSpriteFromUrl(const std::string& url, int width, int height,
-                               engine::Object* control, const lua::LuaFunction& callback);
 
   // --- platform and process ---
 
@@ -811,88 +751,6 @@ class KEGUITools {
   static void AddMarqueeMsg(engine::Object* object, const std::string& text,
                             const engine::Color& color, const lua::LuaFunction& shown, int loop);
   static void ClearMarqueeMsg(engine::Object* object);
-
-  // --- camera and zoom ---
-  // A "distance" is a sight distance (the camera rig works in DF = sight distance x 25);
-  // positions are world positions of the camera pivot. Without the part a member needs (rig,
-  // zoom-level manager, streaming) it does nothing and queries give the stated value.
-
-  // Scene input: every live dispatcher's recognizers (the shared All flag), the dispatcher's
-  // single switches (Single), its pinches.
-  static void EnableSceneInput(bool enbled);
-  static void EnableRecognizer(bool enabled);
-  static void EnablePinch(bool enabled);
-  // The scripted moves of the pivot to `v` (clamped to the move area) with a zoom to
-  // `distanceV`. A tweened move pauses gestures, taps and view-driven streaming until the rig
-  // reports the arrival, which resumes them and runs the callback; a zoom time of 0 or less is
-  // 0.3 s; with no time left the pivot jumps and the callback runs inside the call (input is not
-  // touched, but a pending arrival of an earlier move is resumed without its callback). A second
-  // move kills a running one, whose callback never runs. While a tween of the camera's own
-  // transform plays, the Lua log gets "Camera IsPlaying.." and nothing else happens.
-  // SetCameraPos2Zoom: zoom, hold as long, move.
-  static void SetCameraPos2Zoom(const engine::Vector3& v, float timeMov, float distanceV,
-                                float timeZoom, const lua::LuaFunction& callback);
-  // Move, hold as long, zoom; the fog's quick refresh on and the raised DF floor suspended.
-  static void SetCameraPos2(const engine::Vector3& v, float time1, float distanceV, float time2,
-                            const lua::LuaFunction& callback);
-  // The move alone.
-  static void SetCameraPosOnly(const engine::Vector3& v, float time1,
-                               const lua::LuaFunction& callback);
-  // No tween: the camera's tweens completed, gestures and taps paused until the arrival, the
-  // DF set and the pivot jumped. The times are not used.
-  static void SetCameraPos3(const engine::Vector3& v, float time1, float distanceV, float time2,
-                            const lua::LuaFunction& callback);
-  // Tweens the main camera itself to `v` (linear; a time of -1 is the way / 300), with the
-  // pivot mover off and gestures paused; then the pivot jumps to `v`.
-  static void SetCameraPos(const engine::Vector3& v, float time, const lua::LuaFunction& callback);
-  // The rig's control mode with the camera's position and rotation for it; `param` is unused.
-  static void SwitchControlMode(int mode, const engine::Vector3& cameraPos,
-                                const engine::Vector3& cameraRot, const lua::Value& param);
-  static void ChangeCameraFOV(float fov);
-  // The rig's DF becomes dist x 25.
-  static void ChangeCameraDistance(float dist);
-  // The zoom holder on the rig's main camera: both lower bounds become `minDistance`, both
-  // upper bounds `maxDistance`.
-  static void SetCameraDistanceRange(float minDistance, float maxDistance);
-  // Fills "CameraPos", "CameraRot", "FOV" and "Forward" of the table when the rig has a main
-  // camera (a table that is nil stays so); true in every case.
-  static bool GetCameraInfo(const lua::LuaTable& tab);
-  // The pivot mover's target pivot; zero without a rig.
-  static engine::Vector3 GetCameraPos();
-  // The world position of the rig's main camera (the engine's main camera without a rig).
-  static engine::Vector3 GetMainCameraWorldPosition();
-  // The zoom level and sight distance; 1 and 21 without a zoom-level manager.
-  static int GetLod();
-  static float GetDistance();
-  // The map coordinates under the camera pivot, in the home block and over the whole plane.
-  static MapCoord GetCenterCoord();
-  static MapCoord GetCenterCoordAbsolute();
-  // Whether the coordinates (home block) lie in the main camera's view on the ground shrunk
-  // by `broder` world units on all four sides; false without a rig or main camera.
-  static bool IsInSight(const MapCoord& coord, int broder);
-  // Every zoom notification again (with a zoom-level manager), then a streaming restart.
-  static void RefreshCameraLod();
-  // The rig's main camera when it renders the layer, else the first enabled camera that does.
-  static engine::Camera* FindCameraForLayer(int layer);
-  // The main camera's background colour from 0-255 channels.
-  static void SetMainCameraColor(int r, int g, int b, int a);
-  // The rows {dfc, fov, near, far} (missing entries 0) become the zoom table; the zoom-level
-  // manager refuses fewer than two rows or a row without a positive fov.
-  static void SetCameraZoomLodArray(const lua::LuaTable& tab);
-  // The zoom curve of that number becomes linear through the points {x, y}; fewer than two
-  // points leave it without keys.
-  static void SetCurveDefine(int curveIndex, const lua::LuaTable& tab);
-  // Entry n (from 1, members in value order) becomes "<value>|<name>" or, for a curve with
-  // keys, "<value>|<name>*<key values joined by |>"; the table comes back.
-  static lua::LuaTable GetAllZoomCurveType(const lua::LuaTable& luaTable);
-  // The local scale of the object's transform, then its follower and zoom scale re-applied.
-  static void ResetLodScale(engine::Object* o, const engine::Vector3& scale);
-  // Entries 1-2: the distance range (x of the DF bounce default), 3-6: x min, x max, y min,
-  // y max of the pan bounce default; nothing changes unless all six are numbers.
-  static void SetCameraViewRangeDefault(const lua::LuaTable& param);
-  // Entries 1-4: x min, x max, y min, y max of the default move area, copied to the live
-  // mover; nothing changes unless all four are numbers.
-  static void SetCameraRangeDefault(const lua::LuaTable& param);
 
   // --- world, screen and canvas positions ---
   // The canvas of an element is the nearest enabled one on it or above it; its camera is none

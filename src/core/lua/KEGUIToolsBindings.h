@@ -9,13 +9,11 @@ namespace orvessa {
 void BindKEGUIToolsEvents(lua::ClassBinder<>& binder);
 void BindKEGUIToolsPrint(lua::ClassBinder<>& binder);
 void BindKEGUIToolsLookups(lua::ClassBinder<>& binder);
-void BindKEGUIToolsResourcePaths(lua::ClassBinder<>& binder);
 void BindKEGUIToolsProfiler(lua::ClassBinder<>& binder);
 void BindKEGUIToolsTime(lua::ClassBinder<>& binder);
 void BindKEGUIToolsIdentifiers(lua::ClassBinder<>& binder);
 void BindKEGUIToolsProcess(lua::ClassBinder<>& binder);
 void BindKEGUIToolsWindows(lua::ClassBinder<>& binder);
-void BindKEGUIToolsWeb(lua::ClassBinder<>& binder);
 void BindKEGUIToolsTexts(lua::ClassBinder<>& binder);
 void BindKEGUIToolsObjects(lua::ClassBinder<>& binder);
 void BindKEGUIToolsControls(lua::ClassBinder<>& binder);
@@ -25,7 +23,6 @@ void BindKEGUIToolsSprites(lua::ClassBinder<>& binder);
 void BindKEGUIToolsScroll(lua::ClassBinder<>& binder);
 void BindKEGUIToolsAnimators(lua::ClassBinder<>& binder);
 void BindKEGUIToolsTweens(lua::ClassBinder<>& binder);
-void BindKEGUIToolsCamera(lua::ClassBinder<>& binder);
 void BindKEGUIToolsPositions(lua::ClassBinder<>& binder);
 
 }  // namespace orvessa

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "camera/CameraManager.h"
+#include "camera/KEGUIToolsCamera.h"
 #include "core/helper/Log.h"
 #include "core/helper/TextFormat.h"
 #include "core/lua/KEGUITools.h"
@@ -267,7 +268,7 @@ void KEGUITools::AttachEffectTransform(engine::Object* arrow, engine::Object* ef
     return;
   }
   const engine::Camera* effectCamera =
-      FindCameraForLayer(static_cast<int>(EngineLayerDef::GUIDEEFFECT));
+      KEGUIToolsCamera::FindCameraForLayer(static_cast<int>(EngineLayerDef::GUIDEEFFECT));
   if (!effectCamera) {
     engine::Debug::LogWarning("AttachEffectTransform failed, no camera renders the guide effects.");
     return;

@@ -9,13 +9,11 @@ void RegisterKEGUITools(lua::LuaState& state) {
   BindKEGUIToolsEvents(binder);
   BindKEGUIToolsPrint(binder);
   BindKEGUIToolsLookups(binder);
-  BindKEGUIToolsResourcePaths(binder);
   BindKEGUIToolsProfiler(binder);
   BindKEGUIToolsTime(binder);
   BindKEGUIToolsIdentifiers(binder);
   BindKEGUIToolsProcess(binder);
   BindKEGUIToolsWindows(binder);
-  BindKEGUIToolsWeb(binder);
   BindKEGUIToolsTexts(binder);
   BindKEGUIToolsObjects(binder);
   BindKEGUIToolsControls(binder);
@@ -25,7 +23,6 @@ void RegisterKEGUITools(lua::LuaState& state) {
   BindKEGUIToolsScroll(binder);
   BindKEGUIToolsAnimators(binder);
   BindKEGUIToolsTweens(binder);
-  BindKEGUIToolsCamera(binder);
   BindKEGUIToolsPositions(binder);
 }
 

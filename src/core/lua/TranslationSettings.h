@@ -7,7 +7,7 @@
 
 namespace orvessa {
 
-// Deployment settings of the chat-translation service that KEGUITools::GetTranslationText asks.
+// Deployment settings of the chat-translation service that KEGUIToolsWeb::GetTranslationText asks.
 // The configuration code applies them at start-up; until then the host and key are empty and
 // no translation request is sent. The sign key is a secret of the service: nothing logs it.
 // Main thread only.

@@ -6,15 +6,15 @@
 #include <string>
 #include <vector>
 
-#include "ScriptFixture.h"
-#include "ToolkitCameraScene.h"
 #include "camera/CameraBounceHelper.h"
 #include "camera/CameraManager.h"
 #include "camera/CameraMoveXY.h"
 #include "camera/CameraZoom.h"
 #include "camera/SightManager.h"
 #include "camera/SightScene.h"
+#include "camera/ToolkitCameraScene.h"
 #include "camera/ZoomCurveDefine.h"
+#include "core/lua/ScriptFixture.h"
 #include "marches/TroopsMgr.h"
 #include "overlays/LodScale.h"
 #include "platform/engine/camera/Camera.h"

@@ -1,9 +1,11 @@
+#include "resources/loaders/KEGUIToolsResourcePaths.h"
+
+#include <cstdint>
 #include <optional>
 #include <string>
 
 #include "core/helper/Log.h"
 #include "core/helper/TextFormat.h"
-#include "core/lua/KEGUITools.h"
 #include "core/settings/AppDefine.h"
 #include "core/settings/AppLogMask.h"
 #include "platform/engine/app/Application.h"
@@ -13,7 +15,7 @@
 
 namespace orvessa {
 
-std::string KEGUITools::GetResPath(const std::string& relativePath) {
+std::string KEGUIToolsResourcePaths::GetResPath(const std::string& relativePath) {
   std::optional<std::string> fullPath =
       KResourceModule::GetResourceFullPath(relativePath, false, false);
   if (fullPath) return std::move(*fullPath);
@@ -21,15 +23,16 @@ std::string KEGUITools::GetResPath(const std::string& relativePath) {
   return {};
 }
 
-std::string KEGUITools::GetResPathOnPeristent(const std::string& relativePath,
-                                              const std::string& fallback) {
+std::string KEGUIToolsResourcePaths::GetResPathOnPeristent(const std::string& relativePath,
+                                                           const std::string& fallback) {
   std::string fullPath;
   return KResourceModule::TryGetDocumentResourceUrl(relativePath, false, fullPath) ? fullPath
                                                                                    : fallback;
 }
 
-std::string KEGUITools::GetResPathOnPeristent2(const std::string& relativePath,
-                                               const std::string& fallback, int64_t& offset) {
+std::string KEGUIToolsResourcePaths::GetResPathOnPeristent2(const std::string& relativePath,
+                                                            const std::string& fallback,
+                                                            int64_t& offset) {
   offset = 0;
   std::string fullPath;
   if (KResourceModule::TryGetDocumentResourceUrl(relativePath, false, fullPath)) return fullPath;

@@ -6,10 +6,10 @@
 
 #include <gtest/gtest.h>
 
-#include "ScriptFixture.h"
-#include "core/lua/KEGUITools.h"
+#include "core/lua/ScriptFixture.h"
 #include "core/settings/AppDefine.h"
 #include "platform/engine/app/Application.h"
+#include "resources/loaders/KEGUIToolsResourcePaths.h"
 #include "resources/loaders/KResourceModule.h"
 #include "support/ScopedSettings.h"
 
@@ -17,7 +17,7 @@ namespace orvessa_testing {
 namespace {
 
 namespace fs = std::filesystem;
-using Tools = orvessa::KEGUITools;
+using Tools = orvessa::KEGUIToolsResourcePaths;
 using orvessa::AppDefine;
 using orvessa::KResourceModule;
 

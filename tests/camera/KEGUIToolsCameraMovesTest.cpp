@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "ScriptFixture.h"
-#include "ToolkitCameraScene.h"
 #include "camera/CameraManager.h"
 #include "camera/CameraMoveXY.h"
 #include "camera/SceneManager.h"
 #include "camera/SightManager.h"
+#include "camera/ToolkitCameraScene.h"
+#include "core/lua/ScriptFixture.h"
 #include "marches/TroopsMgr.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/core/Transform.h"

@@ -12,6 +12,7 @@
 
 #include "camera/CameraManager.h"
 #include "camera/CameraMoveXY.h"
+#include "camera/KEGUIToolsCamera.h"
 #include "camera/MultiControlSwitch.h"
 #include "camera/SceneManager.h"
 #include "camera/SightManager.h"
@@ -197,7 +198,7 @@ std::optional<ZoomMovePlan> PlanZoomMove(const Vector3& v, float timeMov, float 
 
 }  // namespace
 
-void KEGUITools::EnableSceneInput(bool enbled) {
+void KEGUIToolsCamera::EnableSceneInput(bool enbled) {
   // A copy: a dispatcher's switch may run script code that wakes or destroys another one.
   const std::vector<engine::Ref<SceneManager>> dispatchers = SceneManager::AllInstance();
   for (const engine::Ref<SceneManager>& dispatcher : dispatchers) {
@@ -206,18 +207,18 @@ void KEGUITools::EnableSceneInput(bool enbled) {
   }
 }
 
-void KEGUITools::EnableRecognizer(bool enabled) {
+void KEGUIToolsCamera::EnableRecognizer(bool enabled) {
   if (SceneManager* dispatcher = SceneManager::Instance()) {
     dispatcher->EnableRecognizer(enabled, MultiControlFlag::Single);
   }
 }
 
-void KEGUITools::EnablePinch(bool enabled) {
+void KEGUIToolsCamera::EnablePinch(bool enabled) {
   if (SceneManager* dispatcher = SceneManager::Instance()) dispatcher->EnablePinch(enabled);
 }
 
-void KEGUITools::SetCameraPos2Zoom(const Vector3& v, float timeMov, float distanceV, float timeZoom,
-                                   const lua::LuaFunction& callback) {
+void KEGUIToolsCamera::SetCameraPos2Zoom(const Vector3& v, float timeMov, float distanceV,
+                                         float timeZoom, const lua::LuaFunction& callback) {
   const std::optional<ZoomMovePlan> plan = PlanZoomMove(v, timeMov, distanceV, timeZoom, callback);
   if (!plan) return;
   const PivotMove& parts = plan->parts;
@@ -259,8 +260,8 @@ void KEGUITools::SetCameraPos2Zoom(const Vector3& v, float timeMov, float distan
   }
 }
 
-void KEGUITools::SetCameraPos2(const Vector3& v, float time1, float distanceV, float time2,
-                               const lua::LuaFunction& callback) {
+void KEGUIToolsCamera::SetCameraPos2(const Vector3& v, float time1, float distanceV, float time2,
+                                     const lua::LuaFunction& callback) {
   const std::optional<ZoomMovePlan> plan = PlanZoomMove(v, time1, distanceV, time2, callback);
   if (!plan) return;
   const PivotMove& parts = plan->parts;
@@ -305,11 +306,12 @@ void KEGUITools::SetCameraPos2(const Vector3& v, float time1, float distanceV, f
   }
 }
 
-void KEGUITools::SetCameraPosOnly(const Vector3& v, float time1, const lua::LuaFunction& callback) {
+void KEGUIToolsCamera::SetCameraPosOnly(const Vector3& v, float time1,
+                                        const lua::LuaFunction& callback) {
   const std::optional<PivotMove> parts = PivotMoveParts();
   if (!parts) return;
   if (Tweens::IsTweening(parts->transform)) {
-    LuaLog("Camera IsPlaying..");
+    KEGUITools::LuaLog("Camera IsPlaying..");
     return;
   }
   const Vector3 target = parts->mover->ConstrainToMoveArea(v);
@@ -344,8 +346,8 @@ void KEGUITools::SetCameraPosOnly(const Vector3& v, float time1, const lua::LuaF
       }));
 }
 
-void KEGUITools::SetCameraPos3(const Vector3& v, float /*time1*/, float distanceV, float /*time2*/,
-                               const lua::LuaFunction& callback) {
+void KEGUIToolsCamera::SetCameraPos3(const Vector3& v, float /*time1*/, float distanceV,
+                                     float /*time2*/, const lua::LuaFunction& callback) {
   const std::optional<PivotMove> parts = PivotMoveParts();
   if (!parts) return;
   // The straight move of SetCameraPos ends at its target and runs its completion first.
@@ -360,7 +362,8 @@ void KEGUITools::SetCameraPos3(const Vector3& v, float /*time1*/, float distance
   parts->mover->SetIdealPos(target, false);
 }
 
-void KEGUITools::SetCameraPos(const Vector3& v, float time, const lua::LuaFunction& callback) {
+void KEGUIToolsCamera::SetCameraPos(const Vector3& v, float time,
+                                    const lua::LuaFunction& callback) {
   engine::Camera* camera = CameraManager::main();
   SceneManager* dispatcher = SceneManager::Instance();
   CameraMoveXY* mover = camera ? camera->GetSceneObject()->GetComponent<CameraMoveXY>() : nullptr;

@@ -22,6 +22,7 @@
 #include "platform/lua/LuaException.h"
 #include "platform/ui/Image.h"
 #include "resources/update/DownLoadHelper.h"
+#include "sprites/web/KEGUIToolsWeb.h"
 #include "sprites/web/WebSpriteRecoder.h"
 
 namespace orvessa {
@@ -108,7 +109,7 @@ std::string ControlText(const engine::Object& control) {
 
 }  // namespace
 
-void KEGUITools::GetTextFromUrl(const std::string& url, const lua::LuaFunction& callback) {
+void KEGUIToolsWeb::GetTextFromUrl(const std::string& url, const lua::LuaFunction& callback) {
   RunOnEntry(
       "GetTextFromUrl", [url] { return Request::Get(url, kTextTimeoutSeconds); },
       [callback](const Request& response) {
@@ -120,13 +121,13 @@ void KEGUITools::GetTextFromUrl(const std::string& url, const lua::LuaFunction& 
       });
 }
 
-void KEGUITools::GetDataFromUrl(const std::string& url, const lua::LuaFunction& callback) {
+void KEGUIToolsWeb::GetDataFromUrl(const std::string& url, const lua::LuaFunction& callback) {
   RunOnEntry(
       "GetDataFromUrl", [url] { return Request::Get(url); }, BodyAndArray(callback, {}));
 }
 
-void KEGUITools::PostDataFromUrl(const std::string& url, const lua::LuaTable& parameters,
-                                 const lua::LuaFunction& callback, int timeoutSeconds) {
+void KEGUIToolsWeb::PostDataFromUrl(const std::string& url, const lua::LuaTable& parameters,
+                                    const lua::LuaFunction& callback, int timeoutSeconds) {
   RunOnEntry(
       "PostDataFromUrl",
       [url, form = FormOf(parameters), timeoutSeconds] {
@@ -138,9 +139,9 @@ void KEGUITools::PostDataFromUrl(const std::string& url, const lua::LuaTable& pa
       });
 }
 
-void KEGUITools::GetTranslationText(const std::string& text, const std::string& languageCode,
-                                    const lua::LuaFunction& callback,
-                                    const std::vector<lua::Value>& args) {
+void KEGUIToolsWeb::GetTranslationText(const std::string& text, const std::string& languageCode,
+                                       const lua::LuaFunction& callback,
+                                       const std::vector<lua::Value>& args) {
   const TranslationSettings& settings = TranslationSettings::Current();
   if (!settings.IsConfigured()) {
     engine::Debug::LogWarning(
@@ -158,22 +159,22 @@ void KEGUITools::GetTranslationText(const std::string& text, const std::string& 
       "GetTranslationText", [url] { return Request::Get(url); }, BodyAndArray(callback, args));
 }
 
-void KEGUITools::SetSpriteFromUrl(const std::string& url, int width, int height,
-                                  engine::Object* control, const lua::LuaFunction& callback) {
+void KEGUIToolsWeb::SetSpriteFromUrl(const std::string& url, int width, int height,
+                                     engine::Object* control, const lua::LuaFunction& callback) {
   if (!control) {
-    LuaLogError("Not found ctrl!");
+    KEGUITools::LuaLogError("Not found ctrl!");
     return;
   }
   WebSpriteRecoder* recoder = nullptr;
-  if (auto* renderer = GetComponentByObj<engine::SpriteRenderer>(control)) {
+  if (auto* renderer = KEGUITools::GetComponentByObj<engine::SpriteRenderer>(control)) {
     recoder = renderer->GetSceneObject()->GetOrAddComponent<WebSpriteRecoder>();
     if (recoder) recoder->sprender = renderer;
-  } else if (auto* image = GetComponentByObj<engine::ui::Image>(control)) {
+  } else if (auto* image = KEGUITools::GetComponentByObj<engine::ui::Image>(control)) {
     recoder = image->GetSceneObject()->GetOrAddComponent<WebSpriteRecoder>();
     if (recoder) recoder->image = image;
   } else {
-    LuaWarning(" GetSpriteFromUrl Failed, param 3#  parent " + ControlText(*control) +
-               " is invaild.");
+    KEGUITools::LuaWarning(" GetSpriteFromUrl Failed, param 3#  parent " + ControlText(*control) +
+                           " is invaild.");
     return;
   }
   if (!recoder) return;

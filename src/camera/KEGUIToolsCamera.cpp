@@ -10,6 +10,7 @@
 #include "camera/CameraManager.h"
 #include "camera/CameraMoveXY.h"
 #include "camera/CameraZoom.h"
+#include "camera/KEGUIToolsCamera.h"
 #include "camera/SightManager.h"
 #include "camera/ZoomCurveDefine.h"
 #include "camera/ZoomCurveType.h"
@@ -80,20 +81,21 @@ float Slope(const engine::Vector2& a, const engine::Vector2& b) {
 
 }  // namespace
 
-void KEGUITools::SwitchControlMode(int mode, const engine::Vector3& cameraPos,
-                                   const engine::Vector3& cameraRot, const lua::Value& /*param*/) {
+void KEGUIToolsCamera::SwitchControlMode(int mode, const engine::Vector3& cameraPos,
+                                         const engine::Vector3& cameraRot,
+                                         const lua::Value& /*param*/) {
   CameraManager::ChangeControlMode(mode, cameraPos, cameraRot);
 }
 
-void KEGUITools::ChangeCameraFOV(float fov) {
+void KEGUIToolsCamera::ChangeCameraFOV(float fov) {
   CameraManager::ChangeCameraFOV(fov);
 }
 
-void KEGUITools::ChangeCameraDistance(float dist) {
+void KEGUIToolsCamera::ChangeCameraDistance(float dist) {
   CameraManager::ChangeCameraDistance(dist);
 }
 
-void KEGUITools::SetCameraDistanceRange(float minDistance, float maxDistance) {
+void KEGUIToolsCamera::SetCameraDistanceRange(float minDistance, float maxDistance) {
   const CameraManager* rig = CameraManager::Instance();
   const engine::Camera* mainCamera = rig ? rig->MainCamera() : nullptr;
   if (!mainCamera) return;
@@ -105,7 +107,7 @@ void KEGUITools::SetCameraDistanceRange(float minDistance, float maxDistance) {
   zoom->_maxImmZoomAmount = maxDistance;
 }
 
-bool KEGUITools::GetCameraInfo(const lua::LuaTable& tab) {
+bool KEGUIToolsCamera::GetCameraInfo(const lua::LuaTable& tab) {
   engine::Vector3 pos;
   engine::Vector3 rot;
   engine::Vector3 forward;
@@ -119,35 +121,35 @@ bool KEGUITools::GetCameraInfo(const lua::LuaTable& tab) {
   return true;
 }
 
-engine::Vector3 KEGUITools::GetCameraPos() {
+engine::Vector3 KEGUIToolsCamera::GetCameraPos() {
   const CameraMoveXY* mover = Mover();
   return mover ? mover->IdealPos() : engine::Vector3::Zero();
 }
 
-engine::Vector3 KEGUITools::GetMainCameraWorldPosition() {
+engine::Vector3 KEGUIToolsCamera::GetMainCameraWorldPosition() {
   const engine::Camera* camera = CameraManager::main();
   return camera ? camera->GetTransform()->Position() : engine::Vector3::Zero();
 }
 
-int KEGUITools::GetLod() {
+int KEGUIToolsCamera::GetLod() {
   const SightManager* sight = SightManager::Instance();
   return sight ? sight->CurrentLod() : kLodWithoutManager;
 }
 
-float KEGUITools::GetDistance() {
+float KEGUIToolsCamera::GetDistance() {
   const SightManager* sight = SightManager::Instance();
   return sight ? sight->CurrentDistance() : kDistanceWithoutManager;
 }
 
-MapCoord KEGUITools::GetCenterCoord() {
+MapCoord KEGUIToolsCamera::GetCenterCoord() {
   return World::Pos2Coord(GetCameraPos());
 }
 
-MapCoord KEGUITools::GetCenterCoordAbsolute() {
+MapCoord KEGUIToolsCamera::GetCenterCoordAbsolute() {
   return World::Pos2CoordAbsolute(GetCameraPos());
 }
 
-bool KEGUITools::IsInSight(const MapCoord& coord, int broder) {
+bool KEGUIToolsCamera::IsInSight(const MapCoord& coord, int broder) {
   const CameraManager* rig = CameraManager::Instance();
   if (!rig || !rig->MainCamera()) return false;
   engine::Vector3 point = World::Coord2Pos(coord.x, coord.y, 0);
@@ -155,14 +157,14 @@ bool KEGUITools::IsInSight(const MapCoord& coord, int broder) {
   return rig->CheckPointInRect(point, engine::Vector4(border, border, border, border));
 }
 
-void KEGUITools::RefreshCameraLod() {
+void KEGUIToolsCamera::RefreshCameraLod() {
   if (SightManager::Instance()) {
     if (CameraManager* rig = CameraManager::Instance()) rig->RefreshCameraLod();
   }
   if (ProceduralMgr* streaming = ProceduralMgr::Instance()) streaming->RefreshCenterPos();
 }
 
-engine::Camera* KEGUITools::FindCameraForLayer(int layer) {
+engine::Camera* KEGUIToolsCamera::FindCameraForLayer(int layer) {
   engine::Camera* mainCamera = CameraManager::main();
   if (mainCamera && mainCamera->RendersLayer(layer)) return mainCamera;
   for (engine::Camera* camera : engine::Camera::AllCameras()) {
@@ -171,7 +173,7 @@ engine::Camera* KEGUITools::FindCameraForLayer(int layer) {
   return nullptr;
 }
 
-void KEGUITools::SetMainCameraColor(int r, int g, int b, int a) {
+void KEGUIToolsCamera::SetMainCameraColor(int r, int g, int b, int a) {
   engine::Camera* camera = CameraManager::main();
   if (!camera) camera = engine::Camera::Main();
   if (!camera) return;
@@ -180,9 +182,9 @@ void KEGUITools::SetMainCameraColor(int r, int g, int b, int a) {
                     static_cast<float>(b) / 255.0f, static_cast<float>(a) / 255.0f));
 }
 
-void KEGUITools::SetCameraZoomLodArray(const lua::LuaTable& tab) {
+void KEGUIToolsCamera::SetCameraZoomLodArray(const lua::LuaTable& tab) {
   if (tab.IsEmpty()) {
-    LuaLog("SetCameraZoomLodArray failed, param 1# is null.");
+    KEGUITools::LuaLog("SetCameraZoomLodArray failed, param 1# is null.");
     return;
   }
   // The zoom-level manager refuses a table of fewer than two rows or a row without a positive
@@ -190,14 +192,14 @@ void KEGUITools::SetCameraZoomLodArray(const lua::LuaTable& tab) {
   SightManager::SetZoomDefines(RowsOf<4>(tab));
 }
 
-void KEGUITools::SetCurveDefine(int curveIndex, const lua::LuaTable& tab) {
+void KEGUIToolsCamera::SetCurveDefine(int curveIndex, const lua::LuaTable& tab) {
   if (tab.IsEmpty()) {
-    LuaLog("SetCurveDefine failed, param 2# is null.");
+    KEGUITools::LuaLog("SetCurveDefine failed, param 2# is null.");
     return;
   }
   const std::shared_ptr<engine::AnimationCurve> curve = ZoomCurveDefine::Get(curveIndex);
   if (!curve) {
-    LuaLog(Format("SetCurveDefine failed, no zoom curve {0}.", curveIndex));
+    KEGUITools::LuaLog(Format("SetCurveDefine failed, no zoom curve {0}.", curveIndex));
     return;
   }
   std::vector<engine::Vector2> points;
@@ -215,9 +217,9 @@ void KEGUITools::SetCurveDefine(int curveIndex, const lua::LuaTable& tab) {
   curve->SetKeys(std::move(keys));
 }
 
-lua::LuaTable KEGUITools::GetAllZoomCurveType(const lua::LuaTable& luaTable) {
+lua::LuaTable KEGUIToolsCamera::GetAllZoomCurveType(const lua::LuaTable& luaTable) {
   if (luaTable.IsEmpty()) {
-    LuaLog("GetAllZoomCurveType failed, param 1# is null.");
+    KEGUITools::LuaLog("GetAllZoomCurveType failed, param 1# is null.");
     return luaTable;
   }
   // Without a curve registry every curve counts as missing.
@@ -241,10 +243,10 @@ lua::LuaTable KEGUITools::GetAllZoomCurveType(const lua::LuaTable& luaTable) {
   return luaTable;
 }
 
-void KEGUITools::ResetLodScale(engine::Object* o, const engine::Vector3& scale) {
-  engine::Transform* trans = GetObjTransform(o);
+void KEGUIToolsCamera::ResetLodScale(engine::Object* o, const engine::Vector3& scale) {
+  engine::Transform* trans = KEGUITools::GetObjTransform(o);
   if (!trans) {
-    LuaLog("Transform is null, in ResetLodScale, param 1#");
+    KEGUITools::LuaLog("Transform is null, in ResetLodScale, param 1#");
     return;
   }
   trans->SetLocalScale(scale);
@@ -253,9 +255,9 @@ void KEGUITools::ResetLodScale(engine::Object* o, const engine::Vector3& scale) 
   if (auto* lodScale = object->GetComponent<LodScale>()) lodScale->UpdateLod();
 }
 
-void KEGUITools::SetCameraViewRangeDefault(const lua::LuaTable& param) {
+void KEGUIToolsCamera::SetCameraViewRangeDefault(const lua::LuaTable& param) {
   if (param.IsEmpty()) {
-    LuaLog("SetCameraViewRangeDefault failed, param 1# is null.");
+    KEGUITools::LuaLog("SetCameraViewRangeDefault failed, param 1# is null.");
     return;
   }
   // Minimum and maximum per axis: x of the distance rectangle, x and y of the pan rectangle.
@@ -271,9 +273,9 @@ void KEGUITools::SetCameraViewRangeDefault(const lua::LuaTable& param) {
       engine::Rect::MinMaxRect(bounds[2], bounds[4], bounds[3], bounds[5]);
 }
 
-void KEGUITools::SetCameraRangeDefault(const lua::LuaTable& param) {
+void KEGUIToolsCamera::SetCameraRangeDefault(const lua::LuaTable& param) {
   if (param.IsEmpty()) {
-    LuaLog("SetCameraRangeDefault failed, param 1# is null.");
+    KEGUITools::LuaLog("SetCameraRangeDefault failed, param 1# is null.");
     return;
   }
   float bounds[4] = {0, 0, 0, 0};
