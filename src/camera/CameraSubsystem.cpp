@@ -84,6 +84,7 @@ void RegisterCameraSubsystem() {
   bindings.Add(RegisterWorldMapCameraController);
   bindings.Add(RegisterWindowCameraController);
   bindings.Add(RegisterDragPanMover);
+  RegisterCameraConfigKeys();
 }
 
 }  // namespace orvessa

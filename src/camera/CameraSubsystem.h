@@ -33,4 +33,7 @@ void RegisterWorldMapCameraController(lua::LuaState& state);
 void RegisterWindowCameraController(lua::LuaState& state);
 void RegisterDragPanMover(lua::LuaState& state);
 
+// The configuration keys (CameraConfigKeys.cpp) that set the camera rig's services.
+void RegisterCameraConfigKeys();
+
 }  // namespace orvessa

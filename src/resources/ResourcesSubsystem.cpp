@@ -135,6 +135,8 @@ void RegisterResourcesSubsystem() {
   bindings.Add(RegisterSceneLoader);
   bindings.Add(RegisterSceneLoadManager);
   bindings.Add(RegisterStaticAssetLoader);
+  RegisterResourcesConfigKeys();
+  RegisterResourcesCommands();
 }
 
 }  // namespace orvessa

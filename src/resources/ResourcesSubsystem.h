@@ -91,4 +91,9 @@ void RegisterSceneLoader(lua::LuaState& state);
 void RegisterSceneLoadManager(lua::LuaState& state);
 void RegisterStaticAssetLoader(lua::LuaState& state);
 
+// The configuration keys (ResourcesConfigKeys.cpp) and the commands (ResourcesCommands.cpp) that
+// set the asset cache's and the loaders' services.
+void RegisterResourcesConfigKeys();
+void RegisterResourcesCommands();
+
 }  // namespace orvessa

@@ -51,4 +51,9 @@ AtlasPrefabRefDict::Tags TagsFromLua(const lua::LuaTable& table);
 
 }  // namespace sprites_detail
 
+// The configuration keys (SpritesConfigKeys.cpp) and the commands (SpritesCommands.cpp) that set
+// the sprite manager's and the fonts' services.
+void RegisterSpritesConfigKeys();
+void RegisterSpritesCommands();
+
 }  // namespace orvessa
