@@ -5,7 +5,6 @@
 #include <string>
 #include <string_view>
 #include <utility>
-#include <vector>
 
 #include "core/entry/Game.h"
 #include "core/entry/GameMode.h"
