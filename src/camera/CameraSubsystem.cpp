@@ -85,6 +85,7 @@ void RegisterCameraSubsystem() {
   bindings.Add(RegisterWindowCameraController);
   bindings.Add(RegisterDragPanMover);
   bindings.Add(RegisterKEGUIToolsCamera);
+  RegisterCameraConfigKeys();
 }
 
 }  // namespace orvessa

@@ -35,4 +35,7 @@ void RegisterDragPanMover(lua::LuaState& state);
 // The camera family of the scripts' toolkit, on the "KEGUITools" table.
 void RegisterKEGUIToolsCamera(lua::LuaState& state);
 
+// The configuration keys (CameraConfigKeys.cpp) that set the camera rig's services.
+void RegisterCameraConfigKeys();
+
 }  // namespace orvessa

@@ -176,7 +176,12 @@ void RegisterCoreSubsystem() {
   // The scene controllers.
   bindings.Add(RegisterSceneControllerBase);
 
-  // The show keys join the scripts' configuration keys once the command table exists.
+  // The configuration keys and commands that set core services. The show keys join the
+  // scripts' configuration keys once the command table exists.
+  ConfigRegistrar keys("core");
+  RegisterCoreConfigKeys(keys);
+  RegisterCoreShowKeys(keys);
+  RegisterCoreCommands(keys);
   ScriptCommands::WhenBuilt("show keys", AddShowConfigKeys);
 }
 

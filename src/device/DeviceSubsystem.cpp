@@ -32,6 +32,10 @@ void RegisterDeviceSubsystem() {
   bindings.Add(RegisterDebugger);
   bindings.Add(RegisterTestRendQueue);
   bindings.Add(RegisterErrorLogReportHelper);
+  bindings.Add(RegisterHelperRegion);
+
+  RegisterDeviceConfigKeys();
+  RegisterDeviceCommands();
 }
 
 }  // namespace orvessa

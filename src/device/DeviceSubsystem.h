@@ -22,5 +22,12 @@ void RegisterSDK(lua::LuaState& state);
 void RegisterDebugger(lua::LuaState& state);
 void RegisterTestRendQueue(lua::LuaState& state);
 void RegisterErrorLogReportHelper(lua::LuaState& state);
+// The region code on the Helper table.
+void RegisterHelperRegion(lua::LuaState& state);
+
+// The configuration keys (DeviceConfigKeys.cpp) and the commands (DeviceCommands.cpp) that set
+// the device's services.
+void RegisterDeviceConfigKeys();
+void RegisterDeviceCommands();
 
 }  // namespace orvessa

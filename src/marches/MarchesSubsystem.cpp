@@ -12,6 +12,7 @@ void RegisterMarchesSubsystem() {
   ScriptBindingList& bindings = ScriptBindingList::Shared();
   bindings.Add(RegisterTroopsMgr);
   bindings.Add(RegisterMapBiology);
+  RegisterMarchesConfigKeys();
 }
 
 }  // namespace orvessa

@@ -14,4 +14,7 @@ void RegisterMarchesSubsystem();
 void RegisterTroopsMgr(lua::LuaState& state);
 void RegisterMapBiology(lua::LuaState& state);
 
+// The configuration keys (MarchesConfigKeys.cpp) that set the marches' services.
+void RegisterMarchesConfigKeys();
+
 }  // namespace orvessa

@@ -35,6 +35,8 @@ void RegisterOverlaysSubsystem() {
   bindings.Add(RegisterWeatherMgr);
   bindings.Add(RegisterDaynightMgr);
   bindings.Add(RegisterCloudsEmitMgr);
+  RegisterOverlaysConfigKeys();
+  RegisterOverlaysCommands();
 }
 
 }  // namespace orvessa

@@ -22,4 +22,9 @@ void RegisterWeatherMgr(lua::LuaState& state);
 void RegisterDaynightMgr(lua::LuaState& state);
 void RegisterCloudsEmitMgr(lua::LuaState& state);
 
+// The configuration keys (OverlaysConfigKeys.cpp) and the commands (OverlaysCommands.cpp) that set
+// the fog's, the weather's and the day-night cycle's services.
+void RegisterOverlaysConfigKeys();
+void RegisterOverlaysCommands();
+
 }  // namespace orvessa

@@ -138,6 +138,8 @@ void RegisterResourcesSubsystem() {
   // The toolkit members that need the resource module and the codecs.
   bindings.Add(RegisterKEGUIToolsResourcePaths);
   bindings.Add(RegisterKEGUIToolsIdentifiers);
+  RegisterResourcesConfigKeys();
+  RegisterResourcesCommands();
 }
 
 }  // namespace orvessa

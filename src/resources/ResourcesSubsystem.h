@@ -94,4 +94,9 @@ void RegisterStaticAssetLoader(lua::LuaState& state);
 void RegisterKEGUIToolsResourcePaths(lua::LuaState& state);
 void RegisterKEGUIToolsIdentifiers(lua::LuaState& state);
 
+// The configuration keys (ResourcesConfigKeys.cpp) and the commands (ResourcesCommands.cpp) that
+// set the asset cache's and the loaders' services.
+void RegisterResourcesConfigKeys();
+void RegisterResourcesCommands();
+
 }  // namespace orvessa

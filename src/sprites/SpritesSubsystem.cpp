@@ -70,6 +70,8 @@ void RegisterSpritesSubsystem() {
   bindings.Add(RegisterSpriteAtlasContainer);
   bindings.Add(RegisterSpriteSleeperImage);
   bindings.Add(RegisterSpriteImageMonitor);
+  RegisterSpritesConfigKeys();
+  RegisterSpritesCommands();
 }
 
 }  // namespace orvessa

@@ -54,4 +54,9 @@ AtlasPrefabRefDict::Tags TagsFromLua(const lua::LuaTable& table);
 // table.
 void RegisterKEGUIToolsWeb(lua::LuaState& state);
 
+// The configuration keys (SpritesConfigKeys.cpp) and the commands (SpritesCommands.cpp) that set
+// the sprite manager's and the fonts' services.
+void RegisterSpritesConfigKeys();
+void RegisterSpritesCommands();
+
 }  // namespace orvessa

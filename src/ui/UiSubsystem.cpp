@@ -293,6 +293,8 @@ void RegisterUiSubsystem() {
   bindings.Add(RegisterUILayoutOffset);
   bindings.Add(RegisterUIImageMultiPoints);
   bindings.Add(RegisterCreate);
+  RegisterUiConfigKeys();
+  RegisterUiCommands();
 }
 
 }  // namespace orvessa

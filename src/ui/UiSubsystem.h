@@ -99,4 +99,9 @@ void RegisterUILayoutOffset(lua::LuaState& state);
 void RegisterUIImageMultiPoints(lua::LuaState& state);
 void RegisterCreate(lua::LuaState& state);
 
+// The configuration keys (UiConfigKeys.cpp) and the commands (UiCommands.cpp) that set
+// the windows' and the interface components' services.
+void RegisterUiConfigKeys();
+void RegisterUiCommands();
+
 }  // namespace orvessa

@@ -20,6 +20,8 @@ void RegisterWorldSubsystem() {
   ScriptBindingList::Shared().Add(RegisterProceduralTile);
   ScriptBindingList::Shared().Add(RegisterProceduralCity);
   ScriptBindingList::Shared().Add(RegisterBuildManager);
+  RegisterWorldConfigKeys();
+  RegisterWorldCommands();
 }
 
 }  // namespace orvessa

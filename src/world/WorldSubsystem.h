@@ -19,4 +19,9 @@ void RegisterProceduralTile(lua::LuaState& state);
 void RegisterProceduralCity(lua::LuaState& state);
 void RegisterBuildManager(lua::LuaState& state);
 
+// The configuration keys (WorldConfigKeys.cpp) and the commands (WorldCommands.cpp) that set
+// the world's and the map streaming's services.
+void RegisterWorldConfigKeys();
+void RegisterWorldCommands();
+
 }  // namespace orvessa

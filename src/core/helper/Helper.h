@@ -215,8 +215,8 @@ class Helper {
   static std::vector<engine::Vector2> SmoothLine(const std::vector<engine::Vector2>& points,
                                                  float distance, int32_t passes, int32_t done);
 
-  // --- configuration dispatch (HelperConfig.cpp, HelperConfigKeys.cpp, HelperConfigApp.cpp,
-  //     HelperConfigShowKeys.cpp) ---
+  // --- configuration dispatch (HelperConfig.cpp; each subsystem registers the keys of its
+  //     own services in ConfigRegistry) ---
 
   // Runs, in the table's own order, the handler of every string key of the
   // game-configuration table (made on the first call), then passes the whole table to the
@@ -251,8 +251,6 @@ class Helper {
   static void InvokeFrameDelay(int32_t frames, const lua::LuaFunction& function);
   // Calls the function after that many seconds of scaled game time.
   static void InvokeTimeDelay(float seconds, const lua::LuaFunction& function);
-  // The device's two-letter region code, from the SDK bridge.
-  static std::string GetRegionalCode();
 
  private:
   // The text buffer shared by CombineStr, the template paths and the frame prefixes (main

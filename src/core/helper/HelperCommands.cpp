@@ -4,7 +4,6 @@
 #include "core/helper/ScriptCommands.h"
 #include "core/helper/TextFormat.h"
 #include "core/lua/CWaitCo.h"
-#include "device/SDK.h"
 #include "platform/engine/app/Debug.h"
 #include "platform/lua/LuaFunction.h"
 #include "platform/lua/Value.h"
@@ -35,10 +34,6 @@ void Helper::InvokeFrameDelay(int32_t frames, const lua::LuaFunction& function) 
 void Helper::InvokeTimeDelay(float seconds, const lua::LuaFunction& function) {
   if (Refuse("InvokeTimeDelay", function)) return;
   CWaitCo::TimeCallback(seconds, [function] { function.Call(); });
-}
-
-std::string Helper::GetRegionalCode() {
-  return SDK::GetRegionalCode();
 }
 
 }  // namespace orvessa

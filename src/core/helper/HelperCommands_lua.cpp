@@ -17,8 +17,7 @@ void BindHelperCommands(lua::ClassBinder<>& binder) {
                           const lua::Value& parameters) { Helper::DoCmd(name, parameters); })
       .Static("DoGC", &Helper::DoGC)
       .Static("InvokeFrameDelay", &Helper::InvokeFrameDelay)
-      .Static("InvokeTimeDelay", &Helper::InvokeTimeDelay)
-      .Static("GetRegionalCode", &Helper::GetRegionalCode);
+      .Static("InvokeTimeDelay", &Helper::InvokeTimeDelay);
 }
 
 void RegisterGCMask(lua::LuaState& state) {

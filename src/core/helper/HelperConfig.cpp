@@ -27,7 +27,7 @@ ConfigHandlers& EnsureGameHandlers() {
   GameConfigTable& table = GameTable();
   if (!table.handlers) {
     table.handlers = std::make_unique<ConfigHandlers>();
-    AddGameConfigKeys(*table.handlers);
+    ConfigRegistry::Shared().CopyKeys(ConfigTable::Game, *table.handlers);
   }
   return *table.handlers;
 }
@@ -61,7 +61,7 @@ bool IsNull(const lua::LuaTable& table) {
 void AddShowConfigKeys() {
   GameConfigTable& table = GameTable();
   if (table.showKeysAdded) return;
-  AddShowKeys(EnsureGameHandlers());
+  ConfigRegistry::Shared().CopyKeys(ConfigTable::Show, EnsureGameHandlers());
   table.showKeysAdded = true;
 }
 
@@ -98,7 +98,7 @@ void Helper::SetAppConfig(const lua::LuaTable& table) {
     return;
   }
   ConfigHandlers handlers;
-  AddAppConfigKeys(handlers);
+  ConfigRegistry::Shared().CopyKeys(ConfigTable::App, handlers);
   Dispatch(handlers, table);
 }
 

@@ -1,43 +1,24 @@
-#include <functional>
 #include <optional>
 #include <string>
-#include <utility>
 
+#include "core/helper/ConfigKeys.h"
 #include "core/helper/Helper.h"
 #include "core/helper/HelperConfig.h"
 #include "core/helper/HelperConfigValues.h"
 #include "core/helper/TextFormat.h"
 #include "core/lua/KEGUITools.h"
-#include "core/settings/AppDefine.h"
 #include "core/settings/PPV2Manager.h"
 #include "platform/engine/app/Debug.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/core/Transform.h"
-#include "ui/window/LuaUIController.h"
 
 namespace orvessa {
 
 namespace {
 
 namespace values = config_values;
-
-bool ProfileCheck() {
-  return AppDefine::LogHas(AppLogMask::ProfileCheck);
-}
-
-std::string ChangeLine(const std::string& what, bool flag) {
-  return Format("== {0} change to {1}.\n", what, flag);
-}
-
-// A show key: reads its flag, applies it and, under the profile-check mask, says so.
-ConfigHandler ShowKey(std::function<void(bool)> apply) {
-  return [apply = std::move(apply)](const std::string& key, const lua::LuaTable& table) {
-    const std::optional<bool> show = values::Bool(table, key);
-    if (!show) return;
-    apply(*show);
-    if (ProfileCheck()) engine::Debug::LogWarning(ChangeLine(key, *show));
-  };
-}
+using config_keys::ChangeLine;
+using config_keys::ProfileCheck;
 
 void ShowPP(const std::string& key, const lua::LuaTable& table) {
   const std::optional<bool> show = values::Bool(table, key);
@@ -83,11 +64,9 @@ void ShowObject(const std::string& key, const lua::LuaTable& table) {
 
 }  // namespace
 
-void AddShowKeys(ConfigHandlers& handlers) {
-  handlers["ShowPP"] = ShowPP;
-  handlers["ShowObject"] = ShowObject;
-  handlers["EnableInvokLoop"] = ShowKey(&LuaUIController::EnableInvokLoop);
-  AddWorldShowKeys(handlers);
+void RegisterCoreShowKeys(ConfigRegistrar& keys) {
+  keys.Show("ShowPP", {ConfigValueKind::Boolean, ShowPP})
+      .Show("ShowObject", {ConfigValueKind::TextAndFlag, ShowObject});
 }
 
 }  // namespace orvessa

@@ -3,11 +3,13 @@
 #include <utility>
 
 #include "core/helper/CommandParameters.h"
+#include "core/helper/TextFormat.h"
+#include "platform/engine/app/Debug.h"
 
 namespace orvessa {
 
 ScriptCommands::ScriptCommands() {
-  AddScriptCommandHandlers(handlers_);
+  ConfigRegistry::Shared().CopyCommands(handlers_);
 }
 
 std::vector<std::pair<std::string, ScriptCommands::Hook>>& ScriptCommands::Hooks() {
@@ -41,6 +43,11 @@ bool ScriptCommands::Run(const std::string& name, const lua::Value& parameters) 
   if (found == handlers_.end()) return false;
   found->second(name, CommandParameters(name, parameters));
   return true;
+}
+
+void ReportMissingService(const std::string& command, const char* service) {
+  engine::Debug::LogWarning(
+      Format("Helper.DoCmd {0}: there is no {1}; nothing is done", command, service));
 }
 
 void ScriptCommands::ResetStatics() {

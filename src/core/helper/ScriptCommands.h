@@ -8,20 +8,18 @@
 #include <vector>
 
 #include "core/Internal.h"
+#include "core/helper/ConfigRegistry.h"
 #include "platform/lua/Value.h"
 
 namespace orvessa {
 
-class CommandParameters;
-
-// The table of the named one-shot commands that the scripts send through Helper.DoCmd. It is
-// built on first use and then kept for the life of the process; the services that must follow
-// its first build (the configuration keys that only exist once the commands do) register a
-// hook with WhenBuilt. Main thread only.
+// The table of the named one-shot commands that the scripts send through Helper.DoCmd: the
+// commands registered so far (ConfigRegistry). It is built on first use and then kept for the life
+// of the process; the services that must follow its first build (the configuration keys that only
+// exist once the commands do) register a hook with WhenBuilt. Main thread only.
 class ORVESSA_INTERNAL ScriptCommands {
  public:
-  // A command's handler: the command's name and the reader of its parameter table.
-  using Handler = std::function<void(const std::string& name, const CommandParameters& params)>;
+  using Handler = CommandHandler;
   using Hook = std::function<void()>;
 
   // The table; the first call builds it and then runs the hooks, once each, in the order they
@@ -46,13 +44,13 @@ class ORVESSA_INTERNAL ScriptCommands {
  private:
   ScriptCommands();
 
-  std::unordered_map<std::string, Handler> handlers_;
+  CommandHandlers handlers_;
 
   static inline const ScriptCommands* built_ = nullptr;
   static std::vector<std::pair<std::string, Hook>>& Hooks();
 };
 
-// Adds the commands' handlers to `handlers` (ScriptCommandHandlers.cpp).
-void AddScriptCommandHandlers(std::unordered_map<std::string, ScriptCommands::Handler>& handlers);
+// A command whose service is not there does nothing; the warning says which one was missing.
+void ReportMissingService(const std::string& command, const char* service);
 
 }  // namespace orvessa

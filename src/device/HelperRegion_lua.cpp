@@ -1,0 +1,13 @@
+#include "device/DeviceSubsystem.h"
+#include "device/HelperRegion.h"
+#include "platform/lua/ClassBinder.h"
+#include "platform/lua/Lua.h"
+
+namespace orvessa {
+
+void RegisterHelperRegion(lua::LuaState& state) {
+  lua::ClassBinder<>(state, "Helper", lua::Registrant{"device"})
+      .Static("GetRegionalCode", &HelperRegion::GetRegionalCode);
+}
+
+}  // namespace orvessa
