@@ -76,6 +76,7 @@
 #include "ui/layers/UISortOrderHelper.h"
 #include "ui/layers/WindowLayerCtrl.h"
 #include "ui/layers/WindowLayerGroup.h"
+#include "ui/toolkit/UiToolkit.h"
 #include "ui/window/DefaultWindowBridge.h"
 #include "ui/window/DelayClickButton.h"
 #include "ui/window/KEWinHandler.h"
@@ -293,6 +294,7 @@ void RegisterUiSubsystem() {
   bindings.Add(RegisterUILayoutOffset);
   bindings.Add(RegisterUIImageMultiPoints);
   bindings.Add(RegisterCreate);
+  bindings.Add(RegisterUiToolkit);
 }
 
 }  // namespace orvessa

@@ -23,6 +23,7 @@
 #include "platform/engine/math/Color.h"
 #include "platform/engine/math/Vector4.h"
 #include "ui/components/UIFollowObject.h"
+#include "ui/toolkit/KEGUIToolsObjects.h"
 #include "world/ProceduralMgr.h"
 #include "world/World.h"
 
@@ -242,7 +243,7 @@ lua::LuaTable KEGUITools::GetAllZoomCurveType(const lua::LuaTable& luaTable) {
 }
 
 void KEGUITools::ResetLodScale(engine::Object* o, const engine::Vector3& scale) {
-  engine::Transform* trans = GetObjTransform(o);
+  engine::Transform* trans = KEGUIToolsObjects::GetObjTransform(o);
   if (!trans) {
     LuaLog("Transform is null, in ResetLodScale, param 1#");
     return;

@@ -23,6 +23,7 @@
 #include "platform/ui/Image.h"
 #include "resources/update/DownLoadHelper.h"
 #include "sprites/web/WebSpriteRecoder.h"
+#include "ui/toolkit/KEGUIToolsObjects.h"
 
 namespace orvessa {
 
@@ -165,10 +166,10 @@ void KEGUITools::SetSpriteFromUrl(const std::string& url, int width, int height,
     return;
   }
   WebSpriteRecoder* recoder = nullptr;
-  if (auto* renderer = GetComponentByObj<engine::SpriteRenderer>(control)) {
+  if (auto* renderer = KEGUIToolsObjects::GetComponentByObj<engine::SpriteRenderer>(control)) {
     recoder = renderer->GetSceneObject()->GetOrAddComponent<WebSpriteRecoder>();
     if (recoder) recoder->sprender = renderer;
-  } else if (auto* image = GetComponentByObj<engine::ui::Image>(control)) {
+  } else if (auto* image = KEGUIToolsObjects::GetComponentByObj<engine::ui::Image>(control)) {
     recoder = image->GetSceneObject()->GetOrAddComponent<WebSpriteRecoder>();
     if (recoder) recoder->image = image;
   } else {

@@ -8,25 +8,14 @@ void RegisterKEGUITools(lua::LuaState& state) {
   lua::ClassBinder<> binder(state, "KEGUITools");
   BindKEGUIToolsEvents(binder);
   BindKEGUIToolsPrint(binder);
-  BindKEGUIToolsLookups(binder);
+  BindKEGUIToolsScriptTables(binder);
   BindKEGUIToolsResourcePaths(binder);
   BindKEGUIToolsProfiler(binder);
   BindKEGUIToolsTime(binder);
   BindKEGUIToolsIdentifiers(binder);
   BindKEGUIToolsProcess(binder);
-  BindKEGUIToolsWindows(binder);
   BindKEGUIToolsWeb(binder);
-  BindKEGUIToolsTexts(binder);
-  BindKEGUIToolsObjects(binder);
-  BindKEGUIToolsControls(binder);
-  BindKEGUIToolsLayout(binder);
-  BindKEGUIToolsTemplates(binder);
-  BindKEGUIToolsSprites(binder);
-  BindKEGUIToolsScroll(binder);
-  BindKEGUIToolsAnimators(binder);
-  BindKEGUIToolsTweens(binder);
   BindKEGUIToolsCamera(binder);
-  BindKEGUIToolsPositions(binder);
 }
 
 }  // namespace orvessa
