@@ -5,13 +5,10 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
-#include "core/helper/Log.h"
 #include "core/helper/TextFormat.h"
-#include "core/lua/EventArgs.h"
 #include "core/lua/KEGUITools.h"
 #include "core/lua/KEGUIToolsState.h"
 #include "platform/engine/app/Debug.h"
@@ -19,8 +16,6 @@
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/core/Transform.h"
-#include "platform/lua/ErrorReporter.h"
-#include "platform/lua/LuaException.h"
 #include "platform/lua/LuaFunction.h"
 #include "platform/lua/LuaState.h"
 #include "platform/lua/LuaTable.h"
