@@ -15,9 +15,8 @@ class Transform;
 namespace orvessa {
 
 // The static toolkit's animators family: animators, role actions, skeletal animations, sprite
-// sheets, particles and sound effects.
-// Its members are statics of the scripts' "KEGUITools" table, bound in KEGUIToolsAnimators_lua.cpp.
-// Main thread only.
+// sheets, particles and sound effects. Its members are statics of the scripts' "KEGUITools" table,
+// bound in KEGUIToolsAnimators_lua.cpp. Main thread only.
 class ORVESSA_SCRIPT_CLASS("KEGUITools") KEGUIToolsAnimators {
  public:
   KEGUIToolsAnimators() = delete;

@@ -14,10 +14,9 @@ class Transform;
 
 namespace orvessa {
 
-// The static toolkit's controls family: activation, control state, sub-controls and the
-// state components of the interface.
-// Its members are statics of the scripts' "KEGUITools" table, bound in KEGUIToolsControls_lua.cpp.
-// Main thread only.
+// The static toolkit's controls family: activation, control state, sub-controls and the state
+// components of the interface. Its members are statics of the scripts' "KEGUITools" table, bound in
+// KEGUIToolsControls_lua.cpp. Main thread only.
 class ORVESSA_SCRIPT_CLASS("KEGUITools") KEGUIToolsControls {
  public:
   KEGUIToolsControls() = delete;

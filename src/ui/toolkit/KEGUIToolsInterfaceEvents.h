@@ -15,10 +15,10 @@ class SceneObject;
 
 namespace orvessa {
 
-// The static toolkit's interface events: Lua functions attached to the controls' events
-// (clicks, toggles, sliders, scroll views, dropdowns, input fields, pages, scene sprites).
-// Its members are statics of the scripts' "KEGUITools" table, bound in
-// KEGUIToolsInterfaceEvents_lua.cpp. Main thread only.
+// The static toolkit's interface events: Lua functions attached to the controls' events (clicks,
+// toggles, sliders, scroll views, dropdowns, input fields, pages, scene sprites). Its members are
+// statics of the scripts' "KEGUITools" table, bound in KEGUIToolsInterfaceEvents_lua.cpp. Main
+// thread only.
 class ORVESSA_SCRIPT_CLASS("KEGUITools") KEGUIToolsInterfaceEvents {
  public:
   KEGUIToolsInterfaceEvents() = delete;

@@ -17,10 +17,9 @@ class RectTransform;
 
 namespace orvessa {
 
-// The static toolkit's layout family: rectangles, siblings, layout rebuilds and the
-// placement of pop-ups beside an anchor.
-// Its members are statics of the scripts' "KEGUITools" table, bound in KEGUIToolsLayout_lua.cpp.
-// Main thread only.
+// The static toolkit's layout family: rectangles, siblings, layout rebuilds and the placement of
+// pop-ups beside an anchor. Its members are statics of the scripts' "KEGUITools" table, bound in
+// KEGUIToolsLayout_lua.cpp. Main thread only.
 class ORVESSA_SCRIPT_CLASS("KEGUITools") KEGUIToolsLayout {
  public:
   KEGUIToolsLayout() = delete;

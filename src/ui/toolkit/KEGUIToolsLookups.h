@@ -11,9 +11,8 @@ class Transform;
 namespace orvessa {
 
 // The static toolkit's script-table lookups through the windows: a window's table from its
-// controller and the parts a window's outlet lists.
-// Its members are statics of the scripts' "KEGUITools" table, bound in KEGUIToolsLookups_lua.cpp.
-// Main thread only.
+// controller and the parts a window's outlet lists. Its members are statics of the scripts'
+// "KEGUITools" table, bound in KEGUIToolsLookups_lua.cpp. Main thread only.
 class ORVESSA_SCRIPT_CLASS("KEGUITools") KEGUIToolsLookups {
  public:
   KEGUIToolsLookups() = delete;

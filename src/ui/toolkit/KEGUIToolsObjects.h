@@ -20,10 +20,9 @@ class Image;
 
 namespace orvessa {
 
-// The static toolkit's objects family: resolving what a script passes (scene objects,
-// transforms, components) and looking objects up below one another.
-// Its members are statics of the scripts' "KEGUITools" table, bound in KEGUIToolsObjects_lua.cpp.
-// Main thread only.
+// The static toolkit's objects family: resolving what a script passes (scene objects, transforms,
+// components) and looking objects up below one another. Its members are statics of the scripts'
+// "KEGUITools" table, bound in KEGUIToolsObjects_lua.cpp. Main thread only.
 class ORVESSA_SCRIPT_CLASS("KEGUITools") KEGUIToolsObjects {
  public:
   KEGUIToolsObjects() = delete;

@@ -15,10 +15,9 @@ class Canvas;
 
 namespace orvessa {
 
-// The static toolkit's positions family: conversions between world, screen and canvas
-// positions, and placing interface elements over them.
-// Its members are statics of the scripts' "KEGUITools" table, bound in KEGUIToolsPositions_lua.cpp.
-// Main thread only.
+// The static toolkit's positions family: conversions between world, screen and canvas positions,
+// and placing interface elements over them. Its members are statics of the scripts' "KEGUITools"
+// table, bound in KEGUIToolsPositions_lua.cpp. Main thread only.
 class ORVESSA_SCRIPT_CLASS("KEGUITools") KEGUIToolsPositions {
  public:
   KEGUIToolsPositions() = delete;

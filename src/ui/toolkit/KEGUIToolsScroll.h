@@ -19,9 +19,8 @@ namespace orvessa {
 class LoopScrollGrid;
 
 // The static toolkit's scroll family: scroll-view glides, loop grids, paged views and grid
-// hierarchies.
-// Its members are statics of the scripts' "KEGUITools" table, bound in KEGUIToolsScroll_lua.cpp.
-// Main thread only.
+// hierarchies. Its members are statics of the scripts' "KEGUITools" table, bound in
+// KEGUIToolsScroll_lua.cpp. Main thread only.
 class ORVESSA_SCRIPT_CLASS("KEGUITools") KEGUIToolsScroll {
  public:
   KEGUIToolsScroll() = delete;

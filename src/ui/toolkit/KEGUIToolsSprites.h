@@ -21,10 +21,9 @@ class Image;
 
 namespace orvessa {
 
-// The static toolkit's sprites family: sprites on images and renderers, colours, materials
-// and grey.
-// Its members are statics of the scripts' "KEGUITools" table, bound in KEGUIToolsSprites_lua.cpp.
-// Main thread only.
+// The static toolkit's sprites family: sprites on images and renderers, colours, materials and
+// grey. Its members are statics of the scripts' "KEGUITools" table, bound in
+// KEGUIToolsSprites_lua.cpp. Main thread only.
 class ORVESSA_SCRIPT_CLASS("KEGUITools") KEGUIToolsSprites {
  public:
   KEGUIToolsSprites() = delete;

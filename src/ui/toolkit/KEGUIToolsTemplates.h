@@ -22,10 +22,9 @@ namespace orvessa {
 class KLuaProgressLoader;
 enum class ZoomCurveType : int32_t;
 
-// The static toolkit's templates family: template containers, interface bundles, clone
-// caches, followers of the HUD and the progress loaders of the scripts.
-// Its members are statics of the scripts' "KEGUITools" table, bound in KEGUIToolsTemplates_lua.cpp.
-// Main thread only.
+// The static toolkit's templates family: template containers, interface bundles, clone caches,
+// followers of the HUD and the progress loaders of the scripts. Its members are statics of the
+// scripts' "KEGUITools" table, bound in KEGUIToolsTemplates_lua.cpp. Main thread only.
 class ORVESSA_SCRIPT_CLASS("KEGUITools") KEGUIToolsTemplates {
  public:
   KEGUIToolsTemplates() = delete;

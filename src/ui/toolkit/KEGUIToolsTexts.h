@@ -19,10 +19,9 @@ class Text;
 
 namespace orvessa {
 
-// The static toolkit's texts family: labels, text boxes, number and angle formatting, the
-// language, tickers and rich-text tags.
-// Its members are statics of the scripts' "KEGUITools" table, bound in KEGUIToolsTexts_lua.cpp.
-// Main thread only.
+// The static toolkit's texts family: labels, text boxes, number and angle formatting, the language,
+// tickers and rich-text tags. Its members are statics of the scripts' "KEGUITools" table, bound in
+// KEGUIToolsTexts_lua.cpp. Main thread only.
 class ORVESSA_SCRIPT_CLASS("KEGUITools") KEGUIToolsTexts {
  public:
   KEGUIToolsTexts() = delete;

@@ -27,10 +27,9 @@ class Tween;
 
 namespace orvessa {
 
-// The static toolkit's tweens family: moves, scales, rotations, shakes, flights, number rolls,
-// the widgets' fade lists and sound fades.
-// Its members are statics of the scripts' "KEGUITools" table, bound in KEGUIToolsTweens_lua.cpp.
-// Main thread only.
+// The static toolkit's tweens family: moves, scales, rotations, shakes, flights, number rolls, the
+// widgets' fade lists and sound fades. Its members are statics of the scripts' "KEGUITools" table,
+// bound in KEGUIToolsTweens_lua.cpp. Main thread only.
 class ORVESSA_SCRIPT_CLASS("KEGUITools") KEGUIToolsTweens {
  public:
   KEGUIToolsTweens() = delete;

@@ -13,10 +13,9 @@ namespace orvessa {
 
 class WindowInteractHelper;
 
-// The static toolkit's window queries: the path of a window's part, the window stack on the
-// entry component and its open windows, and the parts below the stack's preload root.
-// Its members are statics of the scripts' "KEGUITools" table, bound in KEGUIToolsWindows_lua.cpp.
-// Main thread only.
+// The static toolkit's window queries: the path of a window's part, the window stack on the entry
+// component and its open windows, and the parts below the stack's preload root. Its members are
+// statics of the scripts' "KEGUITools" table, bound in KEGUIToolsWindows_lua.cpp. Main thread only.
 class ORVESSA_SCRIPT_CLASS("KEGUITools") KEGUIToolsWindows {
  public:
   KEGUIToolsWindows() = delete;
