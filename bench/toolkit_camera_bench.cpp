@@ -32,6 +32,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiTypes.h"
 #include "support/SideBySide.h"
+#include "ui/toolkit/KEGUIToolsPositions.h"
 #include "world/World.h"
 
 namespace {
@@ -55,8 +56,8 @@ int RawGetUIPosByWorldPos(lua_State* L) {
   if (!box && !lua_isnoneornil(L, 1)) luaL_argerror(L, 1, "Object expected");
   engine::Vector3 point;
   if (!lua::TryReadVector3(L, 2, point)) luaL_argerror(L, 2, "Vector3 expected");
-  lua::PushVector3(
-      L, orvessa::KEGUITools::GetUIPosByWorldPos(box ? box->object.Get() : nullptr, point));
+  lua::PushVector3(L, orvessa::KEGUIToolsPositions::GetUIPosByWorldPos(
+                          box ? box->object.Get() : nullptr, point));
   return 1;
 }
 

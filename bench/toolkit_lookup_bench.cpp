@@ -20,6 +20,8 @@
 #include "platform/lua/Lua.h"
 #include "platform/lua/ObjectProxy.h"
 #include "support/SideBySide.h"
+#include "ui/toolkit/KEGUIToolsControls.h"
+#include "ui/toolkit/KEGUIToolsObjects.h"
 
 namespace {
 
@@ -34,7 +36,7 @@ engine::Object* RawObject(lua_State* L, int index) {
 
 int RawSetActive(lua_State* L) {
   engine::Object* object = RawObject(L, 1);
-  orvessa::KEGUITools::SetActive(object, lua_toboolean(L, 2) != 0);
+  orvessa::KEGUIToolsControls::SetActive(object, lua_toboolean(L, 2) != 0);
   return 0;
 }
 
@@ -42,7 +44,7 @@ int RawFindChild(lua_State* L) {
   engine::Object* object = RawObject(L, 1);
   size_t length = 0;
   const char* name = luaL_checklstring(L, 2, &length);
-  lua::PushObject(L, orvessa::KEGUITools::FindChild(object, std::string(name, length)));
+  lua::PushObject(L, orvessa::KEGUIToolsObjects::FindChild(object, std::string(name, length)));
   return 1;
 }
 

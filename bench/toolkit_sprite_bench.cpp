@@ -24,6 +24,7 @@
 #include "sprites/SpriteResourceMgr.h"
 #include "support/CacheBenchWorld.h"
 #include "support/SideBySide.h"
+#include "ui/toolkit/KEGUIToolsSprites.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ int RawSetSprite(lua_State* L) {
     const char* text = luaL_checklstring(L, 2, &length);
     name.emplace(text, length);
   }
-  orvessa::KEGUITools::SetSprite(object, name);
+  orvessa::KEGUIToolsSprites::SetSprite(object, name);
   return 0;
 }
 

@@ -23,6 +23,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiTypes.h"
 #include "support/SideBySide.h"
+#include "ui/toolkit/KEGUIToolsTexts.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ int RawSetText(lua_State* L) {
   if (!box && !lua_isnoneornil(L, 1)) luaL_argerror(L, 1, "Object expected");
   size_t length = 0;
   const char* text = luaL_checklstring(L, 2, &length);
-  orvessa::KEGUITools::SetText(box ? box->object.Get() : nullptr, std::string(text, length));
+  orvessa::KEGUIToolsTexts::SetText(box ? box->object.Get() : nullptr, std::string(text, length));
   return 0;
 }
 

@@ -28,6 +28,7 @@
 #include "platform/ui/Canvas.h"
 #include "support/BenchEntry.h"
 #include "support/SideBySide.h"
+#include "ui/toolkit/KEGUIToolsWindows.h"
 #include "ui/window/LuaUIController.h"
 #include "ui/window/UILoadState.h"
 #include "ui/window/UIModule.h"
@@ -166,7 +167,7 @@ void BM_WindowOpenCloseOverTenWindows(benchmark::State& state) {
         });
   }
   timing.Report(state);
-  const auto* stack = orvessa::KEGUITools::GetWindowInteractHelper();
+  const auto* stack = orvessa::KEGUIToolsWindows::GetWindowInteractHelper();
   if (!stack || stack->GetOpenUICount() != kBelow) state.SkipWithError("the stack lost count");
 }
 BENCHMARK(BM_WindowOpenCloseOverTenWindows)->Unit(benchmark::kMicrosecond);

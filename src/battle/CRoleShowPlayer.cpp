@@ -4,12 +4,12 @@
 #include <memory>
 #include <string>
 
-#include "core/lua/KEGUITools.h"
 #include "platform/engine/app/Debug.h"
 #include "platform/engine/core/Random.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/serial/FieldBinding.h"
 #include "platform/engine/time/Time.h"
+#include "ui/toolkit/KEGUIToolsAnimators.h"
 
 namespace orvessa {
 
@@ -65,7 +65,8 @@ void CRoleShowPlayer::Play(int action, int nextAction) {
   // The toolkit's complaints go to the scripts' log, which may be missing; a tick must not
   // throw.
   try {
-    KEGUITools::PlayAnimator(GetTransform(), action, nextAction, lua::LuaFunction(), lua::Value());
+    KEGUIToolsAnimators::PlayAnimator(GetTransform(), action, nextAction, lua::LuaFunction(),
+                                      lua::Value());
   } catch (const std::exception& error) {
     engine::Debug::LogWarning(std::string("CRoleShowPlayer: ") + error.what());
   }

@@ -3,15 +3,15 @@
 #include <vector>
 
 #include "platform/engine/core/Behaviour.h"
+#include "ui/toolkit/KEGUIToolsAnimators.h"
 
 namespace orvessa {
 
 // Plays the show actions and state actions of a hero model through the toolkit's
-// KEGUITools::PlayAnimator. Its tick re-applies the current state once `interval` seconds of
-// scaled game time have passed since the last action change, so a played show action holds
-// the model for that long.
-// Scene fields: "showActions" (the show actions, in turn), "interval" (seconds, 5 when left
-// out), "deadAction" and "stunAction" (the actions of states 14 and 6).
+// KEGUIToolsAnimators::PlayAnimator. Its tick re-applies the current state once `interval` seconds
+// of scaled game time have passed since the last action change, so a played show action holds the
+// model for that long. Scene fields: "showActions" (the show actions, in turn), "interval"
+// (seconds, 5 when left out), "deadAction" and "stunAction" (the actions of states 14 and 6).
 class CRoleShowPlayer : public engine::Behaviour {
   ENGINE_COMPONENT(CRoleShowPlayer)
 

@@ -9,6 +9,7 @@
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/serial/FieldBinding.h"
+#include "ui/toolkit/KEGUIToolsLayout.h"
 
 namespace orvessa {
 
@@ -34,7 +35,7 @@ void DungeonsLayOut::SetVec(int32_t index, const std::vector<engine::Vector3>* p
   engine::Transform* panel = GetTransform();
   const size_t count = std::min(positions->size(), static_cast<size_t>(panel->ChildCount()));
   for (size_t i = 0; i < count; ++i) {
-    KEGUITools::SetRectPos(*panel->GetChild(static_cast<int>(i)), (*positions)[i]);
+    KEGUIToolsLayout::SetRectPos(*panel->GetChild(static_cast<int>(i)), (*positions)[i]);
   }
 }
 

@@ -5,13 +5,13 @@
 #include <memory>
 
 #include "core/helper/TextFormat.h"
-#include "core/lua/KEGUITools.h"
 #include "platform/engine/app/Debug.h"
 #include "platform/engine/math/Mathf.h"
 #include "platform/engine/math/Quaternion.h"
 #include "platform/engine/serial/FieldBinding.h"
 #include "platform/engine/time/Time.h"
 #include "platform/lua/LuaFunction.h"
+#include "ui/toolkit/KEGUIToolsInterfaceEvents.h"
 
 namespace orvessa {
 
@@ -113,7 +113,7 @@ void KECameraFollow::OnFixedStep() {
   if (callback.GetKind() == lua::Value::Kind::Function) {
     callback.AsFunction().Call({lua::Value(static_cast<engine::Object*>(this))});
   } else {
-    KEGUITools::DoCallback(callback, lua::Value(static_cast<engine::Object*>(this)));
+    KEGUIToolsInterfaceEvents::DoCallback(callback, lua::Value(static_cast<engine::Object*>(this)));
   }
 }
 

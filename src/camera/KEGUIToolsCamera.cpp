@@ -24,6 +24,7 @@
 #include "platform/engine/math/Color.h"
 #include "platform/engine/math/Vector4.h"
 #include "ui/components/UIFollowObject.h"
+#include "ui/toolkit/KEGUIToolsObjects.h"
 #include "world/ProceduralMgr.h"
 #include "world/World.h"
 
@@ -244,7 +245,7 @@ lua::LuaTable KEGUIToolsCamera::GetAllZoomCurveType(const lua::LuaTable& luaTabl
 }
 
 void KEGUIToolsCamera::ResetLodScale(engine::Object* o, const engine::Vector3& scale) {
-  engine::Transform* trans = KEGUITools::GetObjTransform(o);
+  engine::Transform* trans = KEGUIToolsObjects::GetObjTransform(o);
   if (!trans) {
     KEGUITools::LuaLog("Transform is null, in ResetLodScale, param 1#");
     return;

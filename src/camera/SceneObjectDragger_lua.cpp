@@ -10,6 +10,7 @@
 #include "platform/engine/core/Component.h"
 #include "platform/lua/Constructors.h"
 #include "platform/lua/Lua.h"
+#include "ui/toolkit/KEGUIToolsObjects.h"
 
 namespace orvessa {
 
@@ -24,7 +25,7 @@ D::FilterCall ScriptFilter(const std::optional<lua::LuaFunction>& function) {
   return [filter = *function](engine::Component* collider) -> engine::SceneObject* {
     const std::optional<std::vector<lua::Value>> results = filter.Call({lua::Value(collider)});
     if (!results || results->empty()) return nullptr;
-    return KEGUITools::GetSceneObject(results->front().AsObject().Get());
+    return KEGUIToolsObjects::GetSceneObject(results->front().AsObject().Get());
   };
 }
 

@@ -14,6 +14,7 @@
 #include "resources/cache/ResourceMgr.h"
 #include "resources/preload/PreloadManager.h"
 #include "sprites/AtlasPrefabRefDict.h"
+#include "ui/toolkit/KEGUIToolsWindows.h"
 #include "ui/window/UILoadState.h"
 #include "ui/window/UIModule.h"
 #include "ui/window/WindowInteractHelper.h"
@@ -41,7 +42,7 @@ void AttachSceneBehaviour() {
 
 void SetPreloadRoot() {
   engine::SceneObject* root = engine::SceneObject::Find("Root");
-  WindowInteractHelper* windows = KEGUITools::GetWindowInteractHelper();
+  WindowInteractHelper* windows = KEGUIToolsWindows::GetWindowInteractHelper();
   if (!root || !windows) {
     Log::Error("Game.PreloadResouceAndUI: no Root object or window helper for preloaded windows");
     return;

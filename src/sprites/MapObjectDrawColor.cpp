@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "core/lua/KEGUITools.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/render/SpriteRenderer.h"
 #include "sprites/FlagSpriteRender.h"
+#include "ui/toolkit/KEGUIToolsSprites.h"
 
 namespace orvessa {
 
@@ -21,7 +21,8 @@ void ApplyMapObjectDrawColor(engine::SceneObject* mainObj, const engine::Color& 
     return;
   }
   for (FlagSpriteRender* marker : markers) {
-    if (!marker->ignore) KEGUITools::SetSpriteRenderColor(marker->GetSceneObject(), drawColor);
+    if (!marker->ignore)
+      KEGUIToolsSprites::SetSpriteRenderColor(marker->GetSceneObject(), drawColor);
   }
 }
 

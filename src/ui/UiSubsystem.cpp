@@ -76,6 +76,7 @@
 #include "ui/layers/UISortOrderHelper.h"
 #include "ui/layers/WindowLayerCtrl.h"
 #include "ui/layers/WindowLayerGroup.h"
+#include "ui/toolkit/UiToolkit.h"
 #include "ui/window/DefaultWindowBridge.h"
 #include "ui/window/DelayClickButton.h"
 #include "ui/window/KEWinHandler.h"
@@ -295,6 +296,7 @@ void RegisterUiSubsystem() {
   bindings.Add(RegisterCreate);
   RegisterUiConfigKeys();
   RegisterUiCommands();
+  bindings.Add(RegisterUiToolkit);
 }
 
 }  // namespace orvessa

@@ -7,9 +7,9 @@ class LuaState;
 namespace orvessa {
 
 // Registers the interface subsystem's component types (windows and widgets) in the engine's
-// type registry, adds their script bindings to the list the Lua host installs in every state
-// and installs the language table's services (ui/i18n/LanguageServices.h). Registering again
-// is harmless.
+// type registry, adds their script bindings and the static toolkit's interface families
+// (ui/toolkit/UiToolkit.h) to the list the Lua host installs in every state and installs the
+// language table's services (ui/i18n/LanguageServices.h). Registering again is harmless.
 void RegisterUiSubsystem();
 
 // One script binding per class, defined beside its class in <Class>_lua.cpp.

@@ -29,8 +29,9 @@ namespace lua {
 class LuaState;
 }
 
-// The process state of KEGUITools, shared between its source files (one per family). It lives
-// in one place so that KEGUITools::ResetStatics can put all of it back at once.
+// The process state of the static toolkit, shared between its families' source files (those of
+// KEGUITools here and those of the interface families in ui/toolkit). It lives in one place so
+// that KEGUITools::ResetStatics can put all of it back at once.
 namespace orvessa::toolkit_detail {
 
 // The listeners of one event name in registration order. They are held weakly: one destroyed

@@ -5,25 +5,14 @@
 namespace orvessa {
 
 void RegisterKEGUITools(lua::LuaState& state) {
-  lua::ClassBinder<> binder(state, "KEGUITools");
+  lua::ClassBinder<> binder(state, "KEGUITools", lua::Registrant{"core"});
   BindKEGUIToolsEvents(binder);
   BindKEGUIToolsPrint(binder);
-  BindKEGUIToolsLookups(binder);
+  BindKEGUIToolsScriptTables(binder);
   BindKEGUIToolsProfiler(binder);
   BindKEGUIToolsTime(binder);
   BindKEGUIToolsIdentifiers(binder);
   BindKEGUIToolsProcess(binder);
-  BindKEGUIToolsWindows(binder);
-  BindKEGUIToolsTexts(binder);
-  BindKEGUIToolsObjects(binder);
-  BindKEGUIToolsControls(binder);
-  BindKEGUIToolsLayout(binder);
-  BindKEGUIToolsTemplates(binder);
-  BindKEGUIToolsSprites(binder);
-  BindKEGUIToolsScroll(binder);
-  BindKEGUIToolsAnimators(binder);
-  BindKEGUIToolsTweens(binder);
-  BindKEGUIToolsPositions(binder);
 }
 
 }  // namespace orvessa

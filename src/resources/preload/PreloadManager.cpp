@@ -5,12 +5,12 @@
 
 #include "core/helper/Log.h"
 #include "core/helper/TextFormat.h"
-#include "core/lua/KEGUITools.h"
 #include "core/lua/LuaModule.h"
 #include "platform/engine/app/Debug.h"
 #include "resources/cache/ResourceMgr.h"
 #include "sprites/AtlasPrefabRefDict.h"
 #include "sprites/SpriteResourceMgr.h"
+#include "ui/toolkit/KEGUIToolsWindows.h"
 #include "ui/window/WindowInteractHelper.h"
 
 namespace orvessa {
@@ -135,7 +135,7 @@ engine::Routine PreloadManager::RunPreloadResources() {
   while (winUITable_ && !winUITable_->empty()) {
     const std::string name = std::move(winUITable_->front());
     winUITable_->pop_front();
-    if (WindowInteractHelper* windows = KEGUITools::GetWindowInteractHelper()) {
+    if (WindowInteractHelper* windows = KEGUIToolsWindows::GetWindowInteractHelper()) {
       windows->PreloadUIWindow(name);
     }
     auto frame = engine::Yield::NextFrame();

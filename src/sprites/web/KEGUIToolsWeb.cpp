@@ -24,6 +24,7 @@
 #include "resources/update/DownLoadHelper.h"
 #include "sprites/web/KEGUIToolsWeb.h"
 #include "sprites/web/WebSpriteRecoder.h"
+#include "ui/toolkit/KEGUIToolsObjects.h"
 
 namespace orvessa {
 
@@ -166,10 +167,10 @@ void KEGUIToolsWeb::SetSpriteFromUrl(const std::string& url, int width, int heig
     return;
   }
   WebSpriteRecoder* recoder = nullptr;
-  if (auto* renderer = KEGUITools::GetComponentByObj<engine::SpriteRenderer>(control)) {
+  if (auto* renderer = KEGUIToolsObjects::GetComponentByObj<engine::SpriteRenderer>(control)) {
     recoder = renderer->GetSceneObject()->GetOrAddComponent<WebSpriteRecoder>();
     if (recoder) recoder->sprender = renderer;
-  } else if (auto* image = KEGUITools::GetComponentByObj<engine::ui::Image>(control)) {
+  } else if (auto* image = KEGUIToolsObjects::GetComponentByObj<engine::ui::Image>(control)) {
     recoder = image->GetSceneObject()->GetOrAddComponent<WebSpriteRecoder>();
     if (recoder) recoder->image = image;
   } else {

@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "core/lua/KEGUITools.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/render/Material.h"
 #include "platform/engine/render/MeshRenderer.h"
@@ -13,6 +12,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Outline.h"
 #include "ui/components/ColorTweens.h"
+#include "ui/toolkit/KEGUIToolsTexts.h"
 
 namespace orvessa {
 
@@ -133,7 +133,7 @@ void Anim_NFadeAll::AddAnim(engine::tween::Sequence& sequence, engine::Transform
 void Anim_NFadeAll::RecordRichTexts(const SceneObject& root) {
   for (auto* text : root.GetComponentsInChildren<engine::ui::Text>(includeInactived)) {
     if (!text->GetSupportRichText()) continue;
-    std::string stripped = KEGUITools::RemoveRichTextColorTags(text->GetText());
+    std::string stripped = KEGUIToolsTexts::RemoveRichTextColorTags(text->GetText());
     if (stripped == text->GetText()) continue;
     fadeall_detail::RichTextRecordPtr record = fadeall_detail::ListPool().Get();
     record->text = text;

@@ -4,11 +4,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/lua/KEGUITools.h"
 #include "platform/engine/render/Renderer.h"
 #include "platform/engine/serial/FieldBinding.h"
 #include "platform/engine/serial/RecordCodec.h"
 #include "platform/ui/Canvas.h"
+#include "ui/toolkit/KEGUIToolsControls.h"
 
 // How an entry of "_targets" is read from and written to a template. Its target is a
 // reference resolved once the whole tree is built, so a copy of a window orders its own parts.
@@ -80,7 +80,7 @@ void UISortOrderHelper::SetChildrenLayer(int32_t layer) {
   for (const ReorderDefine& entry : targets) {
     engine::SceneObject* target = entry._target.Get();
     if (!target) return;
-    KEGUITools::SetAllLayer(*target->GetTransform(), layer);
+    KEGUIToolsControls::SetAllLayer(*target->GetTransform(), layer);
   }
 }
 

@@ -7,12 +7,12 @@
 #include <variant>
 
 #include "core/helper/Helper.h"
-#include "core/lua/KEGUITools.h"
 #include "platform/engine/app/Debug.h"
 #include "platform/engine/core/Object.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/serial/FieldBinding.h"
 #include "platform/engine/time/Time.h"
+#include "ui/toolkit/KEGUIToolsWindows.h"
 #include "ui/window/UIModule.h"
 #include "ui/window/WindowInteractHelper.h"
 
@@ -94,7 +94,7 @@ void DelayClickButton::OpenWindow(engine::SceneObject* object) {
     return;
   }
   // With a game entry, windows open through its stack so they get their order and cameras.
-  if (WindowInteractHelper* stack = KEGUITools::GetWindowInteractHelper()) {
+  if (WindowInteractHelper* stack = KEGUIToolsWindows::GetWindowInteractHelper()) {
     stack->ShowWindow(object->GetName(), lua::Value(), nullptr, lua::Value());
     return;
   }
@@ -106,7 +106,7 @@ void DelayClickButton::CloseWindow(engine::SceneObject* object) {
     engine::Debug::LogWarning("DelayClickButton.CloseWindow: no object to name the window");
     return;
   }
-  if (WindowInteractHelper* stack = KEGUITools::GetWindowInteractHelper()) {
+  if (WindowInteractHelper* stack = KEGUIToolsWindows::GetWindowInteractHelper()) {
     stack->CloseWindow(object->GetName(), lua::LuaTable{});
     return;
   }

@@ -4,12 +4,12 @@
 
 #include "core/entry/KSGame.h"
 #include "core/helper/Log.h"
-#include "core/lua/KEGUITools.h"
 #include "core/lua/LuaModule.h"
 #include "platform/engine/core/ObjectStore.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/lua/LuaFunction.h"
 #include "platform/lua/LuaTable.h"
+#include "ui/toolkit/KEGUIToolsWindows.h"
 #include "ui/window/WindowInteractHelper.h"
 
 namespace orvessa {
@@ -33,7 +33,7 @@ const engine::TypeInfo& KEWinHandler::StaticType() {
 
 WindowInteractHelper* KEWinHandler::WindowHelper() {
   if (!windowHelper_) {
-    windowHelper_ = engine::Ref<WindowInteractHelper>(KEGUITools::GetWindowInteractHelper());
+    windowHelper_ = engine::Ref<WindowInteractHelper>(KEGUIToolsWindows::GetWindowInteractHelper());
   }
   return windowHelper_.Get();
 }

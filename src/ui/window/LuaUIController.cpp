@@ -21,6 +21,7 @@
 #include "sprites/SpriteAtlasContainer.h"
 #include "sprites/SpriteResourceMgr.h"
 #include "ui/components/Anim_NBase.h"
+#include "ui/toolkit/KEGUIToolsWindows.h"
 #include "ui/window/UILuaOutlet.h"
 #include "ui/window/UIWindowAsset.h"
 #include "ui/window/WindowInteractHelper.h"
@@ -191,7 +192,7 @@ bool LuaUIController::CallOnOpen(const Args& args) {
 void LuaUIController::OnOpen(const Args& args) {
   _lastOnOpenArgs = args;
   if (!_luaTable.IsValid() && !CheckInitScript(false)) return;
-  if (WindowInteractHelper* stack = KEGUITools::GetWindowInteractHelper()) {
+  if (WindowInteractHelper* stack = KEGUIToolsWindows::GetWindowInteractHelper()) {
     stack->PopUISortOrder(this, false);
   }
   // The script's OnOpen may destroy its own window at once.
@@ -203,7 +204,7 @@ void LuaUIController::OnOpen(const Args& args) {
 
 void LuaUIController::OnClose() {
   if (UIWindowAsset* asset = WindowAsset()) asset->Close();
-  if (WindowInteractHelper* stack = KEGUITools::GetWindowInteractHelper()) {
+  if (WindowInteractHelper* stack = KEGUIToolsWindows::GetWindowInteractHelper()) {
     stack->RevertUISortOrder(this);
   }
   if (!CheckInitScript(false) || KBehaviour::IsApplicationQuited()) return;
@@ -234,7 +235,7 @@ void LuaUIController::OnDestroy() {
         Format("Destroying UI {0}, {1}\n", UIName, KEGUITools::GetHierarchy(GetSceneObject())));
   }
   if (KSGame::Instance() != nullptr) {
-    if (WindowInteractHelper* stack = KEGUITools::GetWindowInteractHelper()) {
+    if (WindowInteractHelper* stack = KEGUIToolsWindows::GetWindowInteractHelper()) {
       stack->DestroyUI(this, true);
     }
   }

@@ -6,6 +6,7 @@
 #include "core/Internal.h"
 #include "platform/engine/core/Behaviour.h"
 #include "platform/engine/core/Ref.h"
+#include "ui/toolkit/KEGUIToolsLookups.h"
 
 namespace orvessa {
 
@@ -21,7 +22,7 @@ struct ORVESSA_SCRIPT_TABLE OutletInfo {
 };
 
 // The list of a window's named parts, on a part of its template. The window controller and
-// KEGUITools::BindOutlet put them into the window table; engine-side code looks single
+// KEGUIToolsLookups::BindOutlet put them into the window table; engine-side code looks single
 // parts up by name.
 //
 // Template field "OutletInfos": a list of entries

@@ -6,13 +6,14 @@
 
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/core/Transform.h"
+#include "ui/toolkit/KEGUIToolsWindows.h"
 #include "ui/window/UIContainer.h"
 
 namespace orvessa {
 
 // The component on the root object of every window template: it tells where a window begins
 // and carries the window's settings. Paths of a window's parts are written from just below
-// it (KEGUITools::GetHierarchyUI).
+// it (KEGUIToolsWindows::GetHierarchyUI).
 //
 // Template fields:
 //   "StringArgument"  flag words tested by substring: "NoLua" (a window without script),

@@ -13,6 +13,7 @@
 #include "platform/ui/Canvas.h"
 #include "ui/layers/UISortOrderHelper.h"
 #include "ui/layers/WindowLayerGroup.h"
+#include "ui/toolkit/KEGUIToolsControls.h"
 #include "ui/window/LuaUIController.h"
 #include "ui/window/UIController.h"
 #include "ui/window/UIWindowAsset.h"
@@ -158,7 +159,7 @@ void WindowInteractHelper::SetModelLayer(const UIWindowAsset& asset, int layer) 
   for (const engine::Ref<engine::Transform>& model : asset.modelArray) {
     engine::Transform* transform = model.Get();
     if (!transform) continue;
-    KEGUITools::SetAllLayer(*transform, layer);
+    KEGUIToolsControls::SetAllLayer(*transform, layer);
     if (auto* group = transform->GetSceneObject()->GetComponent<WindowLayerGroup>()) {
       group->SetActiveLayer(static_cast<EngineLayerDef>(layer));
     }
