@@ -11,6 +11,7 @@
 #include "resources/cache/PrefabPoolItem.h"
 #include "resources/cache/ResourceMgr.h"
 #include "resources/cache/SpawnBehaviour.h"
+#include "resources/helper/CollectionStages.h"
 #include "resources/loaders/KResourceModule.h"
 #include "resources/loaders/LoaderAgent.h"
 #include "resources/loaders/LoaderDiagnostics.h"
@@ -62,6 +63,8 @@ void RegisterResourcesSubsystem() {
 
   // The version text follows the local version the update toolkit gives the scripts.
   InstallLocalVersionReader();
+  // The asset cache and the loaders free their part in the scripts' staged collection.
+  InstallResourceCollectionStages();
 
   ScriptBindingList& bindings = ScriptBindingList::Shared();
   bindings.Add(RegisterDownLoadHelper);
@@ -135,6 +138,10 @@ void RegisterResourcesSubsystem() {
   bindings.Add(RegisterSceneLoader);
   bindings.Add(RegisterSceneLoadManager);
   bindings.Add(RegisterStaticAssetLoader);
+  // The toolbox parts that need the resource module, on the one Helper table.
+  bindings.Add(RegisterHelperPrefabPaths);
+  bindings.Add(RegisterHelperAssetFiles);
+  bindings.Add(RegisterHelperLauncherCheck);
 }
 
 }  // namespace orvessa

@@ -90,5 +90,9 @@ void RegisterLoaderAgent(lua::LuaState& state);
 void RegisterSceneLoader(lua::LuaState& state);
 void RegisterSceneLoadManager(lua::LuaState& state);
 void RegisterStaticAssetLoader(lua::LuaState& state);
+// The toolbox parts that need the resource module, on the one Helper table.
+void RegisterHelperPrefabPaths(lua::LuaState& state);
+void RegisterHelperAssetFiles(lua::LuaState& state);
+void RegisterHelperLauncherCheck(lua::LuaState& state);
 
 }  // namespace orvessa

@@ -2,7 +2,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <memory>
 #include <optional>
 #include <string>
 #include <system_error>
@@ -14,8 +13,6 @@
 #include "platform/engine/app/AtomicFile.h"
 #include "platform/engine/app/Debug.h"
 #include "platform/engine/app/PlatformKind.h"
-#include "platform/engine/assets/TextAsset.h"
-#include "resources/loaders/AssetFileLoader.h"
 #include "resources/loaders/KResourceModule.h"
 #include "resources/update/PersistentFiles.h"
 
@@ -156,20 +153,6 @@ bool Helper::CopyFile(const std::string& source, const std::string& destination)
   if (bytes && WriteFile(*to, *bytes, reason)) return true;
   engine::Debug::LogError("Helper.CopyFile failed:" + reason);
   return false;
-}
-
-Bytes Helper::ReadBytes(const std::string& assetPath) {
-  const std::shared_ptr<AssetFileLoader> loader = KResourceModule::LoadBundle(assetPath, nullptr);
-  const auto* text = dynamic_cast<const engine::TextAsset*>(loader ? loader->Asset() : nullptr);
-  if (text == nullptr) {
-    engine::Debug::LogError("Helper.ReadBytes: no text asset at '" + assetPath + "'");
-    return {};
-  }
-  return text->GetBytes();
-}
-
-bool Helper::TryGetDataFile(const std::string& fileName, std::string& fullPath) {
-  return KResourceModule::TryGetDocumentResourceUrl(fileName, false, fullPath);
 }
 
 }  // namespace orvessa

@@ -5,12 +5,12 @@
 #include <stdexcept>
 #include <string>
 
+#include "core/codecs/Base64.h"
 #include "core/helper/Md5Hex.h"
 #include "core/lua/KEGUITools.h"
 #include "core/lua/ToolkitSettings.h"
 #include "core/settings/SeedRandom.h"
 #include "platform/engine/app/StoredPreferences.h"
-#include "resources/codecs/Base64.h"
 
 namespace orvessa {
 
