@@ -1,5 +1,6 @@
 #include "resources/ResourcesSubsystem.h"
 
+#include "core/helper/ProductFolder.h"
 #include "core/lua/ScriptBindingList.h"
 #include "platform/engine/core/TypeRegistry.h"
 #include "resources/cache/AssetContainer.h"
@@ -15,6 +16,7 @@
 #include "resources/loaders/KResourceModule.h"
 #include "resources/loaders/LoaderAgent.h"
 #include "resources/loaders/LoaderDiagnostics.h"
+#include "resources/loaders/QualityListReader.h"
 #include "resources/loaders/typed/KSerializeMaterial.h"
 #include "resources/obb/ObbDownloadHelper.h"
 #include "resources/obb/ObbPreloadGroup.h"
@@ -65,6 +67,10 @@ void RegisterResourcesSubsystem() {
   InstallLocalVersionReader();
   // The asset cache and the loaders free their part in the scripts' staged collection.
   InstallResourceCollectionStages();
+  // The quality levels read their list through the resource module.
+  InstallQualityListReader();
+  // The toolbox's text helpers may read below the resource module's own folder.
+  SetProductFolderSource([] { return KResourceModule::ProductPathWithoutFileProtocol(); });
 
   ScriptBindingList& bindings = ScriptBindingList::Shared();
   bindings.Add(RegisterDownLoadHelper);

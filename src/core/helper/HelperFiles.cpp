@@ -8,13 +8,13 @@
 #include <vector>
 
 #include "core/helper/Helper.h"
+#include "core/helper/PathConfinement.h"
+#include "core/helper/ProductFolder.h"
 #include "core/helper/TextUnits.h"
 #include "platform/engine/app/Application.h"
 #include "platform/engine/app/AtomicFile.h"
 #include "platform/engine/app/Debug.h"
 #include "platform/engine/app/PlatformKind.h"
-#include "resources/loaders/KResourceModule.h"
-#include "resources/update/PersistentFiles.h"
 
 namespace orvessa {
 
@@ -32,7 +32,7 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 std::optional<std::string> ConfineHelperPath(const std::string& path, std::string_view who) {
   std::vector<std::string> roots = {Helper::AppDataPath};
   if (engine::Application::IsMainThread()) {
-    roots.push_back(KResourceModule::ProductPathWithoutFileProtocol());
+    roots.push_back(ProductFolder());
   }
   return persistent_files::Confine(path, roots, who);
 }
