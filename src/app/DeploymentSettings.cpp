@@ -10,13 +10,13 @@
 
 #include "SettingsReader.h"
 
+#include "core/codecs/CodecSettings.h"
 #include "core/helper/CheckCodeSettings.h"
 #include "core/lua/ToolkitSettings.h"
 #include "core/lua/TranslationSettings.h"
 #include "core/net/ActionRecordsSettings.h"
 #include "core/net/NetworkHttpSettings.h"
 #include "core/net/NetworkSettings.h"
-#include "resources/codecs/CodecSettings.h"
 #include "resources/update/UnpackSettings.h"
 #include "resources/update/UpdateRequestSettings.h"
 #include "sprites/web/WebSpriteSettings.h"

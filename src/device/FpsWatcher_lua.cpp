@@ -1,5 +1,6 @@
 #include <memory>
 
+#include "core/entry/AppEngine.h"
 #include "device/DeviceSubsystem.h"
 #include "device/FpsWatcher_lua.h"
 #include "platform/lua/Lua.h"
@@ -41,6 +42,11 @@ void RegisterFpsWatcher(lua::LuaState& state) {
       .Property("WarningTextColor", &FpsWatcher::WarningTextColor)
       .Property("TimeupText", &FpsWatcher::TimeupText)
       .Property("WarningTextHideTime", &FpsWatcher::WarningTextHideTime);
+  // The engine host's overlay (nil until it is first shown); a script may put another in place.
+  lua::ClassBinder<>(state, "AppEngine", lua::Registrant{"device"})
+      .StaticField(
+          "RenderWatcher", [] { return AppEngine::RenderWatcher; },
+          [](const std::shared_ptr<FpsWatcher>& watcher) { AppEngine::RenderWatcher = watcher; });
 }
 
 }  // namespace orvessa

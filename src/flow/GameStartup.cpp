@@ -16,6 +16,7 @@
 #include "platform/engine/app/PackageReader.h"
 #include "platform/engine/routine/Yield.h"
 #include "platform/text/TextRendererSettings.h"
+#include "resources/helper/HelperLauncherCheck.h"
 #include "resources/loaders/KResourceModule.h"
 #include "resources/obb/ObbDownloadHelper.h"
 #include "resources/obb/ObbPreloadGroup.h"
@@ -125,7 +126,7 @@ engine::Routine Game::GameStartSteps(std::shared_ptr<GameFlowRun> run) {
   run->step = kLauncherScript;
   // A hot-update copy of the launcher that is not enciphered is deleted, so the launcher
   // shipped with the application runs instead.
-  if (AppEngine::EncryptLauncher) Helper::CheckAndDeleteFile(kLauncherScript);
+  if (AppEngine::EncryptLauncher) HelperLauncherCheck::CheckAndDeleteFile(kLauncherScript);
   LuaModule::Instance()->CallScript(kLauncherScript);
   run->step = "play-mode flow";
   // The flow is a routine of the entry, guarded on its own, and this phase waits for it.

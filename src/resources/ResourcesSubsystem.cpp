@@ -1,5 +1,6 @@
 #include "resources/ResourcesSubsystem.h"
 
+#include "core/helper/ProductFolder.h"
 #include "core/lua/ScriptBindingList.h"
 #include "platform/engine/core/TypeRegistry.h"
 #include "resources/cache/AssetContainer.h"
@@ -11,9 +12,11 @@
 #include "resources/cache/PrefabPoolItem.h"
 #include "resources/cache/ResourceMgr.h"
 #include "resources/cache/SpawnBehaviour.h"
+#include "resources/helper/CollectionStages.h"
 #include "resources/loaders/KResourceModule.h"
 #include "resources/loaders/LoaderAgent.h"
 #include "resources/loaders/LoaderDiagnostics.h"
+#include "resources/loaders/QualityListReader.h"
 #include "resources/loaders/typed/KSerializeMaterial.h"
 #include "resources/obb/ObbDownloadHelper.h"
 #include "resources/obb/ObbPreloadGroup.h"
@@ -62,6 +65,12 @@ void RegisterResourcesSubsystem() {
 
   // The version text follows the local version the update toolkit gives the scripts.
   InstallLocalVersionReader();
+  // The asset cache and the loaders free their part in the scripts' staged collection.
+  InstallResourceCollectionStages();
+  // The quality levels read their list through the resource module.
+  InstallQualityListReader();
+  // The toolbox's text helpers may read below the resource module's own folder.
+  SetProductFolderSource([] { return KResourceModule::ProductPathWithoutFileProtocol(); });
 
   ScriptBindingList& bindings = ScriptBindingList::Shared();
   bindings.Add(RegisterDownLoadHelper);
@@ -140,6 +149,10 @@ void RegisterResourcesSubsystem() {
   bindings.Add(RegisterKEGUIToolsIdentifiers);
   RegisterResourcesConfigKeys();
   RegisterResourcesCommands();
+  // The toolbox parts that need the resource module, on the one Helper table.
+  bindings.Add(RegisterHelperPrefabPaths);
+  bindings.Add(RegisterHelperAssetFiles);
+  bindings.Add(RegisterHelperLauncherCheck);
 }
 
 }  // namespace orvessa

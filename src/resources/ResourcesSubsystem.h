@@ -98,5 +98,9 @@ void RegisterKEGUIToolsIdentifiers(lua::LuaState& state);
 // set the asset cache's and the loaders' services.
 void RegisterResourcesConfigKeys();
 void RegisterResourcesCommands();
+// The toolbox parts that need the resource module, on the one Helper table.
+void RegisterHelperPrefabPaths(lua::LuaState& state);
+void RegisterHelperAssetFiles(lua::LuaState& state);
+void RegisterHelperLauncherCheck(lua::LuaState& state);
 
 }  // namespace orvessa

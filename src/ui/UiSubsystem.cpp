@@ -73,6 +73,7 @@
 #include "ui/components/UITextWithImage.h"
 #include "ui/i18n/KEI18NHelper.h"
 #include "ui/i18n/LanguageServices.h"
+#include "ui/i18n/LanguageSetting.h"
 #include "ui/layers/UISortOrderHelper.h"
 #include "ui/layers/WindowLayerCtrl.h"
 #include "ui/layers/WindowLayerGroup.h"
@@ -121,6 +122,8 @@ std::vector<ResetEnvWindow> LoadedWindows() {
 
 void RegisterUiSubsystem() {
   RegisterWindowBridgeTypes();
+  // The interface language among the user settings.
+  ProvideLanguageSetting();
   ResetEnvServices::Installed().windows = LoadedWindows;
   engine::TypeRegistry::Add(Anim_NBase::StaticType());
   engine::TypeRegistry::Add(Anim_NRotate::StaticType());

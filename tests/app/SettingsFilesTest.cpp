@@ -7,10 +7,10 @@
 
 #include "app/DeploymentSettings.h"
 #include "app/GameSettings.h"
+#include "core/codecs/CodecSettings.h"
 #include "core/net/ActionRecordsSettings.h"
 #include "core/net/NetworkHttpSettings.h"
 #include "core/net/NetworkSettings.h"
-#include "resources/codecs/CodecSettings.h"
 #include "resources/update/UnpackSettings.h"
 #include "resources/update/UpdateRequestSettings.h"
 #include "sprites/web/WebSpriteSettings.h"

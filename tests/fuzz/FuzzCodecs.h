@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "resources/codecs/CodecSettings.h"
+#include "core/codecs/CodecSettings.h"
 
 namespace fuzz_support {
 

@@ -6,7 +6,7 @@
 
 #include "FuzzCodecs.h"
 #include "FuzzSupport.h"
-#include "resources/codecs/CodecError.h"
+#include "core/codecs/CodecError.h"
 #include "resources/codecs/KLzmaUtil.h"
 #include "resources/codecs/LzmaHelper.h"
 

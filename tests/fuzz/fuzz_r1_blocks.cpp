@@ -8,9 +8,9 @@
 #include <string>
 
 #include "FuzzSupport.h"
+#include "core/codecs/CodecError.h"
+#include "core/codecs/CodecSettings.h"
 #include "core/helper/Helper.h"
-#include "resources/codecs/CodecError.h"
-#include "resources/codecs/CodecSettings.h"
 #include "resources/codecs/LzmaHelper.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {

@@ -5,8 +5,8 @@
 
 #include "FuzzCodecs.h"
 #include "FuzzSupport.h"
+#include "core/codecs/CodecError.h"
 #include "core/helper/Helper.h"
-#include "resources/codecs/CodecError.h"
 #include "resources/codecs/GZipHelper.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {

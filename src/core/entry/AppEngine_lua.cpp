@@ -8,7 +8,6 @@
 #include "core/entry/ConfigLookup_lua.h"
 #include "core/entry/EngineConfigs.h"
 #include "core/settings/SettingsScriptTypes.h"
-#include "device/FpsWatcher_lua.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/lua/Lua.h"
 
@@ -49,10 +48,7 @@ void RegisterAppEngine(lua::LuaState& state) {
   script_values::BindConfigLookups<AppEngine>(binder);
   binder
       .StaticField("OverlaySensitivity", [] { return AppEngine::OverlaySensitivity; })
-      // The diagnostics overlay (nil until it is first shown); a script may put another in place.
-      .StaticField(
-          "RenderWatcher", [] { return AppEngine::RenderWatcher; },
-          [](const std::shared_ptr<FpsWatcher>& watcher) { AppEngine::RenderWatcher = watcher; })
+      // RenderWatcher, the diagnostics overlay, is bound with the overlay's class (device).
       .StaticField("EngineInstance", [] { return AppEngine::EngineInstance(); })
       // New(sceneObject [, entry [, modules]]): the entry a component that is one, the
       // modules an array of IModuleInitable objects.

@@ -70,7 +70,7 @@ class Helper {
   static std::string ToCharString(std::span<const uint8_t> bytes, int32_t count);
 
   // --- script digests, compression and deciphering (HelperDigests.cpp, HelperZip.cpp,
-  //     HelperR1.cpp, HelperLauncherCheck.cpp) ---
+  //     HelperR1.cpp, HelperScriptFiles.cpp) ---
 
   // CRC-32 (zlib) of the UTF-8 text "<text>-<salt B>". Keeps no shared state.
   static uint32_t GetStrCrc(std::string_view text);
@@ -102,9 +102,6 @@ class Helper {
   // The path digests of the scripts that are shipped enciphered: the launcher script's, worked
   // out from the engine configuration and salt B at each call.
   ORVESSA_PROPERTY static std::unordered_set<uint32_t> DecryptLuaCrc();
-  // Removes the hot-updated copy of the script when it does not decipher. Never raises:
-  // failures end as a warning and the file stays.
-  static void CheckAndDeleteFile(const std::string& scriptName);
   // Tells the scripts that a script file was bad ("EVT.Game.FoundBadScriptFile").
   static void HandleScriptFileBad();
 
@@ -158,19 +155,9 @@ class Helper {
   // Copies the source over the destination, making the destination's folder when missing.
   // True when copied or when there is no source file; a failure is one error line and false.
   static bool CopyFile(const std::string& source, const std::string& destination);
-  // The bytes of the text asset at the asset path, loaded through the resource module (the
-  // loader is kept). An asset that does not load or is no text asset is one error line and
-  // no bytes.
-  static Bytes ReadBytes(const std::string& assetPath);
-  // Whether the hot-update folder holds the file; `fullPath` is where it is or would be.
-  static bool TryGetDataFile(const std::string& fileName, std::string& fullPath);
 
   // --- paths and text (HelperText.cpp) ---
 
-  // The bundle index's full path of a template's short name, else "Prefabs/<name>.prefab".
-  static std::string GetFullPath(const std::string& shortName);
-  // The same lookup, else "Prefabs/Effects/<name>.prefab".
-  static std::string GetEffectPath(const std::string& shortName);
   // The three texts joined (in the shared text buffer; main thread only).
   static std::string CombineStr(std::string_view a, std::string_view b, std::string_view c);
   // Folder joined with bare name + suffix + (extension, or the path's own when it is empty),

@@ -2,22 +2,19 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <memory>
 #include <optional>
 #include <string>
 #include <system_error>
 #include <vector>
 
 #include "core/helper/Helper.h"
+#include "core/helper/PathConfinement.h"
+#include "core/helper/ProductFolder.h"
 #include "core/helper/TextUnits.h"
 #include "platform/engine/app/Application.h"
 #include "platform/engine/app/AtomicFile.h"
 #include "platform/engine/app/Debug.h"
 #include "platform/engine/app/PlatformKind.h"
-#include "platform/engine/assets/TextAsset.h"
-#include "resources/loaders/AssetFileLoader.h"
-#include "resources/loaders/KResourceModule.h"
-#include "resources/update/PersistentFiles.h"
 
 namespace orvessa {
 
@@ -35,7 +32,7 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 std::optional<std::string> ConfineHelperPath(const std::string& path, std::string_view who) {
   std::vector<std::string> roots = {Helper::AppDataPath};
   if (engine::Application::IsMainThread()) {
-    roots.push_back(KResourceModule::ProductPathWithoutFileProtocol());
+    roots.push_back(ProductFolder());
   }
   return persistent_files::Confine(path, roots, who);
 }
@@ -156,20 +153,6 @@ bool Helper::CopyFile(const std::string& source, const std::string& destination)
   if (bytes && WriteFile(*to, *bytes, reason)) return true;
   engine::Debug::LogError("Helper.CopyFile failed:" + reason);
   return false;
-}
-
-Bytes Helper::ReadBytes(const std::string& assetPath) {
-  const std::shared_ptr<AssetFileLoader> loader = KResourceModule::LoadBundle(assetPath, nullptr);
-  const auto* text = dynamic_cast<const engine::TextAsset*>(loader ? loader->Asset() : nullptr);
-  if (text == nullptr) {
-    engine::Debug::LogError("Helper.ReadBytes: no text asset at '" + assetPath + "'");
-    return {};
-  }
-  return text->GetBytes();
-}
-
-bool Helper::TryGetDataFile(const std::string& fileName, std::string& fullPath) {
-  return KResourceModule::TryGetDocumentResourceUrl(fileName, false, fullPath);
 }
 
 }  // namespace orvessa

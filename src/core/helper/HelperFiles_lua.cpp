@@ -70,21 +70,11 @@ void BindHelperFiles(lua::ClassBinder<>& binder) {
                 return Helper::SaveText(path, text, utf8.value_or(false));
               })
       .Static("LoadText", &Helper::LoadText)
-      .Static("CopyFile", &Helper::CopyFile)
-      .Static("ReadBytes", &Helper::ReadBytes)
-      // Item 1: whether the file is there; item 2: its full path. Gives 2.
-      .Static("TryGetDataFile", [](const std::string& name, const lua::LuaTable& result) {
-        std::string fullPath;
-        const bool found = Helper::TryGetDataFile(name, fullPath);
-        result.Set(1, found);
-        result.Set(2, fullPath);
-        return 2;
-      });
+      .Static("CopyFile", &Helper::CopyFile);
 }
 
 void BindHelperText(lua::ClassBinder<>& binder) {
-  binder.Static("GetFullPath", &Helper::GetFullPath)
-      .Static("GetEffectPath", &Helper::GetEffectPath)
+  binder
       .Static("CombineStr", [](const std::string& a, const std::string& b,
                                const std::string& c) { return Helper::CombineStr(a, b, c); })
       .Static("GetFixedPath",

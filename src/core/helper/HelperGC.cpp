@@ -1,9 +1,12 @@
+#include <functional>
+#include <map>
 #include <utility>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
 
+#include "core/helper/CollectionStages.h"
 #include "core/helper/GCMask.h"
 #include "core/helper/Helper.h"
 #include "core/lua/CWaitCo.h"
@@ -12,12 +15,21 @@
 #include "platform/engine/routine/Routine.h"
 #include "platform/engine/routine/Yield.h"
 #include "platform/lua/LuaFunction.h"
-#include "resources/cache/ResourceMgr.h"
-#include "resources/loaders/AbstractResourceLoader.h"
 
 namespace orvessa {
 
 namespace {
+
+// The stage actions the subsystems set (SetCollectionStage).
+std::map<GCMask, std::function<void()>>& StageActions() {
+  static std::map<GCMask, std::function<void()>> actions;
+  return actions;
+}
+
+void RunStageAction(GCMask stage) {
+  const auto found = StageActions().find(stage);
+  if (found != StageActions().end() && found->second) found->second();
+}
 
 // The host runtime here is C++ with no collected heap; what comes closest is handing the C
 // heap's free pages back to the system, which is what a collection there would free.
@@ -35,11 +47,11 @@ engine::Routine StagedCollection(GCMask mask, lua::LuaFunction end) {
     co_yield engine::Yield::EndOfFrame();
   }
   if (HasStage(mask, GCMask::ResourceGC)) {
-    if (ResourceMgr* cache = ResourceMgr::Instance()) cache->QuickCollectResouce();
+    RunStageAction(GCMask::ResourceGC);
     co_yield engine::Yield::EndOfFrame();
   }
   if (HasStage(mask, GCMask::LoaderGC)) {
-    AbstractResourceLoader::CheckGcCollect();
+    RunStageAction(GCMask::LoaderGC);
     co_yield engine::Yield::EndOfFrame();
   }
   if (HasStage(mask, GCMask::HeapGC)) {
@@ -51,6 +63,10 @@ engine::Routine StagedCollection(GCMask mask, lua::LuaFunction end) {
 }
 
 }  // namespace
+
+void SetCollectionStage(GCMask stage, std::function<void()> action) {
+  StageActions()[stage] = std::move(action);
+}
 
 void Helper::DoGC(bool full, const lua::LuaFunction& end) {
   if (end.IsEmpty()) {

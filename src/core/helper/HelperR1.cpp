@@ -4,14 +4,14 @@
 #include <mutex>
 #include <stdexcept>
 
+#include "core/codecs/CodecError.h"
+#include "core/codecs/CodecSettings.h"
+#include "core/codecs/PackedSignature.h"
 #include "core/helper/Helper.h"
 #include "core/helper/R1Decryptor.h"
 #include "core/helper/TextFormat.h"
 #include "core/settings/AppDefine.h"
 #include "platform/engine/app/Debug.h"
-#include "resources/codecs/CodecError.h"
-#include "resources/codecs/CodecSettings.h"
-#include "resources/codecs/LzmaHelper.h"
 
 namespace orvessa {
 namespace {
@@ -70,14 +70,14 @@ Bytes Helper::R1DecryptBytes(std::span<const uint8_t> bytes, int32_t offset) {
 SharedBytes Helper::TryR1Decrypt(const SharedBytes& bytes, int32_t length) {
   if (!bytes) return bytes;
   if (length == -1) length = static_cast<int32_t>(bytes->size());
-  if (!LzmaHelper::Matches(*bytes, length)) return bytes;
-  return std::make_shared<const Bytes>(R1DecryptBytes(*bytes, LzmaHelper::LzmaSignatureLen));
+  if (!PackedSignature::Matches(*bytes, length)) return bytes;
+  return std::make_shared<const Bytes>(R1DecryptBytes(*bytes, PackedSignature::Length));
 }
 
 bool Helper::IsCanR1Decrypt(std::span<const uint8_t> bytes, int32_t length) {
-  if (!LzmaHelper::Matches(bytes, length)) return false;
+  if (!PackedSignature::Matches(bytes, length)) return false;
   try {
-    R1DecryptBytes(bytes, LzmaHelper::LzmaSignatureLen);
+    R1DecryptBytes(bytes, PackedSignature::Length);
     return true;
   } catch (const CryptographicError& error) {
     if (AppDefine::LogHasLuaImport()) {

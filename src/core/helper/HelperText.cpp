@@ -4,13 +4,12 @@
 #include <string>
 #include <string_view>
 
+#include "core/codecs/Base64.h"
 #include "core/helper/Helper.h"
 #include "core/helper/Log.h"
 #include "core/helper/TextFormat.h"
 #include "core/helper/TextUnits.h"
 #include "platform/engine/app/Debug.h"
-#include "resources/cache/AssetBundleDict.h"
-#include "resources/codecs/Base64.h"
 
 namespace orvessa {
 
@@ -35,16 +34,6 @@ std::optional<std::string> DecodeOnce(std::string_view text) {
 }
 
 }  // namespace
-
-std::string Helper::GetFullPath(const std::string& shortName) {
-  const std::string full = AssetBundleDict::FindPrefabFull(shortName);
-  return full.empty() ? CombineStr("Prefabs/", shortName, ".prefab") : full;
-}
-
-std::string Helper::GetEffectPath(const std::string& shortName) {
-  const std::string full = AssetBundleDict::FindPrefabFull(shortName);
-  return full.empty() ? CombineStr("Prefabs/Effects/", shortName, ".prefab") : full;
-}
 
 std::string Helper::CombineStr(std::string_view a, std::string_view b, std::string_view c) {
   sb_.clear();

@@ -1,9 +1,9 @@
 #include <stdexcept>
 
+#include "core/codecs/PackedSignature.h"
+#include "core/codecs/ZlibStream.h"
 #include "core/helper/Helper.h"
 #include "core/helper/TextFormat.h"
-#include "resources/codecs/LzmaHelper.h"
-#include "resources/codecs/ZlibStream.h"
 
 namespace orvessa {
 namespace {
@@ -33,8 +33,8 @@ Bytes Helper::ZipDecompress(std::span<const uint8_t> bytes, int32_t offset, int3
 SharedBytes Helper::TryZipDecompress(const SharedBytes& bytes, int32_t length) {
   if (!bytes) return bytes;
   if (length == -1) length = static_cast<int32_t>(bytes->size());
-  if (!LzmaHelper::Matches(*bytes, length)) return bytes;
-  return std::make_shared<const Bytes>(ZipDecompress(*bytes, LzmaHelper::LzmaSignatureLen, length));
+  if (!PackedSignature::Matches(*bytes, length)) return bytes;
+  return std::make_shared<const Bytes>(ZipDecompress(*bytes, PackedSignature::Length, length));
 }
 
 }  // namespace orvessa

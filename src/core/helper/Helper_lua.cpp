@@ -45,13 +45,11 @@ void BindDeciphering(lua::ClassBinder<>& binder) {
                 return Helper::IsCanR1Decrypt(BytesOf(bytes), length.value_or(-1));
               })
       // The digests as an array of integers (a new array at each read).
-      .StaticField("DecryptLuaCrc",
-                   [] {
-                     std::vector<lua::Value> digests;
-                     for (uint32_t digest : Helper::DecryptLuaCrc()) digests.emplace_back(digest);
-                     return digests;
-                   })
-      .Static("CheckAndDeleteFile", &Helper::CheckAndDeleteFile);
+      .StaticField("DecryptLuaCrc", [] {
+        std::vector<lua::Value> digests;
+        for (uint32_t digest : Helper::DecryptLuaCrc()) digests.emplace_back(digest);
+        return digests;
+      });
 }
 
 // A script reports an error by its message, which stands for the exception.

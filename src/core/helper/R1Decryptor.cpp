@@ -7,8 +7,8 @@
 #include <random>
 #include <string_view>
 
-#include "resources/codecs/Base64.h"
-#include "resources/codecs/CodecError.h"
+#include "core/codecs/Base64.h"
+#include "core/codecs/CodecError.h"
 
 namespace orvessa {
 namespace {

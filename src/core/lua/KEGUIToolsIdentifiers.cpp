@@ -3,6 +3,7 @@
 #include <random>
 #include <string>
 
+#include "core/codecs/Base64.h"
 #include "core/helper/Md5Hex.h"
 #include "core/lua/KEGUITools.h"
 #include "core/lua/ToolkitSettings.h"

@@ -8,9 +8,9 @@
 #include <memory>
 #include <utility>
 
+#include "core/codecs/CodecSettings.h"
 #include "core/helper/Helper.h"
 #include "core/net/NetworkSettings.h"
-#include "resources/codecs/CodecSettings.h"
 
 namespace orvessa {
 namespace {

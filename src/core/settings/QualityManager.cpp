@@ -13,16 +13,12 @@
 #include "core/settings/PPV2Manager.h"
 #include "core/settings/QualityDefine.h"
 #include "core/settings/QualityDefineData.h"
-#include "device/SelfSafeAreaMgr.h"
+#include "core/settings/QualityServices.h"
 #include "platform/engine/app/Application.h"
 #include "platform/engine/app/Screen.h"
-#include "platform/engine/assets/TextAsset.h"
 #include "platform/engine/core/SceneManager.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/render/QualitySettings.h"
-#include "resources/loaders/AbstractResourceLoader.h"
-#include "resources/loaders/AssetFileLoader.h"
-#include "resources/loaders/KResourceModule.h"
 
 namespace orvessa {
 
@@ -75,25 +71,13 @@ void QualityManager::LoadQualityDefine() {
   const std::string path = engine::Application::IsEditor() && !engine::Application::IsPlaying()
                                ? kEditorListPath
                                : QualityListPath;
-  bool finished = false;
-  std::string text;
-  bool loaded = false;
-  std::shared_ptr<AssetFileLoader> loader = KResourceModule::LoadBundle(
-      path, [&finished, &text, &loaded](bool isOk, engine::Object* asset) {
-        finished = true;
-        const auto* textAsset = dynamic_cast<const engine::TextAsset*>(asset);
-        if (isOk && textAsset) {
-          loaded = true;
-          text = textAsset->GetText();
-        }
-      });
-  if (loader) loader->Release();
   // A load that finished without a text leaves the set empty, as a missing list does.
-  if (!finished || !loaded) {
+  const std::optional<std::string> text = ReadQualityList(path);
+  if (!text) {
     Log::Error("LoadQualityDefine failed, {0}\n", path);
     return;
   }
-  QualityDefineData data = ReadQualityDefineData(text);
+  QualityDefineData data = ReadQualityDefineData(*text);
   lowPrefabDict_.clear();
   for (std::string& name : data.lowPrefabs) lowPrefabDict_.insert(std::move(name));
   if (AppDefine::UILog > 1) {
@@ -188,7 +172,7 @@ void QualityManager::ChangeScreen(int32_t level) {
                 previous.second, width, height, IsWide(width, height));
     }
   }
-  SelfSafeAreaMgr::Refresh();
+  NotifyResolutionPass();
 }
 
 std::string QualityManager::GetEffectPrefab(const std::string& path) const {

@@ -15,16 +15,14 @@
 #include "core/lua/LuaModule.h"
 #include "core/settings/AppDefine.h"
 #include "core/settings/QualityManager.h"
+#include "core/settings/SettingProviders.h"
 #include "core/settings/SimpleConfig.h"
-#include "device/SoundManager.h"
-#include "marches/TroopsMgr.h"
 #include "platform/engine/app/Application.h"
 #include "platform/engine/app/AtomicFile.h"
 #include "platform/engine/app/Debug.h"
 #include "platform/engine/app/FileQuery.h"
 #include "platform/engine/app/SystemInfo.h"
 #include "platform/lua/Lua.h"
-#include "ui/i18n/I18NModule.h"
 
 namespace orvessa {
 
@@ -64,24 +62,6 @@ std::optional<int32_t> IntegerOf(const lua::Value& value) {
   }
 }
 
-// A volume setting's percent as the stored 0..1 volume, and back. The way back rounds: dropping
-// the fraction would turn a stored 53 or 59 into 52 or 58, since 0.53 and 0.59 have no exact
-// float and their product with 100 lands just below the whole number.
-float VolumeOfPercent(int32_t percent) {
-  const float volume = static_cast<float>(percent) / 100.0f;
-  return volume < 0.0f ? 0.0f : (volume > 1.0f ? 1.0f : volume);
-}
-int32_t PercentOfVolume(float volume) {
-  return static_cast<int32_t>(std::lround(volume * 100.0f));
-}
-
-void ChangeLanguage(int32_t index) {
-  if (index == I18NModule::LangIndex()) return;
-  I18NModule::Reset();
-  I18NModule::SetLang(I18NModule::GetLangByIndex(index));
-  engine::Debug::Log(Format("--Change Lang {0}\n", index));
-}
-
 lua::LuaState& HostState() {
   return LuaStateOf(*LuaModule::Instance());
 }
@@ -106,42 +86,22 @@ void SettingHelper::Init() {
   NewSettingItem("ENABLEBLOOM", "EnableBloom", false, &Q::SetEnableBloom, &Q::EnableBloom,
                  [] { return 1; });
   NewSettingItem("ANTI", "Anti", false, &Q::SetEnableAnti, &Q::EnableAnti, [] { return 0; });
-  NewSettingItem(
-      "PLAYMUSIC", "EnableMusic", false,
-      [](int32_t value) { value == 1 ? SoundManager::OpenMusic() : SoundManager::CloseMusic(); },
-      [] { return SoundManager::isOpenMusic ? 1 : 0; }, [] { return 1; });
-  NewSettingItem(
-      "PLAYSOUND", "EnableSound", false,
-      [](int32_t value) { value == 1 ? SoundManager::OpenSound() : SoundManager::CloseSound(); },
-      [] { return SoundManager::isOpenSound ? 1 : 0; }, [] { return 1; });
-  NewSettingItem(
-      "VOLUMEMUSIC", "VolMusic", false,
-      [](int32_t percent) {
-        SoundManager::volMusic = VolumeOfPercent(percent);
-        SoundManager::UpdateAllAudioSource();
-      },
-      [] { return PercentOfVolume(SoundManager::volMusic); }, [] { return 100; });
-  NewSettingItem(
-      "VOLUMESOUND", "VolSound", false,
-      [](int32_t percent) {
-        SoundManager::volSound = VolumeOfPercent(percent);
-        SoundManager::UpdateAllAudioSource();
-      },
-      [] { return PercentOfVolume(SoundManager::volSound); }, [] { return 100; });
-  NewSettingItem("LANG", "LangIndex", false, &ChangeLanguage, &I18NModule::LangIndex,
-                 &I18NModule::InitLangIndex);
+  // The sound manager's switches and volumes and the interface language (provided by their
+  // subsystems).
+  NewProvidedItem("PLAYMUSIC", "EnableMusic", false);
+  NewProvidedItem("PLAYSOUND", "EnableSound", false);
+  NewProvidedItem("VOLUMEMUSIC", "VolMusic", false);
+  NewProvidedItem("VOLUMESOUND", "VolSound", false);
+  NewProvidedItem("LANG", "LangIndex", false);
   NewSettingItem(
       "HCODE", "HashCode", false, [](int32_t value) { hashCode = value; }, [] { return hashCode; },
       [] { return 0; });
   NewSettingItem(
       "DEVRID", "DevicesRecommID", false, [](int32_t value) { devicesRecommID = value; },
       [] { return devicesRecommID; }, [] { return -1; });
-  NewSettingItem(
-      "STN", "SimplyTroopsNum", false, [](int32_t value) { TroopsMgr::SimplyTroopsNum = value; },
-      [] { return TroopsMgr::SimplyTroopsNum; }, [] { return TroopsMgr::DefaultSimplyTroopsNum; });
-  NewSettingItem(
-      "SSN", "SimplySkillNum", false, [](int32_t value) { TroopsMgr::SimplySkillNum = value; },
-      [] { return TroopsMgr::SimplySkillNum; }, [] { return TroopsMgr::DefaultSimplySkillNum; });
+  // The march manager's display thresholds (provided by the marches).
+  NewProvidedItem("STN", "SimplyTroopsNum", false);
+  NewProvidedItem("SSN", "SimplySkillNum", false);
   NewSettingItem(
       "BCODE", "BuildCode", false, [this](int32_t value) { buildCode_ = value; },
       [this] { return buildCode_; }, [] { return 0; });
@@ -158,6 +118,14 @@ void SettingHelper::NewSettingItem(const std::string& name, const std::string& c
   dicts_.emplace(cfgName, items_.size());
   items_.push_back(SettingItem{isNeedApply, cfgName, name, std::move(setAction),
                                std::move(getAction), std::move(defAction)});
+}
+
+void SettingHelper::NewProvidedItem(const std::string& name, const std::string& cfgName,
+                                    bool isNeedApply) {
+  // Without its subsystem (a process that did not register it) the setting is left out.
+  const SettingActions* actions = ProvidedSetting(cfgName);
+  if (actions == nullptr) return;
+  NewSettingItem(name, cfgName, isNeedApply, actions->set, actions->get, actions->defaultValue);
 }
 
 const SettingHelper::SettingItem* SettingHelper::Find(const std::string& cfgName) const {

@@ -86,6 +86,8 @@ class SettingHelper : public Singleton<SettingHelper> {
   void NewSettingItem(const std::string& name, const std::string& cfgName, bool isNeedApply,
                       std::function<void(int32_t)> setAction, std::function<int32_t()> getAction,
                       std::function<int32_t()> defAction);
+  // A setting whose live place a higher subsystem provides (SettingProviders.h).
+  void NewProvidedItem(const std::string& name, const std::string& cfgName, bool isNeedApply);
   const SettingItem* Find(const std::string& cfgName) const;
   void MirrorToLua() const;
 

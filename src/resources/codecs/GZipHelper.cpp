@@ -2,9 +2,9 @@
 
 #include <array>
 
+#include "core/codecs/CodecError.h"
+#include "core/codecs/ZlibStream.h"
 #include "platform/engine/app/Debug.h"
-#include "resources/codecs/CodecError.h"
-#include "resources/codecs/ZlibStream.h"
 
 namespace orvessa {
 namespace {

@@ -5,11 +5,11 @@
 
 #include <span>
 
+#include "core/codecs/Base64.h"
+#include "core/codecs/CodecSettings.h"
 #include "core/entry/EngineConfigs.h"
 #include "core/helper/TextUnits.h"
 #include "platform/engine/app/Debug.h"
-#include "resources/codecs/Base64.h"
-#include "resources/codecs/CodecSettings.h"
 
 namespace orvessa {
 namespace {

@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/codecs/CodecError.h"
 #include "platform/engine/app/AtomicFile.h"
-#include "resources/codecs/CodecError.h"
 #include "resources/codecs/LzmaCoder.h"
 #include "resources/update/PersistentFiles.h"
 

@@ -7,10 +7,10 @@
 #include <filesystem>
 #include <system_error>
 
+#include "core/codecs/CodecError.h"
+#include "core/codecs/CodecSettings.h"
 #include "core/helper/TextFormat.h"
 #include "platform/engine/app/Debug.h"
-#include "resources/codecs/CodecError.h"
-#include "resources/codecs/CodecSettings.h"
 #include "resources/update/PersistentFiles.h"
 
 namespace orvessa {

@@ -8,10 +8,10 @@
 #include <memory>
 #include <string>
 
+#include "core/codecs/CodecError.h"
+#include "core/codecs/CodecSettings.h"
 #include "core/helper/TextFormat.h"
 #include "platform/engine/app/Debug.h"
-#include "resources/codecs/CodecError.h"
-#include "resources/codecs/CodecSettings.h"
 
 namespace orvessa::lzma_alone {
 namespace {

@@ -1,6 +1,5 @@
 #include "resources/codecs/LzmaHelper.h"
 
-#include <algorithm>
 #include <stdexcept>
 
 #include "core/helper/TextFormat.h"
@@ -9,10 +8,7 @@
 namespace orvessa {
 
 bool LzmaHelper::Matches(std::span<const uint8_t> bytes, int64_t length) {
-  if (length < LzmaSignatureLen || bytes.size() < static_cast<size_t>(LzmaSignatureLen)) {
-    return false;
-  }
-  return std::equal(LzmaSignature.begin(), LzmaSignature.end(), bytes.begin());
+  return PackedSignature::Matches(bytes, length);
 }
 
 SharedBytes LzmaHelper::TryDecompress(const SharedBytes& bytes, int64_t length) {

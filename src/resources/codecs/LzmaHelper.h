@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <span>
 
+#include "core/codecs/PackedSignature.h"
 #include "core/helper/ByteArray.h"
 
 namespace orvessa {
@@ -15,15 +16,9 @@ class LzmaHelper {
  public:
   LzmaHelper() = delete;
 
-  static constexpr int32_t LzmaSignatureLen = 30;
-  // Three NUL-terminated texts around a big-endian 32-bit 6.
-  // clang-format off
-  static constexpr std::array<uint8_t, LzmaSignatureLen> LzmaSignature = {
-      'B', 'r', 'e', 'l', 't', 'F', 'S', 0x00,
-      0x00, 0x00, 0x00, 0x06,
-      '5', '.', 'x', '.', 'x', 0x00,
-      '2', '0', '1', '8', '.', '2', '.', '1', '4', 'f', '1', 0x00};
-  // clang-format on
+  // The packed-data signature (its one home is PackedSignature).
+  static constexpr int32_t LzmaSignatureLen = PackedSignature::Length;
+  static constexpr std::array<uint8_t, LzmaSignatureLen> LzmaSignature = PackedSignature::Bytes;
 
   // False when `length` (or the array) is shorter than the signature; otherwise whether the
   // first 30 bytes are the signature.

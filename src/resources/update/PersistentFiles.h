@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Internal.h"
+#include "core/helper/PathConfinement.h"
 
 #include <optional>
 #include <string>
@@ -17,8 +18,8 @@ namespace orvessa::persistent_files {
 // guard (no "..", no absolute form, no '\' or ':', no NUL); a full path is taken as given
 // (without '\' or ':'). Either way the result must lie inside the folders the access admits
 // once symbolic links are followed as far as the path exists, so a link that leads out is
-// refused too. A refused path writes one error line naming `who` and the path, and gives
-// nothing.
+// refused too (ConfineTo, core/helper/PathConfinement.h). A refused path writes one error line
+// naming `who` and the path, and gives nothing.
 enum class ORVESSA_INTERNAL Access {
   // Reading and hashing: the persistent data folder or one of ReadableRoots.
   Read,
@@ -34,19 +35,9 @@ std::optional<std::string> Confine(std::string_view path, Access access, std::st
 // Confine for writing.
 std::optional<std::string> Confine(std::string_view path, std::string_view who);
 
-// Confine for an operation that may also reach other folders: a relative path is joined to the
-// persistent data folder as above, and the result may lie inside that folder or inside one of
-// `moreRoots` (empty ones are skipped).
-std::optional<std::string> Confine(std::string_view path, const std::vector<std::string>& moreRoots,
-                                   std::string_view who);
-
 // The folders a read may reach: the persistent data folder, the streaming assets, the
 // application's data folder and, except on an Android device (whose shipped files lie in the
 // package), the product folder of the resource module.
 std::vector<std::string> ReadableRoots();
-
-// The persistent data folder joined with a relative path, without any check (a path the
-// toolkit only reports, never opens).
-std::string Join(std::string_view relativePath);
 
 }  // namespace orvessa::persistent_files

@@ -4,12 +4,12 @@
 #include <string_view>
 #include <utility>
 
+#include "core/codecs/Base64.h"
 #include "core/helper/TextFormat.h"
 #include "core/net/NetworkHttp.h"
 #include "platform/engine/app/Debug.h"
 #include "platform/engine/routine/Yield.h"
 #include "platform/http/Request.h"
-#include "resources/codecs/Base64.h"
 #include "resources/update/AnswerLimits.h"
 #include "resources/update/EntryRoutines.h"
 

@@ -161,13 +161,4 @@ TEST_F(HelperFiles, TheApplicationDataFolderFollowsThePlatformAndTakesTheDumps) 
   }
 }
 
-TEST_F(HelperFiles, TryGetDataFileLooksInTheHotUpdateFolder) {
-  WriteFile(Persistent() / "data" / "table.txt", "t");
-  std::string full;
-  EXPECT_TRUE(Helper::TryGetDataFile("data/table.txt", full));
-  EXPECT_EQ(fs::path(full), Persistent() / "data" / "table.txt");
-  EXPECT_FALSE(Helper::TryGetDataFile("data/none.txt", full));
-  EXPECT_FALSE(Helper::TryGetDataFile("../x.txt", full));
-}
-
 }  // namespace

@@ -81,12 +81,6 @@ class HelperTextPaths : public testing_support::PlayerFixture {
   testing_support::LogCapture log_;
 };
 
-TEST_F(HelperTextPaths, TemplatePathsFallBackToTheirFolders) {
-  EXPECT_EQ(Helper::GetFullPath("Hero"), "Prefabs/Hero.prefab");
-  EXPECT_EQ(Helper::GetEffectPath("Spark"), "Prefabs/Effects/Spark.prefab");
-  EXPECT_EQ(Helper::CombineStr("a", "", "c"), "ac");
-}
-
 TEST_F(HelperTextPaths, DiagnosticPrintersWriteTheirLines) {
   const std::vector<engine::Vector3> points(8, engine::Vector3(1, 2, 3));
   Helper::DebugPrintPoints("tip", points);

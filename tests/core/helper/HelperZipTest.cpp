@@ -3,8 +3,8 @@
 #include <thread>
 #include <vector>
 
+#include "core/codecs/CodecError.h"
 #include "core/helper/Helper.h"
-#include "resources/codecs/CodecError.h"
 #include "resources/codecs/CodecTestSupport.h"
 #include "resources/codecs/LzmaHelper.h"
 #include "support/LogCapture.h"

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "core/codecs/Base64.h"
 #include "core/helper/Helper.h"
 #include "core/settings/SimpleConfig.h"
 #include "platform/engine/app/Application.h"
-#include "resources/codecs/Base64.h"
 #include "support/PlayerFixture.h"
 
 namespace {

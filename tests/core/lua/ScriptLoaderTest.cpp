@@ -7,11 +7,11 @@
 #include <string>
 
 #include "LuaHostFixture.h"
+#include "core/codecs/CodecError.h"
 #include "core/entry/EngineConfigs.h"
 #include "core/helper/Debuger.h"
 #include "core/helper/Helper.h"
 #include "core/settings/AppDefine.h"
-#include "resources/codecs/CodecError.h"
 #include "resources/codecs/CodecTestSupport.h"
 #include "resources/codecs/LzmaHelper.h"
 #include "resources/loaders/KResourceModule.h"

@@ -7,11 +7,11 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/codecs/CodecSettings.h"
 #include "core/helper/Helper.h"
 #include "core/net/GameNetwork.h"
 #include "core/net/MessageFrame.h"
 #include "core/net/NetworkSettings.h"
-#include "resources/codecs/CodecSettings.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <stdexcept>
 #include <string>
 
+#include "core/codecs/CodecSettings.h"
 #include "core/helper/ByteArray.h"
 #include "core/helper/CheckCodeSettings.h"
-#include "resources/codecs/CodecSettings.h"
 #include "support/ScopedSettings.h"
 
 // Shared by the codec tests here and the helper tests of tests/core: the vectors of

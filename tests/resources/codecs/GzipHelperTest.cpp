@@ -3,7 +3,7 @@
 #include <sstream>
 #include <string>
 
-#include "resources/codecs/CodecError.h"
+#include "core/codecs/CodecError.h"
 #include "resources/codecs/CodecTestSupport.h"
 #include "resources/codecs/GZipHelper.h"
 #include "support/LogCapture.h"

@@ -6,9 +6,9 @@
 #include <iterator>
 #include <string>
 
+#include "core/codecs/CodecError.h"
 #include "platform/engine/app/Application.h"
 #include "platform/engine/assets/ZipArchive.h"
-#include "resources/codecs/CodecError.h"
 #include "resources/codecs/CodecTestSupport.h"
 #include "resources/codecs/KZipTool.h"
 #include "support/LogCapture.h"

@@ -4,8 +4,8 @@
 #include <fstream>
 #include <string>
 
+#include "core/codecs/CodecError.h"
 #include "platform/engine/app/Application.h"
-#include "resources/codecs/CodecError.h"
 #include "resources/codecs/CodecTestSupport.h"
 #include "resources/codecs/KLzmaUtil.h"
 #include "resources/codecs/LzmaHelper.h"

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 
+#include "app/Subsystems.h"
 #include "core/settings/AppDefine.h"
 #include "core/settings/QualityManager.h"
 #include "resources/loaders/LoaderTestSupport.h"
@@ -14,6 +15,8 @@ using orvessa::QualityManager;
 // The quality list "aqualityd.txt" read through the resource module from a packed bundle.
 class QualityListLoadTest : public loader_test::LoaderFixture {
  protected:
+  // The resource subsystem gives the quality levels their list reader when it registers.
+  QualityListLoadTest() { orvessa::app::RegisterSubsystems(); }
   ~QualityListLoadTest() override {
     QualityManager::SetEffectDetail(0);
     orvessa::AppDefine::UILog = 1;

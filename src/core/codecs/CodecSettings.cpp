@@ -1,4 +1,4 @@
-#include "resources/codecs/CodecSettings.h"
+#include "core/codecs/CodecSettings.h"
 
 #include <atomic>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "resources/codecs/ZlibStream.h"
+#include "core/codecs/ZlibStream.h"
 
 #include <zlib.h>
 
@@ -6,8 +6,8 @@
 #include <limits>
 #include <string>
 
-#include "resources/codecs/CodecError.h"
-#include "resources/codecs/CodecSettings.h"
+#include "core/codecs/CodecError.h"
+#include "core/codecs/CodecSettings.h"
 
 namespace orvessa {
 namespace {

@@ -1,4 +1,4 @@
-#include "resources/codecs/Base64.h"
+#include "core/codecs/Base64.h"
 
 #include <nettle/base64.h>
 

@@ -1,15 +1,14 @@
+#include "resources/helper/HelperLauncherCheck.h"
+
 #include <filesystem>
 #include <memory>
-#include <optional>
 #include <stdexcept>
 #include <string>
 #include <system_error>
-#include <variant>
 
 #include "core/helper/Debuger.h"
 #include "core/helper/Helper.h"
 #include "core/helper/Log.h"
-#include "core/lua/KEGUITools.h"
 #include "core/lua/LuaModule.h"
 #include "core/settings/AppDefine.h"
 #include "platform/engine/app/Application.h"
@@ -18,19 +17,8 @@
 #include "resources/loaders/KResourceModule.h"
 
 namespace orvessa {
-namespace {
 
-constexpr const char* kLauncherScript = "Launcher";
-
-}  // namespace
-
-std::unordered_set<uint32_t> Helper::DecryptLuaCrc() {
-  // The digest the script loader computes for the launcher on a device; in the editor host
-  // nothing is deciphered.
-  return {GetStrCrc(LuaModule::GetLuaFilebase(LuaModule::GetScriptPath(kLauncherScript)))};
-}
-
-void Helper::CheckAndDeleteFile(const std::string& scriptName) {
+void HelperLauncherCheck::CheckAndDeleteFile(const std::string& scriptName) {
   const std::string relativePath =
       LuaModule::GetScriptPath(LuaModule::FormatLuaModuleName(scriptName));
   const std::string fullPath = engine::Application::PersistentDataPath() + "/" + relativePath;
@@ -53,7 +41,7 @@ void Helper::CheckAndDeleteFile(const std::string& scriptName) {
     const SharedBytes bytes = loader->Bytes();
     Debuger::Assert(!loader->IsError() && bytes != nullptr, "Something wrong or Not exist Lua: {0}",
                     relativePath);
-    if (IsCanR1Decrypt(*bytes, static_cast<int32_t>(bytes->size()))) {
+    if (Helper::IsCanR1Decrypt(*bytes, static_cast<int32_t>(bytes->size()))) {
       if (logs) engine::Debug::Log(Format("--- Vaild file OK:{0}\n", fullPath));
       return;
     }
@@ -78,10 +66,6 @@ void Helper::CheckAndDeleteFile(const std::string& scriptName) {
   } else {
     loader->Release();
   }
-}
-
-void Helper::HandleScriptFileBad() {
-  KEGUITools::EmitEvent("EVT.Game.FoundBadScriptFile", std::monostate{});
 }
 
 }  // namespace orvessa
