@@ -144,9 +144,8 @@ void RegisterResourcesSubsystem() {
   bindings.Add(RegisterSceneLoader);
   bindings.Add(RegisterSceneLoadManager);
   bindings.Add(RegisterStaticAssetLoader);
-  // The toolkit members that need the resource module and the codecs.
+  // The toolkit members that need the resource module.
   bindings.Add(RegisterKEGUIToolsResourcePaths);
-  bindings.Add(RegisterKEGUIToolsIdentifiers);
   RegisterResourcesConfigKeys();
   RegisterResourcesCommands();
   // The toolbox parts that need the resource module, on the one Helper table.

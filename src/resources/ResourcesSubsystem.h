@@ -90,9 +90,8 @@ void RegisterLoaderAgent(lua::LuaState& state);
 void RegisterSceneLoader(lua::LuaState& state);
 void RegisterSceneLoadManager(lua::LuaState& state);
 void RegisterStaticAssetLoader(lua::LuaState& state);
-// The toolkit's resource paths and Base64 encoders, on the "KEGUITools" table.
+// The toolkit's resource paths, on the "KEGUITools" table.
 void RegisterKEGUIToolsResourcePaths(lua::LuaState& state);
-void RegisterKEGUIToolsIdentifiers(lua::LuaState& state);
 
 // The configuration keys (ResourcesConfigKeys.cpp) and the commands (ResourcesCommands.cpp) that
 // set the asset cache's and the loaders' services.

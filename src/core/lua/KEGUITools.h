@@ -167,6 +167,10 @@ class KEGUITools {
   // A fresh id of 32 lower-case hexadecimal digits: 26 random ones, then the first 6 of the
   // MD5 of those 26 followed by the configured salt (ToolkitSettings::uuidSalt). Not stored.
   static std::string NewUUID();
+  // Base64 of the text's bytes; Base64ToStr throws std::invalid_argument for text that is not
+  // Base64.
+  static std::string StrToBase64(const std::string& text);
+  static std::string Base64ToStr(const std::string& base64);
   // MD5 (32 lower-case hexadecimal digits) of the text as ASCII: every character outside
   // ASCII counts as "?".
   static std::string ConvertMD5(const std::string& text);

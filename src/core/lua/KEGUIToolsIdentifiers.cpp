@@ -1,6 +1,8 @@
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <random>
+#include <stdexcept>
 #include <string>
 
 #include "core/codecs/Base64.h"
@@ -72,6 +74,17 @@ std::string KEGUITools::NewUUID() {
   const std::string head = NewRandomIdentifier().substr(0, 26);
   const std::string check = Md5Hex(head + ToolkitSettings::Current().uuidSalt).substr(0, 6);
   return head + check;
+}
+
+std::string KEGUITools::StrToBase64(const std::string& text) {
+  return Base64Encode(
+      std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
+}
+
+std::string KEGUITools::Base64ToStr(const std::string& base64) {
+  const std::optional<Bytes> bytes = Base64Decode(base64);
+  if (!bytes) throw std::invalid_argument("Base64ToStr: the input is not a valid Base64 text");
+  return std::string(bytes->begin(), bytes->end());
 }
 
 std::string KEGUITools::ConvertMD5(const std::string& text) {

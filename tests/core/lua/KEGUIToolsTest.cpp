@@ -295,7 +295,12 @@ TEST_F(KEGUITools, NewIdsEndWithTheCheckOfTheirHeadAndTheSalt) {
   EXPECT_EQ(seen.size(), 20u);
 }
 
-TEST_F(KEGUITools, Digests) {
+TEST_F(KEGUITools, EncodersAndDigests) {
+  EXPECT_EQ(Tools::StrToBase64("h\xC3\xA9llo"), "aMOpbGxv");
+  EXPECT_EQ(Tools::Base64ToStr("aMOpbGxv"), "h\xC3\xA9llo");
+  EXPECT_THROW(Tools::Base64ToStr("***"), std::invalid_argument);
+  EXPECT_THAT(ErrorOf("KEGUITools.Base64ToStr('a=b')"), HasSubstr("not a valid Base64"));
+
   EXPECT_EQ(Tools::ConvertMD5("abc"), "900150983cd24fb0d6963f7d28e17f72");
   // Each character outside ASCII counts as one "?", whatever its length in UTF-8.
   EXPECT_EQ(Tools::ConvertMD5("a\xC3\xA9"
