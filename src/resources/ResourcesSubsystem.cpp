@@ -17,6 +17,7 @@
 #include "resources/loaders/LoaderAgent.h"
 #include "resources/loaders/LoaderDiagnostics.h"
 #include "resources/loaders/QualityListReader.h"
+#include "resources/loaders/ScriptSourceFromLoaders.h"
 #include "resources/loaders/typed/KSerializeMaterial.h"
 #include "resources/obb/ObbDownloadHelper.h"
 #include "resources/obb/ObbPreloadGroup.h"
@@ -69,6 +70,8 @@ void RegisterResourcesSubsystem() {
   InstallResourceCollectionStages();
   // The quality levels read their list through the resource module.
   InstallQualityListReader();
+  // The Lua host reads its script files through the byte loaders.
+  InstallScriptSourceFromLoaders();
   // The toolbox's text helpers may read below the resource module's own folder.
   SetProductFolderSource([] { return KResourceModule::ProductPathWithoutFileProtocol(); });
 

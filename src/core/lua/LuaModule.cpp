@@ -1,6 +1,7 @@
 #include "core/lua/LuaModule.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "core/entry/AppEngine.h"
@@ -12,12 +13,10 @@
 #include "core/helper/TextFormat.h"
 #include "core/lua/KEGUITools.h"
 #include "core/lua/ScriptBindingList.h"
+#include "core/lua/ScriptSource.h"
 #include "core/settings/AppDefine.h"
 #include "platform/engine/app/Debug.h"
 #include "platform/engine/app/SystemInfo.h"
-#include "resources/codecs/LzmaHelper.h"
-#include "resources/loaders/HotBytesLoader.h"
-#include "resources/loaders/KResourceModule.h"
 
 namespace orvessa {
 namespace {
@@ -107,8 +106,10 @@ std::string LuaModule::GetScriptPath(const std::string& name) {
 
 // --- loading and running ---
 
-Bytes LuaModule::LoadScriptBytes(const std::string& scriptPath) {
-  const std::shared_ptr<HotBytesLoader> loader = HotBytesLoader::Load(scriptPath, LoaderMode::Sync);
+std::optional<Bytes> LuaModule::LoadScriptBytes(const std::string& scriptPath, const char* who) {
+  ScriptSource* source = ScriptSource::For(who);
+  if (!source) return std::nullopt;
+  const std::shared_ptr<ScriptRead> loader = source->Read(scriptPath, false);
   const SharedBytes bytes = loader->Bytes();
   // Given back before the check, so a missing script leaves no loader behind.
   loader->Release();
@@ -118,19 +119,23 @@ Bytes LuaModule::LoadScriptBytes(const std::string& scriptPath) {
 }
 
 Bytes LuaModule::LoadTextFile(const std::string& moduleName) {
-  return LoadScriptBytes(GetScriptPath(FormatLuaModuleName(moduleName)));
+  return LoadScriptBytes(GetScriptPath(FormatLuaModuleName(moduleName)), "LuaModule.LoadTextFile")
+      .value_or(Bytes());
 }
 
 lua::Value LuaModule::CallScript(const std::string& moduleName) {
   const std::string scriptPath = GetScriptPath(FormatLuaModuleName(moduleName));
-  return ExecuteScript(LoadScriptBytes(scriptPath), scriptPath);
+  std::optional<Bytes> bytes = LoadScriptBytes(scriptPath, "LuaModule.CallScript");
+  if (!bytes) return {};
+  return ExecuteScript(std::move(*bytes), scriptPath);
 }
 
 engine::Routine LuaModule::CallScriptAsync(std::string moduleName, bool needImport,
                                            std::function<void(const lua::Value&)> update) {
   const std::string scriptPath = GetScriptPath(FormatLuaModuleName(moduleName));
-  const std::shared_ptr<HotBytesLoader> loader =
-      HotBytesLoader::Load(scriptPath, LoaderMode::Async);
+  ScriptSource* source = ScriptSource::For("LuaModule.CallScriptAsync");
+  if (!source) co_return;
+  const std::shared_ptr<ScriptRead> loader = source->Read(scriptPath, true);
   // Each frame without the bytes, the caller's progress action hears that nothing is there yet.
   while (!loader->IsCompleted()) {
     if (update) update(lua::Value());
@@ -146,8 +151,8 @@ engine::Routine LuaModule::CallScriptAsync(std::string moduleName, bool needImpo
 }
 
 bool LuaModule::HasScript(const std::string& name) {
-  // The editor's scripts and a device's shipped scripts both sit below the in-app root here.
-  return KResourceModule::IsStreamingAssetsExists(GetScriptPath(name));
+  ScriptSource* source = ScriptSource::For("LuaModule.HasScript");
+  return source != nullptr && source->Exists(GetScriptPath(name));
 }
 
 LuaModule::ScriptCompression LuaModule::CompressMode() {
@@ -173,7 +178,10 @@ SharedBytes LuaModule::Transform(Bytes bytes, const std::string& fileBase, uint3
       case ScriptCompression::Zlib:
         return Helper::TryZipDecompress(data, -1);
       case ScriptCompression::Lzma:
-        return LzmaHelper::TryDecompress(data, -1);
+        if (ScriptSource* source = ScriptSource::For("LuaModule.ExecuteScript")) {
+          return source->LzmaDecompress(data, -1);
+        }
+        return nullptr;
       case ScriptCompression::None:
         break;
     }

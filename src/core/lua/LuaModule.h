@@ -74,21 +74,23 @@ class LuaModule : public IModuleInitable {
 
   // Loads and runs the script `moduleName`; its result (not cached). A missing script fails
   // the assertion "Something wrong or Not exist Lua: <path>" (logged and raised); Lua errors
-  // are raised as lua::LuaException.
+  // are raised as lua::LuaException. Without a script source: an error line, nothing run, nil.
   lua::Value CallScript(const std::string& moduleName);
   // The same over frames: the bytes arrive on a later frame and, while they are not there,
   // `update` is called with nil once a frame. With `needImport` and CacheMode on, the result
-  // goes into the import cache.
+  // goes into the import cache. Without a script source: an error line and an empty routine.
   engine::Routine CallScriptAsync(std::string moduleName, bool needImport,
                                   std::function<void(const lua::Value&)> update = {});
-  // The bytes CallScript would run, not run.
+  // The bytes CallScript would run, not run; empty without a script source (an error line).
   Bytes LoadTextFile(const std::string& moduleName);
-  // Whether the application's own copy holds the script (the hot-update copy is not asked).
+  // Whether the application's own copy holds the script (the hot-update copy is not asked);
+  // false without a script source (an error line).
   bool HasScript(const std::string& name);
 
   // Undoes compression or cipher and runs the bytes under the path's file base. False, with
-  // `result` nil, when compressed bytes do not decode (the bad-file event and a warning);
-  // deciphering and Lua errors are raised.
+  // `result` nil, when compressed bytes do not decode (the bad-file event and a warning) or
+  // LZMA-packed bytes find no script source (an error line); deciphering and Lua errors are
+  // raised.
   bool ExecuteScript(Bytes bytes, const std::string& scriptPath, lua::Value& result);
   lua::Value ExecuteScript(Bytes bytes, const std::string& scriptPath);
   // Runs Lua source text under `chunkName`; always true. Lua errors are raised.
@@ -168,8 +170,9 @@ class LuaModule : public IModuleInitable {
     }
   }
 
-  // Reads the script's bytes; asserts they were found.
-  Bytes LoadScriptBytes(const std::string& scriptPath);
+  // Reads the script's bytes through the script source; asserts they were found. None when
+  // no script source is installed (an error line names `who`).
+  std::optional<Bytes> LoadScriptBytes(const std::string& scriptPath, const char* who);
   // Undoes cipher or compression; null when compressed bytes do not decode (reported).
   SharedBytes Transform(Bytes bytes, const std::string& fileBase, uint32_t crc);
   // Runs plain or precompiled bytes under the file base; the result as ExecuteScript gives it.

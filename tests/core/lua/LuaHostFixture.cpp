@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/Subsystems.h"
 #include "core/entry/EngineConfigs.h"
 #include "platform/engine/app/Application.h"
 #include "platform/engine/assets/Resources.h"
@@ -21,7 +22,9 @@ using orvessa::EngineConfigs;
 using orvessa::LuaModule;
 
 LuaHostFixture::LuaHostFixture() {
-  // Scripts are read through the shared byte loaders, over this test's folders.
+  // Scripts are read through the shared byte loaders, over this test's folders; the resource
+  // subsystem's registration installs them as the host's script source.
+  orvessa::app::RegisterSubsystems();
   testing_support::ForgetLoaderState();
   engine::Resources::SetFolder(Settings().string());
   Configure();

@@ -4,6 +4,8 @@
 
 #include "LuaHostFixture.h"
 #include "core/helper/Debuger.h"
+#include "core/lua/ScriptSource.h"
+#include "support/LogCapture.h"
 
 using lua_host_testing::Copy;
 using Host = orvessa::LuaModule;
@@ -211,6 +213,22 @@ TEST_F(LuaModule, MemoryIsCountedWhileThereIsAState) {
   ASSERT_TRUE(LuaStateOf(Module()).Close());
   EXPECT_EQ(Module().GetMemroy(), -1);
   Module().GC();  // nothing to collect, and no failure
+}
+
+// Before the resource subsystem installs the script source, every read is an error line that
+// names the caller, and nothing is read or run. (The next fixture installs it again.)
+TEST_F(LuaModule, WithoutAScriptSourceNothingIsReadOrRun) {
+  WriteCounting("Counted", "return 1");
+  orvessa::ScriptSource::Install(nullptr);
+  testing_support::LogCapture log;
+  EXPECT_TRUE(Module().CallScript("Counted").IsNil());
+  EXPECT_TRUE(Module().LoadTextFile("Counted").empty());
+  EXPECT_FALSE(Module().HasScript("Counted"));
+  EXPECT_TRUE(RunOverFrames(Module().CallScriptAsync("Counted", true)));
+  EXPECT_EQ(Runs(), 0);
+  EXPECT_EQ(log.CountContaining("no script source is installed; nothing is done"), 4);
+  EXPECT_TRUE(log.Contains("LuaModule.CallScript: no script source is installed"));
+  EXPECT_TRUE(log.Contains("LuaModule.CallScriptAsync: no script source is installed"));
 }
 
 }  // namespace
