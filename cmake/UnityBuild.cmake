@@ -24,8 +24,8 @@ set(orvessa_unity_excluded
   AssetBundleDictTest.cpp
   AsyncOperation.cpp
   BundleZipArchiveTest.cpp
-  CFiber.cpp
   CameraList.cpp
+  CFiber.cpp
   ClassObjectPoolTest.cpp
   DateExTest.cpp
   DownLoadHelperResetEnv.cpp
@@ -35,12 +35,12 @@ set(orvessa_unity_excluded
   ExtensionTest.cpp
   GenericPoolTest.cpp
   GooglePlayObbDownloaderTest.cpp
+  Helper_lua.cpp
   HelperConfigWorldKeys.cpp
   HelperException.cpp
   HelperFilesTest.cpp
   HelperLogDefine.cpp
   HelperZipTest.cpp
-  Helper_lua.cpp
   InputDriver.cpp
   KAsyncBehaviour.cpp
   KAsyncBehaviourTest.cpp
@@ -52,6 +52,7 @@ set(orvessa_unity_excluded
   LargeTask.cpp
   LayerUtilTest.cpp
   LoaderDiagnosticsTest.cpp
+  Loading.cpp
   LogFileRotationTest.cpp
   LuaBehaviourTest.cpp
   LzmaHelperTest.cpp
@@ -74,7 +75,9 @@ set(orvessa_unity_excluded
   ResourcesScriptBindingsTest.cpp
   RoutineSchedulerTest.cpp
   RoutineTest.cpp
+  SampleInitScriptTest.cpp
   Screen.cpp
+  ScriptEventsTest.cpp
   ScriptTest.cpp
   SeedRandomTest.cpp
   ServerProgramTest.cpp
@@ -82,12 +85,19 @@ set(orvessa_unity_excluded
   SettingsFilesTest.cpp
   StoredPreferences.cpp
   SystemInfo.cpp
+  TextFormat.cpp
   TweenTypesScriptTest.cpp
+  TypedLoadersTest.cpp
   UnpackTask_lua.cpp
   UriDataStringTest.cpp
   WindowInteractHelper.cpp
   WindowLayerGroupTest.cpp
-  WindowLuaBridge.cpp)
+  WindowLuaBridge.cpp
+  WorldConfig.cpp)
+
+# GCC warns (maybe-uninitialized, an error here) about an optional it cannot follow when the
+# binding below is inlined beside the sources of its batch; alone it compiles clean.
+list(APPEND orvessa_unity_excluded SceneObjectDragger_lua.cpp)
 
 # Marks the excluded sources of every target below dir.
 function(orvessa_unity_exclude dir)
