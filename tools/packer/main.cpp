@@ -6,6 +6,7 @@
 // <out>/<platform>/<platform>. The output depends only on the input, so an unchanged source
 // gives byte-identical bundles. Formats: docs/formats.md, "Bundles".
 
+#include <exception>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -97,9 +98,7 @@ bool WriteManifest(const std::vector<orvessa::pack::PlannedBundle>& plan,
   return WriteArchive(writer, platformFolder / platform, error);
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int Run(int argc, char** argv) {
   orvessa::pack::PackOptions options;
   std::vector<std::string> positional;
   for (int i = 1; i < argc; ++i) {
@@ -141,4 +140,16 @@ int main(int argc, char** argv) {
   std::cout << "orvessa-pack: " << plan.size() << " bundles and the manifest written to "
             << platformFolder.string() << '\n';
   return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // A failure the steps do not report themselves (a folder that cannot be read, no memory)
+  // still ends with a message and the failing exit code.
+  try {
+    return Run(argc, argv);
+  } catch (const std::exception& failure) {
+    return Fail(failure.what());
+  }
 }
