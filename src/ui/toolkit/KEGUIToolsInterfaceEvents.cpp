@@ -139,20 +139,6 @@ std::function<void(bool)> ToggleHandler(engine::ui::Toggle& toggle, const lua::L
   };
 }
 
-// The button behind the value, or the complaint for it (or for a missing function) and none.
-Button* ClickTarget(engine::Object* obj, const lua::LuaFunction& func) {
-  Button* button = KEGUIToolsObjects::GetComponentByObj<Button>(obj);
-  if (!button) {
-    KEGUITools::LuaLog(kNullButton);
-    return nullptr;
-  }
-  if (func.IsEmpty()) {
-    KEGUITools::LuaLog(kNullFunc);
-    return nullptr;
-  }
-  return button;
-}
-
 // The control of kind T behind the value, or the complaint `missing` (or the one for a
 // missing function) and none.
 template <class T>
@@ -167,6 +153,11 @@ T* ControlTarget(engine::Object* obj, const lua::LuaFunction& func, const char* 
     return nullptr;
   }
   return control;
+}
+
+// The button behind the value, or the complaint for it (or for a missing function) and none.
+Button* ClickTarget(engine::Object* obj, const lua::LuaFunction& func) {
+  return ControlTarget<Button>(obj, func, kNullButton);
 }
 
 template <class E>
