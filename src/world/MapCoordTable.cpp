@@ -45,4 +45,12 @@ void PushMapCoord(lua_State* L, const MapCoord& value) {
   lua_setfield(L, -2, "y");
 }
 
+void PushTileXZ(lua_State* L, const TileXZ& value) {
+  lua_createtable(L, 0, 2);
+  lua_pushinteger(L, value.x);
+  lua_setfield(L, -2, "x");
+  lua_pushinteger(L, value.z);
+  lua_setfield(L, -2, "z");
+}
+
 }  // namespace orvessa::script_tables

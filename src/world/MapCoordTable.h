@@ -10,6 +10,8 @@ namespace orvessa::script_tables {
 // A map coordinate pair crosses as {x = , y = } or {x, y}; both entries must be whole numbers.
 bool TryReadMapCoord(lua_State* L, int index, MapCoord& out);
 void PushMapCoord(lua_State* L, const MapCoord& value);
+// A ground tile pair is pushed as {x = , z = }.
+void PushTileXZ(lua_State* L, const TileXZ& value);
 
 }  // namespace orvessa::script_tables
 
@@ -24,6 +26,13 @@ struct Stack<orvessa::MapCoord> : detail::ReadThroughTry<orvessa::MapCoord> {
   }
   static void Push(lua_State* L, const orvessa::MapCoord& value) {
     orvessa::script_tables::PushMapCoord(L, value);
+  }
+};
+
+template <>
+struct Stack<orvessa::TileXZ> {
+  static void Push(lua_State* L, const orvessa::TileXZ& value) {
+    orvessa::script_tables::PushTileXZ(L, value);
   }
 };
 

@@ -11,11 +11,21 @@
 
 namespace orvessa {
 
+ProceduralCity::ProceduralCity() {
+  // A new city waits for its first generation.
+  _needUpdate = true;
+}
+
 ProceduralCity::~ProceduralCity() {
   Destroy();
 }
 
-void ProceduralCity::Generate() {
+engine::Routine ProceduralCity::Generate() {
+  BuildSceneObjects();
+  co_return;
+}
+
+void ProceduralCity::BuildSceneObjects() {
   ResourceMgr* cache = ResourceMgr::Instance();
   if (!_root) {
     engine::SceneObject* root = cache ? cache->InstantiateObj(PathCityRoot) : nullptr;
@@ -24,10 +34,10 @@ void ProceduralCity::Generate() {
           Format("City {0}: the city root template {1} is not available", _id, PathCityRoot));
       return;
     }
-    root->SetName(Format("City {0} {1}", _coordX / 1000, _coordY / 1000));
+    root->SetName(Format("City {0} {1}", _x / 1000, _z / 1000));
     _root = engine::Ref<engine::SceneObject>(root);
   }
-  _root->GetTransform()->SetPosition(World::Coord2Pos(_coordX, _coordY, 0));
+  _root->GetTransform()->SetPosition(World::Coord2Pos(_x, _z, 0));
   _needUpdate = false;
   const uint64_t request = ++_centerRequest;
   if (_modelPath.empty()) {
@@ -35,15 +45,16 @@ void ProceduralCity::Generate() {
     _cityCenter = nullptr;
     return;
   }
-  // The centre arrives later; the shared flag tells the callback whether the city still lives.
-  std::weak_ptr<bool> alive = _alive;
-  cache->InstantiateAsync(_modelPath, [this, alive, request](engine::Object* asset) {
+  // The centre arrives later, when the city may be gone.
+  std::weak_ptr<ProceduralBase> weakSelf = weak_from_this();
+  cache->InstantiateAsync(_modelPath, [weakSelf, request](engine::Object* asset) {
     auto* instance = dynamic_cast<engine::SceneObject*>(asset);
-    if (alive.expired()) {
+    const std::shared_ptr<ProceduralBase> self = weakSelf.lock();
+    if (!self) {
       if (instance) engine::Destroy(instance);
       return;
     }
-    OnCenterLoaded(instance, request);
+    static_cast<ProceduralCity&>(*self).OnCenterLoaded(instance, request);
   });
 }
 
@@ -63,6 +74,7 @@ void ProceduralCity::OnCenterLoaded(engine::SceneObject* instance, uint64_t requ
 }
 
 void ProceduralCity::Destroy() {
+  ProceduralLua::Destroy();
   ++_centerRequest;
   if (engine::SceneObject* center = _cityCenter.Get()) engine::Destroy(center);
   _cityCenter = nullptr;
@@ -71,8 +83,9 @@ void ProceduralCity::Destroy() {
   _needUpdate = true;
 }
 
-void ProceduralCity::ActiveMainObject(bool active) {
-  if (engine::SceneObject* root = _root.Get()) root->SetActive(active);
+void ProceduralCity::ActiveMainObject(bool actived) {
+  if (engine::SceneObject* root = _root.Get()) root->SetActive(actived);
+  ProceduralLua::ActiveMainObject(actived);
 }
 
 }  // namespace orvessa

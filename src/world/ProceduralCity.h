@@ -7,7 +7,8 @@
 #include "core/Internal.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/core/SceneObject.h"
-#include "platform/lua/LuaTable.h"
+#include "platform/engine/routine/Routine.h"
+#include "world/objects/ProceduralLua.h"
 
 namespace orvessa {
 
@@ -20,50 +21,43 @@ class ProceduralMgr;
 // "Builds" the buildings), named "City <cell x> <cell y>" and placed at the city's position,
 // and the centre model from the city's model template, which arrives asynchronously. Main
 // thread only.
-class ProceduralCity {
+class ProceduralCity : public ProceduralLua {
  public:
   static constexpr const char* PathCityRoot = "Prefabs/Template/CityRoot.prefab";
 
-  ProceduralCity() = default;
-  ~ProceduralCity();
+  ProceduralCity();
+  ~ProceduralCity() override;
   ProceduralCity(const ProceduralCity&) = delete;
   ProceduralCity& operator=(const ProceduralCity&) = delete;
 
   // The loaded centre model; none while none is loaded.
   engine::Ref<engine::SceneObject> _cityCenter;
 
+  // One step: makes the root when missing and requests the centre model; clears the
+  // needs-update flag.
+  engine::Routine Generate() override;
+  // Tears the scene objects down (root and centre) and asks for generation again.
+  void Destroy() override;
+  // Shows or hides the root (and the attached objects).
+  void ActiveMainObject(bool actived) override;
   // The root's scene object, or none before the first generation.
-  engine::SceneObject* GetMainObject() const { return _root.Get(); }
+  engine::SceneObject* GetMainObject() const override { return _root.Get(); }
   // True when a centre model exists.
-  ORVESSA_PROPERTY bool IsLoaded() const { return static_cast<bool>(_cityCenter); }
+  ORVESSA_PROPERTY bool IsLoaded() const override { return static_cast<bool>(_cityCenter); }
 
  private:
   friend class World;
   friend class ProceduralMgr;
 
-  // Makes the root when missing and requests the centre model; clears the needs-update flag.
-  void Generate();
-  // Tears the scene objects down (root and centre).
-  void Destroy();
-  // Shows or hides the root.
-  void ActiveMainObject(bool active);
+  void BuildSceneObjects();
   void OnCenterLoaded(engine::SceneObject* instance, uint64_t request);
 
-  int64_t _id = 0;
-  int32_t _coordX = 0;
-  int32_t _coordY = 0;
   int32_t _centerX = 0;
   int32_t _centerY = 0;
   std::string _modelPath;
-  lua::LuaTable _scriptTab;
-  bool _needUpdate = true;
-  bool _prior = false;
-  bool _released = false;
   engine::Ref<engine::SceneObject> _root;
   // Counts centre requests so that only the newest one is taken.
   uint64_t _centerRequest = 0;
-  // Expires with the city, so that a late centre is not handed to a dead object.
-  std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
 }  // namespace orvessa

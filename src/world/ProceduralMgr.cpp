@@ -23,6 +23,9 @@ namespace orvessa {
 
 namespace {
 
+// The steps of one object's generation routine in one turn of the generation pass.
+constexpr int kGenerationStepsPerTurn = 3;
+
 // The edge of the finest view tile, in world units.
 constexpr float kTileSizeC = 45.0f;
 // The position that stands for "never seen": far outside every map.
@@ -173,8 +176,9 @@ void ProceduralMgr::RunGenerationPass() {
     } else {
       return;
     }
-    if (!city || city->_released) continue;
-    city->Generate();
+    if (!city || city->_isRelease) continue;
+    // A city's generation is one step; a longer routine is cut off after its turn's steps.
+    city->Generate().RunToEnd(kGenerationStepsPerTurn);
     ++n;
   }
 }

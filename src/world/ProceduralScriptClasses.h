@@ -1,14 +1,47 @@
 #pragma once
 
+#include <memory>
 #include <type_traits>
+#include <vector>
 
 #include "platform/lua/SharedObject.h"
 #include "world/ProceduralCity.h"
 #include "world/ProceduralTile.h"
+#include "world/objects/ProceduralBase.h"
+#include "world/objects/ProceduralDict.h"
+#include "world/objects/ProceduralGroup.h"
+#include "world/objects/ProceduralLua.h"
+#include "world/objects/ProceduralScriptFamily.h"
 
-// Cities and ground tiles cross to the scripts as shared objects: the bindings that hand them
-// out and the ones that take them back all see these declarations.
+// Cities, ground tiles, the streamed objects and their containers cross to the scripts as
+// shared objects: the bindings that hand them out and the ones that take them back all see
+// these declarations. The classes of the streamed-object tree cross as their dynamic class and
+// are taken back as any class of the tree they derive from (ProceduralScriptFamily.h); a
+// class added to the tree declares both specialisations here, as the city does.
 template <>
 struct lua::SharedClass<orvessa::ProceduralTile> : std::true_type {};
 template <>
+struct lua::SharedClass<orvessa::ProceduralGroup> : std::true_type {};
+template <>
+struct lua::SharedClass<orvessa::ProceduralDict> : std::true_type {};
+
+template <>
+struct lua::SharedClass<orvessa::ProceduralBase> : std::true_type {};
+template <>
+struct lua::Stack<std::shared_ptr<orvessa::ProceduralBase>>
+    : orvessa::ProceduralFamilyStack<orvessa::ProceduralBase> {};
+
+template <>
+struct lua::SharedClass<orvessa::ProceduralLua> : std::true_type {};
+template <>
+struct lua::Stack<std::shared_ptr<orvessa::ProceduralLua>>
+    : orvessa::ProceduralFamilyStack<orvessa::ProceduralLua> {};
+template <>
+struct lua::Stack<std::vector<std::shared_ptr<orvessa::ProceduralLua>>>
+    : orvessa::ProceduralFamilyListStack<orvessa::ProceduralLua> {};
+
+template <>
 struct lua::SharedClass<orvessa::ProceduralCity> : std::true_type {};
+template <>
+struct lua::Stack<std::shared_ptr<orvessa::ProceduralCity>>
+    : orvessa::ProceduralFamilyStack<orvessa::ProceduralCity> {};

@@ -34,7 +34,7 @@ void World::OnDestroy() {
   // The cities' scene objects go with the facade; the own city id stays for the next map.
   for (const auto& entry : _cityDict) {
     entry.second->Destroy();
-    entry.second->_released = true;
+    entry.second->_isRelease = true;
   }
   _cityDict.clear();
   if (instance.Get() == this) instance = nullptr;

@@ -29,6 +29,14 @@ struct ORVESSA_SCRIPT_TABLE MapCoord {
   bool operator==(const MapCoord&) const = default;
 };
 
+// A ground tile index pair: x along world x, z along world z. Crosses to the scripts as the
+// table {x = , z = }.
+struct ORVESSA_SCRIPT_TABLE TileXZ {
+  int32_t x = 0;
+  int32_t z = 0;
+  bool operator==(const TileXZ&) const = default;
+};
+
 // The world facade, one component in the world scene. Here: the facade as the zoom-level manager
 // reaches it. Instance() reads none once it is destroyed. Main thread only.
 class World : public engine::Behaviour {
@@ -79,6 +87,14 @@ class World : public engine::Behaviour {
   static MapCoord Pos2Coord(const engine::Vector3& position);
   // The same over the whole plane, not reduced to a block.
   static MapCoord Pos2CoordAbsolute(const engine::Vector3& position);
+  // The ground tile under the world point (x, z), each index clamped to the tiles of the
+  // whole plane (0 .. tiles per block × ServerCount - 1).
+  static TileXZ Pos2TileXZ(float x, float z);
+  // The key of a ground tile: the indices clamped as by Pos2TileXZ, then tx × 1000 + tz.
+  static int32_t TileKey(int32_t tx, int32_t tz);
+  // Grids per ground tile (30), taken once from the default tile and grid sizes; later
+  // changes of either leave it as it is.
+  static inline int32_t TileByGridSize = 30;
 
   // Queues the generation of every visible map object that needs it (a city is visible while
   // the ground tile it stands on is streamed in). The objects keep one template for every zoom

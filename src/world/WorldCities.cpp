@@ -32,7 +32,7 @@ std::pair<int32_t, int32_t> TileOf(int32_t coordX, int32_t coordY) {
 bool World::IsCityVisible(const ProceduralCity& city) {
   const ProceduralMgr* streaming = ProceduralMgr::Instance();
   if (!streaming) return false;
-  const auto [tileX, tileY] = TileOf(city._coordX, city._coordY);
+  const auto [tileX, tileY] = TileOf(city._x, city._z);
   const std::shared_ptr<ProceduralTile> tile = streaming->GetTileObjectChanged(tileX, tileY);
   return tile && !tile->IsDestroyed();
 }
@@ -62,15 +62,14 @@ void World::AddCity(int64_t id, const lua::LuaTable& param, const lua::LuaTable&
   std::shared_ptr<ProceduralCity>& city = _cityDict[id];
   if (!city) city = std::make_shared<ProceduralCity>();
   if (!info.TryGet<bool>("lNoChangePos", false)) {
-    city->_coordX = info.TryGet<int32_t>("x", 0);
-    city->_coordY = info.TryGet<int32_t>("y", 0);
+    city->SetPos(info.TryGet<int32_t>("x", 0), info.TryGet<int32_t>("y", 0));
   }
   city->_modelPath = param.TryGet<std::string>("model", "");
   city->_centerX = param.TryGet<int32_t>("centerX", 0);
   city->_centerY = param.TryGet<int32_t>("centerY", 0);
   city->_id = id;
   city->_needUpdate = true;
-  city->_scriptTab = scriptTab;
+  city->_scriptLua = scriptTab;
   city->_prior = id == HotCityID;
   KEGUITools::LuaLog(Format("-- AddCity {0}", id));
   if (ProceduralMgr* streaming = ProceduralMgr::Instance(); streaming && IsCityVisible(*city)) {
@@ -85,7 +84,7 @@ void World::RemoveCity(int64_t id) {
   const std::shared_ptr<ProceduralCity> city = found->second;
   _cityDict.erase(found);
   city->Destroy();
-  city->_released = true;
+  city->_isRelease = true;
   if (ProceduralMgr* streaming = ProceduralMgr::Instance()) {
     const bool wasFocus = streaming->FoucusCityID() == id;
     streaming->DropFromQueues(city.get());
@@ -99,7 +98,7 @@ void World::GenerateTile(int32_t tileX, int32_t tileY) {
   for (const auto& entry : _cityDict) {
     const std::shared_ptr<ProceduralCity>& city = entry.second;
     if (!city->_needUpdate) continue;
-    if (TileOf(city->_coordX, city->_coordY) != std::make_pair(tileX, tileY)) continue;
+    if (TileOf(city->_x, city->_z) != std::make_pair(tileX, tileY)) continue;
     streaming->GenerateSimple(city, city->_prior);
   }
 }
@@ -128,7 +127,7 @@ std::shared_ptr<ProceduralCity> World::FindCityNeaset(const engine::Vector3& pos
   std::shared_ptr<ProceduralCity> nearest;
   float best = std::numeric_limits<float>::max();
   for (const auto& entry : _cityDict) {
-    const engine::Vector3 at = Coord2Pos(entry.second->_coordX, entry.second->_coordY, 0);
+    const engine::Vector3 at = Coord2Pos(entry.second->_x, entry.second->_z, 0);
     const float dx = at.x - position.x;
     const float dz = at.z - position.z;
     const float distance = dx * dx + dz * dz;

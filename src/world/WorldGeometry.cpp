@@ -1,6 +1,7 @@
 // Map geometry of the world facade: the settings and the conversions between world positions
 // and map coordinates.
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -27,6 +28,15 @@ int32_t RawCoord(float v, float gridSize) {
   if (!(raw > -2147483648.0f)) return INT32_MIN;
   if (raw >= 2147483648.0f) return INT32_MAX;
   return static_cast<int32_t>(raw);
+}
+
+// floor(tiles) clamped to the tiles of the whole plane along one axis.
+int32_t ClampTile(float tiles, int32_t tilesPerBlock) {
+  const int32_t last = tilesPerBlock * World::ServerCount() - 1;
+  const float floored = std::floor(tiles);
+  if (!(floored > 0.0f)) return 0;
+  if (floored >= static_cast<float>(last)) return last;
+  return static_cast<int32_t>(floored);
 }
 
 }  // namespace
@@ -83,6 +93,16 @@ MapCoord World::Pos2Coord(const engine::Vector3& position) {
 
 MapCoord World::Pos2CoordAbsolute(const engine::Vector3& position) {
   return {RawCoord(position.x, gridSize), RawCoord(position.z, gridSize)};
+}
+
+TileXZ World::Pos2TileXZ(float x, float z) {
+  return {ClampTile(x / tileSize, tileCountX), ClampTile(z / tileSize, tileCountY)};
+}
+
+int32_t World::TileKey(int32_t tx, int32_t tz) {
+  const int32_t lastX = tileCountX * serverCount - 1;
+  const int32_t lastZ = tileCountY * serverCount - 1;
+  return std::clamp(tx, 0, lastX) * 1000 + std::clamp(tz, 0, lastZ);
 }
 
 }  // namespace orvessa

@@ -18,6 +18,13 @@ void RegisterWorldSubsystem() {
   ScriptBindingList::Shared().Add(RegisterElementTag);
   ScriptBindingList::Shared().Add(RegisterProceduralMgr);
   ScriptBindingList::Shared().Add(RegisterProceduralTile);
+  // The streamed-object tree, base classes before the classes below them.
+  ScriptBindingList::Shared().Add(RegisterElementFlag);
+  ScriptBindingList::Shared().Add(RegisterElementSizeType);
+  ScriptBindingList::Shared().Add(RegisterProceduralBase);
+  ScriptBindingList::Shared().Add(RegisterProceduralLua);
+  ScriptBindingList::Shared().Add(RegisterProceduralGroup);
+  ScriptBindingList::Shared().Add(RegisterProceduralDict);
   ScriptBindingList::Shared().Add(RegisterProceduralCity);
   ScriptBindingList::Shared().Add(RegisterBuildManager);
   RegisterWorldConfigKeys();

@@ -17,6 +17,12 @@ void RegisterElementTag(lua::LuaState& state);
 void RegisterProceduralMgr(lua::LuaState& state);
 void RegisterProceduralTile(lua::LuaState& state);
 void RegisterProceduralCity(lua::LuaState& state);
+void RegisterProceduralBase(lua::LuaState& state);
+void RegisterProceduralLua(lua::LuaState& state);
+void RegisterProceduralGroup(lua::LuaState& state);
+void RegisterProceduralDict(lua::LuaState& state);
+void RegisterElementFlag(lua::LuaState& state);
+void RegisterElementSizeType(lua::LuaState& state);
 void RegisterBuildManager(lua::LuaState& state);
 
 // The configuration keys (WorldConfigKeys.cpp) and the commands (WorldCommands.cpp) that set

@@ -33,6 +33,11 @@ void RegisterWorld(lua::LuaState& state) {
               })
       .Static("Pos2Coord", &World::Pos2Coord)
       .Static("Pos2CoordAbsolute", &World::Pos2CoordAbsolute)
+      .Static("Pos2TileXZ", &World::Pos2TileXZ)
+      .Static("TileKey", &World::TileKey)
+      .StaticField(
+          "TileByGridSize", [] { return World::TileByGridSize; },
+          [](int32_t value) { World::TileByGridSize = value; })
       .Static("UpdateTileForce",
               [](std::optional<bool> checkLevel) {
                 World::UpdateTileForce(checkLevel.value_or(false));
