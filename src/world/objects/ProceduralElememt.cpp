@@ -4,6 +4,7 @@
 #include "world/objects/ProceduralElememt.h"
 
 #include <utility>
+#include <vector>
 
 #include "platform/engine/routine/Yield.h"
 #include "platform/engine/time/Time.h"
@@ -131,10 +132,14 @@ void ProceduralElememt::StopGenerate() {
 
 void ProceduralElememt::CallScript(const char* function, const lua::Value& first,
                                    const lua::Value& second) {
-  _scriptParam.clear();
-  _scriptParam.push_back(first);
-  _scriptParam.push_back(second);
-  CallScriptFunc(function, _scriptParam);
+  // A call made from inside the script finds the list taken and builds its own.
+  std::vector<lua::Value> args = std::move(_scriptArgs);
+  args.clear();
+  args.push_back(first);
+  args.push_back(second);
+  CallScriptFunc(function, args);
+  args.clear();
+  _scriptArgs = std::move(args);
 }
 
 }  // namespace orvessa

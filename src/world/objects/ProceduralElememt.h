@@ -101,11 +101,15 @@ class ProceduralElememt : public ProceduralLua {
   // The world registry fills the element's fields from the scripts' tables.
   friend class World;
 
+  // The arguments of the element's own script calls, kept from call to call (the base's
+  // _scriptParam is what it hands the script, table first).
+  std::vector<lua::Value> _scriptArgs;
+
   // Places the arrived instance `o` (made from `shownPrefab`) as the main object.
   void OnMainObjLoaded(engine::SceneObject* o, const std::string& shownPrefab);
   // Gives the instance's first box collider the element's tag, then enables its colliders.
   void TagCollider(engine::SceneObject* o);
-  // Calls the script's function with the reused argument list.
+  // Calls the script's function with two arguments, through a reused list.
   void CallScript(const char* function, const lua::Value& first, const lua::Value& second);
   // Whether the main object is what `_prefab` loads as under the current quality settings.
   bool IsShowingPrefab() const;
