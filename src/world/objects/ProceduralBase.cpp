@@ -88,9 +88,7 @@ int32_t ProceduralBase::Key() const {
 }
 
 int32_t ProceduralBase::MakeKey(int32_t x, int32_t z) {
-  // A grid count of 0 or less would divide by zero; such a map has one tile column.
-  const int32_t perTile = World::TileByGridSize > 0 ? World::TileByGridSize : 1;
-  return World::TileKey(x / 1000 / perTile, z / 1000 / perTile);
+  return World::TileKey(x / 1000 / World::TileByGridSize(), z / 1000 / World::TileByGridSize());
 }
 
 TileXZ ProceduralBase::Tile() const {

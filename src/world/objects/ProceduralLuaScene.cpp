@@ -1,5 +1,7 @@
 // The scene object helpers of scripted streamed objects: colliders and fades.
 
+#include "overlays/AnimS_FadeSimple.h"
+#include "platform/engine/core/Ref.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/physics/BoxCollider.h"
 #include "world/objects/ProceduralLua.h"
@@ -13,9 +15,23 @@ void ProceduralLua::EnableBoxCollider(engine::SceneObject* r, bool isEnabled) {
   }
 }
 
-void ProceduralLua::FadeIn(engine::SceneObject* ob, bool /*isFadeIn*/,
+void ProceduralLua::FadeIn(engine::SceneObject* ob, bool isFadeIn,
                            const FadeEndCall& endCallback) {
-  if (endCallback) endCallback(ob);
+  AnimS_FadeSimple* fade = ob ? ob->GetComponent<AnimS_FadeSimple>() : nullptr;
+  if (!fade) {
+    if (endCallback) endCallback(ob);
+    return;
+  }
+  // Starting a fade drops the listeners of earlier fades, so only this callback runs.
+  if (isFadeIn) {
+    fade->FadeIn();
+  } else {
+    fade->FadeOut();
+  }
+  if (!endCallback) return;
+  // The object may be gone when the fade ends; the callback then gets none.
+  const engine::Ref<engine::SceneObject> target(ob);
+  fade->OnFadeFinished().AddListener([endCallback, target] { endCallback(target.Get()); });
 }
 
 }  // namespace orvessa

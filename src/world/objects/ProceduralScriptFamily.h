@@ -7,6 +7,7 @@
 
 #include <lua.hpp>
 
+#include "core/Internal.h"
 #include "platform/lua/ArgumentError.h"
 #include "platform/lua/SharedObject.h"
 #include "platform/lua/Stack.h"
@@ -22,7 +23,7 @@ namespace orvessa::procedural_family {
 
 // One bound class of the tree: how to push an object whose dynamic class is (or derives from)
 // it, and how to read one of its objects from the stack as a base pointer.
-struct Member {
+struct ORVESSA_INTERNAL Member {
   const std::type_info* type = nullptr;
   // Pushes `object` as this class when it is one; false otherwise.
   bool (*push)(lua_State* L, const std::shared_ptr<ProceduralBase>& object) = nullptr;
