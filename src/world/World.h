@@ -4,12 +4,15 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
+#include <set>
 #include <string>
 
 #include "core/Internal.h"
 #include "platform/engine/math/Vector2.h"
 #include "platform/engine/math/Vector3.h"
 #include "platform/lua/LuaTable.h"
+#include "ui/components/DynmaicParamHandler.h"
 
 #include "platform/engine/core/Behaviour.h"
 #include "platform/engine/core/Ref.h"
@@ -147,6 +150,17 @@ class World : public engine::Behaviour {
   // error line and gives the point back).
   static engine::Vector3 GetTileCenterPos(const engine::Vector3& position);
   static engine::Vector3 GetCellCenterPos(const engine::Vector3& position, float cellWidth);
+
+  // The parameter keys of a map object's table that go to its dynamic parameters.
+  static inline std::set<std::string> ParamsDictKeys = {"iconEffect"};
+  // The entries of `param` under ParamsDictKeys, as texts (numbers in the fixed culture,
+  // booleans "True"/"False"; a table or function value is skipped with a warning); none when
+  // the table holds none of the keys.
+  static std::optional<DynmaicParamHandler::ParamDict> ParseDictParams(const lua::LuaTable& param);
+  // Hands a non-empty parameter set to the dynamic-parameter component of the scene object, when
+  // it has one.
+  static void HandleDictParams(engine::SceneObject* sceneObject,
+                               const DynmaicParamHandler::ParamDict& map);
 
   // Queues the generation of every visible map object that needs it (a city is visible while
   // the ground tile it stands on is streamed in). The objects keep one template for every zoom

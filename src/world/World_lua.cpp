@@ -2,9 +2,13 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <set>
+#include <string>
 #include <tuple>
+#include <vector>
 
 #include "core/lua/bindings/MathTables.h"
+#include "core/lua/bindings/ScriptLists.h"
 #include "platform/lua/Constructors.h"
 #include "platform/lua/Lua.h"
 #include "world/MapCoordTable.h"
@@ -20,6 +24,10 @@ lua::LuaTable QuarterTable(lua::LuaState& state, const std::array<int32_t, 4>& v
   lua::LuaTable table = state.NewTable();
   for (int64_t i = 0; i < 4; ++i) table.Set(i + 1, lua::Value(values[static_cast<size_t>(i)]));
   return table;
+}
+
+std::vector<std::string> SortedKeys() {
+  return {World::ParamsDictKeys.begin(), World::ParamsDictKeys.end()};
 }
 
 }  // namespace
@@ -84,6 +92,25 @@ void RegisterWorld(lua::LuaState& state) {
               })
       .Static("GetTileCenterPos", &World::GetTileCenterPos)
       .Static("GetCellCenterPos", &World::GetCellCenterPos)
+      // An array of the keys, in sorted order; assigning an array replaces them.
+      .StaticField(
+          "ParamsDictKeys", [&state] { return StringsTable(state, SortedKeys()); },
+          [](const lua::LuaTable& keys) {
+            const std::vector<std::string> names = StringsOf(keys);
+            World::ParamsDictKeys = std::set<std::string>(names.begin(), names.end());
+          })
+      // A table of string keys and values, or nil.
+      .Static("ParseDictParams",
+              [&state](const lua::LuaTable& param) -> std::optional<lua::LuaTable> {
+                const auto found = World::ParseDictParams(param);
+                if (!found) return std::nullopt;
+                return StringDictTable(state, *found);
+              })
+      // The map may be nil; pairs that are not string -> string are skipped with a warning.
+      .Static("HandleDictParams",
+              [](engine::SceneObject* sceneObject, const lua::LuaTable& map) {
+                World::HandleDictParams(sceneObject, StringDictOf(map, "World.HandleDictParams"));
+              })
       .Static("UpdateTileForce",
               [](std::optional<bool> checkLevel) {
                 World::UpdateTileForce(checkLevel.value_or(false));
