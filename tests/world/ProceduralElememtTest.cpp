@@ -1,5 +1,6 @@
 #include "world/objects/ProceduralElememt.h"
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "platform/engine/render/SpriteRenderer.h"
 #include "resources/cache/PrefabPool.h"
 #include "support/lua/LuaTestHelpers.h"
+#include "ui/components/DynmaicParamHandler.h"
 #include "ui/components/StateActivatorComp.h"
 #include "world/ElementTag.h"
 #include "world/StreamedObjectFixture.h"
@@ -95,6 +97,7 @@ TEST_F(ProceduralElememtTest, ALoadedModelIsNamedPlacedTurnedTaggedAndToldInitOn
   ASSERT_TRUE(packed_);
   auto element = MakeElement();
   element->SetYaw(90.0f);
+  element->SetDynParams({{"iconEffect", "glow"}});
   RunRoutine(*element);
   EXPECT_TRUE(element->IsLoading()) << "the template comes through the queued road";
   ASSERT_TRUE(WaitLoaded(*element));
@@ -113,6 +116,8 @@ TEST_F(ProceduralElememtTest, ALoadedModelIsNamedPlacedTurnedTaggedAndToldInitOn
   EXPECT_EQ(tag->ElementType(), orvessa::ElementTagType::Element);
   EXPECT_EQ(tag->Root(), main);
   EXPECT_EQ(TakeCalls(), Calls{"Init model 1"});
+  EXPECT_EQ(main->GetComponent<orvessa::DynmaicParamHandler>()->cacheParamsDict,
+            (std::map<std::string, std::string>{{"iconEffect", "glow"}}));
 
   // Running the routine again with the same template keeps the object and calls nothing.
   element->SetIsNeedUpate(true);

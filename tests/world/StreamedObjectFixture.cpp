@@ -29,7 +29,8 @@ std::string BundleOf(const std::string& asset) {
 
 StreamedObjectFixture::StreamedObjectFixture() {
   WriteFile(CacheSource() / "prefabs/elemmodel.prefab", R"({"format": 1, "root": {
-      "name": "ElemModel", "components": [{"type": "ElementInfo", "fields": {"info": "model"}}],
+      "name": "ElemModel", "components": [{"type": "ElementInfo", "fields": {"info": "model"}},
+        {"type": "DynmaicParamHandler", "fields": {"initOnEnabled": true}}],
       "children": [
         {"name": "Body", "active": false, "components": [{"type": "BoxCollider"}]},
         {"name": "Sprite", "components": [{"type": "SpriteRenderer"}]}]}})");

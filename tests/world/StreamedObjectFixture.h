@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -31,6 +32,7 @@ class TestElement : public orvessa::ProceduralElememt {
   void SetIconState(int state) { _iconState = state; }
   void SetYaw(float yaw) { _yaw = yaw; }
   void SetDrawColor(const engine::Color& color) { _drawColor = color; }
+  void SetDynParams(const std::map<std::string, std::string>& params) { _dynParams = params; }
   const std::string& Prefab() const { return _prefab; }
   const std::string& MainPrefab() const { return _mainPrefab; }
   bool Generated() const { return _generated; }
@@ -50,7 +52,8 @@ class TestCreature : public orvessa::ProceduralCreature {
 // The world scene's parts that streamed objects use, with the real asset cache: a camera rig
 // with the zoom-level manager (its built-in zoom table), and templates packed into bundles by
 // the real packer, each named as Helper.GetFullPath names a short template name:
-//   ElemModel    "model": a sprite, and a box collider on an inactive child "Body"
+//   ElemModel    "model": a sprite, a box collider on an inactive child "Body", and a
+//                dynamic-parameter component that keeps what it is given
 //   ElemIcon     "icon", tagged "Icon": a fader over its sprite, a state component, and a box
 //                collider on its child "Sprite"
 //   ElemIcon_low "icon low", tagged "Icon": the low-quality variant ("elemicon" is on the

@@ -50,6 +50,7 @@ void ProceduralElememt::OnMainObjLoaded(engine::SceneObject* o, const std::strin
     // The script may have taken the element down meanwhile.
     if (_mainObj.Get() != o) return;
   }
+  World::HandleDictParams(o, _dynParams);
   if (IsInSight()) {
     FadeIn(o, true, nullptr);
     o->SetActive(true);

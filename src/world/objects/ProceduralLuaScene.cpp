@@ -15,8 +15,7 @@ void ProceduralLua::EnableBoxCollider(engine::SceneObject* r, bool isEnabled) {
   }
 }
 
-void ProceduralLua::FadeIn(engine::SceneObject* ob, bool isFadeIn,
-                           const FadeEndCall& endCallback) {
+void ProceduralLua::FadeIn(engine::SceneObject* ob, bool isFadeIn, const FadeEndCall& endCallback) {
   AnimS_FadeSimple* fade = ob ? ob->GetComponent<AnimS_FadeSimple>() : nullptr;
   if (!fade) {
     if (endCallback) endCallback(ob);
