@@ -36,8 +36,7 @@ void ProceduralElememt::CheckUpdatePrefabByLod(int32_t curLod) {
 
 engine::Routine ProceduralElememt::Generate() {
   BeginGenerate();
-  engine::Yield chosen = engine::Yield::NextFrame();
-  co_yield std::move(chosen);
+  co_yield nullptr;
 
   CheckUpdatePrefabByLod(CurrentZoomLevel());
   if (_prefab.empty()) {
@@ -47,8 +46,7 @@ engine::Routine ProceduralElememt::Generate() {
     DestroyMainObj(false);
     LoadMainObj(_prefab);
   }
-  engine::Yield loaded = engine::Yield::NextFrame();
-  co_yield std::move(loaded);
+  co_yield nullptr;
 
   _needUpdate = false;
 }

@@ -90,7 +90,6 @@ void ProceduralElememt::DestroyMainObj(bool enableFade) {
 bool ProceduralElememt::IsShowingPrefab() const {
   // The main object's name is the substituted one; compared with the raw template name, a
   // low-quality variant would be reloaded at every run of the routine.
-  if (_mainPrefab == _prefab) return true;
   return _mainPrefab == QualityManager::Instance()->GetEffectPrefab(_prefab);
 }
 
