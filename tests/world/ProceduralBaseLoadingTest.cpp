@@ -4,12 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include "core/lua/ScriptBindingList.h"
 #include "core/settings/LayerUtil.h"
 #include "platform/engine/core/LayerMask.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/core/SceneObject.h"
+#include "platform/lua/LuaState.h"
 #include "resources/cache/PrefabPool.h"
 #include "resources/cache/ResourceMgrFixture.h"
+#include "support/lua/LuaTestHelpers.h"
 #include "world/objects/ProceduralBase.h"
 
 // The one pending instantiation of a streamed object, against the real asset cache: templates
@@ -251,6 +254,21 @@ TEST_F(ProceduralBaseLoadingEdgesTest, AnInstanceForAnObjectThatIsGoneGoesBackTo
   ASSERT_TRUE(StepUntil([] { return PrefabPool::GetStackCount(kPooled) == 1; }));
   EXPECT_FALSE(called);
   EXPECT_TRUE(log_.Errors().empty()) << testing::PrintToString(log_.Errors());
+}
+
+TEST_F(ProceduralBaseLoadingEdgesTest, ScriptsRequestWithALuaCallback) {
+  ASSERT_TRUE(packed_);
+  lua::LuaState lua;
+  orvessa::ScriptBindingList::Shared().InstallInto(lua);
+  testing_support::RunChunk(lua, R"(
+    city = ProceduralCity.New()
+    city:InstantiateAsync('prefabs/hero.prefab.json', function(instance) got = instance.Name end)
+    pending = city.IsLoading
+  )");
+  EXPECT_TRUE(lua.GetGlobal("pending").AsBool());
+  ASSERT_TRUE(StepUntil([&] { return !lua.GetGlobal("got").IsNil(); }));
+  EXPECT_EQ(lua.GetGlobal("got").AsString(), "hero(Clone)");
+  EXPECT_FALSE(testing_support::RunChunk(lua, "return city.IsLoading")[0].AsBool());
 }
 
 }  // namespace

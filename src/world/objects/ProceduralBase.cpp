@@ -32,7 +32,7 @@ namespace {
 
 // The base's generation: one step that waits a frame, then the end. It touches no object, so
 // it may outlive the object that made it.
-engine::Routine YieldOnce() {
+engine::Routine YieldOnceAndEnd() {
   engine::Yield nextFrame = engine::Yield::NextFrame();
   co_yield std::move(nextFrame);
 }
@@ -40,7 +40,7 @@ engine::Routine YieldOnce() {
 }  // namespace
 
 engine::Routine ProceduralBase::Generate() {
-  return YieldOnce();
+  return YieldOnceAndEnd();
 }
 
 void ProceduralBase::Refresh(int32_t /*lodold*/, int32_t /*lodnew*/) {}

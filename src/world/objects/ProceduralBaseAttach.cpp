@@ -19,7 +19,7 @@ namespace {
 
 // The scripts' warning. A script side without a working "warning" must not undo the attach
 // that follows, so its error is reported and the attach goes on.
-void WarnScripts(const std::string& message) {
+void WarnScriptsOfTakeover(const std::string& message) {
   try {
     KEGUITools::LuaWarning(message);
   } catch (const lua::LuaException& error) {
@@ -29,7 +29,8 @@ void WarnScripts(const std::string& message) {
 
 // Whether two links name the same object; also for an object whose last holder is letting it
 // go (its link has expired, but still names it).
-bool SameObject(const std::weak_ptr<ProceduralBase>& a, const std::weak_ptr<ProceduralBase>& b) {
+bool SameStreamedObject(const std::weak_ptr<ProceduralBase>& a,
+                        const std::weak_ptr<ProceduralBase>& b) {
   return !a.owner_before(b) && !b.owner_before(a);
 }
 
@@ -51,7 +52,7 @@ void ProceduralBase::Attach(const std::shared_ptr<ProceduralBase>& ent) {
   const std::shared_ptr<ProceduralBase> entOwner = ent->_owner.lock();
   if (entOwner.get() == this) return;
   // Taken over from another owner, it stays in that owner's list as well.
-  if (entOwner) WarnScripts("Will be attched enity have owner already!\n");
+  if (entOwner) WarnScriptsOfTakeover("Will be attched enity have owner already!\n");
   if (!_attachChildren)
     _attachChildren = std::make_unique<std::vector<std::weak_ptr<ProceduralBase>>>();
   _attachChildren->push_back(ent);
@@ -71,7 +72,7 @@ bool ProceduralBase::RemoveChild(const std::weak_ptr<ProceduralBase>& child) {
   if (!_attachChildren) return false;
   const auto found = std::find_if(
       _attachChildren->begin(), _attachChildren->end(),
-      [&child](const std::weak_ptr<ProceduralBase>& c) { return SameObject(c, child); });
+      [&child](const std::weak_ptr<ProceduralBase>& c) { return SameStreamedObject(c, child); });
   if (found == _attachChildren->end()) return false;
   _attachChildren->erase(found);
   return true;

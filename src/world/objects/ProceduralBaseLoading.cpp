@@ -26,7 +26,7 @@ struct PendingInstantiation {
 };
 
 // The instance the cache made (null when it made none), back to the cache.
-void ReturnToCache(engine::SceneObject* instance) {
+void ReturnInstanceToCache(engine::SceneObject* instance) {
   if (!instance) return;
   if (ResourceMgr* cache = ResourceMgr::Instance()) {
     cache->DestroyObj(instance);
@@ -101,7 +101,7 @@ void ProceduralBase::StartPendingInstantiation(const std::string& path, LoadedCa
     auto* instance = dynamic_cast<engine::SceneObject*>(asset);
     const std::shared_ptr<ProceduralBase> self = weakSelf.lock();
     if (!self) {
-      ReturnToCache(instance);
+      ReturnInstanceToCache(instance);
       return;
     }
     if (!request->stopped && self->_loadingName == request->path) {
@@ -119,7 +119,7 @@ void ProceduralBase::StartPendingInstantiation(const std::string& path, LoadedCa
       return;
     }
     if (request->stopped) {
-      ReturnToCache(instance);
+      ReturnInstanceToCache(instance);
       return;
     }
     if (request->loadedCall) request->loadedCall(instance);

@@ -9,7 +9,7 @@ namespace {
 
 // In joining order: a class joins after the classes it derives from (its binding is
 // registered later), so walking from the back meets the most derived class first.
-std::vector<Member>& Members() {
+std::vector<Member>& BoundMembers() {
   static std::vector<Member> members;
   return members;
 }
@@ -17,7 +17,7 @@ std::vector<Member>& Members() {
 }  // namespace
 
 void Join(const Member& member) {
-  std::vector<Member>& members = Members();
+  std::vector<Member>& members = BoundMembers();
   const bool known = std::any_of(members.begin(), members.end(),
                                  [&member](const Member& m) { return *m.type == *member.type; });
   if (!known) members.push_back(member);
@@ -28,7 +28,7 @@ bool PushAsBoundClass(lua_State* L, const std::shared_ptr<ProceduralBase>& objec
     lua_pushnil(L);
     return true;
   }
-  const std::vector<Member>& members = Members();
+  const std::vector<Member>& members = BoundMembers();
   // The object's own class when it is bound; else the nearest bound class above it.
   const std::type_index own(typeid(*object));
   for (const Member& member : members) {
@@ -41,7 +41,7 @@ bool PushAsBoundClass(lua_State* L, const std::shared_ptr<ProceduralBase>& objec
 }
 
 std::shared_ptr<ProceduralBase> ReadAny(lua_State* L, int index) {
-  for (const Member& member : Members()) {
+  for (const Member& member : BoundMembers()) {
     if (std::shared_ptr<ProceduralBase> object = member.read(L, index)) return object;
   }
   return nullptr;
