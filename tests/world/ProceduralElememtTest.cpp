@@ -22,7 +22,7 @@
 
 namespace {
 
-using Calls = std::vector<std::string>;
+using ElementCalls = std::vector<std::string>;
 using world_objects_test::StreamedObjectFixture;
 
 class ProceduralElememtTest : public StreamedObjectFixture {
@@ -88,7 +88,7 @@ TEST_F(ProceduralElememtTest, AtLevelThreeAnElementShowsNothingUnlessShowFlagAlw
     StepFrames(3);
     EXPECT_EQ(element->IsLoaded(), always);
     EXPECT_EQ(NoteOf(element->GetMainObject()), always ? "icon" : "");
-    EXPECT_EQ(TakeCalls(), always ? Calls{"Init icon 3"} : Calls{});
+    EXPECT_EQ(TakeCalls(), always ? ElementCalls{"Init icon 3"} : ElementCalls{});
     EXPECT_FALSE(element->IsNeedUpate()) << "the routine's last step clears the flag";
   }
 }
@@ -115,7 +115,7 @@ TEST_F(ProceduralElememtTest, ALoadedModelIsNamedPlacedTurnedTaggedAndToldInitOn
   EXPECT_EQ(tag->ID(), 42);
   EXPECT_EQ(tag->ElementType(), orvessa::ElementTagType::Element);
   EXPECT_EQ(tag->Root(), main);
-  EXPECT_EQ(TakeCalls(), Calls{"Init model 1"});
+  EXPECT_EQ(TakeCalls(), ElementCalls{"Init model 1"});
   EXPECT_EQ(main->GetComponent<orvessa::DynmaicParamHandler>()->cacheParamsDict,
             (std::map<std::string, std::string>{{"iconEffect", "glow"}}));
 
@@ -124,7 +124,7 @@ TEST_F(ProceduralElememtTest, ALoadedModelIsNamedPlacedTurnedTaggedAndToldInitOn
   RunRoutine(*element);
   StepFrames(3);
   EXPECT_EQ(element->GetMainObject(), main);
-  EXPECT_EQ(TakeCalls(), Calls{});
+  EXPECT_EQ(TakeCalls(), ElementCalls{});
 }
 
 TEST_F(ProceduralElememtTest, AnIconIsNotTurnedAndGetsItsStateAndTintedSprite) {
@@ -150,21 +150,21 @@ TEST_F(ProceduralElememtTest, ZoomingFromOneToTwoReplacesTheModelByTheIconWithou
   ASSERT_TRUE(packed_);
   auto element = Loaded();
   engine::Ref<engine::SceneObject> model(element->GetMainObject());
-  EXPECT_EQ(TakeCalls(), Calls{"Init model 1"});
+  EXPECT_EQ(TakeCalls(), ElementCalls{"Init model 1"});
 
   ZoomTo(2);
   element->Refresh(1, 2);
   EXPECT_TRUE(element->IsNeedUpate()) << "the world re-queues it";
-  EXPECT_EQ(TakeCalls(), Calls{});
+  EXPECT_EQ(TakeCalls(), ElementCalls{});
 
   RunRoutine(*element);
-  EXPECT_EQ(TakeCalls(), Calls{"Destroy model 2"}) << "the model goes when the routine runs";
+  EXPECT_EQ(TakeCalls(), ElementCalls{"Destroy model 2"}) << "the model goes when the routine runs";
   EXPECT_EQ(element->GetMainObject(), nullptr);
   Step();
   EXPECT_FALSE(model) << "at once, without a fade";
   ASSERT_TRUE(WaitLoaded(*element));
   EXPECT_EQ(NoteOf(element->GetMainObject()), "icon");
-  EXPECT_EQ(TakeCalls(), Calls{"Init icon 2"});
+  EXPECT_EQ(TakeCalls(), ElementCalls{"Init icon 2"});
   // In sight: the icon fades in from transparent.
   const auto* sprite = element->GetMainObject()->GetComponentInChildren<engine::SpriteRenderer>();
   EXPECT_LT(sprite->GetColor().a, 1.0f);
@@ -176,7 +176,7 @@ TEST_F(ProceduralElememtTest, ARefreshThatKeepsTheTemplateTellsTheScriptOnLodCha
   auto element = Loaded();
   TakeCalls();
   element->Refresh(2, 2);
-  EXPECT_EQ(TakeCalls(), Calls{"OnLodChanged 2 2"});
+  EXPECT_EQ(TakeCalls(), ElementCalls{"OnLodChanged 2 2"});
   EXPECT_FALSE(element->IsNeedUpate());
 }
 
@@ -189,7 +189,7 @@ TEST_F(ProceduralElememtTest, ALevelWithoutTemplateFadesTheShownObjectOutAndDest
   ZoomTo(3);
   element->Refresh(2, 3);
   RunRoutine(*element);
-  EXPECT_EQ(TakeCalls(), Calls{"Destroy icon 3"});
+  EXPECT_EQ(TakeCalls(), ElementCalls{"Destroy icon 3"});
   EXPECT_FALSE(element->IsLoaded());
   EXPECT_FALSE(element->Generated());
   EXPECT_TRUE(icon) << "still fading out";
@@ -213,7 +213,7 @@ TEST_F(ProceduralElememtTest,
   element->ChangeInSight(false);
   EXPECT_FALSE(element->IsLoaded());
   EXPECT_FALSE(element->Generated());
-  EXPECT_EQ(TakeCalls(), Calls{"Destroy model 1"});
+  EXPECT_EQ(TakeCalls(), ElementCalls{"Destroy model 1"});
 
   // Coming back into sight asks for generation.
   element->SetIsNeedUpate(false);
@@ -235,7 +235,7 @@ TEST_F(ProceduralElememtTest, LeavingReturningAndLeavingAgainKeepsTheFirstDeadli
   PassRealTime(4.5);  // 10.5 s after it first left, 4.5 s after it left again
   element->ChangeInSight(false);
   EXPECT_FALSE(element->IsLoaded());
-  EXPECT_EQ(TakeCalls(), Calls{"Destroy model 1"});
+  EXPECT_EQ(TakeCalls(), ElementCalls{"Destroy model 1"});
 }
 
 TEST_F(ProceduralElememtTest, EnteringSightWhileGeneratedShowsTheOldObjectWithoutAFade) {
@@ -273,7 +273,7 @@ TEST_F(ProceduralElememtTest, ALowQualityVariantIsLoadedOnceAndNotReloadedByLate
   engine::SceneObject* main = element->GetMainObject();
   EXPECT_EQ(NoteOf(main), "icon low");
   EXPECT_EQ(element->MainPrefab(), "ElemIcon_low");
-  EXPECT_EQ(TakeCalls(), Calls{"Init icon low 2"});
+  EXPECT_EQ(TakeCalls(), ElementCalls{"Init icon low 2"});
   for (int run = 0; run < 3; ++run) {
     element->SetIsNeedUpate(true);
     RunRoutine(*element);
@@ -281,7 +281,7 @@ TEST_F(ProceduralElememtTest, ALowQualityVariantIsLoadedOnceAndNotReloadedByLate
   }
   EXPECT_EQ(element->GetMainObject(), main);
   EXPECT_FALSE(element->IsLoading());
-  EXPECT_EQ(TakeCalls(), Calls{});
+  EXPECT_EQ(TakeCalls(), ElementCalls{});
 }
 
 TEST_F(ProceduralElememtTest, ALoadThatCompletesAfterDestroyGoesBackToTheCache) {
@@ -302,7 +302,7 @@ TEST_F(ProceduralElememtTest, ALoadThatCompletesAfterDestroyGoesBackToTheCache) 
   StepFrames(3);
   EXPECT_FALSE(element->IsLoaded());
   EXPECT_EQ(orvessa::PrefabPool::GetStackCount(pooledPath), 1) << "the instance is pooled again";
-  EXPECT_EQ(TakeCalls(), Calls{});
+  EXPECT_EQ(TakeCalls(), ElementCalls{});
 }
 
 TEST_F(ProceduralElememtTest, AMissingTemplateLeavesTheElementGeneratedWithoutMainObject) {
@@ -314,7 +314,7 @@ TEST_F(ProceduralElememtTest, AMissingTemplateLeavesTheElementGeneratedWithoutMa
   EXPECT_TRUE(element->Generated());
   EXPECT_FALSE(element->IsNeedUpate()) << "not retried until something asks again";
   EXPECT_TRUE(log_.Contains("LoadMainObj failed, not loaded prefab:Prefabs/Missing.prefab!"));
-  EXPECT_EQ(TakeCalls(), Calls{});
+  EXPECT_EQ(TakeCalls(), ElementCalls{});
 }
 
 TEST_F(ProceduralElememtTest, TemplateNamesThatLeaveTheAssetsAreRefusedBeforeTheCache) {
@@ -343,10 +343,10 @@ TEST_F(ProceduralElememtTest, StopGenerateCancelsTheLoadAndFadesTheObjectOut) {
   element->StopGenerate();
   EXPECT_FALSE(element->IsLoading());
   EXPECT_FALSE(element->IsLoaded());
-  EXPECT_EQ(TakeCalls(), Calls{"Destroy model 1"});
+  EXPECT_EQ(TakeCalls(), ElementCalls{"Destroy model 1"});
   StepFrames(5);
   EXPECT_FALSE(element->IsLoaded()) << "the cancelled icon never arrives";
-  EXPECT_EQ(TakeCalls(), Calls{});
+  EXPECT_EQ(TakeCalls(), ElementCalls{});
 
   element->BeginGenerate();
   EXPECT_TRUE(element->Generated());

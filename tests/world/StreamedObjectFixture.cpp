@@ -21,7 +21,7 @@ namespace world_objects_test {
 namespace {
 
 // The packer's bundle entry of one template.
-std::string BundleOf(const std::string& asset) {
+std::string StreamedFixtureBundle(const std::string& asset) {
   return R"(, {"name": ")" + asset + R"(", "files": [")" + asset + R"("]})";
 }
 
@@ -51,10 +51,12 @@ StreamedObjectFixture::StreamedObjectFixture() {
   WriteFile(CacheSource() / "prefabs/creaturebody.prefab", R"({"format": 1, "root": {
       "name": "CreatureBody", "components": [{"type": "SpriteRenderer"}]}})");
   WriteFile(CacheSource() / "aqualityd.txt", "elemicon\n");
-  packed_ = PackCacheBundles(
-      true, BundleOf("prefabs/elemmodel.prefab") + BundleOf("prefabs/elemicon.prefab") +
-                BundleOf("prefabs/elemicon_low.prefab") + BundleOf("prefabs/elempooled.prefab") +
-                BundleOf("prefabs/creaturebody.prefab") + BundleOf("aqualityd.txt"));
+  packed_ = PackCacheBundles(true, StreamedFixtureBundle("prefabs/elemmodel.prefab") +
+                                       StreamedFixtureBundle("prefabs/elemicon.prefab") +
+                                       StreamedFixtureBundle("prefabs/elemicon_low.prefab") +
+                                       StreamedFixtureBundle("prefabs/elempooled.prefab") +
+                                       StreamedFixtureBundle("prefabs/creaturebody.prefab") +
+                                       StreamedFixtureBundle("aqualityd.txt"));
   previousState_ = orvessa::ToolkitLuaState();
   orvessa::SetToolkitLuaState(&lua_);
   orvessa::app::RegisterSubsystems();
@@ -90,7 +92,6 @@ StreamedObjectFixture::~StreamedObjectFixture() {
   orvessa::SetToolkitLuaState(previousState_);
   orvessa::QualityManager::SetEffectDetail(0);
   orvessa::WorldObjectPool::ResetStatics();
-  orvessa::ProceduralElememt::DestroyDelayTime = 10.0f;
   orvessa::SightManager::ResetStatics();
   orvessa::TroopsMgr::ResetStatics();
 }

@@ -19,7 +19,7 @@ namespace {
 
 using orvessa::ProceduralElememt;
 using orvessa::WorldObjectPool;
-using ElementList = std::vector<std::shared_ptr<ProceduralElememt>>;
+using PooledElements = std::vector<std::shared_ptr<ProceduralElememt>>;
 
 class WorldObjectPoolTest : public testing_support::PlayerFixture {
  protected:
@@ -30,10 +30,10 @@ class WorldObjectPoolTest : public testing_support::PlayerFixture {
   }
   ~WorldObjectPoolTest() override { WorldObjectPool::ResetStatics(); }
 
-  static void Spawn(ElementList& into, int count) {
+  static void Spawn(PooledElements& into, int count) {
     for (int i = 0; i < count; ++i) into.push_back(WorldObjectPool::SpawnElememt(1000 * i, 0));
   }
-  static void ReleaseAll(ElementList& elements) {
+  static void ReleaseAll(PooledElements& elements) {
     for (const auto& element : elements) {
       element->Release();
       WorldObjectPool::Release(element);
@@ -46,7 +46,7 @@ class WorldObjectPoolTest : public testing_support::PlayerFixture {
 
 TEST_F(WorldObjectPoolTest, TheElementPoolStartsWithOneAboveItsSizeAndKeepsOnlyItsSize) {
   const int before = ProceduralElememt::instanceMax;
-  ElementList out;
+  PooledElements out;
   Spawn(out, 1);
   EXPECT_EQ(ProceduralElememt::instanceMax, before + 351) << "351 made on first use";
   Spawn(out, 350);
@@ -66,7 +66,7 @@ TEST_F(WorldObjectPoolTest, SpawnedObjectsAreLiveCarryTheirPoolTypeAndComeBackWh
   EXPECT_EQ(element->PoolType, 1);
   EXPECT_FALSE(element->IsReleased());
   EXPECT_EQ(element->Key(), orvessa::ProceduralBase::MakeKey(359000, 179000));
-  ElementList room;
+  PooledElements room;
   Spawn(room, 1);  // room for one returned element
   element->Release();
   EXPECT_TRUE(element->IsReleased());
@@ -91,7 +91,7 @@ TEST_F(WorldObjectPoolTest, SpawnedObjectsAreLiveCarryTheirPoolTypeAndComeBackWh
 }
 
 TEST_F(WorldObjectPoolTest, ObjectsOfPoolTypesWithoutAPoolHereAreNotTakenBack) {
-  ElementList room;
+  PooledElements room;
   Spawn(room, 2);
   for (const int poolType : {0, 2, 3, 4, 6, 7, -1}) {
     SCOPED_TRACE(poolType);

@@ -25,20 +25,20 @@ struct WorldPools {
   ClassObjectPool<ProceduralCreature> creatures = MakeWorldPool<ProceduralCreature>(20);
 };
 
-std::unique_ptr<WorldPools>& PoolsSlot() {
+std::unique_ptr<WorldPools>& WorldPoolsSlot() {
   static std::unique_ptr<WorldPools> pools;
   return pools;
 }
 
-WorldPools& Pools() {
-  std::unique_ptr<WorldPools>& pools = PoolsSlot();
+WorldPools& TheWorldPools() {
+  std::unique_ptr<WorldPools>& pools = WorldPoolsSlot();
   if (!pools) pools = std::make_unique<WorldPools>();
   return *pools;
 }
 
 // Puts `elem` back into `pool` when it is of the pool's class.
 template <class T>
-void RecycleAs(ClassObjectPool<T>& pool, const std::shared_ptr<ProceduralLua>& elem) {
+void RecycleIntoWorldPool(ClassObjectPool<T>& pool, const std::shared_ptr<ProceduralLua>& elem) {
   if (std::shared_ptr<T> typed = std::dynamic_pointer_cast<T>(elem)) {
     pool.Recycle(typed);
     return;
@@ -50,7 +50,7 @@ void RecycleAs(ClassObjectPool<T>& pool, const std::shared_ptr<ProceduralLua>& e
 }  // namespace
 
 std::shared_ptr<ProceduralElememt> WorldObjectPool::SpawnElememt(int32_t x, int32_t z) {
-  std::shared_ptr<ProceduralElememt> elem = Pools().elememts.Spawn(true);
+  std::shared_ptr<ProceduralElememt> elem = TheWorldPools().elememts.Spawn(true);
   elem->UnRelease();
   elem->SetPos(x, z);
   elem->PoolType = 1;
@@ -58,27 +58,27 @@ std::shared_ptr<ProceduralElememt> WorldObjectPool::SpawnElememt(int32_t x, int3
 }
 
 std::shared_ptr<ProceduralCity> WorldObjectPool::SpawnCity() {
-  std::shared_ptr<ProceduralCity> city = Pools().cities.Spawn(true);
+  std::shared_ptr<ProceduralCity> city = TheWorldPools().cities.Spawn(true);
   city->UnRelease();
   city->PoolType = 5;
   return city;
 }
 
 std::shared_ptr<ProceduralCreature> WorldObjectPool::SpawnCreature() {
-  std::shared_ptr<ProceduralCreature> creature = Pools().creatures.Spawn(true);
+  std::shared_ptr<ProceduralCreature> creature = TheWorldPools().creatures.Spawn(true);
   creature->UnRelease();
   return creature;
 }
 
 void WorldObjectPool::Release(const std::shared_ptr<ProceduralLua>& elem) {
   if (!elem) return;
-  WorldPools& pools = Pools();
+  WorldPools& pools = TheWorldPools();
   switch (elem->PoolType) {
     case 1:
-      RecycleAs(pools.elememts, elem);
+      RecycleIntoWorldPool(pools.elememts, elem);
       break;
     case 5:
-      RecycleAs(pools.cities, elem);
+      RecycleIntoWorldPool(pools.cities, elem);
       break;
     default:
       // Types 2, 3, 4 and 6 are the monster pools, which come with the monster classes; the
@@ -90,11 +90,11 @@ void WorldObjectPool::Release(const std::shared_ptr<ProceduralLua>& elem) {
 void WorldObjectPool::ReleaseCreature(const std::shared_ptr<ProceduralCreature>& creature) {
   if (!creature) return;
   creature->Check();
-  Pools().creatures.Recycle(creature);
+  TheWorldPools().creatures.Recycle(creature);
 }
 
 void WorldObjectPool::ResetStatics() {
-  PoolsSlot().reset();
+  WorldPoolsSlot().reset();
 }
 
 }  // namespace orvessa
