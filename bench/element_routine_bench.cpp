@@ -198,7 +198,7 @@ void BM_ElementRoutineRatio(benchmark::State& state) {
       routinesMade > 0 ? static_cast<double>(routineAllocations) / static_cast<double>(routinesMade)
                        : 0.0;
 }
-BENCHMARK(BM_ElementRoutineRatio)->Unit(benchmark::kMicrosecond)->Iterations(200);
+BENCHMARK(BM_ElementRoutineRatio)->Unit(benchmark::kMicrosecond)->Iterations(1000);
 
 }  // namespace
 

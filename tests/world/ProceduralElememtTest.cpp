@@ -305,6 +305,24 @@ TEST_F(ProceduralElememtTest, ALoadThatCompletesAfterDestroyGoesBackToTheCache) 
   EXPECT_EQ(TakeCalls(), ElementCalls{});
 }
 
+TEST_F(ProceduralElememtTest, AnInstanceTheCacheHoldsIdleIsTakenAtTheFirstLateStep) {
+  ASSERT_TRUE(packed_);
+  auto first = MakeElement("ElemPooled");
+  RunRoutine(*first);
+  ASSERT_TRUE(WaitLoaded(*first));
+  engine::SceneObject* instance = first->GetMainObject();
+  first->Destroy();
+  TakeCalls();
+
+  auto element = MakeElement("ElemPooled");
+  RunRoutine(*element);
+  Step();
+  EXPECT_EQ(element->GetMainObject(), instance) << "the idle instance, within one frame";
+  EXPECT_TRUE(instance->ActiveSelf());
+  EXPECT_EQ(instance->GetName(), "Elem_165_165");
+  EXPECT_EQ(TakeCalls(), ElementCalls{"Init pooled 1"});
+}
+
 TEST_F(ProceduralElememtTest, AMissingTemplateLeavesTheElementGeneratedWithoutMainObject) {
   ASSERT_TRUE(packed_);
   auto element = MakeElement("Missing");
