@@ -66,4 +66,19 @@ TEST_F(ProceduralLuaSceneTest, FadeInCallsBackWhenTheFadeEndsOrAtOnceWithoutAFad
   EXPECT_EQ(ended_, std::vector<engine::SceneObject*>{faded});
 }
 
+TEST_F(ProceduralLuaSceneTest, AGenerationStartedFromAScriptRunsOnTheSharedHost) {
+  const std::vector<lua::Value> got = Run(R"(
+    local city = ProceduralCity.New()
+    local handle = city:Generate()
+    return handle, city.IsNeedUpate
+  )");
+  ASSERT_EQ(got.size(), 2U);
+  EXPECT_GT(got[0].AsInteger(), 0) << "the routine's handle";
+  // The city's generation is one step, run as the routine starts: without its root template it
+  // reports the missing template and keeps asking for generation.
+  EXPECT_TRUE(got[1].AsBool());
+  EXPECT_TRUE(log_.Contains("the city root template"));
+  StepFrames(2);
+}
+
 }  // namespace

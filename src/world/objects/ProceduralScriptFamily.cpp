@@ -30,7 +30,8 @@ bool PushAsBoundClass(lua_State* L, const std::shared_ptr<ProceduralBase>& objec
   }
   const std::vector<Member>& members = BoundMembers();
   // The object's own class when it is bound; else the nearest bound class above it.
-  const std::type_index own(typeid(*object));
+  const ProceduralBase& target = *object;
+  const std::type_index own(typeid(target));
   for (const Member& member : members) {
     if (std::type_index(*member.type) == own) return member.push(L, object);
   }
