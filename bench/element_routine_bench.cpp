@@ -184,7 +184,7 @@ void BM_ElementRoutineRatio(benchmark::State& state) {
     plainSeconds += std::chrono::duration<double>(t2 - t1).count();
     routineAllocations += beforeSteps - beforeMake;
     stepAllocations += afterSteps - beforeSteps;
-    steps += 3 * kElements;
+    steps += int64_t{3} * kElements;
     routinesMade += kElements;
   }
   for (const auto& element : elements) {
