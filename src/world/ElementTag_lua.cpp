@@ -20,7 +20,12 @@ void RegisterElementTag(lua::LuaState& state) {
   lua::ClassBinder<ElementTag>(state, "ElementTag")
       .Static("New", lua::ComponentConstructor<ElementTag>())
       .Property("ID", &ElementTag::ID, &ElementTag::SetID)
-      .Property("ElementType", &ElementTag::ElementType, &ElementTag::SetElementType);
+      .Property("ElementType", &ElementTag::ElementType, &ElementTag::SetElementType)
+      .Property("Root", &ElementTag::Root, &ElementTag::SetRoot)
+      .Property(
+          "instance", [](const ElementTag& tag) { return tag.instance; },
+          [](ElementTag& tag, int64_t instance) { tag.instance = instance; })
+      .Method("PrintInfo", &ElementTag::PrintInfo);
 }
 
 }  // namespace orvessa

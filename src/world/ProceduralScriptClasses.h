@@ -8,7 +8,9 @@
 #include "world/ProceduralCity.h"
 #include "world/ProceduralTile.h"
 #include "world/objects/ProceduralBase.h"
+#include "world/objects/ProceduralCreature.h"
 #include "world/objects/ProceduralDict.h"
+#include "world/objects/ProceduralElememt.h"
 #include "world/objects/ProceduralGroup.h"
 #include "world/objects/ProceduralLua.h"
 #include "world/objects/ProceduralScriptFamily.h"
@@ -45,3 +47,15 @@ struct lua::SharedClass<orvessa::ProceduralCity> : std::true_type {};
 template <>
 struct lua::Stack<std::shared_ptr<orvessa::ProceduralCity>>
     : orvessa::ProceduralFamilyStack<orvessa::ProceduralCity> {};
+
+template <>
+struct lua::SharedClass<orvessa::ProceduralElememt> : std::true_type {};
+template <>
+struct lua::Stack<std::shared_ptr<orvessa::ProceduralElememt>>
+    : orvessa::ProceduralFamilyStack<orvessa::ProceduralElememt> {};
+
+template <>
+struct lua::SharedClass<orvessa::ProceduralCreature> : std::true_type {};
+template <>
+struct lua::Stack<std::shared_ptr<orvessa::ProceduralCreature>>
+    : orvessa::ProceduralFamilyStack<orvessa::ProceduralCreature> {};

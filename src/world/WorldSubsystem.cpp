@@ -27,6 +27,10 @@ void RegisterWorldSubsystem() {
   ScriptBindingList::Shared().Add(RegisterProceduralDict);
   ScriptBindingList::Shared().Add(RegisterProceduralCity);
   ScriptBindingList::Shared().Add(RegisterBuildManager);
+  // Map elements, light creatures and their pools.
+  ScriptBindingList::Shared().Add(RegisterProceduralElememt);
+  ScriptBindingList::Shared().Add(RegisterProceduralCreature);
+  ScriptBindingList::Shared().Add(RegisterWorldObjectPool);
   RegisterWorldConfigKeys();
   RegisterWorldCommands();
 }

@@ -24,6 +24,9 @@ void RegisterProceduralDict(lua::LuaState& state);
 void RegisterElementFlag(lua::LuaState& state);
 void RegisterElementSizeType(lua::LuaState& state);
 void RegisterBuildManager(lua::LuaState& state);
+void RegisterProceduralElememt(lua::LuaState& state);
+void RegisterProceduralCreature(lua::LuaState& state);
+void RegisterWorldObjectPool(lua::LuaState& state);
 
 // The configuration keys (WorldConfigKeys.cpp) and the commands (WorldCommands.cpp) that set
 // the world's and the map streaming's services.

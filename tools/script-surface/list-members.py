@@ -69,6 +69,8 @@ OVERRIDES = {
                                                "read-write"),
     ("ReplaceSecTexture", "SetEnableManualUpdate"): ("EnableManualUpdate", "property", "instance",
                                                      "read-write"),
+    ("ProceduralElememt", "SetShowFlagAlways"): ("ShowFlagAlways", "property", "instance",
+                                                 "read-write"),
     # Events that scripts read as a value with Add and Remove; C++ subscribes and unsubscribes
     # through the two functions, which make the one script member.
     ("DragPanMover", "AddOnMoveXY"): ("OnMoveXY", "property", "instance", "read"),

@@ -48,10 +48,15 @@ class ClassObjectPool {
   using Item = typename Policy::Item;
 
   // A capacity of 0 or below keeps any number of objects and makes none up front.
-  explicit ClassObjectPool(int maxCount, Policy policy = {}) : policy_(std::move(policy)) {
+  explicit ClassObjectPool(int maxCount, Policy policy = {})
+      : ClassObjectPool(maxCount, maxCount, std::move(policy)) {}
+  // Keeps at most `maxCount` returned objects (any number for 0 or below) but makes
+  // `madeUpFront` objects at once, which may be more than it keeps: the world's pools start
+  // with one object above their capacity.
+  ClassObjectPool(int maxCount, int madeUpFront, Policy policy = {}) : policy_(std::move(policy)) {
     m_maxCount = maxCount > 0 ? maxCount : 0;
-    m_pool.reserve(static_cast<size_t>(m_maxCount));
-    for (int i = 0; i < maxCount; ++i) {
+    m_pool.reserve(static_cast<size_t>(madeUpFront > 0 ? madeUpFront : 0));
+    for (int i = 0; i < madeUpFront; ++i) {
       Item item = policy_.Make();
       m_hash.insert(item);
       m_pool.push_back(std::move(item));

@@ -54,6 +54,19 @@ TEST(ClassObjectPool, CountsWhatIsOutAndRefusesTheSixthReturnIntoAFullPool) {
   EXPECT_EQ(pool.Spawn(false), out[4]);
 }
 
+TEST(ClassObjectPool, APoolMadeWithOneAboveItsCapacityHandsThemAllOutAndKeepsOnlyItsCapacity) {
+  Pool pool(5, 6);
+  EXPECT_EQ(pool.GetPoolCurrCount(), 6);
+  std::vector<std::shared_ptr<RouteItem>> out;
+  for (int i = 0; i < 6; ++i) out.push_back(pool.Spawn(false));
+  EXPECT_NE(out[5], nullptr) << "the sixth comes from the pool, not from creation";
+  EXPECT_EQ(pool.Spawn(false), nullptr);
+  int kept = 0;
+  for (const auto& item : out) kept += pool.Recycle(item) ? 1 : 0;
+  EXPECT_EQ(kept, 5);
+  EXPECT_EQ(pool.GetInfo(), "RouteItem U:0 P:5");
+}
+
 TEST(ClassObjectPool, AnEmptyPoolWithoutCreationGivesNothingAndChangesNothing) {
   Pool pool(0);
   EXPECT_EQ(pool.Spawn(false), nullptr);

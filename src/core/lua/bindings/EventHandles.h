@@ -70,6 +70,10 @@ template <>
 struct EventName<engine::Vector2> {
   static constexpr const char* kValue = "Event(Vector2)";
 };
+template <>
+struct EventName<engine::SceneObject*> {
+  static constexpr const char* kValue = "Event(SceneObject)";
+};
 
 }  // namespace event_handle_detail
 

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+namespace orvessa {
+
+class ProceduralCity;
+class ProceduralCreature;
+class ProceduralElememt;
+class ProceduralLua;
+
+// The pools of streamed objects, one per pool type: elements (type 1, 350), cities (type 5,
+// 20) and creatures (no type, 20). All are made when the pools are first used, each with one
+// object above its size ready, and each keeps at most its size of returned objects; a spawn
+// from an empty pool makes a new object. The monster pools (types 2, 3, 4 and 6) join with the
+// monster classes; until then objects of those types are not taken back. Main thread only.
+class WorldObjectPool {
+ public:
+  WorldObjectPool() = delete;
+
+  // An element from pool type 1, no longer released, placed at (x, z).
+  static std::shared_ptr<ProceduralElememt> SpawnElememt(int32_t x, int32_t z);
+  // A city from pool type 5, no longer released.
+  static std::shared_ptr<ProceduralCity> SpawnCity();
+  // A creature, no longer released; creatures have no pool type.
+  static std::shared_ptr<ProceduralCreature> SpawnCreature();
+  // Returns an object whose Release already ran to the pool its PoolType names; other types
+  // (0 for objects that never came from a pool) are not taken back.
+  static void Release(const std::shared_ptr<ProceduralLua>& elem);
+  // Reports a creature that still has an owner (an error line), then returns it to its pool.
+  static void ReleaseCreature(const std::shared_ptr<ProceduralCreature>& creature);
+
+  // Test hook: drops the pools, so the next use makes them again.
+  static void ResetStatics();
+};
+
+}  // namespace orvessa

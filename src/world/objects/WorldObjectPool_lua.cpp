@@ -1,0 +1,18 @@
+#include "platform/lua/Lua.h"
+#include "world/ProceduralCity.h"
+#include "world/ProceduralScriptClasses.h"
+#include "world/WorldSubsystem.h"
+#include "world/objects/WorldObjectPool.h"
+
+namespace orvessa {
+
+void RegisterWorldObjectPool(lua::LuaState& state) {
+  lua::ClassBinder<>(state, "WorldObjectPool")
+      .Static("SpawnElememt", &WorldObjectPool::SpawnElememt)
+      .Static("SpawnCity", &WorldObjectPool::SpawnCity)
+      .Static("SpawnCreature", &WorldObjectPool::SpawnCreature)
+      .Static("Release", &WorldObjectPool::Release)
+      .Static("ReleaseCreature", &WorldObjectPool::ReleaseCreature);
+}
+
+}  // namespace orvessa
