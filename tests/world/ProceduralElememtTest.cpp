@@ -338,7 +338,8 @@ TEST_F(ProceduralElememtTest, AMissingTemplateLeavesTheElementGeneratedWithoutMa
 TEST_F(ProceduralElememtTest, TemplateNamesThatLeaveTheAssetsAreRefusedBeforeTheCache) {
   ASSERT_TRUE(packed_);
   using namespace std::string_literals;
-  for (const std::string& name : {"../Secret"s, "..\\Secret"s, "C:/Windows"s, "Elem\0Model"s}) {
+  for (const std::string& name :
+       {"../Secret"s, "..\\Secret"s, "/Secret"s, "C:/Windows"s, "Elem\0Model"s}) {
     SCOPED_TRACE(name);
     log_.Clear();
     auto element = MakeElement(name);

@@ -8,10 +8,10 @@
 
 #include "platform/engine/app/Debug.h"
 #include "platform/engine/assets/AssetPaths.h"
-#include "platform/engine/core/ObjectStore.h"
 #include "platform/engine/core/SceneObject.h"
 #include "resources/cache/ResourceMgr.h"
 #include "world/objects/ProceduralBase.h"
+#include "world/objects/StreamedObjectServices.h"
 
 namespace orvessa {
 
@@ -24,16 +24,6 @@ struct PendingInstantiation {
   ProceduralBase::LoadedCall loadedCall;
   bool stopped = false;
 };
-
-// The instance the cache made (null when it made none), back to the cache.
-void ReturnInstanceToCache(engine::SceneObject* instance) {
-  if (!instance) return;
-  if (ResourceMgr* cache = ResourceMgr::Instance()) {
-    cache->DestroyObj(instance);
-  } else {
-    engine::Destroy(instance);
-  }
-}
 
 }  // namespace
 
@@ -101,7 +91,7 @@ void ProceduralBase::StartPendingInstantiation(const std::string& path, LoadedCa
     auto* instance = dynamic_cast<engine::SceneObject*>(asset);
     const std::shared_ptr<ProceduralBase> self = weakSelf.lock();
     if (!self) {
-      ReturnInstanceToCache(instance);
+      ReturnToAssetCache(instance);
       return;
     }
     if (!request->stopped && self->_loadingName == request->path) {
@@ -119,7 +109,7 @@ void ProceduralBase::StartPendingInstantiation(const std::string& path, LoadedCa
       return;
     }
     if (request->stopped) {
-      ReturnInstanceToCache(instance);
+      ReturnToAssetCache(instance);
       return;
     }
     if (request->loadedCall) request->loadedCall(instance);

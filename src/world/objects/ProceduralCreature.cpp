@@ -3,10 +3,8 @@
 #include <utility>
 
 #include "camera/CameraManager.h"
-#include "core/settings/QualityManager.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/routine/Yield.h"
-#include "resources/helper/HelperPrefabPaths.h"
 #include "ui/toolkit/KEGUIToolsSprites.h"
 #include "world/World.h"
 #include "world/objects/StreamedObjectServices.h"
@@ -72,10 +70,10 @@ ProceduralCreature::ObjectLoadedEvent& ProceduralCreature::OnObjectLoaded() {
 }
 
 void ProceduralCreature::LoadMainObj(const std::string& prefab) {
-  const std::string path =
-      HelperPrefabPaths::GetFullPath(QualityManager::Instance()->GetEffectPrefab(prefab));
-  // The base holds the creature weakly while the request is out, and refuses paths that would
-  // leave the assets before they reach the cache.
+  std::string shown;
+  std::string path;
+  if (!ResolveTemplatePath(prefab, "ProceduralCreature.LoadMainObj", shown, path)) return;
+  // The base holds the creature weakly while the request is out.
   InstantiateAsync(path, [this](engine::SceneObject* o) { OnMainObjLoaded(o); });
 }
 

@@ -8,7 +8,6 @@
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/physics/BoxCollider.h"
-#include "resources/helper/HelperPrefabPaths.h"
 #include "sprites/MapObjectDrawColor.h"
 #include "ui/components/StateActivatorComp.h"
 #include "world/ElementTag.h"
@@ -19,10 +18,10 @@
 namespace orvessa {
 
 void ProceduralElememt::LoadMainObj(const std::string& prefab) {
-  std::string shown = QualityManager::Instance()->GetEffectPrefab(prefab);
-  const std::string path = HelperPrefabPaths::GetFullPath(shown);
-  // The base holds the element weakly while the request is out, and refuses paths that would
-  // leave the assets before they reach the cache.
+  std::string shown;
+  std::string path;
+  if (!ResolveTemplatePath(prefab, "ProceduralElememt.LoadMainObj", shown, path)) return;
+  // The base holds the element weakly while the request is out.
   InstantiateAsyncSlack(path, [this, shown = std::move(shown)](engine::SceneObject* o) {
     OnMainObjLoaded(o, shown);
   });

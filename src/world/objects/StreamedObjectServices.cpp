@@ -1,9 +1,12 @@
 #include "world/objects/StreamedObjectServices.h"
 
 #include "camera/SightManager.h"
+#include "core/settings/QualityManager.h"
+#include "platform/engine/assets/AssetPaths.h"
 #include "platform/engine/core/ObjectStore.h"
 #include "platform/engine/core/SceneObject.h"
 #include "resources/cache/ResourceMgr.h"
+#include "resources/helper/HelperPrefabPaths.h"
 
 namespace orvessa {
 
@@ -19,6 +22,14 @@ void ReturnToAssetCache(engine::SceneObject* instance) {
   } else {
     engine::Destroy(instance);
   }
+}
+
+bool ResolveTemplatePath(const std::string& name, std::string_view who, std::string& shown,
+                         std::string& path) {
+  if (!engine::asset_paths::CheckRelativePath(name, who)) return false;
+  shown = QualityManager::Instance()->GetEffectPrefab(name);
+  path = HelperPrefabPaths::GetFullPath(shown);
+  return true;
 }
 
 }  // namespace orvessa

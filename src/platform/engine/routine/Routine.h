@@ -82,6 +82,12 @@ struct Routine::promise_type {
   void return_void() {}
   void unhandled_exception() { error = std::current_exception(); }
 
+  // Routine frames come from a per-thread store of freed frames of the same size class, so
+  // that routines made over and over (a map object's generation, run for hundreds of objects
+  // a frame) cost no heap allocation once warm.
+  static void* operator new(std::size_t size);
+  static void operator delete(void* frame, std::size_t size) noexcept;
+
   // Routines wait only through co_yield; a co_await would suspend without telling anyone
   // what to wait for.
   template <class T>

@@ -38,11 +38,11 @@ const char* YieldKindName(YieldKind kind) {
   return "Unknown";
 }
 
-Yield::Yield() : data_(std::in_place_index<Index<YieldKind::NextFrame>>) {}
 Yield::Yield(Data data) : data_(std::move(data)) {}
-Yield::~Yield() = default;
-Yield::Yield(Yield&& other) noexcept = default;
-Yield& Yield::operator=(Yield&& other) noexcept = default;
+
+void Yield::NestedRoutineDeleter::operator()(engine::Routine* routine) const noexcept {
+  delete routine;
+}
 
 Yield Yield::NextFrame() {
   return Yield();
@@ -66,7 +66,7 @@ Yield Yield::FixedStep() {
 
 Yield Yield::Routine(engine::Routine&& nested) {
   return Yield(Data(std::in_place_index<Index<YieldKind::Routine>>,
-                    std::make_unique<engine::Routine>(std::move(nested))));
+                    NestedRoutinePtr(new engine::Routine(std::move(nested)))));
 }
 
 Yield Yield::Wait(RoutineHandle handle) {

@@ -35,10 +35,12 @@ class Yield {
  public:
   using Predicate = std::function<bool()>;
 
-  Yield();
-  ~Yield();
-  Yield(Yield&& other) noexcept;
-  Yield& operator=(Yield&& other) noexcept;
+  // A next-frame wait. Making, moving and dropping a wait are inline: routines yield one or
+  // more every step.
+  Yield() = default;
+  ~Yield() = default;
+  Yield(Yield&& other) noexcept = default;
+  Yield& operator=(Yield&& other) noexcept = default;
   Yield(const Yield&) = delete;
   Yield& operator=(const Yield&) = delete;
 
@@ -74,9 +76,17 @@ class Yield {
   engine::Routine TakeRoutine();
 
  private:
-  // Alternatives in YieldKind order; the index is the kind.
+  // Deletes a nested routine where Routine is complete, so that the members above can be
+  // inline here, where it is not.
+  struct NestedRoutineDeleter {
+    void operator()(engine::Routine* routine) const noexcept;
+  };
+  using NestedRoutinePtr = std::unique_ptr<engine::Routine, NestedRoutineDeleter>;
+
+  // Alternatives in YieldKind order; the index is the kind (the first, a next-frame wait, is
+  // what a default Data holds).
   using Data = std::variant<std::monostate, std::monostate, float, float, std::monostate,
-                            std::unique_ptr<engine::Routine>, RoutineHandle,
+                            NestedRoutinePtr, RoutineHandle,
                             std::shared_ptr<AsyncOperation>, Predicate, Predicate>;
 
   explicit Yield(Data data);
