@@ -6,6 +6,7 @@
 #include "world/ElementTag.h"
 #include "world/ProceduralMgr.h"
 #include "world/World.h"
+#include "world/mapdata/MapDataRegistration.h"
 
 namespace orvessa {
 
@@ -22,6 +23,7 @@ void RegisterWorldSubsystem() {
   ScriptBindingList::Shared().Add(RegisterBuildManager);
   RegisterWorldConfigKeys();
   RegisterWorldCommands();
+  RegisterMapData();
 }
 
 }  // namespace orvessa
