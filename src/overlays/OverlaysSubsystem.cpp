@@ -1,6 +1,7 @@
 #include "overlays/OverlaysSubsystem.h"
 
 #include "core/lua/ScriptBindingList.h"
+#include "overlays/AnimS_FadeSimple.h"
 #include "overlays/CloudsEmitMgr.h"
 #include "overlays/DaynightMgr.h"
 #include "overlays/FogMgr.h"
@@ -24,6 +25,7 @@ void RegisterOverlaysSubsystem() {
   engine::TypeRegistry::Add(WeatherMgr::StaticType());
   engine::TypeRegistry::Add(DaynightMgr::StaticType());
   engine::TypeRegistry::Add(CloudsEmitMgr::StaticType());
+  engine::TypeRegistry::Add(AnimS_FadeSimple::StaticType());
 
   ScriptBindingList& bindings = ScriptBindingList::Shared();
   bindings.Add(RegisterFogMgr);
@@ -35,6 +37,7 @@ void RegisterOverlaysSubsystem() {
   bindings.Add(RegisterWeatherMgr);
   bindings.Add(RegisterDaynightMgr);
   bindings.Add(RegisterCloudsEmitMgr);
+  bindings.Add(RegisterAnimS_FadeSimple);
   RegisterOverlaysConfigKeys();
   RegisterOverlaysCommands();
 }

@@ -21,6 +21,7 @@ void RegisterLodUIElement(lua::LuaState& state);
 void RegisterWeatherMgr(lua::LuaState& state);
 void RegisterDaynightMgr(lua::LuaState& state);
 void RegisterCloudsEmitMgr(lua::LuaState& state);
+void RegisterAnimS_FadeSimple(lua::LuaState& state);
 
 // The configuration keys (OverlaysConfigKeys.cpp) and the commands (OverlaysCommands.cpp) that set
 // the fog's, the weather's and the day-night cycle's services.

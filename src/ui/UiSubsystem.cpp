@@ -29,6 +29,7 @@
 #include "ui/components/ColorReplaceHelper.h"
 #include "ui/components/Create.h"
 #include "ui/components/DynamicTextHelper.h"
+#include "ui/components/DynmaicParamHandler.h"
 #include "ui/components/ElementInfo.h"
 #include "ui/components/GuideButtonDisable.h"
 #include "ui/components/GuideObjectHidder.h"
@@ -44,6 +45,7 @@
 #include "ui/components/PrefabUIContainer.h"
 #include "ui/components/SelfStateChangeMonitor.h"
 #include "ui/components/SripteInteractHelper.h"
+#include "ui/components/StateActivatorComp.h"
 #include "ui/components/StateChangeBaseComp.h"
 #include "ui/components/StateMaterialComp.h"
 #include "ui/components/StateObjectComp.h"
@@ -198,6 +200,8 @@ void RegisterUiSubsystem() {
   engine::TypeRegistry::Add(LoopScrollGrid::StaticType());
   engine::TypeRegistry::Add(PageScrollView::StaticType());
   engine::TypeRegistry::Add(DelayClickButton::StaticType());
+  engine::TypeRegistry::Add(StateActivatorComp::StaticType());
+  engine::TypeRegistry::Add(DynmaicParamHandler::StaticType());
   engine::TypeRegistry::Add(NoContinueClickButton::StaticType());
   engine::TypeRegistry::Add(UIHoldDownObject::StaticType());
   engine::TypeRegistry::Add(UIScrollPageSwitch::StaticType());
@@ -297,6 +301,8 @@ void RegisterUiSubsystem() {
   bindings.Add(RegisterUILayoutOffset);
   bindings.Add(RegisterUIImageMultiPoints);
   bindings.Add(RegisterCreate);
+  bindings.Add(RegisterStateActivatorComp);
+  bindings.Add(RegisterDynmaicParamHandler);
   RegisterUiConfigKeys();
   RegisterUiCommands();
   bindings.Add(RegisterUiToolkit);

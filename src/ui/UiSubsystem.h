@@ -65,6 +65,8 @@ void RegisterStateSpriteComp(lua::LuaState& state);
 void RegisterStateMaterialComp(lua::LuaState& state);
 void RegisterStatePositionComp(lua::LuaState& state);
 void RegisterUIDummyComp(lua::LuaState& state);
+void RegisterStateActivatorComp(lua::LuaState& state);
+void RegisterDynmaicParamHandler(lua::LuaState& state);
 void RegisterUIRectAutoSize(lua::LuaState& state);
 void RegisterEngineLayerDef(lua::LuaState& state);
 void RegisterWindowLayerGroup(lua::LuaState& state);

@@ -1,5 +1,6 @@
 #include "world/MapCoordTable.h"
 
+#include <cstddef>
 #include <cstdint>
 
 namespace orvessa::script_tables {
@@ -15,34 +16,72 @@ bool TopAsCoord(lua_State* L, int32_t& out) {
   return true;
 }
 
-}  // namespace
-
-bool TryReadMapCoord(lua_State* L, int index, MapCoord& out) {
+// The entries of an integer table: by the names when its first name is set, else at 1, 2, ...
+template <size_t N>
+bool ReadWholeNumbers(lua_State* L, int index, const char* const (&names)[N], int32_t (&out)[N]) {
   if (lua_type(L, index) != LUA_TTABLE || !lua_checkstack(L, 2)) return false;
   index = lua_absindex(L, index);
-  const bool named = lua_getfield(L, index, "x") != LUA_TNIL;
+  const bool named = lua_getfield(L, index, names[0]) != LUA_TNIL;
   lua_pop(L, 1);
-  int32_t values[2] = {0, 0};
-  for (int i = 0; i < 2; ++i) {
+  for (size_t i = 0; i < N; ++i) {
     if (named) {
-      lua_getfield(L, index, i == 0 ? "x" : "y");
+      lua_getfield(L, index, names[i]);
     } else {
-      lua_geti(L, index, i + 1);
+      lua_geti(L, index, static_cast<lua_Integer>(i + 1));
     }
-    const bool ok = lua_type(L, -1) == LUA_TNUMBER && TopAsCoord(L, values[i]);
+    const bool ok = lua_type(L, -1) == LUA_TNUMBER && TopAsCoord(L, out[i]);
     lua_pop(L, 1);
     if (!ok) return false;
   }
+  return true;
+}
+
+template <size_t N>
+void PushWholeNumbers(lua_State* L, const char* const (&names)[N], const int32_t (&values)[N]) {
+  lua_createtable(L, 0, static_cast<int>(N));
+  for (size_t i = 0; i < N; ++i) {
+    lua_pushinteger(L, values[i]);
+    lua_setfield(L, -2, names[i]);
+  }
+}
+
+constexpr const char* kMapCoordKeys[] = {"x", "y"};
+constexpr const char* kServerMapCoordKeys[] = {"x", "y", "svrIdx"};
+constexpr const char* kTileKeys[] = {"x", "z"};
+
+}  // namespace
+
+bool TryReadMapCoord(lua_State* L, int index, MapCoord& out) {
+  int32_t values[2] = {0, 0};
+  if (!ReadWholeNumbers(L, index, kMapCoordKeys, values)) return false;
   out = {values[0], values[1]};
   return true;
 }
 
 void PushMapCoord(lua_State* L, const MapCoord& value) {
-  lua_createtable(L, 0, 2);
-  lua_pushinteger(L, value.x);
-  lua_setfield(L, -2, "x");
-  lua_pushinteger(L, value.y);
-  lua_setfield(L, -2, "y");
+  PushWholeNumbers(L, kMapCoordKeys, {value.x, value.y});
+}
+
+bool TryReadServerMapCoord(lua_State* L, int index, ServerMapCoord& out) {
+  int32_t values[3] = {0, 0, 0};
+  if (!ReadWholeNumbers(L, index, kServerMapCoordKeys, values)) return false;
+  out = {values[0], values[1], values[2]};
+  return true;
+}
+
+void PushServerMapCoord(lua_State* L, const ServerMapCoord& value) {
+  PushWholeNumbers(L, kServerMapCoordKeys, {value.x, value.y, value.svrIdx});
+}
+
+bool TryReadTileXZ(lua_State* L, int index, TileXZ& out) {
+  int32_t values[2] = {0, 0};
+  if (!ReadWholeNumbers(L, index, kTileKeys, values)) return false;
+  out = {values[0], values[1]};
+  return true;
+}
+
+void PushTileXZ(lua_State* L, const TileXZ& value) {
+  PushWholeNumbers(L, kTileKeys, {value.x, value.z});
 }
 
 }  // namespace orvessa::script_tables

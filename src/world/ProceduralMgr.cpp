@@ -23,8 +23,6 @@ namespace orvessa {
 
 namespace {
 
-// The edge of the finest view tile, in world units.
-constexpr float kTileSizeC = 45.0f;
 // The position that stands for "never seen": far outside every map.
 const engine::Vector3 kUnknownPosition{10000.0f, 10000.0f, 0.0f};
 
@@ -261,7 +259,7 @@ void ProceduralMgr::ShowGroundTileDetail() {
 }
 
 void ProceduralMgr::UpdateViewTileC(float x, float z) {
-  const engine::Vector3 tile = TileCorner(x, z, kTileSizeC);
+  const engine::Vector3 tile = TileCorner(x, z, World::TileSizeC());
   if (tile == _lastTilePosC) return;
   _lastTilePosC = tile;
   if (SightManager* sight = SightManager::Instance()) sight->OnPositionChangedC().Fire();

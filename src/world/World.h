@@ -1,13 +1,18 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
+#include <set>
 #include <string>
 
 #include "core/Internal.h"
+#include "platform/engine/math/Vector2.h"
 #include "platform/engine/math/Vector3.h"
 #include "platform/lua/LuaTable.h"
+#include "ui/components/DynmaicParamHandler.h"
 
 #include "platform/engine/core/Behaviour.h"
 #include "platform/engine/core/Ref.h"
@@ -27,6 +32,23 @@ struct ORVESSA_SCRIPT_TABLE MapCoord {
   int32_t x = 0;
   int32_t y = 0;
   bool operator==(const MapCoord&) const = default;
+};
+
+// Block-local map coordinates with the server index of their block. Crosses to the scripts as
+// the table {x = , y = , svrIdx = }.
+struct ORVESSA_SCRIPT_TABLE ServerMapCoord {
+  int32_t x = 0;
+  int32_t y = 0;
+  int32_t svrIdx = 0;
+  bool operator==(const ServerMapCoord&) const = default;
+};
+
+// A ground tile's indices over the whole plane along world x and z. Crosses to the scripts as
+// the table {x = , z = }.
+struct ORVESSA_SCRIPT_TABLE TileXZ {
+  int32_t x = 0;
+  int32_t z = 0;
+  bool operator==(const TileXZ&) const = default;
 };
 
 // The world facade, one component in the world scene. Here: the facade as the zoom-level manager
@@ -66,19 +88,79 @@ class World : public engine::Behaviour {
   static void SetTileSize(float size);
   static int ServerCount() { return serverCount; }
   static void SetServerCount(int count);
+  // The edges of the tiles of the finer streaming levels B and C, in world units; grids per
+  // ground tile, taken once from the default tile and grid sizes (trunc(180) div trunc(6)) and
+  // not recomputed when either changes; the edge of an area cell in coordinate units. Their
+  // readers divide by them, so a value of 0 or less is refused with an error line too.
+  static float TileSizeB() { return tileSizeB; }
+  static void SetTileSizeB(float size);
+  static float TileSizeC() { return tileSizeC; }
+  static void SetTileSizeC(float size);
+  static int TileByGridSize() { return tileByGridSize; }
+  static void SetTileByGridSize(int grids);
+  static int BlockCoord() { return blockCoord; }
+  static void SetBlockCoord(int coordUnits);
+  // The margin streaming adds around the camera's test rectangle, in world units.
+  static inline float UnitMaxSize = 6.0f;
+  // Area cells along each edge of a ground tile.
+  static inline int TileCellCount = 10;
+  // Kept for the scripts; nothing here reads it.
+  static inline int TilePieceCountInLine = 3;
+  // The picking window around a tapped point, by the quarter of the ground tile it falls in:
+  // the offset of the first neighbouring tile and the number of tiles.
+  static constexpr std::array<int32_t, 4> FixedStart{-1, 0, 0, 0};
+  static constexpr std::array<int32_t, 4> FixedCount{2, 1, 1, 2};
+
   // The coordinate extent of one block: tiles × trunc(tile size / grid size) × 1000.
   ORVESSA_PROPERTY static int32_t MaxCoordX();
   ORVESSA_PROPERTY static int32_t MaxCoordY();
+  // The world extent of one block (tile size × tiles along x and z), and half of it.
+  ORVESSA_PROPERTY static engine::Vector2 MaxWorldPos();
+  ORVESSA_PROPERTY static float HalfWorldSizeX();
+  ORVESSA_PROPERTY static float HalfWorldSizeY();
 
   // The world position (height 0) of map coordinates in block `svrIdx`: the quotient of the
   // index by ServerCount picks the block along x, the remainder the block along z; index 0 or a
-  // negative one is the home block.
+  // negative one is the home block. This is not the layout Pos2Coord3 reports (column in the
+  // remainder there): the two agree only with one block per edge, and the server sends and
+  // takes the indices in these forms.
   static engine::Vector3 Coord2Pos(int32_t coordX, int32_t coordY, int32_t svrIdx = 0);
   // The block-local map coordinates of a world position (floor of position × 1000 / grid size,
   // reduced by the block's extent with the sign of the position).
   static MapCoord Pos2Coord(const engine::Vector3& position);
+  static MapCoord Pos2Coord(float x, float z);
+  // The same coordinates and the block's server index: its column plus its row × ServerCount;
+  // -1 for a point left of or below the plane.
+  static ServerMapCoord Pos2Coord3(const engine::Vector3& position);
+  static ServerMapCoord Pos2Coord3(float x, float z);
   // The same over the whole plane, not reduced to a block.
   static MapCoord Pos2CoordAbsolute(const engine::Vector3& position);
+
+  // The ground tile under a world point, over the whole plane: floor(x / tile size), likewise z,
+  // clamped to the plane's tiles.
+  static TileXZ Pos2TileXZ(float x, float z);
+  // A ground tile's key, tx × 1000 + tz, and the tile of a key. Each index is clamped to
+  // 0 … 999, the room an index has in a key, so that every key parses back to its tile (a tile
+  // beyond the plane keeps its index). The tile holding coordinates (cx, cy) has the key
+  // TileKey(cx / 1000 / TileByGridSize(), cy / 1000 / TileByGridSize()).
+  static int32_t TileKey(int32_t tx, int32_t tz);
+  static void ParseTileKey(int32_t key, int32_t& tx, int32_t& tz);
+  // The centre (height 0) of the ground tile under a point, and the centre of the square cell
+  // of edge `cellWidth` under it (keeping its height; an edge of 0 or less is refused with an
+  // error line and gives the point back).
+  static engine::Vector3 GetTileCenterPos(const engine::Vector3& position);
+  static engine::Vector3 GetCellCenterPos(const engine::Vector3& position, float cellWidth);
+
+  // The parameter keys of a map object's table that go to its dynamic parameters.
+  static inline std::set<std::string> ParamsDictKeys = {"iconEffect"};
+  // The entries of `param` under ParamsDictKeys, as texts (numbers in the fixed culture,
+  // booleans "True"/"False"; a table or function value is skipped with a warning); none when
+  // the table holds none of the keys.
+  static std::optional<DynmaicParamHandler::ParamDict> ParseDictParams(const lua::LuaTable& param);
+  // Hands a non-empty parameter set to the dynamic-parameter component of the scene object, when
+  // it has one.
+  static void HandleDictParams(engine::SceneObject* sceneObject,
+                               const DynmaicParamHandler::ParamDict& map);
 
   // Queues the generation of every visible map object that needs it (a city is visible while
   // the ground tile it stands on is streamed in). The objects keep one template for every zoom
@@ -132,11 +214,20 @@ class World : public engine::Behaviour {
   std::map<int64_t, std::shared_ptr<ProceduralCity>> _cityDict;
 
   static inline engine::Ref<World> instance;
-  static inline float gridSize = 6.0f;
+  // Tile indices per axis a tile key holds.
+  static constexpr int32_t kTileKeyRoom = 1000;
+  static constexpr float kDefaultGridSize = 6.0f;
+  static constexpr float kDefaultTileSize = 180.0f;
+  static inline float gridSize = kDefaultGridSize;
   static inline int tileCountX = 40;
   static inline int tileCountY = 40;
-  static inline float tileSize = 180.0f;
+  static inline float tileSize = kDefaultTileSize;
   static inline int serverCount = 1;
+  static inline float tileSizeB = 60.0f;
+  static inline float tileSizeC = 45.0f;
+  static inline int tileByGridSize =
+      static_cast<int>(kDefaultTileSize) / static_cast<int>(kDefaultGridSize);
+  static inline int blockCoord = 3000;
 };
 
 }  // namespace orvessa

@@ -1,5 +1,7 @@
 #include "core/lua/bindings/ScriptLists.h"
 
+#include "core/helper/TextFormat.h"
+#include "platform/engine/app/Debug.h"
 #include "platform/lua/Value.h"
 
 namespace orvessa {
@@ -24,6 +26,28 @@ std::vector<std::string> StringsOf(const lua::LuaTable& table) {
     if (entry.GetKind() == lua::Value::Kind::String) names.push_back(entry.AsString());
   }
   return names;
+}
+
+std::map<std::string, std::string> StringDictOf(const lua::LuaTable& table, const char* function) {
+  std::map<std::string, std::string> dict;
+  if (table.IsEmpty()) return dict;
+  table.ForEach([&dict, function](const lua::Value& key, const lua::Value& value) {
+    if (key.GetKind() == lua::Value::Kind::String && value.GetKind() == lua::Value::Kind::String) {
+      dict[key.AsString()] = value.AsString();
+    } else {
+      engine::Debug::LogWarning(
+          Format("{0}: skipped a pair of {1} -> {2}; the pairs are string -> string", function,
+                 key.TypeName(), value.TypeName()));
+    }
+  });
+  return dict;
+}
+
+lua::LuaTable StringDictTable(lua::LuaState& state,
+                              const std::map<std::string, std::string>& dict) {
+  lua::LuaTable table = state.NewTable();
+  for (const auto& [key, value] : dict) table.Set(key, lua::Value(value));
+  return table;
 }
 
 std::vector<engine::Vector3> Vector3sOf(const lua::LuaTable& array, int position,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -17,6 +18,12 @@ namespace orvessa {
 std::vector<std::string> StringsOf(const lua::LuaTable& table);
 // The texts as an array table, in order.
 lua::LuaTable StringsTable(lua::LuaState& state, const std::vector<std::string>& items);
+
+// The string-to-string pairs of a table; nothing for nil. A pair whose key or value is not a
+// string is skipped with a warning naming `function`.
+std::map<std::string, std::string> StringDictOf(const lua::LuaTable& table, const char* function);
+// The pairs as a table of string keys.
+lua::LuaTable StringDictTable(lua::LuaState& state, const std::map<std::string, std::string>& dict);
 
 // The vectors of an array table whose entries are {x = , y = , z = } or {x, y, z} (a missing
 // coordinate reads 0), in order; nothing for nil. An entry that is not a table is refused as
