@@ -39,7 +39,7 @@ std::string_view TextOf(const engine::TextAsset& asset) {
 
 // Area cells along one tile edge.
 int32_t AreaCellsPerTile() {
-  return 10;  // PENDING-GEO: World::TileCellCount()
+  return World::TileCellCount;
 }
 
 }  // namespace

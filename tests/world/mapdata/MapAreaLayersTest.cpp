@@ -85,4 +85,17 @@ TEST_F(MapAreaLayersTest, ALayerKeepsTheSizeItWasCheckedAgainst) {
   EXPECT_EQ(Reader().GetControllArea(799, 799), 0);
 }
 
+TEST_F(MapAreaLayersTest, TheLayerSizeFollowsTheWorldsCellsPerTile) {
+  // 5 cells per tile edge over 40 × 40 tiles: 200 × 200 bytes.
+  World::TileCellCount = 5;
+  ASSERT_TRUE(PackMapFiles({{"MapData/Coarse.bytes", std::string(40000, '\3')},
+                            {"MapData/Fine.bytes", std::string(160000, '\3')}}));
+  Reader().LoadControllArea("MapData/Fine.bytes");
+  EXPECT_TRUE(log_.Contains("[!]LoadControllArea size is wrong, 160000!\n"));
+  Reader().LoadControllArea("MapData/Coarse.bytes");
+  Reader().SetAreaIdMap({{3, 33}});
+  EXPECT_EQ(Reader().GetControllArea(199, 199), 33);
+  EXPECT_EQ(Reader().GetControllArea(200, 0), 0);
+}
+
 }  // namespace

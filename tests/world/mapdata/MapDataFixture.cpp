@@ -13,6 +13,7 @@ void ResetWorldGeometry() {
   orvessa::World::SetTileCountX(40);
   orvessa::World::SetTileCountY(40);
   orvessa::World::SetServerCount(1);
+  orvessa::World::TileCellCount = 10;
 }
 
 }  // namespace
