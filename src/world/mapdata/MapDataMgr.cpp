@@ -14,7 +14,7 @@
 
 namespace orvessa {
 
-namespace {
+namespace map_data_loading {
 
 constexpr const char* kBadDataFileEvent = "EVT.Game.BadDataFile";
 
@@ -42,18 +42,18 @@ int32_t AreaCellsPerTile() {
   return World::TileCellCount;
 }
 
-}  // namespace
+}  // namespace map_data_loading
 
 void MapDataMgr::LoadMapData(const std::string& mapName) {
-  if (!IsAcceptedDataName(mapName, "MapDataMgr.LoadMapData")) return;
+  if (!map_data_loading::IsAcceptedDataName(mapName, "MapDataMgr.LoadMapData")) return;
   _mapWidth = World::TileCountX();
   _mapHeight = World::TileCountY();
 
   const std::string mapPath = MapTileReference::GetMapDataPath(mapName);
-  if (const engine::TextAsset* map = LoadTextAsset(mapPath)) {
+  if (const engine::TextAsset* map = map_data_loading::LoadTextAsset(mapPath)) {
     const map_data::TileMapLayout layout{_mapWidth, _mapHeight, World::ServerCount()};
     const map_data::TileMapResult read =
-        map_data::ReadTileMap(TextOf(*map), layout, mapPath, _mapData);
+        map_data::ReadTileMap(map_data_loading::TextOf(*map), layout, mapPath, _mapData);
     if (read.hasHeader) {
       _mapWidth = read.width;
       _mapHeight = read.height;
@@ -65,21 +65,22 @@ void MapDataMgr::LoadMapData(const std::string& mapName) {
   }
 
   const std::string extraPath = MapTileReference::GetMapExtrenDataPath(mapName);
-  const engine::TextAsset* extras = LoadTextAsset(extraPath);
-  map_data::ReadExtraObjects(extras ? TextOf(*extras) : std::string_view(), _mapExtrenData,
-                             [] { KEGUITools::EmitEvent(kBadDataFileEvent); });
+  const engine::TextAsset* extras = map_data_loading::LoadTextAsset(extraPath);
+  map_data::ReadExtraObjects(extras ? map_data_loading::TextOf(*extras) : std::string_view(),
+                             _mapExtrenData,
+                             [] { KEGUITools::EmitEvent(map_data_loading::kBadDataFileEvent); });
 }
 
 void MapDataMgr::LoadTileDefine(const std::string& defineName) {
-  if (!IsAcceptedDataName(defineName, "MapDataMgr.LoadTileDefine")) return;
+  if (!map_data_loading::IsAcceptedDataName(defineName, "MapDataMgr.LoadTileDefine")) return;
   const std::string path = MapTileReference::GetTileDefinePath(defineName);
-  const engine::TextAsset* define = LoadTextAsset(path);
+  const engine::TextAsset* define = map_data_loading::LoadTextAsset(path);
   if (!define) {
     engine::Debug::LogError(Format("Not found version.bad fileformat. {0}\n{1}", defineName,
                                    Format("no text asset {0}", path)));
     return;
   }
-  map_data::ReadTileDefine(TextOf(*define), defineName, _tileDefineData);
+  map_data::ReadTileDefine(map_data_loading::TextOf(*define), defineName, _tileDefineData);
 }
 
 std::shared_ptr<MapTileReference> MapDataMgr::GetMapTileDefine(int32_t x, int32_t y) const {
@@ -103,13 +104,13 @@ bool MapDataMgr::ReadAreaLayer(const std::string& dataFile, map_data::AreaByteMa
     engine::Debug::LogWarning("== LoadControllArea Failed dataFile is empty.");
     return false;
   }
-  if (!IsAcceptedDataName(dataFile, "MapDataMgr.LoadControllArea")) return false;
-  const engine::TextAsset* asset = LoadTextAsset(dataFile);
+  if (!map_data_loading::IsAcceptedDataName(dataFile, "MapDataMgr.LoadControllArea")) return false;
+  const engine::TextAsset* asset = map_data_loading::LoadTextAsset(dataFile);
   if (!asset) {
     engine::Debug::LogWarning("== LoadControllArea Failed data file obj = null. " + dataFile + " ");
     return false;
   }
-  const int32_t cells = AreaCellsPerTile();
+  const int32_t cells = map_data_loading::AreaCellsPerTile();
   const int64_t columns = static_cast<int64_t>(cells) * World::TileCountX();
   const int64_t rows = static_cast<int64_t>(cells) * World::TileCountY();
   const size_t size = asset->GetBytes().size();

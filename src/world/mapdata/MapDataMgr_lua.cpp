@@ -16,7 +16,7 @@ struct lua::SharedClass<orvessa::MapDataMgr> : std::true_type {};
 
 namespace orvessa {
 
-namespace {
+namespace map_data_script {
 
 // The reader lives to the end of the process, so scripts hold it without owning it.
 std::shared_ptr<MapDataMgr> Reader() {
@@ -41,7 +41,7 @@ std::unordered_map<int32_t, int32_t> IdMapOf(const lua::LuaTable& table, const c
   return ids;
 }
 
-}  // namespace
+}  // namespace map_data_script
 
 // The reader is one object: `MapDataMgr.Instance` reads as it and its members are called on it
 // (`MapDataMgr.Instance:GetMapTileDefine(3, 2)`). GetTileDefineData answers a new table of tile
@@ -50,7 +50,7 @@ std::unordered_map<int32_t, int32_t> IdMapOf(const lua::LuaTable& table, const c
 void RegisterMapDataMgr(lua::LuaState& state) {
   using Mgr = MapDataMgr;
   lua::SharedClassBinder<Mgr>(state, "MapDataMgr")
-      .StaticField("Instance", [] { return Reader(); })
+      .StaticField("Instance", [] { return map_data_script::Reader(); })
       .Method("LoadMapData", &Mgr::LoadMapData)
       .Method("LoadTileDefine", &Mgr::LoadTileDefine)
       .Method("GetMapTileDefine", &Mgr::GetMapTileDefine)
@@ -71,13 +71,14 @@ void RegisterMapDataMgr(lua::LuaState& state) {
       .Method("LoadControllArea", &Mgr::LoadControllArea)
       .Method("SetAreaIdMap",
               [](Mgr& mgr, const lua::LuaTable& ids) {
-                mgr.SetAreaIdMap(IdMapOf(ids, "MapDataMgr.SetAreaIdMap"));
+                mgr.SetAreaIdMap(map_data_script::IdMapOf(ids, "MapDataMgr.SetAreaIdMap"));
               })
       .Method("GetControllArea", &Mgr::GetControllArea)
       .Method("LoadCustomArea", &Mgr::LoadCustomArea)
       .Method("SetCustomAreaIdMap",
               [](Mgr& mgr, int64_t id, const lua::LuaTable& ids) {
-                mgr.SetCustomAreaIdMap(id, IdMapOf(ids, "MapDataMgr.SetCustomAreaIdMap"));
+                mgr.SetCustomAreaIdMap(
+                    id, map_data_script::IdMapOf(ids, "MapDataMgr.SetCustomAreaIdMap"));
               })
       .Method("GetCustomArea", &Mgr::GetCustomArea)
       .Method("ShortText", &Mgr::ShortText)

@@ -8,7 +8,7 @@
 
 namespace orvessa {
 
-namespace {
+namespace map_tile_paths {
 
 // Inside the authoring editor outside play mode assets are read from the bundle sources.
 std::string EditorAssetRoot() {
@@ -16,7 +16,7 @@ std::string EditorAssetRoot() {
   return editing ? "BundleResources/" : "";
 }
 
-}  // namespace
+}  // namespace map_tile_paths
 
 MapTileReference::MapTileReference(int32_t x, int32_t y, std::string tileId, float tileRot,
                                    bool flowDirection)
@@ -54,19 +54,19 @@ std::string MapTileReference::GetPrefabPath(const MapObjectData& data) const {
 }
 
 std::string MapTileReference::GetMapDataPath(const std::string& mapName) {
-  return EditorAssetRoot() + "MapData/" + mapName + ".txt";
+  return map_tile_paths::EditorAssetRoot() + "MapData/" + mapName + ".txt";
 }
 
 std::string MapTileReference::GetMapExtrenDataPath(const std::string& mapName) {
-  return EditorAssetRoot() + "MapData/" + mapName + "_ext.txt";
+  return map_tile_paths::EditorAssetRoot() + "MapData/" + mapName + "_ext.txt";
 }
 
 std::string MapTileReference::GetTileDefinePath(const std::string& defineName) {
-  return EditorAssetRoot() + "MapData/" + defineName + ".td.txt";
+  return map_tile_paths::EditorAssetRoot() + "MapData/" + defineName + ".td.txt";
 }
 
 std::string MapTileReference::GetTileElementsPath(const std::string& mapName) {
-  return EditorAssetRoot() + "MapData/" + mapName + ".elem.txt";
+  return map_tile_paths::EditorAssetRoot() + "MapData/" + mapName + ".elem.txt";
 }
 
 std::string MapTileReference::GetTilePrefabPath(const std::string& tileID, int32_t lod) {
@@ -78,19 +78,19 @@ std::string MapTileReference::GetTilePrefabPathLod1(const std::string& tileID) {
 }
 
 std::string MapTileReference::GetTileObjectPrefab(const std::string& name) {
-  return EditorAssetRoot() + "Prefabs/Trees/" + name + ".prefab";
+  return map_tile_paths::EditorAssetRoot() + "Prefabs/Trees/" + name + ".prefab";
 }
 
 std::string MapTileReference::GetTileObjectPrefab1(const std::string& name) {
-  return EditorAssetRoot() + "Prefabs/Forest/" + name + ".prefab";
+  return map_tile_paths::EditorAssetRoot() + "Prefabs/Forest/" + name + ".prefab";
 }
 
 std::string MapTileReference::GetTileObjectPrefab2(const std::string& name) {
-  return EditorAssetRoot() + "Prefabs/" + name + ".prefab";
+  return map_tile_paths::EditorAssetRoot() + "Prefabs/" + name + ".prefab";
 }
 
 std::string MapTileReference::GetMapDataPathEd(const std::string& mapName, const std::string& ext) {
-  return EditorAssetRoot() + "MapData/" + mapName + ext;
+  return map_tile_paths::EditorAssetRoot() + "MapData/" + mapName + ext;
 }
 
 std::string MapTileReference::GetMapElementPathEd(const std::string& mapName) {

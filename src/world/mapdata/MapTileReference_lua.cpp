@@ -12,7 +12,7 @@
 
 namespace orvessa {
 
-namespace {
+namespace map_tile_script {
 
 // A template-level table as a new array (index 1 is zoom level 0).
 std::vector<lua::Value> LevelArray(const std::array<int32_t, 6>& levels) {
@@ -22,7 +22,7 @@ std::vector<lua::Value> LevelArray(const std::array<int32_t, 6>& levels) {
   return values;
 }
 
-}  // namespace
+}  // namespace map_tile_script
 
 // `MapTileReference.New()` or `.New(x, y, tileId, tileRot, flowDirection)` (the flag may be
 // left out); fields read and write as values, the path builders and constants are on the
@@ -41,8 +41,10 @@ void RegisterMapTileReference(lua::LuaState& state) {
       .StaticField("EmptyTileID2", [] { return Tile::EmptyTileID2; })
       .StaticField("OceanTileID", [] { return Tile::OceanTileID; })
       .StaticField("TilePrefabPath", [] { return Tile::TilePrefabPath; })
-      .StaticField("DefaultTilePrefabID", [] { return LevelArray(Tile::DefaultTilePrefabID); })
-      .StaticField("OceanTilePrefabID", [] { return LevelArray(Tile::OceanTilePrefabID); })
+      .StaticField("DefaultTilePrefabID",
+                   [] { return map_tile_script::LevelArray(Tile::DefaultTilePrefabID); })
+      .StaticField("OceanTilePrefabID",
+                   [] { return map_tile_script::LevelArray(Tile::OceanTilePrefabID); })
       .Static("GetMapDataPath", &Tile::GetMapDataPath)
       .Static("GetMapExtrenDataPath", &Tile::GetMapExtrenDataPath)
       .Static("GetTileDefinePath", &Tile::GetTileDefinePath)

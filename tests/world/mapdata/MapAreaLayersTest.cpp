@@ -12,18 +12,18 @@ using map_data_test::MapDataFixture;
 using orvessa::World;
 
 // The default map: 40 × 40 tiles of 10 × 10 area cells, 400 × 400 bytes.
-constexpr int kColumns = 400;
-constexpr int kCells = kColumns * kColumns;
+constexpr int kAreaColumns = 400;
+constexpr int kAreaCells = kAreaColumns * kAreaColumns;
 
 class MapAreaLayersTest : public MapDataFixture {
  protected:
   // A layer whose cell (x, y) holds (x + y) mod 7, with byte 200 at cell (399, 399).
-  static std::string Layer(size_t size = kCells) {
+  static std::string Layer(size_t size = kAreaCells) {
     std::string bytes(size, '\0');
     for (size_t i = 0; i < size; ++i) {
-      bytes[i] = static_cast<char>((i % kColumns + i / kColumns) % 7);
+      bytes[i] = static_cast<char>((i % kAreaColumns + i / kAreaColumns) % 7);
     }
-    if (size == kCells) bytes[kCells - 1] = static_cast<char>(200);
+    if (size == kAreaCells) bytes[kAreaCells - 1] = static_cast<char>(200);
     return bytes;
   }
 };
@@ -58,7 +58,7 @@ TEST_F(MapAreaLayersTest, CustomLayerReturnsAnUnmappedByteItself) {
 }
 
 TEST_F(MapAreaLayersTest, LayersOfTheWrongSizeOrMissingAreRefused) {
-  ASSERT_TRUE(PackMapFiles({{"MapData/Short.bytes", Layer(kCells - 1)}}));
+  ASSERT_TRUE(PackMapFiles({{"MapData/Short.bytes", Layer(kAreaCells - 1)}}));
   Reader().SetAreaIdMap({{0, 1}});
   Reader().LoadControllArea("MapData/Short.bytes");
   EXPECT_TRUE(log_.Contains("[!]LoadControllArea size is wrong, 159999!\n"));

@@ -11,13 +11,13 @@ namespace {
 using map_data_test::MapDataFixture;
 using orvessa::MapTileData;
 
-constexpr const char* kMap = "MapSize, 2, 2\nA,0\nB,0\nC,0\nD,0\n";
+constexpr const char* kExtraObjectsMap = "MapSize, 2, 2\nA,0\nB,0\nC,0\nD,0\n";
 
 class MapExtraObjectsTest : public MapDataFixture {
  protected:
   void Load(const std::string& extras, const std::string& name = "Extra") {
-    ASSERT_TRUE(PackMapFiles(
-        {{"MapData/" + name + ".txt", kMap}, {"MapData/" + name + "_ext.txt", extras}}));
+    ASSERT_TRUE(PackMapFiles({{"MapData/" + name + ".txt", kExtraObjectsMap},
+                              {"MapData/" + name + "_ext.txt", extras}}));
     Reader().LoadMapData(name);
   }
   size_t CountAt(int x, int y) {
@@ -77,7 +77,7 @@ TEST_F(MapExtraObjectsTest, AnErrorEndsTheReadSendsTheEventAndLogsTheLine) {
 
 TEST_F(MapExtraObjectsTest, AMissingExtraFileEmptiesTheExtraObjects) {
   Load("1;0,first,0,0,0,0\n");
-  ASSERT_TRUE(PackMapFiles({{"MapData/Plain.txt", kMap}}));
+  ASSERT_TRUE(PackMapFiles({{"MapData/Plain.txt", kExtraObjectsMap}}));
   Reader().LoadMapData("Plain");
   EXPECT_EQ(CountAt(1, 0), 0u);
   EXPECT_TRUE(Emitted().empty());

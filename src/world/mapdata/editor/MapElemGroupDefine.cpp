@@ -22,7 +22,7 @@ const engine::TypeInfo& MapElemGroupDefine::StaticType() {
   return type;
 }
 
-namespace {
+namespace group_seed {
 
 // The nearest integer, halves to even, as a 64-bit value; values beyond the 32-bit range are
 // held at its ends, so the seed stays defined for any position.
@@ -34,13 +34,13 @@ int64_t NearestEven(float value) {
   return static_cast<int64_t>(rounded);
 }
 
-}  // namespace
+}  // namespace group_seed
 
 void MapElemGroupDefine::GenerateRandomSeed() {
   const engine::Vector3 position = GetTransform()->Position();
   // The products wrap in 32 bits, as the authoring tools computed them.
-  const auto x = static_cast<uint32_t>(NearestEven(position.x) * 10007);
-  const auto z = static_cast<uint32_t>(NearestEven(position.z) * 36007);
+  const auto x = static_cast<uint32_t>(group_seed::NearestEven(position.x) * 10007);
+  const auto z = static_cast<uint32_t>(group_seed::NearestEven(position.z) * 36007);
   randomSeed = static_cast<int32_t>(x ^ z);
 }
 
