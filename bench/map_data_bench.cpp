@@ -165,7 +165,7 @@ void BM_ReadMapRatio(benchmark::State& state) {
   }
   engine::Debug::SetSink(nullptr);
   if (tiles.size() != plainTiles.size() || defines.size() != plainDefines.size() ||
-      extras.size() != plainExtras.size() || tiles.size() != kTiles * kTiles ||
+      extras.size() != plainExtras.size() || tiles.size() != static_cast<size_t>(kTiles) * kTiles ||
       defines.size() != kKinds || extras.size() != kExtraTiles) {
     state.SkipWithError("the readers and the plain reader did not read the same map");
   }
