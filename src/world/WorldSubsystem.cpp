@@ -6,6 +6,7 @@
 #include "world/ElementTag.h"
 #include "world/ProceduralMgr.h"
 #include "world/World.h"
+#include "world/mapdata/MapDataRegistration.h"
 
 namespace orvessa {
 
@@ -33,6 +34,7 @@ void RegisterWorldSubsystem() {
   ScriptBindingList::Shared().Add(RegisterWorldObjectPool);
   RegisterWorldConfigKeys();
   RegisterWorldCommands();
+  RegisterMapData();
 }
 
 }  // namespace orvessa
