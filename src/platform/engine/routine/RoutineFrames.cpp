@@ -72,7 +72,7 @@ void* Routine::promise_type::operator new(std::size_t size) {
   }
   // The first frame of the thread registers the closer, so that its kept frames are freed.
   storeCloser.open = true;
-  return ::operator new(sizeClass * kClassBytes);
+  return ::operator new(sizeClass* kClassBytes);
 }
 
 void Routine::promise_type::operator delete(void* frame, std::size_t size) noexcept {

@@ -85,9 +85,9 @@ class Yield {
 
   // Alternatives in YieldKind order; the index is the kind (the first, a next-frame wait, is
   // what a default Data holds).
-  using Data = std::variant<std::monostate, std::monostate, float, float, std::monostate,
-                            NestedRoutinePtr, RoutineHandle,
-                            std::shared_ptr<AsyncOperation>, Predicate, Predicate>;
+  using Data =
+      std::variant<std::monostate, std::monostate, float, float, std::monostate, NestedRoutinePtr,
+                   RoutineHandle, std::shared_ptr<AsyncOperation>, Predicate, Predicate>;
 
   explicit Yield(Data data);
 
