@@ -27,7 +27,7 @@ bool ReadWholeNumbers(lua_State* L, int index, const char* const (&names)[N], in
     if (named) {
       lua_getfield(L, index, names[i]);
     } else {
-      lua_geti(L, index, static_cast<lua_Integer>(i + 1));
+      lua_geti(L, index, static_cast<lua_Integer>(i) + 1);
     }
     const bool ok = lua_type(L, -1) == LUA_TNUMBER && TopAsCoord(L, out[i]);
     lua_pop(L, 1);

@@ -58,6 +58,7 @@ TEST(ClassObjectPool, APoolMadeWithOneAboveItsCapacityHandsThemAllOutAndKeepsOnl
   Pool pool(5, 6);
   EXPECT_EQ(pool.GetPoolCurrCount(), 6);
   std::vector<std::shared_ptr<RouteItem>> out;
+  out.reserve(6);
   for (int i = 0; i < 6; ++i) out.push_back(pool.Spawn(false));
   EXPECT_NE(out[5], nullptr) << "the sixth comes from the pool, not from creation";
   EXPECT_EQ(pool.Spawn(false), nullptr);
