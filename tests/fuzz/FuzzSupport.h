@@ -18,6 +18,10 @@ namespace fuzz_support {
 inline void SilenceEngineLog() {
   if (std::getenv("ORVESSA_FUZZ_LOG")) return;
   engine::Debug::SetSink([](engine::LogType, const std::string&) {});
+  // Error lines also get a copy on standard output; libFuzzer reports on standard error. When
+  // /dev/null cannot be opened, the copy just stays.
+  std::FILE* discarded = std::freopen("/dev/null", "w", stdout);
+  (void)discarded;
 }
 
 inline std::string_view Text(const uint8_t* data, size_t size) {
