@@ -18,6 +18,7 @@
 #include "world/ProceduralCity.h"
 #include "world/ProceduralTile.h"
 #include "world/World.h"
+#include "world/objects/StreamedObjectServices.h"
 
 namespace orvessa {
 
@@ -90,8 +91,7 @@ void ProceduralMgr::RefreshUpdateTileFlag() {
 }
 
 void ProceduralMgr::UpdateTiles(float x, float z, bool force) {
-  const SightManager* sight = SightManager::Instance();
-  const int level = sight ? sight->CurrentLod() : 0;
+  const int level = CurrentZoomLevel();
   const float size = World::TileSize();
   // The tile key: halves round to even, as the map's tile grid is laid out.
   const auto tileX = static_cast<int32_t>(std::nearbyint((x - size * 0.5f) / size));
