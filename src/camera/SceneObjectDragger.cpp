@@ -189,11 +189,7 @@ std::string SceneObjectDragger::GetMutilHits(const RaycastHitList* hits) {
 }
 
 void SceneObjectDragger::PrintInfo() {
-  if (World* world = World::Instance()) {
-    world->DebugPrint();
-  } else {
-    engine::Debug::LogWarning("SceneObjectDragger.PrintInfo: no world");
-  }
+  World::DebugPrint();
 }
 
 }  // namespace orvessa

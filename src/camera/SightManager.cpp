@@ -241,7 +241,7 @@ void SightManager::UpdateDistance(const engine::Vector3& /*pivot*/) {
     _currentLevel = level;
     UpdateCameraClip(old, level);
     if (SceneManager* dispatcher = SceneManager::Instance()) dispatcher->OnLodChanged(old, level);
-    if (World* world = World::Instance()) world->OnLodChanged(old, level);
+    World::OnLodChanged(old, level);
     _onLodChanged.Fire(old, level);
     if (!_isEditor) {
       if (TroopsMgr* troops = TroopsMgr::Instance()) troops->OnLodChanged(old, level);

@@ -15,6 +15,7 @@ void RegisterMarchesSubsystem() {
   ScriptBindingList& bindings = ScriptBindingList::Shared();
   bindings.Add(RegisterTroopsMgr);
   bindings.Add(RegisterMapBiology);
+  bindings.Add(RegisterUnitType);
   RegisterMarchesConfigKeys();
 }
 

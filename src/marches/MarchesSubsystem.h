@@ -13,6 +13,7 @@ void RegisterMarchesSubsystem();
 // One script binding per class, defined beside its class in <Class>_lua.cpp.
 void RegisterTroopsMgr(lua::LuaState& state);
 void RegisterMapBiology(lua::LuaState& state);
+void RegisterUnitType(lua::LuaState& state);
 
 // The configuration keys (MarchesConfigKeys.cpp) that set the marches' services.
 void RegisterMarchesConfigKeys();

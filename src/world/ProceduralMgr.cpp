@@ -124,7 +124,7 @@ void ProceduralMgr::UpdateTiles(float x, float z, bool force) {
       } else if (tile->IsDestroyed()) {
         tile->Create();
       }
-      if (world) world->GenerateTile(tx, ty);
+      if (world) world->GenerateTile(tx, ty, false);
     }
   }
 }
@@ -140,7 +140,7 @@ bool ProceduralMgr::IsTileLoaded() const {
   return counted > 3;
 }
 
-void ProceduralMgr::GenerateSimple(const std::shared_ptr<ProceduralCity>& source, bool prior) {
+void ProceduralMgr::GenerateSimple(const std::shared_ptr<ProceduralBase>& source, bool prior) {
   if (!source) return;
   if (prior) {
     _genHighQueue.push_back(source);
@@ -150,20 +150,20 @@ void ProceduralMgr::GenerateSimple(const std::shared_ptr<ProceduralCity>& source
   _genQueue.push_back(source);
 }
 
-void ProceduralMgr::DropFromQueues(const ProceduralCity* city) {
-  _watting.erase(city);
-  const auto same = [city](const std::weak_ptr<ProceduralCity>& queued) {
-    const std::shared_ptr<ProceduralCity> live = queued.lock();
-    return !live || live.get() == city;
+void ProceduralMgr::DropFromQueues(const ProceduralBase* object) {
+  _watting.erase(object);
+  const auto same = [object](const std::weak_ptr<ProceduralBase>& queued) {
+    const std::shared_ptr<ProceduralBase> live = queued.lock();
+    return !live || live.get() == object;
   };
   std::erase_if(_genHighQueue, same);
   std::erase_if(_genQueue, same);
-  if (_focusCity.lock().get() == city) _focusCity.reset();
+  if (_focusCity.lock().get() == object) _focusCity.reset();
 }
 
 void ProceduralMgr::RunGenerationPass() {
   for (int n = 0; n < _maxQueueCount;) {
-    std::shared_ptr<ProceduralCity> city;
+    std::shared_ptr<ProceduralBase> city;
     if (!_genHighQueue.empty()) {
       city = _genHighQueue.front().lock();
       _genHighQueue.pop_front();
@@ -174,7 +174,7 @@ void ProceduralMgr::RunGenerationPass() {
     } else {
       return;
     }
-    if (!city || city->_isRelease) continue;
+    if (!city || city->IsReleased()) continue;
     // A city's generation is one step; a longer routine is cut off after its turn's steps.
     city->Generate().RunToEnd(kGenerationStepsPerTurn);
     ++n;
@@ -197,7 +197,7 @@ void ProceduralMgr::ResetFocusCity() {
   World* world = World::Instance();
   if (sight && world && sight->CurrentLod() >= 3) {
     const engine::Vector2 center = sight->GetViewCenter();
-    _focusCity = world->FindCityNeaset(engine::Vector3(center.x, 0.0f, center.y));
+    _focusCity = World::FindCityNeaset(engine::Vector3(center.x, 0.0f, center.y));
   }
   if (!_focusCity.lock()) _focusCity = World::GetHotCity();
 }

@@ -2,15 +2,19 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
 #include <utility>
+#include <vector>
 
 #include "core/Internal.h"
 #include "platform/engine/core/Behaviour.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/math/Vector3.h"
+#include "platform/engine/math/Vector4.h"
+#include "platform/lua/LuaFunction.h"
 
 namespace orvessa {
 
@@ -23,8 +27,10 @@ namespace orvessa {
 // World::ServerCount, likewise for y); tiles leaving the square are destroyed and kept for
 // reuse. Map objects queued for generation are generated in the tick, at most 30 per frame,
 // the prior queue first. Instance() reads none once it is destroyed. Main thread only.
+class ProceduralBase;
 class ProceduralCity;
 class ProceduralTile;
+struct MapCoord;
 
 class ProceduralMgr : public engine::Behaviour {
   ENGINE_COMPONENT(ProceduralMgr)
@@ -61,9 +67,40 @@ class ProceduralMgr : public engine::Behaviour {
   ORVESSA_PROPERTY bool IsForceGenerate() const { return _forceProcQueue; }
   // True while view-driven streaming is off.
   ORVESSA_PROPERTY bool IsLocked() const { return _isViewUpdateLocked; }
-  // Queues a city for generation: prior ones in the prior queue (repeats allowed), others in
+  // Queues an object for generation: prior ones in the prior queue (repeats allowed), others in
   // the normal queue once.
-  void GenerateSimple(const std::shared_ptr<ProceduralCity>& source, bool prior);
+  void GenerateSimple(const std::shared_ptr<ProceduralBase>& source, bool prior);
+  // Asks the next tick for the sight re-test and the level-A and level-B updates.
+  void SetPulseUpdate(bool pulse);
+  // Asks the next tick for the sight re-test alone.
+  void SetPulseViewTileUpdate(bool pulse);
+  // Asks the next tick to tell the visible elements' scripts the zoom level.
+  static void SetPulseRefreshVisiable(bool pulse);
+  // Forces the next view-centre update to announce the focus city again.
+  bool PulseUpdateCityBuild = false;
+  // Resets the last keys of levels B, C and the view to unknown and runs the tick at once.
+  void UpdateProcedural();
+  // Reports every held tile once after each change of the held set (held-tile mode 2).
+  void HandlehActivedTile(const std::function<void(int32_t x, int32_t y)>& callback);
+  // Reports, in order, every tile dropped from the held set since the last call, then forgets
+  // them.
+  void HandlehRemovedTile(const std::function<void(int32_t x, int32_t y)>& callback);
+  // Removes forest pieces near a point on the 3 × 3 tiles around it.
+  void UpdateForest(const engine::Vector3& pos, float distance);
+  // Removes forest pieces under the occupying circles (x, y, z, radius) of each tile.
+  void UpdateForest(
+      const std::map<std::pair<int32_t, int32_t>, std::vector<engine::Vector4>>& requests);
+  // Clears the queues and the focus city; with `rmtiles` destroys and forgets every tile.
+  void Reset(bool rmtiles);
+  // Reads the map files again and restarts streaming; `endcall` runs while streaming is locked.
+  void ReloadMap(const std::function<void()>& endcall);
+  // Loads the templates of the 3 × 3 tiles around a point ahead of need, once.
+  void PreloadStartTiles(const engine::Vector3& center);
+  // The map coordinates of a world position.
+  static MapCoord ConvertWorld2GridCoord(const engine::Vector3& position);
+  // The empty-tile templates of the world scene: zoom levels 0 and 1, and 2 and beyond.
+  engine::SceneObject* PrefabTileLod12() const;
+  engine::SceneObject* PrefabTileLod34() const;
   // The ground tile at (x, z), or none.
   std::shared_ptr<ProceduralTile> GetTileObjectChanged(int32_t x, int32_t z) const;
   // The focused city's id, or -1.
@@ -90,7 +127,7 @@ class ProceduralMgr : public engine::Behaviour {
  private:
   friend class World;
   // Forgets a city that leaves the registry.
-  void DropFromQueues(const ProceduralCity* city);
+  void DropFromQueues(const ProceduralBase* object);
   void UpdateTiles(float x, float z, bool force = false);
   void RunGenerationPass();
   void UpdateViewTileC(float x, float z);
@@ -108,9 +145,9 @@ class ProceduralMgr : public engine::Behaviour {
   bool _forceProcQueue = false;
   int32_t _maxQueueCount = 30;
   std::map<std::pair<int32_t, int32_t>, std::shared_ptr<ProceduralTile>> _tiles;
-  std::deque<std::weak_ptr<ProceduralCity>> _genHighQueue;
-  std::deque<std::weak_ptr<ProceduralCity>> _genQueue;
-  std::set<const ProceduralCity*> _watting;
+  std::deque<std::weak_ptr<ProceduralBase>> _genHighQueue;
+  std::deque<std::weak_ptr<ProceduralBase>> _genQueue;
+  std::set<const ProceduralBase*> _watting;
   std::weak_ptr<ProceduralCity> _focusCity;
 
   static inline engine::Ref<ProceduralMgr> instance;

@@ -21,6 +21,8 @@
 // are taken back as any class of the tree they derive from (ProceduralScriptFamily.h); a
 // class added to the tree declares both specialisations here, as the city does.
 template <>
+struct lua::SharedClass<orvessa::World> : std::true_type {};
+template <>
 struct lua::SharedClass<orvessa::ProceduralTile> : std::true_type {};
 template <>
 struct lua::SharedClass<orvessa::ProceduralGroup> : std::true_type {};

@@ -10,6 +10,8 @@
 
 namespace orvessa {
 
+class ProceduralMgr;
+
 // One ground tile of the streamed map (World::TileSize units square), kept by the streaming
 // manager for every tile position it ever built; a destroyed tile stays and is created again
 // when it comes back into range. Its scene object is a plain root named "Tile <x> <z>" at the
@@ -22,6 +24,8 @@ namespace orvessa {
 class ProceduralTile {
  public:
   ProceduralTile(int32_t x, int32_t z);
+  // A tile of the streaming manager `mgr` (whose empty-tile templates it clones).
+  ProceduralTile(ProceduralMgr* mgr, int32_t x, int32_t z);
   ~ProceduralTile();
   ProceduralTile(const ProceduralTile&) = delete;
   ProceduralTile& operator=(const ProceduralTile&) = delete;
@@ -31,6 +35,13 @@ class ProceduralTile {
   // Removes what the tile shows: the root with the terrain under it; the template name is
   // forgotten. The tile itself stays for reuse.
   void Destroy();
+  // Rebuilds for a changed zoom level: true when nothing had to change, false when it rebuilt.
+  bool Refresh();
+  // Removes the forest pieces within `distance` of `pos` (widened by each piece's extents).
+  void UpdateForest(const engine::Vector3& pos, float distance);
+  // Tile-define objects were added since the world last ran its forest check.
+  ORVESSA_PROPERTY bool TileObjectChanged() const { return _tileUpdateReq; }
+  void SetTileObjectChanged(bool changed) { _tileUpdateReq = changed; }
 
   // A finished terrain instance of template `name`: replaces the shown one under the root at
   // local position zero and is activated. Refused (and destroyed) when the tile has no root any
@@ -70,6 +81,7 @@ class ProceduralTile {
   int32_t _requestCount = 0;
   int32_t _loadedCount = 0;
   bool _isDestroyed = false;
+  bool _tileUpdateReq = false;
 };
 
 }  // namespace orvessa

@@ -2,42 +2,48 @@
 
 #include <memory>
 
-#include "core/helper/TextFormat.h"
-#include "platform/engine/app/Debug.h"
-#include "platform/engine/core/SceneObject.h"
 #include "world/ProceduralCity.h"
+#include "world/ProceduralTile.h"
+#include "world/objects/ProceduralCreature.h"
+#include "world/objects/ProceduralDict.h"
+#include "world/objects/ProceduralElememt.h"
+#include "world/objects/ProceduralGroup.h"
 
 namespace orvessa {
 
-const engine::TypeInfo& World::StaticType() {
-  static const engine::TypeInfo type("World", &engine::Behaviour::StaticType(),
-                                     [] { return std::make_unique<World>(); });
-  return type;
-}
+World::World() : _movabledGroup(std::make_shared<ProceduralGroup>()) {}
+
+World::~World() = default;
 
 World* World::Instance() {
-  return instance.Get();
+  return SharedInstance().get();
 }
 
-void World::OnLodChanged(int /*oldLevel*/, int /*newLevel*/) {}
-
-void World::DebugPrint() {
-  // The facade holds no streamed objects yet, so the dump names the facade alone.
-  engine::Debug::Log(Format("[World] {0}: no streamed objects", GetSceneObject()->GetName()));
+std::shared_ptr<World> World::SharedInstance() {
+  if (!instance) instance = std::make_shared<World>();
+  return instance;
 }
 
-void World::OnWake() {
-  instance = engine::Ref<World>(this);
-}
-
-void World::OnDestroy() {
-  // The cities' scene objects go with the facade; the own city id stays for the next map.
-  for (const auto& entry : _cityDict) {
-    entry.second->Destroy();
-    entry.second->_isRelease = true;
-  }
-  _cityDict.clear();
-  if (instance.Get() == this) instance = nullptr;
+void World::ResetStatics() {
+  if (instance) instance->ClearAll(true);
+  instance.reset();
+  HotCityID = 0;
+  CreatureMaxID = 0;
+  ParamsDictKeys = {"iconEffect"};
+  TestMonsters.clear();
+  DistBuildSelectable = 10.0f;
+  CitySize = 12.0f;
+  ElementSize = 12.0f;
+  ElementSizeLittle = 9.0f;
+  MonsterSize = 6.0f;
+  MonsterBossSize = 9.0f;
+  CityOccupyingDistance = 6.0f;
+  ElemOccupyingDistance = 6.0f;
+  ElemLittleOccupyingDistance = 4.5f;
+  MonsterBossOccupyingDistance = 4.5f;
+  GridCheckMinDistacne = 8.484f;
+  CurrentTileDefine = "TileDefine";
+  CurrentMapName = "DemoMap";
 }
 
 }  // namespace orvessa

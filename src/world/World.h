@@ -2,20 +2,26 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <set>
 #include <string>
+#include <unordered_set>
+#include <utility>
+#include <vector>
 
 #include "core/Internal.h"
+#include "marches/UnitType.h"
 #include "platform/engine/math/Vector2.h"
 #include "platform/engine/math/Vector3.h"
+#include "platform/engine/math/Vector4.h"
+#include "platform/lua/LuaFunction.h"
 #include "platform/lua/LuaTable.h"
 #include "ui/components/DynmaicParamHandler.h"
-
-#include "platform/engine/core/Behaviour.h"
-#include "platform/engine/core/Ref.h"
+#include "world/ElementTag.h"
+#include "world/objects/ElementFlag.h"
 
 namespace engine {
 class SceneObject;
@@ -23,8 +29,15 @@ class SceneObject;
 
 namespace orvessa {
 
+class ProceduralBase;
 class ProceduralCity;
+class ProceduralCreature;
+class ProceduralDict;
+class ProceduralElememt;
+class ProceduralGroup;
+class ProceduralLua;
 class ProceduralMgr;
+class ProceduralTile;
 
 // A map coordinate pair: x follows world x, y follows world z, in thousandths of a grid. Crosses
 // to the scripts as the table {x = , y = }.
@@ -51,29 +64,38 @@ struct ORVESSA_SCRIPT_TABLE TileXZ {
   bool operator==(const TileXZ&) const = default;
 };
 
-// The world facade, one component in the world scene. Here: the facade as the zoom-level manager
-// reaches it. Instance() reads none once it is destroyed. Main thread only.
-class World : public engine::Behaviour {
-  ENGINE_COMPONENT(World)
+// The focus kinds the streaming manager reports with a focused area.
+enum class AreaNameShowType : int32_t {
+  Element = 1,
+  Region = 2,
+  Server = 3,
+};
 
+// The world facade through which the scripts put things on the world map and take them off:
+// one plain object, made on first access and kept for the life of the process. It owns the
+// registry of every map object by its 64-bit id (cities, map elements with the monsters, light
+// creatures and effects), files cities and elements in the group of their ground tile (the
+// monsters in the one movable group), and hands new or changed objects to the streaming manager,
+// which generates their scene objects when they come into sight. Most operations are static and
+// work on the one instance. Main thread only.
+class World {
  public:
-  // The live facade, or none.
-  static World* Instance();
+  World();
+  ~World();
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
 
-  // Applies every key of the scripts' configuration table that names a setting, in the table's
-  // order; other keys are skipped. The camera and zoom keys: "ZoomLod" and "DFRange" ({row,
-  // sight distance}: one row of the zoom table), "LockDF" ({lower, upper sight distance}: the DF
-  // locks of pinch zoom; an empty list unlocks), "CameraRange" ({x min, x max, y min, y max}:
-  // the camera mover's pan area, from its default), "ViewRange" ({distance min, distance max,
-  // pan x min, pan x max, pan y min, pan y max}: the bounce limits' rectangles, from their
-  // defaults), "ViewRaiseDF" (the raised DF floor; EnableCameraBounceHeight then switches it),
-  // "FingerSlideScale" and "FingerSlideDamp" (the mover's swipe factor and slide damping),
-  // "EnableIgnoreDelayTap" and "IgnoreDelayTapTime" (the dispatcher's delayed-tap filter). A
-  // null table is an error line.
-  static void SetConfig(const lua::LuaTable& param);
-  // Switches the camera's raised DF floor on or off; does nothing until the configuration's
-  // "ViewRaiseDF" made it a switch of the camera's bounce limits.
-  static void EnableCameraBounceHeight(bool enabled);
+  // The facade, made on first access.
+  static World* Instance();
+  // The same, shared (the scripts' handle).
+  static std::shared_ptr<World> SharedInstance();
+  // Test hook: drops the facade (its objects go back to their pools) and restores every static
+  // setting to its start value.
+  static void ResetStatics();
+
+  // ---------------------------------------------------------------------------------------
+  // Map geometry
+  // ---------------------------------------------------------------------------------------
 
   // Map geometry: world units per grid, ground tiles per block along x and z, the edge of a
   // ground tile and the blocks per edge of the world plane. The conversions divide by them, so
@@ -151,6 +173,80 @@ class World : public engine::Behaviour {
   static engine::Vector3 GetTileCenterPos(const engine::Vector3& position);
   static engine::Vector3 GetCellCenterPos(const engine::Vector3& position, float cellWidth);
 
+  // ---------------------------------------------------------------------------------------
+  // Registry: the own city
+  // ---------------------------------------------------------------------------------------
+
+  // The player's own city id, set by the scripts.
+  static inline int64_t HotCityID = 0;
+  static int64_t GetHotCityID() { return HotCityID; }
+  static void SetHotCityID(int64_t id) { HotCityID = id; }
+  // The stored position of the own city.
+  static void SetHotCityPos(const engine::Vector3& position);
+  ORVESSA_PROPERTY static engine::Vector3 HotCityPos();
+  // The own city, or none while it is not registered.
+  static std::shared_ptr<ProceduralCity> GetHotCity();
+  ORVESSA_PROPERTY static std::shared_ptr<ProceduralCity> HotCity();
+
+  // ---------------------------------------------------------------------------------------
+  // Registry: cities
+  // ---------------------------------------------------------------------------------------
+
+  static void AddCity(int64_t id, const lua::LuaTable& param, const lua::LuaTable& scriptTab);
+  // An array of {id, param, script}.
+  static void AddCityBatch(const lua::LuaTable& cities);
+  static void RemoveCity(int64_t id);
+  // An array of ids.
+  static void RemoveCityBatch(const lua::LuaTable& ids);
+  static std::shared_ptr<ProceduralCity> GetCityByID(int64_t id);
+  static engine::SceneObject* GetCityObject(int64_t id);
+  static lua::LuaTable GetCityScript(int64_t id);
+  static void ChangeCity(int64_t id, const std::string& path);
+  static void ChangeCityData(int64_t id, const lua::LuaTable& param);
+  ORVESSA_PROPERTY static int CityCount();
+  static int GetCityNum();
+  static std::vector<std::shared_ptr<ProceduralCity>> GetCityList();
+  static void ForeachCity(
+      const std::function<void(const std::shared_ptr<ProceduralCity>&)>& action);
+  static void ForeachCityInGroup(
+      int32_t tileKey, const std::function<void(const std::shared_ptr<ProceduralCity>&)>& action);
+
+  // ---------------------------------------------------------------------------------------
+  // Registry: elements and monsters
+  // ---------------------------------------------------------------------------------------
+
+  static void AddElement(int64_t id, const lua::LuaTable& param, const lua::LuaTable& scriptTab);
+  static void AddElementBatch(const lua::LuaTable& items);
+  static void AddBiology(int64_t id, const lua::LuaTable& param, const lua::LuaTable& scriptTab,
+                         UnitType unitType);
+  static void AddBiologyBatch(const lua::LuaTable& items, UnitType unitType);
+  static bool RemoveElement(int64_t id);
+  static void RemoveElementBatch(const lua::LuaTable& ids);
+  static void RemoveBiologyBatch(const lua::LuaTable& ids);
+  // Any element of that id (monsters included), or none.
+  static std::shared_ptr<ProceduralElememt> GetMonster(int64_t id);
+  static engine::SceneObject* GetElementObject(int64_t id);
+  static int32_t GetElementInstance(int64_t id);
+  static lua::LuaTable GetElementScript(int64_t id);
+  static bool HasElementFlag(int64_t id, int32_t flag);
+  // The city, else the element, else the creature of that id, or none.
+  static std::shared_ptr<ProceduralBase> GetElementById(int64_t id);
+  static void ChangeElementPos(int64_t id, int32_t x, int32_t y);
+  static void ChangeElementData(int64_t id, const lua::LuaTable& param);
+  static void ChangeElemAndUpdate(int64_t id, const lua::LuaTable& param);
+  static int GetElementNum();
+  static int GetMonsterNum();
+  static int GetCreatureNum();
+  static bool IsMoveableGroup(const std::shared_ptr<ProceduralLua>& element);
+  // Always the movable group.
+  static std::shared_ptr<ProceduralGroup> GetMovableGroup(int32_t key, bool create);
+  // The tile group of `key`, made when missing and `create` is set; else none.
+  static std::shared_ptr<ProceduralGroup> GetProceduralGroup(int32_t key, bool create);
+
+  // ---------------------------------------------------------------------------------------
+  // Parameter readers
+  // ---------------------------------------------------------------------------------------
+
   // The parameter keys of a map object's table that go to its dynamic parameters.
   static inline std::set<std::string> ParamsDictKeys = {"iconEffect"};
   // The entries of `param` under ParamsDictKeys, as texts (numbers in the fixed culture,
@@ -162,58 +258,146 @@ class World : public engine::Behaviour {
   static void HandleDictParams(engine::SceneObject* sceneObject,
                                const DynmaicParamHandler::ParamDict& map);
 
-  // Queues the generation of every visible map object that needs it (a city is visible while
-  // the ground tile it stands on is streamed in). The objects keep one template for every zoom
-  // level here, so `checkLevel` has nothing to re-choose.
-  static void UpdateTileForce(bool checkLevel);
+  // The common keys of a map object's parameter table: templates, icon hold level and state,
+  // dynamic parameters, colours.
+  static void LoadParamCommon(ProceduralLua& obj, const lua::LuaTable& param);
+  // The monsters' size type: "lSizeType", or Monster when it is 0 or absent.
+  static void LoadMonsterCommon(ProceduralLua& obj, const lua::LuaTable& param);
+  static void ParseCityParam(ProceduralCity& city, const lua::LuaTable& param);
 
-  // The player's own city id, set by the scripts.
-  static inline int64_t HotCityID = 0;
-  static int64_t GetHotCityID() { return HotCityID; }
-  static void SetHotCityID(int64_t id) { HotCityID = id; }
-  // The own city, or none while it has not been added.
-  static std::shared_ptr<ProceduralCity> GetHotCity();
-  // The city of that id, or none.
-  static std::shared_ptr<ProceduralCity> GetCityByID(int64_t id);
+  // ---------------------------------------------------------------------------------------
+  // Creatures and effects (instance operations; groups by name)
+  // ---------------------------------------------------------------------------------------
+
+  // The creature group of the effects and the one of the dynamic creatures.
+  static inline const std::string EffectTipKey = "Effect";
+  static inline const std::string DynmaicCreatureKey = "Creature";
+  // The last id handed out to an effect or dynamic creature.
+  static inline int64_t CreatureMaxID = 0;
+
+  std::shared_ptr<ProceduralCreature> AddCreature(const std::string& group, int64_t id, int32_t x,
+                                                  int32_t y, const std::string& prefab, float scale,
+                                                  const std::string& loadedEvt);
+  std::shared_ptr<ProceduralCreature> AddCreature(const std::string& group, int64_t id,
+                                                  const engine::Vector3& worldPosition,
+                                                  const std::string& prefab, float scale,
+                                                  const std::string& loadedEvt, bool alwaysInSight);
+  void MoveCreature(const std::string& group, int64_t id, int32_t x, int32_t y, float scale);
+  void RemoveCreature(const std::string& group);
+  void RemoveCreatureSimple(int64_t id);
+  void RemoveCreatureByID(const std::string& group, int64_t id);
+  std::shared_ptr<ProceduralCreature> GetCreatureByID(const std::string& group, int64_t id);
+  std::shared_ptr<ProceduralDict> GetCreatureGroup(const std::string& name, bool create);
+  void ForeachCreature(
+      const std::function<void(const std::shared_ptr<ProceduralCreature>&)>& action);
+  // Dynamic creatures of the "Creature" group.
+  static int64_t ShowCreature(const std::string& prefab, int32_t x, int32_t y, float scale,
+                              const std::string& loadedEvt);
+  static void MoveCreature(int64_t id, int32_t x, int32_t y, float scale);
+  static void HideCreature(int64_t id);
+  static void BindCreature(int64_t entityId, int32_t type, int64_t creatureId);
+  static void UpdateCreature(int64_t id, const lua::LuaTable& param);
+
+  // ---------------------------------------------------------------------------------------
+  // Clearing
+  // ---------------------------------------------------------------------------------------
+
+  void ClearAll(bool removeTiles);
+  // The scripts may leave out removeTiles (true).
+  static void ClearMap(const lua::LuaFunction& endCall, bool removeTiles);
+
+  // ---------------------------------------------------------------------------------------
+  // Configuration
+  // ---------------------------------------------------------------------------------------
+
+  // Applies every key of the scripts' configuration table that names a setting, in the table's
+  // order; other keys are skipped. A null table is an error line.
+  static void SetConfig(const lua::LuaTable& param);
+  // The map size in ground tiles per block: the counts, the streaming manager's tile bounds and
+  // the fog's cell count follow.
+  static void SetWorldTileCount(int32_t countX, int32_t countY);
+
+  // Sight distance at or below which, at zoom level 0, the focus goes to the nearest object.
+  static inline float DistBuildSelectable = 10.0f;
+  // Footprint edges in moving mode.
+  static inline float CitySize = 12.0f;
+  static inline float ElementSize = 12.0f;
+  static inline float ElementSizeLittle = 9.0f;
+  static inline float MonsterSize = 6.0f;
+  static inline float MonsterBossSize = 9.0f;
+  // The radii within which objects clear forest pieces, taken once from the default sizes.
+  static inline float CityOccupyingDistance = 6.0f;
+  static inline float ElemOccupyingDistance = 6.0f;
+  static inline float ElemLittleOccupyingDistance = 4.5f;
+  static inline float MonsterBossOccupyingDistance = 4.5f;
+  static inline float GridCheckMinDistacne = 8.484f;
+  // The names of the tile-define file and the map file streaming loads.
+  static inline std::string CurrentTileDefine = "TileDefine";
+  static inline std::string CurrentMapName = "DemoMap";
+  // Monster ids marked for testing.
+  static inline std::set<int64_t> TestMonsters;
+
+  // Camera raise over a focused object: set by the configuration's "ViewRaiseDF".
+  std::function<void(bool)> EnableCameraBounceHeight;
+  // The focus-area listener (object, area id, kind), set by "OnFocusAreaChanged".
+  std::function<void(const std::shared_ptr<ProceduralLua>&, int32_t, int32_t)> OnFocusAreaChanged;
+  ORVESSA_PROPERTY float RaiseElementRadius() const { return _elementRadiusForRaise; }
+  void SetRaiseElementRadius(float radius) { _elementRadiusForRaise = radius; }
+  void SetElementFocusCheckRadius(float radius) { _focusCheckDistOffset = radius; }
+
+  // ---------------------------------------------------------------------------------------
+  // Visible groups, focus and diagnostics
+  // ---------------------------------------------------------------------------------------
+
+  // A ground tile came in (refresh false) or its objects need a refresh (refresh true).
+  void GenerateTile(int32_t tx, int32_t tz, bool refresh);
+  // A ground tile went out: its objects (not the own city) lose their scene objects.
+  void DestroyTile(int32_t tx, int32_t tz);
+  // The camera's test rectangle changed: sight re-test and forest checks.
+  void RefreshTile();
+  // The zoom level changed.
+  static void OnLodChanged(int32_t oldLv, int32_t newLv);
+  // Tells the visible elements' scripts the current zoom level.
+  void RefreshVisablesElement();
+  // The end of every view-position update.
+  static void UpdateViewPosition();
+  // The nearest city in view (or the own city), the nearest city or element in view and its
+  // squared distance.
+  std::shared_ptr<ProceduralCity> GetNeastCity(float x, float z,
+                                               std::shared_ptr<ProceduralLua>& foundedAny,
+                                               float& distSqr);
+  void SetFocusRaise(const std::shared_ptr<ProceduralLua>& object);
+  void SetFocusArea(const std::shared_ptr<ProceduralLua>& object, float distSqr, int32_t areaId,
+                    AreaNameShowType kind);
+  // The nearest city by a depth-first tile search from the tile under `position`, or none.
+  static std::shared_ptr<ProceduralCity> FindCityNeaset(const engine::Vector3& position);
+  // A circle's bounding square overlaps rect (x min, z min, x max, z max).
+  static bool CheckCircularInRect(const engine::Vector3& point, float radius,
+                                  const engine::Vector4& rect);
+  // From the streaming manager's late tick.
+  void OnLateUpdate();
+  // Refreshes the moving-mode tip (moving mode joins later).
+  void UpdateMovingTip();
+  // The scripts may leave out checkLod (false).
+  static void UpdateTileForce(bool checkLod);
+  static bool IsInSight(int32_t x, int32_t y, float border);
   // False while the own city is not registered or has no scene object; otherwise false as soon
   // as a visible map object needs generating and is not loaded.
   static bool IsVisiableLoaded();
-
-  // Registers (or updates) a city. `param`: "info" = {x =, y =, lNoChangePos =} (the map
-  // coordinates, kept when lNoChangePos is true), "model" (the centre template path),
-  // "centerX" and "centerY". Refused with a warning before the zoom-level manager exists, and
-  // with an error line without "info". A city on a streamed-in tile is queued for generation
-  // (ahead of others when it is the own city).
-  void AddCity(int64_t id, const lua::LuaTable& param, const lua::LuaTable& scriptTab);
-  // Takes a city off the map; the own city and unknown ids stay untouched.
-  void RemoveCity(int64_t id);
-  ORVESSA_PROPERTY int CityCount() const { return static_cast<int>(_cityDict.size()); }
-  // Shows or hides the main object of every city in sight.
+  // Calls back (x, z) per held tile once per change (held-tile mode 2 only).
+  static void UpdateActivedTiles(const lua::LuaFunction& callback);
+  // Calls back {x, y} per removed tile; without a callback, logs the tile groups.
+  static void UpdateRemoveTiles(const lua::LuaFunction& callback);
+  void ForeachVisables(const std::function<void(const std::shared_ptr<ProceduralLua>&)>& action);
+  const std::vector<std::shared_ptr<ProceduralGroup>>& Visibles() const { return _visibles; }
+  void UpdatePermanent(const std::function<void(const std::shared_ptr<ProceduralLua>&)>& action);
+  static void SwithShadowMode(bool simple);
   void ShowAll(bool visible);
-
-  // A zoom-level change: refreshes the visible streamed objects for the new level (there are
-  // none until map streaming joins the facade).
-  void OnLodChanged(int oldLevel, int newLevel);
-
-  // Writes the world's diagnostic dump to the log.
-  void DebugPrint();
-
- protected:
-  void OnWake() override;
-  void OnDestroy() override;
+  static void DebugPrint();
+  void PrintTiles();
 
  private:
-  friend class ProceduralMgr;
-
-  // Queues the cities standing on the tile that need generating.
-  void GenerateTile(int32_t tileX, int32_t tileY);
-  // The city nearest the position, or none.
-  std::shared_ptr<ProceduralCity> FindCityNeaset(const engine::Vector3& position) const;
-  static bool IsCityVisible(const ProceduralCity& city);
-
-  std::map<int64_t, std::shared_ptr<ProceduralCity>> _cityDict;
-
-  static inline engine::Ref<World> instance;
+  // Geometry settings.
   // Tile indices per axis a tile key holds.
   static constexpr int32_t kTileKeyRoom = 1000;
   static constexpr float kDefaultGridSize = 6.0f;
@@ -228,6 +412,39 @@ class World : public engine::Behaviour {
   static inline int tileByGridSize =
       static_cast<int>(kDefaultTileSize) / static_cast<int>(kDefaultGridSize);
   static inline int blockCoord = 3000;
+
+  // Registry. Containers keep insertion order where it reaches the scripts or the focus.
+  std::map<int64_t, std::shared_ptr<ProceduralCity>> _cityDict;
+  std::map<int64_t, std::shared_ptr<ProceduralElememt>> _elementDict;
+  // Creatures are keyed by (group, id): two groups may hold one id.
+  std::map<std::pair<std::string, int64_t>, std::shared_ptr<ProceduralCreature>> _creatureDict;
+  std::map<std::string, std::shared_ptr<ProceduralDict>> _creatureGroup;
+  std::map<int64_t, std::shared_ptr<ProceduralLua>> _permanent;
+  std::map<int32_t, std::shared_ptr<ProceduralGroup>> _tiles;
+  std::shared_ptr<ProceduralGroup> _movabledGroup;
+  // The visible tile groups in the order they came in, plus the movable group.
+  std::vector<std::shared_ptr<ProceduralGroup>> _visibles;
+  bool _needUpdateMover = false;
+  std::pair<int32_t, int32_t> _lastViewCenterCoord{-1, -1};
+  std::shared_ptr<ProceduralLua> _lastFocusElem1;
+  float _elementRadiusForRaise = 6.0f;
+  AreaNameShowType _lastFocusType = static_cast<AreaNameShowType>(0);
+  int32_t _lastFocusAreaId = -1;
+  std::shared_ptr<ProceduralLua> _lastFocusElem2;
+  float _cityCheckSqrForFocus = 81.0f;
+  float _elemCheckSqrForFocus = 36.0f;
+  float _focusCheckDistOffset = 0.0f;
+  engine::Vector3 _cityPos;
+  // Per changed tile, the occupying circles (x, y, z, radius); reused between refreshes.
+  std::map<std::pair<int32_t, int32_t>, std::vector<engine::Vector4>> forestCheckResult;
+  // The changed tiles of the last refresh, each once.
+  std::vector<ProceduralTile*> forestCheckTiles;
+
+  friend class ProceduralMgr;
+  friend struct WorldAccess;
+
+  // Shared so that a script holding the facade keeps a reset one alive (tests reset it).
+  static inline std::shared_ptr<World> instance;
 };
 
 }  // namespace orvessa

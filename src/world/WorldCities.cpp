@@ -1,5 +1,6 @@
 #include <cmath>
 #include <limits>
+#include <map>
 #include <memory>
 
 #include "camera/SightManager.h"
@@ -29,17 +30,20 @@ std::pair<int32_t, int32_t> TileOf(int32_t coordX, int32_t coordY) {
 
 }  // namespace
 
-bool World::IsCityVisible(const ProceduralCity& city) {
+namespace {
+
+bool IsCityVisible(const ProceduralCity& city) {
   const ProceduralMgr* streaming = ProceduralMgr::Instance();
   if (!streaming) return false;
-  const auto [tileX, tileY] = TileOf(city._x, city._z);
-  const std::shared_ptr<ProceduralTile> tile = streaming->GetTileObjectChanged(tileX, tileY);
+  const TileXZ at = city.Tile();
+  const std::shared_ptr<ProceduralTile> tile = streaming->GetTileObjectChanged(at.x, at.z);
   return tile && !tile->IsDestroyed();
 }
 
+}  // namespace
+
 std::shared_ptr<ProceduralCity> World::GetCityByID(int64_t id) {
   const World* world = Instance();
-  if (!world) return nullptr;
   const auto found = world->_cityDict.find(id);
   return found == world->_cityDict.end() ? nullptr : found->second;
 }
@@ -49,6 +53,7 @@ std::shared_ptr<ProceduralCity> World::GetHotCity() {
 }
 
 void World::AddCity(int64_t id, const lua::LuaTable& param, const lua::LuaTable& scriptTab) {
+  std::map<int64_t, std::shared_ptr<ProceduralCity>>& _cityDict = Instance()->_cityDict;
   if (!SightManager::Instance()) {
     engine::Debug::LogWarning("Not create SightManager in AddElemnt.");
     return;
@@ -78,6 +83,7 @@ void World::AddCity(int64_t id, const lua::LuaTable& param, const lua::LuaTable&
 }
 
 void World::RemoveCity(int64_t id) {
+  std::map<int64_t, std::shared_ptr<ProceduralCity>>& _cityDict = Instance()->_cityDict;
   if (id == HotCityID) return;
   const auto found = _cityDict.find(id);
   if (found == _cityDict.end()) return;
@@ -92,7 +98,7 @@ void World::RemoveCity(int64_t id) {
   }
 }
 
-void World::GenerateTile(int32_t tileX, int32_t tileY) {
+void World::GenerateTile(int32_t tileX, int32_t tileY, bool /*refresh*/) {
   ProceduralMgr* streaming = ProceduralMgr::Instance();
   if (!streaming) return;
   for (const auto& entry : _cityDict) {
@@ -123,7 +129,8 @@ bool World::IsVisiableLoaded() {
   return true;
 }
 
-std::shared_ptr<ProceduralCity> World::FindCityNeaset(const engine::Vector3& position) const {
+std::shared_ptr<ProceduralCity> World::FindCityNeaset(const engine::Vector3& position) {
+  const std::map<int64_t, std::shared_ptr<ProceduralCity>>& _cityDict = Instance()->_cityDict;
   std::shared_ptr<ProceduralCity> nearest;
   float best = std::numeric_limits<float>::max();
   for (const auto& entry : _cityDict) {
@@ -144,10 +151,9 @@ void World::ShowAll(bool visible) {
     if (IsCityVisible(*entry.second)) entry.second->ActiveMainObject(visible);
   }
   if (AppDefine::LogHas(AppLogMask::ProfileCheck)) {
-    // Map elements and creatures have no registry of their own yet: both counts are 0.
     engine::Debug::LogWarning(Format("-- Change citits {0}.\n", _cityDict.size()));
-    engine::Debug::LogWarning(Format("-- Change _elementDict {0}.\n", 0));
-    engine::Debug::LogWarning(Format("-- Change _creatureDict {0}.\n", 0));
+    engine::Debug::LogWarning(Format("-- Change _elementDict {0}.\n", _elementDict.size()));
+    engine::Debug::LogWarning(Format("-- Change _creatureDict {0}.\n", _creatureDict.size()));
   }
 }
 

@@ -142,12 +142,6 @@ void SetViewRange(const std::string& key, const lua::LuaTable& param) {
   }
 }
 
-// What World::EnableCameraBounceHeight switches, once "ViewRaiseDF" set it.
-std::function<void(bool)>& CameraBounceHeightSwitch() {
-  static std::function<void(bool)> toggle;
-  return toggle;
-}
-
 // The raised DF floor (a sight distance, stored × DFRate); from then on the world's switch
 // turns raising on and off on these bounce limits.
 void SetViewRaiseDF(const std::string& key, const lua::LuaTable& param) {
@@ -159,9 +153,10 @@ void SetViewRaiseDF(const std::string& key, const lua::LuaTable& param) {
   CameraBounceHelper* bounce = ConfiguredBounce(key);
   if (!bounce) return;
   bounce->SetRaiseDF(static_cast<float>(value.AsNumber()) * SightManager::DFRate);
-  CameraBounceHeightSwitch() = [held = engine::Ref<CameraBounceHelper>(bounce)](bool enabled) {
-    if (CameraBounceHelper* limits = held.Get()) limits->SetEnableRaise(enabled);
-  };
+  World::Instance()->EnableCameraBounceHeight =
+      [held = engine::Ref<CameraBounceHelper>(bounce)](bool enabled) {
+        if (CameraBounceHelper* limits = held.Get()) limits->SetEnableRaise(enabled);
+      };
 }
 
 // A number written to the camera mover.
@@ -199,10 +194,6 @@ std::map<std::string, Handler> ConfigHandlers() {
 }
 
 }  // namespace
-
-void World::EnableCameraBounceHeight(bool enabled) {
-  if (const std::function<void(bool)>& toggle = CameraBounceHeightSwitch()) toggle(enabled);
-}
 
 void World::SetConfig(const lua::LuaTable& param) {
   if (param.IsEmpty()) {

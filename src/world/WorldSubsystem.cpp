@@ -11,7 +11,6 @@
 namespace orvessa {
 
 void RegisterWorldSubsystem() {
-  engine::TypeRegistry::Add(World::StaticType());
   engine::TypeRegistry::Add(ElementTag::StaticType());
   engine::TypeRegistry::Add(ProceduralMgr::StaticType());
   engine::TypeRegistry::Add(BuildManager::StaticType());

@@ -9,7 +9,6 @@
 
 #include "core/lua/bindings/MathTables.h"
 #include "core/lua/bindings/ScriptLists.h"
-#include "platform/lua/Constructors.h"
 #include "platform/lua/Lua.h"
 #include "world/MapCoordTable.h"
 #include "world/ProceduralScriptClasses.h"
@@ -35,13 +34,11 @@ std::vector<std::string> SortedKeys() {
 // Map coordinate pairs cross as {x = , y = } tables, with the server index as
 // {x = , y = , svrIdx = }, ground tiles as {x = , z = } (MapCoordTable.h).
 void RegisterWorld(lua::LuaState& state) {
-  lua::ClassBinder<World>(state, "World")
-      .Static("New", lua::ComponentConstructor<World>())
-      .StaticField("Instance", [] { return World::Instance(); })
+  lua::SharedClassBinder<World>(state, "World")
+      .StaticField("Instance", [] { return World::SharedInstance(); })
       .Static("SetConfig", &World::SetConfig)
-      .Static("EnableCameraBounceHeight", &World::EnableCameraBounceHeight)
-      .Method("OnLodChanged", &World::OnLodChanged)
-      .Method("DebugPrint", &World::DebugPrint)
+      .Static("OnLodChanged", &World::OnLodChanged)
+      .Static("DebugPrint", &World::DebugPrint)
       .StaticField("GridSize", &World::GridSize, &World::SetGridSize)
       .StaticField("TileCountX", &World::TileCountX, &World::SetTileCountX)
       .StaticField("TileCountY", &World::TileCountY, &World::SetTileCountY)
@@ -123,13 +120,13 @@ void RegisterWorld(lua::LuaState& state) {
       .Static("GetCityByID", &World::GetCityByID)
       .Static("IsVisiableLoaded", &World::IsVisiableLoaded)
       // The script table may be left out.
-      .Method("AddCity",
-              [](World& world, int64_t id, const lua::LuaTable& param,
+      .Static("AddCity",
+              [](int64_t id, const lua::LuaTable& param,
                  const std::optional<lua::LuaTable>& scriptTab) {
-                world.AddCity(id, param, scriptTab.value_or(lua::LuaTable()));
+                World::AddCity(id, param, scriptTab.value_or(lua::LuaTable()));
               })
-      .Method("RemoveCity", &World::RemoveCity)
-      .Property("CityCount", &World::CityCount)
+      .Static("RemoveCity", &World::RemoveCity)
+      .StaticField("CityCount", &World::CityCount)
       .Method("ShowAll", &World::ShowAll);
 }
 

@@ -27,14 +27,14 @@ inline engine::SceneObject* MakeSightRig() {
         "_minZoomAmount": -1000000, "_maxZoomAmount": 1000000}}]}]}})");
 }
 
-// The world scene's root "World": the zoom-level manager (in editor mode when asked), the world
-// facade, the scene input dispatcher and, when asked, the march manager.
+// The world scene's root "World": the zoom-level manager (in editor mode when asked), the scene
+// input dispatcher and, when asked, the march manager.
 inline engine::SceneObject* MakeSightWorld(bool withTroops = true, bool editor = false) {
   const std::string troops = withTroops ? R"(, {"type": "TroopsMgr"})" : "";
   const std::string editorField = editor ? "true" : "false";
   return InstantiateText("World", R"({"format": 1, "root": {"name": "World", "components": [
     {"type": "SightManager", "fields": {"_isEditor": )" +
-                                      editorField + R"(}}, {"type": "World"},
+                                      editorField + R"(}},
     {"type": "SceneManager"})" + troops +
                                       "]}}");
 }

@@ -36,7 +36,6 @@ class ProceduralTilesTest : public orvessa_testing::ScriptFixture {
     engine::SceneObject* world = engine::SceneObject::Create("World");
     sight_ = world->AddComponent<SightManager>();
     streaming_ = world->AddComponent<ProceduralMgr>();
-    world->AddComponent<orvessa::World>();
     Step();
     CameraManager::ChangeCameraDistance(20.0f);
     // The pivot may go anywhere over the map.

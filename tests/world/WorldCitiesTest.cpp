@@ -54,7 +54,7 @@ class WorldCitiesTest : public cache_test::ResourceMgrFixture {
     engine::SceneObject* scene = engine::SceneObject::Create("World");
     scene->AddComponent<SightManager>();
     streaming_ = scene->AddComponent<ProceduralMgr>();
-    world_ = scene->AddComponent<World>();
+    world_ = World::Instance();
     Step();
     CameraManager::ChangeCameraDistance(20.0f);
     // The pivot may go anywhere over the map.
@@ -67,7 +67,7 @@ class WorldCitiesTest : public cache_test::ResourceMgrFixture {
   }
   ~WorldCitiesTest() override {
     orvessa::SetToolkitLuaState(previousState_);
-    World::HotCityID = 0;
+    World::ResetStatics();
     SightManager::ResetStatics();
     orvessa::TroopsMgr::ResetStatics();
   }

@@ -75,7 +75,7 @@ TEST_F(WorldConfigTest, TheDelayedTapFilterKeysSetTheDispatchersSwitches) {
 TEST_F(WorldConfigTest, TheCameraKeysWriteTheMoverAndItsBounceLimits) {
   Run("World.SetConfig({CameraRange = {1, 2, 3, 4}, FingerSlideScale = 2})");
   EXPECT_TRUE(log_.Contains("World config \"CameraRange\": no camera mover"));
-  World::EnableCameraBounceHeight(true);  // not a switch yet: nothing
+  EXPECT_FALSE(World::Instance()->EnableCameraBounceHeight) << "not a switch yet";
 
   ASSERT_NE(camera_test::MakeSightRig(), nullptr);
   Step();
@@ -91,9 +91,9 @@ TEST_F(WorldConfigTest, TheCameraKeysWriteTheMoverAndItsBounceLimits) {
   EXPECT_EQ(bounce->PanBounce(), engine::Rect::MinMaxRect(-1, -2, 1, 2));
   EXPECT_EQ(bounce->RaiseDF(), 1000.0f);
 
-  World::EnableCameraBounceHeight(true);
+  World::Instance()->EnableCameraBounceHeight(true);
   EXPECT_EQ(bounce->GetFixedDF(500), 1000.0f);  // the raised floor
-  World::EnableCameraBounceHeight(false);
+  World::Instance()->EnableCameraBounceHeight(false);
   EXPECT_EQ(bounce->GetFixedDF(500), 500.0f);
 
   Run("World.SetConfig({CameraRange = {1, 2, 3}, ViewRange = {1, 2, 3, 4, 5}})");

@@ -1,0 +1,40 @@
+// Entry points the streaming manager, the ground tiles and the world offer one another while
+// they are completed; each goes to its class's own file.
+
+#include "world/ProceduralMgr.h"
+#include "world/ProceduralTile.h"
+#include "world/World.h"
+#include "world/objects/ProceduralBase.h"
+
+namespace orvessa {
+
+ProceduralTile::ProceduralTile(ProceduralMgr* /*mgr*/, int32_t x, int32_t z)
+    : ProceduralTile(x, z) {}
+bool ProceduralTile::Refresh() {
+  return true;
+}
+void ProceduralTile::UpdateForest(const engine::Vector3& /*pos*/, float /*distance*/) {}
+
+void ProceduralMgr::SetPulseUpdate(bool /*pulse*/) {}
+void ProceduralMgr::SetPulseViewTileUpdate(bool /*pulse*/) {}
+void ProceduralMgr::SetPulseRefreshVisiable(bool /*pulse*/) {}
+void ProceduralMgr::UpdateProcedural() {}
+void ProceduralMgr::HandlehActivedTile(const std::function<void(int32_t, int32_t)>& /*callback*/) {}
+void ProceduralMgr::HandlehRemovedTile(const std::function<void(int32_t, int32_t)>& /*callback*/) {}
+void ProceduralMgr::UpdateForest(const engine::Vector3& /*pos*/, float /*distance*/) {}
+void ProceduralMgr::UpdateForest(
+    const std::map<std::pair<int32_t, int32_t>, std::vector<engine::Vector4>>& /*requests*/) {}
+void ProceduralMgr::Reset(bool /*rmtiles*/) {}
+void ProceduralMgr::ReloadMap(const std::function<void()>& /*endcall*/) {}
+void ProceduralMgr::PreloadStartTiles(const engine::Vector3& /*center*/) {}
+MapCoord ProceduralMgr::ConvertWorld2GridCoord(const engine::Vector3& position) {
+  return World::Pos2Coord(position);
+}
+engine::SceneObject* ProceduralMgr::PrefabTileLod12() const {
+  return nullptr;
+}
+engine::SceneObject* ProceduralMgr::PrefabTileLod34() const {
+  return nullptr;
+}
+
+}  // namespace orvessa
