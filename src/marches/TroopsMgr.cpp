@@ -73,6 +73,8 @@ std::shared_ptr<TroopsOPEventArgs> TroopsMgr::CheckBuild(
   return record;
 }
 
+void TroopsMgr::RefreshTile() {}
+
 void TroopsMgr::ShowAll(bool visiable) {
   for (const auto* registry : {&m_troopsItemDict, &m_scoutItemDict}) {
     for (const auto& entry : *registry) {

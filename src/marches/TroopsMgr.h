@@ -63,6 +63,9 @@ class TroopsMgr : public engine::Behaviour {
   // Activates or deactivates the item object of every march and then of every scout that has
   // one.
   void ShowAll(bool visiable);
+  // The camera's test rectangle changed: the marches' sight re-test (no marches are placed on
+  // the map yet, so there is nothing to test).
+  void RefreshTile();
 
   // Back to the state at start-up: default thresholds, the sound switch unconfigured and no
   // distance tracked.

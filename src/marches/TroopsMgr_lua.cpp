@@ -35,6 +35,7 @@ void RegisterTroopsMgr(lua::LuaState& state) {
       .Static("UpdateDistance", &TroopsMgr::UpdateDistance)
       .Method("OnLodChanged", &TroopsMgr::OnLodChanged)
       .Method("ShowAll", &TroopsMgr::ShowAll)
+      .Method("RefreshTile", &TroopsMgr::RefreshTile)
       .Property("LodLevel", &TroopsMgr::LodLevel)
       .Method("OnSightDistanceChanged", &TroopsMgr::OnSightDistanceChanged)
       // The record crosses as the table {elemID, elemType, sp}; nil for none.

@@ -112,4 +112,13 @@ void FogMgr::OnDestroy() {
   if (instance.Get() == this) instance = nullptr;
 }
 
+// Completed with the fog's own rules: until then no fog data ever arrives.
+bool FogMgr::IsReady() {
+  return false;
+}
+
+void FogMgr::OnMapSizeChanged() {}
+
+void FogMgr::OnViewPointChangedC() {}
+
 }  // namespace orvessa

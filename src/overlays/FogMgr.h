@@ -24,6 +24,12 @@ class FogMgr : public engine::Behaviour {
  public:
   // The live manager, or none.
   static FogMgr* Instance();
+  // True when the manager exists and the server's fog data has arrived.
+  static bool IsReady();
+  // The map size changed: the fog cell count and cell sizes follow.
+  void OnMapSizeChanged();
+  // The view centre moved to another fine view tile: the fog-block window follows it.
+  void OnViewPointChangedC();
 
   // True when the ground point under the screen point lies in a fogged cell, which is then
   // the picked cell; otherwise false, and no cell stays picked. A ray that misses the ground

@@ -1,4 +1,5 @@
 #include "overlays/OverlaysSubsystem.h"
+#include "overlays/SpinTreeHelper.h"
 
 #include "core/lua/ScriptBindingList.h"
 #include "overlays/AnimS_FadeSimple.h"
@@ -19,6 +20,7 @@ void RegisterOverlaysSubsystem() {
   engine::TypeRegistry::Add(FogMgr::StaticType());
   engine::TypeRegistry::Add(TileCollideManager::StaticType());
   engine::TypeRegistry::Add(LodScale::StaticType());
+  engine::TypeRegistry::Add(SpinTreeHelper::StaticType());
   engine::TypeRegistry::Add(MinMapTriggerListener::StaticType());
   engine::TypeRegistry::Add(LodScaleAndOffset::StaticType());
   engine::TypeRegistry::Add(LodUIElement::StaticType());

@@ -15,4 +15,11 @@ void BuildManager::ShowAll(bool /*visible*/) {
   // neither there is no object to switch.
 }
 
+// No buildings are placed yet, so there is nothing to take down or refresh.
+void BuildManager::RemoveAllBuild(int64_t /*cityId*/) {}
+
+void BuildManager::ClearAll() {}
+
+void BuildManager::Refresh(int32_t /*oldLv*/, int32_t /*newLv*/) {}
+
 }  // namespace orvessa

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "core/settings/ComponentSingleton.h"
 
 namespace orvessa {
@@ -14,6 +16,12 @@ class BuildManager : public ComponentSingleton<BuildManager> {
   // Activates or deactivates the main object of every in-sight city NPC and every in-sight
   // building of every city's building group.
   void ShowAll(bool visible);
+  // Takes down every building of the city `cityId` (the city left the map).
+  void RemoveAllBuild(int64_t cityId);
+  // Takes down the buildings of every city (the map was cleared).
+  void ClearAll();
+  // A zoom-level change for the buildings of the focus city.
+  void Refresh(int32_t oldLv, int32_t newLv);
 };
 
 }  // namespace orvessa

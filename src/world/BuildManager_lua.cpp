@@ -9,7 +9,10 @@ void RegisterBuildManager(lua::LuaState& state) {
   lua::ClassBinder<BuildManager>(state, "BuildManager")
       .Static("New", lua::ComponentConstructor<BuildManager>())
       .StaticField("Instance", [] { return BuildManager::Instance(); })
-      .Method("ShowAll", &BuildManager::ShowAll);
+      .Method("ShowAll", &BuildManager::ShowAll)
+      .Method("RemoveAllBuild", &BuildManager::RemoveAllBuild)
+      .Method("ClearAll", &BuildManager::ClearAll)
+      .Method("Refresh", &BuildManager::Refresh);
 }
 
 }  // namespace orvessa

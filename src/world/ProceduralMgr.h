@@ -126,6 +126,7 @@ class ProceduralMgr : public engine::Behaviour {
 
  private:
   friend class World;
+  friend class LodProcedural;
   // Forgets a city that leaves the registry.
   void DropFromQueues(const ProceduralBase* object);
   void UpdateTiles(float x, float z, bool force = false);

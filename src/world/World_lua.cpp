@@ -13,6 +13,7 @@
 #include "world/MapCoordTable.h"
 #include "world/ProceduralScriptClasses.h"
 #include "world/World.h"
+#include "world/WorldBindings.h"
 #include "world/WorldSubsystem.h"
 
 namespace orvessa {
@@ -29,17 +30,10 @@ std::vector<std::string> SortedKeys() {
   return {World::ParamsDictKeys.begin(), World::ParamsDictKeys.end()};
 }
 
-}  // namespace
-
 // Map coordinate pairs cross as {x = , y = } tables, with the server index as
 // {x = , y = , svrIdx = }, ground tiles as {x = , z = } (MapCoordTable.h).
-void RegisterWorld(lua::LuaState& state) {
-  lua::SharedClassBinder<World>(state, "World")
-      .StaticField("Instance", [] { return World::SharedInstance(); })
-      .Static("SetConfig", &World::SetConfig)
-      .Static("OnLodChanged", &World::OnLodChanged)
-      .Static("DebugPrint", &World::DebugPrint)
-      .StaticField("GridSize", &World::GridSize, &World::SetGridSize)
+void BindWorldGeometry(WorldBinder& binder, lua::LuaState& state) {
+  binder.StaticField("GridSize", &World::GridSize, &World::SetGridSize)
       .StaticField("TileCountX", &World::TileCountX, &World::SetTileCountX)
       .StaticField("TileCountY", &World::TileCountY, &World::SetTileCountY)
       .StaticField("TileSize", &World::TileSize, &World::SetTileSize)
@@ -104,30 +98,21 @@ void RegisterWorld(lua::LuaState& state) {
                 return StringDictTable(state, *found);
               })
       // The map may be nil; pairs that are not string -> string are skipped with a warning.
-      .Static("HandleDictParams",
-              [](engine::SceneObject* sceneObject, const lua::LuaTable& map) {
-                World::HandleDictParams(sceneObject, StringDictOf(map, "World.HandleDictParams"));
-              })
-      .Static("UpdateTileForce",
-              [](std::optional<bool> checkLevel) {
-                World::UpdateTileForce(checkLevel.value_or(false));
-              })
-      .StaticField(
-          "HotCityID", [] { return World::HotCityID; }, [](int64_t id) { World::HotCityID = id; })
-      .Static("GetHotCityID", &World::GetHotCityID)
-      .Static("SetHotCityID", &World::SetHotCityID)
-      .Static("GetHotCity", &World::GetHotCity)
-      .Static("GetCityByID", &World::GetCityByID)
-      .Static("IsVisiableLoaded", &World::IsVisiableLoaded)
-      // The script table may be left out.
-      .Static("AddCity",
-              [](int64_t id, const lua::LuaTable& param,
-                 const std::optional<lua::LuaTable>& scriptTab) {
-                World::AddCity(id, param, scriptTab.value_or(lua::LuaTable()));
-              })
-      .Static("RemoveCity", &World::RemoveCity)
-      .StaticField("CityCount", &World::CityCount)
-      .Method("ShowAll", &World::ShowAll);
+      .Static("HandleDictParams", [](engine::SceneObject* sceneObject, const lua::LuaTable& map) {
+        World::HandleDictParams(sceneObject, StringDictOf(map, "World.HandleDictParams"));
+      });
+}
+
+}  // namespace
+
+// The facade is one object: `World.Instance` reads as it; most operations are statics on the
+// class table, the creature operations are called on the object with ':'.
+void RegisterWorld(lua::LuaState& state) {
+  WorldBinder binder(state, "World");
+  binder.StaticField("Instance", [] { return World::SharedInstance(); });
+  BindWorldGeometry(binder, state);
+  BindWorldRegistry(binder, state);
+  BindWorldView(binder, state);
 }
 
 }  // namespace orvessa

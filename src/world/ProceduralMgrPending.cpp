@@ -1,19 +1,10 @@
-// Entry points the streaming manager, the ground tiles and the world offer one another while
-// they are completed; each goes to its class's own file.
+// Streaming entry points the world and the ground tiles call while the streaming manager is
+// completed.
 
 #include "world/ProceduralMgr.h"
-#include "world/ProceduralTile.h"
 #include "world/World.h"
-#include "world/objects/ProceduralBase.h"
 
 namespace orvessa {
-
-ProceduralTile::ProceduralTile(ProceduralMgr* /*mgr*/, int32_t x, int32_t z)
-    : ProceduralTile(x, z) {}
-bool ProceduralTile::Refresh() {
-  return true;
-}
-void ProceduralTile::UpdateForest(const engine::Vector3& /*pos*/, float /*distance*/) {}
 
 void ProceduralMgr::SetPulseUpdate(bool /*pulse*/) {}
 void ProceduralMgr::SetPulseViewTileUpdate(bool /*pulse*/) {}
