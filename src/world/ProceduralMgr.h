@@ -143,6 +143,7 @@ class ProceduralMgr : public engine::Behaviour {
   int _positionListener = 0;
   int _distanceListener = 0;
   int32_t _range = 1;
+  int32_t _rangeB = 1;
   bool _forceProcQueue = false;
   int32_t _maxQueueCount = 30;
   std::map<std::pair<int32_t, int32_t>, std::shared_ptr<ProceduralTile>> _tiles;
