@@ -144,6 +144,13 @@ class ProceduralMgr : public engine::Behaviour {
   int _distanceListener = 0;
   int32_t _range = 1;
   int32_t _rangeB = 1;
+  // The exclusive bounds of level-A tile positions (x, y); World::SetWorldTileCount sets them
+  // from the map size.
+  std::pair<int32_t, int32_t> _minTile{-1, -1};
+  std::pair<int32_t, int32_t> _maxTile{120, 120};
+  // The held-tile mode: 1 holds level-A tiles, 2 level-B tiles. The world configuration's
+  // "ServerTileSize" sets it.
+  static inline int32_t _useTileGridId = 1;
   bool _forceProcQueue = false;
   int32_t _maxQueueCount = 30;
   std::map<std::pair<int32_t, int32_t>, std::shared_ptr<ProceduralTile>> _tiles;
