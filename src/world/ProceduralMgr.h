@@ -188,6 +188,8 @@ class ProceduralMgr : public engine::Behaviour {
   // Map files.
   void LoadMapFiles();
 
+  // The held-tile mode: 1 holds level-A tiles, 2 level-B tiles. The world configuration's
+  // "ServerTileSize" sets it.
   static inline int32_t _useTileGridId = 1;
   static inline bool _pulseRefreshVisiable = false;
   engine::Ref<engine::Transform> _target;
@@ -195,10 +197,12 @@ class ProceduralMgr : public engine::Behaviour {
   engine::Ref<engine::SceneObject> _prefabTileLod34;
   int32_t _range = 1;
   int32_t _rangeB = 1;
-  MapTilePos _minTile{-1, -1};
-  MapTilePos _maxTile{120, 120};
-  MapTilePos _minTileB{-1, -1};
-  MapTilePos _maxTileB{120, 120};
+  // Exclusive bounds of the level-A and level-B tile positions (x, y); World::SetWorldTileCount
+  // sets the level-A ones from the map size.
+  std::pair<int32_t, int32_t> _minTile{-1, -1};
+  std::pair<int32_t, int32_t> _maxTile{120, 120};
+  std::pair<int32_t, int32_t> _minTileB{-1, -1};
+  std::pair<int32_t, int32_t> _maxTileB{120, 120};
   std::deque<std::shared_ptr<ProceduralBase>> _genHighQueue;
   std::deque<std::shared_ptr<ProceduralBase>> _genQueue;
   std::deque<std::shared_ptr<ProceduralBase>> _genPool;

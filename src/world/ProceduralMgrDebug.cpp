@@ -25,10 +25,10 @@ void ProceduralMgr::ShowGroundTileDetail() {
   std::string found;
   std::string notFound;
   // Bounded by the tile bounds, so a wide range walks only the positions that can exist.
-  const int64_t firstX = std::max<int64_t>(int64_t{_lastCenterPos.x} - _range, _minTile.x + 1);
-  const int64_t lastX = std::min<int64_t>(int64_t{_lastCenterPos.x} + _range, _maxTile.x - 1);
-  const int64_t firstY = std::max<int64_t>(int64_t{_lastCenterPos.y} - _range, _minTile.y + 1);
-  const int64_t lastY = std::min<int64_t>(int64_t{_lastCenterPos.y} + _range, _maxTile.y - 1);
+  const int64_t firstX = std::max<int64_t>(int64_t{_lastCenterPos.x} - _range, _minTile.first + 1);
+  const int64_t lastX = std::min<int64_t>(int64_t{_lastCenterPos.x} + _range, _maxTile.first - 1);
+  const int64_t firstY = std::max<int64_t>(int64_t{_lastCenterPos.y} - _range, _minTile.second + 1);
+  const int64_t lastY = std::min<int64_t>(int64_t{_lastCenterPos.y} + _range, _maxTile.second - 1);
   for (int64_t x = firstX; x <= lastX; ++x) {
     for (int64_t y = firstY; y <= lastY; ++y) {
       const auto tx = static_cast<int32_t>(x);

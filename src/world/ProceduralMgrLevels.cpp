@@ -118,7 +118,7 @@ void ProceduralMgr::UpdateTick() {
 }
 
 bool ProceduralMgr::InsideTileBounds(int32_t tx, int32_t ty) const {
-  return _minTile.x < tx && tx < _maxTile.x && _minTile.y < ty && ty < _maxTile.y;
+  return _minTile.first < tx && tx < _maxTile.first && _minTile.second < ty && ty < _maxTile.second;
 }
 
 void ProceduralMgr::UpdateLevelA(const LevelKey& key, bool force) {
@@ -140,8 +140,8 @@ void ProceduralMgr::UpdateLevelA(const LevelKey& key, bool force) {
     world->DestroyTile(position.x, position.y);
   }
 
-  const auto xs = streaming_levels::SpanInside(key.x, range, _minTile.x, _maxTile.x);
-  const auto ys = streaming_levels::SpanInside(key.y, range, _minTile.y, _maxTile.y);
+  const auto xs = streaming_levels::SpanInside(key.x, range, _minTile.first, _maxTile.first);
+  const auto ys = streaming_levels::SpanInside(key.y, range, _minTile.second, _maxTile.second);
   for (int32_t tx = xs.first; tx <= xs.last; ++tx) {
     for (int32_t ty = ys.first; ty <= ys.last; ++ty) {
       bool refresh = false;
@@ -171,8 +171,8 @@ void ProceduralMgr::UpdateHeldTilesA(const LevelKey& key) {
     if (streaming_levels::OutsideSquare(held, key.x, key.y, _range)) _tilesRemoved.push_back(held);
   }
   DropRemovedFromHeld();
-  const auto xs = streaming_levels::SpanInside(key.x, _range, _minTile.x, _maxTile.x);
-  const auto ys = streaming_levels::SpanInside(key.y, _range, _minTile.y, _maxTile.y);
+  const auto xs = streaming_levels::SpanInside(key.x, _range, _minTile.first, _maxTile.first);
+  const auto ys = streaming_levels::SpanInside(key.y, _range, _minTile.second, _maxTile.second);
   for (int32_t tx = xs.first; tx <= xs.last; ++tx) {
     for (int32_t ty = ys.first; ty <= ys.last; ++ty) {
       if (!IsHeld({tx, ty})) _tilesHold.push_back({tx, ty});
@@ -194,8 +194,8 @@ void ProceduralMgr::UpdateLevelB(const LevelKey& key) {
   bool changed = !_tilesRemoved.empty();
   DropRemovedFromHeld();
   if (_rangeB >= 0) {
-    const auto xs = streaming_levels::SpanInside(key.x, _rangeB, _minTileB.x, _maxTileB.x);
-    const auto ys = streaming_levels::SpanInside(key.y, _rangeB, _minTileB.y, _maxTileB.y);
+    const auto xs = streaming_levels::SpanInside(key.x, _rangeB, _minTileB.first, _maxTileB.first);
+    const auto ys = streaming_levels::SpanInside(key.y, _rangeB, _minTileB.second, _maxTileB.second);
     for (int32_t tx = xs.first; tx <= xs.last; ++tx) {
       for (int32_t ty = ys.first; ty <= ys.last; ++ty) {
         if (IsHeld({tx, ty})) continue;
