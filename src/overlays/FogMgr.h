@@ -26,8 +26,9 @@ class FogMgr : public engine::Behaviour {
   static FogMgr* Instance();
   // True when the manager exists and the server's fog data has arrived.
   static bool IsReady();
-  // The map size changed: the fog cell count and cell sizes follow.
-  void OnMapSizeChanged();
+  // The map size changed: the fog cell count and cell sizes follow. Class-wide: the map may be
+  // read before any fog manager exists.
+  static void OnMapSizeChanged();
   // The view centre moved to another fine view tile: the fog-block window follows it.
   void OnViewPointChangedC();
 
