@@ -316,7 +316,8 @@ class World {
   // order; other keys are skipped. A null table is an error line.
   static void SetConfig(const lua::LuaTable& param);
   // The map size in ground tiles per block: the counts, the streaming manager's tile bounds and
-  // the fog's cell count follow.
+  // the fog's cell count follow. A count of 0 or less is refused with an error line and changes
+  // nothing.
   static void SetWorldTileCount(int32_t countX, int32_t countY);
 
   // Sight distance at or below which, at zoom level 0, the focus goes to the nearest object.
@@ -343,8 +344,11 @@ class World {
   std::function<void(bool)> EnableCameraBounceHeight;
   // The focus-area listener (object, area id, kind), set by "OnFocusAreaChanged".
   std::function<void(const std::shared_ptr<ProceduralLua>&, int32_t, int32_t)> OnFocusAreaChanged;
-  ORVESSA_PROPERTY float RaiseElementRadius() const { return _elementRadiusForRaise; }
+  // The radius around an object's position that must overlap the camera's view for the object
+  // to count in the nearest-object search.
+  float RaiseElementRadius() const { return _elementRadiusForRaise; }
   void SetRaiseElementRadius(float radius) { _elementRadiusForRaise = radius; }
+  // Stored only (write only for the scripts).
   void SetElementFocusCheckRadius(float radius) { _focusCheckDistOffset = radius; }
 
   // ---------------------------------------------------------------------------------------
@@ -391,7 +395,9 @@ class World {
   // Calls back {x, y} per removed tile; without a callback, logs the tile groups.
   static void UpdateRemoveTiles(const lua::LuaFunction& callback);
   void ForeachVisables(const std::function<void(const std::shared_ptr<ProceduralLua>&)>& action);
-  const std::vector<std::shared_ptr<ProceduralGroup>>& Visibles() const { return _visibles; }
+  ORVESSA_PROPERTY const std::vector<std::shared_ptr<ProceduralGroup>>& Visibles() const {
+    return _visibles;
+  }
   void UpdatePermanent(const std::function<void(const std::shared_ptr<ProceduralLua>&)>& action);
   static void SwithShadowMode(bool simple);
   void ShowAll(bool visible);
@@ -399,6 +405,25 @@ class World {
   void PrintTiles();
 
  private:
+  // One configuration key's handler: (key, the scripts' table).
+  using ConfigHandler = std::function<void(const std::string& key, const lua::LuaTable& param)>;
+  using ConfigHandlerTable = std::map<std::string, ConfigHandler>;
+  // The key table of SetConfig, built for each call from the handlers of the camera and zoom
+  // keys, the focus keys and the map keys.
+  static ConfigHandlerTable InitConfigHandler();
+  static void AddCameraConfigHandlers(ConfigHandlerTable& table);
+  static void AddFocusConfigHandlers(ConfigHandlerTable& table);
+  static void AddMapConfigHandlers(ConfigHandlerTable& table);
+  // The sight test of the visible groups: the in-sight flag from the camera's test rectangle
+  // (unless always in sight), then generation when the object wants it.
+  static void CheckSightAndQueue(const std::shared_ptr<ProceduralLua>& member);
+  // Queues `member` for generation when it wants it.
+  static void QueueWhenNeeded(const std::shared_ptr<ProceduralLua>& member, bool prior);
+  // Adds `group` to the visible set once.
+  void AddVisible(const std::shared_ptr<ProceduralGroup>& group);
+  // The occupying circle of a member on a ground tile whose objects changed.
+  void CollectForestCheck(const ProceduralLua& member);
+
   // Geometry settings.
   // Tile indices per axis a tile key holds.
   static constexpr int32_t kTileKeyRoom = 1000;

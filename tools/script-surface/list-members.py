@@ -76,6 +76,8 @@ OVERRIDES = {
                                                   "read-write"),
     ("ProceduralMgr", "SetPulseRefreshVisiable"): ("PulseRefreshVisiable", "static field",
                                                    "class", "read-write"),
+    ("World", "SetElementFocusCheckRadius"): ("ElementFocusCheckRadius", "property", "instance",
+                                              "read-write"),
     # Events that scripts read as a value with Add and Remove; C++ subscribes and unsubscribes
     # through the two functions, which make the one script member.
     ("DragPanMover", "AddOnMoveXY"): ("OnMoveXY", "property", "instance", "read"),

@@ -73,6 +73,9 @@ class ProceduralLua : public ProceduralBase {
   void FadeIn(engine::SceneObject* ob, bool isFadeIn, const FadeEndCall& endCallback);
 
  protected:
+  // The world's focus listener hands the script table to the scripts.
+  friend class WorldFocusListener;
+
   // The object's script table.
   lua::LuaTable _scriptLua;
   // The reused argument list of script calls.
