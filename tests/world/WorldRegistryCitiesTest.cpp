@@ -22,8 +22,7 @@ using world_registry_test::ElementPeek;
 
 class WorldRegistryCitiesTest : public world_registry_test::WorldRegistryFixture {
  protected:
-  std::shared_ptr<ProceduralCity> AddCity(int64_t id, int x, int y,
-                                          const std::string& extra = "") {
+  std::shared_ptr<ProceduralCity> AddCity(int64_t id, int x, int y, const std::string& extra = "") {
     World::AddCity(id, Params(x, y, extra), Table("return {}"));
     return World::GetCityByID(id);
   }

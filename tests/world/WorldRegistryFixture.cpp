@@ -49,8 +49,7 @@ WorldRegistryFixture::WorldRegistryFixture() {
   orvessa::CameraManager::ChangeCameraDistance(20.0f);
   orvessa::World::SetConfig(Table("return {CameraRange = {-100000, 100000, -100000, 100000}}"));
   StepFrames(60);
-  orvessa::CameraManager::Instance()->MoveController()->SetIdealPos({990.0f, 0.0f, 990.0f},
-                                                                     false);
+  orvessa::CameraManager::Instance()->MoveController()->SetIdealPos({990.0f, 0.0f, 990.0f}, false);
   StepFrames(2);
 }
 

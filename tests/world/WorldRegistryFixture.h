@@ -37,7 +37,9 @@ namespace world_registry_test {
 
 // The fields the registry fills on a map object, read through the classes' own members.
 struct ElementPeek : orvessa::ProceduralElememt {
-  static int32_t IconState(const orvessa::ProceduralLua& o) { return o.*(&ElementPeek::_iconState); }
+  static int32_t IconState(const orvessa::ProceduralLua& o) {
+    return o.*(&ElementPeek::_iconState);
+  }
   static int32_t IconHoldLod(const orvessa::ProceduralLua& o) {
     return o.*(&ElementPeek::_iconHoldLod);
   }
