@@ -21,10 +21,14 @@
 #include "platform/lua/LuaTable.h"
 #include "ui/components/DynmaicParamHandler.h"
 #include "world/ElementTag.h"
+#include "world/InsertionOrderedMap.h"
 #include "world/objects/ElementFlag.h"
 
 namespace engine {
 class SceneObject;
+}
+namespace lua {
+class LuaState;
 }
 
 namespace orvessa {
@@ -87,8 +91,6 @@ class World {
 
   // The facade, made on first access.
   static World* Instance();
-  // The same, shared (the scripts' handle).
-  static std::shared_ptr<World> SharedInstance();
   // Test hook: drops the facade (its objects go back to their pools) and restores every static
   // setting to its start value.
   static void ResetStatics();
@@ -439,11 +441,17 @@ class World {
   static inline int blockCoord = 3000;
 
   // Registry. Containers keep insertion order where it reaches the scripts or the focus.
-  std::map<int64_t, std::shared_ptr<ProceduralCity>> _cityDict;
-  std::map<int64_t, std::shared_ptr<ProceduralElememt>> _elementDict;
-  // Creatures are keyed by (group, id): two groups may hold one id.
-  std::map<std::pair<std::string, int64_t>, std::shared_ptr<ProceduralCreature>> _creatureDict;
+  InsertionOrderedMap<int64_t, std::shared_ptr<ProceduralCity>> _cityDict;
+  InsertionOrderedMap<int64_t, std::shared_ptr<ProceduralElememt>> _elementDict;
+  // Creatures are keyed by (group, id): two groups may hold one id, so an effect and a
+  // moving-mode circle of the same number never take each other's place. A lookup by id alone
+  // takes the one added first.
+  using CreatureKey = std::pair<std::string, int64_t>;
+  InsertionOrderedMap<CreatureKey, std::shared_ptr<ProceduralCreature>> _creatureDict;
   std::map<std::string, std::shared_ptr<ProceduralDict>> _creatureGroup;
+  // The tile key each city and plain element is filed under. A city that a later add moved
+  // stays in the group it was filed in, so removal looks the group up here, not by position.
+  std::map<const ProceduralLua*, int32_t> _filedKey;
   std::map<int64_t, std::shared_ptr<ProceduralLua>> _permanent;
   std::map<int32_t, std::shared_ptr<ProceduralGroup>> _tiles;
   std::shared_ptr<ProceduralGroup> _movabledGroup;
@@ -465,8 +473,32 @@ class World {
   // The changed tiles of the last refresh, each once.
   std::vector<ProceduralTile*> forestCheckTiles;
 
+  // Registry helpers (WorldRegistry*.cpp).
+  // False, after a warning, while the zoom-level manager that the adds read does not exist.
+  static bool CanAddObjects();
+  // A new city or element: filed in the group of its tile, the forest cleared within
+  // `occupyingDistance` of it, the group marked and the streaming pulse raised.
+  void FileInTileGroup(const std::shared_ptr<ProceduralLua>& object, float occupyingDistance);
+  // Takes a city or element out of the group it was filed in.
+  void UnfileFromTileGroup(const std::shared_ptr<ProceduralLua>& object);
+  // Scene objects down, released, and back to the object's pool.
+  static void DiscardObject(const std::shared_ptr<ProceduralLua>& object);
+  // The creature registered under (group, id), or none; the one added first with `id` in any
+  // group.
+  std::shared_ptr<ProceduralCreature> FindCreature(const std::string& group, int64_t id) const;
+  InsertionOrderedMap<CreatureKey, std::shared_ptr<ProceduralCreature>>::iterator
+  FirstCreatureWithId(int64_t id);
+  // Takes a member of creature group `group` down (RemoveCreature, RemoveCreatureByID).
+  void DiscardCreatureMember(const std::string& group,
+                             const std::shared_ptr<ProceduralCreature>& member);
+
+  // The same facade, shared: the scripts' handle, so that a script holding it keeps a reset
+  // one alive.
+  static std::shared_ptr<World> SharedInstance();
+
   friend class ProceduralMgr;
   friend struct WorldAccess;
+  friend void RegisterWorld(lua::LuaState& state);
 
   // Shared so that a script holding the facade keeps a reset one alive (tests reset it).
   static inline std::shared_ptr<World> instance;

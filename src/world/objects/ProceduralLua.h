@@ -96,6 +96,10 @@ class ProceduralLua : public ProceduralBase {
   int32_t _iconState = -1;
   ElementFlag _flag = ElementFlag::None;
 
+ private:
+  // The world registry fills the template, colour and state fields from parameter tables.
+  friend class World;
+
  public:
   // The footprint class, read by tip circles and forest clearing.
   ElementSizeType ElementSize = ElementSizeType::None;
