@@ -79,6 +79,8 @@ class CameraMoveXY : public engine::Behaviour {
   void SetZoomDistance(float distance) { _distanceIdeal = distance; }
   // Called when a slide is stopped.
   std::function<void()> OnSlidingStoped;
+  // The look-at pivot transform (scene field "_lookAt"), or none; map streaming follows it.
+  ORVESSA_PROPERTY engine::Transform* lookAt() const { return _lookAt.Get(); }
 
  protected:
   void OnWake() override;

@@ -56,6 +56,7 @@ void RegisterCameraMoveXY(lua::LuaState& state) {
       .Method("SetMoveArea", &Mover::SetMoveArea)
       .Property("SlideScaleRate", &Mover::SlideScaleRate, &Mover::SetSlideScaleRate)
       .Property("SlideDamp", &Mover::SlideDamp, &Mover::SetSlideDamp)
+      .Property("lookAt", &Mover::lookAt)
       // A Lua function (phase, slide vector, target); nil clears it.
       .Property(
           "OnCameraMoveEvent", [](const Mover&) { return lua::Value(); },

@@ -37,6 +37,8 @@ class ProceduralTilesTest : public orvessa_testing::ScriptFixture {
     sight_ = world->AddComponent<SightManager>();
     streaming_ = world->AddComponent<ProceduralMgr>();
     Step();
+    // Streaming starts locked; the start-up flow unlocks it.
+    streaming_->EnableViewUpdate(true);
     CameraManager::ChangeCameraDistance(20.0f);
     // The pivot may go anywhere over the map.
     Run("World.SetConfig({CameraRange = {-100000, 100000, -100000, 100000}})");
@@ -232,7 +234,7 @@ TEST_F(ProceduralTilesTest, TheStartUpWaitOnTheTilesRunsFromTheScripts) {
     for x = 4, 5 do
       for z = 4, 5 do mgr:GetTileObjectChanged(x, z):OnObjectLoaded() end
     end
-    return before, waiting, mgr:IsTileLoaded(), mgr.GenQueueCount, mgr.IsForceGenerate, counts,
+    return before, waiting, mgr:IsTileLoaded(), mgr.GenQueueCount, not mgr.IsLocked, counts,
            tile.MainObject, tile:ToString(), mgr:GetTileObjectChanged(40, 5) == nil
   )");
   ASSERT_EQ(results.size(), 9u);

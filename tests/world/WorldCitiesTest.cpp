@@ -56,6 +56,8 @@ class WorldCitiesTest : public cache_test::ResourceMgrFixture {
     streaming_ = scene->AddComponent<ProceduralMgr>();
     world_ = World::Instance();
     Step();
+    // Streaming starts locked; the start-up flow unlocks it.
+    streaming_->EnableViewUpdate(true);
     CameraManager::ChangeCameraDistance(20.0f);
     // The pivot may go anywhere over the map.
     World::SetConfig(testing_support::RunChunk(
