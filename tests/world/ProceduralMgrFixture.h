@@ -21,6 +21,9 @@ namespace orvessa {
 struct ProceduralMgrAccess {
   static void SetHeldTileMode(int32_t mode) { ProceduralMgr::_useTileGridId = mode; }
   static void SetRangeB(ProceduralMgr& mgr, int32_t range) { mgr._rangeB = range; }
+  static int32_t HeldTileMode() { return ProceduralMgr::_useTileGridId; }
+  static std::pair<int32_t, int32_t> MinTile(const ProceduralMgr& mgr) { return mgr._minTile; }
+  static std::pair<int32_t, int32_t> MaxTile(const ProceduralMgr& mgr) { return mgr._maxTile; }
 };
 
 }  // namespace orvessa
