@@ -32,9 +32,10 @@ class CameraMoveXY : public engine::Behaviour {
   // The starting move area of the configuration and the scripts: x and y from -40000, 80000 wide
   // until the scripts set another default (the toolkit's SetCameraRangeDefault).
   static engine::Rect DefalutMoveArea;
-  // Arrival thresholds: distance difference and squared pivot offset.
-  static constexpr float TweenCameraZoomThreshold = 0.001f;
-  static constexpr float TweenCameraMoveThreshold = 0.001f;
+  // Arrival thresholds: distance difference and squared pivot offset (the world configuration
+  // sets them).
+  static inline float TweenCameraZoomThreshold = 0.001f;
+  static inline float TweenCameraMoveThreshold = 0.001f;
 
   // (phase, slide vector, target pivot), raised when the target is placed and on drag starts
   // and ends.

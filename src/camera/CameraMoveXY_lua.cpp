@@ -33,8 +33,12 @@ void RegisterCameraMoveXY(lua::LuaState& state) {
       .StaticField(
           "DefalutMoveArea", [] { return Mover::DefalutMoveArea; },
           [](const engine::Rect& rect) { Mover::DefalutMoveArea = rect; })
-      .StaticField("TweenCameraZoomThreshold", [] { return Mover::TweenCameraZoomThreshold; })
-      .StaticField("TweenCameraMoveThreshold", [] { return Mover::TweenCameraMoveThreshold; })
+      .StaticField(
+          "TweenCameraZoomThreshold", [] { return Mover::TweenCameraZoomThreshold; },
+          [](float threshold) { Mover::TweenCameraZoomThreshold = threshold; })
+      .StaticField(
+          "TweenCameraMoveThreshold", [] { return Mover::TweenCameraMoveThreshold; },
+          [](float threshold) { Mover::TweenCameraMoveThreshold = threshold; })
       .Property("IdealPos", &Mover::IdealPos,
                 [](Mover& mover, const Vector3& position) { mover.SetIdealPos(position); })
       .Method("SetIdealPos", [](Mover& mover, const Vector3& position,

@@ -40,14 +40,14 @@ void ProceduralCity::BuildSceneObjects() {
   _root->GetTransform()->SetPosition(World::Coord2Pos(_x, _z, 0));
   _needUpdate = false;
   const uint64_t request = ++_centerRequest;
-  if (_modelPath.empty()) {
+  if (_prefab.empty()) {
     if (engine::SceneObject* center = _cityCenter.Get()) engine::Destroy(center);
     _cityCenter = nullptr;
     return;
   }
   // The centre arrives later, when the city may be gone.
   std::weak_ptr<ProceduralBase> weakSelf = weak_from_this();
-  cache->InstantiateAsync(_modelPath, [weakSelf, request](engine::Object* asset) {
+  cache->InstantiateAsync(_prefab, [weakSelf, request](engine::Object* asset) {
     auto* instance = dynamic_cast<engine::SceneObject*>(asset);
     const std::shared_ptr<ProceduralBase> self = weakSelf.lock();
     if (!self) {

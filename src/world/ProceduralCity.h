@@ -19,8 +19,8 @@ class ProceduralMgr;
 // by its generation, which the streaming manager runs while the city's ground tile is streamed
 // in: the root from the city root template (a child "Center" holds the centre model, a child
 // "Builds" the buildings), named "City <cell x> <cell y>" and placed at the city's position,
-// and the centre model from the city's model template, which arrives asynchronously. Main
-// thread only.
+// and the centre model from the template chosen for the current zoom level, which arrives
+// asynchronously. Main thread only.
 class ProceduralCity : public ProceduralLua {
  public:
   static constexpr const char* PathCityRoot = "Prefabs/Template/CityRoot.prefab";
@@ -54,7 +54,6 @@ class ProceduralCity : public ProceduralLua {
 
   int32_t _centerX = 0;
   int32_t _centerY = 0;
-  std::string _modelPath;
   engine::Ref<engine::SceneObject> _root;
   // Counts centre requests so that only the newest one is taken.
   uint64_t _centerRequest = 0;

@@ -21,10 +21,14 @@
 #include "platform/lua/LuaTable.h"
 #include "ui/components/DynmaicParamHandler.h"
 #include "world/ElementTag.h"
+#include "world/InsertionOrderedMap.h"
 #include "world/objects/ElementFlag.h"
 
 namespace engine {
 class SceneObject;
+}
+namespace lua {
+class LuaState;
 }
 
 namespace orvessa {
@@ -87,8 +91,6 @@ class World {
 
   // The facade, made on first access.
   static World* Instance();
-  // The same, shared (the scripts' handle).
-  static std::shared_ptr<World> SharedInstance();
   // Test hook: drops the facade (its objects go back to their pools) and restores every static
   // setting to its start value.
   static void ResetStatics();
@@ -314,7 +316,8 @@ class World {
   // order; other keys are skipped. A null table is an error line.
   static void SetConfig(const lua::LuaTable& param);
   // The map size in ground tiles per block: the counts, the streaming manager's tile bounds and
-  // the fog's cell count follow.
+  // the fog's cell count follow. A count of 0 or less is refused with an error line and changes
+  // nothing.
   static void SetWorldTileCount(int32_t countX, int32_t countY);
 
   // Sight distance at or below which, at zoom level 0, the focus goes to the nearest object.
@@ -341,8 +344,11 @@ class World {
   std::function<void(bool)> EnableCameraBounceHeight;
   // The focus-area listener (object, area id, kind), set by "OnFocusAreaChanged".
   std::function<void(const std::shared_ptr<ProceduralLua>&, int32_t, int32_t)> OnFocusAreaChanged;
-  ORVESSA_PROPERTY float RaiseElementRadius() const { return _elementRadiusForRaise; }
+  // The radius around an object's position that must overlap the camera's view for the object
+  // to count in the nearest-object search.
+  float RaiseElementRadius() const { return _elementRadiusForRaise; }
   void SetRaiseElementRadius(float radius) { _elementRadiusForRaise = radius; }
+  // Stored only (write only for the scripts).
   void SetElementFocusCheckRadius(float radius) { _focusCheckDistOffset = radius; }
 
   // ---------------------------------------------------------------------------------------
@@ -389,7 +395,9 @@ class World {
   // Calls back {x, y} per removed tile; without a callback, logs the tile groups.
   static void UpdateRemoveTiles(const lua::LuaFunction& callback);
   void ForeachVisables(const std::function<void(const std::shared_ptr<ProceduralLua>&)>& action);
-  const std::vector<std::shared_ptr<ProceduralGroup>>& Visibles() const { return _visibles; }
+  ORVESSA_PROPERTY const std::vector<std::shared_ptr<ProceduralGroup>>& Visibles() const {
+    return _visibles;
+  }
   void UpdatePermanent(const std::function<void(const std::shared_ptr<ProceduralLua>&)>& action);
   static void SwithShadowMode(bool simple);
   void ShowAll(bool visible);
@@ -397,6 +405,25 @@ class World {
   void PrintTiles();
 
  private:
+  // One configuration key's handler: (key, the scripts' table).
+  using ConfigHandler = std::function<void(const std::string& key, const lua::LuaTable& param)>;
+  using ConfigHandlerTable = std::map<std::string, ConfigHandler>;
+  // The key table of SetConfig, built for each call from the handlers of the camera and zoom
+  // keys, the focus keys and the map keys.
+  static ConfigHandlerTable InitConfigHandler();
+  static void AddCameraConfigHandlers(ConfigHandlerTable& table);
+  static void AddFocusConfigHandlers(ConfigHandlerTable& table);
+  static void AddMapConfigHandlers(ConfigHandlerTable& table);
+  // The sight test of the visible groups: the in-sight flag from the camera's test rectangle
+  // (unless always in sight), then generation when the object wants it.
+  static void CheckSightAndQueue(const std::shared_ptr<ProceduralLua>& member);
+  // Queues `member` for generation when it wants it.
+  static void QueueWhenNeeded(const std::shared_ptr<ProceduralLua>& member, bool prior);
+  // Adds `group` to the visible set once.
+  void AddVisible(const std::shared_ptr<ProceduralGroup>& group);
+  // The occupying circle of a member on a ground tile whose objects changed.
+  void CollectForestCheck(const ProceduralLua& member);
+
   // Geometry settings.
   // Tile indices per axis a tile key holds.
   static constexpr int32_t kTileKeyRoom = 1000;
@@ -414,11 +441,17 @@ class World {
   static inline int blockCoord = 3000;
 
   // Registry. Containers keep insertion order where it reaches the scripts or the focus.
-  std::map<int64_t, std::shared_ptr<ProceduralCity>> _cityDict;
-  std::map<int64_t, std::shared_ptr<ProceduralElememt>> _elementDict;
-  // Creatures are keyed by (group, id): two groups may hold one id.
-  std::map<std::pair<std::string, int64_t>, std::shared_ptr<ProceduralCreature>> _creatureDict;
+  InsertionOrderedMap<int64_t, std::shared_ptr<ProceduralCity>> _cityDict;
+  InsertionOrderedMap<int64_t, std::shared_ptr<ProceduralElememt>> _elementDict;
+  // Creatures are keyed by (group, id): two groups may hold one id, so an effect and a
+  // moving-mode circle of the same number never take each other's place. A lookup by id alone
+  // takes the one added first.
+  using CreatureKey = std::pair<std::string, int64_t>;
+  InsertionOrderedMap<CreatureKey, std::shared_ptr<ProceduralCreature>> _creatureDict;
   std::map<std::string, std::shared_ptr<ProceduralDict>> _creatureGroup;
+  // The tile key each city and plain element is filed under. A city that a later add moved
+  // stays in the group it was filed in, so removal looks the group up here, not by position.
+  std::map<const ProceduralLua*, int32_t> _filedKey;
   std::map<int64_t, std::shared_ptr<ProceduralLua>> _permanent;
   std::map<int32_t, std::shared_ptr<ProceduralGroup>> _tiles;
   std::shared_ptr<ProceduralGroup> _movabledGroup;
@@ -440,8 +473,32 @@ class World {
   // The changed tiles of the last refresh, each once.
   std::vector<ProceduralTile*> forestCheckTiles;
 
+  // Registry helpers (WorldRegistry*.cpp).
+  // False, after a warning, while the zoom-level manager that the adds read does not exist.
+  static bool CanAddObjects();
+  // A new city or element: filed in the group of its tile, the forest cleared within
+  // `occupyingDistance` of it, the group marked and the streaming pulse raised.
+  void FileInTileGroup(const std::shared_ptr<ProceduralLua>& object, float occupyingDistance);
+  // Takes a city or element out of the group it was filed in.
+  void UnfileFromTileGroup(const std::shared_ptr<ProceduralLua>& object);
+  // Scene objects down, released, and back to the object's pool.
+  static void DiscardObject(const std::shared_ptr<ProceduralLua>& object);
+  // The creature registered under (group, id), or none; the one added first with `id` in any
+  // group.
+  std::shared_ptr<ProceduralCreature> FindCreature(const std::string& group, int64_t id) const;
+  InsertionOrderedMap<CreatureKey, std::shared_ptr<ProceduralCreature>>::iterator
+  FirstCreatureWithId(int64_t id);
+  // Takes a member of creature group `group` down (RemoveCreature, RemoveCreatureByID).
+  void DiscardCreatureMember(const std::string& group,
+                             const std::shared_ptr<ProceduralCreature>& member);
+
+  // The same facade, shared: the scripts' handle, so that a script holding it keeps a reset
+  // one alive.
+  static std::shared_ptr<World> SharedInstance();
+
   friend class ProceduralMgr;
   friend struct WorldAccess;
+  friend void RegisterWorld(lua::LuaState& state);
 
   // Shared so that a script holding the facade keeps a reset one alive (tests reset it).
   static inline std::shared_ptr<World> instance;

@@ -1,29 +1,21 @@
-// The scripts' configuration of the world: World::SetConfig and its key table.
+// The scripts' configuration of the world: World::SetConfig, its key table and the value
+// readers the key handlers share.
 
-#include <functional>
+#include <cmath>
+#include <limits>
 #include <map>
 #include <string>
 #include <vector>
 
-#include "camera/CameraBounceHelper.h"
-#include "camera/CameraManager.h"
-#include "camera/CameraMoveXY.h"
-#include "camera/SceneManager.h"
-#include "camera/SightManager.h"
 #include "core/helper/TextFormat.h"
-#include "core/settings/AppDefine.h"
 #include "platform/engine/app/Debug.h"
-#include "platform/engine/core/SceneObject.h"
-#include "platform/engine/math/Rect.h"
 #include "world/World.h"
+#include "world/WorldConfigReaders.h"
 
 namespace orvessa {
 
-namespace {
+namespace world_config {
 
-using Handler = std::function<void(const std::string& key, const lua::LuaTable& param)>;
-
-// The numbers of a list value, from position 1 up to the first entry that is not a number.
 std::vector<float> NumbersOf(const lua::Value& value) {
   std::vector<float> numbers;
   if (value.GetKind() != lua::Value::Kind::Table) return numbers;
@@ -37,174 +29,50 @@ std::vector<float> NumbersOf(const lua::Value& value) {
   return numbers;
 }
 
-// The camera rig's conversion of a DF into a camera distance and field of view on the zoom table;
-// false when it cannot give one (a rig without the conversion never can).
-template <class Rig = CameraManager>
-bool DistFovOf(float df, float& dist, float& fov) {
-  if constexpr (requires(float d, float& a, float& b) { Rig::GetDistFov(d, a, b); }) {
-    return Rig::GetDistFov(df, dist, fov);
-  } else {
-    (void)df;
-    (void)dist;
-    (void)fov;
-    return false;
-  }
-}
-
-// A row of the zoom table gets a new sight distance: {row, sight distance}.
-void SetZoomRow(const std::string& key, const lua::LuaTable& param) {
-  const std::vector<float> values = NumbersOf(param.Get(key));
-  if (values.size() > 1) SightManager::SetZoomDefineDF(static_cast<int>(values[0]), values[1]);
-}
-
-// The DF locks of pinch zoom: {lower, upper sight distance}; a list of fewer than two unlocks.
-void SetDFLock(const std::string& key, const lua::LuaTable& param) {
-  const std::vector<float> values = NumbersOf(param.Get(key));
-  float df1 = -1.0f;
-  float df2 = -1.0f;
-  if (values.size() > 1) {
-    df1 = values[0] * SightManager::DFRate;
-    df2 = values[1] * SightManager::DFRate;
-  }
-  LodZoomItem& lower = *SightManager::MinDFLock();
-  LodZoomItem& upper = *SightManager::MaxDFLock();
-  if (df1 != -1.0f && df2 != -1.0f) {
-    lower.df = -1.0f;
-    upper.df = -1.0f;
-    float dist1 = 0.0f;
-    float fov1 = 0.0f;
-    float dist2 = 0.0f;
-    float fov2 = 0.0f;
-    if (!DistFovOf(df1, dist1, fov1) || !DistFovOf(df2, dist2, fov2)) {
-      engine::Debug::LogError(Format("Changed DF Lock faild {0}~{1}\n", df1, df2));
-      return;
-    }
-    lower.df = df1;
-    lower.dist = dist1;
-    lower.fov = fov1;
-    upper.df = df2;
-    upper.dist = dist2;
-    upper.fov = fov2;
-  } else {
-    lower.df = df1;
-    upper.df = df2;
-  }
-  if (AppDefine::UILog > 0) engine::Debug::Log(Format("Changed DF Lock {0}~{1}\n", df1, df2));
-}
-
-// The camera mover of the rig, or none after the configuration's warning naming the key.
-CameraMoveXY* ConfiguredMover(const std::string& key) {
-  CameraManager* rig = CameraManager::Instance();
-  CameraMoveXY* mover = rig ? rig->MoveController() : nullptr;
-  if (!mover) engine::Debug::LogWarning(Format("World config \"{0}\": no camera mover", key));
-  return mover;
-}
-
-// The bounce limits on the camera mover's object, or none after the warning naming the key.
-CameraBounceHelper* ConfiguredBounce(const std::string& key) {
-  CameraMoveXY* mover = ConfiguredMover(key);
-  if (!mover) return nullptr;
-  auto* bounce = mover->GetSceneObject()->GetComponent<CameraBounceHelper>();
-  if (!bounce) {
-    engine::Debug::LogWarning(Format("World config \"{0}\": no camera bounce limits", key));
-  }
-  return bounce;
-}
-
-// The mover's pan area {x min, x max, y min, y max}, from the default area; a shorter list
-// writes the default area.
-void SetCameraRange(const std::string& key, const lua::LuaTable& param) {
-  const std::vector<float> values = NumbersOf(param.Get(key));
-  engine::Rect area = CameraMoveXY::DefalutMoveArea;
-  if (values.size() > 3)
-    area = engine::Rect::MinMaxRect(values[0], values[2], values[1], values[3]);
-  if (CameraMoveXY* mover = ConfiguredMover(key)) mover->SetMoveArea(area);
-}
-
-// The bounce rectangles {distance min, distance max, pan x min, pan x max, pan y min, pan y
-// max}, from the defaults; the DF range's x ends are sight distances, stored × DFRate.
-void SetViewRange(const std::string& key, const lua::LuaTable& param) {
-  const std::vector<float> values = NumbersOf(param.Get(key));
-  engine::Rect distFov = CameraBounceHelper::DefalutDistFovBounce;
-  engine::Rect pan = CameraBounceHelper::DefalutPanBounce;
-  if (values.size() > 5) {
-    distFov.SetXMin(values[0]);
-    distFov.SetXMax(values[1]);
-    pan = engine::Rect::MinMaxRect(values[2], values[4], values[3], values[5]);
-  }
-  const float dfMin = distFov.XMin() * SightManager::DFRate;
-  const float dfMax = distFov.XMax() * SightManager::DFRate;
-  distFov.SetXMin(dfMin);
-  distFov.SetXMax(dfMax);
-  if (CameraBounceHelper* bounce = ConfiguredBounce(key)) {
-    bounce->SetDistFovBounce(distFov);
-    bounce->SetPanBounce(pan);
-  }
-}
-
-// The raised DF floor (a sight distance, stored × DFRate); from then on the world's switch
-// turns raising on and off on these bounce limits.
-void SetViewRaiseDF(const std::string& key, const lua::LuaTable& param) {
+std::optional<float> NumberOf(const std::string& key, const lua::LuaTable& param) {
   const lua::Value value = param.Get(key);
-  if (!value.IsNumber()) {
+  if (!value.IsNumber() || !std::isfinite(value.AsNumber())) {
     engine::Debug::LogWarning(Format("World config \"{0}\": expected a number", key));
-    return;
+    return std::nullopt;
   }
-  CameraBounceHelper* bounce = ConfiguredBounce(key);
-  if (!bounce) return;
-  bounce->SetRaiseDF(static_cast<float>(value.AsNumber()) * SightManager::DFRate);
-  World::Instance()->EnableCameraBounceHeight =
-      [held = engine::Ref<CameraBounceHelper>(bounce)](bool enabled) {
-        if (CameraBounceHelper* limits = held.Get()) limits->SetEnableRaise(enabled);
-      };
+  return static_cast<float>(value.AsNumber());
 }
 
-// A number written to the camera mover.
-template <void (CameraMoveXY::*Setter)(float)>
-void SetMoverNumber(const std::string& key, const lua::LuaTable& param) {
+std::optional<int32_t> IntegerOf(const std::string& key, const lua::LuaTable& param) {
   const lua::Value value = param.Get(key);
-  if (!value.IsNumber()) {
-    engine::Debug::LogWarning(Format("World config \"{0}\": expected a number", key));
-    return;
+  // A float is truncated toward zero; one beyond the 32-bit range has no integer reading.
+  const double number = value.AsNumber();
+  if (!value.IsNumber() || !std::isfinite(number) ||
+      std::trunc(number) < static_cast<double>(std::numeric_limits<int32_t>::min()) ||
+      std::trunc(number) > static_cast<double>(std::numeric_limits<int32_t>::max())) {
+    engine::Debug::LogWarning(Format("World config \"{0}\": expected a whole number", key));
+    return std::nullopt;
   }
-  if (CameraMoveXY* mover = ConfiguredMover(key)) {
-    (mover->*Setter)(static_cast<float>(value.AsNumber()));
-  }
+  return static_cast<int32_t>(std::trunc(number));
 }
 
-std::map<std::string, Handler> ConfigHandlers() {
-  return {
-      {"ZoomLod", SetZoomRow},
-      {"LockDF", SetDFLock},
-      {"DFRange", SetZoomRow},
-      {"CameraRange", SetCameraRange},
-      {"ViewRange", SetViewRange},
-      {"ViewRaiseDF", SetViewRaiseDF},
-      {"FingerSlideScale", SetMoverNumber<&CameraMoveXY::SetSlideScaleRate>},
-      {"FingerSlideDamp", SetMoverNumber<&CameraMoveXY::SetSlideDamp>},
-      {"EnableIgnoreDelayTap",
-       [](const std::string& key, const lua::LuaTable& param) {
-         SceneManager::EnableIgnoreDelayTap = param.Get(key).AsBool();
-       }},
-      {"IgnoreDelayTapTime",
-       [](const std::string& key, const lua::LuaTable& param) {
-         SceneManager::IgnoreDelayTapTime = static_cast<float>(param.Get(key).AsNumber());
-       }},
-  };
-}
+}  // namespace world_config
 
-}  // namespace
+World::ConfigHandlerTable World::InitConfigHandler() {
+  ConfigHandlerTable table;
+  AddCameraConfigHandlers(table);
+  AddFocusConfigHandlers(table);
+  AddMapConfigHandlers(table);
+  return table;
+}
 
 void World::SetConfig(const lua::LuaTable& param) {
   if (param.IsEmpty()) {
     engine::Debug::LogError("param:LuaTable is null.");
     return;
   }
+  // The keys are collected first, so that a handler cannot disturb the walk of the table.
   std::vector<std::string> keys;
   param.ForEach([&keys](const lua::Value& key, const lua::Value&) {
     if (key.GetKind() == lua::Value::Kind::String) keys.push_back(key.AsString());
   });
-  const std::map<std::string, Handler> handlers = ConfigHandlers();
+  // The key table lives for this call only.
+  const ConfigHandlerTable handlers = InitConfigHandler();
   for (const std::string& key : keys) {
     const auto found = handlers.find(key);
     if (found != handlers.end()) found->second(key, param);

@@ -71,6 +71,8 @@ OVERRIDES = {
                                                      "read-write"),
     ("ProceduralElememt", "SetShowFlagAlways"): ("ShowFlagAlways", "property", "instance",
                                                  "read-write"),
+    ("World", "SetElementFocusCheckRadius"): ("ElementFocusCheckRadius", "property", "instance",
+                                              "read-write"),
     ("ProceduralMgr", "SetPulseUpdate"): ("PulseUpdate", "property", "instance", "read-write"),
     ("ProceduralMgr", "SetPulseViewTileUpdate"): ("PulseViewTileUpdate", "property", "instance",
                                                   "read-write"),

@@ -169,6 +169,8 @@ class ProceduralBase : public std::enable_shared_from_this<ProceduralBase> {
   // The containers file objects under their ids.
   friend class ProceduralGroup;
   friend class ProceduralDict;
+  // The world's sight tests, forest checks and focus read positions, ids and sight margins.
+  friend class World;
 
   // One of the asset cache's two instantiation roads.
   using CacheRoad = void (ResourceMgr::*)(const std::string& path,

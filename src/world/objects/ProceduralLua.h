@@ -73,6 +73,9 @@ class ProceduralLua : public ProceduralBase {
   void FadeIn(engine::SceneObject* ob, bool isFadeIn, const FadeEndCall& endCallback);
 
  protected:
+  // The world's focus listener hands the script table to the scripts.
+  friend class WorldFocusListener;
+
   // The object's script table.
   lua::LuaTable _scriptLua;
   // The reused argument list of script calls.
@@ -92,6 +95,10 @@ class ProceduralLua : public ProceduralBase {
   // The state index of the icon's state component; -1 leaves the component alone.
   int32_t _iconState = -1;
   ElementFlag _flag = ElementFlag::None;
+
+ private:
+  // The world registry fills the template, colour and state fields from parameter tables.
+  friend class World;
 
  public:
   // The footprint class, read by tip circles and forest clearing.
