@@ -140,17 +140,18 @@ void BindRegistryStatics(WorldBinder& binder, lua::LuaState& state) {
       .Static("IsMoveableGroup", &World::IsMoveableGroup)
       .Static("GetMovableGroup", &World::GetMovableGroup)
       .Static("GetProceduralGroup", &World::GetProceduralGroup)
+      // Any scripted map object (a city, an element, ...); nil does nothing.
       .Static("LoadParamCommon",
-              [](ProceduralLua& obj, const lua::LuaTable& param) {
-                World::LoadParamCommon(obj, param);
+              [](const std::shared_ptr<ProceduralLua>& obj, const lua::LuaTable& param) {
+                if (obj) World::LoadParamCommon(*obj, param);
               })
       .Static("LoadMonsterCommon",
-              [](ProceduralLua& obj, const lua::LuaTable& param) {
-                World::LoadMonsterCommon(obj, param);
+              [](const std::shared_ptr<ProceduralLua>& obj, const lua::LuaTable& param) {
+                if (obj) World::LoadMonsterCommon(*obj, param);
               })
       .Static("ParseCityParam",
-              [](ProceduralCity& city, const lua::LuaTable& param) {
-                World::ParseCityParam(city, param);
+              [](const std::shared_ptr<ProceduralCity>& city, const lua::LuaTable& param) {
+                if (city) World::ParseCityParam(*city, param);
               })
       .StaticField("EffectTipKey", [] { return World::EffectTipKey; })
       .StaticField("DynmaicCreatureKey", [] { return World::DynmaicCreatureKey; })

@@ -1,0 +1,92 @@
+#include "world/WorldRegistryFixture.h"
+
+#include <gtest/gtest.h>
+
+#include "app/Subsystems.h"
+#include "camera/CameraManager.h"
+#include "camera/CameraMoveXY.h"
+#include "camera/SightManager.h"
+#include "camera/ToolkitCameraScene.h"
+#include "core/lua/KEGUITools.h"
+#include "core/lua/ScriptBindingList.h"
+#include "marches/TroopsMgr.h"
+#include "support/lua/LuaTestHelpers.h"
+#include "world/objects/WorldObjectPool.h"
+
+namespace world_registry_test {
+
+namespace {
+
+std::string RegistryFixtureBundle(const std::string& asset) {
+  return R"(, {"name": ")" + asset + R"(", "files": [")" + asset + R"("]})";
+}
+
+}  // namespace
+
+WorldRegistryFixture::WorldRegistryFixture() {
+  WriteFile(CacheSource() / "prefabs/template/cityroot.prefab",
+            R"({"format": 1, "root": {"name": "CityRoot",
+                "children": [{"name": "Center"}, {"name": "Builds"}]}})");
+  WriteFile(CacheSource() / "prefabs/elemmodel.prefab",
+            R"({"format": 1, "root": {"name": "ElemModel",
+                "children": [{"name": "Body", "components": [{"type": "BoxCollider"}]}]}})");
+  packed_ = PackCacheBundles(true, RegistryFixtureBundle("prefabs/template/cityroot.prefab") +
+                                       RegistryFixtureBundle("prefabs/elemmodel.prefab"));
+  previousState_ = orvessa::ToolkitLuaState();
+  orvessa::SetToolkitLuaState(&lua_);
+  orvessa::app::RegisterSubsystems();
+  orvessa::ScriptBindingList::Shared().InstallInto(lua_);
+  Run(R"(
+    logged = {} function printd(m) logged[#logged + 1] = m end
+    warned = {} function warning(m) warned[#warned + 1] = m end
+  )");
+  toolkit_camera_test::MakePivotRig();
+  engine::SceneObject* scene = engine::SceneObject::Create("World");
+  scene->AddComponent<orvessa::SightManager>();
+  streaming_ = scene->AddComponent<orvessa::ProceduralMgr>();
+  world_ = orvessa::World::Instance();
+  Step();
+  orvessa::CameraManager::ChangeCameraDistance(20.0f);
+  orvessa::World::SetConfig(Table("return {CameraRange = {-100000, 100000, -100000, 100000}}"));
+  StepFrames(60);
+  orvessa::CameraManager::Instance()->MoveController()->SetIdealPos({990.0f, 0.0f, 990.0f}, false);
+  StepFrames(2);
+}
+
+WorldRegistryFixture::~WorldRegistryFixture() {
+  orvessa::World::ResetStatics();
+  orvessa::SetToolkitLuaState(previousState_);
+  orvessa::WorldObjectPool::ResetStatics();
+  orvessa::SightManager::ResetStatics();
+  orvessa::TroopsMgr::ResetStatics();
+}
+
+std::vector<lua::Value> WorldRegistryFixture::Run(const std::string& chunk) {
+  return testing_support::RunChunk(lua_, chunk);
+}
+
+lua::LuaTable WorldRegistryFixture::Table(const std::string& chunk) {
+  return Run(chunk).at(0).AsTable();
+}
+
+lua::LuaTable WorldRegistryFixture::Params(int x, int y, const std::string& extra) {
+  return Table("return {info = {x = " + std::to_string(x) + ", y = " + std::to_string(y) + "}" +
+               (extra.empty() ? "" : ", " + extra) + "}");
+}
+
+std::vector<std::string> WorldRegistryFixture::TakeLogged() {
+  return testing_support::TakeList(lua_, "logged");
+}
+
+std::vector<std::string> WorldRegistryFixture::TakeWarned() {
+  return testing_support::TakeList(lua_, "warned");
+}
+
+bool WorldRegistryFixture::GenerateUntil(const std::shared_ptr<orvessa::ProceduralBase>& object,
+                                         const std::function<bool()>& done) {
+  streaming_->GenerateSimple(object, false);
+  for (int i = 0; i < 30 && !done(); ++i) Step();
+  return done();
+}
+
+}  // namespace world_registry_test
