@@ -16,6 +16,7 @@ void RegisterMarchesSubsystem() {
   bindings.Add(RegisterTroopsMgr);
   bindings.Add(RegisterMapBiology);
   bindings.Add(RegisterUnitType);
+  bindings.Add(RegisterProceduralMonster);
   RegisterMarchesConfigKeys();
 }
 

@@ -14,6 +14,7 @@ void RegisterMarchesSubsystem();
 void RegisterTroopsMgr(lua::LuaState& state);
 void RegisterMapBiology(lua::LuaState& state);
 void RegisterUnitType(lua::LuaState& state);
+void RegisterProceduralMonster(lua::LuaState& state);
 
 // The configuration keys (MarchesConfigKeys.cpp) that set the marches' services.
 void RegisterMarchesConfigKeys();

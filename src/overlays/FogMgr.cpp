@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <string>
 
 #include "camera/GroundProjection.h"
+#include "camera/SightManager.h"
 #include "core/helper/TextFormat.h"
 #include "platform/engine/app/Debug.h"
 #include "platform/engine/serial/FieldBinding.h"
@@ -53,7 +55,7 @@ void FogMgr::EnableFog(bool enabled) {
   if (engine::SceneObject* fog = obj.Get()) fog->SetActive(enabled);
 }
 
-int32_t FogMgr::CellCount() const {
+int32_t FogMgr::PickGridSide() const {
   if (!(_cellSize > 0.0f)) return 0;
   return static_cast<int32_t>(
       std::floor(static_cast<float>(World::TileCountX()) * World::TileSize() / _cellSize));
@@ -68,7 +70,7 @@ bool FogMgr::IsFoggedCell(int32_t x, int32_t z) const {
 
 void FogMgr::DebugShow(int32_t cx, int32_t cy, int32_t r) {
   if (FogDebug < 3) return;
-  const int32_t count = CellCount();
+  const int32_t count = PickGridSide();
   if (count <= 0 || !(_cellSize > 0.0f)) return;
   const engine::Vector3 centre = World::Coord2Pos(cx, cy, 0);
   const auto cellX = static_cast<int32_t>(std::floor(centre.x / _cellSize));
@@ -99,7 +101,7 @@ void FogMgr::ShowFogInfo(const engine::Vector3& position) {
   const auto cellX = static_cast<int32_t>(std::floor(local.x / _cellSize));
   const auto cellZ = static_cast<int32_t>(std::floor(local.z / _cellSize));
   engine::Debug::LogWarning(Format("-- State fogIdx:{0}|{1},{2} inFog:{3} tmpFog:{4}\n",
-                                   cellX + cellZ * CellCount(), coord.x, coord.y,
+                                   cellX + cellZ * PickGridSide(), coord.x, coord.y,
                                    IsFoggedCell(cellX, cellZ), 0));
 }
 
@@ -112,13 +114,93 @@ void FogMgr::OnDestroy() {
   if (instance.Get() == this) instance = nullptr;
 }
 
-// Completed with the fog's own rules: until then no fog data ever arrives.
-bool FogMgr::IsReady() {
-  return false;
+void FogMgr::OnStart() {
+  cellDataReady = true;
 }
 
-void FogMgr::OnMapSizeChanged() {}
+bool FogMgr::IsReady() {
+  return Instance() && cellDataReady;
+}
 
-void FogMgr::OnViewPointChangedC() {}
+namespace {
+
+struct FogGridNumbers {
+  int32_t cellCount = 0;
+  int32_t cellSizeX = 0;
+  int32_t cellSizeY = 0;
+  int32_t indexMax = 0;
+};
+
+int32_t FogGridQuotient(int32_t dividend, int32_t divisor) {
+  return divisor == 0 ? 0 : dividend / divisor;
+}
+
+FogGridNumbers FogGridFromMap() {
+  const int64_t side = static_cast<int64_t>(World::TileCellCount) * World::TileCountX();
+  if (side == 0) return {};
+  if (side < 0 || side * side > std::numeric_limits<int32_t>::max()) {
+    engine::Debug::LogError(
+        Format("FogMgr: a map of {0} cells a side gives no fog grid; the grid "
+               "is empty.",
+               side));
+    return {};
+  }
+  FogGridNumbers grid;
+  grid.cellCount = static_cast<int32_t>(side);
+  grid.cellSizeX = FogGridQuotient(World::MaxCoordX(), grid.cellCount);
+  grid.cellSizeY = FogGridQuotient(World::MaxCoordY(), grid.cellCount);
+  grid.indexMax = grid.cellCount * grid.cellCount;
+  return grid;
+}
+
+// Computed when the class is first used, then at each map size change.
+FogGridNumbers& FogGrid() {
+  static FogGridNumbers grid = FogGridFromMap();
+  return grid;
+}
+
+}  // namespace
+
+int32_t FogMgr::CellCount() {
+  return FogGrid().cellCount;
+}
+
+int32_t FogMgr::FogCellSizeXByMeter() {
+  return FogGrid().cellSizeX;
+}
+
+int32_t FogMgr::FogCellSizeYByMeter() {
+  return FogGrid().cellSizeY;
+}
+
+int32_t FogMgr::FogIndexMax() {
+  return FogGrid().indexMax;
+}
+
+void FogMgr::OnMapSizeChanged() {
+  FogGrid() = FogGridFromMap();
+}
+
+void FogMgr::OnViewPointChangedC() {
+  _hasPick = false;
+  SightManager* sight = SightManager::Instance();
+  if (!sight) return;
+  const ServerMapCoord centre = World::Pos2Coord3(sight->GetViewCenter3());
+  int32_t x = FogGridQuotient(centre.x, FogCellSizeXByMeter());
+  int32_t y = FogGridQuotient(centre.y, FogCellSizeYByMeter());
+  // The fog covers the home block; a centre beyond it is held at the grid's edge.
+  if (centre.svrIdx != 0) {
+    const int32_t last = CellCount() - 1;
+    x = std::max(0, std::min(x, last));
+    y = std::max(0, std::min(y, last));
+  }
+  _lastFogCenterX = x;
+  _lastFogCenterY = y;
+}
+
+void FogMgr::ResetStatics() {
+  cellDataReady = false;
+  OnMapSizeChanged();
+}
 
 }  // namespace orvessa

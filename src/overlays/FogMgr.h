@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/Internal.h"
 #include "platform/engine/camera/Camera.h"
 #include "platform/engine/core/Behaviour.h"
 #include "platform/engine/core/Ref.h"
@@ -24,13 +25,31 @@ class FogMgr : public engine::Behaviour {
  public:
   // The live manager, or none.
   static FogMgr* Instance();
-  // True when the manager exists and the server's fog data has arrived.
+  // True when the manager exists and the fog's cell data is there: from the first start of a
+  // manager on (no server data reaches the fog yet, so that start is what makes it ready).
   static bool IsReady();
-  // The map size changed: the fog cell count and cell sizes follow. Class-wide: the map may be
-  // read before any fog manager exists.
+
+  // The fog's grid numbers, class-wide, taken from the world's map settings when first read and
+  // again at each OnMapSizeChanged: cells per side (World::TileCellCount × World::TileCountX;
+  // the grid is square even when the map is not), map-coordinate units per cell along x and
+  // along the map's y (World::MaxCoordX and World::MaxCoordY divided by the cells per side,
+  // truncated) and the number of cells. A division by 0 gives 0, so an empty map gives an
+  // empty grid; a side of 0 or less, or one whose square no 32-bit count holds, gives an empty
+  // grid too, with an error line.
+  ORVESSA_PROPERTY static int32_t CellCount();
+  ORVESSA_PROPERTY static int32_t FogCellSizeXByMeter();
+  ORVESSA_PROPERTY static int32_t FogCellSizeYByMeter();
+  ORVESSA_PROPERTY static int32_t FogIndexMax();
+  // The map size changed: the grid numbers are computed again. Class-wide: the map may be read
+  // before any fog manager exists.
   static void OnMapSizeChanged();
-  // The view centre moved to another fine view tile: the fog-block window follows it.
+  // The view centre entered another fine view tile: the picked cell is cleared and the fog-block
+  // window is centred on the view centre's cell: its map coordinates divided by the cell sizes,
+  // clamped to the grid for a view centre outside the home block. The fog blocks themselves are
+  // not drawn here. Without a zoom-level manager the window stays where it was.
   void OnViewPointChangedC();
+  // Back to the state at start-up: not ready, grid numbers from the current map settings.
+  static void ResetStatics();
 
   // True when the ground point under the screen point lies in a fogged cell, which is then
   // the picked cell; otherwise false, and no cell stays picked. A ray that misses the ground
@@ -58,20 +77,28 @@ class FogMgr : public engine::Behaviour {
 
  protected:
   void OnWake() override;
+  void OnStart() override;
   void OnDestroy() override;
 
  private:
   float _cellSize = 10.0f;
   std::vector<engine::Vector2> _fogCells;
-  // Cells a side of the square grid.
-  int32_t CellCount() const;
+  // Cells a side of the square grid of `_cellSize` cells that the tap test uses.
+  int32_t PickGridSide() const;
   bool IsFoggedCell(int32_t x, int32_t z) const;
 
   bool _hasPick = false;
   bool _quickRefresh = false;
   engine::Vector2 _picked;
+  // The cell the fog-block window is centred on.
+  int32_t _lastFogCenterX = 0;
+  int32_t _lastFogCenterY = 0;
+  // Tests read the window's centre.
+  friend struct FogMgrAccess;
 
   static inline engine::Ref<FogMgr> instance;
+  // Set by the first start of a manager; outlives the manager, as the fog's data does.
+  static inline bool cellDataReady = false;
   static inline engine::Ref<engine::SceneObject> obj;
 };
 

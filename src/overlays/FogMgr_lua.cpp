@@ -11,6 +11,13 @@ void RegisterFogMgr(lua::LuaState& state) {
   lua::ClassBinder<FogMgr>(state, "FogMgr")
       .Static("New", lua::ComponentConstructor<FogMgr>())
       .StaticField("Instance", [] { return FogMgr::Instance(); })
+      .Static("IsReady", &FogMgr::IsReady)
+      .StaticField("CellCount", [] { return FogMgr::CellCount(); })
+      .StaticField("FogCellSizeXByMeter", [] { return FogMgr::FogCellSizeXByMeter(); })
+      .StaticField("FogCellSizeYByMeter", [] { return FogMgr::FogCellSizeYByMeter(); })
+      .StaticField("FogIndexMax", [] { return FogMgr::FogIndexMax(); })
+      .Static("OnMapSizeChanged", &FogMgr::OnMapSizeChanged)
+      .Method("OnViewPointChangedC", &FogMgr::OnViewPointChangedC)
       .Method("ClickFog2", &FogMgr::ClickFog2)
       .Method("EnableQuickRefreshMode", &FogMgr::EnableQuickRefreshMode)
       .StaticField(

@@ -1,11 +1,17 @@
 #pragma once
 
+#include "overlays/LodBase.h"
+
 namespace orvessa {
 
-// The over-city hiding component's distance setting, written by the world configuration.
-class LodHideOverCity {
+// The zoom-driven component that switches a map object's state when the camera rises over the
+// cities. Here: the class-wide distance setting that the world configuration writes.
+class LodHideOverCity : public LodBase {
+  ENGINE_COMPONENT(LodHideOverCity)
+
  public:
-  static inline float OverCityDistance = 0.0f;
+  // The sight distance above which the over-city state applies.
+  static inline float OverCityDistance = 14.78f;
 };
 
 }  // namespace orvessa

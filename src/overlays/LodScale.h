@@ -17,6 +17,8 @@ class LodScale : public engine::Behaviour {
   // Re-applies the zoom-curve scale at once. Without a zoom-curve registry the scale stays as
   // it is (an error line says why).
   virtual void UpdateLod();
+  // Switches to another zoom curve; the scale follows it at the next UpdateLod.
+  void ResetCurveType(ZoomCurveType type) { curveType = type; }
 
  protected:
   void OnWake() override;

@@ -8,7 +8,8 @@ namespace orvessa {
 void RegisterLodScale(lua::LuaState& state) {
   lua::ClassBinder<LodScale>(state, "LodScale")
       .Static("New", lua::ComponentConstructor<LodScale>())
-      .Method("UpdateLod", &LodScale::UpdateLod);
+      .Method("UpdateLod", &LodScale::UpdateLod)
+      .Method("ResetCurveType", &LodScale::ResetCurveType);
 }
 
 }  // namespace orvessa

@@ -1,15 +1,19 @@
 #include "overlays/OverlaysSubsystem.h"
-#include "overlays/SpinTreeHelper.h"
 
 #include "core/lua/ScriptBindingList.h"
 #include "overlays/AnimS_FadeSimple.h"
 #include "overlays/CloudsEmitMgr.h"
 #include "overlays/DaynightMgr.h"
 #include "overlays/FogMgr.h"
+#include "overlays/LodBase.h"
+#include "overlays/LodBorderLine.h"
+#include "overlays/LodHideOverCity.h"
+#include "overlays/LodProcedural.h"
 #include "overlays/LodScale.h"
 #include "overlays/LodScaleAndOffset.h"
 #include "overlays/LodUIElement.h"
 #include "overlays/MinMapTriggerListener.h"
+#include "overlays/SpinTreeHelper.h"
 #include "overlays/TileCollideManager.h"
 #include "overlays/WeatherMgr.h"
 #include "platform/engine/core/TypeRegistry.h"
@@ -28,6 +32,10 @@ void RegisterOverlaysSubsystem() {
   engine::TypeRegistry::Add(DaynightMgr::StaticType());
   engine::TypeRegistry::Add(CloudsEmitMgr::StaticType());
   engine::TypeRegistry::Add(AnimS_FadeSimple::StaticType());
+  engine::TypeRegistry::Add(LodBase::StaticType());
+  engine::TypeRegistry::Add(LodProcedural::StaticType());
+  engine::TypeRegistry::Add(LodHideOverCity::StaticType());
+  engine::TypeRegistry::Add(LodBorderLine::StaticType());
 
   ScriptBindingList& bindings = ScriptBindingList::Shared();
   bindings.Add(RegisterFogMgr);
@@ -40,6 +48,11 @@ void RegisterOverlaysSubsystem() {
   bindings.Add(RegisterDaynightMgr);
   bindings.Add(RegisterCloudsEmitMgr);
   bindings.Add(RegisterAnimS_FadeSimple);
+  bindings.Add(RegisterLodBase);
+  bindings.Add(RegisterLodProcedural);
+  bindings.Add(RegisterLodHideOverCity);
+  bindings.Add(RegisterLodBorderLine);
+  bindings.Add(RegisterSpinTreeHelper);
   RegisterOverlaysConfigKeys();
   RegisterOverlaysCommands();
 }

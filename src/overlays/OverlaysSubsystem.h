@@ -22,6 +22,11 @@ void RegisterWeatherMgr(lua::LuaState& state);
 void RegisterDaynightMgr(lua::LuaState& state);
 void RegisterCloudsEmitMgr(lua::LuaState& state);
 void RegisterAnimS_FadeSimple(lua::LuaState& state);
+void RegisterLodBase(lua::LuaState& state);
+void RegisterLodProcedural(lua::LuaState& state);
+void RegisterLodHideOverCity(lua::LuaState& state);
+void RegisterLodBorderLine(lua::LuaState& state);
+void RegisterSpinTreeHelper(lua::LuaState& state);
 
 // The configuration keys (OverlaysConfigKeys.cpp) and the commands (OverlaysCommands.cpp) that set
 // the fog's, the weather's and the day-night cycle's services.

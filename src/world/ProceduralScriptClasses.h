@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/lua/SharedObject.h"
+#include "world/ForestObjItem.h"
 #include "world/ProceduralCity.h"
 #include "world/ProceduralTile.h"
 #include "world/objects/ProceduralBase.h"
@@ -24,6 +25,8 @@ template <>
 struct lua::SharedClass<orvessa::World> : std::true_type {};
 template <>
 struct lua::SharedClass<orvessa::ProceduralTile> : std::true_type {};
+template <>
+struct lua::SharedClass<orvessa::ForestObjItem> : std::true_type {};
 template <>
 struct lua::SharedClass<orvessa::ProceduralGroup> : std::true_type {};
 template <>

@@ -18,6 +18,7 @@ void RegisterWorldSubsystem() {
   ScriptBindingList::Shared().Add(RegisterElementTag);
   ScriptBindingList::Shared().Add(RegisterProceduralMgr);
   ScriptBindingList::Shared().Add(RegisterProceduralTile);
+  ScriptBindingList::Shared().Add(RegisterForestObjItem);
   // The streamed-object tree, base classes before the classes below them.
   ScriptBindingList::Shared().Add(RegisterElementFlag);
   ScriptBindingList::Shared().Add(RegisterElementSizeType);

@@ -16,6 +16,7 @@ void RegisterWorld(lua::LuaState& state);
 void RegisterElementTag(lua::LuaState& state);
 void RegisterProceduralMgr(lua::LuaState& state);
 void RegisterProceduralTile(lua::LuaState& state);
+void RegisterForestObjItem(lua::LuaState& state);
 void RegisterProceduralCity(lua::LuaState& state);
 void RegisterProceduralBase(lua::LuaState& state);
 void RegisterProceduralLua(lua::LuaState& state);

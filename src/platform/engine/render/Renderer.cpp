@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/engine/core/Transform.h"
 #include "platform/engine/serial/FieldBinding.h"
 
 namespace engine {
@@ -14,6 +15,10 @@ const TypeInfo& Renderer::StaticType() {
         MakeProperty("material", &Renderer::GetSharedMaterial, &Renderer::SetSharedMaterial));
     info.AddField(
         MakeProperty("sortingOrder", &Renderer::GetSortingOrder, &Renderer::SetSortingOrder));
+    info.AddField(
+        MakeProperty("boundsMin", &Renderer::GetLocalBoundsMin, &Renderer::SetLocalBoundsMin));
+    info.AddField(
+        MakeProperty("boundsMax", &Renderer::GetLocalBoundsMax, &Renderer::SetLocalBoundsMax));
     return info;
   }();
   return type;
@@ -29,6 +34,24 @@ Material* Renderer::GetMaterial() {
   instance_ = copy;
   sharedMaterial_ = copy;
   return copy;
+}
+
+Bounds Renderer::GetBounds() const {
+  const Transform* transform = GetTransform();
+  const Vector3& lo = localBoundsMin_;
+  const Vector3& hi = localBoundsMax_;
+  Bounds world;
+  for (int corner = 0; corner < 8; ++corner) {
+    const Vector3 local((corner & 1) ? hi.x : lo.x, (corner & 2) ? hi.y : lo.y,
+                        (corner & 4) ? hi.z : lo.z);
+    const Vector3 point = transform ? transform->TransformPoint(local) : local;
+    if (corner == 0) {
+      world = Bounds(point, Vector3());
+    } else {
+      world.Encapsulate(point);
+    }
+  }
+  return world;
 }
 
 void Renderer::GetPropertyBlock(MaterialPropertyBlock& dest) const {

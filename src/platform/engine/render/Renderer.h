@@ -4,6 +4,8 @@
 
 #include "platform/engine/core/Component.h"
 #include "platform/engine/core/Ref.h"
+#include "platform/engine/math/Bounds.h"
+#include "platform/engine/math/Vector3.h"
 #include "platform/engine/render/Material.h"
 #include "platform/engine/render/MaterialPropertyBlock.h"
 
@@ -21,6 +23,10 @@ namespace engine {
 // - a property block: overrides of shader values for this renderer alone, kept as a copy.
 // - a sorting order: the draw order within its sorting layer (scene field "sortingOrder", 0
 //   when left out).
+// - the box it draws in: headless there is no mesh to measure, so the template gives the
+//   corners of the drawn box in the object's own space (scene fields "boundsMin" and
+//   "boundsMax", both the origin when left out); GetBounds gives the world-space box around
+//   that box as the object's transform places it now.
 class Renderer : public Component {
   ENGINE_COMPONENT(Renderer)
 
@@ -48,12 +54,23 @@ class Renderer : public Component {
   int GetSortingOrder() const { return sortingOrder_; }
   void SetSortingOrder(int order) { sortingOrder_ = order; }
 
+  // The drawn box in the object's own space.
+  const Vector3& GetLocalBoundsMin() const { return localBoundsMin_; }
+  void SetLocalBoundsMin(const Vector3& min) { localBoundsMin_ = min; }
+  const Vector3& GetLocalBoundsMax() const { return localBoundsMax_; }
+  void SetLocalBoundsMax(const Vector3& max) { localBoundsMax_ = max; }
+  // The axis-aligned world box holding the eight corners of the local box, carried by the
+  // transform (position, rotation and scale of the object and its parents).
+  Bounds GetBounds() const;
+
  private:
   Ref<Material> sharedMaterial_;
   // The copy GetMaterial made; it is the instance while it is still the shared material.
   Ref<Material> instance_;
   std::unique_ptr<MaterialPropertyBlock> block_;
   int sortingOrder_ = 0;
+  Vector3 localBoundsMin_;
+  Vector3 localBoundsMax_;
 };
 
 }  // namespace engine

@@ -2,12 +2,14 @@
 
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/core/SceneObject.h"
+#include "platform/engine/core/Transform.h"
 #include "platform/engine/render/Material.h"
 #include "platform/engine/render/MaterialPropertyBlock.h"
 #include "platform/engine/render/MeshRenderer.h"
 #include "platform/engine/render/Shader.h"
 #include "platform/engine/render/SpriteRenderer.h"
 #include "platform/engine/render/Texture2D.h"
+#include "platform/engine/serial/TemplateFormat.h"
 #include "support/PlayerFixture.h"
 
 namespace {
@@ -107,6 +109,49 @@ TEST_F(RendererTest, APropertyBlockIsKeptAsACopyAndLeavesTheMaterialAlone) {
     renderer->GetPropertyBlock(read);
     EXPECT_TRUE(read.IsEmpty()) << withNull;
   }
+}
+
+// The drawn box comes from the template in the object's own space and is read in world space
+// wherever the object is placed, turned and scaled, parents included.
+TEST_F(RendererTest, TheWorldBoxFollowsTheTransformOfTheTemplatesLocalBox) {
+  SceneObject* piece = engine::TemplateFormat::Load("piece", R"({"format": 1, "root": {
+      "name": "Piece", "components": [{"type": "MeshRenderer", "fields": {
+        "boundsMin": [-4, 0, -1], "boundsMax": [4, 2, 1]}}]}})",
+                                                    {});
+  ASSERT_NE(piece, nullptr);
+  auto* renderer = piece->GetComponent<MeshRenderer>();
+  ASSERT_NE(renderer, nullptr);
+  SceneObject* parent = SceneObject::Create("Tile");
+  piece->GetTransform()->SetParent(parent->GetTransform(), false);
+
+  struct Case {
+    engine::Vector3 parentPosition;
+    float yaw;
+    engine::Vector3 scale;
+    engine::Vector3 min, max;
+    const char* why;
+  };
+  const Case cases[] = {
+      {{0, 0, 0}, 0.0f, {1, 1, 1}, {-4, 0, -1}, {4, 2, 1}, "as authored"},
+      {{100, 0, 50}, 0.0f, {1, 1, 1}, {96, 0, 49}, {104, 2, 51}, "moved with the parent"},
+      {{0, 0, 0}, 90.0f, {1, 1, 1}, {-1, 0, -4}, {1, 2, 4}, "a quarter turn swaps x and z"},
+      {{10, 0, 0}, 0.0f, {2, 1, 0.5f}, {2, 0, -0.5f}, {18, 2, 0.5f}, "scaled about its origin"},
+  };
+  for (const Case& c : cases) {
+    parent->GetTransform()->SetLocalPosition(c.parentPosition);
+    piece->GetTransform()->SetLocalEulerAngles({0.0f, c.yaw, 0.0f});
+    piece->GetTransform()->SetLocalScale(c.scale);
+    const engine::Bounds bounds = renderer->GetBounds();
+    for (int axis = 0; axis < 3; ++axis) {
+      EXPECT_NEAR(bounds.Min()[axis], c.min[axis], 1e-3f) << c.why << " min axis " << axis;
+      EXPECT_NEAR(bounds.Max()[axis], c.max[axis], 1e-3f) << c.why << " max axis " << axis;
+    }
+  }
+  // Left out of the template, the box is the object's position alone.
+  auto* bare = SceneObject::Create("Bare")->AddComponent<MeshRenderer>();
+  bare->GetTransform()->SetPosition({3, 0, 7});
+  EXPECT_EQ(bare->GetBounds().Min(), engine::Vector3(3, 0, 7));
+  EXPECT_EQ(bare->GetBounds().Max(), engine::Vector3(3, 0, 7));
 }
 
 }  // namespace
