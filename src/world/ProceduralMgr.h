@@ -149,6 +149,8 @@ class ProceduralMgr : public engine::Behaviour {
  private:
   friend class World;
   friend class LodProcedural;
+  // The tests set the held-tile mode and read the held set.
+  friend struct ProceduralMgrAccess;
 
   // A key of one tile level: the tile position and the zoom level it was taken at.
   struct LevelKey {

@@ -67,8 +67,8 @@ void ProceduralMgr::UpdateViewPosition(const engine::Vector2& lookatCenter) {
     }
     if (!areaShown) {
       const MapCoord coord = World::Pos2Coord(x, y);
-      const int32_t area = MapDataMgr::Instance()->GetControllArea(
-          coord.x / World::BlockCoord(), coord.y / World::BlockCoord());
+      const int32_t area = MapDataMgr::Instance()->GetControllArea(coord.x / World::BlockCoord(),
+                                                                   coord.y / World::BlockCoord());
       world->SetFocusArea(nullptr, -1.0f, area, AreaNameShowType::Region);
     }
 

@@ -78,8 +78,7 @@ ProceduralMgr::LevelKey ProceduralMgr::ViewKey(const engine::Vector2& center, in
                                                float distance) {
   // One distance step is 3 × (level + 1) units; a level below 0 counts as 0.
   const int64_t levels = std::max<int64_t>(int64_t{lod} + 1, 1);
-  const int64_t step =
-      (levels * 10000 + streaming_levels::TruncateToInt(distance)) / (3 * levels);
+  const int64_t step = (levels * 10000 + streaming_levels::TruncateToInt(distance)) / (3 * levels);
   return {streaming_levels::TruncateToInt(center.x / 3.0f),
           streaming_levels::TruncateToInt(center.y / 3.0f), static_cast<int32_t>(step)};
 }
@@ -195,7 +194,8 @@ void ProceduralMgr::UpdateLevelB(const LevelKey& key) {
   DropRemovedFromHeld();
   if (_rangeB >= 0) {
     const auto xs = streaming_levels::SpanInside(key.x, _rangeB, _minTileB.first, _maxTileB.first);
-    const auto ys = streaming_levels::SpanInside(key.y, _rangeB, _minTileB.second, _maxTileB.second);
+    const auto ys =
+        streaming_levels::SpanInside(key.y, _rangeB, _minTileB.second, _maxTileB.second);
     for (int32_t tx = xs.first; tx <= xs.last; ++tx) {
       for (int32_t ty = ys.first; ty <= ys.last; ++ty) {
         if (IsHeld({tx, ty})) continue;

@@ -149,6 +149,7 @@ void ProceduralMgr::PreloadStartTiles(const engine::Vector3& center) {
       collectObjects(tile, data->GetMapExtrenDefine(x, z).get());
     }
   }
+  if (paths.empty()) return;
   ResourceMgr* cache = ResourceMgr::Instance();
   if (!cache) {
     engine::Debug::LogError("ProceduralMgr.PreloadStartTiles: no asset cache");

@@ -61,8 +61,7 @@ void RegisterProceduralMgr(lua::LuaState& state) {
       .Property(
           "PulseUpdate", [](const M&) { return lua::Value(); }, &M::SetPulseUpdate)
       .Property(
-          "PulseViewTileUpdate", [](const M&) { return lua::Value(); },
-          &M::SetPulseViewTileUpdate)
+          "PulseViewTileUpdate", [](const M&) { return lua::Value(); }, &M::SetPulseViewTileUpdate)
       .Method("IsTileLoaded", &M::IsTileLoaded)
       .Method("GetTileObjectChanged", &M::GetTileObjectChanged)
       .Method("PrefabTileLod12", &M::PrefabTileLod12)
@@ -76,13 +75,14 @@ void RegisterProceduralMgr(lua::LuaState& state) {
       .Method("RefreshUpdateTileFlag", &M::RefreshUpdateTileFlag)
       .Method("HandlehActivedTile", &M::HandlehActivedTile)
       .Method("HandlehRemovedTile", &M::HandlehRemovedTile)
-      .Method("UpdateForest",
-              [](M& self, const lua::LuaTable& requests) {
-                self.UpdateForest(streaming_lua::ForestRequests(requests));
-              },
-              [](M& self, const engine::Vector3& pos, float distance) {
-                self.UpdateForest(pos, distance);
-              })
+      .Method(
+          "UpdateForest",
+          [](M& self, const lua::LuaTable& requests) {
+            self.UpdateForest(streaming_lua::ForestRequests(requests));
+          },
+          [](M& self, const engine::Vector3& pos, float distance) {
+            self.UpdateForest(pos, distance);
+          })
       .Method("ResetFocusCity", &M::ResetFocusCity)
       .Method("Reset", &M::Reset)
       .Method("ReloadMap", &M::ReloadMap)

@@ -196,13 +196,10 @@ std::shared_ptr<ProceduralCity> World::FindCityNeaset(const engine::Vector3& pos
   return nearest;
 }
 
-void World::UpdateMovingTip() {
-  _needUpdateMover = true;
-}
+// The moving-mode tip and its refresh in the late tick come with moving mode; these stay the
+// entry points the streaming manager calls.
+void World::UpdateMovingTip() {}
 
-void World::OnLateUpdate() {
-  // Refreshing the tip of a dragged object comes with moving mode; the request is spent here.
-  _needUpdateMover = false;
-}
+void World::OnLateUpdate() {}
 
 }  // namespace orvessa

@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/Subsystems.h"
 #include "camera/CameraManager.h"
+#include "camera/CameraMoveXY.h"
 #include "camera/SightManager.h"
 #include "camera/ToolkitCameraScene.h"
 #include "camera/ZoomCurveDefine.h"
@@ -17,6 +20,7 @@
 #include "platform/engine/core/LayerMask.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/core/TypeRegistry.h"
+#include "platform/engine/serial/Instantiate.h"
 #include "platform/engine/serial/TemplateFormat.h"
 #include "support/lua/LuaTestHelpers.h"
 #include "world/ProceduralMgr.h"
@@ -43,6 +47,8 @@ std::string TileMapText() {
         text += "TP_BlockOcean,0\n";
       } else if (z == 5 && x == 7) {
         text += "TP_BlockEmpty,0\n";
+      } else if (z == 5 && x == 9) {
+        text += "TP_Grove,0\n";
       } else if (z == 5 && x == 8) {
         text += "TP_Plain\n";
       } else {
@@ -83,19 +89,22 @@ GroundTileFixture::GroundTileFixture() {
        "TP_Plain|\n"
        "TP_Forest|0,Pine,10,0,10,0,1;1,Grove,30,0,30,0,1;1,Grove,-60,0,-60,0,1;"
        "2,Rock,50,0,0,30,2;0,Pine,0,0,40,0,1\n"
-       "TP_BlockOcean|2,Rock,0,0,0,0,1\n"},
+       "TP_BlockOcean|2,Rock,0,0,0,0,1\n"
+       "TP_Grove|1,Bare,0,0,0,0,1\n"},
       {"Prefabs/Trees/Pine.prefab", R"({"format": 1, "root": {"name": "Pine", "tag": "Tree"}})"},
       {"Prefabs/Forest/Grove.prefab",
        R"({"format": 1, "root": {"name": "Grove", "layer": 13, "components": [{"type":
          "MeshRenderer", "fields": {"boundsMin": [-4, 0, -2], "boundsMax": [4, 3, 2]}}]}})"},
       {"Prefabs/Forest/Bare.prefab", R"({"format": 1, "root": {"name": "Bare", "layer": 13}})"},
-      {"Prefabs/Rock.prefab", R"({"format": 1, "root": {"name": "Rock"}})"},
+      {"Prefabs/Rock.prefab", R"({"format": 1, "root": {"name": "Rock",
+         "components": [{"type": "SpinTreeHelper"}]}})"},
       {"Prefabs/MapTile/Lod1/TP_BlockOcean_L1.prefab", Terrain("Ocean1")},
       {"Prefabs/MapTile/Lod3/TP_BlockOcean_L3.prefab", Terrain("Ocean3")},
   };
   for (int level = 1; level <= 5; ++level) {
     const std::string n = std::to_string(level);
     files["Prefabs/MapTile/Lod" + n + "/TP_Plain_L" + n + ".prefab"] = Terrain("Plain" + n);
+    files["Prefabs/MapTile/Lod" + n + "/TP_Grove_L" + n + ".prefab"] = Terrain("Grove" + n);
     files["Prefabs/MapTile/Lod" + n + "/TP_Forest_L" + n + ".prefab"] =
         Terrain("Forest" + n, level == 1 ? R"({"name": "River_water", "components":
             [{"type": "FlowStateProbe"}]}, {"name": "Lake", "components":
@@ -114,6 +123,7 @@ GroundTileFixture::GroundTileFixture() {
   orvessa::SetToolkitLuaState(&lua_);
   orvessa::app::RegisterSubsystems();
   orvessa::ScriptBindingList::Shared().InstallInto(lua_);
+  testing_support::RunChunk(lua_, "function printd() end");
 
   toolkit_camera_test::MakePivotRig();
   engine::SceneObject* scene = engine::SceneObject::Create("World");
@@ -128,13 +138,19 @@ GroundTileFixture::GroundTileFixture() {
           .AsTable());
   orvessa::CameraManager::Instance()->MoveController()->SetIdealPos({990.0f, 0.0f, 990.0f}, false);
 
-  engine::SceneObject* streaming = engine::SceneObject::Create("Streaming");
-  engine::SceneObject* near = engine::SceneObject::Create("EmptyNear");
-  engine::SceneObject* far = engine::SceneObject::Create("EmptyFar");
-  near->GetTransform()->SetParent(streaming->GetTransform(), false);
-  far->GetTransform()->SetParent(streaming->GetTransform(), false);
-  streaming->SetActive(false);
-  mgr_ = streaming->AddComponent<orvessa::ProceduralMgr>();
+  // The world scene's streaming manager with its two empty-tile templates, left inactive so
+  // that it streams nothing by itself.
+  engine::SceneObject* streaming = engine::TemplateFormat::Load("streaming", R"({"format": 1,
+      "root": {"name": "Streaming", "active": false, "components": [{"type": "ProceduralMgr",
+        "fields": {"_prefabTileLod12": {"ref": "EmptyNear"},
+                   "_prefabTileLod34": {"ref": "EmptyFar"}}}],
+      "children": [{"name": "EmptyNear"}, {"name": "EmptyFar"}]}})",
+                                                                {});
+  EXPECT_NE(streaming, nullptr);
+  if (streaming) {
+    streaming = engine::Instantiate(streaming);
+    mgr_ = streaming->GetComponent<orvessa::ProceduralMgr>();
+  }
 
   orvessa::MapDataMgr::Instance()->LoadMapData("DemoMap");
   orvessa::MapDataMgr::Instance()->LoadTileDefine("TileDefine");
@@ -167,17 +183,22 @@ void GroundTileFixture::Settle() {
 }
 
 std::string GroundTileFixture::ObjectsUnder(const orvessa::ProceduralTile& tile) {
-  std::string names;
+  std::vector<std::string> names;
   const engine::SceneObject* main = tile.GetMainObject();
-  if (!main) return names;
+  if (!main) return {};
   const engine::Transform* transform = main->GetTransform();
   for (int i = 0; i < transform->ChildCount(); ++i) {
     const engine::SceneObject* child = transform->GetChild(i)->GetSceneObject();
     if (!child->IsAlive() || child->IsDestroyPending()) continue;
-    if (!names.empty()) names += ',';
-    names += child->GetName();
+    std::string name = child->GetName();
+    if (name == "River_water" || name == "Lake") continue;  // the terrain's own parts
+    if (const size_t clone = name.find("(Clone)"); clone != std::string::npos) name.resize(clone);
+    names.push_back(name);
   }
-  return names;
+  std::sort(names.begin(), names.end());
+  std::string joined;
+  for (const std::string& name : names) joined += (joined.empty() ? "" : ",") + name;
+  return joined;
 }
 
 int GroundTileFixture::Count(const orvessa::ProceduralTile& tile, const std::string& name) {

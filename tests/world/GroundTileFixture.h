@@ -27,16 +27,18 @@ class FlowStateProbe : public orvessa::StateChangeBaseComp {
 // reads by default) and every template are packed by the real packer, one bundle per file:
 //   tile map, 40 × 40: every tile "TP_Plain" except
 //     (5, 5) "TP_Forest", rotated 90°, its water flowing the other way
-//     (6, 5) the ocean, (7, 5) an empty tile, (8, 5) a line without rotation (no tile there)
+//     (6, 5) the ocean, (7, 5) an empty tile, (8, 5) a line without rotation (no tile there),
+//     (9, 5) "TP_Grove"
 //   tile define: TP_Forest lists 5 objects: the trees "Pine" at (10, 0, 10) and (0, 0, 40)
 //     (mode 0, tagged "Tree"), the forest pieces "Grove" at (30, 0, 30) and (-60, 0, -60)
 //     (mode 1, on the trees layer, drawn box ±4 in x and ±2 in z about its origin), and the
-//     prop "Rock" at (50, 0, 0), yaw 30, scale 2 (mode 2); the ocean lists one "Rock"
+//     prop "Rock" (with tree sway) at (50, 0, 0), yaw 30, scale 2 (mode 2); the ocean lists one
+//     "Rock"; TP_Grove lists the forest piece "Bare" (on the trees layer, no renderer) at the
+//     tile's origin
 //   extra objects: two "Rock"s on (5, 5), one on (6, 5)
 //   terrain templates "Prefabs/MapTile/Lod<n>/<kind>_L<n>.prefab": TP_Plain and TP_Forest at
 //     template levels 1 to 5, the ocean at 1 and 3. TP_Forest_L1 has the children "River_water"
 //     and "Lake", each with a FlowStateProbe.
-//   "Bare" (mode 1, on the trees layer, no renderer) is a forest piece nothing lists.
 // The tree scale curve is 0.5 at every distance. The streaming manager lives on an inactive
 // object (its own streaming stays off) and holds the two empty-tile templates "EmptyNear" and
 // "EmptyFar". Tiles are made by the test.
@@ -53,7 +55,8 @@ class GroundTileFixture : public cache_test::ResourceMgrFixture {
   std::shared_ptr<orvessa::ProceduralTile> MakeTile(int x, int z);
   // Steps frames until nothing more arrives (at most 30).
   void Settle();
-  // The names of the objects under the tile's terrain, in order, joined by ','.
+  // The names (without "(Clone)") of the objects placed under the tile's terrain, sorted and
+  // joined by ','.
   static std::string ObjectsUnder(const orvessa::ProceduralTile& tile);
   static int Count(const orvessa::ProceduralTile& tile, const std::string& name);
 

@@ -8,12 +8,13 @@
 #include "camera/CameraMoveXY.h"
 #include "camera/SightManager.h"
 #include "camera/ToolkitCameraScene.h"
-#include "core/lua/ScriptFixture.h"
 #include "core/settings/AppDefine.h"
 #include "marches/TroopsMgr.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/render/MeshFilter.h"
+#include "support/lua/LuaTestHelpers.h"
+#include "world/GroundTileFixture.h"
 #include "world/ProceduralMgr.h"
 #include "world/ProceduralTile.h"
 #include "world/World.h"
@@ -25,42 +26,43 @@ using orvessa::ProceduralMgr;
 using orvessa::ProceduralTile;
 using orvessa::SightManager;
 
-// The world scene's streaming over a rig whose pivot the test moves: the centre of tile 5 in
-// both directions keeps the 3 × 3 square of tiles 4 to 6 inside the 40 × 40 map.
-class ProceduralTilesTest : public orvessa_testing::ScriptFixture {
+// The world scene's streaming over the map of GroundTileFixture, on a rig whose pivot the test
+// moves: the centre of tile 5 in both directions keeps the 3 × 3 square of tiles 4 to 6 inside
+// the 40 × 40 map. The terrains come from the map's templates through the asset cache.
+class ProceduralTilesTest : public ground_tile_test::GroundTileFixture {
  protected:
   static constexpr float kTileFiveCentre = 5 * 180.0f + 90.0f;
 
   ProceduralTilesTest() {
-    toolkit_camera_test::MakePivotRig();
-    engine::SceneObject* world = engine::SceneObject::Create("World");
-    sight_ = world->AddComponent<SightManager>();
-    streaming_ = world->AddComponent<ProceduralMgr>();
-    Step();
-    // Streaming starts locked; the start-up flow unlocks it.
-    streaming_->EnableViewUpdate(true);
-    CameraManager::ChangeCameraDistance(20.0f);
-    // The pivot may go anywhere over the map.
-    Run("World.SetConfig({CameraRange = {-100000, 100000, -100000, 100000}})");
-    StepFrames(60);
+    sight_ = SightManager::Instance();
+    streaming_ = mgr_;
+    if (streaming_) {
+      streaming_->GetSceneObject()->SetActive(true);
+      Step();
+      // Streaming starts locked; the start-up flow unlocks it.
+      streaming_->EnableViewUpdate(true);
+    }
     CameraManager::Instance()->MoveController()->SetIdealPos({0.0f, 0.0f, 0.0f}, false);
     StepFrames(2);
     viewAhead_ = sight_->GetViewCenter().y;
-    MovePivot(kTileFiveCentre, kTileFiveCentre);
+    MovePivot(20 * 180.0f + 90.0f, 20 * 180.0f + 90.0f);
   }
-  ~ProceduralTilesTest() override {
-    SightManager::ResetStatics();
-    orvessa::TroopsMgr::ResetStatics();
-    orvessa::AppDefine::LogDev = 0;
-  }
+  ~ProceduralTilesTest() override { orvessa::AppDefine::LogDev = 0; }
   // Moves the pivot so that the view centre (the ground point in the middle of the tilted
   // camera's view, ahead of the pivot) lands on (x, z).
   void MovePivot(float x, float z) {
-    CameraManager::Instance()->MoveController()->SetIdealPos({x, 0.0f, z - viewAhead_}, false);
-    StepFrames(2);
+    // How far ahead the view centre lies depends on the zoom: measured, then corrected.
+    for (int i = 0; i < 3; ++i) {
+      CameraManager::Instance()->MoveController()->SetIdealPos({x, 0.0f, z - viewAhead_}, false);
+      StepFrames(2);
+      viewAhead_ += sight_->GetViewCenter().y - z;
+    }
     const engine::Vector2 centre = sight_->GetViewCenter();
     ASSERT_NEAR(centre.x, x, 1.0f);
     ASSERT_NEAR(centre.y, z, 1.0f);
+  }
+  std::vector<lua::Value> Run(const std::string& chunk) {
+    return testing_support::RunChunk(lua_, chunk);
   }
   std::shared_ptr<ProceduralTile> Tile(int x, int z) {
     return streaming_->GetTileObjectChanged(x, z);
@@ -74,13 +76,6 @@ class ProceduralTilesTest : public orvessa_testing::ScriptFixture {
     }
     return count;
   }
-  // Gives the tile a terrain instance named after the template.
-  engine::SceneObject* Terrain(int x, int z, const std::string& name = "TP_Plain") {
-    engine::SceneObject* terrain = engine::SceneObject::Create(name + "(Clone)");
-    Tile(x, z)->OnMainObjectLoaded(name, terrain);
-    return terrain;
-  }
-
   SightManager* sight_ = nullptr;
   ProceduralMgr* streaming_ = nullptr;
   float viewAhead_ = 0.0f;
@@ -119,67 +114,62 @@ TEST_F(ProceduralTilesTest, TheSquareAroundTheViewTileLivesInsideTheMapBounds) {
   EXPECT_NE(left->Root(), nullptr);
 }
 
-TEST_F(ProceduralTilesTest, TilesAreLoadedWhenMoreThanThreeHaveTerrainAndNoneWaits) {
-  struct TileState {
-    int x, z;
-    int requests, loaded;
-  };
+// The start-up wait on the tiles: false while a terrain or an object asked for at the tile's
+// level is on the way; at levels 2 to 4 the define objects are not asked for, so the square
+// around the forest tile becomes loaded there too.
+TEST_F(ProceduralTilesTest, TilesAreLoadedWhenNoTileWaitsForWhatItsLevelAsksFor) {
+  ASSERT_TRUE(packed_);
   struct Case {
-    std::vector<TileState> tiles;
-    bool loaded;
+    int level;
+    float x, z;
     const char* why;
   };
   const Case cases[] = {
-      {{}, false, "no terrain at all"},
-      {{{4, 4, 0, 0}, {4, 5, 0, 0}, {4, 6, 0, 0}}, false, "only 3 complete tiles"},
-      {{{4, 4, 0, 0}, {4, 5, 0, 0}, {4, 6, 0, 0}, {5, 4, 0, 0}}, true, "4 complete tiles"},
-      {{{4, 4, 0, 0}, {4, 5, 0, 0}, {4, 6, 0, 0}, {5, 4, 7, 6}}, false, "one waits for an object"},
-      {{{4, 4, 0, 0}, {4, 5, 0, 0}, {4, 6, 0, 0}, {5, 4, 7, 7}}, true, "all 7 objects arrived"},
-      {{{4, 4, 2, 3}, {4, 5, 0, 0}, {4, 6, 0, 0}, {5, 4, 0, 0}}, true, "more arrivals than asked"},
+      {0, kTileFiveCentre + 180.0f * 15, kTileFiveCentre, "plain tiles without objects"},
+      {0, kTileFiveCentre, kTileFiveCentre, "the forest tile's 7 objects at level 0"},
+      {2, kTileFiveCentre, kTileFiveCentre, "its 2 extra objects at level 2"},
+      {3, kTileFiveCentre + 180.0f, kTileFiveCentre, "ocean, empty and unknown tiles at 3"},
   };
   for (const Case& c : cases) {
-    // A fresh square: leave it entirely and come back, so every tile is created again.
-    MovePivot(20 * 180.0f + 90.0f, 20 * 180.0f + 90.0f);
-    MovePivot(kTileFiveCentre, kTileFiveCentre);
-    for (const TileState& state : c.tiles) {
-      Terrain(state.x, state.z);
-      Tile(state.x, state.z)->SetRequestCount(state.requests);
-      for (int i = 0; i < state.loaded; ++i) Tile(state.x, state.z)->OnObjectLoaded();
-    }
-    EXPECT_EQ(streaming_->IsTileLoaded(), c.loaded) << c.why;
+    ZoomTo(c.level);
+    MovePivot(c.x, c.z);
+    Settle();
+    EXPECT_TRUE(streaming_->IsTileLoaded()) << c.why;
   }
+  EXPECT_EQ(Tile(5, 5)->SubObjectsCount(), "2/2");
 }
 
 TEST_F(ProceduralTilesTest, DestroyedTilesAndTilesWithoutTerrainAreNotCounted) {
-  for (int z = 4; z <= 6; ++z) Terrain(4, z);
-  Terrain(5, 4);
+  ASSERT_TRUE(packed_);
+  MovePivot(kTileFiveCentre, kTileFiveCentre);
+  Settle();
   ASSERT_TRUE(streaming_->IsTileLoaded());
+  engine::Ref<engine::SceneObject> terrain(Tile(4, 5)->GetMainObject());
+  ASSERT_TRUE(terrain);
   // Tile column 4 leaves the square: three tiles lose their terrain.
   MovePivot(kTileFiveCentre + 180.0f, kTileFiveCentre);
   EXPECT_EQ(Tile(4, 5)->PrefabName(), "");
   EXPECT_EQ(Tile(4, 5)->MainObject(), "Null");
-  EXPECT_FALSE(streaming_->IsTileLoaded());
-  // A terrain that arrives for a tile without root is refused.
-  log_.Clear();
-  engine::SceneObject* late = engine::SceneObject::Create("Late");
-  engine::Ref<engine::SceneObject> lateRef(late);
-  Tile(4, 5)->OnMainObjectLoaded("TP_Plain", late);
   Step();
-  EXPECT_FALSE(lateRef);
-  EXPECT_TRUE(log_.Contains("Destroy object in InstantiateAsync callback. Late"));
-  EXPECT_EQ(Tile(4, 5)->GetMainObject(), nullptr);
+  EXPECT_FALSE(terrain) << "the terrain went back to the cache";
+  EXPECT_FALSE(streaming_->IsTileLoaded()) << "column 7 is on the way";
+  Settle();
+  EXPECT_TRUE(streaming_->IsTileLoaded());
 }
 
 TEST_F(ProceduralTilesTest, DebugSwitchesShowAndHideTerrainAndReportTheSquare) {
+  ASSERT_TRUE(packed_);
+  MovePivot(kTileFiveCentre + 180.0f * 10, kTileFiveCentre);
+  Settle();
   orvessa::AppDefine::LogDev = 32;
-  engine::SceneObject* terrain = Terrain(5, 5);
+  engine::SceneObject* terrain = Tile(15, 5)->GetMainObject();
+  ASSERT_NE(terrain, nullptr);
   engine::SceneObject* plane = engine::SceneObject::Create("Ground");
   plane->AddComponent<engine::MeshFilter>()->SetMeshName("Terrain_Plane001_0");
   plane->GetTransform()->SetParent(terrain->GetTransform(), false);
   engine::SceneObject* rock = engine::SceneObject::Create("Rock");
   rock->AddComponent<engine::MeshFilter>()->SetMeshName("Rock_01");
   rock->GetTransform()->SetParent(terrain->GetTransform(), false);
-  Terrain(5, 6);
 
   struct Case {
     const char* chunk;
@@ -190,9 +180,9 @@ TEST_F(ProceduralTilesTest, DebugSwitchesShowAndHideTerrainAndReportTheSquare) {
       {"ProceduralMgr.Instance:ShowTerrain(false)", true, false, true,
        "-- Change ShowTerrain 1 -> False.\n"},
       {"ProceduralMgr.Instance:ShowAll(false)", false, false, true,
-       "-- Change ProceduralTile 2 -> False.\n"},
+       "-- Change ProceduralTile 9 -> False.\n"},
       {"ProceduralMgr.Instance:ShowAll(true)", true, false, true,
-       "-- Change ProceduralTile 2 -> True.\n"},
+       "-- Change ProceduralTile 9 -> True.\n"},
       {"ProceduralMgr.Instance:ShowTerrain(true)", true, true, true,
        "-- Change ShowTerrain 1 -> True.\n"},
   };
@@ -212,41 +202,40 @@ TEST_F(ProceduralTilesTest, DebugSwitchesShowAndHideTerrainAndReportTheSquare) {
   log_.Clear();
   Run("ProceduralMgr.Instance:ShowGroundTileDetail()");
   EXPECT_TRUE(log_.Contains("TileDetail tileReqeust:9 tileNotFound:0"));
-  EXPECT_TRUE(log_.Contains(" 5,5 TP_Plain|TP_Plain(Clone) destroy:False"));
+  EXPECT_TRUE(
+      log_.Contains(" 15,5 Prefabs/MapTile/Lod1/TP_Plain_L1.prefab|Plain1(Clone) destroy:False"));
   EXPECT_FALSE(log_.Contains("\nNotFound:"));
 }
 
 TEST_F(ProceduralTilesTest, TheStartUpWaitOnTheTilesRunsFromTheScripts) {
-  const auto results = Run(R"(
+  ASSERT_TRUE(packed_);
+  Run(R"(
     local mgr = ProceduralMgr.Instance
     mgr:EnableForceGenerate(true)
-    local before = mgr:IsTileLoaded()
-    for x = 4, 5 do
-      for z = 4, 5 do
-        local tile = mgr:GetTileObjectChanged(x, z)
-        tile:OnMainObjectLoaded("TP_Plain", SceneObject.New("Terrain"))
-        tile.RequestCount = 1
-      end
-    end
-    local waiting = mgr:IsTileLoaded()
-    local tile = mgr:GetTileObjectChanged(5, 5)
-    local counts = tile.SubObjectsCount
-    for x = 4, 5 do
-      for z = 4, 5 do mgr:GetTileObjectChanged(x, z):OnObjectLoaded() end
-    end
-    return before, waiting, mgr:IsTileLoaded(), mgr.GenQueueCount, not mgr.IsLocked, counts,
-           tile.MainObject, tile:ToString(), mgr:GetTileObjectChanged(40, 5) == nil
+    before = mgr:IsTileLoaded()
   )");
-  ASSERT_EQ(results.size(), 9u);
+  MovePivot(kTileFiveCentre, kTileFiveCentre);
+  Step();
+  Run("waiting = ProceduralMgr.Instance:IsTileLoaded()");
+  Settle();
+  const auto results = Run(R"(
+    local mgr = ProceduralMgr.Instance
+    local tile = mgr:GetTileObjectChanged(5, 5)
+    return before, waiting, mgr:IsTileLoaded(), mgr.GenQueueCount, not mgr.IsLocked,
+           tile.SubObjectsCount, tile.MainObject, tile:ToString(), tile.IsLoaded,
+           mgr:GetTileObjectChanged(40, 5) == nil
+  )");
+  ASSERT_EQ(results.size(), 10u);
   EXPECT_FALSE(results[0].AsBool());
   EXPECT_FALSE(results[1].AsBool());
   EXPECT_TRUE(results[2].AsBool());
   EXPECT_EQ(results[3].AsInteger(), 0);
   EXPECT_TRUE(results[4].AsBool());
-  EXPECT_EQ(results[5].AsString(), "0/1");
-  EXPECT_EQ(results[6].AsString(), "Terrain");
-  EXPECT_EQ(results[7].AsString(), "Tile_5,5 TP_Plain obj:1/1");
+  EXPECT_EQ(results[5].AsString(), "7/7");
+  EXPECT_EQ(results[6].AsString(), "Forest1(Clone)");
+  EXPECT_EQ(results[7].AsString(), "Tile_5,5 Prefabs/MapTile/Lod1/TP_Forest_L1.prefab obj:5/2");
   EXPECT_TRUE(results[8].AsBool());
+  EXPECT_TRUE(results[9].AsBool());
 }
 
 }  // namespace

@@ -1,3 +1,7 @@
+#include <set>
+#include <string>
+#include <utility>
+
 #include <gtest/gtest.h>
 
 #include "app/Subsystems.h"
@@ -8,6 +12,12 @@
 #include "camera/SightManager.h"
 #include "camera/SightScene.h"
 #include "core/lua/ScriptFixture.h"
+#include "core/settings/AppDefine.h"
+#include "overlays/LodBorderLine.h"
+#include "overlays/LodHideOverCity.h"
+#include "platform/engine/core/SceneObject.h"
+#include "world/ProceduralMgr.h"
+#include "world/ProceduralMgrFixture.h"
 #include "world/World.h"
 
 namespace {
@@ -26,6 +36,12 @@ class WorldConfigTest : public orvessa_testing::ScriptFixture {
   ~WorldConfigTest() override { Reset(); }
   static void Reset() {
     SightManager::ResetStatics();
+    World::ResetStatics();
+    orvessa::ProceduralMgrAccess::SetHeldTileMode(1);
+    orvessa::LodHideOverCity::OverCityDistance = 0.0f;
+    orvessa::LodBorderLine::QuadHideDistance = 0.0f;
+    orvessa::CameraMoveXY::TweenCameraZoomThreshold = 0.001f;
+    orvessa::CameraMoveXY::TweenCameraMoveThreshold = 0.001f;
     SceneManager::EnableIgnoreDelayTap = true;
     SceneManager::IgnoreDelayTapTime = 0.09f;
   }
@@ -107,6 +123,90 @@ TEST_F(WorldConfigTest, ANullTableIsAnErrorAndChangesNothing) {
   Run("World.SetConfig(nil)");
   EXPECT_TRUE(log_.Contains("param:LuaTable is null."));
   EXPECT_EQ(RowDfc(1), 56.0f);
+}
+
+TEST_F(WorldConfigTest, AnEmptyLockListLogsTheUnlockWhenTheInterfaceLogIsOn) {
+  for (const int uiLog : {1, 0}) {
+    orvessa::AppDefine::UILog = uiLog;
+    log_.Clear();
+    Run("World.SetConfig({LockDF = {}})");
+    EXPECT_EQ(log_.Contains("Changed DF Lock -1~-1"), uiLog > 0) << "UILog " << uiLog;
+  }
+  orvessa::AppDefine::UILog = 1;
+}
+
+// The number keys write their settings; a value of the wrong kind warns and changes nothing,
+// and a later key of a call wins over an earlier call.
+TEST_F(WorldConfigTest, TheNumberKeysWriteTheirSettingsAndRefuseOtherValues) {
+  Run(R"(World.SetConfig({DistBuildSelectable = 14, ViewRaiseElementRadius = 9,
+    OverCityDistance = 120, BorderQuadDistance = 80, TweenCameraZoomThreshold = 0.5,
+    TweenCameraMoveThreshold = 0.25, ElementFocusCheckRadius = 3, Unknown = 1}))");
+  EXPECT_EQ(World::DistBuildSelectable, 14.0f);
+  EXPECT_EQ(World::Instance()->RaiseElementRadius(), 9.0f);
+  EXPECT_EQ(orvessa::LodHideOverCity::OverCityDistance, 120.0f);
+  EXPECT_EQ(orvessa::LodBorderLine::QuadHideDistance, 80.0f);
+  EXPECT_EQ(orvessa::CameraMoveXY::TweenCameraZoomThreshold, 0.5f);
+  EXPECT_EQ(orvessa::CameraMoveXY::TweenCameraMoveThreshold, 0.25f);
+  EXPECT_TRUE(log_.Warnings().empty());
+
+  Run("World.SetConfig({DistBuildSelectable = 'far', CitySize = {}}) "
+      "World.SetConfig({DistBuildSelectable = 6})");
+  EXPECT_TRUE(log_.Contains("World config \"DistBuildSelectable\": expected a number"));
+  EXPECT_TRUE(log_.Contains("World config \"CitySize\": expected a whole number"));
+  EXPECT_EQ(World::DistBuildSelectable, 6.0f);
+  EXPECT_EQ(World::CitySize, 12.0f);
+  // The same settings reach the scripts as fields.
+  const auto seen = Run("return World.DistBuildSelectable, World.Instance.RaiseElementRadius");
+  EXPECT_EQ(seen.at(0).AsNumber(), 6.0);
+  EXPECT_EQ(seen.at(1).AsNumber(), 9.0);
+}
+
+TEST_F(WorldConfigTest, NewFootprintsKeepTheForestClearingRadiiTakenFromTheDefaults) {
+  Run("World.SetConfig({CitySize = 20, ElementSize = 16.7, MonsterSize = 8})");
+  EXPECT_EQ(World::CitySize, 20.0f);
+  EXPECT_EQ(World::ElementSize, 16.0f) << "read as a whole number";
+  EXPECT_EQ(World::MonsterSize, 8.0f);
+  EXPECT_EQ(World::CityOccupyingDistance, 6.0f);
+  EXPECT_EQ(World::ElemOccupyingDistance, 6.0f);
+}
+
+TEST_F(WorldConfigTest, OnlyServerTilesOfTenSelectTheSecondHeldTileMode) {
+  const struct {
+    int size;
+    int mode;
+  } cases[] = {{10, 2}, {20, 1}, {1, 1}, {0, 1}};
+  for (const auto& c : cases) {
+    orvessa::ProceduralMgrAccess::SetHeldTileMode(c.mode == 2 ? 1 : 2);
+    Run("World.SetConfig({ServerTileSize = " + std::to_string(c.size) + "})");
+    EXPECT_EQ(orvessa::ProceduralMgrAccess::HeldTileMode(), c.mode) << c.size;
+  }
+}
+
+TEST_F(WorldConfigTest, DynamicParameterKeysJoinTheSetAndOtherEntriesAreSkipped) {
+  Run("World.SetConfig({DynmaicParamHandlerKey = {'level', 3, 'owner'}})");
+  EXPECT_EQ(World::ParamsDictKeys, (std::set<std::string>{"iconEffect", "level", "owner"}));
+  EXPECT_TRUE(log_.Contains("World config \"DynmaicParamHandlerKey\": entry 2 is not a string"));
+}
+
+TEST_F(WorldConfigTest, TheMapSizeSetsTheCountsAndTheStreamingBoundsAndRefusesEmptyMaps) {
+  engine::SceneObject* scene = engine::SceneObject::Create("World");
+  auto* streaming = scene->AddComponent<orvessa::ProceduralMgr>();
+  Step();
+  Run("World.SetWorldTileCount(20, 30)");
+  EXPECT_EQ(World::TileCountX(), 20);
+  EXPECT_EQ(World::TileCountY(), 30);
+  EXPECT_EQ(orvessa::ProceduralMgrAccess::MinTile(*streaming), std::make_pair(-1, -1));
+  EXPECT_EQ(orvessa::ProceduralMgrAccess::MaxTile(*streaming), std::make_pair(20, 30));
+  for (const char* chunk : {"World.SetWorldTileCount(0, 30)", "World.SetWorldTileCount(20, -1)"}) {
+    log_.Clear();
+    Run(chunk);
+    EXPECT_EQ(log_.Errors().size(), 1u) << chunk;
+    EXPECT_EQ(World::TileCountX(), 20) << chunk;
+    EXPECT_EQ(World::TileCountY(), 30) << chunk;
+    EXPECT_EQ(orvessa::ProceduralMgrAccess::MaxTile(*streaming), std::make_pair(20, 30)) << chunk;
+  }
+  World::SetTileCountX(40);
+  World::SetTileCountY(40);
 }
 
 }  // namespace

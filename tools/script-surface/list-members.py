@@ -71,13 +71,13 @@ OVERRIDES = {
                                                      "read-write"),
     ("ProceduralElememt", "SetShowFlagAlways"): ("ShowFlagAlways", "property", "instance",
                                                  "read-write"),
+    ("World", "SetElementFocusCheckRadius"): ("ElementFocusCheckRadius", "property", "instance",
+                                              "read-write"),
     ("ProceduralMgr", "SetPulseUpdate"): ("PulseUpdate", "property", "instance", "read-write"),
     ("ProceduralMgr", "SetPulseViewTileUpdate"): ("PulseViewTileUpdate", "property", "instance",
                                                   "read-write"),
     ("ProceduralMgr", "SetPulseRefreshVisiable"): ("PulseRefreshVisiable", "static field",
                                                    "class", "read-write"),
-    ("World", "SetElementFocusCheckRadius"): ("ElementFocusCheckRadius", "property", "instance",
-                                              "read-write"),
     # Events that scripts read as a value with Add and Remove; C++ subscribes and unsubscribes
     # through the two functions, which make the one script member.
     ("DragPanMover", "AddOnMoveXY"): ("OnMoveXY", "property", "instance", "read"),
