@@ -109,6 +109,8 @@ TEST_F(WorldRegistryElementsTest, TheParameterKeysSetTheElementsLookFlagsAndFoot
 }
 
 TEST_F(WorldRegistryElementsTest, TheCommonLoaderReadsTemplatesColoursAndDynamicParameters) {
+  // An element chooses its templates only while streaming follows the view; it starts locked.
+  streaming_->EnableViewUpdate(true);
   World::ParamsDictKeys = {"iconEffect", "level"};
   const auto element =
       AddElement(1, kTileFive, kTileFive,
