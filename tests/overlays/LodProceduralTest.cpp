@@ -14,9 +14,11 @@
 #include "overlays/LodBorderLine.h"
 #include "overlays/LodHideOverCity.h"
 #include "platform/engine/core/SceneObject.h"
+#include "platform/engine/core/Transform.h"
 #include "platform/engine/math/AnimationCurve.h"
 #include "platform/engine/render/Shader.h"
 #include "world/ProceduralMgr.h"
+#include "world/ProceduralTile.h"
 
 namespace {
 
@@ -80,6 +82,37 @@ TEST_F(LodProceduralTest, EachDistanceChangeHandsTheTreeScaleToTheShaders) {
   for (const auto& c : cases) {
     MoveTo(c.distance);
     EXPECT_NEAR(TreeScale(), c.treeScale, 1e-5f) << c.distance;
+  }
+}
+
+// The level-A range sets the square of ground tiles streaming keeps around the view tile. The
+// distance changes stay inside one zoom level, so streaming's own keys do not change: only the
+// request that a new range makes has the tiles re-evaluated.
+TEST_F(LodProceduralTest, TheLevelARangeIsTheCurveRoundedHalfToEvenAndANewOneRedrawsTheTiles) {
+  engine::SceneObject::Find("Main")->GetTransform()->SetLocalPosition({1800.0f, 0.0f, 1800.0f});
+  auto* streaming = orvessa::ProceduralMgr::Instance();
+  streaming->EnableViewUpdate(true);
+  const auto liveTiles = [&] {
+    int count = 0;
+    for (int x = 0; x < 40; ++x) {
+      for (int z = 0; z < 40; ++z) {
+        const auto tile = streaming->GetTileObjectChanged(x, z);
+        if (tile && !tile->IsDestroyed()) ++count;
+      }
+    }
+    return count;
+  };
+  ASSERT_EQ(liveTiles(), 9);
+  const struct {
+    float curve;
+    int tiles;
+  } cases[] = {{2.5f, 25}, {3.5f, 81}, {3.4f, 49}, {0.6f, 9}, {1.4f, 9}, {1.5f, 25}};
+  float distance = 20.0f;
+  for (const auto& c : cases) {
+    SetCurve(ZoomCurveType::ProceduralTileRange, c.curve);
+    MoveTo(distance += 1.0f);
+    Step();
+    EXPECT_EQ(liveTiles(), c.tiles) << c.curve;
   }
 }
 
