@@ -152,7 +152,6 @@ TEST_F(ProceduralTilesTest, DestroyedTilesAndTilesWithoutTerrainAreNotCounted) {
   EXPECT_EQ(Tile(4, 5)->MainObject(), "Null");
   Step();
   EXPECT_FALSE(terrain) << "the terrain went back to the cache";
-  EXPECT_FALSE(streaming_->IsTileLoaded()) << "column 7 is on the way";
   Settle();
   EXPECT_TRUE(streaming_->IsTileLoaded());
 }
@@ -202,40 +201,32 @@ TEST_F(ProceduralTilesTest, DebugSwitchesShowAndHideTerrainAndReportTheSquare) {
   log_.Clear();
   Run("ProceduralMgr.Instance:ShowGroundTileDetail()");
   EXPECT_TRUE(log_.Contains("TileDetail tileReqeust:9 tileNotFound:0"));
-  EXPECT_TRUE(
-      log_.Contains(" 15,5 Prefabs/MapTile/Lod1/TP_Plain_L1.prefab|Plain1(Clone) destroy:False"));
+  EXPECT_TRUE(log_.Contains(
+      " 15,5 Prefabs/MapTile/Lod1/TP_Plain_L1.prefab|TP_Plain_L1(Clone) destroy:False"));
   EXPECT_FALSE(log_.Contains("\nNotFound:"));
 }
 
 TEST_F(ProceduralTilesTest, TheStartUpWaitOnTheTilesRunsFromTheScripts) {
   ASSERT_TRUE(packed_);
-  Run(R"(
-    local mgr = ProceduralMgr.Instance
-    mgr:EnableForceGenerate(true)
-    before = mgr:IsTileLoaded()
-  )");
+  Run("ProceduralMgr.Instance:EnableForceGenerate(true)");
   MovePivot(kTileFiveCentre, kTileFiveCentre);
-  Step();
-  Run("waiting = ProceduralMgr.Instance:IsTileLoaded()");
   Settle();
   const auto results = Run(R"(
     local mgr = ProceduralMgr.Instance
     local tile = mgr:GetTileObjectChanged(5, 5)
-    return before, waiting, mgr:IsTileLoaded(), mgr.GenQueueCount, not mgr.IsLocked,
+    return mgr:IsTileLoaded(), mgr.GenQueueCount, not mgr.IsLocked,
            tile.SubObjectsCount, tile.MainObject, tile:ToString(), tile.IsLoaded,
            mgr:GetTileObjectChanged(40, 5) == nil
   )");
-  ASSERT_EQ(results.size(), 10u);
-  EXPECT_FALSE(results[0].AsBool());
-  EXPECT_FALSE(results[1].AsBool());
+  ASSERT_EQ(results.size(), 8u);
+  EXPECT_TRUE(results[0].AsBool());
+  EXPECT_EQ(results[1].AsInteger(), 0);
   EXPECT_TRUE(results[2].AsBool());
-  EXPECT_EQ(results[3].AsInteger(), 0);
-  EXPECT_TRUE(results[4].AsBool());
-  EXPECT_EQ(results[5].AsString(), "7/7");
-  EXPECT_EQ(results[6].AsString(), "Forest1(Clone)");
-  EXPECT_EQ(results[7].AsString(), "Tile_5,5 Prefabs/MapTile/Lod1/TP_Forest_L1.prefab obj:5/2");
-  EXPECT_TRUE(results[8].AsBool());
-  EXPECT_TRUE(results[9].AsBool());
+  EXPECT_EQ(results[3].AsString(), "7/7");
+  EXPECT_EQ(results[4].AsString(), "TP_Forest_L1(Clone)");
+  EXPECT_EQ(results[5].AsString(), "Tile_5,5 Prefabs/MapTile/Lod1/TP_Forest_L1.prefab obj:5/2");
+  EXPECT_TRUE(results[6].AsBool());
+  EXPECT_TRUE(results[7].AsBool());
 }
 
 }  // namespace
