@@ -14,6 +14,7 @@
 #include "platform/engine/app/Debug.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/math/Rect.h"
+#include "platform/gestures/SwipeRecognizer.h"
 #include "world/World.h"
 #include "world/WorldConfigReaders.h"
 
@@ -147,10 +148,19 @@ void SetStaticNumber(const std::string& key, const lua::LuaTable& param) {
 
 // The swipe recognizer of the scene input has a minimum stroke, a minimum speed and a maximum
 // duration, but no maximum distance to take the value.
+// The longest stroke, in pixels, the swipe recognizer on the input dispatcher's object takes.
 void SetSwipeMax(const std::string& key, const lua::LuaTable& param) {
-  if (!NumberOf(key, param)) return;
-  engine::Debug::LogWarning(
-      Format("World config \"{0}\": the swipe recognizer has no maximum distance", key));
+  const std::optional<float> pixels = NumberOf(key, param);
+  if (!pixels) return;
+  SceneManager* dispatcher = SceneManager::Instance();
+  auto* swipe =
+      dispatcher ? dispatcher->GetSceneObject()->GetComponent<engine::gestures::SwipeRecognizer>()
+                 : nullptr;
+  if (!swipe) {
+    engine::Debug::LogWarning(Format("World config \"{0}\": no swipe recognizer", key));
+    return;
+  }
+  swipe->SetMaxDistance(*pixels);
 }
 
 }  // namespace

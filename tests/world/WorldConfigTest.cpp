@@ -15,7 +15,9 @@
 #include "core/settings/AppDefine.h"
 #include "overlays/LodBorderLine.h"
 #include "overlays/LodHideOverCity.h"
+#include "platform/engine/core/ObjectStore.h"
 #include "platform/engine/core/SceneObject.h"
+#include "platform/gestures/SwipeRecognizer.h"
 #include "world/ProceduralMgr.h"
 #include "world/ProceduralMgrFixture.h"
 #include "world/World.h"
@@ -83,6 +85,21 @@ TEST_F(WorldConfigTest, TheDelayedTapFilterKeysSetTheDispatchersSwitches) {
   Run("World.SetConfig({EnableIgnoreDelayTap = true})");
   EXPECT_TRUE(SceneManager::EnableIgnoreDelayTap);
   EXPECT_FLOAT_EQ(SceneManager::IgnoreDelayTapTime, 0.25f);
+}
+
+// "FingerSwipeMax" caps the strokes of the swipe recognizer on the input dispatcher's object;
+// without a dispatcher or a recognizer it warns and changes nothing.
+TEST_F(WorldConfigTest, TheSwipeMaximumGoesToTheDispatchersSwipeRecognizer) {
+  Run("World.SetConfig({FingerSwipeMax = 300})");  // no dispatcher yet: a warning only
+  engine::SceneObject* host = engine::SceneObject::Create("SceneManager");
+  auto* swipe = host->AddComponent<engine::gestures::SwipeRecognizer>();
+  host->AddComponent<SceneManager>();
+  EXPECT_FLOAT_EQ(swipe->GetMaxDistance(), 0.0f);
+  Run("World.SetConfig({FingerSwipeMax = 300})");
+  EXPECT_FLOAT_EQ(swipe->GetMaxDistance(), 300.0f);
+  Run("World.SetConfig({FingerSwipeMax = 'far'})");
+  EXPECT_FLOAT_EQ(swipe->GetMaxDistance(), 300.0f) << "not a number";
+  engine::Destroy(host);
 }
 
 // The camera keys write the rig's mover and the bounce limits on its object; short lists give

@@ -13,6 +13,7 @@ const TypeInfo& SwipeRecognizer::StaticType() {
     info.AddField(MakeField("minDistance", &SwipeRecognizer::minDistance_));
     info.AddField(MakeField("minVelocity", &SwipeRecognizer::minVelocity_));
     info.AddField(MakeField("maxDuration", &SwipeRecognizer::maxDuration_));
+    info.AddField(MakeField("maxDistance", &SwipeRecognizer::maxDistance_));
     return info;
   }();
   return type;
@@ -51,7 +52,8 @@ void SwipeRecognizer::Recognize(GestureLibrary& library) {
   const float length = gesture_->move_.Magnitude();
   gesture_->velocity_ = elapsed > 0.0F ? length / elapsed : 0.0F;
   HoldFingers(*gesture_, library, &finger_, 1);
-  if (length < minDistance_ || gesture_->velocity_ < minVelocity_) {
+  const bool tooLong = maxDistance_ > 0.0F && length > maxDistance_;
+  if (length < minDistance_ || tooLong || gesture_->velocity_ < minVelocity_) {
     gesture_->state_ = GestureState::Failed;
     return;
   }

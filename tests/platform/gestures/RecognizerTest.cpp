@@ -144,11 +144,14 @@ TEST_F(Recognizers, ASwipeNeedsLengthSpeedAndABriefStroke) {
     int frames;  // from touch to lift, 0.02 s each
     float length;
     bool swiped;
+    float maxDistance = 0;  // 0: no upper limit
   };
-  // Defaults: at least 40 px, 150 px/s, at most 0.5 s.
-  for (const Case& c : {Case{5, 100, true}, Case{20, 100, true}, Case{2, 30, false},
-                        Case{20, 50, false}, Case{30, 300, false}}) {
+  // Defaults: at least 40 px, 150 px/s, at most 0.5 s, any length.
+  for (const Case& c :
+       {Case{5, 100, true}, Case{20, 100, true}, Case{2, 30, false}, Case{20, 50, false},
+        Case{30, 300, false}, Case{5, 100, true, 100}, Case{5, 101, false, 100}}) {
     swipes_.clear();
+    swipe_->SetMaxDistance(c.maxDistance);
     const std::string end = std::to_string(100 + c.length) + " 100";
     Play({{0, "touch-began 0 100 100"},
           {c.frames - 1, "touch-moved 0 " + end},
