@@ -88,4 +88,6 @@ void ProceduralCity::ActiveMainObject(bool actived) {
   ProceduralLua::ActiveMainObject(actived);
 }
 
+void ProceduralCity::OnFocusCityChanged(int32_t /*lod*/, int64_t /*cityId*/) {}
+
 }  // namespace orvessa

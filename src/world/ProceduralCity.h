@@ -40,6 +40,10 @@ class ProceduralCity : public ProceduralLua {
   void Destroy() override;
   // Shows or hides the root (and the attached objects).
   void ActiveMainObject(bool actived) override;
+  // The streaming manager's focus city changed to the city `cityId` at zoom level `lod` (told to
+  // the old focus city and the new one). The city's buildings follow the focus; none are placed
+  // yet, so nothing changes here.
+  void OnFocusCityChanged(int32_t lod, int64_t cityId);
   // The root's scene object, or none before the first generation.
   engine::SceneObject* GetMainObject() const override { return _root.Get(); }
   // True when a centre model exists.

@@ -18,6 +18,7 @@ void RegisterProceduralCity(lua::LuaState& state) {
   procedural_bindings::BindProceduralLuaMembers(binder);
   binder.Static("New", [] { return std::make_shared<ProceduralCity>(); })
       .StaticField("PathCityRoot", [] { return std::string(ProceduralCity::PathCityRoot); })
+      .Method("OnFocusCityChanged", &ProceduralCity::OnFocusCityChanged)
       .Property(
           "_cityCenter", [](const ProceduralCity& city) { return city._cityCenter.Get(); },
           [](ProceduralCity& city, engine::SceneObject* center) {

@@ -15,9 +15,6 @@
 
 // The streaming manager's focus: the focus city, the focus raise and the focused area as the
 // view centre moves, and the monsters' formation detail as the sight distance changes.
-//
-// The cities are told of a focus change (their OnFocusCityChanged) once the city on the map
-// switches its looks; until then the focus city is only recorded here.
 
 namespace orvessa {
 
@@ -75,6 +72,10 @@ void ProceduralMgr::UpdateViewPosition(const engine::Vector2& lookatCenter) {
     if (!_focusCity.lock()) _focusCity = World::GetHotCity();
     if (result && (result != _focusCity.lock() || PulseUpdateCityBuild)) {
       PulseUpdateCityBuild = false;
+      if (const std::shared_ptr<ProceduralCity> old = _focusCity.lock()) {
+        old->OnFocusCityChanged(lod, result->_id);
+      }
+      result->OnFocusCityChanged(lod, result->_id);
       _focusCity = result;
     }
   }
@@ -95,6 +96,7 @@ void ProceduralMgr::ResetFocusCity() {
   // Without the camera's look-at point there is nothing to search from: the own city.
   if (lod >= 3 && _target) {
     if (std::shared_ptr<ProceduralCity> nearest = World::FindCityNeaset(_target->Position())) {
+      nearest->OnFocusCityChanged(lod, nearest->_id);
       _focusCity = nearest;
       return;
     }
