@@ -1,7 +1,6 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -37,23 +36,6 @@ std::function<void(const std::shared_ptr<T>&)> ScriptObjectAction(lua::LuaState&
 std::vector<std::shared_ptr<ProceduralLua>> CityListOfWorld() {
   const std::vector<std::shared_ptr<ProceduralCity>> cities = World::GetCityList();
   return {cities.begin(), cities.end()};
-}
-
-lua::LuaTable IdsTable(lua::LuaState& state, const std::set<int64_t>& ids) {
-  lua::LuaTable table = state.NewTable();
-  int64_t position = 0;
-  for (const int64_t id : ids) table.Set(++position, lua::Value(id));
-  return table;
-}
-
-std::set<int64_t> IdsOf(const lua::LuaTable& table) {
-  std::set<int64_t> ids;
-  const int64_t count = table.IsValid() ? table.Length() : 0;
-  for (int64_t i = 1; i <= count; ++i) {
-    const lua::Value value = table.Get(i);
-    if (value.IsNumber()) ids.insert(value.AsInteger());
-  }
-  return ids;
 }
 
 lua::LuaTable OrEmpty(const std::optional<lua::LuaTable>& table) {
@@ -158,10 +140,6 @@ void BindRegistryStatics(WorldBinder& binder, lua::LuaState& state) {
       .StaticField(
           "CreatureMaxID", [] { return World::CreatureMaxID; },
           [](int64_t id) { World::CreatureMaxID = id; })
-      // An array of the ids in ascending order; assigning an array replaces them.
-      .StaticField(
-          "TestMonsters", [&state] { return IdsTable(state, World::TestMonsters); },
-          [](const lua::LuaTable& ids) { World::TestMonsters = IdsOf(ids); })
       // The dynamic creatures; loadedEvt may be left out (no event).
       .Static("ShowCreature",
               [](const std::string& prefab, int32_t x, int32_t y, float scale,
