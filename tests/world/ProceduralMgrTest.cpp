@@ -91,4 +91,66 @@ TEST_F(ProceduralMgrTest, WithoutCitiesTheFocusStaysEmptyAndTheLockedListenerOnl
   EXPECT_TRUE(log_.Contains("TileDetail tileReqeust:"));
 }
 
+// The focused area a view move reports follows the zoom: at level 0 with a sight distance of at
+// most 10 the nearest object in view (the own city, in the middle of the camera's ground
+// rectangle; "CityCheckDist" keeps it in focus at that distance from the view centre) with area
+// -1 and kind Element; otherwise below level 4 the control area, kind Region; at levels 4 and 5
+// the server block, kind Server.
+TEST_F(ProceduralMgrTest, TheFocusedAreaOfAViewMoveFollowsTheZoom) {
+  Unlock();
+  const auto viewAt = [this](float distance) {
+    orvessa::CameraManager::ChangeCameraDistance(distance);
+    StepFrames(60);
+    // How far ahead of the pivot the view centre lies depends on the zoom: measured again.
+    for (int i = 0; i < 3; ++i) {
+      MoveView(Centre(5), Centre(5));
+      viewAhead_ += sight_->GetViewCenter().y - Centre(5);
+    }
+    MoveView(Centre(5), Centre(5));
+  };
+  viewAt(8.0f);
+  const engine::Vector4 rect = orvessa::CameraManager::Instance()->GetCameraRect();
+  const orvessa::MapCoord city =
+      orvessa::World::Pos2Coord((rect.x + rect.z) / 2.0f, (rect.y + rect.w) / 2.0f);
+  Run(R"(
+    function printd() end
+    focus = {}
+    World.SetConfig({CityCheckDist = 100, OnFocusAreaChanged = function(object, area, kind)
+      focus[#focus + 1] = {name = object and object.name or "nil", area = area, kind = kind}
+    end})
+    World.SetHotCityID(1)
+    World.AddCity(1, {info = {x = )" +
+      std::to_string(city.x) + ", y = " + std::to_string(city.y) + R"(}}, {name = "own city"})
+  )");
+  struct Case {
+    float distance;
+    int lod;
+    const char* name;
+    int64_t area;
+    int64_t kind;
+  };
+  const Case cases[] = {
+      {20.0f, 0, "nil", -1, 2},
+      {8.0f, 0, "own city", -1, 1},
+      {1000.0f, 4, "nil", 0, 3},
+      {200.0f, 2, "nil", -1, 2},
+  };
+  for (const Case& c : cases) {
+    Run("focus = {}");
+    viewAt(c.distance);
+    ASSERT_EQ(sight_->CurrentLod(), c.lod) << c.distance;
+    // The view moves of the zoom reported the focus; the last report is the one in force.
+    const auto last = Run("local f = focus[#focus] or {} return f.name, f.area, f.kind, #focus");
+    ASSERT_EQ(last.size(), 4u);
+    EXPECT_GE(last[3].AsInteger(), 1) << "reported at distance " << c.distance;
+    EXPECT_EQ(last[0].AsString(), c.name) << c.distance;
+    if (c.kind != 2) {
+      EXPECT_EQ(last[1].AsInteger(), c.area) << c.distance;
+    }
+    EXPECT_EQ(last[2].AsInteger(), c.kind) << c.distance;
+  }
+  // The listener and the city's table go with the world, before the state's reference check.
+  orvessa::World::ResetStatics();
+}
+
 }  // namespace

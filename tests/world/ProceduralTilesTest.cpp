@@ -156,6 +156,25 @@ TEST_F(ProceduralTilesTest, DestroyedTilesAndTilesWithoutTerrainAreNotCounted) {
   EXPECT_TRUE(streaming_->IsTileLoaded());
 }
 
+// The start-up wait needs more than 3 complete tiles: on a map one tile wide the square holds
+// three, all complete, and the wait goes on; a second column makes six.
+TEST_F(ProceduralTilesTest, ThreeCompleteTilesAreNotEnoughForTheStartUpWait) {
+  ASSERT_TRUE(packed_);
+  orvessa::World::SetWorldTileCount(1, 40);
+  MovePivot(90.0f, kTileFiveCentre + 180.0f * 15);
+  streaming_->RefreshCenterPos();
+  Settle();
+  EXPECT_EQ(LiveTiles(), 3);
+  for (int z = 19; z <= 21; ++z) EXPECT_TRUE(Tile(0, z)->IsLoaded()) << z;
+  EXPECT_FALSE(streaming_->IsTileLoaded());
+  orvessa::World::SetWorldTileCount(2, 40);
+  streaming_->RefreshCenterPos();
+  Settle();
+  EXPECT_EQ(LiveTiles(), 6);
+  EXPECT_TRUE(streaming_->IsTileLoaded());
+  orvessa::World::SetWorldTileCount(40, 40);
+}
+
 TEST_F(ProceduralTilesTest, DebugSwitchesShowAndHideTerrainAndReportTheSquare) {
   ASSERT_TRUE(packed_);
   MovePivot(kTileFiveCentre + 180.0f * 10, kTileFiveCentre);
