@@ -22,6 +22,7 @@
 // BM_StreamingUnchangedFrame: a frame whose view did not change, over the same filled groups;
 // "allocs_per_frame" counts the heap allocations of such a frame once warm (goal: 0).
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cmath>
@@ -51,6 +52,7 @@
 #include "world/ProceduralMgr.h"
 #include "world/World.h"
 #include "world/objects/ProceduralBase.h"
+#include "world/objects/ProceduralGroup.h"
 
 namespace {
 
@@ -63,8 +65,6 @@ constexpr int kRange = 2;
 constexpr int kSquareSide = 2 * kRange + 1;
 constexpr int kSquareTiles = kSquareSide * kSquareSide;
 constexpr int kMembersPerGroup = 40;
-// One ground tile in map coordinates.
-constexpr int kTileCoords = 30000;
 constexpr const char* kModel = "BenchStreamModel";
 
 // A streamed object whose generation takes three steps, as an element's does.
@@ -85,14 +85,14 @@ class BenchObject : public orvessa::ProceduralBase {
   }
 };
 
-// Where the k-th member of a tile group stands, in map coordinates: an 8 × 5 lattice over the
-// tile, so that the members near the view centre are in sight and the others are not.
-struct MemberCoord {
-  int32_t x;
-  int32_t y;
-};
-MemberCoord MemberAt(int tx, int tz, int k) {
-  return {tx * kTileCoords + 1750 + (k % 8) * 3500, tz * kTileCoords + 3000 + (k / 8) * 6000};
+// Where the k-th member of the group of tile (dx, dz) from the centre tile stands: an 8 × 5
+// lattice 4 units apart around the point of that tile that `anchor` is on the centre tile, so
+// that a few members of the centre tile are in sight and the others are not.
+engine::Vector3 MemberAt(const engine::Vector2& anchor, int dx, int dz, int k) {
+  const float tile = orvessa::World::TileSize();
+  return {anchor.x + static_cast<float>(dx) * tile + (static_cast<float>(k % 8) - 3.5f) * 4.0f,
+          0.0f,
+          anchor.y + static_cast<float>(dz) * tile + (static_cast<float>(k / 8) - 2.0f) * 4.0f};
 }
 
 // The plain form of the streaming manager's frame work, over arrays.
@@ -214,18 +214,25 @@ struct StreamingScene {
     streaming->EnableViewUpdate(true);
     world.Step();
     // The square's centre tile, as level A rounds the view centre.
-    const engine::Vector2 view = orvessa::SightManager::Instance()->GetViewCenter();
+    view = orvessa::SightManager::Instance()->GetViewCenter();
     const float tile = orvessa::World::TileSize();
     centreX = static_cast<int>(std::nearbyint((view.x - tile * 0.5f) / tile));
     centreZ = static_cast<int>(std::nearbyint((view.y - tile * 0.5f) / tile));
+    // The lattice stands on the camera's ground rectangle, kept inside the centre tile.
+    const engine::Rect seen = orvessa::CameraManager::CreateCameraTestRect(0.0f);
+    const auto inside = [tile](float v, int index) {
+      const float low = static_cast<float>(index) * tile;
+      return std::clamp(v, low + 16.0f, low + tile - 16.0f);
+    };
+    anchor = {inside(seen.x + seen.width * 0.5f, centreX), inside(seen.y, centreZ)};
     AddMembers();
     // The members in sight are generated, their models loaded.
     for (int i = 0; i < 120; ++i) world.Step();
     plain = engine::SceneObject::Create("PlainStreaming")->AddComponent<PlainStreaming>();
     for (int t = 0; t < kSquareTiles; ++t) {
       for (int k = 0; k < kMembersPerGroup; ++k) {
-        const MemberCoord at =
-            MemberAt(centreX - kRange + t / kSquareSide, centreZ - kRange + t % kSquareSide, k);
+        const orvessa::MapCoord at = orvessa::World::Pos2Coord(
+            MemberAt(anchor, t / kSquareSide - kRange, t % kSquareSide - kRange, k));
         const engine::Vector3 p = orvessa::World::Coord2Pos(at.x, at.y);
         plain->members.push_back({p.x, p.z, 0.0f, false});
       }
@@ -256,10 +263,10 @@ struct StreamingScene {
   // 40 elements on each tile of the square, through the registry.
   void AddMembers() {
     int64_t id = 0;
-    for (int tx = centreX - kRange; tx <= centreX + kRange; ++tx) {
-      for (int tz = centreZ - kRange; tz <= centreZ + kRange; ++tz) {
+    for (int dx = -kRange; dx <= kRange; ++dx) {
+      for (int dz = -kRange; dz <= kRange; ++dz) {
         for (int k = 0; k < kMembersPerGroup; ++k) {
-          const MemberCoord at = MemberAt(tx, tz, k);
+          const orvessa::MapCoord at = orvessa::World::Pos2Coord(MemberAt(anchor, dx, dz, k));
           const lua::LuaTable param =
               lua.DoString("return {info = {x = " + std::to_string(at.x) +
                            ", y = " + std::to_string(at.y) + "}, model = '" + kModel +
@@ -293,6 +300,8 @@ struct StreamingScene {
   lua::LuaState lua;
   bench_support::CacheBenchWorld world;
   bool packed = false;
+  engine::Vector2 view;
+  engine::Vector2 anchor;
   int centreX = 0;
   int centreZ = 0;
   orvessa::ProceduralMgr* streaming = nullptr;
@@ -336,6 +345,11 @@ void BM_StreamingViewChangeRatio(benchmark::State& state) {
   state.counters["members"] = orvessa::World::GetElementNum();
   state.counters["in_sight"] = static_cast<double>(ElementsInSight(*scene.plain));
   state.counters["centre_tile"] = scene.centreX * 1000 + scene.centreZ;
+  state.counters["members_of_centre"] =
+      static_cast<double>(orvessa::World::GetProceduralGroup(
+                              orvessa::World::TileKey(scene.centreX, scene.centreZ), false)
+                              ->Children()
+                              .size());
 }
 BENCHMARK(BM_StreamingViewChangeRatio)->Unit(benchmark::kMicrosecond)->Iterations(2000);
 
