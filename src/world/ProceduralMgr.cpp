@@ -89,6 +89,7 @@ void ProceduralMgr::OnLateTick() {
 }
 
 void ProceduralMgr::OnDestroy() {
+  ++tileListVersion;
   if (instance.Get() == this) instance = nullptr;
 }
 

@@ -233,6 +233,9 @@ class ProceduralMgr : public engine::Behaviour {
   int _distanceListener = 0;
 
   static inline engine::Ref<ProceduralMgr> instance;
+  // Counts every change of any manager's tile list (a tile added, the list cleared, a manager
+  // gone), so that a tile found before stands for the same position while it is unchanged.
+  static inline uint64_t tileListVersion = 0;
 };
 
 }  // namespace orvessa

@@ -36,6 +36,7 @@ void ProceduralMgr::AddTile(int32_t x, int32_t y) {
   if (_tileIndex.contains({x, y})) return;
   _tileIndex.emplace(MapTilePos{x, y}, _tiles.size());
   _tiles.emplace_back(MapTilePos{x, y}, std::move(tile));
+  ++tileListVersion;
 }
 
 void ProceduralMgr::ClearAllTiles() {
@@ -47,6 +48,7 @@ void ProceduralMgr::ClearAllTiles() {
   }
   _tiles.clear();
   _tileIndex.clear();
+  ++tileListVersion;
 }
 
 bool ProceduralMgr::IsTileLoaded() const {

@@ -472,6 +472,16 @@ class World {
   std::map<std::pair<int32_t, int32_t>, std::vector<engine::Vector4>> forestCheckResult;
   // The changed tiles of the last refresh, each once.
   std::vector<ProceduralTile*> forestCheckTiles;
+  // The last tile a member's forest check looked up, valid while the streaming manager's tile
+  // list is unchanged: the members of a group mostly stand on one tile.
+  struct ForestTileLookup {
+    const ProceduralMgr* streaming = nullptr;
+    uint64_t tileListVersion = 0;
+    TileXZ at;
+    ProceduralTile* tile = nullptr;
+  };
+  ForestTileLookup forestCheckLookup;
+  ProceduralTile* ForestCheckTileAt(const ProceduralMgr& streaming, const TileXZ& at);
 
   // Registry helpers (WorldRegistry*.cpp).
   // False, after a warning, while the zoom-level manager that the adds read does not exist.

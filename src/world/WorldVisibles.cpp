@@ -98,15 +98,23 @@ void World::DestroyTile(int32_t tx, int32_t tz) {
   }
 }
 
+ProceduralTile* World::ForestCheckTileAt(const ProceduralMgr& streaming, const TileXZ& at) {
+  ForestTileLookup& last = forestCheckLookup;
+  if (last.streaming != &streaming || last.tileListVersion != ProceduralMgr::tileListVersion ||
+      !(last.at == at)) {
+    last = {&streaming, ProceduralMgr::tileListVersion, at, streaming.FindTile(at.x, at.z)};
+  }
+  return last.tile;
+}
+
 void World::CollectForestCheck(const ProceduralLua& member) {
   const ProceduralMgr* streaming = ProceduralMgr::Instance();
   if (!streaming) return;
   const TileXZ at = member.Tile();
-  const std::shared_ptr<ProceduralTile> tile = streaming->GetTileObjectChanged(at.x, at.z);
+  ProceduralTile* const tile = ForestCheckTileAt(*streaming, at);
   if (!tile || !tile->TileObjectChanged()) return;
-  if (std::find(forestCheckTiles.begin(), forestCheckTiles.end(), tile.get()) ==
-      forestCheckTiles.end()) {
-    forestCheckTiles.push_back(tile.get());
+  if (std::find(forestCheckTiles.begin(), forestCheckTiles.end(), tile) == forestCheckTiles.end()) {
+    forestCheckTiles.push_back(tile);
   }
   if (member.ElementType == ElementTagType::Monster || member.ElementType == ElementTagType::Troop)
     return;

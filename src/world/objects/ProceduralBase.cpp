@@ -91,10 +91,6 @@ int32_t ProceduralBase::MakeKey(int32_t x, int32_t z) {
   return World::TileKey(x / 1000 / World::TileByGridSize(), z / 1000 / World::TileByGridSize());
 }
 
-TileXZ ProceduralBase::Tile() const {
-  return _tile;
-}
-
 bool ProceduralBase::IsInSight() const {
   return _alwasyinSight || _inSight;
 }

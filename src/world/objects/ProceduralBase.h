@@ -78,7 +78,7 @@ class ProceduralBase : public std::enable_shared_from_this<ProceduralBase> {
   // by World::TileByGridSize, truncating toward zero.
   static int32_t MakeKey(int32_t x, int32_t z);
   // The ground tile that contains the world position.
-  ORVESSA_PROPERTY TileXZ Tile() const;
+  ORVESSA_PROPERTY TileXZ Tile() const { return _tile; }
 
   // --- sight and generation flags ---
 

@@ -152,8 +152,11 @@ void RoutineScheduler::RunPass(Pass pass) {
   auto eligible = [&](const Entry& entry) {
     return !entry.stopped && !entry.busy && entry.queuedPass < limit && ResumedIn(entry.wait, pass);
   };
-  // Take the candidates first: routines resumed below may start and stop others.
-  std::vector<Id> candidates;
+  // Take the candidates first: routines resumed below may start and stop others. The list
+  // borrows the spare buffer, so a warm pass allocates nothing; a pass run from inside this
+  // one (a routine driving the loop) finds the spare taken and makes a list of its own.
+  std::vector<Id> candidates = std::move(spareCandidates_);
+  candidates.clear();
   for (const auto& [id, entry] : entries_) {
     if (eligible(*entry)) candidates.push_back(id);
   }
@@ -162,6 +165,7 @@ void RoutineScheduler::RunPass(Pass pass) {
     if (!entry || !eligible(*entry)) continue;
     if (IsReady(id)) Advance(id);
   }
+  spareCandidates_ = std::move(candidates);
 }
 
 bool RoutineScheduler::IsReady(Id id) {

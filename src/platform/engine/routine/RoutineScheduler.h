@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "platform/engine/routine/Routine.h"
 #include "platform/engine/routine/RoutineHandle.h"
@@ -99,6 +100,8 @@ class RoutineScheduler {
   void Report(const std::exception_ptr& error);
 
   std::map<Id, std::unique_ptr<Entry>> entries_;  // ordered by id, that is by start
+  // The candidate list of the last pass, kept for its room: RunPass borrows it.
+  std::vector<Id> spareCandidates_;
   Id lastId_ = 0;
   uint64_t passSerial_ = 0;
   uint64_t frameStartSerial_ = 0;

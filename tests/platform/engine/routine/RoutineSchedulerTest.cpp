@@ -275,6 +275,35 @@ TEST_F(RoutineSchedulerTest, RoutineStartedDuringPassIsNotResumedInThatPass) {
   EXPECT_EQ(scheduler.Count(), 3u);
 }
 
+// A routine that runs an end-of-frame pass from inside the frame pass, as one driving the
+// frame loop itself would, each frame.
+Routine RunsAPassInside(RoutineScheduler& scheduler, Probe& probe, const std::string& where) {
+  for (;;) {
+    co_yield nullptr;
+    ++probe.steps;
+    probe.ranAt.push_back(where);
+    scheduler.ResumeEndOfFrame();
+  }
+}
+
+TEST_F(RoutineSchedulerTest, APassRunFromInsideAPassLeavesTheOuterPassItsRoutines) {
+  Probe& before = NewProbe();
+  Probe& driver = NewProbe();
+  Probe& after = NewProbe();
+  Probe& atEnd = NewProbe();
+  scheduler.Start(EveryFrame(before, where), 1);
+  scheduler.Start(RunsAPassInside(scheduler, driver, where), 1);
+  scheduler.Start(EveryFrame(after, where), 1);
+  scheduler.Start(WaitOnce(atEnd, where, [] { return Yield::EndOfFrame(); }), 1);
+  RunFrames(2);
+  EXPECT_THAT(before.ranAt, ElementsAre("0:tick", "1:frame", "2:frame"));
+  EXPECT_THAT(driver.ranAt, ElementsAre("1:frame", "2:frame"));
+  EXPECT_THAT(after.ranAt, ElementsAre("0:tick", "1:frame", "2:frame"))
+      << "the inner pass must not take the outer pass's candidates";
+  EXPECT_THAT(atEnd.ranAt, ElementsAre("0:tick", "1:frame")) << "resumed by the inner pass";
+  EXPECT_EQ(scheduler.Count(), 3u);
+}
+
 TEST_F(RoutineSchedulerTest, StopByHandleDropsRoutineAndDestroysItsBody) {
   Probe& probe = NewProbe();
   RoutineHandle handle = scheduler.Start(EveryFrame(probe, where), 1);
