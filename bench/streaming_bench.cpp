@@ -90,9 +90,10 @@ class BenchObject : public orvessa::ProceduralBase {
 // that a few members of the centre tile are in sight and the others are not.
 engine::Vector3 MemberAt(const engine::Vector2& anchor, int dx, int dz, int k) {
   const float tile = orvessa::World::TileSize();
-  return {anchor.x + static_cast<float>(dx) * tile + (static_cast<float>(k % 8) - 3.5f) * 4.0f,
-          0.0f,
-          anchor.y + static_cast<float>(dz) * tile + (static_cast<float>(k / 8) - 2.0f) * 4.0f};
+  const int column = k % 8;
+  const int row = k / 8;
+  return {anchor.x + static_cast<float>(dx) * tile + (static_cast<float>(column) - 3.5f) * 4.0f,
+          0.0f, anchor.y + static_cast<float>(dz) * tile + (static_cast<float>(row) - 2.0f) * 4.0f};
 }
 
 // The plain form of the streaming manager's frame work, over arrays.

@@ -17,6 +17,7 @@ template <class Action>
 void EachMember(const ProceduralGroup& group, Action&& action) {
   const ProceduralGroup::Members& members = group.Children();
   for (std::size_t i = 0; i < members.size(); ++i) {
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): held, not borrowed.
     const std::shared_ptr<ProceduralLua> member = members[i];
     action(member);
   }
@@ -26,6 +27,7 @@ template <class Action>
 void EachMemberOfGroups(const std::vector<std::shared_ptr<ProceduralGroup>>& groups,
                         Action&& action) {
   for (std::size_t g = 0; g < groups.size(); ++g) {
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): held, not borrowed.
     const std::shared_ptr<ProceduralGroup> group = groups[g];
     EachMember(*group, action);
   }

@@ -51,7 +51,8 @@ std::shared_ptr<ProceduralCreature> World::AddCreature(const std::string& group,
     entry->second->_id = id;
     GetCreatureGroup(group, true)->Add(entry->second);
   }
-  const std::shared_ptr<ProceduralCreature> creature = entry->second;
+  // Held apart from the map entry: a script the loaded event reaches may remove the creature.
+  std::shared_ptr<ProceduralCreature> creature = entry->second;
   creature->_scale = scale;
   creature->_prefab = prefab;
   creature->_isSprite = false;

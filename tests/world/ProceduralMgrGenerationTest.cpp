@@ -42,6 +42,7 @@ class CountingObject : public orvessa::ProceduralBase {
 
 std::vector<std::shared_ptr<CountingObject>> MakeObjects(int count) {
   std::vector<std::shared_ptr<CountingObject>> objects;
+  objects.reserve(static_cast<size_t>(count));
   for (int i = 0; i < count; ++i) objects.push_back(std::make_shared<CountingObject>());
   return objects;
 }
