@@ -82,11 +82,11 @@ class ProceduralBase : public std::enable_shared_from_this<ProceduralBase> {
 
   // --- sight and generation flags ---
 
-  ORVESSA_PROPERTY bool IsInSight() const;
-  bool AlwasyInSight() const;
+  ORVESSA_PROPERTY bool IsInSight() const { return _alwasyinSight || _inSight; }
+  bool AlwasyInSight() const { return _alwasyinSight; }
   void SetAlwasyInSight(bool value);
-  ORVESSA_PROPERTY bool IsReleased() const;
-  bool Prior() const;
+  ORVESSA_PROPERTY bool IsReleased() const { return _isRelease; }
+  bool Prior() const { return _prior; }
   void SetPrior(bool value);
   // The pools call it when they hand the object out again.
   void UnRelease();
