@@ -54,10 +54,6 @@ const engine::TypeInfo& CameraManager::StaticType() {
 
 // --- Class-wide operations ---
 
-CameraManager* CameraManager::Instance() {
-  return instatnce.Get();
-}
-
 engine::Camera* CameraManager::main() {
   if (CameraManager* rig = Instance()) return rig->_mainCamera.Get();
   return engine::Camera::Main();

@@ -51,7 +51,7 @@ class CameraManager : public engine::Behaviour {
   // --- Class-wide operations (none, false or nothing without a rig) ---
 
   // The rig, or none.
-  static CameraManager* Instance();
+  static CameraManager* Instance() { return instatnce.Get(); }
   // The rig's main camera; the engine's main camera when there is no rig.
   ORVESSA_PROPERTY static engine::Camera* main();
   static engine::Camera* GetMainCamera();

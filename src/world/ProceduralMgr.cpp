@@ -27,10 +27,6 @@ const engine::TypeInfo& ProceduralMgr::StaticType() {
   return type;
 }
 
-ProceduralMgr* ProceduralMgr::Instance() {
-  return instance.Get();
-}
-
 void ProceduralMgr::SetPulseUpdate(bool pulse) {
   _pulseViewTileUpdate = pulse;
   _pulseUpdateA = pulse;

@@ -46,7 +46,7 @@ class ProceduralMgr : public engine::Behaviour {
 
  public:
   // The live streaming manager, or none (outside the world scene).
-  static ProceduralMgr* Instance();
+  static ProceduralMgr* Instance() { return instance.Get(); }
 
   // --- state read by other parts ---
 

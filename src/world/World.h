@@ -414,15 +414,19 @@ class World {
   static void AddCameraConfigHandlers(ConfigHandlerTable& table);
   static void AddFocusConfigHandlers(ConfigHandlerTable& table);
   static void AddMapConfigHandlers(ConfigHandlerTable& table);
+  // The per-member steps of the world's walks, defined inline in WorldVisibles.cpp (the only
+  // file that calls them).
   // The sight test of the visible groups: the in-sight flag from the camera's test rectangle
   // (unless always in sight), then generation when the object wants it.
-  static void CheckSightAndQueue(const std::shared_ptr<ProceduralLua>& member);
+  static inline void CheckSightAndQueue(const std::shared_ptr<ProceduralLua>& member);
   // Queues `member` for generation when it wants it.
-  static void QueueWhenNeeded(const std::shared_ptr<ProceduralLua>& member, bool prior);
+  static inline void QueueWhenNeeded(const std::shared_ptr<ProceduralLua>& member, bool prior);
   // Adds `group` to the visible set once.
   void AddVisible(const std::shared_ptr<ProceduralGroup>& group);
   // The occupying circle of a member on a ground tile whose objects changed.
-  void CollectForestCheck(const ProceduralLua& member);
+  inline void CollectForestCheck(const ProceduralLua& member);
+  // The same once the member's tile `at` is known to be `tile`, whose objects changed.
+  void CollectForestCircle(const ProceduralLua& member, const TileXZ& at, ProceduralTile* tile);
 
   // Geometry settings.
   // Tile indices per axis a tile key holds.
@@ -481,7 +485,9 @@ class World {
     ProceduralTile* tile = nullptr;
   };
   ForestTileLookup forestCheckLookup;
-  ProceduralTile* ForestCheckTileAt(const ProceduralMgr& streaming, const TileXZ& at);
+  inline ProceduralTile* ForestCheckTileAt(const ProceduralMgr& streaming, const TileXZ& at);
+  // The lookup itself, remembered for the next member.
+  ProceduralTile* LookUpForestTile(const ProceduralMgr& streaming, const TileXZ& at);
 
   // Registry helpers (WorldRegistry*.cpp).
   // False, after a warning, while the zoom-level manager that the adds read does not exist.

@@ -38,13 +38,15 @@ bool IsOwnCity(const ProceduralLua& member) {
 
 }  // namespace
 
-void World::QueueWhenNeeded(const std::shared_ptr<ProceduralLua>& member, bool prior) {
+// The per-member steps below are defined inline: only this file calls them, once for every
+// member of a walk, and a call each would cost more than the step.
+inline void World::QueueWhenNeeded(const std::shared_ptr<ProceduralLua>& member, bool prior) {
   if (!member->IsNeedGenerate()) return;
   if (ProceduralMgr* streaming = ProceduralMgr::Instance())
     streaming->GenerateSimple(member, prior);
 }
 
-void World::CheckSightAndQueue(const std::shared_ptr<ProceduralLua>& member) {
+inline void World::CheckSightAndQueue(const std::shared_ptr<ProceduralLua>& member) {
   if (!member->AlwasyInSight()) {
     const CameraManager* camera = CameraManager::Instance();
     member->ChangeInSight(camera && camera->CheckPointInRect(member->_worldPosition.x,
@@ -98,21 +100,31 @@ void World::DestroyTile(int32_t tx, int32_t tz) {
   }
 }
 
-ProceduralTile* World::ForestCheckTileAt(const ProceduralMgr& streaming, const TileXZ& at) {
-  ForestTileLookup& last = forestCheckLookup;
-  if (last.streaming != &streaming || last.tileListVersion != ProceduralMgr::tileListVersion ||
-      !(last.at == at)) {
-    last = {&streaming, ProceduralMgr::tileListVersion, at, streaming.FindTile(at.x, at.z)};
+inline ProceduralTile* World::ForestCheckTileAt(const ProceduralMgr& streaming, const TileXZ& at) {
+  const ForestTileLookup& last = forestCheckLookup;
+  if (last.streaming == &streaming && last.tileListVersion == ProceduralMgr::tileListVersion &&
+      last.at == at) {
+    return last.tile;
   }
-  return last.tile;
+  return LookUpForestTile(streaming, at);
 }
 
-void World::CollectForestCheck(const ProceduralLua& member) {
+ProceduralTile* World::LookUpForestTile(const ProceduralMgr& streaming, const TileXZ& at) {
+  forestCheckLookup = {&streaming, ProceduralMgr::tileListVersion, at,
+                       streaming.FindTile(at.x, at.z)};
+  return forestCheckLookup.tile;
+}
+
+inline void World::CollectForestCheck(const ProceduralLua& member) {
   const ProceduralMgr* streaming = ProceduralMgr::Instance();
   if (!streaming) return;
   const TileXZ at = member.Tile();
   ProceduralTile* const tile = ForestCheckTileAt(*streaming, at);
-  if (!tile || !tile->TileObjectChanged()) return;
+  if (tile && tile->TileObjectChanged()) CollectForestCircle(member, at, tile);
+}
+
+void World::CollectForestCircle(const ProceduralLua& member, const TileXZ& at,
+                                ProceduralTile* tile) {
   if (std::find(forestCheckTiles.begin(), forestCheckTiles.end(), tile) == forestCheckTiles.end()) {
     forestCheckTiles.push_back(tile);
   }

@@ -91,24 +91,8 @@ int32_t ProceduralBase::MakeKey(int32_t x, int32_t z) {
   return World::TileKey(x / 1000 / World::TileByGridSize(), z / 1000 / World::TileByGridSize());
 }
 
-bool ProceduralBase::IsInSight() const {
-  return _alwasyinSight || _inSight;
-}
-
-bool ProceduralBase::AlwasyInSight() const {
-  return _alwasyinSight;
-}
-
 void ProceduralBase::SetAlwasyInSight(bool value) {
   _alwasyinSight = value;
-}
-
-bool ProceduralBase::IsReleased() const {
-  return _isRelease;
-}
-
-bool ProceduralBase::Prior() const {
-  return _prior;
 }
 
 void ProceduralBase::SetPrior(bool value) {

@@ -82,11 +82,11 @@ class ProceduralBase : public std::enable_shared_from_this<ProceduralBase> {
 
   // --- sight and generation flags ---
 
-  ORVESSA_PROPERTY bool IsInSight() const;
-  bool AlwasyInSight() const;
+  ORVESSA_PROPERTY bool IsInSight() const { return _alwasyinSight || _inSight; }
+  bool AlwasyInSight() const { return _alwasyinSight; }
   void SetAlwasyInSight(bool value);
-  ORVESSA_PROPERTY bool IsReleased() const;
-  bool Prior() const;
+  ORVESSA_PROPERTY bool IsReleased() const { return _isRelease; }
+  bool Prior() const { return _prior; }
   void SetPrior(bool value);
   // The pools call it when they hand the object out again.
   void UnRelease();
@@ -128,6 +128,8 @@ class ProceduralBase : public std::enable_shared_from_this<ProceduralBase> {
   void Check() const;
 
  protected:
+  // The fields from here to SortOrder hold what the world's sight walk reads of every object;
+  // they stay together at the start of the object so that the walk touches few cache lines.
   // Integer map coordinates (thousandths of a grid; _z runs along world z).
   int32_t _x = 0;
   int32_t _z = 0;
@@ -144,8 +146,6 @@ class ProceduralBase : public std::enable_shared_from_this<ProceduralBase> {
   bool _alwasyinSight = false;
   // The object is back in its pool; queued generation skips it.
   bool _isRelease = false;
-  // Cancels the pending instantiation; empty when none is pending.
-  StopLoadingAction _onStopLoadingCall;
   // The object goes to the high-priority generation queue when the world re-queues it.
   bool _prior = false;
   // The ground tile containing the world position.
@@ -158,6 +158,8 @@ class ProceduralBase : public std::enable_shared_from_this<ProceduralBase> {
   int32_t SortOrder = 0;
 
  protected:
+  // Cancels the pending instantiation; empty when none is pending.
+  StopLoadingAction _onStopLoadingCall;
   // The object this one is attached to; expired or empty when none.
   std::weak_ptr<ProceduralBase> _owner;
   // The objects attached to this one; made on the first attach, dropped by UnAttachAll.

@@ -46,8 +46,7 @@ ManualClockSource::ManualClockSource(double monotonicSeconds, int64_t utcTicks)
     : monotonic_(monotonicSeconds), utcTicks_(utcTicks) {}
 
 double ManualClockSource::MonotonicSeconds() {
-  std::lock_guard lock(mutex_);
-  return monotonic_;
+  return monotonic_.load(std::memory_order_acquire);
 }
 
 int64_t ManualClockSource::UtcTicks() {
@@ -73,12 +72,13 @@ void ManualClockSource::SetMonotonic(double seconds) {
 
 void ManualClockSource::AdvanceMonotonic(double seconds) {
   std::lock_guard lock(mutex_);
-  MoveMonotonicLocked(monotonic_ + seconds);
+  MoveMonotonicLocked(monotonic_.load(std::memory_order_relaxed) + seconds);
 }
 
 void ManualClockSource::MoveMonotonicLocked(double newSeconds) {
-  if (!utcFrozen_) utcTicks_ += SecondsToTicks(newSeconds - monotonic_);
-  monotonic_ = newSeconds;
+  if (!utcFrozen_)
+    utcTicks_ += SecondsToTicks(newSeconds - monotonic_.load(std::memory_order_relaxed));
+  monotonic_.store(newSeconds, std::memory_order_release);
 }
 
 void ManualClockSource::SetUtcTicks(int64_t ticks) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -80,7 +81,9 @@ class ManualClockSource final : public ClockSource {
   void MoveMonotonicLocked(double newSeconds);
 
   std::mutex mutex_;
-  double monotonic_;
+  // Written under mutex_ (UTC moves with it) but read without it: the frame clock reads real
+  // time once per call, and a reading needs no other field.
+  std::atomic<double> monotonic_;
   int64_t utcTicks_;
   bool utcFrozen_ = false;
   int64_t fixedOffset_ = 0;

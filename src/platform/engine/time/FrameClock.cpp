@@ -39,16 +39,13 @@ FrameClock::FrameClock(std::shared_ptr<ClockSource> source)
     : source_(source ? std::move(source) : Clock::Source()),
       startMonotonic_(source_->MonotonicSeconds()) {
   InstalledClocks().push_back(this);
+  current_ = this;
 }
 
 FrameClock::~FrameClock() {
   std::vector<FrameClock*>& clocks = InstalledClocks();
   clocks.erase(std::remove(clocks.begin(), clocks.end(), this), clocks.end());
-}
-
-FrameClock* FrameClock::Current() {
-  const std::vector<FrameClock*>& clocks = InstalledClocks();
-  return clocks.empty() ? nullptr : clocks.back();
+  current_ = clocks.empty() ? nullptr : clocks.back();
 }
 
 void FrameClock::BeginFrame() {
@@ -102,10 +99,6 @@ double FrameClock::DeltaTime() const {
 
 double FrameClock::TimeAsDouble() const {
   return inFixedStep_ ? fixedTime_ : time_;
-}
-
-double FrameClock::RealtimeSinceStartupAsDouble() const {
-  return source_->MonotonicSeconds() - startMonotonic_;
 }
 
 void FrameClock::SetTimeScale(double scale) {

@@ -32,7 +32,7 @@ class FrameClock {
   FrameClock& operator=(const FrameClock&) = delete;
 
   // The clock the Time facade reads: the most recently constructed one still alive, or null.
-  static FrameClock* Current();
+  static FrameClock* Current() { return current_; }
 
   void BeginFrame();
   // True when a fixed step is due: fixed time has advanced by one step and, until the next
@@ -49,7 +49,9 @@ class FrameClock {
   double TimeAsDouble() const;
   double UnscaledTimeAsDouble() const { return unscaledTime_; }
   // Read from the clock source at each call, not frozen per frame.
-  double RealtimeSinceStartupAsDouble() const;
+  double RealtimeSinceStartupAsDouble() const {
+    return source_->MonotonicSeconds() - startMonotonic_;
+  }
   // Frames ended so far: 0 during the first frame.
   int FrameCount() const { return frameCount_; }
 
@@ -79,6 +81,9 @@ class FrameClock {
 
  private:
   int MaximumFixedStepsPerFrame() const;
+
+  // The last of the installed clocks, kept beside the list so a reading costs one load.
+  static inline FrameClock* current_ = nullptr;
 
   std::shared_ptr<ClockSource> source_;
   double startMonotonic_;

@@ -38,12 +38,6 @@ float Time::UnscaledTime() {
 double Time::UnscaledTimeAsDouble() {
   return Read(&FrameClock::UnscaledTimeAsDouble);
 }
-float Time::RealtimeSinceStartup() {
-  return static_cast<float>(RealtimeSinceStartupAsDouble());
-}
-double Time::RealtimeSinceStartupAsDouble() {
-  return Read(&FrameClock::RealtimeSinceStartupAsDouble);
-}
 
 int Time::FrameCount() {
   const FrameClock* clock = FrameClock::Current();

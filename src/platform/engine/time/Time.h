@@ -21,8 +21,12 @@ class Time {
   static double TimeAsDouble();
   static float UnscaledTime();
   static double UnscaledTimeAsDouble();
-  static float RealtimeSinceStartup();
-  static double RealtimeSinceStartupAsDouble();
+  // Inline: a sight test may read it once per object.
+  static float RealtimeSinceStartup() { return static_cast<float>(RealtimeSinceStartupAsDouble()); }
+  static double RealtimeSinceStartupAsDouble() {
+    const FrameClock* clock = FrameClock::Current();
+    return clock ? clock->RealtimeSinceStartupAsDouble() : 0.0;
+  }
   static int FrameCount();
 
   static float TimeScale();
