@@ -37,6 +37,17 @@ void PlaceUnder(engine::SceneObject* o, engine::SceneObject* parent) {
   o->GetTransform()->SetParent(parent->GetTransform(), false);
 }
 
+// The tile an object arrives for, or none when the tile is gone: then the instance goes back
+// to the asset cache.
+ProceduralTile* LiveTileOf(const std::weak_ptr<ProceduralTile*>& life, engine::SceneObject* o) {
+  const std::shared_ptr<ProceduralTile*> alive = life.lock();
+  if (!alive) {
+    ReturnToAssetCache(o);
+    return nullptr;
+  }
+  return *alive;
+}
+
 }  // namespace tile_objects
 
 void ProceduralTile::LoadTileObject(const MapTileReference& tileRef) {
@@ -70,34 +81,25 @@ void ProceduralTile::LoadTileObject(const MapTileReference& tileRef) {
     cache->InstantiateAsyncSlack(tileRef.GetPrefabPath(*data), [life, generation, data, remaining,
                                                                 tileRot](engine::Object* asset) {
       auto* o = dynamic_cast<engine::SceneObject*>(asset);
-      const auto alive = life.lock();
-      if (!alive) {
-        ReturnToAssetCache(o);
-        return;
-      }
-      ProceduralTile& tile = **alive;
+      ProceduralTile* tile = tile_objects::LiveTileOf(life, o);
+      if (!tile) return;
       const bool last = --*remaining == 0;
-      if (tile.AcceptObject(generation, o, data->_prefabId)) {
-        tile.OnTileObjectLoaded(o, *data, tileRot);
+      if (tile->AcceptObject(generation, o, data->_prefabId)) {
+        tile->OnTileObjectLoaded(o, *data, tileRot);
       }
-      if (last && generation == tile._generation) tile.OnTileObjectLoadFinised();
+      if (last && generation == tile->_generation) tile->OnTileObjectLoadFinised();
     });
   }
   for (const std::shared_ptr<MapObjectData>& data : extras) {
     if (!data) continue;
-    cache->InstantiateAsyncSlack2(tileRef.GetPrefabPath(*data),
-                                  [life, generation, data](engine::Object* asset) {
-                                    auto* o = dynamic_cast<engine::SceneObject*>(asset);
-                                    const auto alive = life.lock();
-                                    if (!alive) {
-                                      ReturnToAssetCache(o);
-                                      return;
-                                    }
-                                    ProceduralTile& tile = **alive;
-                                    if (tile.AcceptObject(generation, o, data->_prefabId)) {
-                                      tile.OnStaticObjectLoaded(o, *data);
-                                    }
-                                  });
+    cache->InstantiateAsyncSlack2(
+        tileRef.GetPrefabPath(*data), [life, generation, data](engine::Object* asset) {
+          auto* o = dynamic_cast<engine::SceneObject*>(asset);
+          ProceduralTile* tile = tile_objects::LiveTileOf(life, o);
+          if (tile && tile->AcceptObject(generation, o, data->_prefabId)) {
+            tile->OnStaticObjectLoaded(o, *data);
+          }
+        });
   }
 }
 
