@@ -13,10 +13,16 @@ void RegisterMarchesSubsystem() {
   ProvideTroopsSettings();
 
   ScriptBindingList& bindings = ScriptBindingList::Shared();
-  bindings.Add(RegisterTroopsMgr);
+  // The creatures' shared vocabulary and data records.
   bindings.Add(RegisterMapBiology);
   bindings.Add(RegisterUnitType);
+
+  // The server-time path walker and the route types.
   bindings.Add(RegisterProceduralMonster);
+
+  // The march manager and its companions.
+  bindings.Add(RegisterTroopsMgr);
+
   RegisterMarchesConfigKeys();
 }
 

@@ -11,10 +11,15 @@ namespace orvessa {
 void RegisterMarchesSubsystem();
 
 // One script binding per class, defined beside its class in <Class>_lua.cpp.
-void RegisterTroopsMgr(lua::LuaState& state);
+// The creatures' shared vocabulary and data records.
 void RegisterMapBiology(lua::LuaState& state);
 void RegisterUnitType(lua::LuaState& state);
+
+// The server-time path walker and the monsters' class values.
 void RegisterProceduralMonster(lua::LuaState& state);
+
+// The march manager and its companions.
+void RegisterTroopsMgr(lua::LuaState& state);
 
 // The configuration keys (MarchesConfigKeys.cpp) that set the marches' services.
 void RegisterMarchesConfigKeys();

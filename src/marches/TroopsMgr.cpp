@@ -91,6 +91,7 @@ void TroopsMgr::ResetStatics() {
   TROOP_SOUND_SWITCH = false;
   soundDistanceTracked = false;
   soundDistance = 0.0f;
+  soldierTypeDict.clear();
 }
 
 void TroopsMgr::OnWake() {

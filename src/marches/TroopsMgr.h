@@ -3,8 +3,10 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <unordered_map>
 
 #include "core/Internal.h"
+#include "marches/EnumTroopsProfession.h"
 #include "marches/TroopsOPEventArgs.h"
 #include "platform/engine/core/Behaviour.h"
 #include "platform/engine/core/Ref.h"
@@ -12,6 +14,10 @@
 
 namespace engine::gestures {
 class FingerDownEvent;
+}
+
+namespace lua {
+class LuaTable;
 }
 
 namespace orvessa {
@@ -37,6 +43,16 @@ class TroopsMgr : public engine::Behaviour {
   static inline bool CONFIG_TROOP_SOUND_SWITCH = false;
   static inline float TROOP_SOUND_SWITCH_Distance = 0.0f;
   static inline bool TROOP_SOUND_SWITCH = false;
+
+  // ---- Settings, unit tables, pools, simply mode and sounds (helper "settings") ----
+
+  // Replaces the soldier table with the table's {"soldierId", "soldierType"} entries; a soldier
+  // id given twice raises a script error (the entries before it stay).
+  static void SetSoldierType(const lua::LuaTable& table);
+  // The soldier's type from the soldier table; None when the table does not list it.
+  static EnumTroopsProfession GetTroopSoldierProfById(int32_t soldierId);
+
+  // ---- end of settings ----
 
   // The live manager, or none.
   static TroopsMgr* Instance();
@@ -67,6 +83,10 @@ class TroopsMgr : public engine::Behaviour {
   // the map yet, so there is nothing to test).
   void RefreshTile();
 
+  // ---- Status, orientation and colour rules (helper "rules") ----
+
+  // ---- end of rules ----
+
   // Back to the state at start-up: default thresholds, the sound switch unconfigured and no
   // distance tracked.
   static void ResetStatics();
@@ -83,6 +103,9 @@ class TroopsMgr : public engine::Behaviour {
   std::map<int64_t, engine::Ref<engine::SceneObject>> m_troopsItemDict;
   std::map<int64_t, engine::Ref<engine::SceneObject>> m_scoutItemDict;
   bool _inited = false;
+
+  // Soldier id -> soldier type (SetSoldierType).
+  static inline std::unordered_map<int32_t, int32_t> soldierTypeDict;
 
   static inline engine::Ref<TroopsMgr> instance;
   static inline bool soundDistanceTracked = false;

@@ -5,14 +5,15 @@
 #include "core/lua/bindings/MathTables.h"
 #include "marches/MarchesSubsystem.h"
 #include "marches/TroopsMgr.h"
+#include "marches/TroopsMgrBindings.h"
 #include "platform/lua/Constructors.h"
 #include "platform/lua/Lua.h"
 
 namespace orvessa {
 
 void RegisterTroopsMgr(lua::LuaState& state) {
-  lua::ClassBinder<TroopsMgr>(state, "TroopsMgr")
-      .Static("New", lua::ComponentConstructor<TroopsMgr>())
+  TroopsMgrBinder binder(state, "TroopsMgr");
+  binder.Static("New", lua::ComponentConstructor<TroopsMgr>())
       .StaticField("DefaultSimplyTroopsNum", [] { return TroopsMgr::DefaultSimplyTroopsNum; })
       .StaticField("DefaultSimplySkillNum", [] { return TroopsMgr::DefaultSimplySkillNum; })
       .StaticField(
@@ -48,7 +49,10 @@ void RegisterTroopsMgr(lua::LuaState& state) {
                 table.Set("elemType", lua::Value(record->elemType));
                 table.Set("sp", script_tables::Vector3Value(state, record->sp));
                 return lua::Value(table);
-              });
+              })
+      .Static("SetSoldierType", &TroopsMgr::SetSoldierType)
+      .Static("GetTroopSoldierProfById", &TroopsMgr::GetTroopSoldierProfById);
+  BindTroopsMgrRules(binder, state);
 }
 
 }  // namespace orvessa

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "marches/TroopsMgr.h"
+#include "platform/lua/ClassBinder.h"
+
+namespace lua {
+class LuaState;
+}
+
+namespace orvessa {
+
+// The march manager's script binding is made in parts, one per area of the manager, each beside
+// the code it binds; RegisterTroopsMgr (TroopsMgr_lua.cpp) runs them on one class table.
+using TroopsMgrBinder = lua::ClassBinder<TroopsMgr>;
+
+// The status, orientation and colour rules.
+void BindTroopsMgrRules(TroopsMgrBinder& binder, lua::LuaState& state);
+
+}  // namespace orvessa

@@ -1,0 +1,33 @@
+// The march manager's soldier table: which profession each soldier id belongs to.
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+
+#include "marches/TroopsMgr.h"
+#include "platform/lua/LuaTable.h"
+#include "platform/lua/Value.h"
+
+namespace orvessa {
+
+void TroopsMgr::SetSoldierType(const lua::LuaTable& table) {
+  soldierTypeDict.clear();
+  table.ForEach([](const lua::Value& /*key*/, const lua::Value& entry) {
+    if (entry.GetKind() != lua::Value::Kind::Table) return;
+    const lua::LuaTable row = entry.AsTable();
+    const int32_t soldierId = row.TryGet<int>("soldierId", 0);
+    const int32_t soldierType = row.TryGet<int>("soldierType", 0);
+    if (!soldierTypeDict.emplace(soldierId, soldierType).second) {
+      throw std::invalid_argument("TroopsMgr.SetSoldierType: soldier id " +
+                                  std::to_string(soldierId) + " is given twice");
+    }
+  });
+}
+
+EnumTroopsProfession TroopsMgr::GetTroopSoldierProfById(int32_t soldierId) {
+  const auto found = soldierTypeDict.find(soldierId);
+  if (found == soldierTypeDict.end()) return EnumTroopsProfession::None;
+  return static_cast<EnumTroopsProfession>(found->second);
+}
+
+}  // namespace orvessa
