@@ -30,22 +30,29 @@ class MapBiologyData {
   MapBiologyData(int64_t id, float speed, float direction, int64_t startTime, int32_t status,
                  std::optional<std::string> pid, std::shared_ptr<Path> path,
                  std::optional<std::string> head, float wantDirection, int32_t relation);
-  // From a creature table of the scripts ("info", "speed", "direction", "path"."postions", ...).
-  // Raises a script error when the table has no "info" table.
+  // From a creature table of the scripts: the empty record, then "info"."id", "info"."status",
+  // "info"."pid", the portrait names, "speed", "direction" (whole degrees, into both facings),
+  // "startTime", "battleTarget", "relation" (0 when absent) and the points of
+  // "path"."postions" (a fresh, possibly empty path). Fails (std::invalid_argument, a script
+  // error for a script caller) when the table has no "info" table: every field hangs on it.
   explicit MapBiologyData(const lua::LuaTable& table);
   virtual ~MapBiologyData() = default;
   MapBiologyData(const MapBiologyData&) = default;
   MapBiologyData& operator=(const MapBiologyData&) = default;
 
-  // Replaces the path with the points of the table's "positions" list (empty without it).
+  // Replaces the path with a fresh list of the points of the table's own "positions" list
+  // (empty without it).
   void UpdataLuaPath(const lua::LuaTable& table);
   // Empties the path and sets the start time and speed to 0.
   void ClearLuaPath();
-  // Sets the start time; a value outside 32 bits is refused with a script error.
+  // Sets the start time from a 32-bit value; a value outside 32 bits fails
+  // (std::out_of_range, a script error for a script caller) and changes nothing, rather than
+  // wrapping into a wrong start. Full server-millisecond times come through the table readers.
   void UpdataPathStartTime(int64_t startTime);
   void UpdataSpeed(float newSpeed);
 
-  // "MapBiologyData id:{0}, speed:{1}, ..."
+  // "MapBiologyData id:{0}, speed:{1}, direction:{2}, wantDirection:{3}, startTime:{4},
+  // status:{5}, pid:{6}, head:{7}"; a name that is none prints as the empty text.
   virtual std::string ToString() const;
 
   int64_t id = 0;

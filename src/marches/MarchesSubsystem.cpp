@@ -16,6 +16,11 @@ void RegisterMarchesSubsystem() {
   // The creatures' shared vocabulary and data records.
   bindings.Add(RegisterMapBiology);
   bindings.Add(RegisterUnitType);
+  bindings.Add(RegisterMapArmyStatus);
+  bindings.Add(RegisterEnumTroopsProfession);
+  bindings.Add(RegisterBiologyAttr);
+  bindings.Add(RegisterMapBiologyData);
+  bindings.Add(RegisterTroopsData);
 
   // The server-time path walker and the route types.
   bindings.Add(RegisterProceduralMonster);

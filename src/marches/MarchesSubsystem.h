@@ -14,6 +14,11 @@ void RegisterMarchesSubsystem();
 // The creatures' shared vocabulary and data records.
 void RegisterMapBiology(lua::LuaState& state);
 void RegisterUnitType(lua::LuaState& state);
+void RegisterMapArmyStatus(lua::LuaState& state);
+void RegisterEnumTroopsProfession(lua::LuaState& state);
+void RegisterBiologyAttr(lua::LuaState& state);
+void RegisterMapBiologyData(lua::LuaState& state);
+void RegisterTroopsData(lua::LuaState& state);
 
 // The server-time path walker and the monsters' class values.
 void RegisterProceduralMonster(lua::LuaState& state);
