@@ -14,10 +14,10 @@
 namespace {
 
 using orvessa::MapBiologyData;
-using Points = std::vector<std::pair<float, float>>;
+using CreaturePathPoints = std::vector<std::pair<float, float>>;
 
-Points PointsOf(const std::shared_ptr<MapBiologyData::Path>& path) {
-  Points points;
+CreaturePathPoints CreaturePathPointsOf(const std::shared_ptr<MapBiologyData::Path>& path) {
+  CreaturePathPoints points;
   if (path) {
     for (const engine::Vector2& point : *path) points.emplace_back(point.x, point.y);
   }
@@ -35,7 +35,7 @@ class MapBiologyDataTest : public orvessa_testing::ScriptFixture {
 };
 
 // What the table reader leaves in a record.
-struct Read {
+struct CreatureTableRead {
   const char* table;
   int64_t id;
   int32_t status;
@@ -44,11 +44,11 @@ struct Read {
   float direction;
   int64_t startTime;
   int32_t relation;
-  Points path;
+  CreaturePathPoints path;
 };
 
 TEST_F(MapBiologyDataTest, TheTableReaderTakesEachKeyFromWhereTheScriptsPutIt) {
-  const Read cases[] = {
+  const CreatureTableRead cases[] = {
       // Whole degrees, a fractional speed, a start time beyond 32 bits, the misspelt "postions".
       {R"({info = {id = 9007199254740993, status = 1028, pid = "p7"}, speed = 12.5,
            direction = 90, startTime = 1700000000123, relation = 2,
@@ -63,7 +63,7 @@ TEST_F(MapBiologyDataTest, TheTableReaderTakesEachKeyFromWhereTheScriptsPutIt) {
        {{10, 7}, {-3, 4}}},
       // Without "relation" the relation is 0 (the empty record's is -1); no "pid" is none.
       {"{info = {}}", 0, 0, std::nullopt, 0.0f, 0.0f, 0, 0, {}},
-      // Points spelt correctly under "path" are not the constructor's key.
+      // CreaturePathPoints spelt correctly under "path" are not the constructor's key.
       {"{info = {}, path = {positions = {{x = 1, y = 2}}}}",
        0,
        0,
@@ -94,7 +94,7 @@ TEST_F(MapBiologyDataTest, TheTableReaderTakesEachKeyFromWhereTheScriptsPutIt) {
        0,
        {{1, 1}}},
   };
-  for (const Read& expected : cases) {
+  for (const CreatureTableRead& expected : cases) {
     SCOPED_TRACE(expected.table);
     const MapBiologyData data = FromTable(expected.table);
     EXPECT_EQ(data.id, expected.id);
@@ -106,7 +106,7 @@ TEST_F(MapBiologyDataTest, TheTableReaderTakesEachKeyFromWhereTheScriptsPutIt) {
     EXPECT_EQ(data.startTime, expected.startTime);
     EXPECT_EQ(data.relation, expected.relation);
     ASSERT_NE(data.luaPath, nullptr);
-    EXPECT_EQ(PointsOf(data.luaPath), expected.path);
+    EXPECT_EQ(CreaturePathPointsOf(data.luaPath), expected.path);
   }
 }
 
@@ -162,7 +162,7 @@ TEST_F(MapBiologyDataTest, AValueOfTheWrongKindGivesTheDefaultWithALineNamingThe
   log_.Clear();
   const MapBiologyData skipped =
       FromTable(R"({info = {}, path = {postions = {{x = 1, y = 2}, "bad", {x = 3, y = 4}}}})");
-  EXPECT_EQ(PointsOf(skipped.luaPath), (Points{{1, 2}, {3, 4}}));
+  EXPECT_EQ(CreaturePathPointsOf(skipped.luaPath), (CreaturePathPoints{{1, 2}, {3, 4}}));
   EXPECT_EQ(log_.CountContaining("entry 2 of 'postions'"), 1);
 }
 
@@ -200,10 +200,10 @@ TEST_F(MapBiologyDataTest, PathChangesReplaceTheListAndLeaveTheOldOneToItsHolder
 
   // The move table's points are under its own "positions", not under "path".
   data.UpdataLuaPath(Run("return {positions = {{x = 4, y = 5}, {x = 6}}}")[0].AsTable());
-  EXPECT_EQ(PointsOf(data.luaPath), (Points{{4, 5}, {6, 0}}));
-  EXPECT_EQ(PointsOf(before), (Points{{1, 1}, {2, 2}}));
+  EXPECT_EQ(CreaturePathPointsOf(data.luaPath), (CreaturePathPoints{{4, 5}, {6, 0}}));
+  EXPECT_EQ(CreaturePathPointsOf(before), (CreaturePathPoints{{1, 1}, {2, 2}}));
   data.UpdataLuaPath(Run("return {path = {positions = {{x = 4, y = 5}}}}")[0].AsTable());
-  EXPECT_EQ(PointsOf(data.luaPath), Points{});
+  EXPECT_EQ(CreaturePathPointsOf(data.luaPath), CreaturePathPoints{});
 
   const std::shared_ptr<MapBiologyData::Path> updated = data.luaPath;
   data.ClearLuaPath();

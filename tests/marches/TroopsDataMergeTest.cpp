@@ -17,14 +17,14 @@ using troops_data_testing::ArmyOf;
 using troops_data_testing::Soldiers;
 using troops_data_testing::SoldiersOf;
 
-TroopsData::SoldierMap CountsOf(const Soldiers& entries) {
+TroopsData::SoldierMap SoldierCountsOf(const Soldiers& entries) {
   TroopsData::SoldierMap counts;
   for (const auto& [soldierId, count] : entries) counts.Add(soldierId, count);
   return counts;
 }
 
 // Professions 1: 12 (300), 13 (300), 11 (100); 2: 21 (50).
-constexpr const char* kTwoProfessions = R"({arms = {
+constexpr const char* kTwoProfessionMarch = R"({arms = {
     {key = 11, value = 100, profession = 1, grade = 1},
     {key = 12, value = 300, profession = 1, grade = 1},
     {key = 13, value = 300, profession = 1, grade = 1},
@@ -64,20 +64,20 @@ TEST_F(TroopsDataMergeTest, NewCountsReplaceTheOldOnesAndNewSoldiersJoinTheirPro
   };
   for (const Merge& merge : cases) {
     SCOPED_TRACE(merge.what);
-    const auto data = March(kTwoProfessions);
-    data->SetSoliderDataForKV(CountsOf(merge.counts));
+    const auto data = March(kTwoProfessionMarch);
+    data->SetSoliderDataForKV(SoldierCountsOf(merge.counts));
     EXPECT_EQ(ArmyOf(*data), merge.after);
     EXPECT_EQ(data->totalSoldierNum, 700);  // the reported total is never recomputed
   }
 }
 
 TEST_F(TroopsDataMergeTest, AMergeKeepsTheSoldierMapsItDoesNotRebuild) {
-  const auto data = March(kTwoProfessions);
+  const auto data = March(kTwoProfessionMarch);
   const std::shared_ptr<TroopsData::SoldierMap> infantry = *data->armyDict->Find(1);
-  data->SetSoliderDataForKV(CountsOf({{12, 1}, {21, 2}}));
+  data->SetSoliderDataForKV(SoldierCountsOf({{12, 1}, {21, 2}}));
   EXPECT_EQ(*data->armyDict->Find(1), infantry);
   // Emptied and refilled, a profession has a new map.
-  data->SetSoliderDataForKV(CountsOf({{12, 0}, {21, 2}}));
+  data->SetSoliderDataForKV(SoldierCountsOf({{12, 0}, {21, 2}}));
   EXPECT_NE(*data->armyDict->Find(1), infantry);
 }
 
@@ -94,7 +94,7 @@ TEST_F(TroopsDataMergeTest, ScriptsMergeCountsFromATableOfSoldierIds) {
 }
 
 TEST_F(TroopsDataMergeTest, TheFlatViewListsEverySoldierInProfessionOrder) {
-  const auto data = March(kTwoProfessions);
+  const auto data = March(kTwoProfessionMarch);
   EXPECT_EQ(SoldiersOf(data->GetSoliderDataForKV()),
             (Soldiers{{12, 300}, {13, 300}, {11, 100}, {21, 50}}));
 
@@ -115,7 +115,7 @@ TEST_F(TroopsDataMergeTest, TheFlatViewListsEverySoldierInProfessionOrder) {
 }
 
 TEST_F(TroopsDataMergeTest, ChangeIsJudgedByHeroesThenByProfessionsAndSoldierMapObjects) {
-  const auto base = March(kTwoProfessions);
+  const auto base = March(kTwoProfessionMarch);
   auto reversed = std::make_shared<TroopsData::ArmyDict>();
   reversed->Add(2, *base->armyDict->Find(2));
   reversed->Add(1, *base->armyDict->Find(1));
@@ -135,7 +135,7 @@ TEST_F(TroopsDataMergeTest, ChangeIsJudgedByHeroesThenByProfessionsAndSoldierMap
        false},
       {"a different number of professions answers unchanged",
        March("{arms = {{key = 11, value = 100, profession = 1, grade = 1}}}"), false},
-      {"equal soldiers in other map objects", March(kTwoProfessions), true},
+      {"equal soldiers in other map objects", March(kTwoProfessionMarch), true},
       {"the same maps under professions in another order",
        std::make_shared<TroopsData>(base->bossList, reversed), true},
   };
