@@ -57,6 +57,7 @@ TEST_F(TroopsMgrSoundTest, TheSwitchFollowsTheDistanceAcrossItsThresholdAndIsSen
 }
 
 TEST_F(TroopsMgrSoundTest, WithoutTheConfigurationFlagNothingIsTrackedOrSent) {
+  TroopsMgr::CONFIG_TROOP_SOUND_SWITCH = false;
   TroopsMgr::TROOP_SOUND_SWITCH_Distance = 100.0f;
   TroopsMgr::UpdateDistance(500.0f, 0.0f);
   EXPECT_FALSE(TroopsMgr::TROOP_SOUND_SWITCH);
