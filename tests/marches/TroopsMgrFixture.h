@@ -26,9 +26,7 @@ struct TroopsMgrSettingsAccess {
     return manager.m_refreshSimply;
   }
   static bool SimplyAllow() { return TroopsMgr::m_isSimplyAllow; }
-  static bool TimerRunning(const TroopsMgr& manager) {
-    return manager.m_bWaitDestroyObjQueueTimer;
-  }
+  static bool TimerRunning(const TroopsMgr& manager) { return manager.m_bWaitDestroyObjQueueTimer; }
   static float Timer(const TroopsMgr& manager) { return manager.m_fWaitDestroyObjQueueTimer; }
 };
 

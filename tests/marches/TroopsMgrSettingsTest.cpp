@@ -75,8 +75,7 @@ TEST_F(TroopsMgrSettingsTest, TheSettingsStartAtTheirDefaultsAndTheTestHookPutsT
     EXPECT_FALSE(Run(std::string("return TroopsMgr.") + flag)[0].AsBool()) << flag;
   }
   EXPECT_TRUE(Run("return TroopsMgr.CONFIG_TROOP_SOUND_SWITCH")[0].AsBool());
-  EXPECT_EQ(Run("local v = TroopsMgr.NormalSkillEffectOffest return v.x + v.y + v.z")[0]
-                .AsNumber(),
+  EXPECT_EQ(Run("local v = TroopsMgr.NormalSkillEffectOffest return v.x + v.y + v.z")[0].AsNumber(),
             0.0);
   EXPECT_EQ(TroopsMgr::GetMoveEffectUnitOffestZ(2), 1.0f);
   EXPECT_EQ(TroopsMgr::BOX_SIZE_MONSTER, 7.0f);
@@ -284,8 +283,8 @@ TEST_F(TroopsMgrSettingsTest, UpdateTextureSheetSplitFillsTheTablesTheLookupsRea
       {"TroopsMgr.IsSoldier(13)", "false"},
   };
   for (const Lookup& lookup : lookups) {
-    EXPECT_EQ(Run(std::string("local m = TroopsMgr.Instance return tostring(") +
-                  lookup.expression + ")")[0]
+    EXPECT_EQ(Run(std::string("local m = TroopsMgr.Instance return tostring(") + lookup.expression +
+                  ")")[0]
                   .AsString(),
               lookup.expected)
         << lookup.expression;
@@ -335,8 +334,7 @@ TEST_F(TroopsMgrSettingsTest, EachOfTheFourListsIsRequired) {
         left + " = nil");
     manager_->scoutID = 0;
     const std::string error = ErrorOf("TroopsMgr.UpdateTextureSheetSplit(t)");
-    EXPECT_NE(error.find(std::string("\"") + left + "\" is missing"), std::string::npos)
-        << error;
+    EXPECT_NE(error.find(std::string("\"") + left + "\" is missing"), std::string::npos) << error;
     EXPECT_EQ(manager_->scoutID, 5) << "the keys before the lists are read";
   }
 }
@@ -353,14 +351,14 @@ TEST_F(TroopsMgrSettingsTest, TheSoldierTypeGivesTheProfessionAndTheUnitZoomCurv
     int32_t profession;
     int32_t curve;
   } const cases[] = {
-      {101, 1, 306}, {102, 2, 307}, {103, 3, 308},  {104, 4, 309},
-      {105, 5, 300},  // a pikeman has no curve of its own
+      {101, 1, 306}, {102, 2, 307},  {103, 3, 308},
+      {104, 4, 309}, {105, 5, 300},   // a pikeman has no curve of its own
       {106, 0, 300}, {107, -1, 300},  // an unlisted soldier: None and the common curve
   };
   for (const Case& c : cases) {
-    const auto results = Run("return TroopsMgr.GetTroopSoldierProfById(" +
-                             std::to_string(c.soldier) + "), TroopsMgr.GetTroopSoliderZoom(" +
-                             std::to_string(c.soldier) + ")");
+    const auto results =
+        Run("return TroopsMgr.GetTroopSoldierProfById(" + std::to_string(c.soldier) +
+            "), TroopsMgr.GetTroopSoliderZoom(" + std::to_string(c.soldier) + ")");
     ASSERT_EQ(results.size(), 2u);
     EXPECT_EQ(results[0].AsInteger(), c.profession) << c.soldier;
     EXPECT_EQ(results[1].AsInteger(), c.curve) << c.soldier;

@@ -74,8 +74,7 @@ TEST_F(TroopsMgrSimplyTest, AnInitialSwitchOffLeavesASwitchedOnModeAlone) {
       {true, false, true, true},    // the scripts' initial switch-off keeps an automatic start
       {true, false, false, false},  // a later switch-off takes it
       {false, true, true, true},    // an initial switch-on is applied
-      {false, false, true, false},
-      {true, true, false, true},
+      {false, false, true, false}, {true, true, false, true},
   };
   for (const Case& c : cases) {
     Run(std::string("TroopsMgr.SetSimplyMode(") + (c.onBefore ? "true" : "false") + ", false)");
