@@ -135,8 +135,7 @@ void TroopsMgr::SetCfg(const lua::LuaTable& cfg) {
     RandomDoUpdateTimerLimit = number("RandomDoUpdateTimerLimit");
     GRandomDoUpdateTimer = number("GRandomDoUpdateTimer");
   }
-  // The far-zoom symbol manager's Init goes here, also without a march manager, once the
-  // symbol manager exists.
+  // The far-zoom symbol manager's Init, also without a march manager, once that manager exists.
 }
 
 void TroopsMgr::SetCityCoord(const lua::LuaTable& table) {

@@ -21,7 +21,7 @@ using orvessa::ZoomCurveDefine;
 // sight distance in steps of 160:
 //   TroopUnit          1.25 from 0, 3.0 from 0.5, 0.5 from 1.0, 2.0 from 2.0 (the last key)
 //   TroopUnitInfantry  0.8 throughout (one key)
-const char* const kCurves = R"({"format": 1, "curves": {
+const char* const kTroopsLodCurves = R"({"format": 1, "curves": {
   "TroopUnit": {"keys": [[0, 1.25, 0, "Infinity"], [0.5, 3.0, 0, "Infinity"],
                          [1.0, 0.5, 0, "Infinity"], [2.0, 2.0, 0, 0]]},
   "TroopUnitInfantry": {"keys": [[0, 0.8, 0, 0]]}}})";
@@ -36,7 +36,7 @@ class TroopsLodElementTest : public orvessa_testing::ScriptFixture {
     camera_test::MakeSightRig();
     camera_test::MakeSightWorld(false);
     curves_ = engine::SceneObject::Create("Curves")->AddComponent<ZoomCurveDefine>();
-    EXPECT_TRUE(curves_->LoadCurves(kCurves));
+    EXPECT_TRUE(curves_->LoadCurves(kTroopsLodCurves));
     StepFrames(2);  // the rig's start steps
     MoveTo(40.0f);
   }

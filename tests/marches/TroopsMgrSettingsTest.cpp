@@ -26,11 +26,11 @@ class TroopsMgrSettingsTest : public troops_mgr_test::TroopsMgrFixture {
 };
 
 // Every class-wide setting the scripts reach, with its start-up value.
-struct Setting {
+struct TroopsSetting {
   const char* name;
   float initial;
 };
-const Setting kNumericSettings[] = {
+const TroopsSetting kTroopsNumericSettings[] = {
     {"MapObjMoveDefaultSpeed", 100.0f},
     {"MapObjUnitAnimRate", 1.0f},
     {"MapObjUnitAnimtorPalyIntervalMin", 0.5f},
@@ -50,7 +50,7 @@ const Setting kNumericSettings[] = {
     {"SimplyTroopsNum", 20.0f},
     {"SimplySkillNum", 10.0f},
 };
-const char* const kFlagsInitiallyFalse[] = {
+const char* const kTroopsFlagsInitiallyFalse[] = {
     "UseNewMonsterModel", "UseNewMoveScript", "IsOpenMapObjUnitAnimtorPalyInterval",
     "BCloseRandomUpdate", "B_MTS_SR_FC",      "TROOP_SOUND_SWITCH"};
 
@@ -68,10 +68,10 @@ TEST_F(TroopsMgrSettingsTest, TheSettingsStartAtTheirDefaultsAndTheTestHookPutsT
   )");
   EXPECT_EQ(TroopsMgr::GetMoveEffectUnitOffestZ(2), 0.25f);
   TroopsMgr::ResetStatics();
-  for (const Setting& setting : kNumericSettings) {
+  for (const TroopsSetting& setting : kTroopsNumericSettings) {
     EXPECT_EQ(Number(std::string("TroopsMgr.") + setting.name), setting.initial) << setting.name;
   }
-  for (const char* flag : kFlagsInitiallyFalse) {
+  for (const char* flag : kTroopsFlagsInitiallyFalse) {
     EXPECT_FALSE(Run(std::string("return TroopsMgr.") + flag)[0].AsBool()) << flag;
   }
   EXPECT_TRUE(Run("return TroopsMgr.CONFIG_TROOP_SOUND_SWITCH")[0].AsBool());
@@ -88,7 +88,7 @@ TEST_F(TroopsMgrSettingsTest, TheSettingsStartAtTheirDefaultsAndTheTestHookPutsT
 }
 
 // The table every SetCfg test starts from: each key with a value of its own.
-const char* const kFullCfg = R"(
+const char* const kTroopsFullCfg = R"(
   cfg = {
     PID = 'p-7', UnitMoveSpeed = 1.5, UnitAttackMoveSpeed = 2.5,
     UseNewMonsterModel = true, UseNewMoveScript = true,
@@ -110,7 +110,7 @@ const char* const kFullCfg = R"(
 )";
 
 TEST_F(TroopsMgrSettingsTest, SetCfgReadsEachKeyIntoItsSetting) {
-  Run(kFullCfg);
+  Run(kTroopsFullCfg);
   Run("TroopsMgr.SetCfg(cfg)");
   EXPECT_EQ(manager_->PID, std::optional<std::string>("p-7"));
   EXPECT_EQ(manager_->UnitMoveSpeed, 1.5f);
@@ -216,7 +216,7 @@ TEST_F(TroopsMgrSettingsTest, AMissingOffsetListFailsTheCallThereAndTheKeysBefor
 TEST_F(TroopsMgrSettingsTest, WithoutAManagerTheTablesAreNotRead) {
   engine::DestroyImmediate(root_);
   ASSERT_EQ(TroopsMgr::Instance(), nullptr);
-  Run(kFullCfg);
+  Run(kTroopsFullCfg);
   Run(R"(
     TroopsMgr.SetCfg(cfg)
     TroopsMgr.SetCityCoord({CityCoordX = 4})
@@ -247,7 +247,7 @@ TEST_F(TroopsMgrSettingsTest, SetCityCoordReadsTheOwnCityAndAnAbsentKeyGivesZero
 }
 
 // The unit table every UpdateTextureSheetSplit test starts from.
-const char* const kUnitTables = R"(
+const char* const kTroopsUnitTables = R"(
   tables = {
     troopsRootPrefabPath = 'Prefabs/troop/Root.prefab', flagManID = 90, transportCartID = 91,
     troopsUnitCommon = '', scoutID = 92,
@@ -260,7 +260,7 @@ const char* const kUnitTables = R"(
 )";
 
 TEST_F(TroopsMgrSettingsTest, UpdateTextureSheetSplitFillsTheTablesTheLookupsRead) {
-  Run(kUnitTables);
+  Run(kTroopsUnitTables);
   Run("TroopsMgr.UpdateTextureSheetSplit(tables)");
   EXPECT_EQ(manager_->troopsRootPrefabPath, "Prefabs/troop/Root.prefab");
   EXPECT_EQ(manager_->flagManID, 90);
@@ -295,7 +295,7 @@ TEST_F(TroopsMgrSettingsTest, UpdateTextureSheetSplitFillsTheTablesTheLookupsRea
 }
 
 TEST_F(TroopsMgrSettingsTest, AgainTheSoldierTemplatesStartAfreshWhileTheMonsterTablesOnlyGrow) {
-  Run(kUnitTables);
+  Run(kTroopsUnitTables);
   Run(R"(
     TroopsMgr.UpdateTextureSheetSplit(tables)
     TroopsMgr.UpdateTextureSheetSplit({
