@@ -1,8 +1,10 @@
 #include "marches/MarchesSubsystem.h"
 
 #include "core/lua/ScriptBindingList.h"
+#include "marches/TroopsLodElement.h"
 #include "marches/TroopsMgr.h"
 #include "marches/TroopsSettings.h"
+#include "marches/TroopsSoundHelper.h"
 #include "platform/engine/core/TypeRegistry.h"
 
 namespace orvessa {
@@ -26,7 +28,14 @@ void RegisterMarchesSubsystem() {
   bindings.Add(RegisterProceduralMonster);
 
   // The march manager and its companions.
+  engine::TypeRegistry::Add(TroopsSoundHelper::StaticType());
+  engine::TypeRegistry::Add(TroopsLodElement::StaticType());
   bindings.Add(RegisterTroopsMgr);
+  bindings.Add(RegisterTroopsSoundHelper);
+  bindings.Add(RegisterTroopsLodElement);
+  bindings.Add(RegisterTroopsItemNotify);
+  bindings.Add(RegisterTroopsItemNotifyEventArgs);
+  bindings.Add(RegisterTroopsItemNotifyType);
 
   RegisterMarchesConfigKeys();
 }

@@ -25,6 +25,11 @@ void RegisterProceduralMonster(lua::LuaState& state);
 
 // The march manager and its companions.
 void RegisterTroopsMgr(lua::LuaState& state);
+void RegisterTroopsSoundHelper(lua::LuaState& state);
+void RegisterTroopsLodElement(lua::LuaState& state);
+void RegisterTroopsItemNotify(lua::LuaState& state);
+void RegisterTroopsItemNotifyEventArgs(lua::LuaState& state);
+void RegisterTroopsItemNotifyType(lua::LuaState& state);
 
 // The configuration keys (MarchesConfigKeys.cpp) that set the marches' services.
 void RegisterMarchesConfigKeys();

@@ -4,21 +4,12 @@
 
 #include "camera/SceneManager.h"
 #include "camera/SightManager.h"
-#include "core/lua/KEGUITools.h"
 #include "platform/engine/core/SceneObject.h"
+#include "platform/engine/core/Transform.h"
 #include "platform/gestures/FingerEvents.h"
 #include "world/ElementTag.h"
 
 namespace orvessa {
-
-namespace {
-
-void EmitSoundSwitch() {
-  KEGUITools::EmitEvent("EVI.CSTOLUA.TROOP_SOUND_SWITCH",
-                        lua::Value(TroopsMgr::TROOP_SOUND_SWITCH));
-}
-
-}  // namespace
 
 const engine::TypeInfo& TroopsMgr::StaticType() {
   static const engine::TypeInfo type("TroopsMgr", &engine::Behaviour::StaticType(),
@@ -33,25 +24,6 @@ TroopsMgr* TroopsMgr::Instance() {
 bool TroopsMgr::IsInit() {
   TroopsMgr* manager = instance.Get();
   return manager && manager->_inited;
-}
-
-void TroopsMgr::UpdateDistance(float current, float /*previous*/) {
-  if (!CONFIG_TROOP_SOUND_SWITCH) return;
-  if (!soundDistanceTracked) {
-    soundDistanceTracked = true;
-    soundDistance = current;
-    TROOP_SOUND_SWITCH = current > TROOP_SOUND_SWITCH_Distance;
-    EmitSoundSwitch();
-    return;
-  }
-  const bool wasOn = TROOP_SOUND_SWITCH;
-  if (current > soundDistance && current > TROOP_SOUND_SWITCH_Distance) {
-    TROOP_SOUND_SWITCH = true;
-  } else if (current < soundDistance && current <= TROOP_SOUND_SWITCH_Distance) {
-    TROOP_SOUND_SWITCH = false;
-  }
-  soundDistance = current;
-  if (TROOP_SOUND_SWITCH != wasOn) EmitSoundSwitch();
 }
 
 void TroopsMgr::OnLodChanged(int /*oldLevel*/, int newLevel) {
@@ -86,17 +58,68 @@ void TroopsMgr::ShowAll(bool visiable) {
 void TroopsMgr::ResetStatics() {
   SimplyTroopsNum = DefaultSimplyTroopsNum;
   SimplySkillNum = DefaultSimplySkillNum;
-  CONFIG_TROOP_SOUND_SWITCH = false;
-  TROOP_SOUND_SWITCH_Distance = 0.0f;
+  CONFIG_TROOP_SOUND_SWITCH = true;
+  TROOP_SOUND_SWITCH_Distance = 17.0f;
   TROOP_SOUND_SWITCH = false;
-  soundDistanceTracked = false;
-  soundDistance = 0.0f;
+  currDistForSound = 0.0f;
+  UseNewMonsterModel = false;
+  UseNewMoveScript = false;
+  MapObjMoveDefaultSpeed = 100.0f;
+  MapObjUnitAnimRate = 1.0f;
+  MapObjUnitAnimtorPalyIntervalMin = 0.5f;
+  MapObjUnitAnimtorPalyIntervalMax = 2.0f;
+  IsOpenMapObjUnitAnimtorPalyInterval = false;
+  NormalSkillEffectOffest = engine::Vector3();
+  NormalSkillEffectOffest_Monster = engine::Vector3();
+  MoveEffectUnitOffestZ.clear();
+  MoveEffectUnitOffestZ_Monster.clear();
+  TroopBattleMoveSpeed = 400.0f;
+  TroopBattleMoveSpeedArena = 600.0f;
+  TroopBattleErrorDist = 100.0f;
+  MonsterMoveEffectScale = 1.0f;
+  TroopMoveEffectScale = 1.0f;
+  BCloseRandomUpdate = false;
+  RandomDoUpdateTimerLimit = 0.6f;
+  GRandomDoUpdateTimer = 1.0f;
+  MIN_MOVE_CHECK_DISTANCE = 0.1f;
+  MIN_MOVE_CHECK_DISTANCE_SCOUT = 1.0f;
+  BOX_SIZE_MONSTER = 7.0f;
+  BOX_SIZE_ARMY = 7.0f;
+  BOX_SIZE_3DBOSS = 10.0f;
+  B_MTS_SR_FC = false;
+  m_isSimplyAllow = false;
+  m_isSimplyActived = false;
   soldierTypeDict.clear();
 }
 
 void TroopsMgr::OnWake() {
   if (!instance) instance = engine::Ref<TroopsMgr>(this);
+  // The pools' parent and templates: the manager's second child and the two templates below
+  // it, unless a template or script gave the roots already. A missing part stays none, and
+  // the pools then make nothing.
+  if (!TroopsRoot) {
+    engine::Transform* root = GetTransform();
+    TroopsRoot = root;
+    TroopsUnitRoot = root->ChildCount() > 1 ? root->GetChild(1) : nullptr;
+    if (engine::Transform* unitRoot = TroopsUnitRoot.Get()) {
+      engine::Transform* unit = unitRoot->Find("unitObj");
+      engine::Transform* troops = unitRoot->Find("TroopsObj");
+      UnitObj = unit ? unit->GetSceneObject() : nullptr;
+      TroopsObj = troops ? troops->GetSceneObject() : nullptr;
+    }
+  }
   _inited = true;
+}
+
+void TroopsMgr::SetmaxChildTextureNum(int32_t count) {
+  m_maxChildTextureNum = count > 0 ? count : DefaultMaxChildTextureNum;
+}
+
+std::vector<engine::Ref<engine::SceneObject>> TroopsMgr::Children() const {
+  std::vector<engine::Ref<engine::SceneObject>> marches;
+  marches.reserve(m_troopsItemDict.size());
+  for (const auto& entry : m_troopsItemDict) marches.push_back(entry.second);
+  return marches;
 }
 
 void TroopsMgr::OnEnable() {

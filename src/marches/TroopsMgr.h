@@ -1,16 +1,25 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <memory>
+#include <optional>
+#include <set>
+#include <string>
 #include <unordered_map>
+#include <vector>
 
+#include "camera/ZoomCurveType.h"
 #include "core/Internal.h"
 #include "marches/EnumTroopsProfession.h"
 #include "marches/TroopsOPEventArgs.h"
 #include "platform/engine/core/Behaviour.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/core/SceneObject.h"
+#include "platform/engine/core/Transform.h"
+#include "platform/engine/math/Vector2.h"
+#include "platform/engine/math/Vector3.h"
 
 namespace engine::gestures {
 class FingerDownEvent;
@@ -40,18 +49,184 @@ class TroopsMgr : public engine::Behaviour {
 
   // The scripts' switch of the distance-driven march sounds, its threshold, and the sound switch
   // it drives (true: the camera is far out, above the threshold).
-  static inline bool CONFIG_TROOP_SOUND_SWITCH = false;
-  static inline float TROOP_SOUND_SWITCH_Distance = 0.0f;
+  static inline bool CONFIG_TROOP_SOUND_SWITCH = true;
+  static inline float TROOP_SOUND_SWITCH_Distance = 17.0f;
   static inline bool TROOP_SOUND_SWITCH = false;
 
   // ---- Settings, unit tables, pools, simply mode and sounds (helper "settings") ----
+
+  // Capacity of the unit-object pool and of the march-root pool.
+  static constexpr int32_t MAX_OBJ_CACHE_NUM_GROUP = 100;
+  static constexpr int32_t MAX_OBJ_CACHE_NUM_LOD = 0;
+  static constexpr int32_t MAX_OBJ_CACHE_NUM_ELEM = 0;
+  static constexpr float DISTANCE_ATTACK = 2.0f;
+  static constexpr bool TEXTURE_SHEET_SHADOW = true;
+
+  // Class-wide settings that SetCfg writes (a key the table leaves out sets 0 / false); the
+  // initial values below hold only until the first SetCfg. They outlive the component.
+  static inline bool UseNewMonsterModel = false;
+  static inline bool UseNewMoveScript = false;
+  static inline float MapObjMoveDefaultSpeed = 100.0f;
+  static inline float MapObjUnitAnimRate = 1.0f;
+  static inline float MapObjUnitAnimtorPalyIntervalMin = 0.5f;
+  static inline float MapObjUnitAnimtorPalyIntervalMax = 2.0f;
+  static inline bool IsOpenMapObjUnitAnimtorPalyInterval = false;
+  static inline engine::Vector3 NormalSkillEffectOffest;
+  static inline engine::Vector3 NormalSkillEffectOffest_Monster;
+  // Move-effect z offset by formation row; a row keeps the first value it is ever given.
+  static inline std::map<int32_t, float> MoveEffectUnitOffestZ;
+  static inline std::map<int32_t, float> MoveEffectUnitOffestZ_Monster;
+  static inline float TroopBattleMoveSpeed = 400.0f;
+  static inline float TroopBattleMoveSpeedArena = 600.0f;
+  static inline float TroopBattleErrorDist = 100.0f;
+  static inline float MonsterMoveEffectScale = 1.0f;
+  static inline float TroopMoveEffectScale = 1.0f;
+  static inline bool BCloseRandomUpdate = false;
+  static inline float RandomDoUpdateTimerLimit = 0.6f;
+  static inline float GRandomDoUpdateTimer = 1.0f;
+  static inline float MIN_MOVE_CHECK_DISTANCE = 0.1f;
+  static inline float MIN_MOVE_CHECK_DISTANCE_SCOUT = 1.0f;
+  // Stored only: nothing reads it and scripts do not reach it.
+  static inline float BOX_SIZE_MONSTER = 7.0f;
+  static inline float BOX_SIZE_ARMY = 7.0f;
+  static inline float BOX_SIZE_3DBOSS = 10.0f;
+  // The camera frozen by the scripts.
+  static inline bool B_MTS_SR_FC = false;
+
+  // The own player's id (SetCfg "PID"); none once a SetCfg table leaves it out.
+  std::optional<std::string> PID = std::string();
+  // The own city's map coordinates and id (SetCityCoord).
+  engine::Vector2 MyCityCoord;
+  int64_t MyCityID = 0;
+  float UnitMoveSpeed = 1.0f;
+  float UnitAttackMoveSpeed = 1.0f;
+  // The manager's transform, its second child (parent of the pooled objects) and the two
+  // templates below that child; set when the manager wakes unless already given.
+  engine::Ref<engine::Transform> TroopsRoot;
+  engine::Ref<engine::Transform> TroopsUnitRoot;
+  engine::Ref<engine::SceneObject> UnitObj;
+  engine::Ref<engine::SceneObject> TroopsObj;
+  // The unit tables of UpdateTextureSheetSplit.
+  std::map<int32_t, std::string> unitPrefabPathDict;
+  std::map<int32_t, std::string> monsterUnitPrefabPathDict;
+  std::map<int32_t, int32_t> monsterUnitCurveDict;
+  std::vector<int32_t> armySoldierIds;
+  int32_t flagManID = 0;
+  int32_t transportCartID = 0;
+  int32_t scoutID = 0;
+  std::string troopsUnitCommon;
+  std::string troopsRootPrefabPath;
+
+  // Child textures per sheet; a value of 0 or less stores 50.
+  int32_t maxChildTextureNum() const { return m_maxChildTextureNum; }
+  void SetmaxChildTextureNum(int32_t count);
+  ORVESSA_PROPERTY int32_t texSheetSize() const { return m_texSheetSize; }
+  // The registered marches (their objects), in id order.
+  ORVESSA_PROPERTY std::vector<engine::Ref<engine::SceneObject>> Children() const;
+
+  // Reads the settings table key by key (TroopsMgrSettings.cpp); nothing without a manager.
+  // The two offset lists are required: without one the call raises a script error there, the
+  // keys before it applied.
+  static void SetCfg(const lua::LuaTable& cfg);
+  // "CityCoordX", "CityCoordY" and "CityID" into the manager.
+  static void SetCityCoord(const lua::LuaTable& table);
+  // The unit template and monster tables; the four lists are required and an id a map holds
+  // already raises a script error (what was read before stays).
+  static void UpdateTextureSheetSplit(const lua::LuaTable& table);
+  // The row's move-effect z offset; 1 for a row never given.
+  static float GetMoveEffectUnitOffestZ(int32_t row);
 
   // Replaces the soldier table with the table's {"soldierId", "soldierType"} entries; a soldier
   // id given twice raises a script error (the entries before it stay).
   static void SetSoldierType(const lua::LuaTable& table);
   // The soldier's type from the soldier table; None when the table does not list it.
   static EnumTroopsProfession GetTroopSoldierProfById(int32_t soldierId);
+  // The unit zoom curve of the soldier's type: 306 to 309 for types 1 to 4, else TroopUnit.
+  static ZoomCurveType GetTroopSoliderZoom(int32_t soldierId);
+  // The soldier's unit template; the common one when the table has none. The position
+  // arguments do not change the answer.
+  std::string GetUnitPrefabPath(int32_t soldierId, int32_t indexInMatrox, int32_t row) const;
+  // The monster's sprite-sheet name; "seq_anim_xiaoguai4" when unlisted.
+  std::string GetTextureSheetResNameByID(int32_t monsterViewId) const;
+  // The monster's zoom curve; MonsterUnit when unlisted.
+  ZoomCurveType GetMonsterZoomCurveByViewID(int32_t monsterViewId) const;
+  // Whether the manager lists the soldier among the army soldiers.
+  static bool IsSoldier(int32_t soldierId);
+  // Accepted and ignored.
+  static void SetNoShadowTexSheet(const lua::LuaTable& table);
+  // "MapObjUnitAnimRate" takes the value; other names and the table are ignored.
+  static void TestDynamicSetCfg(const std::string& cfgName, float value,
+                                const lua::LuaTable& table);
+  // The alternative mover's test run of a march (no march carries that mover yet).
+  static void TestMove(int64_t troopsId);
 
+  // The pools (TroopsMgrPools.cpp). A new copy of the unit template / march-root template, or
+  // none without one; the march-root template itself.
+  engine::SceneObject* NewSceneObject() const;
+  engine::SceneObject* GetTroopsObj() const;
+  engine::SceneObject* GetTroopsObjSrcObj() const { return TroopsObj.Get(); }
+  // The parent's child at `index` when there is one; else a pooled unit object.
+  engine::SceneObject* SpawnObj(engine::Transform* parent, int32_t index, bool isCreateNew);
+  // The oldest pooled unit object still alive; a new one when the pool has none and
+  // `isCreateNew` is set, else none.
+  engine::SceneObject* SpawnObj(bool isCreateNew);
+  // Pools the object under TroopsUnitRoot (not deactivated); a full pool or a missing root
+  // destroys it instead and answers false.
+  bool RecycleObj(engine::SceneObject* obj);
+  engine::SceneObject* SpawnObjTroopsRoot(bool isCreateNew);
+  bool RecycleObjTroopsRoot(engine::SceneObject* obj);
+  // The object's child at `index`, never its last child; none otherwise.
+  static engine::Transform* GetObjChildTransform(engine::SceneObject* obj, int32_t index);
+  // Parks a march root (deactivated, its unit children too) until a march takes it or the
+  // timer destroys it; false for none or with 200 parked.
+  bool RecycleWaitDestroyTroopObj(engine::SceneObject* go);
+  // The oldest parked root, or none.
+  engine::SceneObject* SpawnWaitDestroyTroopObj();
+  // Destroys the oldest parked root through the asset cache.
+  void DestroyWaitDestroyTroopObj();
+  // Advances the parked-root timer by the frame's scaled time; every 10 s one root goes.
+  void WaitDestroyObjQueueTimer();
+  // The asset of a bundle path, loaded at once; none for an empty or refused path and, with
+  // "Not found res:<path>.", for a missing asset.
+  engine::Object* LoadResObject(const std::string& path);
+
+  // Simply mode (TroopsMgrSimply.cpp): on once many marches are registered, or as set.
+  static bool GetSimplyMode();
+  // Switches simply mode and refreshes the marches; an initial switch-off (isInit) leaves an
+  // automatic start in place.
+  static void SetSimplyMode(bool isActive, bool isInit);
+  // Logs the counts of simply mode; a debug dump with no script form.
+  void PrintSimplyInfo() const;
+
+  // The last distance the sound switch saw; 0 before the first.
+  static float GetCurrCarmerDist();
+
+ private:
+  friend struct TroopsMgrSettingsAccess;
+
+  // A march registered or created: the automatic start of simply mode (at most once a run),
+  // else the march follows the current mode.
+  void UpdateTroopItemSimplyMode(int64_t troopsId, bool isAdd);
+  // Every registered march follows simply mode again.
+  void RefreshAllTroop();
+
+  static constexpr int32_t DefaultMaxChildTextureNum = 50;
+  static constexpr size_t max_troopWaitDestroyObjQueue = 200;
+
+  int32_t m_maxChildTextureNum = DefaultMaxChildTextureNum;
+  int32_t m_texSheetSize = 4;
+  std::deque<engine::Ref<engine::SceneObject>> m_objPool;
+  std::deque<engine::Ref<engine::SceneObject>> m_objPool_troopsRoot;
+  std::deque<engine::Ref<engine::SceneObject>> m_troopWaitDestroyObjQueue;
+  bool m_bWaitDestroyObjQueueTimer = false;
+  float m_fWaitDestroyObjQueueTimer = 0.0f;
+  std::set<int64_t> m_refreshSimply;
+
+  static inline float currDistForSound = 0.0f;
+  static inline bool m_isSimplyAllow = false;
+  static inline bool m_isSimplyActived = false;
+
+ public:
   // ---- end of settings ----
 
   // The live manager, or none.
@@ -87,8 +262,8 @@ class TroopsMgr : public engine::Behaviour {
 
   // ---- end of rules ----
 
-  // Back to the state at start-up: default thresholds, the sound switch unconfigured and no
-  // distance tracked.
+  // Back to the state at start-up: every class-wide setting at its default, no distance
+  // tracked by the sound switch and simply mode never started.
   static void ResetStatics();
 
  protected:
@@ -108,8 +283,6 @@ class TroopsMgr : public engine::Behaviour {
   static inline std::unordered_map<int32_t, int32_t> soldierTypeDict;
 
   static inline engine::Ref<TroopsMgr> instance;
-  static inline bool soundDistanceTracked = false;
-  static inline float soundDistance = 0.0f;
 };
 
 }  // namespace orvessa

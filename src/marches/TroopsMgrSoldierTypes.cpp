@@ -1,4 +1,5 @@
-// The march manager's soldier table: which profession each soldier id belongs to.
+// The march manager's soldier table: which profession each soldier id belongs to, and the unit
+// zoom curve that follows from it.
 
 #include <cstdint>
 #include <stdexcept>
@@ -28,6 +29,18 @@ EnumTroopsProfession TroopsMgr::GetTroopSoldierProfById(int32_t soldierId) {
   const auto found = soldierTypeDict.find(soldierId);
   if (found == soldierTypeDict.end()) return EnumTroopsProfession::None;
   return static_cast<EnumTroopsProfession>(found->second);
+}
+
+ZoomCurveType TroopsMgr::GetTroopSoliderZoom(int32_t soldierId) {
+  const auto found = soldierTypeDict.find(soldierId);
+  const int32_t type = found == soldierTypeDict.end() ? 0 : found->second;
+  // Infantry to stone throwers have a unit curve each, right after the selection effect's.
+  if (type >= static_cast<int32_t>(EnumTroopsProfession::Infantry) &&
+      type <= static_cast<int32_t>(EnumTroopsProfession::StoneThrower)) {
+    return static_cast<ZoomCurveType>(static_cast<int32_t>(ZoomCurveType::TroopSelectEffect) +
+                                      type);
+  }
+  return ZoomCurveType::TroopUnit;
 }
 
 }  // namespace orvessa

@@ -1,5 +1,6 @@
 #include "marches/TroopsMgr.h"
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -56,7 +57,45 @@ TEST_F(TroopsMgrSoundTest, TheSwitchFollowsTheDistanceAcrossItsThresholdAndIsSen
   }
 }
 
+TEST_F(TroopsMgrSoundTest, WithTheDefaultsTheSwitchTurnsAtSeventeenAndRemembersTheLastDistance) {
+  // Switched on, at 17, from the start; the scripts see the same defaults.
+  EXPECT_EQ(Run("return tostring(TroopsMgr.CONFIG_TROOP_SOUND_SWITCH) .. ' ' .. "
+                "TroopsMgr.TROOP_SOUND_SWITCH_Distance .. ' ' .. TroopsMgr.GetCurrCarmerDist()")[0]
+                .AsString(),
+            "true 17.0 0.0");
+  struct Step {
+    float distance;
+    const char* sent;  // what the scripts have heard after the step
+  } const steps[] = {
+      {10.0f, "EVI.CSTOLUA.TROOP_SOUND_SWITCH=false"},  // the first call always tells
+      {20.0f, "EVI.CSTOLUA.TROOP_SOUND_SWITCH=false,EVI.CSTOLUA.TROOP_SOUND_SWITCH=true"},
+      {15.0f,
+       "EVI.CSTOLUA.TROOP_SOUND_SWITCH=false,EVI.CSTOLUA.TROOP_SOUND_SWITCH=true,"
+       "EVI.CSTOLUA.TROOP_SOUND_SWITCH=false"},  // 15 <= 17
+      {16.0f,
+       "EVI.CSTOLUA.TROOP_SOUND_SWITCH=false,EVI.CSTOLUA.TROOP_SOUND_SWITCH=true,"
+       "EVI.CSTOLUA.TROOP_SOUND_SWITCH=false"},  // larger, but not above 17
+  };
+  for (const Step& step : steps) {
+    Run("TroopsMgr.UpdateDistance(" + std::to_string(step.distance) + ", 99)");
+    EXPECT_EQ(Emitted(), step.sent) << "distance " << step.distance;
+    EXPECT_EQ(TroopsMgr::GetCurrCarmerDist(), step.distance);
+  }
+}
+
+TEST_F(TroopsMgrSoundTest, ADistanceThatIsNoNumberIsRefusedAndLeavesTheSwitchFollowing) {
+  TroopsMgr::UpdateDistance(10.0f, 0.0f);
+  TroopsMgr::UpdateDistance(std::nanf(""), 0.0f);
+  EXPECT_TRUE(log_.Contains("TroopsMgr.UpdateDistance: the distance"));
+  EXPECT_EQ(TroopsMgr::GetCurrCarmerDist(), 10.0f);
+  // Without the guard the stored distance would stay NaN and never compare again.
+  TroopsMgr::UpdateDistance(20.0f, 0.0f);
+  EXPECT_TRUE(TroopsMgr::TROOP_SOUND_SWITCH);
+  EXPECT_EQ(Emitted(), "EVI.CSTOLUA.TROOP_SOUND_SWITCH=false,EVI.CSTOLUA.TROOP_SOUND_SWITCH=true");
+}
+
 TEST_F(TroopsMgrSoundTest, WithoutTheConfigurationFlagNothingIsTrackedOrSent) {
+  TroopsMgr::CONFIG_TROOP_SOUND_SWITCH = false;
   TroopsMgr::TROOP_SOUND_SWITCH_Distance = 100.0f;
   TroopsMgr::UpdateDistance(500.0f, 0.0f);
   EXPECT_FALSE(TroopsMgr::TROOP_SOUND_SWITCH);

@@ -100,6 +100,9 @@ UNBOUND = {
     # The tests' view of the safe-area manager's pending refresh.
     ("SelfSafeAreaMgr", "IsRefreshRequested"),
     ("SelfSafeAreaMgr", "TakeRefreshRequest"),
+    # The march manager's debug dump of simply mode and a setting it only stores.
+    ("TroopsMgr", "PrintSimplyInfo"),
+    ("TroopsMgr", "BOX_SIZE_MONSTER"),
 }
 
 K = ci.CursorKind
