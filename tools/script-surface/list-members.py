@@ -100,6 +100,9 @@ UNBOUND = {
     # The tests' view of the safe-area manager's pending refresh.
     ("SelfSafeAreaMgr", "IsRefreshRequested"),
     ("SelfSafeAreaMgr", "TakeRefreshRequest"),
+    # The march rules the engine side keeps to itself.
+    ("TroopsMgr", "ConvertToDirection"),
+    ("TroopsMgr", "SetPathColor"),
 }
 
 K = ci.CursorKind
