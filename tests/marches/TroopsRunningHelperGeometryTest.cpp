@@ -142,8 +142,10 @@ TEST(TroopsRunningHelperGeometryTest, TheVerticalOfAFacingWithoutZAtFourDecimals
   };
   const Case cases[] = {
       {{1, 0, 0}, {0, 0, -1}},
-      {{1, 0, 0.00004f}, {0, 0, -1}},       // reads 0.0000
-      {{0.6f, 0, 0.8f}, {-0.8f, 0, 0.6f}},  // (-0.8 / 0.6, 0, 1) normalised
+      {{1, 0, 0.00004f}, {0, 0, -1}},                   // reads 0.0000
+      {{1, 0, -0.00004f}, {0, 0, -1}},                  // reads 0.0000 too: a zero has no sign
+      {TroopsRunningHelper::GetFNorm(90), {0, 0, -1}},  // its z is -4.4e-8
+      {{0.6f, 0, 0.8f}, {-0.8f, 0, 0.6f}},              // (-0.8 / 0.6, 0, 1) normalised
       {{0.8f, 0, -0.6f}, {0.6f, 0, 0.8f}},
   };
   for (const Case& c : cases) {
@@ -152,6 +154,7 @@ TEST(TroopsRunningHelperGeometryTest, TheVerticalOfAFacingWithoutZAtFourDecimals
     EXPECT_FLOAT_EQ(vertical.y, 0.0f) << c.dir.ToString();
     EXPECT_NEAR(vertical.z, c.expected.z, 1e-6f) << c.dir.ToString();
   }
+  TroopsRunningHelper::tempFNormVector3 = Vector3();
 }
 
 TEST(TroopsRunningHelperGeometryTest, ReAnchoringStartsAtThePositionOnTheSegmentThatHoldsIt) {
