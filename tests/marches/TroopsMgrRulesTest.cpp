@@ -33,7 +33,7 @@ struct TroopsMgrRulesAccess {
 
 }  // namespace orvessa
 
-namespace {
+namespace troops_rules_test {
 
 using orvessa::PathfindingMgr;
 using orvessa::TroopsMgr;
@@ -275,4 +275,4 @@ TEST_F(TroopsMgrRulesTest, TheCoordinateAngleIsTheWalkersHeading) {
       270.0, 1e-4);
 }
 
-}  // namespace
+}  // namespace troops_rules_test

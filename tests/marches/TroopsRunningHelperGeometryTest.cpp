@@ -10,7 +10,7 @@
 #include "marches/TroopsRunningHelper.h"
 #include "world/World.h"
 
-namespace {
+namespace troops_geometry_test {
 
 using engine::Vector2;
 using engine::Vector3;
@@ -291,4 +291,4 @@ TEST_F(TroopsRunningHelperPositionTest, ScriptsReachTheWalkersGeometryInItsForm)
   orvessa::TroopsRunningHelper::tempFNormVector3 = Vector3();
 }
 
-}  // namespace
+}  // namespace troops_geometry_test

@@ -14,7 +14,7 @@
 #include "marches/MapArmyStatus.h"
 #include "world/World.h"
 
-namespace {
+namespace troops_walk_test {
 
 using orvessa::MapBiologyData;
 using orvessa::TroopsRunningHelperAccess;
@@ -235,4 +235,4 @@ TEST_F(TroopsRunningHelperWalkTest, TheOlderRuleSpendsADistanceBudgetAlongTheSeg
   }
 }
 
-}  // namespace
+}  // namespace troops_walk_test

@@ -6,7 +6,7 @@
 #include "MathTestSupport.h"
 #include "platform/engine/math/Color.h"
 
-namespace {
+namespace color_hex_test {
 
 using engine::Color;
 
@@ -41,4 +41,4 @@ TEST(MathColorHexTest, HexTextGivesEachByteOver255AndRefusesAnyOtherText) {
   }
 }
 
-}  // namespace
+}  // namespace color_hex_test
