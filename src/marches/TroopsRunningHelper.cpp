@@ -9,13 +9,13 @@
 #include "marches/TroopsMgr.h"
 #include "marches/Truncation.h"
 #include "platform/engine/app/Debug.h"
-#include "platform/engine/math/Mathf.h"
 #include "world/World.h"
 
 namespace orvessa {
 
 namespace running_helper {
 
+// A coordinate that is not a number is taken as 0 by the segment tests' line and angle steps.
 float NumberOrZero(float value) {
   return std::isnan(value) ? 0.0f : value;
 }
