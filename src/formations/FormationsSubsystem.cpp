@@ -1,6 +1,7 @@
 #include "formations/FormationsSubsystem.h"
 
 #include "core/lua/ScriptBindingList.h"
+#include "formations/PathfindingMgr.h"
 #include "formations/TexSheetAnimBehaviour.h"
 #include "formations/TexSheetUnitDefine.h"
 #include "platform/engine/core/TypeRegistry.h"
@@ -10,11 +11,15 @@ namespace orvessa {
 void RegisterFormationsSubsystem() {
   engine::TypeRegistry::Add(TexSheetAnimBehaviour::StaticType());
   engine::TypeRegistry::Add(TexSheetUnitDefine::StaticType());
+  engine::TypeRegistry::Add(PathfindingMgr::StaticType());
 
   ScriptBindingList& bindings = ScriptBindingList::Shared();
   bindings.Add(RegisterTroopsGuidePath);
   bindings.Add(RegisterTexSheetAnimBehaviour);
   bindings.Add(RegisterTexSheetUnitDefine);
+  // The drawing orientations and the route lines' styles.
+  bindings.Add(RegisterEnumTexOrientation);
+  bindings.Add(RegisterPathfindingMgr);
 }
 
 }  // namespace orvessa

@@ -15,5 +15,7 @@ void RegisterFormationsSubsystem();
 void RegisterTroopsGuidePath(lua::LuaState& state);
 void RegisterTexSheetAnimBehaviour(lua::LuaState& state);
 void RegisterTexSheetUnitDefine(lua::LuaState& state);
+void RegisterEnumTexOrientation(lua::LuaState& state);
+void RegisterPathfindingMgr(lua::LuaState& state);
 
 }  // namespace orvessa

@@ -26,6 +26,7 @@ void RegisterMarchesSubsystem() {
 
   // The server-time path walker and the route types.
   bindings.Add(RegisterProceduralMonster);
+  bindings.Add(RegisterTroopsRunningHelper);
 
   // The march manager and its companions.
   engine::TypeRegistry::Add(TroopsSoundHelper::StaticType());

@@ -22,6 +22,7 @@ void RegisterTroopsData(lua::LuaState& state);
 
 // The server-time path walker and the monsters' class values.
 void RegisterProceduralMonster(lua::LuaState& state);
+void RegisterTroopsRunningHelper(lua::LuaState& state);
 
 // The march manager and its companions.
 void RegisterTroopsMgr(lua::LuaState& state);

@@ -12,12 +12,15 @@
 
 #include "camera/ZoomCurveType.h"
 #include "core/Internal.h"
+#include "formations/PathfindingMgr.h"
 #include "marches/EnumTroopsProfession.h"
+#include "marches/MapBiologyData.h"
 #include "marches/TroopsOPEventArgs.h"
 #include "platform/engine/core/Behaviour.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/core/Transform.h"
+#include "platform/engine/math/Color.h"
 #include "platform/engine/math/Vector2.h"
 #include "platform/engine/math/Vector3.h"
 
@@ -260,6 +263,63 @@ class TroopsMgr : public engine::Behaviour {
 
   // ---- Status, orientation and colour rules (helper "rules") ----
 
+  // Whether a server status code is one of the moving ones (ARMY_DEAD counts as moving), one of
+  // the fighting ones, or one of those of a march inside a building. Codes are whole values.
+  static bool IsMoveStatus(int32_t status);
+  static bool IsBattleStatus(int32_t status);
+  bool IsTroopInBuild(int32_t status) const;
+
+  // The eight drawing orientations (EnumTexOrientation): index k is 45 × k degrees. Each rule
+  // answers -1 for a value that is no orientation or index.
+  int32_t GetOrientationByIndex(int32_t index) const;
+  int32_t GetOrientationIndexByOrientation(int32_t ori) const;
+  // With `isOri`: whether `value` is one of the eight degree values; else one of the indices.
+  bool IsValidOrientation(int32_t value, bool isOri) const;
+  // A direction in degrees rounded to the nearest multiple of 45, in 0 to 360 (360, not 0, from
+  // 337.5 on); a direction that is not a number gives 0.
+  static int32_t ConvertToDirection(float direction);
+  // The orientation whose 45-degree bucket holds `rotate` (a bucket's upper border belongs to
+  // it): its degrees with `isOri`, else its index. 0 for a `rotate` of 0 or less, -1 for one
+  // that is not a number.
+  int32_t DireToOrientation(float rotate, bool isOri) const;
+  // The same in degrees, the left-hand orientations given as their mirror (315 -> 45, 270 -> 90,
+  // 225 -> 135): the sprite sheets draw five directions and mirror the rest.
+  int32_t DireToPlayAnimOrientation(float rotate) const;
+  // The heading from one map position to another (TroopsRunningHelper::GetAngleByVec3).
+  static float GetCoordAgle(const engine::Vector3& srcPosition,
+                            const engine::Vector3& targetPosition);
+
+  // The sprite tint of marches, scouts and their units by relation; red for a relation the
+  // colour table does not hold.
+  engine::Color GetSpriteSheetColorByRelation(int32_t relation);
+  // The route line's colour and style of a march by its data's relation: own green / Own, ally
+  // blue / Ally, enemy red / Enemy; anything else, and an id without a registered march or data,
+  // white / Neutrality.
+  engine::Color GetTroopsPathColor(int64_t id) const;
+  PathfindingMgr::PathType GetTroopsPathType(int64_t id) const;
+  // For a registered march with data: a `newRelation` other than -1 becomes its relation, then
+  // the colour goes to the route lines' colour setter, which fails with its not-implemented
+  // error. Nothing for an id without a march or data.
+  static void SetPathColor(int64_t id, const engine::Color& color, int32_t newRelation);
+  // A troop id's grade: its last decimal digit; -1 for an id of one character.
+  int32_t GetTroopsGradeByTroopsID(int32_t id) const;
+
+ private:
+  friend struct TroopsMgrRulesAccess;
+
+  // The data of the march registered under `id`, or none: the one lookup the route rules make
+  // (marches register with the march registry, which comes with the marches themselves).
+  static MapBiologyData* FindTroopsData(int64_t id);
+  // The route rules over a march's data (none: no march or no data).
+  static engine::Color PathColorOfData(const MapBiologyData* data);
+  static PathfindingMgr::PathType PathTypeOfData(const MapBiologyData* data);
+  static void SetPathColorOfData(MapBiologyData* data, int64_t id, const engine::Color& color,
+                                 int32_t newRelation);
+
+  // Relation -> unit colour: none until the first colour is asked for, then built and kept.
+  std::optional<std::map<int32_t, engine::Color>> troopsColorDict;
+
+ public:
   // ---- end of rules ----
 
   // Back to the state at start-up: every class-wide setting at its default, no distance

@@ -103,6 +103,9 @@ UNBOUND = {
     # The march manager's debug dump of simply mode and a setting it only stores.
     ("TroopsMgr", "PrintSimplyInfo"),
     ("TroopsMgr", "BOX_SIZE_MONSTER"),
+    # The march rules the engine side keeps to itself.
+    ("TroopsMgr", "ConvertToDirection"),
+    ("TroopsMgr", "SetPathColor"),
 }
 
 K = ci.CursorKind

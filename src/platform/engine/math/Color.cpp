@@ -1,6 +1,7 @@
 #include "platform/engine/math/Color.h"
 
 #include <cmath>
+#include <cstdint>
 
 #include "platform/engine/math/MathFormat.h"
 
@@ -56,6 +57,33 @@ Color Color::HSVToRGB(float h, float s, float v) {
     default:
       return {v, p, q, 1.0f};
   }
+}
+
+namespace {
+
+// The value of one hex digit, or -1.
+int ColorHexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+}  // namespace
+
+std::optional<Color> Color::FromHex(std::string_view text) {
+  if (text.empty() || text.front() != '#') return std::nullopt;
+  text.remove_prefix(1);
+  if (text.size() != 6 && text.size() != 8) return std::nullopt;
+  uint8_t bytes[4] = {0, 0, 0, 255};
+  for (size_t i = 0; i < text.size(); i += 2) {
+    const int high = ColorHexDigit(text[i]);
+    const int low = ColorHexDigit(text[i + 1]);
+    if (high < 0 || low < 0) return std::nullopt;
+    bytes[i / 2] = static_cast<uint8_t>(high * 16 + low);
+  }
+  return Color(static_cast<float>(bytes[0]) / 255.0f, static_cast<float>(bytes[1]) / 255.0f,
+               static_cast<float>(bytes[2]) / 255.0f, static_cast<float>(bytes[3]) / 255.0f);
 }
 
 std::string Color::ToString() const {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/engine/math/Mathf.h"
 
@@ -45,6 +47,10 @@ struct Color {
   static void RGBToHSV(const Color& rgb, float& h, float& s, float& v);
   // The opaque colour of hue h (wrapped into [0, 1)), saturation s and value v.
   static Color HSVToRGB(float h, float s, float v);
+
+  // The colour written as hex text: "#RRGGBB" (opaque) or "#RRGGBBAA", two hex digits of either
+  // case per byte, each byte divided by 255. None for any other text.
+  static std::optional<Color> FromHex(std::string_view text);
 
   // "RGBA(1.000, 0.000, 0.000, 1.000)": three decimals, invariant culture.
   std::string ToString() const;

@@ -1,0 +1,217 @@
+#include <cmath>
+#include <cstdint>
+#include <map>
+#include <string>
+
+#include "core/settings/CorvaneExtensions.h"
+#include "formations/EnumTexOrientation.h"
+#include "marches/MapArmyStatus.h"
+#include "marches/TroopsMgr.h"
+#include "marches/TroopsRunningHelper.h"
+#include "marches/Truncation.h"
+
+namespace orvessa {
+
+namespace troops_rules {
+
+constexpr int32_t Code(MapArmyStatus status) {
+  return static_cast<int32_t>(status);
+}
+
+// The eight orientations in ascending degrees (NUM is none).
+constexpr EnumTexOrientation kOrientations[] = {
+    EnumTexOrientation::Upper,    EnumTexOrientation::UpperRight, EnumTexOrientation::Right,
+    EnumTexOrientation::LowRight, EnumTexOrientation::Low,        EnumTexOrientation::LowLeft,
+    EnumTexOrientation::Left,     EnumTexOrientation::UpperLeft,
+};
+constexpr int32_t kOrientationCount = 8;
+constexpr int32_t kOrientationStep = 45;
+constexpr float kHalfStep = 22.5f;
+
+// The unit colour of the player's own side and of allies.
+constexpr const char* kFriendlyUnitColor = "#0587FF";
+
+}  // namespace troops_rules
+
+bool TroopsMgr::IsMoveStatus(int32_t status) {
+  using troops_rules::Code;
+  switch (status) {
+    case Code(MapArmyStatus::ARMY_MOVE):
+    case Code(MapArmyStatus::ARMY_DEAD):
+    case Code(MapArmyStatus::ARMY_MOVE_BATTLE):
+    case Code(MapArmyStatus::ARMY_MOVE_RALLY_GO):
+    case Code(MapArmyStatus::ARMY_MOVE_RALLY_GOATTACK):
+    case Code(MapArmyStatus::ARMY_MOVE_RALLY_BATTLE):
+    case Code(MapArmyStatus::INVESTIGATE_FOG):
+    case Code(MapArmyStatus::INVESTIGATE_BUILD):
+    case Code(MapArmyStatus::TRUCK_TRANSPORT):
+    case Code(MapArmyStatus::INVESTIGATE_EXPLOR):
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool TroopsMgr::IsBattleStatus(int32_t status) {
+  using troops_rules::Code;
+  switch (status) {
+    case Code(MapArmyStatus::ARMY_STAY_BATTLE):
+    case Code(MapArmyStatus::ARMY_MOVE_BATTLE):
+    case Code(MapArmyStatus::ARMY_MOVE_RALLY_BATTLE):
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool TroopsMgr::IsTroopInBuild(int32_t status) const {
+  using troops_rules::Code;
+  switch (status) {
+    case Code(MapArmyStatus::TRUCK_IN_HOME_BUILD):
+    case Code(MapArmyStatus::ARMY_REINFORCE):
+    case Code(MapArmyStatus::ARMY_REINFORCE_BATTLE):
+    case Code(MapArmyStatus::ARMY_COLLECT):
+    case Code(MapArmyStatus::ARMY_COLLECT_BATTLE):
+    case Code(MapArmyStatus::ARMY_RALLY):
+    case Code(MapArmyStatus::ARMY_REINFORCE_BUILDING):
+    case Code(MapArmyStatus::ARMY_REINFORCE_BUILDING_BATTLE):
+    case Code(MapArmyStatus::ARMY_RALLY_WAIT):
+    case Code(MapArmyStatus::INVESTIGATE_IN_BUILD):
+    case Code(MapArmyStatus::TRUCK_IN_BUILD):
+    case Code(MapArmyStatus::INVESTIGATE_IN_CAVE):
+      return true;
+    default:
+      return false;
+  }
+}
+
+int32_t TroopsMgr::GetOrientationByIndex(int32_t index) const {
+  if (index < 0 || index >= troops_rules::kOrientationCount) return -1;
+  return static_cast<int32_t>(troops_rules::kOrientations[index]);
+}
+
+int32_t TroopsMgr::GetOrientationIndexByOrientation(int32_t ori) const {
+  for (int32_t k = 0; k < troops_rules::kOrientationCount; ++k) {
+    if (static_cast<int32_t>(troops_rules::kOrientations[k]) == ori) return k;
+  }
+  return -1;
+}
+
+bool TroopsMgr::IsValidOrientation(int32_t value, bool isOri) const {
+  if (isOri) return GetOrientationIndexByOrientation(value) != -1;
+  return value >= 0 && value < troops_rules::kOrientationCount;
+}
+
+int32_t TroopsMgr::ConvertToDirection(float direction) {
+  float degrees = std::fmod(direction, 360.0f);
+  if (degrees < 0.0f) degrees += 360.0f;
+  const int32_t rounded = TruncateToInt32(degrees + troops_rules::kHalfStep);
+  return rounded / troops_rules::kOrientationStep * troops_rules::kOrientationStep;
+}
+
+int32_t TroopsMgr::DireToOrientation(float rotate, bool isOri) const {
+  using troops_rules::kHalfStep;
+  if (rotate <= 0.0f) return 0;
+  for (int32_t k = 0; k < troops_rules::kOrientationCount; ++k) {
+    const auto degrees = static_cast<float>(troops_rules::kOrientations[k]);
+    const bool inBucket = k == 0 ? (rotate <= kHalfStep || rotate > 360.0f - kHalfStep)
+                                 : (degrees - kHalfStep < rotate && rotate <= degrees + kHalfStep);
+    if (inBucket) return isOri ? static_cast<int32_t>(troops_rules::kOrientations[k]) : k;
+  }
+  return -1;  // only a value that is not a number falls in no bucket
+}
+
+int32_t TroopsMgr::DireToPlayAnimOrientation(float rotate) const {
+  if (rotate <= 0.0f) return 0;
+  const int32_t orientation = DireToOrientation(rotate, true);
+  switch (static_cast<EnumTexOrientation>(orientation)) {
+    case EnumTexOrientation::UpperLeft:
+      return static_cast<int32_t>(EnumTexOrientation::UpperRight);
+    case EnumTexOrientation::Left:
+      return static_cast<int32_t>(EnumTexOrientation::Right);
+    case EnumTexOrientation::LowLeft:
+      return static_cast<int32_t>(EnumTexOrientation::LowRight);
+    default:
+      return orientation;
+  }
+}
+
+float TroopsMgr::GetCoordAgle(const engine::Vector3& srcPosition,
+                              const engine::Vector3& targetPosition) {
+  return TroopsRunningHelper::GetAngleByVec3(srcPosition, targetPosition);
+}
+
+engine::Color TroopsMgr::GetSpriteSheetColorByRelation(int32_t relation) {
+  if (!troopsColorDict) {
+    const engine::Color friendly =
+        engine::Color::FromHex(troops_rules::kFriendlyUnitColor).value_or(engine::Color::Blue());
+    troopsColorDict = std::map<int32_t, engine::Color>{
+        {0, engine::Color::Red()},
+        {1, friendly},
+        {2, friendly},
+        {3, engine::Color::Red()},
+        {4, engine::Color::Red()},
+        {5, engine::Color(0.588f, 0.357f, 0.247f, 1.0f)},
+    };
+  }
+  const auto found = troopsColorDict->find(relation);
+  return found != troopsColorDict->end() ? found->second : engine::Color::Red();
+}
+
+engine::Color TroopsMgr::GetTroopsPathColor(int64_t id) const {
+  return PathColorOfData(FindTroopsData(id));
+}
+
+PathfindingMgr::PathType TroopsMgr::GetTroopsPathType(int64_t id) const {
+  return PathTypeOfData(FindTroopsData(id));
+}
+
+void TroopsMgr::SetPathColor(int64_t id, const engine::Color& color, int32_t newRelation) {
+  SetPathColorOfData(FindTroopsData(id), id, color, newRelation);
+}
+
+int32_t TroopsMgr::GetTroopsGradeByTroopsID(int32_t id) const {
+  const std::string text = std::to_string(id);
+  if (text.size() < 2) return -1;
+  return CorvaneExtensions::ToInt32(std::string_view(text).substr(text.size() - 1));
+}
+
+MapBiologyData* TroopsMgr::FindTroopsData(int64_t /*id*/) {
+  // No march is registered yet: the march registry answers here once marches exist.
+  return nullptr;
+}
+
+engine::Color TroopsMgr::PathColorOfData(const MapBiologyData* data) {
+  switch (data ? data->relation : -1) {
+    case 1:
+      return engine::Color::Green();
+    case 2:
+      return engine::Color::Blue();
+    case 3:
+      return engine::Color::Red();
+    default:
+      return engine::Color::White();
+  }
+}
+
+PathfindingMgr::PathType TroopsMgr::PathTypeOfData(const MapBiologyData* data) {
+  switch (data ? data->relation : -1) {
+    case 1:
+      return PathfindingMgr::PathType::Own;
+    case 2:
+      return PathfindingMgr::PathType::Ally;
+    case 3:
+      return PathfindingMgr::PathType::Enemy;
+    default:
+      return PathfindingMgr::PathType::Neutrality;
+  }
+}
+
+void TroopsMgr::SetPathColorOfData(MapBiologyData* data, int64_t id, const engine::Color& color,
+                                   int32_t newRelation) {
+  if (!data) return;
+  if (newRelation != -1) data->relation = newRelation;
+  PathfindingMgr::SetPathColor(id, color);
+}
+
+}  // namespace orvessa

@@ -1,0 +1,131 @@
+#include <optional>
+#include <stdexcept>
+#include <vector>
+
+#include "core/lua/bindings/MathTables.h"
+#include "core/lua/bindings/ScriptLists.h"
+#include "marches/MarchesSubsystem.h"
+#include "marches/TroopsRunningHelper.h"
+#include "platform/lua/Lua.h"
+
+namespace orvessa::running_helper_binding {
+
+// A point of a segment test as the scripts give it: a Vector3 table, or a Vector2 table (one
+// without z).
+struct SegmentPoint {
+  bool hasZ = false;
+  engine::Vector3 point;
+};
+
+// A list of vectors as an array of Vector3 tables.
+lua::LuaTable VectorsTable(lua::LuaState& state, const std::vector<engine::Vector3>& points) {
+  lua::LuaTable table = state.NewTable();
+  int64_t index = 1;
+  for (const engine::Vector3& point : points) {
+    table.Set(index++, script_tables::Vector3Value(state, point));
+  }
+  return table;
+}
+
+}  // namespace orvessa::running_helper_binding
+
+namespace lua {
+
+template <>
+struct Stack<orvessa::running_helper_binding::SegmentPoint>
+    : detail::ReadThroughTry<orvessa::running_helper_binding::SegmentPoint> {
+  static constexpr const char* kExpected = "Vector3";
+  static bool Accepts(lua_State* L, int i) { return lua_type(L, i) == LUA_TTABLE; }
+  static bool TryRead(lua_State* L, int i, orvessa::running_helper_binding::SegmentPoint& out) {
+    engine::Vector3 point;
+    if (TryReadVector3(L, i, point)) {
+      out = {true, point};
+      return true;
+    }
+    engine::Vector2 flat;
+    if (!orvessa::script_tables::TryReadVector2(L, i, flat)) return false;
+    out = {false, engine::Vector3(flat.x, flat.y, 0.0f)};
+    return true;
+  }
+};
+
+}  // namespace lua
+
+namespace orvessa {
+
+void RegisterTroopsRunningHelper(lua::LuaState& state) {
+  using running_helper_binding::SegmentPoint;
+  using running_helper_binding::VectorsTable;
+  lua::ClassBinder<>(state, "TroopsRunningHelper")
+      .StaticField(
+          "attackOneVec3", [] { return TroopsRunningHelper::attackOneVec3; },
+          [](const engine::Vector3& value) { TroopsRunningHelper::attackOneVec3 = value; })
+      .StaticField(
+          "tempFNormVector3", [] { return TroopsRunningHelper::tempFNormVector3; },
+          [](const engine::Vector3& value) { TroopsRunningHelper::tempFNormVector3 = value; })
+      .StaticField(
+          "tempBattlePositionOffest", [] { return TroopsRunningHelper::tempBattlePositionOffest; },
+          [](const engine::Vector3& value) {
+            TroopsRunningHelper::tempBattlePositionOffest = value;
+          })
+      // The re-anchored path as a new array; a two-point path whose start moves to the position
+      // has its first entry replaced in the caller's table too.
+      .Static("CorrectionPoints",
+              [&state](const lua::LuaTable& pathPoints, const engine::Vector3& currPosition,
+                       const lua::LuaFunction& callback, std::optional<bool> isExecuteMove,
+                       std::optional<bool> isDebug) {
+                std::vector<engine::Vector3> path = Vector3sOf(pathPoints, 1, "CorrectionPoints");
+                const std::optional<engine::Vector3> start =
+                    path.empty() ? std::nullopt : std::optional(path.front());
+                TroopsRunningHelper::PositionCallback onStart;
+                if (!callback.IsEmpty()) {
+                  onStart = [&state, callback](const engine::Vector3& position) {
+                    callback.Call({script_tables::Vector3Value(state, position)});
+                  };
+                }
+                const std::vector<engine::Vector3> result = TroopsRunningHelper::CorrectionPoints(
+                    pathPoints.IsEmpty() ? nullptr : &path, currPosition, onStart,
+                    isExecuteMove.value_or(false), isDebug.value_or(false));
+                if (start && !path.front().Equals(*start)) {
+                  pathPoints.Set(1, script_tables::Vector3Value(state, path.front()));
+                }
+                return VectorsTable(state, result);
+              })
+      .Static("CalculateCurrPosition",
+              [&state](const lua::LuaTable& serverPoints, const lua::LuaFunction& action,
+                       int32_t paramX, int32_t paramZ, int32_t x, int32_t z) {
+                const std::vector<engine::Vector3> points =
+                    Vector3sOf(serverPoints, 1, "CalculateCurrPosition");
+                TroopsRunningHelper::PathCallback onPosition;
+                if (!action.IsEmpty()) {
+                  onPosition = [&state, action](const engine::Vector3& position,
+                                                const std::vector<engine::Vector3>& path) {
+                    action.Call(
+                        {script_tables::Vector3Value(state, position), VectorsTable(state, path)});
+                  };
+                }
+                TroopsRunningHelper::CalculateCurrPosition(
+                    serverPoints.IsEmpty() ? nullptr : &points, onPosition, paramX, paramZ, x, z);
+              })
+      // Three Vector3 tables test in the ground plane (x, z), three Vector2 tables in (x, y).
+      .Static(
+          "JudgePointOnLineSegment",
+          [](const SegmentPoint& p1, const SegmentPoint& p2, const SegmentPoint& pf, float range) {
+            if (p1.hasZ && p2.hasZ && pf.hasZ) {
+              return TroopsRunningHelper::JudgePointOnLineSegment(p1.point, p2.point, pf.point,
+                                                                  range);
+            }
+            if (p1.hasZ || p2.hasZ || pf.hasZ) {
+              throw std::invalid_argument(
+                  "bad argument #3 to 'JudgePointOnLineSegment' (three Vector3 or three "
+                  "Vector2 expected)");
+            }
+            const auto flat = [](const engine::Vector3& v) { return engine::Vector2(v.x, v.y); };
+            return TroopsRunningHelper::JudgePointOnLineSegment(flat(p1.point), flat(p2.point),
+                                                                flat(pf.point), range);
+          })
+      .Static("GetAngleByVec3", &TroopsRunningHelper::GetAngleByVec3)
+      .Static("GetFNorm", &TroopsRunningHelper::GetFNorm);
+}
+
+}  // namespace orvessa
