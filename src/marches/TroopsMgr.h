@@ -34,10 +34,13 @@ class LuaTable;
 
 namespace orvessa {
 
-// The march manager, a component singleton of the scenes with marches. Here: the two thresholds
-// of the simplified march display, which the user settings store, and the manager as the
-// zoom-level manager reaches it (the sight-distance hooks and level changes). Instance() reads
-// none once it is destroyed. Main thread only.
+// The march manager, a component singleton of the scenes with marches: the class-wide march
+// settings the scripts send, the unit and soldier tables, the pools of unit objects and march
+// roots with the parked roots destroyed on a slow timer, simply mode, the distance-driven sound
+// switch, the fixed rules of statuses, orientations and colours, and the manager as the
+// zoom-level manager reaches it (the sight-distance hooks and level changes). The registry of
+// marches and scouts is filled once they are built. Instance() reads none once it is destroyed.
+// Main thread only.
 class TroopsMgr : public engine::Behaviour {
   ENGINE_COMPONENT(TroopsMgr)
 
