@@ -64,9 +64,9 @@ class TroopsMgrFixture : public orvessa_testing::ScriptFixture {
 
   // The events sent since the last take, joined by ",".
   std::string TakeEmitted() {
-    const std::string text = Run("local text = table.concat(emitted, ',') emitted = {} "
-                                 "return text")[0]
-                                 .AsString();
+    std::string text = Run("local text = table.concat(emitted, ',') emitted = {} "
+                           "return text")[0]
+                           .AsString();
     return text;
   }
 

@@ -51,7 +51,7 @@ class TroopsRunningHelperWalkTest : public orvessa_testing::ScriptFixture {
   ~TroopsRunningHelperWalkTest() override { orvessa::World::ResetStatics(); }
 
   static MapBiologyData Moving(
-      std::vector<Coord> points, float speed,
+      const std::vector<Coord>& points, float speed,
       int32_t status = static_cast<int32_t>(orvessa::MapArmyStatus::ARMY_MOVE)) {
     MapBiologyData data;
     data.id = kId;
