@@ -61,6 +61,10 @@ class BuildManager : public ComponentSingleton<BuildManager> {
   bool isInSightForNpc = false;
 
   // ---- end of NPCs and caravan ----
+
+ private:
+  // The NPCs' half of ShowAll (helper "npcs").
+  void ShowAllNpc(bool visible);
 };
 
 }  // namespace orvessa

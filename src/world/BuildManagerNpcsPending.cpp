@@ -9,5 +9,6 @@ void BuildManager::OnDistanceChanged() {}
 void BuildManager::UpdateNpcPos() {}
 void BuildManager::ClearAllNpc() {}
 void BuildManager::CalculateRealTimeLocation() {}
+void BuildManager::ShowAllNpc(bool /*visible*/) {}
 
 }  // namespace orvessa
