@@ -9,7 +9,10 @@ void RegisterDungeonMgr(lua::LuaState& state) {
       .StaticField(
           "B_FINGEREVENT_FORBIDDEN_INGUIDE",
           [] { return DungeonMgr::B_FINGEREVENT_FORBIDDEN_INGUIDE; },
-          [](bool forbidden) { DungeonMgr::B_FINGEREVENT_FORBIDDEN_INGUIDE = forbidden; });
+          [](bool forbidden) { DungeonMgr::B_FINGEREVENT_FORBIDDEN_INGUIDE = forbidden; })
+      .StaticField(
+          "B_INGUIDE", [] { return DungeonMgr::B_INGUIDE; },
+          [](bool inGuide) { DungeonMgr::B_INGUIDE = inGuide; });
 }
 
 }  // namespace orvessa

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "camera/SightManager.h"
 #include "platform/engine/core/Ref.h"
 #include "resources/cache/SpawnBehaviour.h"
@@ -15,6 +17,9 @@ class LodBase : public SpawnBehaviour {
   ENGINE_COMPONENT(LodBase)
 
  public:
+  // The distance thresholds of the component's zoom steps, nearest first.
+  std::vector<float> _lodArray;
+
   // The reaction to a change of the sight distance; nothing here.
   virtual void UpdateLod() {}
 

@@ -1,6 +1,7 @@
 #include "world/BuildManager.h"
 
 #include <memory>
+#include <utility>
 
 namespace orvessa {
 
@@ -10,16 +11,15 @@ const engine::TypeInfo& BuildManager::StaticType() {
   return type;
 }
 
-void BuildManager::ShowAll(bool /*visible*/) {
-  // The building groups and the NPC registry join this manager with the city buildings; with
-  // neither there is no object to switch.
-}
-
-// No buildings are placed yet, so there is nothing to take down or refresh.
+// Placeholders until the buildings land (helper "buildings").
+void BuildManager::ShowAll(bool /*visible*/) {}
 void BuildManager::RemoveAllBuild(int64_t /*cityId*/) {}
-
 void BuildManager::ClearAll() {}
-
-void BuildManager::Refresh(int32_t /*oldLv*/, int32_t /*newLv*/) {}
+void BuildManager::LoadBuildsByCity(int64_t /*cityId*/, std::function<void()> loadedAction) {
+  if (loadedAction) loadedAction();
+}
+void BuildManager::UnloadBuildsByCity(int64_t /*cityId*/) {}
+void BuildManager::ShowBuildByCity(int64_t /*cityId*/) {}
+void BuildManager::HideBuildByCity(int64_t /*cityId*/) {}
 
 }  // namespace orvessa

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "core/Internal.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/core/SceneObject.h"
+#include "platform/engine/math/Vector3.h"
 #include "platform/engine/routine/Routine.h"
 #include "world/objects/ProceduralLua.h"
 
@@ -44,6 +46,15 @@ class ProceduralCity : public ProceduralLua {
   // the old focus city and the new one). The city's buildings follow the focus; none are placed
   // yet, so nothing changes here.
   void OnFocusCityChanged(int32_t lod, int64_t cityId);
+  // Places one building template under "Builds" at local position `pos` and calls
+  // `finishAction` with it; false (nothing placed) when the template cannot be instantiated.
+  bool LoadCityBuilding(const engine::Vector3& pos, const std::string& prefabPath,
+                        const std::function<void(engine::SceneObject*)>& finishAction);
+  // The root's children "Center" (the centre model's parent) and "Builds" (the buildings'
+  // parent); none until the first generation step.
+  engine::Ref<engine::SceneObject> _cityContainer;
+  engine::Ref<engine::SceneObject> _buildContainer;
+
   // The root's scene object, or none before the first generation.
   engine::SceneObject* GetMainObject() const override { return _root.Get(); }
   // True when a centre model exists.

@@ -301,6 +301,20 @@ class World {
   static void UpdateCreature(int64_t id, const lua::LuaTable& param);
 
   // ---------------------------------------------------------------------------------------
+  // Effects, icon sets, areas and map reload (helper "world")
+  // ---------------------------------------------------------------------------------------
+
+  // A map effect in the "Effect" group at map coordinates or a world position; its id is the
+  // next creature id. A destroy time above 0 removes it after that many seconds of scaled time.
+  static int64_t PlayEffect(const std::string& prefab, int32_t x, int32_t y, float destroyTime,
+                            float scale, bool alwaysInSight);
+  static int64_t PlayEffect(const std::string& prefab, const engine::Vector3& worldPosition,
+                            float destroyTime, float scale);
+  static void RemoveEffect(int64_t id);
+
+  // ---- end of effects, icon sets, areas and map reload ----
+
+  // ---------------------------------------------------------------------------------------
   // Clearing
   // ---------------------------------------------------------------------------------------
 
