@@ -27,6 +27,8 @@ void RegisterWorldSubsystem() {
   ScriptBindingList::Shared().Add(RegisterProceduralGroup);
   ScriptBindingList::Shared().Add(RegisterProceduralDict);
   ScriptBindingList::Shared().Add(RegisterProceduralCity);
+  ScriptBindingList::Shared().Add(RegisterBuildEntity);
+  ScriptBindingList::Shared().Add(RegisterBuildsGroup);
   ScriptBindingList::Shared().Add(RegisterBuildManager);
   // Map elements, light creatures and their pools.
   ScriptBindingList::Shared().Add(RegisterProceduralElememt);

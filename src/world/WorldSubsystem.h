@@ -25,6 +25,8 @@ void RegisterProceduralDict(lua::LuaState& state);
 void RegisterElementFlag(lua::LuaState& state);
 void RegisterElementSizeType(lua::LuaState& state);
 void RegisterBuildManager(lua::LuaState& state);
+void RegisterBuildEntity(lua::LuaState& state);
+void RegisterBuildsGroup(lua::LuaState& state);
 void RegisterProceduralElememt(lua::LuaState& state);
 void RegisterProceduralCreature(lua::LuaState& state);
 void RegisterWorldObjectPool(lua::LuaState& state);

@@ -106,6 +106,12 @@ UNBOUND = {
     # The march rules the engine side keeps to itself.
     ("TroopsMgr", "ConvertToDirection"),
     ("TroopsMgr", "SetPathColor"),
+    # buildings: the building manager's public operations that are kept off the scripts'
+    # interface (direct switches and the selection routine of the engine side).
+    ("BuildManager", "DeleteBuild"),
+    ("BuildManager", "SetExistBuildActive"),
+    ("BuildManager", "SetBuildActive"),
+    ("BuildManager", "StartCoroutineWrap"),
 }
 
 K = ci.CursorKind
