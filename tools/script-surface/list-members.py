@@ -106,6 +106,8 @@ UNBOUND = {
     # The march rules the engine side keeps to itself.
     ("TroopsMgr", "ConvertToDirection"),
     ("TroopsMgr", "SetPathColor"),
+    # world: the world's one-line object description for the logs stays engine-side.
+    ("World", "GetElementInfo"),
 }
 
 K = ci.CursorKind
