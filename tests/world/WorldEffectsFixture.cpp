@@ -42,11 +42,10 @@ WorldEffectsFixture::WorldEffectsFixture() {
   WriteFile(CacheSource() / "data/icons/bad.json", R"({"points": [[1, 10, 20], [2, 30]]})");
   WriteFile(CacheSource() / "data/areas/ctrl.bytes", AreaBytes(400));
   WriteFile(CacheSource() / "data/areas/short.bytes", AreaBytes(399));
-  packed_ = PackCacheBundles(true, OwnBundle("prefabs/fadefx.prefab") +
-                                       OwnBundle("prefabs/plainfx.prefab") + OwnBundle(kIconData) +
-                                       OwnBundle("data/icons/bad.json") +
-                                       OwnBundle("data/areas/ctrl.bytes") +
-                                       OwnBundle("data/areas/short.bytes"));
+  packed_ = PackCacheBundles(
+      true, OwnBundle("prefabs/fadefx.prefab") + OwnBundle("prefabs/plainfx.prefab") +
+                OwnBundle(kIconData) + OwnBundle("data/icons/bad.json") +
+                OwnBundle("data/areas/ctrl.bytes") + OwnBundle("data/areas/short.bytes"));
   previousState_ = orvessa::ToolkitLuaState();
   orvessa::SetToolkitLuaState(&lua_);
   orvessa::app::RegisterSubsystems();
@@ -92,8 +91,7 @@ bool WorldEffectsFixture::StepUntil(const std::function<bool()>& done, int frame
 }
 
 std::shared_ptr<orvessa::ProceduralIcons> WorldEffectsFixture::IconSet(int64_t id) {
-  return std::dynamic_pointer_cast<orvessa::ProceduralIcons>(
-      orvessa::WorldAccess::Permanent(id));
+  return std::dynamic_pointer_cast<orvessa::ProceduralIcons>(orvessa::WorldAccess::Permanent(id));
 }
 
 orvessa::ProceduralIcons::Points WorldEffectsFixture::PointsOf(orvessa::ProceduralIcons& icons) {

@@ -78,25 +78,35 @@ TEST_F(WorldIconSetsTest, RefreshSortsThePointsNumbersTheColoursAndSkipsTheEarly
     std::vector<float> reds;  // _color, _color2, _color3
   };
   const Case cases[] = {
-      {"y descending", "{{{1, 0, 0}, {{x = 1, y = 5}, {x = 2, y = 7, idx = 3}}}}",
-       {{3, 2, 7, 0}, {0, 1, 5, 0}}, {1, 1, 1}},
-      {"equal y by x", "{{{0.5, 0, 0}, {{x = 9, y = 4}, {x = 2, y = 4}, {x = 5, y = 4}}}}",
-       {{0, 2, 4, 0}, {0, 5, 4, 0}, {0, 9, 4, 0}}, {0.5f, 1, 1}},
+      {"y descending",
+       "{{{1, 0, 0}, {{x = 1, y = 5}, {x = 2, y = 7, idx = 3}}}}",
+       {{3, 2, 7, 0}, {0, 1, 5, 0}},
+       {1, 1, 1}},
+      {"equal y by x",
+       "{{{0.5, 0, 0}, {{x = 9, y = 4}, {x = 2, y = 4}, {x = 5, y = 4}}}}",
+       {{0, 2, 4, 0}, {0, 5, 4, 0}, {0, 9, 4, 0}},
+       {0.5f, 1, 1}},
       {"one colour twice",
        "{{{0.2, 0, 0}, {{x = 1, y = 1}}}, {{0.2, 0, 0}, {{x = 2, y = 2}}}}",
-       {{0, 2, 2, 0}, {0, 1, 1, 0}}, {0.2f, 1, 1}},
+       {{0, 2, 2, 0}, {0, 1, 1, 0}},
+       {0.2f, 1, 1}},
       {"four colours",
        "{{{0.1, 0, 0}, {{x = 1, y = 1}}}, {{0.2, 0, 0}, {{x = 2, y = 1}}},"
        " {{0.3, 0, 0}, {{x = 3, y = 1}}}, {{0.4, 0, 0}, {{x = 4, y = 1}}}}",
-       {{0, 1, 1, 0}, {0, 2, 1, 1}, {0, 3, 1, 2}, {0, 4, 1, 3}}, {0.1f, 0.2f, 0.3f}},
+       {{0, 1, 1, 0}, {0, 2, 1, 1}, {0, 3, 1, 2}, {0, 4, 1, 3}},
+       {0.1f, 0.2f, 0.3f}},
       {"repeated first point",
        "{{{1, 0, 0}, {{x = 1, y = 1}, {x = 2, y = 2}, {x = 1, y = 1}}}}",
-       {{0, 2, 2, 0}, {0, 1, 1, 0}}, {1, 1, 1}},
+       {{0, 2, 2, 0}, {0, 1, 1, 0}},
+       {1, 1, 1}},
       {"repeated third point",
        "{{{1, 0, 0}, {{x = 1, y = 1}, {x = 2, y = 2}, {x = 3, y = 3}, {x = 3, y = 3}}}}",
-       {{0, 3, 3, 0}, {0, 3, 3, 0}, {0, 2, 2, 0}, {0, 1, 1, 0}}, {1, 1, 1}},
-      {"a point without y is skipped", "{{{1, 0, 0}, {{x = 1}, {x = 2, y = 2}}}}",
-       {{0, 2, 2, 0}}, {1, 1, 1}},
+       {{0, 3, 3, 0}, {0, 3, 3, 0}, {0, 2, 2, 0}, {0, 1, 1, 0}},
+       {1, 1, 1}},
+      {"a point without y is skipped",
+       "{{{1, 0, 0}, {{x = 1}, {x = 2, y = 2}}}}",
+       {{0, 2, 2, 0}},
+       {1, 1, 1}},
   };
   const auto icons = AddLoaded();
   ASSERT_NE(icons, nullptr);
@@ -152,9 +162,9 @@ TEST_F(WorldIconSetsTest, KindsByListNeedLoadedDataAndLogThePointsTheyCannotSet)
   log_.Clear();
   Run("World.ActiveIconSetByPropList(7, {1, 5, 0}, {2})");
   EXPECT_EQ(PointsOf(*icons), (Points{{2, 10, 20}, {2, 30, 40}, {1, 50, 60}}));
-  EXPECT_EQ(log_.Errors(), (std::vector<std::string>{
-                               "Missing point: 1 >= 1 index:4 iconCount:3\n",
-                               "Missing point: 2 >= 1 index:-1 iconCount:3\n"}));
+  EXPECT_EQ(log_.Errors(),
+            (std::vector<std::string>{"Missing point: 1 >= 1 index:4 iconCount:3\n",
+                                      "Missing point: 2 >= 1 index:-1 iconCount:3\n"}));
   log_.Clear();
   Run("World.PrintActiveIconPointInfo(7, 0, 2)");
   EXPECT_EQ(log_.Warnings(), std::vector<std::string>{"PrintPointInfo i:1 index:2 t:2,30,40,\n"});

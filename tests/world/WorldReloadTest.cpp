@@ -24,8 +24,8 @@ class WorldReloadTest : public world_effects_test::WorldEffectsFixture {
   // Element `id` at the view's tile, with a script table that records "OnLodChanged" in the
   // global list `lods`.
   void AddElement(int64_t id) {
-    Run("lods = lods or {} World.AddElement(" + std::to_string(id) + ", {info = {x = " +
-        std::to_string(kTileFive) + ", y = " + std::to_string(kTileFive) +
+    Run("lods = lods or {} World.AddElement(" + std::to_string(id) +
+        ", {info = {x = " + std::to_string(kTileFive) + ", y = " + std::to_string(kTileFive) +
         "}}, {OnLodChanged = function(self, _, level) lods[#lods + 1] = level end})");
   }
 };
