@@ -53,6 +53,7 @@ void RegisterOverlaysSubsystem() {
   bindings.Add(RegisterLodHideOverCity);
   bindings.Add(RegisterLodBorderLine);
   bindings.Add(RegisterSpinTreeHelper);
+  bindings.Add(RegisterProceduralIcons);
   RegisterOverlaysConfigKeys();
   RegisterOverlaysCommands();
 }

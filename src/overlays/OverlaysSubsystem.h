@@ -27,6 +27,7 @@ void RegisterLodProcedural(lua::LuaState& state);
 void RegisterLodHideOverCity(lua::LuaState& state);
 void RegisterLodBorderLine(lua::LuaState& state);
 void RegisterSpinTreeHelper(lua::LuaState& state);
+void RegisterProceduralIcons(lua::LuaState& state);
 
 // The configuration keys (OverlaysConfigKeys.cpp) and the commands (OverlaysCommands.cpp) that set
 // the fog's, the weather's and the day-night cycle's services.

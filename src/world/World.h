@@ -310,8 +310,67 @@ class World {
                             float scale, bool alwaysInSight);
   static int64_t PlayEffect(const std::string& prefab, const engine::Vector3& worldPosition,
                             float destroyTime, float scale);
+  // The same, and the script event `loadedEvt` is emitted with the effect's scene object when
+  // it has loaded.
+  static int64_t PlayEffectHasCallback(const std::string& prefab,
+                                       const engine::Vector3& worldPosition, float destroyTime,
+                                       float scale, const std::string& loadedEvt);
   static void RemoveEffect(int64_t id);
+  // Fades the effect's animation group out ("FadeOut" true in `param`) or in.
+  static void PlayEffectAnim(int64_t id, const lua::LuaTable& param);
 
+  // Icon sets: permanent objects under ids the scripts choose. A call on an id that holds no
+  // icon set does nothing, except where it says it warns.
+  static bool FindIconSet(int64_t id);
+  // Once per id: "usIndex" {group map, active map}, "dataFile", and with "onDataLoaded" the
+  // data is loaded at once ("saveInitPoint") and the function called per point, then with
+  // (-1, point count, -1).
+  static void AddIconsSet(int64_t id, const lua::LuaTable& param, const lua::LuaTable& scriptTab);
+  static void ResetActiveIconSet(int64_t id);
+  static void PrintActiveIconPointInfo(int64_t id, int32_t group, int32_t index);
+  // The one-based point `index` of the group takes its active kind, now or once the data has
+  // loaded; ActiveIconSetList the same for a Lua list of points.
+  static void ActiveIconSetByGroup(int64_t id, int32_t group, int32_t index);
+  static void ActiveIconSetList(int64_t id, int32_t group, const lua::LuaTable& list);
+  // Kinds by point from two Lua lists; an error line while the data has not loaded.
+  static void ActiveIconSetByPropList(int64_t id, const lua::LuaTable& points,
+                                      const lua::LuaTable& props);
+  // The scripts' switch; activating queues the set for generation. Warns for an unknown id.
+  static void ActiveIconsSet(int64_t id, bool active);
+  static bool IsIconsSetShowing(int64_t id);
+  // New points from an array of groups {colour, points {x =, y =, idx =}}: colour ids by first
+  // appearance, the first three colours applied, the points sorted by y descending, then x.
+  static void RefreshIconsSet(int64_t id, const lua::LuaTable& param);
+
+  // Area maps: id 1 is the control-area map, any other a custom area map. `param` holds
+  // "dataFile" (required) and "areaIdMap" (byte value -> area id, optional).
+  static void InitAreaDefine(int64_t id, const lua::LuaTable& param);
+  // The area of the area cell (x, y): map coordinates divided by BlockCoord.
+  static int32_t GetAreaDefine(int64_t id, int32_t x, int32_t y);
+
+  // Resets streaming and clears the world and the city buildings, then the streaming manager
+  // reads the map files again; `endCall` (may be empty) runs when that is done.
+  static void ReloadMap(const lua::LuaFunction& endCall);
+  static void UpdateProcedural();
+  static void LoadAllImmediate();
+  // The next streaming tick tells the visible elements' scripts the zoom level again.
+  static void RequestRefreshElement();
+  // The always-show-flag switch of each registered element of the Lua array of ids, then every
+  // visible group is updated and streaming recomputes its centre.
+  static void ShowFlagAlwaysBatch(const lua::LuaTable& ids, bool visible);
+
+  // Replaces TestMonsters by the ids of the Lua array.
+  static void SetTestMonster(const lua::LuaTable& ids);
+  // "id [x, z] type:Class" of a streamed object, for the logs.
+  static std::string GetElementInfo(const ProceduralBase& object);
+
+ private:
+  // The lookups of the icon sets among the permanent objects (WorldIconSets.cpp).
+  struct IconSetLookup;
+  // The timer that removes an effect after its destroy time.
+  static void StartEffectTimer(int64_t id, float destroyTime);
+
+ public:
   // ---- end of effects, icon sets, areas and map reload ----
 
   // ---------------------------------------------------------------------------------------

@@ -18,5 +18,7 @@ using WorldBinder = lua::SharedClassBinder<World>;
 void BindWorldRegistry(WorldBinder& binder, lua::LuaState& state);
 // The configuration, the visible groups, the focus and the diagnostics.
 void BindWorldView(WorldBinder& binder, lua::LuaState& state);
+// The effects, the icon sets, the area maps and the map reload and refresh requests.
+void BindWorldEffects(WorldBinder& binder, lua::LuaState& state);
 
 }  // namespace orvessa

@@ -113,6 +113,7 @@ void RegisterWorld(lua::LuaState& state) {
   BindWorldGeometry(binder, state);
   BindWorldRegistry(binder, state);
   BindWorldView(binder, state);
+  BindWorldEffects(binder, state);
 }
 
 }  // namespace orvessa

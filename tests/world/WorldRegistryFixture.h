@@ -29,6 +29,12 @@ struct WorldAccess {
     return World::Instance()->_movabledGroup;
   }
   static bool NeedUpdateMover() { return World::Instance()->_needUpdateMover; }
+  // The permanent object under `id` (the icon sets), or none.
+  static std::shared_ptr<ProceduralLua> Permanent(int64_t id) {
+    const auto& permanent = World::Instance()->_permanent;
+    const auto found = permanent.find(id);
+    return found == permanent.end() ? nullptr : found->second;
+  }
 };
 
 }  // namespace orvessa

@@ -112,6 +112,8 @@ UNBOUND = {
     ("BuildManager", "SetExistBuildActive"),
     ("BuildManager", "SetBuildActive"),
     ("BuildManager", "StartCoroutineWrap"),
+    # world: the world's one-line object description for the logs stays engine-side.
+    ("World", "GetElementInfo"),
 }
 
 K = ci.CursorKind

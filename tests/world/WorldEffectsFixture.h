@@ -1,0 +1,55 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "overlays/ProceduralIcons.h"
+#include "platform/lua/LuaState.h"
+#include "resources/cache/ResourceMgrFixture.h"
+#include "support/LogCapture.h"
+#include "world/ProceduralMgr.h"
+#include "world/World.h"
+
+namespace world_effects_test {
+
+// The world scene with the real asset cache, as the registry tests have it (zoom-level manager
+// on its camera rig, streaming manager, every binding in a Lua state, the view on ground tile
+// (5, 5) at zoom level 0), with the assets of the effects, icon sets and area maps packed by the
+// real packer:
+//   FadeFx      an effect template whose inactive child "Inner" carries an Anim_Widget
+//   PlainFx     an effect template without one
+//   data/icons/set.json    icon-set data of the points (1, 10, 20), (2, 30, 40), (1, 50, 60)
+//   data/icons/bad.json    icon-set data whose second point has two values
+//   data/areas/ctrl.bytes  an area byte map of 20 x 20 cells (a 2 x 2 tile map): the byte of
+//                          cell (x, y) is (x + y) % 5
+//   data/areas/short.bytes one byte short of that
+// The scripts' log lines are kept in the global lists `logged` (printd) and `warned` (warning);
+// the engine's log lines in `log_`.
+class WorldEffectsFixture : public cache_test::ResourceMgrFixture {
+ protected:
+  static constexpr int kTileFive = 165000;
+  static constexpr const char* kIconData = "data/icons/set.json";
+
+  WorldEffectsFixture();
+  ~WorldEffectsFixture() override;
+
+  std::vector<lua::Value> Run(const std::string& chunk);
+  std::vector<std::string> TakeWarned();
+  // Steps frames until `done`, at most `frames`; whether it came.
+  bool StepUntil(const std::function<bool()>& done, int frames = 30);
+  // The icon set under `id` (none when it is not one).
+  static std::shared_ptr<orvessa::ProceduralIcons> IconSet(int64_t id);
+  // The points the set holds, as its data load hands them back.
+  static orvessa::ProceduralIcons::Points PointsOf(orvessa::ProceduralIcons& icons);
+
+  testing_support::LogCapture log_;
+  lua::LuaState lua_;
+  bool packed_ = false;
+  orvessa::ProceduralMgr* streaming_ = nullptr;
+
+ private:
+  lua::LuaState* previousState_ = nullptr;
+};
+
+}  // namespace world_effects_test
