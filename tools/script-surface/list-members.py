@@ -106,13 +106,13 @@ UNBOUND = {
     # The march rules the engine side keeps to itself.
     ("TroopsMgr", "ConvertToDirection"),
     ("TroopsMgr", "SetPathColor"),
-    # buildings: the building manager's public operations that are kept off the scripts'
+    # The building manager's public operations that are kept off the scripts'
     # interface (direct switches and the selection routine of the engine side).
     ("BuildManager", "DeleteBuild"),
     ("BuildManager", "SetExistBuildActive"),
     ("BuildManager", "SetBuildActive"),
     ("BuildManager", "StartCoroutineWrap"),
-    # world: the world's one-line object description for the logs stays engine-side.
+    # The world's one-line object description for the logs stays engine-side.
     ("World", "GetElementInfo"),
 }
 
