@@ -61,7 +61,9 @@ void BuildNpc::BeginGenerate() {
     container->SetPath(_pathPoints);
     if (!_pathPoints->empty()) SetPos(_pathPoints->front());
     container->SetNpcMoveForward(_moveForward);
-    container->GetSceneObject()->SetActive(_isActive);
+    // The NPC's sight is the building manager's from the start, so a container made while
+    // the NPC is out of sight stays hidden until it comes into sight.
+    container->GetSceneObject()->SetActive(_isActive && _inSight);
   }
 }
 

@@ -105,6 +105,11 @@ void NpcContainer::SetBirthPoint() {
 }
 
 void NpcContainer::StartMove() {
+  // A single walk that reached its end stays there (Restart walks it again) and is not told
+  // of its end twice.
+  if (forward && nextIdx >= 0 && static_cast<size_t>(nextIdx) >= PointCount()) return;
+  // A stopped walk goes on; CheckNextPoint stops it again when there is nothing to walk.
+  isStop = false;
   CheckNextPoint();
   SetLastAnimId(1);
 }

@@ -78,7 +78,8 @@ class NpcContainer : public PrefabContainer {
   void ResetFlag();
   // With at least 2 points: stands on point 0 facing point 1, turning there.
   void SetBirthPoint();
-  // Chooses the next point and plays animation index 1.
+  // Walks on (a stopped walk too) towards the next point, playing animation index 1; a single
+  // walk that reached its end stays there.
   void StartMove();
   // Stops walking and plays index 0, except a back-and-forth walk heading for point 0.
   void StopMove();
