@@ -118,6 +118,8 @@ void TexSheetAnimBehaviour::FadeOut(bool immediate) {
 }
 
 void TexSheetAnimBehaviour::OnTick() {
+  // Most frames nothing turns or fades: no clock to read.
+  if (!turning_ && fadeTarget_ < 0.0f) return;
   const float deltaTime = engine::Time::DeltaTime();
   if (turning_) StepTurn(deltaTime);
   if (fadeTarget_ >= 0.0f) StepFade(deltaTime);
