@@ -7,6 +7,7 @@
 #include "formations/TexSheetUnitDefine.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/core/Transform.h"
+#include "platform/engine/time/Time.h"
 #include "sprites/MeshInstancedUtil.h"
 
 namespace orvessa {
@@ -53,6 +54,10 @@ void TexSheetAnimBehaviour::UpdateAnimByAnimTypeID(EnumTexSheetAnimType kind) {
 bool TexSheetAnimBehaviour::UpdateOrientationByDireImmediate(float degrees) {
   direction_ = degrees;
   wantedDirection_ = degrees;
+  return ShowDirection(degrees);
+}
+
+bool TexSheetAnimBehaviour::ShowDirection(float degrees) {
   if (!std::isfinite(degrees)) return false;
   const float turn = std::fmod(std::fmod(degrees, 360.0f) + 360.0f, 360.0f);
   const int nearest = static_cast<int>(std::lround(turn / 45.0f)) % kOrientations;
@@ -62,6 +67,94 @@ bool TexSheetAnimBehaviour::UpdateOrientationByDireImmediate(float degrees) {
   orientation_ = shown;
   mirror_ = mirror;
   return changed;
+}
+
+void TexSheetAnimBehaviour::UpdateOrientationByDire(float degrees, const Completion& endCallback,
+                                                    bool firstCreate) {
+  // A non-finite direction cannot be turned to; the unit keeps what it shows.
+  if (!std::isfinite(degrees)) return;
+  turnEnd_ = nullptr;
+  turning_ = false;
+  if (firstCreate) {
+    UpdateOrientationByDireImmediate(degrees);
+    if (endCallback) endCallback();
+    return;
+  }
+  wantedDirection_ = degrees;
+  turnEnd_ = endCallback;
+  turning_ = true;
+  // Already facing that way: the turn ends at once.
+  if (std::fabs(std::remainder(degrees - direction_, 360.0f)) < 1e-4f) FinishTurn();
+}
+
+void TexSheetAnimBehaviour::Interrupt() {
+  if (turning_) FinishTurn();
+}
+
+void TexSheetAnimBehaviour::FinishTurn() {
+  turning_ = false;
+  direction_ = wantedDirection_;
+  ShowDirection(direction_);
+  // The callback may start the next turn.
+  const Completion done = std::move(turnEnd_);
+  turnEnd_ = nullptr;
+  if (done) done();
+}
+
+void TexSheetAnimBehaviour::FadeIn() {
+  GetSceneObject()->SetActive(true);
+  fadeTarget_ = 1.0f;
+}
+
+void TexSheetAnimBehaviour::FadeOut(bool immediate) {
+  if (!immediate) {
+    fadeTarget_ = 0.0f;
+    return;
+  }
+  fadeTarget_ = -1.0f;
+  alpha_ = 0.0f;
+  ApplyAlpha();
+  GetSceneObject()->SetActive(false);
+}
+
+void TexSheetAnimBehaviour::OnTick() {
+  // Most frames nothing turns or fades: no clock to read.
+  if (!turning_ && fadeTarget_ < 0.0f) return;
+  const float deltaTime = engine::Time::DeltaTime();
+  if (turning_) StepTurn(deltaTime);
+  if (fadeTarget_ >= 0.0f) StepFade(deltaTime);
+}
+
+void TexSheetAnimBehaviour::StepTurn(float deltaTime) {
+  // The signed rest of the turn, the shorter way round (-180 … 180).
+  const float rest = std::remainder(wantedDirection_ - direction_, 360.0f);
+  const float step = TurnRate * deltaTime;
+  if (std::fabs(rest) <= step) {
+    FinishTurn();
+    return;
+  }
+  direction_ = std::fmod(direction_ + std::copysign(step, rest) + 360.0f, 360.0f);
+  ShowDirection(direction_);
+}
+
+void TexSheetAnimBehaviour::StepFade(float deltaTime) {
+  const float step = deltaTime / FadeSeconds;
+  if (std::fabs(fadeTarget_ - alpha_) <= step) {
+    alpha_ = fadeTarget_;
+    fadeTarget_ = -1.0f;
+  } else {
+    alpha_ += fadeTarget_ > alpha_ ? step : -step;
+  }
+  ApplyAlpha();
+}
+
+void TexSheetAnimBehaviour::ApplyAlpha() {
+  for (engine::SpriteRenderer* renderer : {normal_.Get(), shadow_.Get()}) {
+    if (!renderer) continue;
+    engine::Color color = renderer->GetColor();
+    color.a = alpha_;
+    renderer->SetColor(color);
+  }
 }
 
 void TexSheetAnimBehaviour::OnEnable() {

@@ -16,6 +16,11 @@ namespace orvessa {
 // sheets hold orientations 0 to 4; 5, 6 and 7 show 3, 2 and 1 mirrored. The unit's sheets come
 // from the TexSheetUnitDefine on the animator's first child. When the animator is enabled its
 // unit's shadow renderer joins the batch order of group 0 (MeshInstancedUtil).
+//
+// Turns may be gradual: the shown direction then moves towards the wanted one by TurnRate
+// degrees per second of scaled time, the shorter way round, and the turn's end callback runs
+// when it gets there. Fades move the alpha of the sprite and its shadow over FadeSeconds of
+// scaled time.
 class TexSheetAnimBehaviour : public engine::Behaviour {
   ENGINE_COMPONENT(TexSheetAnimBehaviour)
 
@@ -33,6 +38,18 @@ class TexSheetAnimBehaviour : public engine::Behaviour {
   // The current and wanted direction become the angle; the display orientation and mirroring
   // follow at once. True when the display orientation or mirroring changed.
   bool UpdateOrientationByDireImmediate(float degrees);
+  // Starts a gradual turn to `degrees`; `endCallback` (may be empty) runs once the shown
+  // direction is there, at once when it already is. A unit being created (`firstCreate`)
+  // shows the direction at once instead. A new turn replaces a running one, whose callback is
+  // dropped.
+  void UpdateOrientationByDire(float degrees, const Completion& endCallback, bool firstCreate);
+  // Ends a running turn: the shown direction becomes the wanted one and the turn's end
+  // callback runs. Nothing while no turn runs.
+  void Interrupt();
+  // Activates the object and fades sprite and shadow in from their present alpha.
+  void FadeIn();
+  // Fades sprite and shadow out; `immediate` sets alpha 0 at once and deactivates the object.
+  void FadeOut(bool immediate);
 
   // What it shows: whether it has its sprites, the kind playing, the direction, the display
   // orientation and whether that is mirrored, and the id from InitByDefine.
@@ -42,11 +59,29 @@ class TexSheetAnimBehaviour : public engine::Behaviour {
   int CurOrientation() const { return orientation_; }
   bool IsMirror() const { return mirror_; }
   int DefineId() const { return id_; }
+  // Whether a gradual turn is under way, and the direction it turns to.
+  bool IsTurning() const { return turning_; }
+  float WantedDirection() const { return wantedDirection_; }
+  // The alpha the fades give the sprite and its shadow (1 until the first fade).
+  float CurAlpha() const { return alpha_; }
 
  protected:
   void OnEnable() override;
+  void OnTick() override;
 
  private:
+  // Degrees per second of scaled time of a gradual turn, and the length of a fade.
+  static constexpr float TurnRate = 100.0f;
+  static constexpr float FadeSeconds = 0.3f;
+
+  // Shows `degrees`: display orientation and mirroring; true when either changed.
+  bool ShowDirection(float degrees);
+  void StepTurn(float deltaTime);
+  void StepFade(float deltaTime);
+  void ApplyAlpha();
+  // Ends the turn at the wanted direction and runs its callback.
+  void FinishTurn();
+
   bool inited_ = false;
   int id_ = 0;
   EnumTexSheetAnimType kind_ = EnumTexSheetAnimType::Idle;
@@ -54,6 +89,11 @@ class TexSheetAnimBehaviour : public engine::Behaviour {
   float wantedDirection_ = 0.0f;
   int orientation_ = 0;
   bool mirror_ = false;
+  bool turning_ = false;
+  Completion turnEnd_;
+  float alpha_ = 1.0f;
+  // The alpha a running fade moves to; negative while none runs.
+  float fadeTarget_ = -1.0f;
   std::vector<int> kinds_;
   engine::Ref<engine::SpriteRenderer> normal_;
   engine::Ref<engine::SpriteRenderer> shadow_;

@@ -26,12 +26,26 @@ void RegisterTexSheetAnimBehaviour(lua::LuaState& state) {
       .Method("UpdateAnimByAnimTypeID", &TexSheetAnimBehaviour::UpdateAnimByAnimTypeID)
       .Method("UpdateOrientationByDireImmediate",
               &TexSheetAnimBehaviour::UpdateOrientationByDireImmediate)
+      // The end callback may be nil; it is called without arguments.
+      .Method("UpdateOrientationByDire",
+              [](TexSheetAnimBehaviour& animator, float degrees,
+                 const lua::LuaFunction& endCallback, bool firstCreate) {
+                TexSheetAnimBehaviour::Completion call;
+                if (!endCallback.IsEmpty()) call = [endCallback] { endCallback.Call({}); };
+                animator.UpdateOrientationByDire(degrees, call, firstCreate);
+              })
+      .Method("Interrupt", &TexSheetAnimBehaviour::Interrupt)
+      .Method("FadeIn", &TexSheetAnimBehaviour::FadeIn)
+      .Method("FadeOut", &TexSheetAnimBehaviour::FadeOut)
       .Method("IsInited", &TexSheetAnimBehaviour::IsInited)
       .Method("CurAnimType", &TexSheetAnimBehaviour::CurAnimType)
       .Method("CurDirection", &TexSheetAnimBehaviour::CurDirection)
       .Method("CurOrientation", &TexSheetAnimBehaviour::CurOrientation)
       .Method("IsMirror", &TexSheetAnimBehaviour::IsMirror)
-      .Method("DefineId", &TexSheetAnimBehaviour::DefineId);
+      .Method("DefineId", &TexSheetAnimBehaviour::DefineId)
+      .Method("IsTurning", &TexSheetAnimBehaviour::IsTurning)
+      .Method("WantedDirection", &TexSheetAnimBehaviour::WantedDirection)
+      .Method("CurAlpha", &TexSheetAnimBehaviour::CurAlpha);
 }
 
 }  // namespace orvessa

@@ -34,6 +34,7 @@ void RegisterWorldSubsystem() {
   ScriptBindingList::Shared().Add(RegisterProceduralElememt);
   ScriptBindingList::Shared().Add(RegisterProceduralCreature);
   ScriptBindingList::Shared().Add(RegisterWorldObjectPool);
+  RegisterCityNpcs();
   RegisterWorldConfigKeys();
   RegisterWorldCommands();
   RegisterMapData();

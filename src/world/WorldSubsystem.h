@@ -30,6 +30,12 @@ void RegisterBuildsGroup(lua::LuaState& state);
 void RegisterProceduralElememt(lua::LuaState& state);
 void RegisterProceduralCreature(lua::LuaState& state);
 void RegisterWorldObjectPool(lua::LuaState& state);
+// The city NPCs and the caravan: their component types and bindings.
+void RegisterCityNpcs();
+void RegisterBuildNpc(lua::LuaState& state);
+void RegisterNpcLine(lua::LuaState& state);
+void RegisterNpcContainer(lua::LuaState& state);
+void RegisterNpcController(lua::LuaState& state);
 
 // The configuration keys (WorldConfigKeys.cpp) and the commands (WorldCommands.cpp) that set
 // the world's and the map streaming's services.

@@ -66,9 +66,14 @@ void PrefabContainer::LoadSubPrefab() {
 }
 
 void PrefabContainer::Show(engine::SceneObject* instance) {
-  if (!instance) return;  // the cache has logged the failed load
+  if (!instance) {
+    InitInstance(nullptr);  // the cache has logged the failed load
+    return;
+  }
   PlaceInstance(*instance, *GetTransform());
   instance_ = instance;
+  InitInstance(instance);
+  if (instance_.Get() != instance) return;  // the kind cleared it again
   if (initFinished_) {
     const InitFinished callback = initFinished_;
     callback(instance);

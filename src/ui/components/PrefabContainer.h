@@ -26,12 +26,15 @@ class PrefabContainer : public engine::Behaviour {
   // Called with each instance the container shows; none clears it.
   void SetInitFinishedCallback(InitFinished callback) { initFinished_ = std::move(callback); }
   // Destroys the current instance, the containers nested in it first, and forgets any load
-  // under way.
-  void ClearChildren();
+  // under way. Kinds that keep state about the instance forget it first.
+  virtual void ClearChildren();
   // Loads `subPrefabPath` by the rules of the container's kind; the base does nothing.
   virtual void RefreshChildren() {}
 
  protected:
+  // A kind's own placement of an arrived instance (none when the load failed), before the
+  // finished callback; the base does nothing.
+  virtual void InitInstance(engine::SceneObject* /*instance*/) {}
   // Starts an instance of `subPrefabPath` from the asset cache (a free pooled copy at once,
   // else in a later frame); it is shown when it arrives unless the container moved on.
   void LoadSubPrefab();
