@@ -125,10 +125,8 @@ TEST_F(CaravanTimetable, TheLeaderRunsTwoSecondsAheadAndBothWalkByTheClock) {
   ExpectNear(NpcPeek::Pos(*Npc(1101)), {5.0f, 0, 0}, 1e-3f);
   ExpectNear(NpcPeek::Pos(*Npc(1100)), {5.2f, 0, 0}, 1e-3f);
   ExpectNear(OffsetOf(1100), {5.2f, 0, 0}, 1e-3f);
-  for (int frame = 0; frame < 100; ++frame) {
-    Step();
-    manager_->CalculateRealTimeLocation();
-  }
+  // The manager's own per-frame tick runs the caravan step.
+  for (int frame = 0; frame < 100; ++frame) Step();
   // Two seconds later each stands where the clock says, walking east.
   ExpectNear(OffsetOf(1101), {5.2f, 0, 0}, 3e-3f);
   ExpectNear(OffsetOf(1100), {5.4f, 0, 0}, 3e-3f);
