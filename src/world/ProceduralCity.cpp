@@ -53,8 +53,7 @@ engine::Routine ProceduralCity::Generate() {
     root->SetName(Format("City {0} {1}", _x / 1000, _z / 1000));
     _root = engine::Ref<engine::SceneObject>(root);
   }
-  // A ForceFinish or a destroy in between takes the inner routine away: this one then ends
-  // without touching the city's state.
+  // A ForceFinish, a destroy or a newer generation in between takes the inner routine away.
   while (_root && _ie == inner) {
     _ieStepping = true;
     engine::StepResult step = inner->Step();
@@ -63,7 +62,9 @@ engine::Routine ProceduralCity::Generate() {
     engine::Yield yielded = std::move(step.yielded);
     co_yield std::move(yielded);
   }
-  if (_ie != inner) co_return;
+  // A newer generation took over: it finishes the work. A finish or a destroy only forgot the
+  // inner routine: this generation is over.
+  if (_ie && _ie != inner) co_return;
   _ie = nullptr;
   _needUpdate = false;
 }
