@@ -12,9 +12,9 @@ namespace orvessa {
 // The container of a 2D building template: loads the template (`subPrefabPath`) under itself
 // at once when it wakes, gives the building's child "Image" the sprite `imageSpriteName` from
 // the sprite manager, sizes the child "Collider" to that sprite and switches on the children of
-// the building named in `showChildList` (names separated by ";"). The template has one child,
-// the building (`main`), holding "Image" (with a sprite renderer) and "Collider". Main thread
-// only.
+// the building named in `showChildList` (names separated by ";"). The loaded building is the
+// container's one child (`main`) and holds "Image" (with a sprite renderer) and "Collider". Main
+// thread only.
 class BuildingContainer : public PrefabContainer {
   ENGINE_COMPONENT(BuildingContainer)
 
