@@ -410,3 +410,21 @@ TEST_F(ProceduralCityTest, AScriptThatTakesTheCityDownFromItsInitEndsTheGenerati
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ProceduralCityTest, ACentreArrivingAfterTheCityWasTakenDownGoesBackToTheCache) {
+  ASSERT_TRUE(packed_);
+  const auto city = AddCity(5);
+  engine::Routine routine = city->Generate();
+  ASSERT_TRUE(routine.RunToEnd(3));
+  ASSERT_TRUE(city->IsLoading()) << "the centre is on its way";
+  city->Destroy();
+  for (int i = 0; i < 20 && city->IsLoading(); ++i) Step();
+  StepFrames(2);
+  EXPECT_FALSE(city->IsLoaded());
+  EXPECT_EQ(engine::SceneObject::Find("citycenter(Clone)"), nullptr)
+      << "no centre is left in the scene";
+}
+
+}  // namespace
