@@ -10,7 +10,8 @@ namespace orvessa {
 
 // A zoom visibility switch: while the sight distance is at or below the first threshold of
 // `_lodArray` the shown group is active and the hidden group inactive, beyond it the reverse;
-// re-evaluated on every sight-distance change and when it starts. Main thread only.
+// re-evaluated on every sight-distance change and when it starts. Without thresholds, or
+// outside the world scene (no zoom-level manager), nothing is switched. Main thread only.
 class LodAutoVisible : public LodBase {
   ENGINE_COMPONENT(LodAutoVisible)
 
@@ -21,6 +22,9 @@ class LodAutoVisible : public LodBase {
   void UpdateLod() override;
   // Activates or deactivates the shown group at once.
   void SetShowObjectVisible(bool visible);
+
+ protected:
+  void OnStart() override;
 };
 
 }  // namespace orvessa

@@ -2,11 +2,17 @@
 
 #include <memory>
 
+#include "platform/engine/serial/FieldBinding.h"
+
 namespace orvessa {
 
 const engine::TypeInfo& LodBase::StaticType() {
-  static const engine::TypeInfo type("LodBase", &SpawnBehaviour::StaticType(),
-                                     [] { return std::make_unique<LodBase>(); });
+  static const engine::TypeInfo type = [] {
+    engine::TypeInfo info("LodBase", &SpawnBehaviour::StaticType(),
+                          [] { return std::make_unique<LodBase>(); });
+    info.AddField(engine::MakeField("_lodArray", &LodBase::_lodArray));
+    return info;
+  }();
   return type;
 }
 

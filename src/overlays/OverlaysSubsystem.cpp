@@ -5,8 +5,10 @@
 #include "overlays/CloudsEmitMgr.h"
 #include "overlays/DaynightMgr.h"
 #include "overlays/FogMgr.h"
+#include "overlays/LodAutoVisible.h"
 #include "overlays/LodBase.h"
 #include "overlays/LodBorderLine.h"
+#include "overlays/LodElement.h"
 #include "overlays/LodHideOverCity.h"
 #include "overlays/LodProcedural.h"
 #include "overlays/LodScale.h"
@@ -14,6 +16,7 @@
 #include "overlays/LodUIElement.h"
 #include "overlays/MinMapTriggerListener.h"
 #include "overlays/SpinTreeHelper.h"
+#include "overlays/TileCollideItem.h"
 #include "overlays/TileCollideManager.h"
 #include "overlays/WeatherMgr.h"
 #include "platform/engine/core/TypeRegistry.h"
@@ -36,6 +39,9 @@ void RegisterOverlaysSubsystem() {
   engine::TypeRegistry::Add(LodProcedural::StaticType());
   engine::TypeRegistry::Add(LodHideOverCity::StaticType());
   engine::TypeRegistry::Add(LodBorderLine::StaticType());
+  engine::TypeRegistry::Add(TileCollideItem::StaticType());
+  engine::TypeRegistry::Add(LodAutoVisible::StaticType());
+  engine::TypeRegistry::Add(LodElement::StaticType());
 
   ScriptBindingList& bindings = ScriptBindingList::Shared();
   bindings.Add(RegisterFogMgr);
@@ -54,6 +60,9 @@ void RegisterOverlaysSubsystem() {
   bindings.Add(RegisterLodBorderLine);
   bindings.Add(RegisterSpinTreeHelper);
   bindings.Add(RegisterProceduralIcons);
+  bindings.Add(RegisterTileCollideItem);
+  bindings.Add(RegisterLodAutoVisible);
+  bindings.Add(RegisterLodElement);
   RegisterOverlaysConfigKeys();
   RegisterOverlaysCommands();
 }

@@ -28,6 +28,9 @@ void RegisterLodHideOverCity(lua::LuaState& state);
 void RegisterLodBorderLine(lua::LuaState& state);
 void RegisterSpinTreeHelper(lua::LuaState& state);
 void RegisterProceduralIcons(lua::LuaState& state);
+void RegisterTileCollideItem(lua::LuaState& state);
+void RegisterLodAutoVisible(lua::LuaState& state);
+void RegisterLodElement(lua::LuaState& state);
 
 // The configuration keys (OverlaysConfigKeys.cpp) and the commands (OverlaysCommands.cpp) that set
 // the fog's, the weather's and the day-night cycle's services.

@@ -3,6 +3,7 @@
 #include "core/lua/ScriptBindingList.h"
 #include "platform/engine/core/TypeRegistry.h"
 #include "world/BuildManager.h"
+#include "world/CityEditorBindings.h"
 #include "world/ElementTag.h"
 #include "world/ProceduralMgr.h"
 #include "world/World.h"
@@ -35,6 +36,8 @@ void RegisterWorldSubsystem() {
   ScriptBindingList::Shared().Add(RegisterProceduralCreature);
   ScriptBindingList::Shared().Add(RegisterWorldObjectPool);
   RegisterCityNpcs();
+  // The building sprite container and the city layout editor's records.
+  RegisterCityEditorTypes();
   RegisterWorldConfigKeys();
   RegisterWorldCommands();
   RegisterMapData();

@@ -36,14 +36,14 @@ class WorldRegistryCitiesTest : public world_registry_test::WorldRegistryFixture
 TEST_F(WorldRegistryCitiesTest, TheOwnCityIsFiledGeneratedWithItsCentreAndStaysWhenRemoved) {
   ASSERT_TRUE(packed_);
   World::SetHotCityID(7);
-  const auto city = AddCity(7, kTileFive, kTileFive, "model = 'prefabs/hero.prefab.json'");
+  const auto city = AddCity(7, kTileFive, kTileFive, "model = 'Hero'");
   ASSERT_NE(city, nullptr);
   EXPECT_EQ(TakeLogged(), std::vector<std::string>{"-- AddCity 7"});
   EXPECT_EQ(city->ElementType, ElementTagType::City);
   EXPECT_EQ(city->ElementSize, ElementSizeType::City);
   EXPECT_TRUE(city->Prior()) << "the own city is generated ahead of others";
   EXPECT_EQ(city->PoolType, 5) << "taken from the city pool";
-  EXPECT_EQ(ElementPeek::Prefab(*city), "prefabs/hero.prefab.json") << "the model at level 0";
+  EXPECT_EQ(ElementPeek::Prefab(*city), "Hero") << "the model at level 0";
   const auto group = World::GetProceduralGroup(city->Key(), false);
   ASSERT_NE(group, nullptr);
   EXPECT_EQ(group->Children().size(), 1u);
@@ -78,7 +78,7 @@ TEST_F(WorldRegistryCitiesTest, TheOwnCityIsFiledGeneratedWithItsCentreAndStaysW
 
 TEST_F(WorldRegistryCitiesTest, ARemovedCityLeavesItsGroupAndIsReleasedWithItsSceneObjects) {
   ASSERT_TRUE(packed_);
-  const auto city = AddCity(8, kTileFive, kTileFive, "model = 'prefabs/hero.prefab.json'");
+  const auto city = AddCity(8, kTileFive, kTileFive, "model = 'Hero'");
   ASSERT_TRUE(GenerateUntil(city, [&] { return city->IsLoaded(); }));
   const engine::Ref<engine::SceneObject> root(city->GetMainObject());
   const int32_t key = city->Key();

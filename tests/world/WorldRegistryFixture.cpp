@@ -30,8 +30,12 @@ WorldRegistryFixture::WorldRegistryFixture() {
   WriteFile(CacheSource() / "prefabs/elemmodel.prefab",
             R"({"format": 1, "root": {"name": "ElemModel",
                 "children": [{"name": "Body", "components": [{"type": "BoxCollider"}]}]}})");
+  // A city's "model" is a short template name: "Hero" loads "Prefabs/Hero.prefab".
+  WriteFile(CacheSource() / "prefabs/hero.prefab",
+            R"({"format": 1, "root": {"name": "Hero", "children": [{"name": "Body"}]}})");
   packed_ = PackCacheBundles(true, RegistryFixtureBundle("prefabs/template/cityroot.prefab") +
-                                       RegistryFixtureBundle("prefabs/elemmodel.prefab"));
+                                       RegistryFixtureBundle("prefabs/elemmodel.prefab") +
+                                       RegistryFixtureBundle("prefabs/hero.prefab"));
   previousState_ = orvessa::ToolkitLuaState();
   orvessa::SetToolkitLuaState(&lua_);
   orvessa::app::RegisterSubsystems();

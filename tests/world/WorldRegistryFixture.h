@@ -87,7 +87,7 @@ struct CreaturePeek : orvessa::ProceduralCreature {
 
 // The world scene with the real asset cache and a Lua state with every binding: the zoom-level
 // manager on its camera rig, the streaming manager, and packed templates: the city root (with
-// "Center" and "Builds"), the centre model "prefabs/hero.prefab.json" and the element model
+// "Center" and "Builds"), the centre model "Hero" ("prefabs/hero.prefab") and the element model
 // "ElemModel". The view stands on ground tile (5, 5) at zoom level 0. The scripts' log lines
 // are kept in the global lists `logged` (printd) and `warned` (warning).
 class WorldRegistryFixture : public cache_test::ResourceMgrFixture {

@@ -39,7 +39,7 @@ class WorldVisiblesTest : public world_registry_test::WorldRegistryFixture {
   ~WorldVisiblesTest() override { orvessa::AppDefine::LogDev = 0; }
 
   std::shared_ptr<ProceduralCity> AddCity(int64_t id, int x, int y) {
-    World::AddCity(id, Params(x, y, "model = 'prefabs/hero.prefab.json'"), Table("return {}"));
+    World::AddCity(id, Params(x, y, "model = 'Hero'"), Table("return {}"));
     return World::GetCityByID(id);
   }
   std::shared_ptr<ProceduralElememt> AddElement(int64_t id, int x, int y) {
