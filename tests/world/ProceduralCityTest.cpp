@@ -91,6 +91,10 @@ class ProceduralCityTest : public cache_test::ResourceMgrFixture {
       function city.OnLodChanged(self, old, new) add('OnLodChanged ' .. old .. ' ' .. new) end
       function city.OnCityMoving(self, x, y) add('OnCityMoving ' .. x .. ' ' .. y) end
       function city.Destroy(self, id) add('Destroy ' .. id) end
+      -- The scripts answer a request for a city's buildings once they have added them.
+      Events = {Emit = function(self, name, cityId, loaded)
+        if name == 'EVT.Build.AddRequestLoad' then loaded() end
+      end}
     )");
     toolkit_camera_test::MakePivotRig();
     scene_ = engine::SceneObject::Create("World");
