@@ -59,7 +59,7 @@ class TroopsMgr : public engine::Behaviour {
   static inline float TROOP_SOUND_SWITCH_Distance = 17.0f;
   static inline bool TROOP_SOUND_SWITCH = false;
 
-  // ---- Settings, unit tables, pools, simply mode and sounds (helper "settings") ----
+  // Settings, unit tables, pools, simply mode and sounds
 
   // Capacity of the unit-object pool and of the march-root pool.
   static constexpr int32_t MAX_OBJ_CACHE_NUM_GROUP = 100;
@@ -233,8 +233,6 @@ class TroopsMgr : public engine::Behaviour {
   static inline bool m_isSimplyActived = false;
 
  public:
-  // ---- end of settings ----
-
   // The live manager, or none.
   static TroopsMgr* Instance();
   // True when the manager exists and has initialised.
@@ -264,7 +262,7 @@ class TroopsMgr : public engine::Behaviour {
   // the map yet, so there is nothing to test).
   void RefreshTile();
 
-  // ---- Status, orientation and colour rules (helper "rules") ----
+  // Status, orientation and colour rules
 
   // Whether a server status code is one of the moving ones (ARMY_DEAD counts as moving), one of
   // the fighting ones, or one of those of a march inside a building. Codes are whole values.
@@ -323,8 +321,6 @@ class TroopsMgr : public engine::Behaviour {
   std::optional<std::map<int32_t, engine::Color>> troopsColorDict;
 
  public:
-  // ---- end of rules ----
-
   // Back to the state at start-up: every class-wide setting at its default, no distance
   // tracked by the sound switch and simply mode never started.
   static void ResetStatics();

@@ -34,7 +34,7 @@ class BuildManager : public ComponentSingleton<BuildManager>, public IUserHandle
   // building of every city's building group.
   void ShowAll(bool visible);
 
-  // ---- Buildings (helper "buildings") ----
+  // Buildings
   //
   // The scripts add the buildings of a city with a table each (template path, offset inside
   // the city, ids); each becomes a BuildEntity generated under the city's "Builds" container
@@ -184,9 +184,7 @@ class BuildManager : public ComponentSingleton<BuildManager>, public IUserHandle
   int _distanceListener = 0;
 
  public:
-  // ---- end of buildings ----
-
-  // ---- NPCs and caravan (helper "npcs") ----
+  // NPCs and caravan
 
   // The caravan's stay in server milliseconds, its two NPCs, and the speed in world units per
   // second its lines are timed with.
@@ -261,11 +259,8 @@ class BuildManager : public ComponentSingleton<BuildManager>, public IUserHandle
   // Sends the NPC to the streaming manager's generation queue.
   static void QueueGeneration(const std::shared_ptr<BuildNpc>& npc, bool prior);
 
- public:
-  // ---- end of NPCs and caravan ----
-
  private:
-  // The NPCs' half of ShowAll (helper "npcs").
+  // The NPCs' half of ShowAll.
   void ShowAllNpc(bool visible);
 };
 

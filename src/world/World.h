@@ -301,7 +301,7 @@ class World {
   static void UpdateCreature(int64_t id, const lua::LuaTable& param);
 
   // ---------------------------------------------------------------------------------------
-  // Effects, icon sets, areas and map reload (helper "world")
+  // Effects, icon sets, areas and map reload
   // ---------------------------------------------------------------------------------------
 
   // A map effect in the "Effect" group at map coordinates or a world position; its id is the
@@ -371,8 +371,6 @@ class World {
   static void StartEffectTimer(int64_t id, float destroyTime);
 
  public:
-  // ---- end of effects, icon sets, areas and map reload ----
-
   // ---------------------------------------------------------------------------------------
   // Clearing
   // ---------------------------------------------------------------------------------------
