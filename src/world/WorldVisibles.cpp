@@ -2,25 +2,33 @@
 // goes out, when the camera's test rectangle moves and when the zoom level changes.
 
 #include <algorithm>
+#include <bit>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <utility>
 #include <vector>
 
+#include <cassert>
+
 #include "camera/CameraManager.h"
+#include "camera/CameraTestRect.h"
 #include "camera/SightManager.h"
 #include "core/helper/TextFormat.h"
 #include "core/settings/AppDefine.h"
 #include "platform/engine/app/Debug.h"
 #include "platform/engine/math/Rect.h"
+#include "platform/engine/time/Time.h"
 #include "world/BuildManager.h"
 #include "world/ProceduralCity.h"
 #include "world/ProceduralMgr.h"
 #include "world/ProceduralTile.h"
 #include "world/World.h"
 #include "world/WorldGroupWalk.h"
+#include "world/objects/ProceduralElememt.h"
 #include "world/objects/ProceduralGroup.h"
 #include "world/objects/ProceduralLua.h"
+#include "world/objects/SightRecord.h"
 #include "world/objects/StreamedObjectServices.h"
 
 namespace orvessa {
@@ -56,6 +64,129 @@ inline void World::CheckSightAndQueue(const std::shared_ptr<ProceduralLua>& memb
   QueueWhenNeeded(member, false);
 }
 
+// What the sight decisions of a run of members read besides their records: the rig's test
+// rectangle, the real-time clock and the streaming manager. Read once for a run of members
+// whose steps run no code, and again after a member whose step ran the object's own code (a
+// script it calls, a destroy), which may have changed any of them.
+struct World::SightStretch {
+  // Reads them again when a step ran code since the last reading.
+  void Renew() {
+    if (current) return;
+    rect = CameraTestRect(CameraManager::Instance());
+    now = engine::Time::RealtimeSinceStartup();
+    streaming = ProceduralMgr::Instance();
+    current = true;
+  }
+  // After a step that ran the object's code.
+  void Forget() { current = false; }
+
+  CameraTestRect rect;
+  float now = 0.0f;
+  const ProceduralMgr* streaming = nullptr;
+  bool current = false;
+};
+
+// The step's outcome, case by case, for the hooks the record names (any other class is asked):
+// - out of sight and staying so: nothing for the base's hooks; an element runs its delayed
+//   destroy, which changes nothing while its deadline runs and has not passed;
+// - in sight and staying so: generation when the update flag is set;
+// - always in sight: no sight test; generation when the update flag is set;
+// - the test's answer differs from the stored flag: the object changes (asked).
+inline bool World::IsSightStepIdle(const SightRecord& sight, const ProceduralLua& member,
+                                   const CameraTestRect& rect, float now) {
+  using R = SightRecord;
+  const uint8_t state = sight.state;
+  if (state == R::kElementHooks) [[likely]] {
+    return !rect.Contains(sight.x, sight.z, sight.border) &&
+           ProceduralElememt::IsDestroyDeadlinePending(sight.destroyTime, now);
+  }
+  switch (state) {
+    case R::kBaseHooks:
+      return !rect.Contains(sight.x, sight.z, sight.border);
+    case R::kElementHooks | R::kInSight:
+    case R::kBaseHooks | R::kInSight:
+      return rect.Contains(sight.x, sight.z, sight.border) && !member._needUpdate;
+    default:
+      // Always in sight (whatever the stored flag) with known hooks, or hooks of its own.
+      return (state & R::kAlwasyInSight) != 0 &&
+             (state & (R::kBaseHooks | R::kElementHooks)) != 0 && !member._needUpdate;
+  }
+}
+
+namespace {
+
+// A ground tile as one number, so that the members of a run compare theirs in one step.
+uint64_t TileBits(const TileXZ& tile) {
+  return std::bit_cast<uint64_t>(tile);
+}
+
+}  // namespace
+
+template <bool kForestCheck>
+inline std::size_t World::PassIdleMembers(const ProceduralGroup& group, std::size_t from,
+                                          const SightStretch& stretch) {
+  // No code runs here, so the group, the rectangle, the clock and the tiles stay as read.
+  const ProceduralGroup::Members& members = group.Children();
+  const std::size_t size = members.size();
+  if (from >= size) return size;
+  const CameraTestRect rect = stretch.rect;
+  const float now = stretch.now;
+  // The forest check of CollectForestCheck, with the tile looked up once for the members that
+  // stand on the same tile one after another (a group's members mostly stand on one).
+  const ProceduralMgr* const streaming = kForestCheck ? stretch.streaming : nullptr;
+  uint64_t forestAt = TileBits(group.SightAt(from).tile);
+  ProceduralTile* forestTile = nullptr;
+  bool forestChanged = false;
+  const auto lookUpForest = [&](const TileXZ& at) {
+    forestTile = streaming ? ForestCheckTileAt(*streaming, at) : nullptr;
+    forestChanged = forestTile && forestTile->TileObjectChanged();
+    forestAt = TileBits(at);
+  };
+  if (streaming) lookUpForest(group.SightAt(from).tile);
+  std::size_t i = from;
+  for (; i < size; ++i) {
+    const SightRecord& sight = group.SightAt(i);
+    const ProceduralLua& member = *members[i];
+#ifndef NDEBUG
+    // The record is a copy: a writer that left it behind shows here in the debug builds.
+    const auto same = [](float a, float b) {
+      return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b);
+    };
+    const auto* element = dynamic_cast<const ProceduralElememt*>(&member);
+    assert(same(sight.x, member._worldPosition.x) && same(sight.z, member._worldPosition.z) &&
+           same(sight.border, member._sightBorderSize) && sight.InSight() == member._inSight &&
+           sight.AlwasyInSight() == member._alwasyinSight && sight.tile == member._tile &&
+           same(sight.destroyTime, element ? element->_destroyTime : 0.0f));
+#endif
+    if (!IsSightStepIdle(sight, member, rect, now)) break;
+    if (!streaming) continue;
+    if (TileBits(sight.tile) != forestAt) [[unlikely]] {
+      lookUpForest(sight.tile);
+    }
+    if (forestChanged) [[unlikely]] {
+      CollectForestCircle(member, sight.tile, forestTile);
+    }
+  }
+  return i;
+}
+
+template <bool kForestCheck>
+inline void World::ResightMembers(const ProceduralGroup& group, SightStretch& stretch) {
+  // As world_walk::EachMember: the size is read again at each step and the member is held
+  // while its own code runs; an idle member runs none, so it is read in place.
+  const ProceduralGroup::Members& members = group.Children();
+  for (std::size_t i = 0;; ++i) {
+    stretch.Renew();
+    i = PassIdleMembers<kForestCheck>(group, i, stretch);
+    if (i >= members.size()) return;
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): held, not borrowed.
+    const std::shared_ptr<ProceduralLua> member = members[i];
+    CheckSightAndQueue(member);
+    stretch.Forget();
+    if constexpr (kForestCheck) CollectForestCheck(*member);
+  }
+}
+
 void World::AddVisible(const std::shared_ptr<ProceduralGroup>& group) {
   if (std::find(_visibles.begin(), _visibles.end(), group) == _visibles.end()) {
     _visibles.push_back(group);
@@ -73,9 +204,10 @@ void World::GenerateTile(int32_t tx, int32_t tz, bool refresh) {
   }
   // The movable group follows the same rule as the tile's group.
   const std::shared_ptr<ProceduralGroup> movable = _movabledGroup;
+  SightStretch stretch;
   for (const std::shared_ptr<ProceduralGroup>& each : {group, movable}) {
     if (!each || (refresh && !each->IsNeedUpdate())) continue;
-    world_walk::EachMember(*each, &World::CheckSightAndQueue);
+    ResightMembers<false>(*each, stretch);
     each->SetIsNeedUpdate(false);
     if (!refresh) AddVisible(each);
   }
@@ -152,10 +284,13 @@ void World::RefreshTile() {
   // The lists keep their room from refresh to refresh: a refresh over tiles seen before
   // allocates nothing. A tile's list that stays empty asks the forest for nothing.
   for (auto& entry : forestCheckResult) entry.second.clear();
-  world_walk::EachMemberOfGroups(_visibles, [this](const std::shared_ptr<ProceduralLua>& member) {
-    CheckSightAndQueue(member);
-    CollectForestCheck(*member);
-  });
+  SightStretch stretch;
+  // By index and with the group held, as world_walk::EachMemberOfGroups walks.
+  for (std::size_t g = 0; g < _visibles.size(); ++g) {
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): held, not borrowed.
+    const std::shared_ptr<ProceduralGroup> group = _visibles[g];
+    ResightMembers<true>(*group, stretch);
+  }
   const bool anyCircle = std::any_of(forestCheckResult.begin(), forestCheckResult.end(),
                                      [](const auto& entry) { return !entry.second.empty(); });
   if (anyCircle) {
