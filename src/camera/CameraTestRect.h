@@ -30,10 +30,14 @@ class ORVESSA_INTERNAL CameraTestRect {
   }
 
   // Whether (x, z) lies in the copied rectangle widened by `border`; false without a rig.
-  // The same answer as ContainsWidened, with the far edges of the unwidened rectangle summed
-  // once (the same float sums) and no branch between the four comparisons.
+  // The same answer as ContainsWidened.
   bool Contains(float x, float z, float border) const {
     if (border != 0.0f) return _rig && ContainsWidened(_rect, x, z, border);
+    return Contains(x, z);
+  }
+  // The same without a border: the far edges are summed once (the same float sums) and there
+  // is no branch between the four comparisons.
+  bool Contains(float x, float z) const {
     return _rig & (_rect.x <= x) & (x < _xMax) & (_rect.y <= z) & (z < _zMax);
   }
 

@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <memory_resource>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -208,7 +209,10 @@ class ProceduralMgr : public engine::Behaviour {
   std::deque<std::shared_ptr<ProceduralBase>> _genHighQueue;
   std::deque<std::shared_ptr<ProceduralBase>> _genQueue;
   std::deque<std::shared_ptr<ProceduralBase>> _genPool;
-  std::unordered_set<const ProceduralBase*> _watting;
+  // The entries of _watting come and go with every queued object: their nodes are kept for
+  // reuse, so that a pass of the generation allocates nothing once warm.
+  std::pmr::unsynchronized_pool_resource _wattingNodes;
+  std::pmr::unordered_set<const ProceduralBase*> _watting{&_wattingNodes};
   // Every tile ever made, in the order made, and where each stands in that list.
   std::vector<TileEntry> _tiles;
   std::unordered_map<MapTilePos, std::size_t, MapTilePosHash> _tileIndex;

@@ -95,7 +95,7 @@ struct World::SightStretch {
 inline bool World::IsSightStepIdle(const SightRecord& sight, const ProceduralLua& member,
                                    const CameraTestRect& rect, float now) {
   using R = SightRecord;
-  const uint8_t state = sight.state;
+  const uint8_t state = sight.state & R::kSightBits;
   if (state == R::kElementHooks) [[likely]] {
     return !rect.Contains(sight.x, sight.z, sight.border) &&
            ProceduralElememt::IsDestroyDeadlinePending(sight.destroyTime, now);
@@ -120,6 +120,13 @@ uint64_t TileBits(const TileXZ& tile) {
   return std::bit_cast<uint64_t>(tile);
 }
 
+// The most common idle step, told without a branch per test: an element without a border,
+// out of sight and staying so, whose destroy deadline runs and has not passed.
+bool IsQuietElement(const SightRecord& sight, const CameraTestRect& rect, float now) {
+  return (sight.state == SightRecord::kElementHooks) & !rect.Contains(sight.x, sight.z) &
+         !(sight.destroyTime < now);
+}
+
 }  // namespace
 
 template <bool kForestCheck>
@@ -133,39 +140,43 @@ inline std::size_t World::PassIdleMembers(const ProceduralGroup& group, std::siz
   const float now = stretch.now;
   // The forest check of CollectForestCheck, with the tile looked up once for the members that
   // stand on the same tile one after another (a group's members mostly stand on one).
-  const ProceduralMgr* const streaming = kForestCheck ? stretch.streaming : nullptr;
-  uint64_t forestAt = TileBits(group.SightAt(from).tile);
+  const ProceduralMgr* const streaming = stretch.streaming;
+  uint64_t forestAt = 0;
   ProceduralTile* forestTile = nullptr;
   bool forestChanged = false;
   const auto lookUpForest = [&](const TileXZ& at) {
-    forestTile = streaming ? ForestCheckTileAt(*streaming, at) : nullptr;
+    forestTile = ForestCheckTileAt(*streaming, at);
     forestChanged = forestTile && forestTile->TileObjectChanged();
     forestAt = TileBits(at);
   };
-  if (streaming) lookUpForest(group.SightAt(from).tile);
+  if constexpr (kForestCheck) lookUpForest(group.SightAt(from).tile);
   std::size_t i = from;
   for (; i < size; ++i) {
     const SightRecord& sight = group.SightAt(i);
-    const ProceduralLua& member = *members[i];
 #ifndef NDEBUG
-    // The record is a copy: a writer that left it behind shows here in the debug builds.
-    const auto same = [](float a, float b) {
-      return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b);
-    };
-    const auto* element = dynamic_cast<const ProceduralElememt*>(&member);
-    assert(same(sight.x, member._worldPosition.x) && same(sight.z, member._worldPosition.z) &&
-           same(sight.border, member._sightBorderSize) && sight.InSight() == member._inSight &&
-           sight.AlwasyInSight() == member._alwasyinSight && sight.tile == member._tile &&
-           same(sight.destroyTime, element ? element->_destroyTime : 0.0f));
+    {
+      // The record is a copy: a writer that left it behind shows here in the debug builds.
+      const ProceduralLua& member = *members[i];
+      const auto same = [](float a, float b) {
+        return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b);
+      };
+      const auto* element = dynamic_cast<const ProceduralElememt*>(&member);
+      assert(same(sight.x, member._worldPosition.x) && same(sight.z, member._worldPosition.z) &&
+             same(sight.border, member._sightBorderSize) && sight.InSight() == member._inSight &&
+             sight.AlwasyInSight() == member._alwasyinSight && sight.tile == member._tile &&
+             same(sight.destroyTime, element ? element->_destroyTime : 0.0f));
+    }
 #endif
+    bool quiet = IsQuietElement(sight, rect, now);
+    if constexpr (kForestCheck) quiet &= (TileBits(sight.tile) == forestAt) & !forestChanged;
+    if (quiet) [[likely]] {
+      continue;
+    }
+    const ProceduralLua& member = *members[i];
     if (!IsSightStepIdle(sight, member, rect, now)) break;
-    if (!streaming) continue;
-    if (TileBits(sight.tile) != forestAt) [[unlikely]] {
-      lookUpForest(sight.tile);
-    }
-    if (forestChanged) [[unlikely]] {
-      CollectForestCircle(member, sight.tile, forestTile);
-    }
+    if constexpr (!kForestCheck) continue;
+    if (TileBits(sight.tile) != forestAt) lookUpForest(sight.tile);
+    if (forestChanged) CollectForestCircle(member, sight.tile, forestTile);
   }
   return i;
 }
@@ -177,7 +188,11 @@ inline void World::ResightMembers(const ProceduralGroup& group, SightStretch& st
   const ProceduralGroup::Members& members = group.Children();
   for (std::size_t i = 0;; ++i) {
     stretch.Renew();
-    i = PassIdleMembers<kForestCheck>(group, i, stretch);
+    // Without a streaming manager, or while no tile has its objects changed, the forest check
+    // finds nothing.
+    const bool forest = kForestCheck && stretch.streaming && ProceduralTile::changedTiles != 0;
+    i = forest ? PassIdleMembers<true>(group, i, stretch)
+               : PassIdleMembers<false>(group, i, stretch);
     if (i >= members.size()) return;
     // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): held, not borrowed.
     const std::shared_ptr<ProceduralLua> member = members[i];
@@ -202,10 +217,12 @@ void World::GenerateTile(int32_t tx, int32_t tz, bool refresh) {
     // A tile that comes in gets its group; a refresh never makes one.
     group = _tiles.emplace(key, std::make_shared<ProceduralGroup>()).first->second;
   }
-  // The movable group follows the same rule as the tile's group.
+  // The movable group follows the same rule as the tile's group. Both are held here.
   const std::shared_ptr<ProceduralGroup> movable = _movabledGroup;
   SightStretch stretch;
-  for (const std::shared_ptr<ProceduralGroup>& each : {group, movable}) {
+  using Held = const std::shared_ptr<ProceduralGroup>*;
+  for (const Held held : {Held{&group}, Held{&movable}}) {
+    const std::shared_ptr<ProceduralGroup>& each = *held;
     if (!each || (refresh && !each->IsNeedUpdate())) continue;
     ResightMembers<false>(*each, stretch);
     each->SetIsNeedUpdate(false);

@@ -13,7 +13,7 @@ namespace orvessa {
 
 ProceduralBase::ProceduralBase() : _sight(SightRecordTable::Take()) {
   _sight->SetInSight(_inSight);
-  _sight->border = _sightBorderSize;
+  _sight->SetBorder(_sightBorderSize);
   _sight->SetAlwasyInSight(_alwasyinSight);
 }
 
@@ -96,7 +96,7 @@ void ProceduralBase::StoreInSight(bool inSight) {
 
 void ProceduralBase::SetSightBorderSize(float border) {
   _sightBorderSize = border;
-  _sight->border = border;
+  _sight->SetBorder(border);
 }
 
 void ProceduralBase::ActiveMainObject(bool actived) {

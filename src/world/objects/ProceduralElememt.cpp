@@ -112,7 +112,7 @@ void ProceduralElememt::DestroyByOutSight() {
 
 void ProceduralElememt::SetDestroyTime(float deadline) {
   _destroyTime = deadline;
-  Sight().destroyTime = deadline;
+  Sight().SetDestroyTime(deadline);
 }
 
 void ProceduralElememt::SetShowFlagAlways(bool value) {

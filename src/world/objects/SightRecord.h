@@ -29,30 +29,45 @@ struct ORVESSA_INTERNAL SightRecord {
     // IsNeedGenerate.
     Element,
   };
-  // The bits of `state`: the hooks and the two sight flags in one byte, so that the walk tells
-  // the common cases apart with one comparison.
+  // The bits of `state`: the hooks, the two sight flags and two facts about the other fields
+  // in one byte, so that the walk tells the common cases apart with one comparison.
   static constexpr uint8_t kBaseHooks = 1;
   static constexpr uint8_t kElementHooks = 2;
   static constexpr uint8_t kInSight = 4;
   static constexpr uint8_t kAlwasyInSight = 8;
+  // `border` is not 0.
+  static constexpr uint8_t kBorder = 16;
+  // `destroyTime` is 0: no deadline runs.
+  static constexpr uint8_t kNoDeadline = 32;
+  // The bits that name the hooks and the sight flags.
+  static constexpr uint8_t kSightBits = kBaseHooks | kElementHooks | kInSight | kAlwasyInSight;
 
   // The world position's x and z (_worldPosition).
   float x = 0.0f;
   float z = 0.0f;
-  // The margin around the camera test rectangle (_sightBorderSize).
+  // The margin around the camera test rectangle (_sightBorderSize); set through SetBorder.
   float border = 0.0f;
-  // An element's destroy deadline (_destroyTime); 0 for other objects.
+  // An element's destroy deadline (_destroyTime), 0 for other objects; set through
+  // SetDestroyTime.
   float destroyTime = 0.0f;
   // The ground tile of the position (_tile).
   TileXZ tile;
-  // The hooks, the last camera-rectangle test (_inSight) and the always-in-sight flag
-  // (_alwasyinSight).
-  uint8_t state = kInSight;
+  // The hooks, the last camera-rectangle test (_inSight), the always-in-sight flag
+  // (_alwasyinSight), kBorder and kNoDeadline.
+  uint8_t state = kInSight | kNoDeadline;
 
   bool InSight() const { return (state & kInSight) != 0; }
   bool AlwasyInSight() const { return (state & kAlwasyInSight) != 0; }
   void SetInSight(bool value) { SetBit(kInSight, value); }
   void SetAlwasyInSight(bool value) { SetBit(kAlwasyInSight, value); }
+  void SetBorder(float value) {
+    border = value;
+    SetBit(kBorder, value != 0.0f);
+  }
+  void SetDestroyTime(float value) {
+    destroyTime = value;
+    SetBit(kNoDeadline, value == 0.0f);
+  }
   void SetHooks(Hooks hooks) {
     state = static_cast<uint8_t>((state & ~(kBaseHooks | kElementHooks)) |
                                  (hooks == Hooks::Base      ? kBaseHooks
