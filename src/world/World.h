@@ -429,10 +429,10 @@ class World {
   // is read only for its update flag while in sight).
   static inline bool IsSightStepIdle(const SightRecord& sight, const ProceduralLua& member,
                                      const CameraTestRect& rect, float now);
-  // The sight test of every member of `group` (held by the caller), each followed by its
+  // The sight test of every member of the group `listed` points to, each followed by its
   // forest check when kForestCheck. A member whose step is idle is passed without a call.
   template <bool kForestCheck>
-  inline void ResightMembers(const ProceduralGroup& group, SightStretch& stretch);
+  inline void ResightMembers(const std::shared_ptr<ProceduralGroup>& listed, SightStretch& stretch);
   // Passes the members of `group` from index `from` on whose steps are idle (with their forest
   // checks when kForestCheck); the index of the first member that must be asked, or the size.
   template <bool kForestCheck>

@@ -182,9 +182,14 @@ inline std::size_t World::PassIdleMembers(const ProceduralGroup& group, std::siz
 }
 
 template <bool kForestCheck>
-inline void World::ResightMembers(const ProceduralGroup& group, SightStretch& stretch) {
-  // As world_walk::EachMember: the size is read again at each step and the member is held
-  // while its own code runs; an idle member runs none, so it is read in place.
+inline void World::ResightMembers(const std::shared_ptr<ProceduralGroup>& listed,
+                                  SightStretch& stretch) {
+  // As world_walk::EachMember: the size is read again at each step, and the group and the
+  // member are held while the member's own code runs. Until then nothing can change them: an
+  // idle member runs no code, so it is read in place, and `listed` (an entry of a list that
+  // such code may change) is copied only before the first member that runs code.
+  const ProceduralGroup& group = *listed;
+  std::shared_ptr<ProceduralGroup> held;
   const ProceduralGroup::Members& members = group.Children();
   for (std::size_t i = 0;; ++i) {
     stretch.Renew();
@@ -194,6 +199,7 @@ inline void World::ResightMembers(const ProceduralGroup& group, SightStretch& st
     i = forest ? PassIdleMembers<true>(group, i, stretch)
                : PassIdleMembers<false>(group, i, stretch);
     if (i >= members.size()) return;
+    if (!held) held = listed;
     // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): held, not borrowed.
     const std::shared_ptr<ProceduralLua> member = members[i];
     CheckSightAndQueue(member);
@@ -210,23 +216,31 @@ void World::AddVisible(const std::shared_ptr<ProceduralGroup>& group) {
 
 void World::GenerateTile(int32_t tx, int32_t tz, bool refresh) {
   const int32_t key = TileKey(tx, tz);
-  std::shared_ptr<ProceduralGroup> group;
+  const std::shared_ptr<ProceduralGroup>* listed = nullptr;
   if (const auto found = _tiles.find(key); found != _tiles.end()) {
-    group = found->second;
+    listed = &found->second;
   } else if (!refresh) {
     // A tile that comes in gets its group; a refresh never makes one.
-    group = _tiles.emplace(key, std::make_shared<ProceduralGroup>()).first->second;
+    listed = &_tiles.emplace(key, std::make_shared<ProceduralGroup>()).first->second;
   }
-  // The movable group follows the same rule as the tile's group. Both are held here.
-  const std::shared_ptr<ProceduralGroup> movable = _movabledGroup;
-  SightStretch stretch;
-  using Held = const std::shared_ptr<ProceduralGroup>*;
-  for (const Held held : {Held{&group}, Held{&movable}}) {
-    const std::shared_ptr<ProceduralGroup>& each = *held;
-    if (!each || (refresh && !each->IsNeedUpdate())) continue;
-    ResightMembers<false>(*each, stretch);
-    each->SetIsNeedUpdate(false);
-    if (!refresh) AddVisible(each);
+  // The movable group follows the same rule as the tile's group.
+  const auto walked = [refresh](const std::shared_ptr<ProceduralGroup>* each) {
+    return each && *each && (!refresh || (*each)->IsNeedUpdate());
+  };
+  if (walked(listed) || walked(&_movabledGroup)) {
+    // Both groups are held before any member's step runs: a script it calls may change the
+    // tile map and the movable group.
+    const std::shared_ptr<ProceduralGroup> group = listed ? *listed : nullptr;
+    const std::shared_ptr<ProceduralGroup> movable = _movabledGroup;
+    SightStretch stretch;
+    using Held = const std::shared_ptr<ProceduralGroup>*;
+    for (const Held held : {Held{&group}, Held{&movable}}) {
+      const std::shared_ptr<ProceduralGroup>& each = *held;
+      if (!each || (refresh && !each->IsNeedUpdate())) continue;
+      ResightMembers<false>(each, stretch);
+      each->SetIsNeedUpdate(false);
+      if (!refresh) AddVisible(each);
+    }
   }
   UpdatePermanent(nullptr);
 }
@@ -302,12 +316,9 @@ void World::RefreshTile() {
   // allocates nothing. A tile's list that stays empty asks the forest for nothing.
   for (auto& entry : forestCheckResult) entry.second.clear();
   SightStretch stretch;
-  // By index and with the group held, as world_walk::EachMemberOfGroups walks.
-  for (std::size_t g = 0; g < _visibles.size(); ++g) {
-    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): held, not borrowed.
-    const std::shared_ptr<ProceduralGroup> group = _visibles[g];
-    ResightMembers<true>(*group, stretch);
-  }
+  // By index, as world_walk::EachMemberOfGroups walks; each group is held once a member's own
+  // code runs.
+  for (std::size_t g = 0; g < _visibles.size(); ++g) ResightMembers<true>(_visibles[g], stretch);
   const bool anyCircle = std::any_of(forestCheckResult.begin(), forestCheckResult.end(),
                                      [](const auto& entry) { return !entry.second.empty(); });
   if (anyCircle) {
