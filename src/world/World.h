@@ -429,6 +429,11 @@ class World {
   // is read only for its update flag while in sight).
   static inline bool IsSightStepIdle(const SightRecord& sight, const ProceduralLua& member,
                                      const CameraTestRect& rect, float now);
+  // Whether the step of `member` (not idle) only moves an element's destroy deadline, which the
+  // walk may do in place: ProceduralElememt::DestroyByOutSight on an element that is not
+  // generated runs no code.
+  static inline bool IsSightStepDeadlineOnly(const SightRecord& sight, const ProceduralLua& member,
+                                             const CameraTestRect& rect);
   // The sight test of every member of the group `listed` points to, each followed by its
   // forest check when kForestCheck. A member whose step is idle is passed without a call.
   template <bool kForestCheck>

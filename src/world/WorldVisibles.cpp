@@ -113,6 +113,16 @@ inline bool World::IsSightStepIdle(const SightRecord& sight, const ProceduralLua
   }
 }
 
+// An element out of sight and staying so runs its delayed destroy alone; one that is not
+// generated has nothing to destroy, so the step only starts or clears its deadline: no script
+// runs and nothing else changes.
+inline bool World::IsSightStepDeadlineOnly(const SightRecord& sight, const ProceduralLua& member,
+                                           const CameraTestRect& rect) {
+  return (sight.state & SightRecord::kSightBits) == SightRecord::kElementHooks &&
+         !rect.Contains(sight.x, sight.z, sight.border) &&
+         !static_cast<const ProceduralElememt&>(member)._generated;
+}
+
 namespace {
 
 // A ground tile as one number, so that the members of a run compare theirs in one step.
@@ -173,7 +183,10 @@ inline std::size_t World::PassIdleMembers(const ProceduralGroup& group, std::siz
       continue;
     }
     const ProceduralLua& member = *members[i];
-    if (!IsSightStepIdle(sight, member, rect, now)) break;
+    if (!IsSightStepIdle(sight, member, rect, now)) {
+      if (!IsSightStepDeadlineOnly(sight, member, rect)) break;
+      static_cast<ProceduralElememt&>(*members[i]).DestroyByOutSight();
+    }
     if constexpr (!kForestCheck) continue;
     if (TileBits(sight.tile) != forestAt) lookUpForest(sight.tile);
     if (forestChanged) CollectForestCircle(member, sight.tile, forestTile);

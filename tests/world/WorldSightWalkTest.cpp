@@ -13,6 +13,7 @@
 
 #include "camera/CameraManager.h"
 #include "platform/engine/core/SceneObject.h"
+#include "platform/engine/time/Time.h"
 #include "world/ProceduralMgr.h"
 #include "world/ProceduralTile.h"
 #include "world/World.h"
@@ -169,6 +170,42 @@ TEST_F(WorldSightWalkTest, AnElementOutOfSightIsDestroyedAtTheFirstWalkAfterItsD
       ")");
   world_->RefreshTile();
   EXPECT_TRUE(StepUntil([&] { return Shown(*element); }));
+}
+
+// Reads an element's destroy deadline.
+struct DeadlinePeek : ProceduralElememt {
+  static float DestroyTime(const ProceduralElememt& o) { return o.*(&DeadlinePeek::_destroyTime); }
+};
+
+TEST_F(WorldSightWalkTest, ANeverGeneratedElementOutOfSightRestartsItsDeadlineAfterItPasses) {
+  ASSERT_TRUE(packed_);
+  const auto element = AddElement(1, kOutside, kInside);
+  const auto now = [] { return engine::Time::RealtimeSinceStartup(); };
+  struct Case {
+    const char* name;
+    double seconds;  // the clock moves on before the walk
+    // The deadline after the walk: 0, or this many seconds after the walk.
+    float deadlineAfter;
+  };
+  const std::vector<Case> cases = {
+      {"the first walk starts it", 0.0, ProceduralElememt::DestroyDelayTime},
+      {"a walk before it passes keeps it", 9.0, 1.0f},
+      {"the first walk after it passed clears it (nothing to destroy)", 1.5, 0.0f},
+      {"the next walk starts it again", 0.5, ProceduralElememt::DestroyDelayTime},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Clock().AdvanceMonotonic(c.seconds);
+    world_->RefreshTile();
+    const float deadline = DeadlinePeek::DestroyTime(*element);
+    if (c.deadlineAfter == 0.0f) {
+      EXPECT_EQ(deadline, 0.0f);
+    } else {
+      EXPECT_NEAR(deadline - now(), c.deadlineAfter, 1e-3f);
+    }
+    EXPECT_FALSE(element->IsInSight());
+    EXPECT_EQ(element->GetMainObject(), nullptr);
+  }
 }
 
 TEST_F(WorldSightWalkTest, AScriptThatChangesTheGroupDuringAWalkLeavesTheOthersTested) {
