@@ -34,6 +34,7 @@ class LuaState;
 
 namespace orvessa {
 
+class CameraTestRect;
 class ProceduralBase;
 class ProceduralCity;
 class ProceduralCreature;
@@ -42,7 +43,6 @@ class ProceduralElememt;
 class ProceduralGroup;
 class ProceduralLua;
 class ProceduralMgr;
-class CameraTestRect;
 class ProceduralTile;
 struct SightRecord;
 
@@ -438,8 +438,9 @@ class World {
   // forest check when kForestCheck. A member whose step is idle is passed without a call.
   template <bool kForestCheck>
   inline void ResightMembers(const std::shared_ptr<ProceduralGroup>& listed, SightStretch& stretch);
-  // Passes the members of `group` from index `from` on whose steps are idle (with their forest
-  // checks when kForestCheck); the index of the first member that must be asked, or the size.
+  // Passes the members of `group` from index `from` on whose steps are idle or only move a
+  // deadline (done in place), with their forest checks when kForestCheck; the index of the
+  // first member that must be asked, or the size.
   template <bool kForestCheck>
   inline std::size_t PassIdleMembers(const ProceduralGroup& group, std::size_t from,
                                      const SightStretch& stretch);
