@@ -5,6 +5,7 @@
 #include <string>
 
 #include "camera/CameraMoveXY.h"
+#include "camera/CameraTestRect.h"
 #include "camera/CameraZoom.h"
 #include "camera/KECameraFollow.h"
 #include "core/helper/TextFormat.h"
@@ -131,7 +132,7 @@ engine::Rect CameraManager::CreateCameraTestRect(float border) {
 }
 
 bool CameraManager::CheckPointInRect(const engine::Rect& rect, float x, float z) {
-  return rect.x <= x && x < rect.x + rect.width && rect.y <= z && z < rect.y + rect.height;
+  return CameraTestRect::Contains(rect, x, z);
 }
 
 std::array<engine::Vector3, 4> CameraManager::GetCameraCornors(const engine::Camera* camera,
@@ -179,10 +180,15 @@ void CameraManager::MakeCameraTestRect(float border) {
 }
 
 bool CameraManager::CheckPointInRect(float x, float z, float border) const {
-  if (border == 0.0f) return CheckPointInRect(_lastRect, x, z);
-  const engine::Rect widened(_lastRect.x - border, _lastRect.y - border,
-                             _lastRect.width + 2.0f * border, _lastRect.height + 2.0f * border);
-  return CheckPointInRect(widened, x, z);
+  return CameraTestRect::ContainsWidened(_lastRect, x, z, border);
+}
+
+CameraTestRect::CameraTestRect(const CameraManager* rig) {
+  if (!rig) return;
+  _rect = rig->_lastRect;
+  _xMax = _rect.x + _rect.width;
+  _zMax = _rect.y + _rect.height;
+  _rig = true;
 }
 
 bool CameraManager::CheckPointInRect(engine::Vector3& point, const engine::Vector4& border) const {

@@ -155,6 +155,9 @@ class CameraManager : public engine::Behaviour {
   void OnDestroy() override;
 
  private:
+  // Reads the cached test rectangle for the world's sight walk.
+  friend class CameraTestRect;
+
   void ApplyCameraMode();
   void ChangeCtrlMode(int mode, const engine::Vector3& pos1, const engine::Vector3& pos2);
   void UpdateSlaveCamera();

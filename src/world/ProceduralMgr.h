@@ -7,7 +7,6 @@
 #include <map>
 #include <memory>
 #include <unordered_map>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -20,6 +19,7 @@
 #include "platform/engine/math/Vector3.h"
 #include "platform/engine/math/Vector4.h"
 #include "platform/engine/routine/Routine.h"
+#include "world/AddressSet.h"
 #include "world/mapdata/MapTilePos.h"
 
 namespace orvessa {
@@ -208,7 +208,8 @@ class ProceduralMgr : public engine::Behaviour {
   std::deque<std::shared_ptr<ProceduralBase>> _genHighQueue;
   std::deque<std::shared_ptr<ProceduralBase>> _genQueue;
   std::deque<std::shared_ptr<ProceduralBase>> _genPool;
-  std::unordered_set<const ProceduralBase*> _watting;
+  // The objects of _genQueue, each once. They come and go with every queued object.
+  AddressSet _watting;
   // Every tile ever made, in the order made, and where each stands in that list.
   std::vector<TileEntry> _tiles;
   std::unordered_map<MapTilePos, std::size_t, MapTilePosHash> _tileIndex;

@@ -55,7 +55,7 @@ void ProceduralMgr::GenerateSimple(const std::shared_ptr<ProceduralBase>& source
     _genHighQueue.push_back(source);
     return;
   }
-  if (!_watting.insert(source.get()).second) return;
+  if (!_watting.Insert(source.get())) return;
   _genQueue.push_back(source);
 }
 
@@ -68,7 +68,7 @@ std::shared_ptr<ProceduralBase> ProceduralMgr::TakeNextQueued(bool& queuesEmpty)
   } else if (!_genQueue.empty()) {
     next = std::move(_genQueue.front());
     _genQueue.pop_front();
-    _watting.erase(next.get());
+    _watting.Erase(next.get());
   } else {
     queuesEmpty = true;
   }
@@ -116,7 +116,7 @@ void ProceduralMgr::CompactGenQueue() {
   _genPool.clear();
   for (std::shared_ptr<ProceduralBase>& queued : _genQueue) {
     if (queued->IsReleased()) {
-      _watting.erase(queued.get());
+      _watting.Erase(queued.get());
       continue;
     }
     _genPool.push_back(std::move(queued));
@@ -129,11 +129,11 @@ void ProceduralMgr::ClearGenQueues() {
   _genHighQueue.clear();
   _genQueue.clear();
   _genPool.clear();
-  _watting.clear();
+  _watting.Clear();
 }
 
 void ProceduralMgr::DropFromQueues(const ProceduralBase* object) {
-  _watting.erase(object);
+  _watting.Erase(object);
   const auto same = [object](const std::shared_ptr<ProceduralBase>& queued) {
     return queued.get() == object;
   };

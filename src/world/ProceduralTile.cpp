@@ -25,10 +25,16 @@ ProceduralTile::ProceduralTile(ProceduralMgr* mgr, int32_t x, int32_t z)
 ProceduralTile::ProceduralTile(int32_t x, int32_t z) : ProceduralTile(nullptr, x, z) {}
 
 ProceduralTile::~ProceduralTile() {
+  SetTileObjectChanged(false);
   // A tile the manager forgets while it still shows something gives it all back.
   ClearObjectsUnderTerrain();
   ReturnToAssetCache(_mainObject.Get());
   if (engine::SceneObject* root = _root.Get()) engine::Destroy(root);
+}
+
+void ProceduralTile::SetTileObjectChanged(bool changed) {
+  if (changed != _tileUpdateReq) changedTiles += changed ? 1 : -1;
+  _tileUpdateReq = changed;
 }
 
 void ProceduralTile::Create() {

@@ -71,7 +71,7 @@ class ProceduralTile {
   ORVESSA_PROPERTY const std::string& PrefabName() const { return _prefabName; }
   // Define objects were added since the world last ran its forest check.
   bool TileObjectChanged() const { return _tileUpdateReq; }
-  void SetTileObjectChanged(bool changed) { _tileUpdateReq = changed; }
+  void SetTileObjectChanged(bool changed);
   // True when the terrain is shown and every object asked for at this level has arrived.
   ORVESSA_PROPERTY bool IsLoaded() const;
   // The terrain object's name, or "Null".
@@ -93,6 +93,12 @@ class ProceduralTile {
   static void ResetStatics();
 
  private:
+  // The world's forest check asks whether any tile's objects changed at all.
+  friend class World;
+  // The live tiles whose TileObjectChanged is set, over every tile of every manager: while
+  // there is none, no member's forest check can find a changed tile.
+  static inline int64_t changedTiles = 0;
+
   // Marks a batch of object requests; a completion of an older batch (the tile was reset or
   // destroyed since) is returned to the cache and not counted.
   using Generation = int32_t;

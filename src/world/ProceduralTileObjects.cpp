@@ -150,7 +150,7 @@ void ProceduralTile::OnTileObjectLoaded(engine::SceneObject* o, const MapObjectD
     if (!RecordForestPiece(o, obdata)) return;
   }
   _tileObjects.emplace_back(o);
-  _tileUpdateReq = true;
+  SetTileObjectChanged(true);
 }
 
 void ProceduralTile::OnTileObjectLoadFinised() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -33,6 +34,7 @@ class LuaState;
 
 namespace orvessa {
 
+class CameraTestRect;
 class ProceduralBase;
 class ProceduralCity;
 class ProceduralCreature;
@@ -42,6 +44,7 @@ class ProceduralGroup;
 class ProceduralLua;
 class ProceduralMgr;
 class ProceduralTile;
+struct SightRecord;
 
 // A map coordinate pair: x follows world x, y follows world z, in thousandths of a grid. Crosses
 // to the scripts as the table {x = , y = }.
@@ -490,6 +493,28 @@ class World {
   // The sight test of the visible groups: the in-sight flag from the camera's test rectangle
   // (unless always in sight), then generation when the object wants it.
   static inline void CheckSightAndQueue(const std::shared_ptr<ProceduralLua>& member);
+  // What the sight decisions of a run of members share (WorldVisibles.cpp).
+  struct SightStretch;
+  // Whether CheckSightAndQueue would change nothing and queue nothing for `member`, told from
+  // its sight record `sight` against the test rectangle `rect` at real time `now` (the member
+  // is read only for its update flag while in sight).
+  static inline bool IsSightStepIdle(const SightRecord& sight, const ProceduralLua& member,
+                                     const CameraTestRect& rect, float now);
+  // Whether the step of `member` (not idle) only moves an element's destroy deadline, which the
+  // walk may do in place: ProceduralElememt::DestroyByOutSight on an element that is not
+  // generated runs no code.
+  static inline bool IsSightStepDeadlineOnly(const SightRecord& sight, const ProceduralLua& member,
+                                             const CameraTestRect& rect);
+  // The sight test of every member of the group `listed` points to, each followed by its
+  // forest check when kForestCheck. A member whose step is idle is passed without a call.
+  template <bool kForestCheck>
+  inline void ResightMembers(const std::shared_ptr<ProceduralGroup>& listed, SightStretch& stretch);
+  // Passes the members of `group` from index `from` on whose steps are idle or only move a
+  // deadline (done in place), with their forest checks when kForestCheck; the index of the
+  // first member that must be asked, or the size.
+  template <bool kForestCheck>
+  inline std::size_t PassIdleMembers(const ProceduralGroup& group, std::size_t from,
+                                     const SightStretch& stretch);
   // Queues `member` for generation when it wants it.
   static inline void QueueWhenNeeded(const std::shared_ptr<ProceduralLua>& member, bool prior);
   // Adds `group` to the visible set once.

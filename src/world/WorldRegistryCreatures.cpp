@@ -199,7 +199,7 @@ void World::UpdateCreature(int64_t id, const lua::LuaTable& param) {
   const engine::Color color = param.TryGet<engine::Color>("color", black);
   if (!(color == black)) creature->UpdateColor(color);
   if (param.ContainsKey("lSightBorderSize")) {
-    creature->_sightBorderSize = param.TryGet<float>("lSightBorderSize", 0.0f);
+    creature->SetSightBorderSize(param.TryGet<float>("lSightBorderSize", 0.0f));
   }
 }
 

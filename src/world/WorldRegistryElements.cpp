@@ -69,7 +69,7 @@ void World::AddElement(int64_t id, const lua::LuaTable& param, const lua::LuaTab
   element->_scriptLua = scriptTab;
   element->_yaw = param.TryGet<float>("lYaw", 0.0f);
   if (param.TryGet<bool>("lNoMovingTip", false)) element->AddFlag(ElementFlag::NoMovingTip);
-  element->_sightBorderSize = param.TryGet<float>("lSightBorderSize", 0.0f);
+  element->SetSightBorderSize(param.TryGet<float>("lSightBorderSize", 0.0f));
   if (const lua::Value range = param.Get("lMovingBoxRange");
       range.GetKind() == lua::Value::Kind::Table) {
     element->_movingCheckRange = MovingBoxRangeOf(range.AsTable());

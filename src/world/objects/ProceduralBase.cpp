@@ -7,17 +7,29 @@
 #include "platform/engine/app/Debug.h"
 #include "platform/engine/core/SceneObject.h"
 #include "resources/cache/ResourceMgr.h"
+#include "world/objects/SightRecord.h"
 
 namespace orvessa {
 
+ProceduralBase::ProceduralBase() : _sight(SightRecordTable::Take()) {
+  _sight->SetInSight(_inSight);
+  _sight->SetBorder(_sightBorderSize);
+  _sight->SetAlwasyInSight(_alwasyinSight);
+}
+
 // A request still pending when the object goes finds it gone and gives its instance back.
-ProceduralBase::~ProceduralBase() = default;
+ProceduralBase::~ProceduralBase() {
+  SightRecordTable::Give(_sight);
+}
 
 void ProceduralBase::SetPos(int32_t x, int32_t z) {
   _x = x;
   _z = z;
   _worldPosition = World::Coord2Pos(x, z, 0);
   _tile = World::Pos2TileXZ(_worldPosition.x, _worldPosition.z);
+  _sight->x = _worldPosition.x;
+  _sight->z = _worldPosition.z;
+  _sight->tile = _tile;
 }
 
 void ProceduralBase::SetPos(const engine::Vector3& worldPos) {
@@ -26,6 +38,9 @@ void ProceduralBase::SetPos(const engine::Vector3& worldPos) {
   _x = coord.x;
   _z = coord.y;
   _tile = World::Pos2TileXZ(worldPos.x, worldPos.z);
+  _sight->x = _worldPosition.x;
+  _sight->z = _worldPosition.z;
+  _sight->tile = _tile;
 }
 
 namespace {
@@ -71,7 +86,17 @@ void ProceduralBase::Release() {
 }
 
 void ProceduralBase::ChangeInSight(bool inSight) {
+  StoreInSight(inSight);
+}
+
+void ProceduralBase::StoreInSight(bool inSight) {
   _inSight = inSight;
+  _sight->SetInSight(inSight);
+}
+
+void ProceduralBase::SetSightBorderSize(float border) {
+  _sightBorderSize = border;
+  _sight->SetBorder(border);
 }
 
 void ProceduralBase::ActiveMainObject(bool actived) {
@@ -93,6 +118,7 @@ int32_t ProceduralBase::MakeKey(int32_t x, int32_t z) {
 
 void ProceduralBase::SetAlwasyInSight(bool value) {
   _alwasyinSight = value;
+  _sight->SetAlwasyInSight(value);
 }
 
 void ProceduralBase::SetPrior(bool value) {

@@ -20,6 +20,7 @@ class SceneObject;
 namespace orvessa {
 
 class ResourceMgr;
+struct SightRecord;
 
 // A streamed object of the world map: anything that shows on the map and comes and goes with
 // the view (cities, map elements, creatures, effects). It carries what the streaming machinery
@@ -39,7 +40,7 @@ class ProceduralBase : public std::enable_shared_from_this<ProceduralBase> {
   using LoadedCall = std::function<void(engine::SceneObject* instance)>;
   using StopLoadingAction = std::function<void()>;
 
-  ProceduralBase() = default;
+  ProceduralBase();
   virtual ~ProceduralBase();
   ProceduralBase(const ProceduralBase&) = delete;
   ProceduralBase& operator=(const ProceduralBase&) = delete;
@@ -128,8 +129,14 @@ class ProceduralBase : public std::enable_shared_from_this<ProceduralBase> {
   void Check() const;
 
  protected:
-  // The fields from here to SortOrder hold what the world's sight walk reads of every object;
-  // they stay together at the start of the object so that the walk touches few cache lines.
+  // Stores the camera-rectangle result (the one writer of _inSight).
+  void StoreInSight(bool inSight);
+  // The record the world's sight walk reads in place of the object; the writers of the fields
+  // it copies (_worldPosition, _tile, _inSight, _sightBorderSize, _alwasyinSight) keep it in
+  // step, so those fields are written only through SetPos, StoreInSight, SetSightBorderSize
+  // and SetAlwasyInSight.
+  SightRecord& Sight() { return *_sight; }
+
   // Integer map coordinates (thousandths of a grid; _z runs along world z).
   int32_t _x = 0;
   int32_t _z = 0;
@@ -168,6 +175,11 @@ class ProceduralBase : public std::enable_shared_from_this<ProceduralBase> {
   std::string _loadingName;
 
  private:
+  // Set up by the world registry from the script key "lSightBorderSize".
+  void SetSightBorderSize(float border);
+
+  SightRecord* const _sight;
+
   // The containers file objects under their ids.
   friend class ProceduralGroup;
   friend class ProceduralDict;

@@ -8,6 +8,7 @@
 
 #include "platform/engine/routine/Yield.h"
 #include "platform/engine/time/Time.h"
+#include "world/objects/SightRecord.h"
 #include "world/objects/StreamedObjectServices.h"
 
 namespace orvessa {
@@ -72,7 +73,7 @@ engine::SceneObject* ProceduralElememt::GetMainObject() const {
 void ProceduralElememt::Destroy() {
   DestroyMainObj(false);
   _generated = false;
-  _destroyTime = 0.0f;
+  SetDestroyTime(0.0f);
   _isDestroy = true;
   // SortOrder back to 0 and the attach links dropped.
   ProceduralLua::Destroy();
@@ -90,7 +91,7 @@ void ProceduralElememt::ChangeInSight(bool inSight) {
     } else if (engine::SceneObject* main = _mainObj.Get()) {
       main->SetActive(inSight);
     }
-    _inSight = inSight;
+    StoreInSight(inSight);
   }
   DestroyByOutSight();
 }
@@ -98,15 +99,20 @@ void ProceduralElememt::ChangeInSight(bool inSight) {
 void ProceduralElememt::DestroyByOutSight() {
   if (IsInSight()) return;
   const float now = engine::Time::RealtimeSinceStartup();
+  if (IsDestroyDeadlinePending(_destroyTime, now)) return;
   if (_destroyTime == 0.0f) {
-    _destroyTime = now + DestroyDelayTime;
-  } else if (_destroyTime < now) {
-    if (_generated) {
-      Destroy();
-    } else {
-      _destroyTime = 0.0f;
-    }
+    SetDestroyTime(now + DestroyDelayTime);
+  } else if (_generated) {
+    // The deadline passed.
+    Destroy();
+  } else {
+    SetDestroyTime(0.0f);
   }
+}
+
+void ProceduralElememt::SetDestroyTime(float deadline) {
+  _destroyTime = deadline;
+  Sight().SetDestroyTime(deadline);
 }
 
 void ProceduralElememt::SetShowFlagAlways(bool value) {
@@ -115,14 +121,14 @@ void ProceduralElememt::SetShowFlagAlways(bool value) {
 }
 
 void ProceduralElememt::BeginGenerate() {
-  _destroyTime = 0.0f;
+  SetDestroyTime(0.0f);
   _generated = true;
   _isDestroy = false;
 }
 
 void ProceduralElememt::StopGenerate() {
   StopObjectLoading();
-  _destroyTime = 0.0f;
+  SetDestroyTime(0.0f);
   _generated = false;
   _isDestroy = true;
   DestroyMainObj(true);

@@ -92,6 +92,7 @@ class ProceduralElememt : public ProceduralLua {
   // The generation routine started since the last destroy.
   bool _generated = false;
   // The real-time deadline (seconds since start-up) of the delayed destroy; 0 when none runs.
+  // Written only through SetDestroyTime, which keeps the sight record in step.
   float _destroyTime = 0.0f;
   // The moving-box range (x, z, r) that moving mode tests; empty when the element has none.
   std::vector<int32_t> _movingCheckRange;
@@ -104,6 +105,13 @@ class ProceduralElememt : public ProceduralLua {
   // The arguments of the element's own script calls, kept from call to call (the base's
   // _scriptParam is what it hands the script, table first).
   std::vector<lua::Value> _scriptArgs;
+
+  // A running deadline that has not passed at `now`: the out-of-sight step leaves the element
+  // as it is. The world's sight walk asks it of the sight record.
+  static bool IsDestroyDeadlinePending(float destroyTime, float now) {
+    return destroyTime != 0.0f && !(destroyTime < now);
+  }
+  void SetDestroyTime(float deadline);
 
   // Places the arrived instance `o` (made from `shownPrefab`) as the main object.
   void OnMainObjLoaded(engine::SceneObject* o, const std::string& shownPrefab);

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <vector>
 
 #include "world/objects/ProceduralLua.h"
 
 namespace orvessa {
+
+struct SightRecord;
 
 // The scripted objects of one ground tile (the world keeps one group per tile key, and one
 // group of movable objects), without duplicates, in the order they were added, and whether
@@ -29,7 +32,15 @@ class ProceduralGroup {
   void ClearAll();
 
  private:
+  // The world's sight walk reads the members' sight records.
+  friend class World;
+
+  // The sight record of the member at `index` (index < Children().size()).
+  const SightRecord& SightAt(std::size_t index) const { return *_sights[index]; }
+
   Members _children;
+  // The members' sight records, index for index with _children.
+  std::vector<const SightRecord*> _sights;
   bool _needUpdate = false;
 };
 
