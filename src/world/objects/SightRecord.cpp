@@ -6,7 +6,6 @@
 #include <typeinfo>
 #include <vector>
 
-#include "world/ProceduralCity.h"
 #include "world/objects/ProceduralBase.h"
 #include "world/objects/ProceduralElememt.h"
 #include "world/objects/ProceduralLua.h"
@@ -29,7 +28,6 @@ constexpr bool kRunsBaseIsNeedGenerate =
     std::is_same_v<decltype(&T::IsNeedGenerate), bool (ProceduralBase::*)() const>;
 
 static_assert(kRunsBaseChangeInSight<ProceduralLua> && kRunsBaseIsNeedGenerate<ProceduralLua>);
-static_assert(kRunsBaseChangeInSight<ProceduralCity> && kRunsBaseIsNeedGenerate<ProceduralCity>);
 static_assert(kRunsElementChangeInSight<ProceduralElememt> &&
               kRunsBaseIsNeedGenerate<ProceduralElememt>);
 
@@ -53,10 +51,7 @@ Table& TheTable() {
 SightRecord::Hooks SightRecord::HooksOf(const ProceduralBase& object) {
   const std::type_info& type = typeid(object);
   if (type == typeid(ProceduralElememt)) return Hooks::Element;
-  if (type == typeid(ProceduralBase) || type == typeid(ProceduralLua) ||
-      type == typeid(ProceduralCity)) {
-    return Hooks::Base;
-  }
+  if (type == typeid(ProceduralBase) || type == typeid(ProceduralLua)) return Hooks::Base;
   return Hooks::Own;
 }
 
