@@ -98,7 +98,7 @@ class PlainNpcs : public engine::Behaviour {
     const double elapsed = static_cast<double>(orvessa::KEGUITools::GetServerTime()) + 7200000.0 -
                            static_cast<double>(leaveTime);
     for (int c = 0; c < kCaravan; ++c) {
-      Walker& w = walkers[static_cast<size_t>(kWalkers + c)];
+      Walker& w = walkers[static_cast<size_t>(kWalkers) + static_cast<size_t>(c)];
       const auto t = static_cast<float>(elapsed + (c == 0 ? 2000.0 : 0.0));
       const engine::Vector3& target =
           t < enter ? waypoints[0]

@@ -42,8 +42,7 @@ void RegisterProceduralIcons(lua::LuaState& state) {
                   self.LoadData(nullptr);
                   return;
                 }
-                const lua::LuaFunction call = *callback;
-                self.LoadData([call](const Icons::Points& points) {
+                self.LoadData([call = *callback](const Icons::Points& points) {
                   call.Call({lua::Value(tables::PointsTable(call, points))});
                 });
               })

@@ -33,8 +33,7 @@ void BindBuildingConstants(BuildManagerBinder& binder) {
       {"EFFECT_GRADE_UP", BuildManager::EFFECT_GRADE_UP},
   };
   for (const auto& [name, path] : paths) {
-    const std::string value = path;
-    binder.StaticField(name, [value] { return value; });
+    binder.StaticField(name, [value = std::string(path)] { return value; });
   }
 }
 

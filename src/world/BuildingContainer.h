@@ -25,7 +25,7 @@ class BuildingContainer : public PrefabContainer {
   engine::Ref<engine::Transform> subCollider;
 
   // The loaded instance: turned to (60, 0, 0), scaled (0.2, 0.2, 1), then restored.
-  void InitInstance(engine::SceneObject* go);
+  void InitInstance(engine::SceneObject* go) override;
   // With a building under the container: its sprite by name (the default sprite for an unknown
   // name), its collider sized, the listed children switched on.
   void RestoePrefabProperty();

@@ -288,7 +288,7 @@ void ProceduralCity::UpdatePos(int32_t x, int32_t z) {
   if (engine::SceneObject* root = _root.Get()) root->GetTransform()->SetPosition(_worldPosition);
 }
 
-void ProceduralCity::CallScript(const char* function, std::vector<lua::Value> args) {
+void ProceduralCity::CallScript(const char* function, const std::vector<lua::Value>& args) {
   CallScriptFunc(function, args);
 }
 

@@ -159,7 +159,7 @@ class ProceduralCity : public ProceduralLua {
   void SwitchToCenter();
   // The centre's sprites coloured and ordered as the city draws.
   void ColourCenter(engine::SceneObject* center) const;
-  void CallScript(const char* function, std::vector<lua::Value> args);
+  void CallScript(const char* function, const std::vector<lua::Value>& args);
 
   // True while the inner generation runs one of its steps: it cannot be stepped again from
   // inside (a script call there that destroys the city).

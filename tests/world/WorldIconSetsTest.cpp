@@ -25,7 +25,7 @@ class WorldIconSetsTest : public world_effects_test::WorldEffectsFixture {
         extra + R"(
         onDataLoaded = function(...) points[#points + 1] = table.concat({...}, ' ') end}, {})
     )");
-    const auto icons = IconSet(7);
+    auto icons = IconSet(7);
     EXPECT_NE(icons, nullptr);
     if (icons) {
       EXPECT_TRUE(StepUntil([&icons] { return icons->IsDataLoaded(); }));
