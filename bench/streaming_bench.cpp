@@ -49,6 +49,7 @@
 #include "support/BenchFolders.h"
 #include "support/CacheBenchWorld.h"
 #include "support/InstantiateText.h"
+#include "support/WorldCameraRig.h"
 #include "world/ProceduralMgr.h"
 #include "world/World.h"
 #include "world/objects/ProceduralBase.h"
@@ -187,18 +188,7 @@ struct StreamingScene {
     packed = PackModel();
     world.AddCache();
     orvessa::SetToolkitLuaState(&lua);
-    bench_support::InstantiateText("CameraRig", R"({"format": 1, "root": {"name": "CameraRig",
-      "components": [{"type": "CameraManager",
-        "fields": {"_mainCamera": {"ref": "Main", "component": "Camera"}}}],
-      "children": [
-        {"name": "Pivot", "transform": {"position": [0, 0, 0]}},
-        {"name": "Main", "tag": "MainCamera", "transform": {"rotation": {"euler": [60, 0, 0]}},
-         "components": [
-          {"type": "Camera", "fields": {"fieldOfView": 25}},
-          {"type": "CameraMoveXY", "fields": {"_lookAt": {"ref": "Pivot"}}},
-          {"type": "CameraZoom", "fields": {"_enableSmooth": false, "_minZoomAmount": 0,
-            "_maxZoomAmount": 100000, "_minImmZoomAmount": 0,
-            "_maxImmZoomAmount": 100000}}]}]}})");
+    bench_support::InstantiateWorldCameraRig();
     bench_support::InstantiateText("World", R"({"format": 1, "root": {"name": "World",
       "components": [{"type": "SightManager"}, {"type": "ProceduralMgr",
         "fields": {"_range": 2}}]}})");
