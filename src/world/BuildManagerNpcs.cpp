@@ -68,7 +68,7 @@ void BuildManager::AddNpcObject(int64_t id, const lua::LuaTable& script, bool im
   npc->_id = id;
   // A new NPC starts with the manager's sight, so that one added while the own city is shown
   // up close is generated now rather than at the next change of sight.
-  npc->_inSight = manager->isFocusOnMyCity && manager->isInSightForNpc;
+  npc->StoreInSight(manager->isFocusOnMyCity && manager->isInSightForNpc);
   manager->npcDict[id] = npc;
   if (immediately || npc->IsNeedGenerate()) QueueGeneration(npc, true);
 }

@@ -138,7 +138,7 @@ void BuildNpc::ChangeInSight(bool inSight) {
     // An NPC the scripts switched off stays off when it comes into sight.
     container->GetSceneObject()->SetActive(inSight && _isActive);
   }
-  _inSight = inSight;
+  StoreInSight(inSight);
 }
 
 void BuildNpc::CheckUpdatePrefabByLod(int32_t curLod) {

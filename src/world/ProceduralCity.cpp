@@ -218,7 +218,7 @@ void ProceduralCity::Refresh(int32_t lodold, int32_t lodnew) {
 
 void ProceduralCity::ChangeInSight(bool inSight) {
   if (inSight == _inSight) return;
-  _inSight = inSight;
+  StoreInSight(inSight);
   if (!_alwasyinSight) ActiveMainObject(inSight);
 }
 
