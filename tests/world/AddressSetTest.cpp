@@ -20,7 +20,7 @@ std::vector<const void*> Addresses(const std::vector<char>& block, std::size_t s
 }
 
 TEST(AddressSetTest, AddsAndRemovesAsASetWhateverTheOrderAndTheSpacing) {
-  const std::vector<char> block(64 * 1024);
+  const std::vector<char> block(std::size_t{64} * 1024);
   struct Case {
     const char* name;
     std::size_t stride;
