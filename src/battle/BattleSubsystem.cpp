@@ -17,6 +17,8 @@ void RegisterBattleSubsystem() {
 
   ScriptBindingList& bindings = ScriptBindingList::Shared();
   bindings.Add(RegisterDungeonMgr);
+  // (helper "standins")
+  bindings.Add(RegisterArenaMgr);
   bindings.Add(RegisterKERoleAction);
   bindings.Add(RegisterCRoleShowPlayer);
   bindings.Add(RegisterRealTimeParticle);

@@ -1,9 +1,14 @@
 #pragma once
 
+#include <cstdint>
+
 namespace orvessa {
 
-// The dungeon manager of the battle presentation. Here: its guide flag as the scene input
-// dispatcher reads it.
+class MapBiology;
+
+// The dungeon manager of the battle presentation. Here: its scene flags, the guide flags the
+// scene input dispatcher reads, and what a dungeon march's path asks of it; the dungeon marches
+// come with them.
 class DungeonMgr {
  public:
   DungeonMgr() = delete;
@@ -13,6 +18,15 @@ class DungeonMgr {
   static inline bool B_FINGEREVENT_FORBIDDEN_INGUIDE = false;
   // While true (a dungeon guide runs), a drag over the city buildings leaves the camera free.
   static inline bool B_INGUIDE = false;
+  // A dungeon is shown; a dungeon battle is running.
+  static inline bool B_INDUNGEON = false;
+  static inline bool B_INDUNGEON_BTTALING = false;
+
+  // Turns the creature toward the dungeon march in its target slot (none yet: nothing).
+  static void SetDungeonTrunToTarget(MapBiology* mapBiology);
+  // How near a guide path's end counts as arrived for the dungeon march of the id: 6 without
+  // such a march.
+  static float GetEndPointCheckDistance(int64_t id);
 };
 
 }  // namespace orvessa

@@ -1,15 +1,19 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
+#include <vector>
 
 #include "core/settings/ComponentSingleton.h"
+#include "marches/UnitType.h"
 #include "platform/engine/math/Color.h"
+#include "platform/engine/math/Vector3.h"
 
 namespace orvessa {
 
-// The route-line manager of the world scene, a component singleton. Here: the route styles and
-// the colour setter the march rules hand a march's colour to; the lines themselves come later.
-// Main thread only.
+// The route-line manager of the world scene, a component singleton. Here: the route styles, the
+// colour setter the march rules hand a march's colour to, and the creatures' route lines kept as
+// point lists by creature id (the drawn lines and their pools come later). Main thread only.
 class PathfindingMgr : public ComponentSingleton<PathfindingMgr> {
   ENGINE_COMPONENT(PathfindingMgr)
 
@@ -21,6 +25,30 @@ class PathfindingMgr : public ComponentSingleton<PathfindingMgr> {
   // Route lines take no colour of their own: every call fails with std::logic_error
   // "PathfindingMgr.SetPathColor is not implemented" and changes nothing.
   [[noreturn]] static void SetPathColor(int64_t id, const engine::Color& color);
+
+  // (helper "standins")
+  // Replaces the creature's line with one through the world points, styled by the march
+  // manager's rule for the id; an id of 0 or less is refused with an error line.
+  void NewPathByTroops(int64_t id, const std::vector<engine::Vector3>& points, UnitType unitType);
+  // Removes the id's line; false when there is none.
+  bool RemoveItem(int64_t id);
+  // A line is registered for the id.
+  bool IsExistPath(int64_t id) const;
+  // Removes the line of an id above 0.
+  static void RemovePath(int64_t id);
+  // Shows or hides the id's line when it exists.
+  static void SetPathActive(int64_t id, bool bActive);
+
+ private:
+  friend struct PathfindingMgrAccess;
+
+  // One creature's route line.
+  struct RouteLine {
+    std::vector<engine::Vector3> points;
+    PathType style = PathType::Neutrality;
+    bool active = true;
+  };
+  std::map<int64_t, RouteLine> _lines;
 };
 
 }  // namespace orvessa

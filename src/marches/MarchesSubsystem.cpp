@@ -1,6 +1,12 @@
 #include "marches/MarchesSubsystem.h"
 
 #include "core/lua/ScriptBindingList.h"
+#include "marches/MapBiologyMgr.h"
+#include "marches/MapBiologyMoveHelper.h"
+#include "marches/MapBiologyNodeHelper.h"
+#include "marches/MapBiologyOperation.h"
+#include "marches/TroopsItemLod2.h"
+#include "marches/TroopsUnit.h"
 #include "marches/TroopsLodElement.h"
 #include "marches/TroopsMgr.h"
 #include "marches/TroopsSettings.h"
@@ -27,6 +33,26 @@ void RegisterMarchesSubsystem() {
   // The server-time path walker and the route types.
   bindings.Add(RegisterProceduralMonster);
   bindings.Add(RegisterTroopsRunningHelper);
+
+  // (helper "base") the creature base and its template's node references.
+  engine::TypeRegistry::Add(MapBiologyNodeHelper::StaticType());
+  engine::TypeRegistry::Add(MapModelBiologyNodeHelper::StaticType());
+  bindings.Add(RegisterMapBiologyNodeHelper);
+  // (helper "mover") the per-frame mover.
+  engine::TypeRegistry::Add(MapBiologyOperation::StaticType());
+  engine::TypeRegistry::Add(ScoutOperation::StaticType());
+  bindings.Add(RegisterMapBiologyOperation);
+  // (helper "alt") the alternative mover.
+  engine::TypeRegistry::Add(MapBiologyMoveHelper::StaticType());
+  bindings.Add(RegisterMapBiologyMoveHelper);
+  // (helper "standins") the drawn units, the far-zoom symbols and the creature facade.
+  engine::TypeRegistry::Add(TroopsUnit::StaticType());
+  engine::TypeRegistry::Add(TroopsItemLod2::StaticType());
+  engine::TypeRegistry::Add(MapBiologyMgr::StaticType());
+  bindings.Add(RegisterTroopsUnit);
+  bindings.Add(RegisterTroopsItemLod2);
+  bindings.Add(RegisterTilod2item);
+  bindings.Add(RegisterMapBiologyMgr);
 
   // The march manager and its companions.
   engine::TypeRegistry::Add(TroopsSoundHelper::StaticType());

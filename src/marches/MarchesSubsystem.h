@@ -24,6 +24,18 @@ void RegisterTroopsData(lua::LuaState& state);
 void RegisterProceduralMonster(lua::LuaState& state);
 void RegisterTroopsRunningHelper(lua::LuaState& state);
 
+// (helper "base") the creature base's template node references.
+void RegisterMapBiologyNodeHelper(lua::LuaState& state);
+// (helper "mover") the per-frame mover and its scout form.
+void RegisterMapBiologyOperation(lua::LuaState& state);
+// (helper "alt") the alternative mover.
+void RegisterMapBiologyMoveHelper(lua::LuaState& state);
+// (helper "standins") the drawn units, the far-zoom symbols and the creature facade.
+void RegisterTroopsUnit(lua::LuaState& state);
+void RegisterTroopsItemLod2(lua::LuaState& state);
+void RegisterTilod2item(lua::LuaState& state);
+void RegisterMapBiologyMgr(lua::LuaState& state);
+
 // The march manager and its companions.
 void RegisterTroopsMgr(lua::LuaState& state);
 void RegisterTroopsSoundHelper(lua::LuaState& state);

@@ -207,6 +207,17 @@ class TroopsMgr : public engine::Behaviour {
   // The last distance the sound switch saw; 0 before the first.
   static float GetCurrCarmerDist();
 
+  // (helper "standins") what the creatures' movers ask of the manager.
+  // The own player's id (PID).
+  static std::optional<std::string> GetPID();
+  // After a mover's step: a creature of another player whose rectangle test at (wpx, wpy)
+  // (border 6 when `sightBorderSize` is 0) changed is told its new sight.
+  static void DoMoveCheckTroopsInSight(int64_t id, int32_t uType, float wpx, float wpy,
+                                       float sightBorderSize);
+  // The march's stored world position; zero without a march of the id (marches register with
+  // the march registry).
+  static engine::Vector3 GetTroopsWorldPositionBase(int64_t id);
+
  private:
   friend struct TroopsMgrSettingsAccess;
 

@@ -12,6 +12,8 @@
 
 namespace orvessa {
 
+class MapBiology;
+
 // The moving creatures' toolbox: where a creature stands on its server path at the present
 // server time, and the geometry the movers share (headings, facing vectors, point-on-segment
 // tests). A server path is a list of map coordinates holding whole numbers; a creature's
@@ -32,6 +34,13 @@ class TroopsRunningHelper {
   static inline engine::Vector3 attackOneVec3;
   static inline engine::Vector3 tempFNormVector3;
   static inline engine::Vector3 tempBattlePositionOffest;
+
+  // (helper "paths") the creature's current position against server time followed by the rest
+  // of its path, as world positions; empty when it cannot or need not move (not ready, no
+  // data, not in a move status, no timed path, arrived).
+  static std::vector<engine::Vector3> CorrectionPoints(const MapBiology* mapBiology);
+  // The same answer by the older distance-budget rule.
+  static std::vector<engine::Vector3> CorrectionPointsOld(const MapBiology* mapBiology);
 
   // A world path re-anchored at `currPosition`. None or fewer than 2 points: an empty list. With
   // more than 2 points: `currPosition` followed by the points after the first segment that holds

@@ -35,6 +35,7 @@ class LuaState;
 namespace orvessa {
 
 class CameraTestRect;
+class MapBiology;
 class ProceduralBase;
 class ProceduralCity;
 class ProceduralCreature;
@@ -239,6 +240,11 @@ class World {
   static void ChangeElementPos(int64_t id, int32_t x, int32_t y);
   static void ChangeElementData(int64_t id, const lua::LuaTable& param);
   static void ChangeElemAndUpdate(int64_t id, const lua::LuaTable& param);
+  // (helper "paths") "k" "MonsterTurn": the map creature of the id turns to "v" degrees.
+  static void ChangeElement(int64_t id, const lua::LuaTable& param);
+  // (helper "paths") stores the creature's world path from the table's "postions" list and,
+  // when it is ready and not yet at the last point, starts the move.
+  static void MoveByPath(const std::shared_ptr<MapBiology>& creature, const lua::LuaTable& path);
   static int GetElementNum();
   static int GetMonsterNum();
   static int GetCreatureNum();

@@ -1,0 +1,116 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/Internal.h"
+#include "marches/MapBiologyData.h"
+#include "platform/engine/core/Behaviour.h"
+#include "platform/engine/math/Vector2.h"
+#include "platform/engine/math/Vector3.h"
+
+namespace orvessa {
+
+// The alternative mover of a creature's root object: two walkers on one server path, a real
+// one that follows where the server says the creature is, and a drawn one that the player sees
+// and that moves the object. When the server position jumps (a new path, a correction, a stop)
+// the real walker jumps with it while the drawn one pursues it along the path at ten times the
+// speed until it has caught up, instead of teleporting. Main thread only.
+class MapBiologyMoveHelper : public engine::Behaviour {
+  ENGINE_COMPONENT(MapBiologyMoveHelper)
+
+ public:
+  // One point of a walker's path: its map coordinates, its world position and whether the
+  // walker has started toward it or passed it.
+  class MovePoint {
+   public:
+    MovePoint() = default;
+    MovePoint(const engine::Vector2& lpos, const engine::Vector3& pos, bool moveState);
+    MovePoint(const MovePoint& other) = default;
+    MovePoint& operator=(const MovePoint& other) = default;
+
+    void SetLuaPos(const engine::Vector2& value) { lpos = value; }
+    void SetWorldPos(const engine::Vector3& value) { pos = value; }
+    void SetMoveState(bool value) { moveState = value; }
+    // "lp:{0}, wp:{1}, state:{2}".
+    std::string ToString() const;
+
+    engine::Vector2 lpos;
+    engine::Vector3 pos;
+    bool moveState = false;
+  };
+
+  using NextCallback = std::function<void(const engine::Vector3& point)>;
+  using OverCallback = std::function<void()>;
+  using MoveCallback =
+      std::function<void(const engine::Vector3& realPos, const engine::Vector3& clientPos)>;
+
+  // Starts a walk, or replaces the path of a running one; an equal path only takes the id.
+  void InitPath(int64_t id, const engine::Vector3& currRealPos, const MapBiologyData::Path& luaPath,
+                float speed, NextCallback nextCallback, OverCallback overCallback,
+                MoveCallback moveCallback);
+  // Re-anchors the real walker at a corrected position on the current path (range 10) and
+  // starts a pursuit when the drawn walker is off; `luaPath` is not used.
+  void DoSamePathUpdate(const engine::Vector3& currRealPos, const MapBiologyData::Path* luaPath);
+  // A running walk gets a new path.
+  void DoNewPathUpdate(const engine::Vector3& currRealPos, const MapBiologyData::Path& luaPath);
+  // DoSamePathUpdate while walking.
+  void UpdataPos(const engine::Vector3& newPos, const MapBiologyData::Path* luaPath);
+  // Ends the walk, walking on to the final position first when the object is far from it.
+  void OutOverMove();
+  // Ends the walk at once; the over callback runs.
+  void OverMove(const engine::Vector3& endPosition);
+  void StartPursuit(int32_t iPursuitType);
+  void OverPursuit();
+  engine::Vector3 GetNextRealPosition();
+  engine::Vector3 GetNextClientPosition();
+
+  bool GetMoveState() const { return moveFlag; }
+  ORVESSA_PROPERTY engine::Vector3 RealPos() const { return realPos; }
+  ORVESSA_PROPERTY engine::Vector3 ClinetPos() const { return clinetPos; }
+
+  // The point-on-segment tests of the server-time walker.
+  bool JudgePointOnLineSegment(const engine::Vector3& p1, const engine::Vector3& p2,
+                               const engine::Vector3& pf, float range) const;
+  bool JudgePointOnLineSegment(const engine::Vector2& p1, const engine::Vector2& p2,
+                               const engine::Vector2& pf, float range) const;
+
+  // Developer aid: restarts the walk from a random point of the path.
+  void test();
+
+ protected:
+  void OnTick() override;
+
+ private:
+  friend struct MapBiologyMoveHelperAccess;
+
+  int64_t id = 0;
+  bool moveFlag = false;
+  float speed = 0.0f;
+  std::vector<MovePoint> realMovePoints;
+  engine::Vector3 realPos;
+  float realSpeed = 0.0f;
+  engine::Vector3 realNor;
+  float realWPSpeed = 0.0f;
+  std::vector<MovePoint> clinetMovePoints;
+  engine::Vector3 clinetPos;
+  engine::Vector3 clinetNor;
+  float clinetSpeed = 0.0f;
+  float clinetWPSpeed = 0.0f;
+  engine::Vector3 realTransPos;
+  engine::Vector3 clientTransPos;
+  engine::Vector3 tempPoint;
+  engine::Vector3 nextPos;
+  engine::Vector3 tempPoint_c;
+  engine::Vector3 nextPos_c;
+  bool bPursuit = false;
+  int32_t iPursuitType = 0;
+  MapBiologyData::Path luaPath;
+  NextCallback nextCallback;
+  MoveCallback moveCallback;
+  OverCallback overCallback;
+};
+
+}  // namespace orvessa

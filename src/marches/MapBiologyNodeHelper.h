@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/engine/core/Behaviour.h"
+#include "platform/engine/core/Ref.h"
+#include "platform/engine/core/SceneObject.h"
+
+namespace orvessa {
+
+// The designer-set child references of a creature's root template: the parent of the drawn
+// units, the name label, the effects shown while walking, fighting or buffed. The creature only
+// keeps the component; marches and monsters use the references. Template fields of the same
+// names. Main thread only.
+class MapBiologyNodeHelper : public engine::Behaviour {
+  ENGINE_COMPONENT(MapBiologyNodeHelper)
+
+ public:
+  engine::Ref<engine::SceneObject> nodeChild;
+  engine::Ref<engine::SceneObject> nodeText;
+  engine::Ref<engine::SceneObject> nodeEffect;
+  engine::Ref<engine::SceneObject> nodeMoveEffect;
+  engine::Ref<engine::SceneObject> nodeBattleEffect1;
+  engine::Ref<engine::SceneObject> nodeBattleEffect2;
+  engine::Ref<engine::SceneObject> noedKingdomBuffEffect;
+};
+
+// The node references of a 3D-model creature template; the model monsters fill it in.
+class MapModelBiologyNodeHelper : public engine::Behaviour {
+  ENGINE_COMPONENT(MapModelBiologyNodeHelper)
+};
+
+}  // namespace orvessa
