@@ -1,7 +1,15 @@
 #pragma once
 
+#include <type_traits>
+
+#include "marches/IUnitMovingHandler.h"
 #include "marches/MapBiology.h"
 #include "platform/lua/SharedObject.h"
+#include "world/ProceduralScriptClasses.h"
+
+// A moving listener that is not a streamed object crosses as a shared object of its interface.
+template <>
+struct lua::SharedClass<orvessa::IUnitMovingHandler> : std::true_type {};
 
 namespace orvessa {
 

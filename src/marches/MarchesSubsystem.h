@@ -24,8 +24,9 @@ void RegisterTroopsData(lua::LuaState& state);
 void RegisterProceduralMonster(lua::LuaState& state);
 void RegisterTroopsRunningHelper(lua::LuaState& state);
 
-// (helper "base") the creature base's template node references.
+// (helper "base") the creature base's template node references and its moving listeners.
 void RegisterMapBiologyNodeHelper(lua::LuaState& state);
+void RegisterIUnitMovingHandler(lua::LuaState& state);
 // (helper "mover") the per-frame mover and its scout form.
 void RegisterMapBiologyOperation(lua::LuaState& state);
 // (helper "alt") the alternative mover.

@@ -64,3 +64,14 @@ struct lua::SharedClass<orvessa::ProceduralCreature> : std::true_type {};
 template <>
 struct lua::Stack<std::shared_ptr<orvessa::ProceduralCreature>>
     : orvessa::ProceduralFamilyStack<orvessa::ProceduralCreature> {};
+
+// The base of the moving map creatures (marches, scouts, monsters); its binding lives with the
+// creatures (marches/MapBiology_lua.cpp).
+namespace orvessa {
+class MapBiology;
+}  // namespace orvessa
+template <>
+struct lua::SharedClass<orvessa::MapBiology> : std::true_type {};
+template <>
+struct lua::Stack<std::shared_ptr<orvessa::MapBiology>>
+    : orvessa::ProceduralFamilyStack<orvessa::MapBiology> {};

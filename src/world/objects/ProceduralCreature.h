@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/Internal.h"
+#include "marches/IUnitMovingHandler.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/event/Event.h"
@@ -19,9 +20,10 @@ class World;
 // A light streamed object for the effects and dynamic creatures the world registry places: one
 // template, a uniform scale, a colour, a one-shot loaded event and a movement listener. It
 // requests its template on every run of its routine (through the asset cache's direct road)
-// and replaces its main object when the new instance arrives. Held through std::shared_ptr
-// (normally from WorldObjectPool). Main thread only.
-class ProceduralCreature : public ProceduralBase {
+// and replaces its main object when the new instance arrives. Registered as a moving listener
+// on a map creature, it follows that creature's steps. Held through std::shared_ptr (normally
+// from WorldObjectPool). Main thread only.
+class ProceduralCreature : public ProceduralBase, public IUnitMovingHandler {
  public:
   // Fired once with the main object when it loads; its listeners are removed right after.
   using ObjectLoadedEvent = engine::Event<engine::SceneObject*>;
@@ -56,11 +58,11 @@ class ProceduralCreature : public ProceduralBase {
   // generation; the level plays no part.
   virtual void CheckUpdatePrefabByLod(int32_t curLod);
   // The movement source moved the creature: the main object follows, then the position.
-  virtual void OnAgentMoving(const engine::Vector3& worldPos);
+  void OnAgentMoving(const engine::Vector3& worldPos) override;
   // Runs the movement source's unsubscribe action once and forgets it.
-  virtual void OnRelease();
+  void OnRelease() override;
   // Keeps the action that unsubscribes the creature from its movement source.
-  virtual void Init(RemoveAction removeAction);
+  void Init(RemoveAction removeAction) override;
 
   // The loaded main object, or none.
   ORVESSA_PROPERTY engine::SceneObject* MainObject() const;

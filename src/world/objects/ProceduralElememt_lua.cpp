@@ -12,12 +12,12 @@ namespace orvessa {
 
 // Elements on the map come from WorldObjectPool.SpawnElememt; one made with New belongs to no
 // map. An element has the members of every scripted streamed object (ProceduralLua) and its
-// own; ShowFlagAlways is only assigned (reading it gives nil).
+// own (BindProceduralElememtMembers, which the map creatures share).
 void RegisterProceduralElememt(lua::LuaState& state) {
   using Elem = ProceduralElememt;
   procedural_family::JoinProceduralFamily<Elem>();
   lua::SharedClassBinder<Elem> binder(state, "ProceduralElememt");
-  procedural_bindings::BindProceduralLuaMembers(binder);
+  procedural_bindings::BindProceduralElememtMembers(binder);
   binder
       .Static(
           "New", [] { return std::make_shared<Elem>(); },
@@ -27,18 +27,7 @@ void RegisterProceduralElememt(lua::LuaState& state) {
           [](float seconds) { Elem::DestroyDelayTime = seconds; })
       .StaticField(
           "instanceMax", [] { return Elem::instanceMax; },
-          [](int32_t count) { Elem::instanceMax = count; })
-      .Method("LoadMainObj",
-              [](Elem& self, const std::string& prefab) { self.LoadMainObj(prefab); })
-      .Method("DestroyMainObj",
-              [](Elem& self, bool enableFade) { self.DestroyMainObj(enableFade); })
-      .Property(
-          "ShowFlagAlways", [](const Elem&) { return lua::Value(); },
-          [](Elem& self, bool value) { self.SetShowFlagAlways(value); })
-      .Method("BeginGenerate", [](Elem& self) { self.BeginGenerate(); })
-      .Method("StopGenerate", [](Elem& self) { self.StopGenerate(); })
-      .Method("DestroyByOutSight", [](Elem& self) { self.DestroyByOutSight(); })
-      .Method("UpdateDrawState", [](Elem& self) { self.UpdateDrawState(); });
+          [](int32_t count) { Elem::instanceMax = count; });
 }
 
 }  // namespace orvessa

@@ -134,4 +134,21 @@ void BindProceduralLuaMembers(lua::SharedClassBinder<T>& binder) {
       });
 }
 
+// The element's own instance members (ProceduralElememt), with those of every scripted
+// streamed object; the map creatures carry them too. ShowFlagAlways is only assigned (reading
+// it gives nil).
+template <class T>
+void BindProceduralElememtMembers(lua::SharedClassBinder<T>& binder) {
+  BindProceduralLuaMembers(binder);
+  binder.Method("LoadMainObj", [](T& self, const std::string& prefab) { self.LoadMainObj(prefab); })
+      .Method("DestroyMainObj", [](T& self, bool enableFade) { self.DestroyMainObj(enableFade); })
+      .Property(
+          "ShowFlagAlways", [](const T&) { return lua::Value(); },
+          [](T& self, bool value) { self.SetShowFlagAlways(value); })
+      .Method("BeginGenerate", [](T& self) { self.BeginGenerate(); })
+      .Method("StopGenerate", [](T& self) { self.StopGenerate(); })
+      .Method("DestroyByOutSight", [](T& self) { self.DestroyByOutSight(); })
+      .Method("UpdateDrawState", [](T& self) { self.UpdateDrawState(); });
+}
+
 }  // namespace orvessa::procedural_bindings
