@@ -11,9 +11,7 @@ const engine::TypeInfo& MapBiologyMoveHelper::StaticType() {
 MapBiologyMoveHelper::MovePoint::MovePoint(const engine::Vector2& l, const engine::Vector3& p,
                                            bool s)
     : lpos(l), pos(p), moveState(s) {}
-std::string MapBiologyMoveHelper::MovePoint::ToString() const {
-  return {};
-}
+std::string MapBiologyMoveHelper::MovePoint::ToString() const { return {}; }
 void MapBiologyMoveHelper::InitPath(int64_t, const engine::Vector3&, const MapBiologyData::Path&,
                                     float, NextCallback, OverCallback, MoveCallback) {}
 void MapBiologyMoveHelper::DoSamePathUpdate(const engine::Vector3&, const MapBiologyData::Path*) {}
@@ -23,12 +21,8 @@ void MapBiologyMoveHelper::OutOverMove() {}
 void MapBiologyMoveHelper::OverMove(const engine::Vector3&) {}
 void MapBiologyMoveHelper::StartPursuit(int32_t) {}
 void MapBiologyMoveHelper::OverPursuit() {}
-engine::Vector3 MapBiologyMoveHelper::GetNextRealPosition() {
-  return {};
-}
-engine::Vector3 MapBiologyMoveHelper::GetNextClientPosition() {
-  return {};
-}
+engine::Vector3 MapBiologyMoveHelper::GetNextRealPosition() { return {}; }
+engine::Vector3 MapBiologyMoveHelper::GetNextClientPosition() { return {}; }
 bool MapBiologyMoveHelper::JudgePointOnLineSegment(const engine::Vector3&, const engine::Vector3&,
                                                    const engine::Vector3&, float) const {
   return false;

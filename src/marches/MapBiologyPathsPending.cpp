@@ -19,13 +19,9 @@ std::optional<std::vector<engine::Vector3>> MapBiology::RecalculationPath(bool) 
   return std::nullopt;
 }
 void MapBiology::ClearPath() {}
-std::vector<engine::Vector3> MapBiology::GetResiduePoints() const {
-  return {};
-}
+std::vector<engine::Vector3> MapBiology::GetResiduePoints() const { return {}; }
 void MapBiology::NewPath(const engine::Vector3&, const std::vector<engine::Vector3>*, bool) {}
-std::vector<engine::Vector2> MapBiology::SnapToServerTime(bool) {
-  return {};
-}
+std::vector<engine::Vector2> MapBiology::SnapToServerTime(bool) { return {}; }
 void MapBiology::DrawRouteLine(bool) {}
 void MapBiology::OnPathNextPoint(const engine::Vector3&) {}
 void MapBiology::OnPathMoving(const engine::Vector3&) {}
