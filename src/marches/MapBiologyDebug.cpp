@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/helper/ScriptMessage.h"
+#include "core/helper/TextFormat.h"
 #include "marches/MapBiology.h"
 #include "platform/engine/app/Debug.h"
 
@@ -25,10 +25,28 @@ std::string Literal(std::string_view text) {
   return literal;
 }
 
-// A pair's name as text.
-std::string NameOf(const lua::Value& name) {
-  if (name.GetKind() == lua::Value::Kind::String) return name.AsString();
-  return ScriptMessage{"{0}", {name}}.ToString();
+// A listed value as the format takes it. The creature's own numbers are floats: a number that a
+// float holds exactly prints as that float does ("90.6", not the double's 15 digits).
+FormatArg ArgOf(const lua::Value& value) {
+  using Kind = lua::Value::Kind;
+  switch (value.GetKind()) {
+    case Kind::Nil:
+      return FormatArg(std::string());
+    case Kind::Boolean:
+      return FormatArg(value.AsBool());
+    case Kind::Integer:
+      return FormatArg(value.AsInteger());
+    case Kind::Number: {
+      const double number = value.AsNumber();
+      const auto single = static_cast<float>(number);
+      if (static_cast<double>(single) == number) return FormatArg(single);
+      return FormatArg(number);
+    }
+    case Kind::String:
+      return FormatArg(value.AsString());
+    default:
+      return FormatArg(value.TypeName());
+  }
 }
 
 }  // namespace map_biology_debug
@@ -44,13 +62,16 @@ void MapBiology::MyDebug(const std::string& title, const std::vector<lua::Value>
     return;
   }
   // The names and the title are written as they are: only the numbered places take values.
-  ScriptMessage message{head + map_biology_debug::Literal(title) + " ", {}};
+  std::string format = head + map_biology_debug::Literal(title) + " ";
+  std::vector<FormatArg> values;
+  values.reserve(list.size() / 2);
   for (size_t i = 0; i < list.size(); i += 2) {
-    message.format += map_biology_debug::Literal(map_biology_debug::NameOf(list[i])) + " {" +
-                      std::to_string(i / 2) + "}, ";
-    message.args.push_back(list[i + 1]);
+    const FormatArg name = map_biology_debug::ArgOf(list[i]);
+    format += map_biology_debug::Literal(FormatList("{0}", std::span(&name, 1))) + " {" +
+              std::to_string(i / 2) + "}, ";
+    values.push_back(map_biology_debug::ArgOf(list[i + 1]));
   }
-  engine::Debug::LogWarning(message.ToString());
+  engine::Debug::LogWarning(FormatList(format, values));
 }
 
 }  // namespace orvessa
