@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "formations/PathfindingMgr.h"
 #include "marches/MapBiologyBaseFixture.h"
 #include "marches/Tilod2item.h"
 
@@ -26,6 +27,15 @@ class MapBiologyLooksTest : public MapBiologyBaseFixture {
     record->SetLod2Obj(symbol);
     creature.tilod2item = record;
     return symbol;
+  }
+  // The route-line manager of the scene, holding a line for the creature of the id.
+  orvessa::PathfindingMgr& RouteLineFor(int64_t id) {
+    if (!orvessa::PathfindingMgr::Instance()) {
+      engine::SceneObject::Create("Paths")->AddComponent<orvessa::PathfindingMgr>();
+    }
+    orvessa::PathfindingMgr& lines = *orvessa::PathfindingMgr::Instance();
+    lines.NewPathByTroops(id, {{0.0f, 0.0f, 0.0f}, {10.0f, 0.0f, 0.0f}}, UnitType::Troop);
+    return lines;
   }
 };
 
@@ -115,7 +125,9 @@ TEST_F(MapBiologyLooksTest, DoLod3TellsOwnAndForeignCreaturesApart) {
   auto foreign = MakeScripted(7, UnitType::Troop, true);
   foreign->mapBiologyData->pid = "someone else";
   GiveSymbol(*foreign);
+  orvessa::PathfindingMgr& lines = RouteLineFor(7);
   foreign->DoLod3();
+  EXPECT_FALSE(lines.IsExistPath(7)) << "another player's route line goes";
   EXPECT_EQ(foreign->PrefabState, 1);
   EXPECT_FALSE(foreign->ItemObj()->ActiveSelf());
   EXPECT_NE(foreign->Tilod2item(), nullptr) << "the record stays; only its object hides";
@@ -179,13 +191,18 @@ TEST_F(MapBiologyLooksTest, CheckLodOnCreatedSkipsTheSceneMarches) {
 // tell the script.
 TEST_F(MapBiologyLooksTest, ViewHideAndLodHideActOnTheFullLook) {
   auto creature = MakeScripted(7, UnitType::Troop, true);
+  orvessa::PathfindingMgr& lines = RouteLineFor(7);
   creature->Hide();
   EXPECT_FALSE(creature->ItemObj()->ActiveSelf());
+  EXPECT_FALSE(lines.IsExistPath(7)) << "the route line goes with the hidden look";
   EXPECT_THAT(TakeCalls(), IsEmpty());
   creature->View(false);
   EXPECT_TRUE(creature->ItemObj()->ActiveSelf());
+  RouteLineFor(7);
+  const bool lineBefore = lines.IsExistPath(7);
   creature->LodHide();
   EXPECT_FALSE(creature->ItemObj()->ActiveSelf());
+  EXPECT_EQ(lines.IsExistPath(7), lineBefore) << "the symbol walks on along the line";
   EXPECT_THAT(TakeCalls(), ElementsAre("OnView 7", "OndHide 7"));
 
   auto bare = MakeScripted(8, UnitType::Troop, false);
@@ -195,8 +212,8 @@ TEST_F(MapBiologyLooksTest, ViewHideAndLodHideActOnTheFullLook) {
   EXPECT_THAT(TakeCalls(), IsEmpty());
 }
 
-// Coming into sight near the ground shows the full look; at level 2 it is hidden instead, yet
-// the sight change is still reported to the scripts.
+// Coming into sight near the ground shows the full look; at level 2 it is hidden (its route
+// line removed) instead, yet the sight change is still reported to the scripts.
 TEST_F(MapBiologyLooksTest, ChangeInSightShowsOrHidesByZoomLevel) {
   struct Case {
     int level;
@@ -216,8 +233,12 @@ TEST_F(MapBiologyLooksTest, ChangeInSightShowsOrHidesByZoomLevel) {
     TakeCalls();
     TakeEvents();
     creature->ItemObj()->SetActive(!c.fullLook);
+    orvessa::PathfindingMgr& lines = RouteLineFor(7);
     creature->ChangeInSight(c.inSight);
     EXPECT_EQ(creature->InSightFlag(), c.inSight) << "level " << c.level;
+    if (!c.fullLook) {
+      EXPECT_FALSE(lines.IsExistPath(7)) << "level " << c.level;
+    }
     EXPECT_EQ(creature->ItemObj()->ActiveSelf(), c.fullLook) << "level " << c.level;
     EXPECT_EQ(TakeCalls(), c.calls) << "level " << c.level;
     EXPECT_THAT(TakeEvents(), ElementsAre(c.event)) << "level " << c.level;
