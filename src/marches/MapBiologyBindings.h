@@ -1,7 +1,19 @@
 #pragma once
 
+#include <memory>
+#include <type_traits>
+
 #include "marches/MapBiology.h"
 #include "platform/lua/SharedObject.h"
+#include "world/objects/ProceduralScriptFamily.h"
+
+// Map creatures cross to the scripts as shared objects of the streamed-object tree: pushed as
+// their dynamic class, taken back as any class of the tree they derive from.
+template <>
+struct lua::SharedClass<orvessa::MapBiology> : std::true_type {};
+template <>
+struct lua::Stack<std::shared_ptr<orvessa::MapBiology>>
+    : orvessa::ProceduralFamilyStack<orvessa::MapBiology> {};
 
 namespace orvessa {
 
