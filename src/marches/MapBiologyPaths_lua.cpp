@@ -70,6 +70,8 @@ void BindMapBiologyPaths(MapBiologyBinder& binder) {
   using map_biology_paths_binding::MapPoints;
   using map_biology_paths_binding::WorldPoints;
   binder
+      // {x = -1, y = -1}: the current point of a server-time walk that has none.
+      .StaticField("NonePoint", [] { return MapBiology::NonePoint; })
       // The data record is a MapBiologyData or a TroopsData; nil gives the none point.
       .Method(
           "CalculationNewPosition",
