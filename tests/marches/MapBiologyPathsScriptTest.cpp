@@ -35,6 +35,7 @@ TEST_F(MapBiologyPathsScriptTest, ScriptsWalkACreatureAlongItsServerPath) {
           "local none = walker:CalculationNewPosition(nil, function(p) seen2 = p end) "
           "return #rest, rest[1].x, rest[3].y, seen.x, seen.y, #none, seen2.x, seen2.y, "
           "MapBiology.NonePoint.x");
+  ASSERT_EQ(walk.size(), 9u);
   EXPECT_EQ(walk[0].AsInteger(), 3);
   EXPECT_EQ(walk[1].AsNumber(), 100.0);
   EXPECT_EQ(walk[2].AsNumber(), 300.0);
@@ -50,6 +51,7 @@ TEST_F(MapBiologyPathsScriptTest, ScriptsWalkACreatureAlongItsServerPath) {
       Run("local now = TroopsRunningHelper.CorrectionPoints(walker) "
           "local old = TroopsRunningHelper.CorrectionPointsOld(walker) "
           "return #now, now[1].x, #old, #TroopsRunningHelper.CorrectionPoints(nil)");
+  ASSERT_EQ(corrected.size(), 4u);
   EXPECT_EQ(corrected[0].AsInteger(), 3);
   EXPECT_FLOAT_EQ(static_cast<float>(corrected[1].AsNumber()), at100.x);
   EXPECT_EQ(corrected[2].AsInteger(), 3);
@@ -63,6 +65,7 @@ TEST_F(MapBiologyPathsScriptTest, ScriptsWalkACreatureAlongItsServerPath) {
   const std::vector<lua::Value> after =
       Run("local again = walker:RecalculationPath(true) "
           "return walker:RecalculationPath(false) == nil, #again, type(walker:GetResiduePoints())");
+  ASSERT_EQ(after.size(), 3u);
   EXPECT_TRUE(after[0].AsBool());
   EXPECT_EQ(after[1].AsInteger(), 3);
   EXPECT_EQ(std::string(after[2].AsString()), "table");
