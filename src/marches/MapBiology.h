@@ -174,9 +174,7 @@ class MapBiology : public ProceduralElememt {
   std::vector<engine::Vector3> GetResiduePoints() const;
 
   // For subclasses: the data record (a march stores its TroopsData through it).
-  void SetMapBiologyData(std::shared_ptr<MapBiologyData> data) {
-    mapBiologyData = std::move(data);
-  }
+  void SetMapBiologyData(std::shared_ptr<MapBiologyData> data) { mapBiologyData = std::move(data); }
 
   // ------------------------------------------------------------------------------------------
   // fields
@@ -239,6 +237,11 @@ class MapBiology : public ProceduralElememt {
   void OnPathEnd(bool isPathEnd);
   // (helper "paths") a creature coming into sight: snap to server time and walk the rest.
   void RestartPathOnShowing();
+  // (helper "paths") a Scout with two or more correction points turns toward the second one.
+  void TurnScoutTowardPath();
+  // (helper "paths") the world registry's move order reads the creature's id and world
+  // position.
+  friend class World;
   // (helper "base") the symbol for levels 2 and up: shown, or created.
   void ShowOrCreateSymbol();
 };

@@ -6,6 +6,7 @@
 
 #include "core/helper/TextFormat.h"
 #include "core/lua/KEGUITools.h"
+#include "marches/ServerElapsedTime.h"
 #include "marches/TroopsMgr.h"
 #include "marches/Truncation.h"
 #include "platform/engine/app/Debug.h"
@@ -51,17 +52,6 @@ bool OnSegment(const engine::Vector2& givenP1, const engine::Vector2& givenP2,
       engine::Vector2::Distance(givenP1, givenP2) > engine::Vector2::Distance(givenP1, givenPf);
   return lineDistance <= static_cast<double>(range) && angleAtP1 >= 0.0f && angleAtP1 <= 90.0f &&
          angleAtP2 >= 0.0f && angleAtP2 <= 90.0f && nearerThanEnd;
-}
-
-// Server time minus start time in seconds, as a float; the difference is taken in 64 bits
-// (in double precision only where it would leave them).
-float ElapsedSeconds(int64_t serverTime, int64_t startTime) {
-  int64_t milliseconds = 0;
-  if (__builtin_sub_overflow(serverTime, startTime, &milliseconds)) {
-    return static_cast<float>((static_cast<double>(serverTime) - static_cast<double>(startTime)) *
-                              0.001);
-  }
-  return static_cast<float>(static_cast<double>(milliseconds) * 0.001);
 }
 
 }  // namespace running_helper
@@ -228,7 +218,7 @@ const MapBiologyData::Path* TroopsRunningHelper::WalkablePath(const MapBiologyDa
     return nullptr;
   }
   if (!data->luaPath || data->startTime <= 0 || !(data->speed > 0.0f)) return nullptr;
-  elapsed = running_helper::ElapsedSeconds(KEGUITools::GetServerTime(), data->startTime);
+  elapsed = ElapsedServerSeconds(KEGUITools::GetServerTime(), data->startTime);
   if (data->luaPath->size() < 2) return nullptr;
   return data->luaPath.get();
 }

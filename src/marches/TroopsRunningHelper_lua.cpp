@@ -1,9 +1,11 @@
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <vector>
 
 #include "core/lua/bindings/MathTables.h"
 #include "core/lua/bindings/ScriptLists.h"
+#include "marches/MapBiologyBindings.h"
 #include "marches/MarchesSubsystem.h"
 #include "marches/TroopsRunningHelper.h"
 #include "platform/lua/Lua.h"
@@ -68,28 +70,40 @@ void RegisterTroopsRunningHelper(lua::LuaState& state) {
           [](const engine::Vector3& value) {
             TroopsRunningHelper::tempBattlePositionOffest = value;
           })
-      // The re-anchored path as a new array; a two-point path whose start moves to the position
-      // has its first entry replaced in the caller's table too.
-      .Static("CorrectionPoints",
-              [&state](const lua::LuaTable& pathPoints, const engine::Vector3& currPosition,
-                       const lua::LuaFunction& callback, std::optional<bool> isExecuteMove,
-                       std::optional<bool> isDebug) {
-                std::vector<engine::Vector3> path = Vector3sOf(pathPoints, 1, "CorrectionPoints");
-                const std::optional<engine::Vector3> start =
-                    path.empty() ? std::nullopt : std::optional(path.front());
-                TroopsRunningHelper::PositionCallback onStart;
-                if (!callback.IsEmpty()) {
-                  onStart = [&state, callback](const engine::Vector3& position) {
-                    callback.Call({script_tables::Vector3Value(state, position)});
-                  };
-                }
-                const std::vector<engine::Vector3> result = TroopsRunningHelper::CorrectionPoints(
-                    pathPoints.IsEmpty() ? nullptr : &path, currPosition, onStart,
-                    isExecuteMove.value_or(false), isDebug.value_or(false));
-                if (start && !path.front().Equals(*start)) {
-                  pathPoints.Set(1, script_tables::Vector3Value(state, path.front()));
-                }
-                return VectorsTable(state, result);
+      // A creature's current position against server time and the rest of its path, as an
+      // array of world points (empty when it cannot or need not move; nil: empty). Otherwise the
+      // re-anchored path as a new array; a two-point path whose start moves to the position has
+      // its first entry replaced in the caller's table too.
+      .Static(
+          "CorrectionPoints",
+          [&state](const std::shared_ptr<MapBiology>& mapBiology) {
+            return VectorsTable(state, TroopsRunningHelper::CorrectionPoints(mapBiology.get()));
+          },
+          [&state](const lua::LuaTable& pathPoints, const engine::Vector3& currPosition,
+                   const lua::LuaFunction& callback, std::optional<bool> isExecuteMove,
+                   std::optional<bool> isDebug) {
+            std::vector<engine::Vector3> path = Vector3sOf(pathPoints, 1, "CorrectionPoints");
+            const std::optional<engine::Vector3> start =
+                path.empty() ? std::nullopt : std::optional(path.front());
+            TroopsRunningHelper::PositionCallback onStart;
+            if (!callback.IsEmpty()) {
+              onStart = [&state, callback](const engine::Vector3& position) {
+                callback.Call({script_tables::Vector3Value(state, position)});
+              };
+            }
+            const std::vector<engine::Vector3> result = TroopsRunningHelper::CorrectionPoints(
+                pathPoints.IsEmpty() ? nullptr : &path, currPosition, onStart,
+                isExecuteMove.value_or(false), isDebug.value_or(false));
+            if (start && !path.front().Equals(*start)) {
+              pathPoints.Set(1, script_tables::Vector3Value(state, path.front()));
+            }
+            return VectorsTable(state, result);
+          })
+      // The same answer for a creature by the distance budget along the segments.
+      .Static("CorrectionPointsOld",
+              [&state](const std::shared_ptr<MapBiology>& mapBiology) {
+                return VectorsTable(state,
+                                    TroopsRunningHelper::CorrectionPointsOld(mapBiology.get()));
               })
       .Static("CalculateCurrPosition",
               [&state](const lua::LuaTable& serverPoints, const lua::LuaFunction& action,

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "marches/MapBiologyBindings.h"
 #include "platform/lua/Lua.h"
 #include "platform/lua/Reference.h"
 #include "world/WorldBindings.h"
@@ -116,6 +117,10 @@ void BindRegistryStatics(WorldBinder& binder, lua::LuaState& state) {
       .Static("ChangeElementPos", &World::ChangeElementPos)
       .Static("ChangeElementData", &World::ChangeElementData)
       .Static("ChangeElemAndUpdate", &World::ChangeElemAndUpdate)
+      // {k = "MonsterTurn", v = degrees}: the map creature of the id turns.
+      .Static("ChangeElement", &World::ChangeElement)
+      // A map creature (nil: nothing) and a table {postions = {{x, y}, ...}}.
+      .Static("MoveByPath", &World::MoveByPath)
       .Static("GetElementNum", &World::GetElementNum)
       .Static("GetMonsterNum", &World::GetMonsterNum)
       .Static("GetCreatureNum", &World::GetCreatureNum)

@@ -29,6 +29,10 @@ struct WorldAccess {
     return World::Instance()->_movabledGroup;
   }
   static bool NeedUpdateMover() { return World::Instance()->_needUpdateMover; }
+  // The element registry itself, for tests that file an object of their own.
+  static InsertionOrderedMap<int64_t, std::shared_ptr<ProceduralElememt>>& Elements() {
+    return World::Instance()->_elementDict;
+  }
   // The permanent object under `id` (the icon sets), or none.
   static std::shared_ptr<ProceduralLua> Permanent(int64_t id) {
     const auto& permanent = World::Instance()->_permanent;
