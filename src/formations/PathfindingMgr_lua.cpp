@@ -16,11 +16,11 @@ void RegisterPathfindingMgr(lua::LuaState& state) {
       .StaticField("Instance", [] { return PathfindingMgr::Instance(); })
       .Static("SetPathColor", &PathfindingMgr::SetPathColor)
       // The world points are an array of Vector3 tables.
-      .Method("NewPathByTroops",
-              [](PathfindingMgr& manager, int64_t id, const lua::LuaTable& points,
-                 UnitType unitType) {
-                manager.NewPathByTroops(id, Vector3sOf(points, 3, "NewPathByTroops"), unitType);
-              })
+      .Method(
+          "NewPathByTroops",
+          [](PathfindingMgr& manager, int64_t id, const lua::LuaTable& points, UnitType unitType) {
+            manager.NewPathByTroops(id, Vector3sOf(points, 3, "NewPathByTroops"), unitType);
+          })
       .Method("RemoveItem", &PathfindingMgr::RemoveItem)
       .Method("IsExistPath", &PathfindingMgr::IsExistPath)
       .Static("RemovePath", &PathfindingMgr::RemovePath)

@@ -16,10 +16,9 @@ void RegisterMapBiologyMgr(lua::LuaState& state) {
   lua::ClassBinder<M>(state, "MapBiologyMgr")
       .Static("New", lua::ComponentConstructor<M>())
       .StaticField("Instance", [] { return M::Instance(); })
-      .Static("GetMapBiologyById",
-              [](int64_t id) -> std::shared_ptr<ProceduralElememt> {
-                return M::GetMapBiologyById(id);
-              })
+      .Static(
+          "GetMapBiologyById",
+          [](int64_t id) -> std::shared_ptr<ProceduralElememt> { return M::GetMapBiologyById(id); })
       .Static("GetMapBiologyObjectPosition", &M::GetMapBiologyObjectPosition)
       .Static("GetSpeed", &M::GetSpeed)
       .Static("TurnToByBattleTarget", &M::TurnToByBattleTarget);

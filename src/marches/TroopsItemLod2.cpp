@@ -51,9 +51,8 @@ void TroopsItemLod2::Destroy(int64_t id) {
   TroopsItemLod2* manager = Instance();
   if (id <= 0 || !manager) return;
   std::vector<std::shared_ptr<Tilod2item>>& items = manager->tilod2Items;
-  const auto found = std::find_if(items.rbegin(), items.rend(), [id](const auto& item) {
-    return item && item->troopsID == id;
-  });
+  const auto found = std::find_if(items.rbegin(), items.rend(),
+                                  [id](const auto& item) { return item && item->troopsID == id; });
   if (found == items.rend()) return;
   const std::shared_ptr<Tilod2item> item = *found;
   items.erase(std::next(found).base());
@@ -66,9 +65,8 @@ bool TroopsItemLod2::IsExist(int64_t id) const {
 }
 
 std::shared_ptr<Tilod2item> TroopsItemLod2::Get(int64_t id) const {
-  const auto found = std::find_if(tilod2Items.begin(), tilod2Items.end(), [id](const auto& item) {
-    return item && item->troopsID == id;
-  });
+  const auto found = std::find_if(tilod2Items.begin(), tilod2Items.end(),
+                                  [id](const auto& item) { return item && item->troopsID == id; });
   return found == tilod2Items.end() ? nullptr : *found;
 }
 

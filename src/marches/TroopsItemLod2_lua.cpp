@@ -55,17 +55,17 @@ void RegisterTroopsItemLod2(lua::LuaState& state) {
   lua::ClassBinder<M>(state, "TroopsItemLod2")
       .Static("New", lua::ComponentConstructor<M>())
       .StaticField("Instance", [] { return M::Instance(); })
-      .Static("Create",
-              [](const std::shared_ptr<ProceduralElememt>& creature,
-                 const lua::LuaFunction& callback) {
-                M::CreateCallback call;
-                if (!callback.IsEmpty()) {
-                  call = [callback](const std::shared_ptr<Tilod2item>& item) {
-                    callback.Call({troops_item_lod2_binding::RecordValueFor(callback, item)});
-                  };
-                }
-                M::Create(dynamic_cast<MapBiology*>(creature.get()), call);
-              })
+      .Static(
+          "Create",
+          [](const std::shared_ptr<ProceduralElememt>& creature, const lua::LuaFunction& callback) {
+            M::CreateCallback call;
+            if (!callback.IsEmpty()) {
+              call = [callback](const std::shared_ptr<Tilod2item>& item) {
+                callback.Call({troops_item_lod2_binding::RecordValueFor(callback, item)});
+              };
+            }
+            M::Create(dynamic_cast<MapBiology*>(creature.get()), call);
+          })
       .Static("Destroy", &M::Destroy)
       .Method("IsExist", &M::IsExist)
       .Method("Get", &M::Get)
