@@ -49,7 +49,8 @@ void BindPointsField(lua::SharedClassBinder<Tilod2item>& binder, lua::LuaState& 
 
 // A creature argument is any streamed object; one that is no map creature counts as none.
 void RegisterTilod2item(lua::LuaState& state) {
-  using namespace tilod2item_binding;
+  using tilod2item_binding::BindField;
+  using tilod2item_binding::BindPointsField;
   lua::SharedClassBinder<Tilod2item> binder(state, "Tilod2item");
   binder.Method("SetActive", &Tilod2item::SetActive)
       .Method("UpdateMovePoints",

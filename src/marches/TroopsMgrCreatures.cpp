@@ -27,14 +27,15 @@ std::optional<std::string> TroopsMgr::GetPID() {
 
 void TroopsMgr::DoMoveCheckTroopsInSight(int64_t id, int32_t uType, float wpx, float wpy,
                                          float sightBorderSize) {
-  using namespace troops_mgr_creatures;
   // Marches, carts and scouts are looked up here too once the march registry holds them.
-  const std::shared_ptr<MapBiology> creature =
-      uType == kMonsterUnitType ? MapBiologyMgr::GetMapBiologyById(id) : nullptr;
+  const std::shared_ptr<MapBiology> creature = uType == troops_mgr_creatures::kMonsterUnitType
+                                                   ? MapBiologyMgr::GetMapBiologyById(id)
+                                                   : nullptr;
   if (!creature || !creature->mapBiologyData) return;
   // The own player's creatures stay shown wherever they walk.
   if (creature->mapBiologyData->pid == GetPID()) return;
-  const float border = sightBorderSize == 0.0f ? kDefaultMoveSightBorder : sightBorderSize;
+  const float border =
+      sightBorderSize == 0.0f ? troops_mgr_creatures::kDefaultMoveSightBorder : sightBorderSize;
   const CameraManager* camera = CameraManager::Instance();
   const bool inSight = camera && camera->CheckPointInRect(wpx, wpy, border);
   if (inSight != creature->IsInSight()) creature->ChangeInSight(inSight);
