@@ -7,8 +7,9 @@ namespace orvessa {
 class MapBiology;
 
 // The dungeon manager of the battle presentation. Here: its scene flags, the guide flags the
-// scene input dispatcher reads, and what a dungeon march's path asks of it; the dungeon marches
-// come with them.
+// scene input dispatcher reads, and what a dungeon march's path asks of it. The manager's
+// instance, the dungeon marches (creation, slots, targets, end-point distances, dragging, the
+// time freeze) and so the turn itself come with the dungeons. Main thread only.
 class DungeonMgr {
  public:
   DungeonMgr() = delete;
@@ -22,7 +23,8 @@ class DungeonMgr {
   static inline bool B_INDUNGEON = false;
   static inline bool B_INDUNGEON_BTTALING = false;
 
-  // Turns the creature toward the dungeon march in its target slot (none yet: nothing).
+  // Turns the creature toward the dungeon march in its target slot; there are no dungeon
+  // marches yet, so nothing happens.
   static void SetDungeonTrunToTarget(MapBiology* mapBiology);
   // How near a guide path's end counts as arrived for the dungeon march of the id: 6 without
   // such a march.

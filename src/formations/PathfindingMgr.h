@@ -13,7 +13,9 @@ namespace orvessa {
 
 // The route-line manager of the world scene, a component singleton. Here: the route styles, the
 // colour setter the march rules hand a march's colour to, and the creatures' route lines kept as
-// point lists by creature id (the drawn lines and their pools come later). Main thread only.
+// point lists with their style and shown flag by creature id. The drawn lines (line objects,
+// markers, their record and object pools), the lines from map coordinates, point updates,
+// restyling and the route textures and colours come with the route lines. Main thread only.
 class PathfindingMgr : public ComponentSingleton<PathfindingMgr> {
   ENGINE_COMPONENT(PathfindingMgr)
 
@@ -27,16 +29,17 @@ class PathfindingMgr : public ComponentSingleton<PathfindingMgr> {
   [[noreturn]] static void SetPathColor(int64_t id, const engine::Color& color);
 
   // (helper "standins")
-  // Replaces the creature's line with one through the world points, styled by the march
-  // manager's rule for the id; an id of 0 or less is refused with an error line.
+  // Replaces the creature's line with one through the world points (none for an empty list),
+  // styled by the march manager's rule for the id (Neutrality without a manager); an id of 0
+  // or less is refused with an error line. The unit type plays no part.
   void NewPathByTroops(int64_t id, const std::vector<engine::Vector3>& points, UnitType unitType);
   // Removes the id's line; false when there is none.
   bool RemoveItem(int64_t id);
   // A line is registered for the id.
   bool IsExistPath(int64_t id) const;
-  // Removes the line of an id above 0.
+  // Removes the line of an id above 0 (through the manager; nothing without one).
   static void RemovePath(int64_t id);
-  // Shows or hides the id's line when it exists.
+  // Shows or hides the id's line when it exists (nothing without a manager).
   static void SetPathActive(int64_t id, bool bActive);
 
  private:

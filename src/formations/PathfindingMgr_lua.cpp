@@ -1,3 +1,6 @@
+#include <cstdint>
+
+#include "core/lua/bindings/ScriptLists.h"
 #include "formations/FormationsSubsystem.h"
 #include "formations/PathfindingMgr.h"
 #include "platform/lua/Constructors.h"
@@ -11,7 +14,17 @@ void RegisterPathfindingMgr(lua::LuaState& state) {
   lua::ClassBinder<PathfindingMgr>(state, "PathfindingMgr")
       .Static("New", lua::ComponentConstructor<PathfindingMgr>())
       .StaticField("Instance", [] { return PathfindingMgr::Instance(); })
-      .Static("SetPathColor", &PathfindingMgr::SetPathColor);
+      .Static("SetPathColor", &PathfindingMgr::SetPathColor)
+      // The world points are an array of Vector3 tables.
+      .Method(
+          "NewPathByTroops",
+          [](PathfindingMgr& manager, int64_t id, const lua::LuaTable& points, UnitType unitType) {
+            manager.NewPathByTroops(id, Vector3sOf(points, 3, "NewPathByTroops"), unitType);
+          })
+      .Method("RemoveItem", &PathfindingMgr::RemoveItem)
+      .Method("IsExistPath", &PathfindingMgr::IsExistPath)
+      .Static("RemovePath", &PathfindingMgr::RemovePath)
+      .Static("SetPathActive", &PathfindingMgr::SetPathActive);
   lua::BindEnum<PathType>(state, "PathfindingMgr.PathType",
                           {{"Own", PathType::Own},
                            {"Ally", PathType::Ally},

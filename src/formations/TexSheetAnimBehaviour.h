@@ -46,6 +46,9 @@ class TexSheetAnimBehaviour : public engine::Behaviour {
   // Ends a running turn: the shown direction becomes the wanted one and the turn's end
   // callback runs. Nothing while no turn runs.
   void Interrupt();
+  // One simple shadow sprite (true) or the per-frame shadow sprites (false). Kept here; the
+  // sheets' shadow sprites follow it once the shadow sheets are drawn.
+  void SwithShadowMode(bool bSimpleShadow) { simpleShadow_ = bSimpleShadow; }
   // Activates the object and fades sprite and shadow in from their present alpha.
   void FadeIn();
   // Fades sprite and shadow out; `immediate` sets alpha 0 at once and deactivates the object.
@@ -59,6 +62,8 @@ class TexSheetAnimBehaviour : public engine::Behaviour {
   int CurOrientation() const { return orientation_; }
   bool IsMirror() const { return mirror_; }
   int DefineId() const { return id_; }
+  // The shadow mode last set (false: per-frame shadows).
+  bool IsSimpleShadow() const { return simpleShadow_; }
   // Whether a gradual turn is under way, and the direction it turns to.
   bool IsTurning() const { return turning_; }
   float WantedDirection() const { return wantedDirection_; }
@@ -90,6 +95,7 @@ class TexSheetAnimBehaviour : public engine::Behaviour {
   int orientation_ = 0;
   bool mirror_ = false;
   bool turning_ = false;
+  bool simpleShadow_ = false;
   Completion turnEnd_;
   float alpha_ = 1.0f;
   // The alpha a running fade moves to; negative while none runs.

@@ -35,6 +35,8 @@ void RegisterTexSheetAnimBehaviour(lua::LuaState& state) {
                 animator.UpdateOrientationByDire(degrees, call, firstCreate);
               })
       .Method("Interrupt", &TexSheetAnimBehaviour::Interrupt)
+      .Method("SwithShadowMode", &TexSheetAnimBehaviour::SwithShadowMode)
+      .Method("IsSimpleShadow", &TexSheetAnimBehaviour::IsSimpleShadow)
       .Method("FadeIn", &TexSheetAnimBehaviour::FadeIn)
       .Method("FadeOut", &TexSheetAnimBehaviour::FadeOut)
       .Method("IsInited", &TexSheetAnimBehaviour::IsInited)

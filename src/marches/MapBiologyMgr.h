@@ -11,9 +11,11 @@ namespace orvessa {
 class MapBiology;
 
 // The scripts' one door to the map creatures whatever their kind, a component singleton whose
-// members are all static. Here: finding a creature by id and what the movers ask of it (its
-// speed, its object's position, the battle-target facing); the rest of the facade comes with
-// it later. Main thread only.
+// members are all static. Here: finding a creature of the world registry by id and what the
+// movers ask of it (its speed, its object's position, the battle-target facing). The lookups by
+// kind and of the marches, scouts and arena marches, the creation, removal, move orders and
+// updates of creatures, the leader's position, the shadow switch and the unit attribute table
+// come with the rest of the facade. Main thread only.
 class MapBiologyMgr : public ComponentSingleton<MapBiologyMgr> {
   ENGINE_COMPONENT(MapBiologyMgr)
 
@@ -21,12 +23,16 @@ class MapBiologyMgr : public ComponentSingleton<MapBiologyMgr> {
   // The creature of the id: a map creature of the world registry, else none (the marches,
   // scouts and arena marches register later).
   static std::shared_ptr<MapBiology> GetMapBiologyById(int64_t id);
-  // The world position of the creature's full look when it is ready; zero otherwise.
+  // The world position of the creature's full look when it is ready and has one; zero
+  // otherwise.
   static engine::Vector3 GetMapBiologyObjectPosition(int64_t id);
   // The creature's data speed; 0 without creature or data.
   static float GetSpeed(int64_t id);
-  // Keeps a fighting creature facing its target: the target's position (turning first when
-  // needed), or zero when the facing is over.
+  // Keeps a fighting creature facing its target: with a target id above 0, a ready creature
+  // `selfId` in a battle status and a ready target, the target's position, the creature first
+  // turning toward it from `selfPosition` (walk animation off) unless the position is still
+  // `battleTargetPosition` and the data faces that way exactly; zero otherwise, which ends the
+  // facing.
   static engine::Vector3 TurnToByBattleTarget(int64_t battleTarget, int64_t selfId,
                                               const engine::Vector3& selfPosition,
                                               const engine::Vector3& battleTargetPosition);

@@ -5,6 +5,7 @@
 #include "marches/Tilod2item.h"
 #include "platform/lua/SharedObject.h"
 
-// A creature's far-zoom symbol record is an object the scripts hold.
+// A far-zoom symbol record crosses to the scripts as a shared object; the bindings that hand one
+// out (the symbol manager, the creature base) see this declaration.
 template <>
 struct lua::SharedClass<orvessa::Tilod2item> : std::true_type {};

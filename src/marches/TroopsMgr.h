@@ -208,10 +208,11 @@ class TroopsMgr : public engine::Behaviour {
   static float GetCurrCarmerDist();
 
   // (helper "standins") what the creatures' movers ask of the manager.
-  // The own player's id (PID).
+  // The own player's id (PID); none without a manager.
   static std::optional<std::string> GetPID();
-  // After a mover's step: a creature of another player whose rectangle test at (wpx, wpy)
-  // (border 6 when `sightBorderSize` is 0) changed is told its new sight.
+  // After a mover's step: a creature of another player (with data) whose camera rectangle test
+  // at world (wpx, wpy) (border 6 when `sightBorderSize` is 0) differs from its sight is told
+  // its new sight. Only monsters (uType 1) are found until marches and scouts register.
   static void DoMoveCheckTroopsInSight(int64_t id, int32_t uType, float wpx, float wpy,
                                        float sightBorderSize);
   // The march's stored world position; zero without a march of the id (marches register with

@@ -260,6 +260,10 @@ void RegisterTroopsMgr(lua::LuaState& state) {
                 table.Set("sp", script_tables::Vector3Value(state, record->sp));
                 return lua::Value(table);
               });
+  // What the creatures' movers ask of the manager.
+  binder.Static("GetPID", &TroopsMgr::GetPID)
+      .Static("DoMoveCheckTroopsInSight", &TroopsMgr::DoMoveCheckTroopsInSight)
+      .Static("GetTroopsWorldPositionBase", &TroopsMgr::GetTroopsWorldPositionBase);
   troops_mgr_binding::BindClassSettings(binder);
   troops_mgr_binding::BindInstanceFields(binder, state);
   troops_mgr_binding::BindSettingsOperations(binder);

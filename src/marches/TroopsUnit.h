@@ -15,8 +15,10 @@ class TexSheetAnimBehaviour;
 
 // One drawn unit of a creature: a small scene object showing one animated sprite-sheet figure
 // under the creature's root. Here: what the creature base asks of its units (animation, tint,
-// shadow mode, turning, teardown); the placement record, the unit's own mover and the fades
-// come with the drawn units. Main thread only.
+// shadow mode, turning, teardown), acting while the unit has its own transform (from its wake
+// until DestroyObject). The placement record and the formation offsets, the unit's own mover
+// (so the walk of a turn and its end callback on arrival), the colour setter on the sprite
+// object, the fades and the death come with the drawn units. Main thread only.
 class TroopsUnit : public engine::Behaviour {
   ENGINE_COMPONENT(TroopsUnit)
 
@@ -36,14 +38,17 @@ class TroopsUnit : public engine::Behaviour {
   // Forgets the animator and returns the unit's object to the asset cache.
   void DestroyObject();
 
-  // The animation kind last played.
-  EnumTexSheetAnimType currTexSheetAnim = EnumTexSheetAnimType::Idle;
+  // The animation kind last asked for; TypeNum while none was.
+  EnumTexSheetAnimType currTexSheetAnim = EnumTexSheetAnimType::TypeNum;
 
  protected:
   void OnWake() override;
 
  private:
   friend struct TroopsUnitAccess;
+
+  // The animator has its sprites, so it can play and turn at once.
+  bool AnimatorUsable() const;
 
   engine::Ref<engine::Transform> m_root;
   engine::Ref<TexSheetAnimBehaviour> tsAnimBehaviour;

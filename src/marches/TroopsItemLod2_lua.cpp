@@ -1,0 +1,80 @@
+#include <cstdint>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <lua.hpp>
+
+#include "marches/MapBiology.h"
+#include "marches/MarchesSubsystem.h"
+#include "marches/Tilod2item_lua.h"
+#include "marches/TroopsItemLod2.h"
+#include "platform/lua/Constructors.h"
+#include "platform/lua/Lua.h"
+#include "platform/lua/Reference.h"
+#include "world/ProceduralScriptClasses.h"
+
+namespace orvessa {
+
+namespace troops_item_lod2_binding {
+
+// The records of an array table, in order; an entry that is no record is an error.
+std::vector<std::shared_ptr<Tilod2item>> RecordsOf(const lua::LuaTable& table) {
+  std::vector<std::shared_ptr<Tilod2item>> records;
+  const int64_t length = table.IsEmpty() ? 0 : table.Length();
+  for (int64_t i = 1; i <= length; ++i) {
+    std::shared_ptr<Tilod2item> record = lua::ToShared<Tilod2item>(table.Get(i));
+    if (!record) {
+      throw std::invalid_argument("TroopsItemLod2.tilod2Items: entry " + std::to_string(i) +
+                                  " is not a Tilod2item");
+    }
+    records.push_back(std::move(record));
+  }
+  return records;
+}
+
+// The record as a value for a call of `callback`, made in the callback's own state; nil for
+// none.
+lua::Value RecordValueFor(const lua::LuaFunction& callback,
+                          const std::shared_ptr<Tilod2item>& record) {
+  const std::shared_ptr<lua::Reference>& reference = callback.GetReference();
+  if (!record || !reference || !reference->IsLive()) return lua::Value();
+  lua_State* L = reference->Core().L();
+  luaL_checkstack(L, 1, "symbol record");
+  lua::Stack<std::shared_ptr<Tilod2item>>::Push(L, record);
+  return lua::Value::Userdata(lua::Reference::FromTop(L));
+}
+
+}  // namespace troops_item_lod2_binding
+
+// The creature is any streamed object (one that is no map creature counts as none); the
+// callback is a Lua function taking the record (nil for none).
+void RegisterTroopsItemLod2(lua::LuaState& state) {
+  using M = TroopsItemLod2;
+  lua::ClassBinder<M>(state, "TroopsItemLod2")
+      .Static("New", lua::ComponentConstructor<M>())
+      .StaticField("Instance", [] { return M::Instance(); })
+      .Static(
+          "Create",
+          [](const std::shared_ptr<ProceduralElememt>& creature, const lua::LuaFunction& callback) {
+            M::CreateCallback call;
+            if (!callback.IsEmpty()) {
+              call = [callback](const std::shared_ptr<Tilod2item>& item) {
+                callback.Call({troops_item_lod2_binding::RecordValueFor(callback, item)});
+              };
+            }
+            M::Create(dynamic_cast<MapBiology*>(creature.get()), call);
+          })
+      .Static("Destroy", &M::Destroy)
+      .Method("IsExist", &M::IsExist)
+      .Method("Get", &M::Get)
+      .Static("GetTroopsItemLod2", &M::GetTroopsItemLod2)
+      .Property(
+          "tilod2Items", [](const M& manager) { return manager.tilod2Items; },
+          [](M& manager, const lua::LuaTable& records) {
+            manager.tilod2Items = troops_item_lod2_binding::RecordsOf(records);
+          });
+}
+
+}  // namespace orvessa
