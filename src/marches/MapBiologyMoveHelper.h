@@ -94,6 +94,11 @@ class MapBiologyMoveHelper : public engine::Behaviour {
   // speed) has WP speed 0, else its world length over that time.
   static float LegDuration(float mapLength, float pathSpeed);
   static float WPSpeedOf(float worldLength, float duration);
+  // Whether a walker at `position` heading along `heading` has reached `target`: within a unit
+  // of it, or gone past it within one tick's step (a fast walker may step over the unit around
+  // it and would otherwise walk on for ever). The (0, 0, 0) of a used-up path is never passed.
+  static bool Reached(const engine::Vector3& target, const engine::Vector3& position,
+                      const engine::Vector3& heading);
   // The world position of map coordinates truncated to whole numbers (block 0), and the map
   // coordinates of a world position.
   static engine::Vector3 WorldPositionOf(const engine::Vector2& coord);

@@ -66,8 +66,7 @@ void MapBiologyMoveHelper::OnTick() {
 
   tempPoint += realNor * realWPSpeed * dt;
   realTransPos = tempPoint;
-  if (engine::Vector3::Distance(nextPos, realTransPos) <= move_helper_walkers::kArrivalDistance ||
-      realWPSpeed == 0.0f) {
+  if (Reached(nextPos, realTransPos, realNor) || realWPSpeed == 0.0f) {
     nextPos = GetNextRealPosition();
     if (nextPos == engine::Vector3::Zero() || !moveFlag) return;
   }
@@ -82,9 +81,7 @@ void MapBiologyMoveHelper::OnTick() {
     if (caughtUp) OverPursuit();
   }
 
-  if (engine::Vector3::Distance(nextPos_c, clientTransPos) <=
-          move_helper_walkers::kArrivalDistance ||
-      clinetWPSpeed == 0.0f) {
+  if (Reached(nextPos_c, clientTransPos, clinetNor) || clinetWPSpeed == 0.0f) {
     nextPos_c = GetNextClientPosition();
     if (nextPos_c == engine::Vector3::Zero() || !moveFlag) return;
   }
@@ -96,6 +93,15 @@ void MapBiologyMoveHelper::OnTick() {
     const MoveCallback callback = moveCallback;
     callback(realTransPos, clientTransPos);
   }
+}
+
+bool MapBiologyMoveHelper::Reached(const engine::Vector3& target, const engine::Vector3& position,
+                                   const engine::Vector3& heading) {
+  if (engine::Vector3::Distance(target, position) <= move_helper_walkers::kArrivalDistance) {
+    return true;
+  }
+  return target != engine::Vector3::Zero() &&
+         engine::Vector3::Dot(target - position, heading) < 0.0f;
 }
 
 void MapBiologyMoveHelper::StartPursuit(int32_t iPursuitType) {
