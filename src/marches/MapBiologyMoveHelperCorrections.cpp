@@ -58,10 +58,11 @@ void MapBiologyMoveHelper::DoSamePathUpdate(const engine::Vector3& currRealPos,
   // stood in for it.
   HeadRealFrom(c0, position, realMovePoints[static_cast<size_t>(k) + 1]);
 
-  // The drawn walker's list may be longer than the real one's (the anchor of a new path, the
-  // way back of a pursuit): a segment past the real points counts as the last real point.
+  // The drawn walker's list may be longer than the real one's (the way back of a pursuit, the
+  // anchor of a new path): a segment the real points do not have is looked up on the real
+  // points instead of reading past them.
   int c = FindHoldingSegment(clinetMovePoints, clientTransPos, kCorrectionRange, false);
-  c = std::min(c, last);
+  if (c > last) c = FindHoldingSegment(realMovePoints, clientTransPos, kCorrectionRange, false);
   const engine::Vector3& onK = realMovePoints[static_cast<size_t>(k)].pos;
   const bool ahead = k < c || (k == c && engine::Vector3::Distance(clientTransPos, onK) >
                                              engine::Vector3::Distance(realTransPos, onK));

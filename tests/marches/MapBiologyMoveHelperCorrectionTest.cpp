@@ -112,6 +112,38 @@ TEST_F(MoveHelperCorrectionTest, PursuitCatchesUpAlongThePath) {
   }
 }
 
+// Corrections in a row: the second finds the drawn walker on its way back, past the segments
+// the real points have; it goes on back along the path from where it stands.
+TEST_F(MoveHelperCorrectionTest, SecondCorrectionDuringAWayBackFollowsThePath) {
+  const Path path = {{10000, 10000}, {60000, 10000}, {60000, 60000}, {10000, 60000}};
+  const Vector3 third = World(60000, 60000);
+  const Vector3 last = World(10000, 60000);
+  Walker& walker = MakeWalker(World(10000, 10000));
+  walker.Start(0, World(10000, 10000), path);
+  StepFrames(1050);  // 30 units along the third segment
+  walker.helper->DoSamePathUpdate({200, 0, 60}, nullptr);
+  Step();
+  walker.helper->DoSamePathUpdate({201, 0, 60}, nullptr);
+  EXPECT_EQ(MapBiologyMoveHelperAccess::PursuitType(*walker.helper), 1);
+
+  const Vector3 before = walker.Position();
+  Step();
+  ExpectNear(walker.Position() - before, {6, 0, 0}, 0.2f, "back toward the third point");
+  float nearestThird = Vector3::Distance(walker.Position(), third);
+  float nearestLast = Vector3::Distance(walker.Position(), last);
+  StepFramesUntil(200, [&] {
+    nearestThird = std::min(nearestThird, Vector3::Distance(walker.Position(), third));
+    nearestLast = std::min(nearestLast, Vector3::Distance(walker.Position(), last));
+    return !MapBiologyMoveHelperAccess::Pursuing(*walker.helper);
+  });
+  EXPECT_FALSE(MapBiologyMoveHelperAccess::Pursuing(*walker.helper));
+  EXPECT_LE(nearestThird, 3.0f);  // within half a pursuit step: it goes round that corner
+  EXPECT_GT(nearestLast, 200.0f);
+  StepFramesUntil(2000, [&] { return !walker.helper->GetMoveState(); });
+  EXPECT_LE(Vector3::Distance(walker.Position(), last), 1.0f);
+  EXPECT_EQ(walker.overs, 1);
+}
+
 // A correction within a unit ahead of the drawn walker on its segment leaves it walking without
 // a pursuit.
 TEST_F(MoveHelperCorrectionTest, CorrectionWithinAUnitOfTheDrawnWalkerStartsNoPursuit) {

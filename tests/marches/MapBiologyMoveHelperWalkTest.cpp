@@ -114,7 +114,8 @@ TEST_F(MoveHelperWalkTest, FastWalkerStillArrives) {
     float speed;
     int maxFrames;
   };
-  const Case cases[] = {{kSpeed * 4, 260}, {kSpeed * 10, 110}};  // 2.4 and 6 units a frame
+  // 4.5 and 8.4 units a frame: no step ends within a unit of the corner or the end.
+  const Case cases[] = {{37500.0f, 150}, {70000.0f, 90}};
   for (const Case& c : cases) {
     Walker& walker = MakeWalker(World(10000, 10000));
     walker.Start(0, World(10000, 10000), CornerPath(), c.speed);
