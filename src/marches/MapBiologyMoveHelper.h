@@ -52,9 +52,12 @@ class MapBiologyMoveHelper : public engine::Behaviour {
                 float speed, NextCallback nextCallback, OverCallback overCallback,
                 MoveCallback moveCallback);
   // Re-anchors the real walker at a corrected position on the current path (range 10) and
-  // starts a pursuit when the drawn walker is off; `luaPath` is not used.
+  // starts a pursuit when the drawn walker is off; a position on the last point ends the walk
+  // (OverMove). A position no segment holds is logged and leaves every point passed. `luaPath`
+  // is not used.
   void DoSamePathUpdate(const engine::Vector3& currRealPos, const MapBiologyData::Path* luaPath);
-  // A running walk gets a new path.
+  // A running walk gets a new path: the real walker jumps to `currRealPos`, the drawn one
+  // pursues it. An empty path is refused with a log line.
   void DoNewPathUpdate(const engine::Vector3& currRealPos, const MapBiologyData::Path& luaPath);
   // DoSamePathUpdate while walking.
   void UpdataPos(const engine::Vector3& newPos, const MapBiologyData::Path* luaPath);
@@ -77,7 +80,8 @@ class MapBiologyMoveHelper : public engine::Behaviour {
   bool JudgePointOnLineSegment(const engine::Vector2& p1, const engine::Vector2& p2,
                                const engine::Vector2& pf, float range) const;
 
-  // Developer aid: restarts the walk from a random point of the path.
+  // Developer aid: restarts the running walk from a random point of its path (on a segment
+  // before the last one).
   void test();
 
  protected:
@@ -85,6 +89,41 @@ class MapBiologyMoveHelper : public engine::Behaviour {
 
  private:
   friend struct MapBiologyMoveHelperAccess;
+
+  // A leg takes its map length over the walker's path speed; one of no time (or an unusable
+  // speed) has WP speed 0, else its world length over that time.
+  static float LegDuration(float mapLength, float pathSpeed);
+  static float WPSpeedOf(float worldLength, float duration);
+  // Whether a walker at `position` heading along `heading` has reached `target`: within a unit
+  // of it, or gone past it within one tick's step (a fast walker may step over the unit around
+  // it and would otherwise walk on for ever). The (0, 0, 0) of a used-up path is never passed.
+  static bool Reached(const engine::Vector3& target, const engine::Vector3& position,
+                      const engine::Vector3& heading);
+  // The world position of map coordinates truncated to whole numbers (block 0), and the map
+  // coordinates of a world position.
+  static engine::Vector3 WorldPositionOf(const engine::Vector2& coord);
+  static engine::Vector2 CoordOf(const engine::Vector3& position);
+  // The index of the first segment of `points` (from each point to the next, the last point to
+  // itself) holding `position` within `range`; -1 for none. With `markMisses` every segment
+  // start before it (all of them when none holds it) is marked as passed.
+  int FindHoldingSegment(std::vector<MovePoint>& points, const engine::Vector3& position,
+                         float range, bool markMisses) const;
+  // The real walker re-anchored at `from` (whose map coordinates `fromCoord` time the leg),
+  // heading for `target`.
+  void HeadRealFrom(const engine::Vector2& fromCoord, const engine::Vector3& from,
+                    const MovePoint& target);
+  // The drawn walker heading from where it stands for `target` (at map coordinates
+  // `targetCoord`) at its path speed.
+  void HeadClientTo(const engine::Vector2& targetCoord, const engine::Vector3& target);
+  // The drawn walker behind the corrected real one (or off the path): it walks the real
+  // points on from the segment that holds it, or straight to the real walker.
+  void PursueFromBehind();
+  // The drawn walker ahead of the corrected real one on real segment `k` (it stands on `c`):
+  // it walks back over the real points to the real walker's position, then on.
+  void PursueFromAhead(int k, int c);
+  // The warning for a corrected position that no segment holds ("1" for a creature without an
+  // id, "2" after the stored position failed too) with the real points' dump.
+  std::string FarFromPathText(int which, const engine::Vector3& position) const;
 
   int64_t id = 0;
   bool moveFlag = false;
