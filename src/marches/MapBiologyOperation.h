@@ -131,6 +131,7 @@ class MapBiologyOperation : public engine::Behaviour {
 
  private:
   friend struct MapBiologyOperationAccess;
+  friend struct MapBiologyOperationBinding;
 
   // The next path point, or the end marker.
   engine::Vector3 NextPoint();
@@ -144,6 +145,35 @@ class MapBiologyOperation : public engine::Behaviour {
   bool IsValid(const engine::Vector3& point) const;
   bool HasPassed() const;
   int32_t PathLength() const;
+
+  // The classic walk's reset: no points, no walk, no freeze.
+  void ResetClassicWalk();
+  // The alternative mover runs this component's paths and a stop or clear goes to it.
+  bool AlternativeMoverRuns() const;
+  // Hands a path to the alternative mover (added on first use) with the relay handlers.
+  void StartAlternativeMove(const engine::Vector3& currPosition,
+                            const MapBiologyData::Path* luaPath, float speed, int32_t startUtype);
+  // Adds `total` to the running path total, held at the largest 32-bit value.
+  void AddToPathTotal(int64_t total);
+  // The arrival distance of the path speed.
+  float CheckDistance() const;
+  // The world point of the walker's map coordinates.
+  engine::Vector3 WalkerWorldPoint() const;
+  // A world point's map coordinates as the walker holds them.
+  static engine::Vector2 CoordOf(const engine::Vector3& point);
+  // Finds the object's box collider (once) and gives it the march size.
+  void SizeOwnBoxCollider();
+
+  // The path handlers are called through these. A handler may start a new path, clear the mover
+  // or have a script set a handler; a handler replaced meanwhile is kept until the outermost
+  // call returns, so no handler is destroyed while it runs.
+  void CallStartMoveToNext(engine::Vector3 point);
+  void CallEndOnPoint(bool flag);
+  void CallMovingAction(engine::Vector3 position);
+  void ReplaceHandler(PointHandler& slot, PointHandler value);
+  void ReplaceHandler(FlagHandler& slot, FlagHandler value);
+  // Marks a handler call for as long as it lives.
+  struct HandlerCallScope;
 
   float f_LastFrameRealtime = 0.0f;
   float f_DeltaTime = 0.0f;
@@ -166,6 +196,10 @@ class MapBiologyOperation : public engine::Behaviour {
   engine::Vector2 tempCoordNext;
   std::vector<BehaviorInfo> m_behaviorList;
   bool m_isBehavior = false;
+
+  int32_t handlerCallDepth_ = 0;
+  std::vector<PointHandler> retiredPointHandlers_;
+  std::vector<FlagHandler> retiredFlagHandlers_;
 };
 
 // The same mover under the type scout templates carry.
