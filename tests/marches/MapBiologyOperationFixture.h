@@ -122,6 +122,14 @@ class MoverFixture : public orvessa_testing::ScriptFixture {
     ScriptFixture::TearDown();
   }
 
+  // Replaces the mover by a new one, started.
+  void FreshMover() {
+    engine::DestroyImmediate(mover_);
+    mover_ = walker_->AddComponent<MapBiologyOperation>();
+    state_.SetGlobal("mover", lua::Value(mover_));
+    Frame();
+  }
+
   // One frame whose scaled delta is `scaled` (0: a paused game) and whose real time moves by
   // `real`.
   void Frame(double scaled = kFrameDelta, double real = kFrameDelta) {
