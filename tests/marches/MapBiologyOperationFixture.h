@@ -142,13 +142,13 @@ class MoverFixture : public orvessa_testing::ScriptFixture {
     for (int i = 0; i < count; ++i) Frame(scaled, real);
   }
 
-  // A classic walk along `points` at `speed`, with a server path, reporting to `log_`.
+  // A classic walk along `points` at `speed`, with a server path, reporting to `heard_`.
   bool Walk(const std::vector<engine::Vector3>& points, float speed, int32_t utype = 1,
             bool withStarts = true) {
     const orvessa::MapBiologyData::Path serverPath = ServerPath(points);
     return mover_->StartPath(Position(), &serverPath, speed, utype,
-                             withStarts ? log_.Starts() : nullptr, log_.Moves(), log_.Ends(), false,
-                             &points, points.empty() ? engine::Vector3() : points.front());
+                             withStarts ? heard_.Starts() : nullptr, heard_.Moves(), heard_.Ends(),
+                             false, &points, points.empty() ? engine::Vector3() : points.front());
   }
   static orvessa::MapBiologyData::Path ServerPath(const std::vector<engine::Vector3>& points) {
     orvessa::MapBiologyData::Path path;
@@ -163,7 +163,7 @@ class MoverFixture : public orvessa_testing::ScriptFixture {
 
   engine::SceneObject* walker_ = nullptr;
   MapBiologyOperation* mover_ = nullptr;
-  HandlerLog log_;
+  HandlerLog heard_;
 };
 
 }  // namespace mover_test

@@ -57,7 +57,7 @@ TEST_F(MoverWalkTest, SegmentsTooShortToWalkAreJumpedInOneTick) {
   const engine::Vector3 c = Ahead(20);
   const engine::Vector3 far = Ahead(2020);
   ASSERT_TRUE(Walk({a, b, c, far}, 100.0f));
-  EXPECT_EQ(log_.StartPoints(), (std::vector<engine::Vector3>{b, c, far}))
+  EXPECT_EQ(heard_.StartPoints(), (std::vector<engine::Vector3>{b, c, far}))
       << "two jumped at the start, then the walked segment";
   EXPECT_EQ(Position(), c);
 
@@ -65,19 +65,19 @@ TEST_F(MoverWalkTest, SegmentsTooShortToWalkAreJumpedInOneTick) {
   // With an arrival distance below one map unit the object arrives on the point (or passes it
   // by less than a step), so what follows it is the 10-unit segment itself.
   TroopsMgr::MIN_MOVE_CHECK_DISTANCE = 0.005f;
-  log_.Clear();
+  heard_.Clear();
   walker_->GetTransform()->SetPosition(a);
   const engine::Vector3 d = Ahead(1020);
   const engine::Vector3 e = Ahead(1030);
   ASSERT_TRUE(Walk({a, Ahead(1000), Ahead(1010), d, e, Ahead(3030)}, 100.0f));
   int frames = 0;
-  while (log_.StartPoints().size() < 2 && frames < 600) {
+  while (heard_.StartPoints().size() < 2 && frames < 600) {
     Frame();
     ++frames;
   }
-  EXPECT_EQ(log_.StartPoints(),
+  EXPECT_EQ(heard_.StartPoints(),
             (std::vector<engine::Vector3>{Ahead(1000), Ahead(1010), d, e, Ahead(3030)}));
-  EXPECT_EQ(log_.Story(), (std::vector<std::string>{"s", "s", "s", "s", "e0", "s"}))
+  EXPECT_EQ(heard_.Story(), (std::vector<std::string>{"s", "s", "s", "s", "e0", "s"}))
       << "jumped points report their start only; the walked segment after them starts as usual";
   EXPECT_LE(CoordDistance(Position(), e), 3.0f) << "on the last jumped point, one step on";
 }
@@ -94,11 +94,11 @@ TEST_F(MoverWalkTest, ArrivalDistanceFollowsThePathSpeed) {
   };
   for (const Case c : {Case{900.0f, true}, Case{950.0f, false}}) {
     SCOPED_TRACE(c.speed);
-    log_.Clear();
+    heard_.Clear();
     walker_->GetTransform()->SetPosition(Ahead(500));
     ASSERT_TRUE(Walk({Ahead(0), Ahead(1000), Ahead(9000)}, c.speed));
     Frame();
-    EXPECT_EQ(log_.EndsWith(false), c.arrivesAtOnce ? 1 : 0);
+    EXPECT_EQ(heard_.EndsWith(false), c.arrivesAtOnce ? 1 : 0);
   }
 }
 
@@ -152,17 +152,17 @@ TEST_F(MoverWalkTest, AJumpedLastSegmentReportsTheEndTwiceAndAStartThatEndsAtOnc
   TroopsMgr::MIN_MOVE_CHECK_DISTANCE = 0.005f;
   ASSERT_TRUE(Walk({Ahead(0), Ahead(200), Ahead(210)}, 100.0f));
   Frames(150);
-  EXPECT_EQ(log_.Story(), (std::vector<std::string>{"s", "s", "s", "e1", "e1"}));
+  EXPECT_EQ(heard_.Story(), (std::vector<std::string>{"s", "s", "s", "e1", "e1"}));
   EXPECT_EQ(Position(), Ahead(210));
   EXPECT_FALSE(mover_->IsMove) << "cleared at the next step";
 
   // Only short segments: the path ends inside the start, once, and no start hears the marker.
-  log_.Clear();
+  heard_.Clear();
   ASSERT_TRUE(Walk({Ahead(210), Ahead(220), Ahead(230)}, 100.0f));
-  EXPECT_EQ(log_.Story(), (std::vector<std::string>{"s", "s", "s", "e1"}));
-  for (const engine::Vector3& point : log_.StartPoints()) EXPECT_NE(point.x, 99999.0f);
+  EXPECT_EQ(heard_.Story(), (std::vector<std::string>{"s", "s", "s", "e1"}));
+  for (const engine::Vector3& point : heard_.StartPoints()) EXPECT_NE(point.x, 99999.0f);
   Frames(10);
-  EXPECT_EQ(log_.EndsWith(true), 1);
+  EXPECT_EQ(heard_.EndsWith(true), 1);
   EXPECT_EQ(Position(), Ahead(230));
 }
 
@@ -174,7 +174,7 @@ TEST_F(MoverWalkTest, PathsOfFewerThanTwoPointsDoNotStart) {
     EXPECT_FALSE(mover_->START_FLAG);
     EXPECT_FALSE(mover_->IsMove);
   }
-  EXPECT_TRUE(log_.calls.empty());
+  EXPECT_TRUE(heard_.calls.empty());
 }
 
 TEST_F(MoverWalkTest, AGuidePathReportsItsEndOnEveryTickWithinTheDungeonsEndDistance) {
@@ -185,11 +185,11 @@ TEST_F(MoverWalkTest, AGuidePathReportsItsEndOnEveryTickWithinTheDungeonsEndDist
   };
   for (const Case c : {Case{orvessa::UnitType::Guide, 10}, Case{orvessa::UnitType::Monster, 0}}) {
     SCOPED_TRACE(static_cast<int>(c.kind));
-    log_.Clear();
+    heard_.Clear();
     walker_->GetTransform()->SetPosition(Ahead(0));
     ASSERT_TRUE(Walk({Ahead(0), Ahead(500)}, 100.0f, static_cast<int32_t>(c.kind)));
     Frames(10);
-    EXPECT_EQ(log_.EndsWith(true), c.ends);
+    EXPECT_EQ(heard_.EndsWith(true), c.ends);
   }
 }
 
@@ -207,9 +207,9 @@ TEST_F(MoverWalkTest, NewPointsWhileWalkingKeepTheHandlersAndTheSpeed) {
   EXPECT_NEAR(CoordDistance(from, Position()), 200.0f, 3.0f) << "along the new path, same speed";
   EXPECT_LT(std::abs(Position().x - from.x), 0.007f) << "toward the new point, along z";
 
-  log_.Clear();
+  heard_.Clear();
   Frames(250);
-  EXPECT_EQ(log_.Story(), (std::vector<std::string>{"e0", "s"})) << "the same handlers";
+  EXPECT_EQ(heard_.Story(), (std::vector<std::string>{"e0", "s"})) << "the same handlers";
 
   // A single point leaves no next point: the walk stops at the next step.
   mover_->UpdateMovePoints(nullptr, {Position()}, engine::Vector3());
