@@ -46,8 +46,8 @@ void MapBiologyOperation::OnTick() {
   f_DeltaTime = now - f_LastFrameRealtime;
   f_LastFrameRealtime = now;
   if (isFreeze) return;
-  StepBattleFacing();
-  StepRotation();
+  if (BattleTarget > 0) StepBattleFacing();
+  if (bRotation) StepRotation();
   if (m_isBehavior) StepBehaviors();
   if (START_FLAG) WalkStep();
 }
@@ -106,9 +106,10 @@ struct MapBiologyOperation::HandlerCallScope {
     ++operation.handlerCallDepth_;
   }
   ~HandlerCallScope() {
-    if (--operation.handlerCallDepth_ > 0) return;
+    if (--operation.handlerCallDepth_ > 0 || !operation.hasRetiredHandlers_) return;
     operation.retiredPointHandlers_.clear();
     operation.retiredFlagHandlers_.clear();
+    operation.hasRetiredHandlers_ = false;
   }
   HandlerCallScope(const HandlerCallScope&) = delete;
   HandlerCallScope& operator=(const HandlerCallScope&) = delete;
@@ -135,12 +136,18 @@ void MapBiologyOperation::CallMovingAction(engine::Vector3 position) {
 }
 
 void MapBiologyOperation::ReplaceHandler(PointHandler& slot, PointHandler value) {
-  if (handlerCallDepth_ > 0 && slot) retiredPointHandlers_.push_back(std::move(slot));
+  if (handlerCallDepth_ > 0 && slot) {
+    retiredPointHandlers_.push_back(std::move(slot));
+    hasRetiredHandlers_ = true;
+  }
   slot = std::move(value);
 }
 
 void MapBiologyOperation::ReplaceHandler(FlagHandler& slot, FlagHandler value) {
-  if (handlerCallDepth_ > 0 && slot) retiredFlagHandlers_.push_back(std::move(slot));
+  if (handlerCallDepth_ > 0 && slot) {
+    retiredFlagHandlers_.push_back(std::move(slot));
+    hasRetiredHandlers_ = true;
+  }
   slot = std::move(value);
 }
 

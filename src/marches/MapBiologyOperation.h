@@ -102,11 +102,12 @@ class MapBiologyOperation : public engine::Behaviour {
 
   // The world path being walked; none after Clear.
   std::optional<std::vector<engine::Vector3>> Points = std::vector<engine::Vector3>();
-  bool IsMove = false;
-  bool IsSmoothMove = false;
   PointHandler StartMoveToNextEvent;
   FlagHandler EndOnPointEvent;
   PointHandler MovingActionEvent;
+  // Walking a creature path; walking a smooth move.
+  bool IsMove = false;
+  bool IsSmoothMove = false;
   // 0.02 on enable and at a start when 0; not read by the mover.
   float UpdateTime = 0.0f;
   // The creature to keep facing; 0 for none.
@@ -139,11 +140,14 @@ class MapBiologyOperation : public engine::Behaviour {
   void UpdateSegmentSpeed(const engine::Vector3& sp, const engine::Vector3& ep);
   void EndOfPath();
   void WalkStep();
+  // The tick's parts; each runs only while it has something to do (a target, a rotation,
+  // pending behaviours, a started walk).
   void StepBattleFacing();
   void StepRotation();
   void StepBehaviors();
   bool IsValid(const engine::Vector3& point) const;
-  bool HasPassed() const;
+  // The object at `position` has passed the next point (seen from the point before it).
+  bool HasPassed(const engine::Vector3& position) const;
   int32_t PathLength() const;
 
   // The classic walk's reset: no points, no walk, no freeze.
@@ -175,29 +179,32 @@ class MapBiologyOperation : public engine::Behaviour {
   // Marks a handler call for as long as it lives.
   struct HandlerCallScope;
 
+  // What every tick reads comes first, together.
   float f_LastFrameRealtime = 0.0f;
   float f_DeltaTime = 0.0f;
+  bool isFreeze = false;
+  bool bRotation = false;
+  bool m_isBehavior = false;
+  bool hasRetiredHandlers_ = false;
+  int32_t handlerCallDepth_ = 0;
+  engine::Ref<engine::Transform> m_transform;
   engine::Vector3 m_beforePoint;
   engine::Vector3 m_nextPoint;
   engine::Vector3 m_errVec3{99999.0f, 0.0f, 0.0f};
-  int32_t currIndex = 0;
-  engine::Ref<engine::Transform> m_transform;
-  bool isFreeze = false;
-  int32_t allDistanceLuaPath = 0;
   float updateMoveSpeed = 0.0f;
-  bool bRotation = false;
+  engine::Vector2 tempCoordCurr;
+  engine::Vector2 tempCoordNext;
+  engine::Vector3 tempPoint;
+  int32_t currIndex = 0;
+  int32_t allDistanceLuaPath = 0;
+
   float fRotationSpeed = 50.0f;
   engine::Quaternion toQuaternion = engine::Quaternion::Identity();
   Action rotationOverCallback;
   engine::Vector3 BattleTargetPosition;
   float BattleTargetTimer = 0.0f;
-  engine::Vector3 tempPoint;
-  engine::Vector2 tempCoordCurr;
-  engine::Vector2 tempCoordNext;
   std::vector<BehaviorInfo> m_behaviorList;
-  bool m_isBehavior = false;
 
-  int32_t handlerCallDepth_ = 0;
   std::vector<PointHandler> retiredPointHandlers_;
   std::vector<FlagHandler> retiredFlagHandlers_;
 };

@@ -59,7 +59,6 @@ void MapBiologyOperation::Rotation(bool oc, const engine::Quaternion& targetQuat
 }
 
 void MapBiologyOperation::StepRotation() {
-  if (!bRotation) return;
   engine::Transform* transform = GetTransform();
   transform->SetRotation(
       engine::Quaternion::Lerp(transform->Rotation(), toQuaternion, fRotationSpeed));
@@ -72,7 +71,6 @@ void MapBiologyOperation::StepRotation() {
 }
 
 void MapBiologyOperation::StepBattleFacing() {
-  if (BattleTarget <= 0) return;
   BattleTargetTimer += f_DeltaTime;
   const float limit =
       IsSmoothMove ? mover_turning::kSmoothMoveFacingInterval : BattleTargetTimeLimit;

@@ -123,30 +123,35 @@ void MapBiologyOperation::EndOfPath() {
   CallMovingAction(transform->Position());
 }
 
-bool MapBiologyOperation::HasPassed() const {
-  if (!IsValid(m_beforePoint) || !IsValid(m_nextPoint) || m_beforePoint == m_nextPoint ||
-      !m_transform) {
+bool MapBiologyOperation::HasPassed(const engine::Vector3& position) const {
+  // The distance test first: it decides most ticks alone. Squared distances order as the
+  // distances do.
+  if ((position - m_beforePoint).SqrMagnitude() < (m_nextPoint - m_beforePoint).SqrMagnitude()) {
     return false;
   }
-  return engine::Vector3::Distance(m_transform->Position(), m_beforePoint) >=
-         engine::Vector3::Distance(m_nextPoint, m_beforePoint);
+  return IsValid(m_beforePoint) && IsValid(m_nextPoint) && !(m_beforePoint == m_nextPoint) &&
+         static_cast<bool>(m_transform);
 }
 
 void MapBiologyOperation::WalkStep() {
-  if ((!IsMove && !IsSmoothMove) || !m_transform) return;
+  if (!IsMove && !IsSmoothMove) return;
+  // The transform recorded at the start is the object's own.
+  engine::Transform* transform = m_transform.Get();
+  if (!transform) return;
   if (m_nextPoint.x == m_errVec3.x) {
     IsMove = false;
     return;
   }
-  engine::Transform* transform = GetTransform();
-  if (engine::Vector3::Distance(transform->Position(), m_nextPoint) <= CheckDistance() ||
-      HasPassed()) {
+  engine::Vector3 position = transform->Position();
+  const float checkDistance = CheckDistance();
+  if ((position - m_nextPoint).SqrMagnitude() <= checkDistance * checkDistance ||
+      HasPassed(position)) {
     m_nextPoint = NextPoint();
     if (!IsValid(m_nextPoint)) {
       EndOfPath();
       return;
     }
-    UpdateSegmentSpeed(transform->Position(), m_nextPoint);
+    UpdateSegmentSpeed(position, m_nextPoint);
     if (m_nextPoint.x == m_errVec3.x) {
       // The path ended while its short segments were jumped; the end of path has reported the
       // end already and reports it once more here.
@@ -158,14 +163,17 @@ void MapBiologyOperation::WalkStep() {
     } else {
       CallEndOnPoint(true);
     }
+    // Jumps and handlers may have moved the object.
+    position = transform->Position();
   }
   if (!IsValid(m_nextPoint)) return;
 
   // A guide path reports its end on every tick within the dungeon's end distance.
   if (utype == static_cast<int32_t>(UnitType::Guide) && IsMove && Points && !Points->empty() &&
-      engine::Vector3::Distance(transform->Position(), Points->back()) <=
+      engine::Vector3::Distance(position, Points->back()) <=
           DungeonMgr::GetEndPointCheckDistance(id)) {
     CallEndOnPoint(true);
+    position = transform->Position();
   }
 
   float dt = engine::Time::DeltaTime();
@@ -173,12 +181,12 @@ void MapBiologyOperation::WalkStep() {
   tempCoordCurr += (tempCoordNext - tempCoordCurr).Normalized() * (dt * updateMoveSpeed);
   tempPoint = WalkerWorldPoint();
 
-  const engine::Vector3 position = transform->Position();
   const float gap = engine::Vector3::Distance(position, tempPoint);
   float chase = gap > mover_walk::kNearWalker ? mover_walk::kChaseRate * gap : updateMoveSpeed;
   if (chase <= mover_walk::kSlowestChase) chase = updateMoveSpeed;
-  transform->SetPosition(engine::Vector3::MoveTowards(position, tempPoint, dt * chase));
-  CallMovingAction(transform->Position());
+  const engine::Vector3 moved = engine::Vector3::MoveTowards(position, tempPoint, dt * chase);
+  transform->SetPosition(moved);
+  CallMovingAction(moved);
 }
 
 }  // namespace orvessa
