@@ -102,11 +102,12 @@ class MapBiologyOperation : public engine::Behaviour {
 
   // The world path being walked; none after Clear.
   std::optional<std::vector<engine::Vector3>> Points = std::vector<engine::Vector3>();
-  bool IsMove = false;
-  bool IsSmoothMove = false;
   PointHandler StartMoveToNextEvent;
   FlagHandler EndOnPointEvent;
   PointHandler MovingActionEvent;
+  // Walking a creature path; walking a smooth move.
+  bool IsMove = false;
+  bool IsSmoothMove = false;
   // 0.02 on enable and at a start when 0; not read by the mover.
   float UpdateTime = 0.0f;
   // The creature to keep facing; 0 for none.
@@ -131,6 +132,7 @@ class MapBiologyOperation : public engine::Behaviour {
 
  private:
   friend struct MapBiologyOperationAccess;
+  friend struct MapBiologyOperationBinding;
 
   // The next path point, or the end marker.
   engine::Vector3 NextPoint();
@@ -138,34 +140,73 @@ class MapBiologyOperation : public engine::Behaviour {
   void UpdateSegmentSpeed(const engine::Vector3& sp, const engine::Vector3& ep);
   void EndOfPath();
   void WalkStep();
+  // The tick's parts; each runs only while it has something to do (a target, a rotation,
+  // pending behaviours, a started walk).
   void StepBattleFacing();
   void StepRotation();
   void StepBehaviors();
   bool IsValid(const engine::Vector3& point) const;
-  bool HasPassed() const;
+  // The object at `position` has passed the next point (seen from the point before it).
+  bool HasPassed(const engine::Vector3& position) const;
   int32_t PathLength() const;
 
+  // The classic walk's reset: no points, no walk, no freeze.
+  void ResetClassicWalk();
+  // The alternative mover runs this component's paths and a stop or clear goes to it.
+  bool AlternativeMoverRuns() const;
+  // Hands a path to the alternative mover (added on first use) with the relay handlers.
+  void StartAlternativeMove(const engine::Vector3& currPosition,
+                            const MapBiologyData::Path* luaPath, float speed, int32_t startUtype);
+  // Adds `total` to the running path total, held at the largest 32-bit value.
+  void AddToPathTotal(int64_t total);
+  // The arrival distance of the path speed.
+  float CheckDistance() const;
+  // The world point of the walker's map coordinates.
+  engine::Vector3 WalkerWorldPoint() const;
+  // A world point's map coordinates as the walker holds them.
+  static engine::Vector2 CoordOf(const engine::Vector3& point);
+  // Finds the object's box collider (once) and gives it the march size.
+  void SizeOwnBoxCollider();
+
+  // The path handlers are called through these. A handler may start a new path, clear the mover
+  // or have a script set a handler; a handler replaced meanwhile is kept until the outermost
+  // call returns, so no handler is destroyed while it runs.
+  void CallStartMoveToNext(engine::Vector3 point);
+  void CallEndOnPoint(bool flag);
+  void CallMovingAction(engine::Vector3 position);
+  void ReplaceHandler(PointHandler& slot, PointHandler value);
+  void ReplaceHandler(FlagHandler& slot, FlagHandler value);
+  // Marks a handler call for as long as it lives.
+  struct HandlerCallScope;
+
+  // What every tick reads comes first, together.
   float f_LastFrameRealtime = 0.0f;
   float f_DeltaTime = 0.0f;
+  bool isFreeze = false;
+  bool bRotation = false;
+  bool m_isBehavior = false;
+  bool hasRetiredHandlers_ = false;
+  int32_t handlerCallDepth_ = 0;
+  engine::Ref<engine::Transform> m_transform;
   engine::Vector3 m_beforePoint;
   engine::Vector3 m_nextPoint;
   engine::Vector3 m_errVec3{99999.0f, 0.0f, 0.0f};
-  int32_t currIndex = 0;
-  engine::Ref<engine::Transform> m_transform;
-  bool isFreeze = false;
-  int32_t allDistanceLuaPath = 0;
   float updateMoveSpeed = 0.0f;
-  bool bRotation = false;
+  engine::Vector2 tempCoordCurr;
+  engine::Vector2 tempCoordNext;
+  engine::Vector3 tempPoint;
+  int32_t currIndex = 0;
+  int32_t allDistanceLuaPath = 0;
+
   float fRotationSpeed = 50.0f;
   engine::Quaternion toQuaternion = engine::Quaternion::Identity();
   Action rotationOverCallback;
   engine::Vector3 BattleTargetPosition;
   float BattleTargetTimer = 0.0f;
-  engine::Vector3 tempPoint;
-  engine::Vector2 tempCoordCurr;
-  engine::Vector2 tempCoordNext;
   std::vector<BehaviorInfo> m_behaviorList;
-  bool m_isBehavior = false;
+
+  std::vector<PointHandler> retiredPointHandlers_;
+  std::vector<FlagHandler> retiredFlagHandlers_;
 };
 
 // The same mover under the type scout templates carry.

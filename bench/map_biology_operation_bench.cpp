@@ -1,0 +1,220 @@
+// The per-frame movers' frame: 500 creature objects, each with its mover walking a 10-point
+// path (segments of 2,000 map units at 100 units a second, so every mover walks through the
+// whole run) and a moving handler, in one player.
+//
+// BM_MoverFrameRatio: blocks of 20 frames alternate between the movers and a plain component
+// doing the same walk by hand over arrays, in the same player and on the same 500 transforms
+// (the other side is disabled), each a whole engine frame timed the same way. A mover's tick
+// measures its real-time delta, checks arrival (distance to the next point, the passed test),
+// advances its walker in map coordinates, turns it into a world point, chases it and reports the
+// step. The plain frame does the same arrival test, walker step, world point, chase and report
+// for 500 entries of arrays. "ratio" is the movers' frame time over the plain frame's (goal: at
+// most 1.5).
+//
+// BM_MoverFrameAllocations: the movers' frame once warm; "allocs_per_frame" counts its heap
+// allocations (goal: 0).
+
+#include <array>
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include "marches/MapBiologyOperation.h"
+#include "marches/TroopsMgr.h"
+#include "platform/engine/core/Behaviour.h"
+#include "platform/engine/core/Player.h"
+#include "platform/engine/core/SceneObject.h"
+#include "platform/engine/physics/BoxCollider.h"
+#include "platform/engine/time/ClockSource.h"
+#include "platform/engine/time/Time.h"
+#include "support/AllocationCounter.h"
+#include "world/World.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int kMovers = 500;
+constexpr int kPoints = 10;
+constexpr int32_t kSegment = 2000;
+constexpr float kSpeed = 100.0f;
+constexpr double kFrame = 0.02;
+
+// The world point of map coordinates, as the paths hold them.
+engine::Vector3 PointAt(int32_t x, int32_t y) {
+  return orvessa::World::Coord2Pos(x, y, 0);
+}
+
+engine::Vector2 CoordOf(const engine::Vector3& point) {
+  const orvessa::MapCoord coord = orvessa::World::Pos2Coord(point);
+  return {static_cast<float>(coord.x), static_cast<float>(coord.y)};
+}
+
+// Mover i's path: a zigzag along x from its own row.
+std::vector<engine::Vector3> PathOf(int i) {
+  std::vector<engine::Vector3> path;
+  const int32_t row = 100000 + i * 100;
+  for (int p = 0; p < kPoints; ++p) {
+    path.push_back(PointAt(100000 + p * kSegment, row + (p % 2) * 300));
+  }
+  return path;
+}
+
+// The plain form of the movers' frame, over arrays.
+class PlainWalkers : public engine::Behaviour {
+  ENGINE_COMPONENT(PlainWalkers)
+
+ public:
+  struct Walker {
+    engine::Transform* transform = nullptr;
+    std::array<engine::Vector3, kPoints> points{};
+    int32_t index = 1;
+    engine::Vector2 coord;
+    engine::Vector2 goal;
+  };
+  std::vector<Walker> walkers;
+  float lastRealtime = 0.0f;
+  int64_t* steps = nullptr;
+
+ protected:
+  void OnTick() override {
+    const float now = engine::Time::RealtimeSinceStartup();
+    const float realDelta = now - lastRealtime;
+    lastRealtime = now;
+    float dt = engine::Time::DeltaTime();
+    if (dt <= 0.0f) dt = realDelta;
+    for (Walker& w : walkers) {
+      const engine::Vector3 position = w.transform->Position();
+      const engine::Vector3& next = w.points[static_cast<size_t>(w.index)];
+      const engine::Vector3& before = w.points[static_cast<size_t>(w.index - 1)];
+      if ((position - next).SqrMagnitude() <= 0.01f ||
+          (position - before).SqrMagnitude() >= (next - before).SqrMagnitude()) {
+        if (w.index + 1 < kPoints) {
+          ++w.index;
+          w.coord = CoordOf(position);
+          w.goal = CoordOf(w.points[static_cast<size_t>(w.index)]);
+        }
+      }
+      w.coord += (w.goal - w.coord).Normalized() * (dt * kSpeed);
+      const engine::Vector3 target = orvessa::World::Coord2Pos(static_cast<int32_t>(w.coord.x),
+                                                               static_cast<int32_t>(w.coord.y), 0);
+      const float gap = engine::Vector3::Distance(position, target);
+      float chase = gap > 0.1f ? 3.0f * gap : kSpeed;
+      if (chase <= 1.5f) chase = kSpeed;
+      w.transform->SetPosition(engine::Vector3::MoveTowards(position, target, dt * chase));
+      ++*steps;
+    }
+  }
+};
+
+const engine::TypeInfo& PlainWalkers::StaticType() {
+  static const engine::TypeInfo type("PlainWalkers", &engine::Behaviour::StaticType(),
+                                     [] { return std::make_unique<PlainWalkers>(); });
+  return type;
+}
+
+struct MoverScene {
+  MoverScene()
+      : clock(std::make_shared<engine::ManualClockSource>()),
+        player(engine::PlayerOptions{clock, kFrame}) {
+    orvessa::TroopsMgr::ResetStatics();
+    plain = engine::SceneObject::Create("PlainWalkers")->AddComponent<PlainWalkers>();
+    plain->steps = &plainSteps;
+    for (int i = 0; i < kMovers; ++i) {
+      engine::SceneObject* object = engine::SceneObject::Create("Troop");
+      const std::vector<engine::Vector3> path = PathOf(i);
+      object->GetTransform()->SetPosition(path.front());
+      // A march object's collider, which the mover sizes whenever it is enabled.
+      object->AddComponent<engine::BoxCollider>();
+      auto* mover = object->AddComponent<orvessa::MapBiologyOperation>();
+      movers.push_back(mover);
+      std::vector<engine::Vector2> serverPath;
+      for (const engine::Vector3& point : path) serverPath.push_back(CoordOf(point));
+      int64_t* counter = &moverSteps;
+      mover->StartPath(
+          path.front(), &serverPath, kSpeed, 0, nullptr,
+          [counter](const engine::Vector3&) { ++*counter; }, nullptr, false, &path, path[1]);
+      PlainWalkers::Walker walker;
+      walker.transform = object->GetTransform();
+      for (int p = 0; p < kPoints; ++p)
+        walker.points[static_cast<size_t>(p)] = path[static_cast<size_t>(p)];
+      walker.coord = CoordOf(path[0]);
+      walker.goal = CoordOf(path[1]);
+      plain->walkers.push_back(walker);
+    }
+    plain->SetEnabled(false);
+    Step();  // every mover has started
+  }
+  ~MoverScene() { orvessa::TroopsMgr::ResetStatics(); }
+
+  void Step() {
+    clock->AdvanceMonotonic(kFrame);
+    player.Step();
+  }
+  // Which side does the frame's work.
+  void UseMovers(bool on) {
+    for (orvessa::MapBiologyOperation* mover : movers) mover->SetEnabled(on);
+    plain->SetEnabled(!on);
+  }
+  int Walking() const {
+    int walking = 0;
+    for (const orvessa::MapBiologyOperation* mover : movers) walking += mover->IsMove;
+    return walking;
+  }
+
+  std::shared_ptr<engine::ManualClockSource> clock;
+  engine::Player player;
+  std::vector<orvessa::MapBiologyOperation*> movers;
+  PlainWalkers* plain = nullptr;
+  int64_t moverSteps = 0;
+  int64_t plainSteps = 0;
+};
+
+void BM_MoverFrameRatio(benchmark::State& state) {
+  MoverScene scene;
+  // Blocks of frames of each side, so that switching sides (which changes the engine's list of
+  // ticking components) stays out of the timed frames.
+  constexpr int kBlock = 20;
+  double moverSeconds = 0.0;
+  double plainSeconds = 0.0;
+  for (auto _ : state) {
+    scene.UseMovers(false);
+    scene.Step();
+    const auto t0 = Clock::now();
+    for (int i = 0; i < kBlock; ++i) scene.Step();
+    const auto t1 = Clock::now();
+    scene.UseMovers(true);
+    scene.Step();
+    const auto t2 = Clock::now();
+    for (int i = 0; i < kBlock; ++i) scene.Step();
+    const auto t3 = Clock::now();
+    plainSeconds += std::chrono::duration<double>(t1 - t0).count();
+    moverSeconds += std::chrono::duration<double>(t3 - t2).count();
+  }
+  const double frames = static_cast<double>(state.iterations()) * kBlock;
+  state.counters["ns_frame"] = moverSeconds * 1e9 / frames;
+  state.counters["ns_plain"] = plainSeconds * 1e9 / frames;
+  state.counters["ratio"] = plainSeconds > 0.0 ? moverSeconds / plainSeconds : 0.0;
+  state.counters["walking"] = scene.Walking();
+  benchmark::DoNotOptimize(scene.moverSteps + scene.plainSteps);
+}
+BENCHMARK(BM_MoverFrameRatio)->Unit(benchmark::kMicrosecond)->Iterations(200);
+
+void BM_MoverFrameAllocations(benchmark::State& state) {
+  MoverScene scene;
+  for (int i = 0; i < 100; ++i) scene.Step();
+  const int64_t before = bench_support::Allocations();
+  for (auto _ : state) scene.Step();
+  state.counters["allocs_per_frame"] = static_cast<double>(bench_support::Allocations() - before) /
+                                       static_cast<double>(state.iterations());
+  state.counters["walking"] = scene.Walking();
+}
+BENCHMARK(BM_MoverFrameAllocations)->Unit(benchmark::kMicrosecond)->Iterations(2000);
+
+}  // namespace
+
+BENCHMARK_MAIN();
