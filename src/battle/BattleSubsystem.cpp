@@ -17,7 +17,6 @@ void RegisterBattleSubsystem() {
 
   ScriptBindingList& bindings = ScriptBindingList::Shared();
   bindings.Add(RegisterDungeonMgr);
-  // (helper "standins")
   bindings.Add(RegisterArenaMgr);
   bindings.Add(RegisterKERoleAction);
   bindings.Add(RegisterCRoleShowPlayer);

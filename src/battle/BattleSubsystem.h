@@ -13,7 +13,7 @@ void RegisterBattleSubsystem();
 
 // One script binding per class, defined beside its class in <Class>_lua.cpp.
 void RegisterDungeonMgr(lua::LuaState& state);
-// (helper "standins") the arena manager's flags and turn hook.
+// The arena manager's flags and turn hook.
 void RegisterArenaMgr(lua::LuaState& state);
 void RegisterKERoleAction(lua::LuaState& state);
 void RegisterCRoleShowPlayer(lua::LuaState& state);

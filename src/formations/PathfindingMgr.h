@@ -28,7 +28,6 @@ class PathfindingMgr : public ComponentSingleton<PathfindingMgr> {
   // "PathfindingMgr.SetPathColor is not implemented" and changes nothing.
   [[noreturn]] static void SetPathColor(int64_t id, const engine::Color& color);
 
-  // (helper "standins")
   // Replaces the creature's line with one through the world points (none for an empty list),
   // styled by the march manager's rule for the id (Neutrality without a manager); an id of 0
   // or less is refused with an error line. The unit type plays no part.

@@ -54,7 +54,7 @@ class MapBiology : public ProceduralElememt {
   MapBiology(int32_t x, int32_t z);
 
   // ------------------------------------------------------------------------------------------
-  // (helper "base") overrides of the element, in slot order
+  // Overrides of the element, in slot order
   // ------------------------------------------------------------------------------------------
 
   // A generation routine that yields once and ends; subclasses load their looks instead.
@@ -71,7 +71,7 @@ class MapBiology : public ProceduralElememt {
   void DestroyMainObj(bool enableFade) override;
 
   // ------------------------------------------------------------------------------------------
-  // (helper "base") the operations this class adds, in slot order
+  // The operations this class adds, in slot order
   // ------------------------------------------------------------------------------------------
 
   // The current look exists: the symbol (PrefabState 1) or the loaded full look (0).
@@ -85,12 +85,12 @@ class MapBiology : public ProceduralElememt {
   virtual void LodHide();
   // Recomputes the path from server time, activates the full look; the script's "OnView".
   virtual void View(bool isCalculationPath);
-  // (helper "paths") stops the mover.
+  // Stops the mover.
   virtual void Stop();
-  // (helper "paths") moves the creature to map coordinates.
+  // Moves the creature to map coordinates.
   virtual void UpdateCurrPosition(int32_t x, int32_t z, bool isCurrWorldPos);
   virtual void UpdateBattleTarget(int64_t battleTarget);
-  // (helper "paths") the walking speed of the data and the mover.
+  // The walking speed of the data and the mover.
   virtual void UpdateSpeed(float newSpeed);
   // The two directions differ by 1 degree or more (plainly, not around the circle).
   virtual bool DireDeviationBeyond(float dire1, float dire2) const;
@@ -98,13 +98,13 @@ class MapBiology : public ProceduralElememt {
   virtual void DoTurnTo(float dire, bool isPlayWalkAnim);
   virtual void TurnToImmediate();
   virtual void ChangedStatus(int32_t status, bool isInit);
-  // (helper "paths") a new path while the creature may be walking.
+  // A new path while the creature may be walking.
   virtual void UpdateMovePoints(const std::vector<engine::Vector3>& newPath,
                                 const engine::Vector3& nextPoint, bool isDisplayPath);
   virtual void DoAutoCalculateDirection(const engine::Vector3& nextPoint);
   // Applies the current zoom level, except for arena, dungeon and guide creatures.
   virtual void CheckLodOnCreated();
-  // (helper "paths") the rest of the data's path from its server-time position, in map
+  // The rest of the data's path from its server-time position, in map
   // coordinates; `callback` (may be empty) gets the current point or the none point.
   virtual std::vector<engine::Vector2> CalculationNewPosition(const MapBiologyData* data,
                                                               const PointCallback& callback);
@@ -113,7 +113,7 @@ class MapBiology : public ProceduralElememt {
   virtual void ShiftDestroy();
 
   // ------------------------------------------------------------------------------------------
-  // (helper "base") accessors, queries, script calls, looks
+  // Accessors, queries, script calls, looks
   // ------------------------------------------------------------------------------------------
 
   ORVESSA_PROPERTY UnitType unitType() const { return _unitType; }
@@ -159,7 +159,7 @@ class MapBiology : public ProceduralElememt {
   void DoLod3();
 
   // ------------------------------------------------------------------------------------------
-  // (helper "paths") walking against server time
+  // Walking against server time
   // ------------------------------------------------------------------------------------------
 
   // Stores the world path, corrects it against server time, snaps there and walks the rest
@@ -200,12 +200,12 @@ class MapBiology : public ProceduralElememt {
   bool loadPrefabOver = false;
 
  protected:
-  // (helper "paths") hands a path to the mover from `currPosition`: route line, scout turn,
+  // Hands a path to the mover from `currPosition`: route line, scout turn,
   // StartPath with the creature's three handlers. `initPoints` fills correctionPoints when that
   // is empty.
   void NewPath(const engine::Vector3& currPosition, const std::vector<engine::Vector3>* initPoints,
                bool isDisplayPath);
-  // (helper "base") a debug line from pairs of (name, value), when BattleLog is above 0.
+  // A debug line from pairs of (name, value), when BattleLog is above 0.
   void MyDebug(const std::string& title, const std::vector<lua::Value>& list) const;
 
   std::vector<std::shared_ptr<IUnitMovingHandler>> movingHandlers;
@@ -226,23 +226,23 @@ class MapBiology : public ProceduralElememt {
   // The server-time walk reads the creature's id, data and readiness.
   friend class TroopsRunningHelper;
 
-  // (helper "paths") the snap to the server-time position, with and without moving itemTran;
+  // The snap to the server-time position, with and without moving itemTran;
   // the server-time list it computed.
   std::vector<engine::Vector2> SnapToServerTime(bool withTransform);
-  // (helper "paths") the route rule: a Troop when asked, Transport and Scout always.
+  // The route rule: a Troop when asked, Transport and Scout always.
   void DrawRouteLine(bool isDisplayPath);
-  // (helper "paths") the three handlers of a creature path.
+  // The three handlers of a creature path.
   void OnPathNextPoint(const engine::Vector3& point);
   void OnPathMoving(const engine::Vector3& point);
   void OnPathEnd(bool isPathEnd);
-  // (helper "paths") a creature coming into sight: snap to server time and walk the rest.
+  // A creature coming into sight: snap to server time and walk the rest.
   void RestartPathOnShowing();
-  // (helper "paths") a Scout with two or more correction points turns toward the second one.
+  // A Scout with two or more correction points turns toward the second one.
   void TurnScoutTowardPath();
-  // (helper "paths") the world registry's move order reads the creature's id and world
+  // The world registry's move order reads the creature's id and world
   // position.
   friend class World;
-  // (helper "base") the symbol for levels 2 and up: shown, or created.
+  // The symbol for levels 2 and up: shown, or created.
   void ShowOrCreateSymbol();
 };
 

@@ -34,19 +34,19 @@ void RegisterMarchesSubsystem() {
   bindings.Add(RegisterProceduralMonster);
   bindings.Add(RegisterTroopsRunningHelper);
 
-  // (helper "base") the creature base and its template's node references.
+  // The creature base and its template's node references.
   engine::TypeRegistry::Add(MapBiologyNodeHelper::StaticType());
   engine::TypeRegistry::Add(MapModelBiologyNodeHelper::StaticType());
   bindings.Add(RegisterMapBiologyNodeHelper);
   bindings.Add(RegisterIUnitMovingHandler);
-  // (helper "mover") the per-frame mover.
+  // The per-frame mover.
   engine::TypeRegistry::Add(MapBiologyOperation::StaticType());
   engine::TypeRegistry::Add(ScoutOperation::StaticType());
   bindings.Add(RegisterMapBiologyOperation);
-  // (helper "alt") the alternative mover.
+  // The alternative mover.
   engine::TypeRegistry::Add(MapBiologyMoveHelper::StaticType());
   bindings.Add(RegisterMapBiologyMoveHelper);
-  // (helper "standins") the drawn units, the far-zoom symbols and the creature facade.
+  // The drawn units, the far-zoom symbols and the creature facade.
   engine::TypeRegistry::Add(TroopsUnit::StaticType());
   engine::TypeRegistry::Add(TroopsItemLod2::StaticType());
   engine::TypeRegistry::Add(MapBiologyMgr::StaticType());

@@ -24,14 +24,14 @@ void RegisterTroopsData(lua::LuaState& state);
 void RegisterProceduralMonster(lua::LuaState& state);
 void RegisterTroopsRunningHelper(lua::LuaState& state);
 
-// (helper "base") the creature base's template node references and its moving listeners.
+// The creature base's template node references and its moving listeners.
 void RegisterMapBiologyNodeHelper(lua::LuaState& state);
 void RegisterIUnitMovingHandler(lua::LuaState& state);
-// (helper "mover") the per-frame mover and its scout form.
+// The per-frame mover and its scout form.
 void RegisterMapBiologyOperation(lua::LuaState& state);
-// (helper "alt") the alternative mover.
+// The alternative mover.
 void RegisterMapBiologyMoveHelper(lua::LuaState& state);
-// (helper "standins") the drawn units, the far-zoom symbols and the creature facade.
+// The drawn units, the far-zoom symbols and the creature facade.
 void RegisterTroopsUnit(lua::LuaState& state);
 void RegisterTroopsItemLod2(lua::LuaState& state);
 void RegisterTilod2item(lua::LuaState& state);

@@ -207,7 +207,7 @@ class TroopsMgr : public engine::Behaviour {
   // The last distance the sound switch saw; 0 before the first.
   static float GetCurrCarmerDist();
 
-  // (helper "standins") what the creatures' movers ask of the manager.
+  // What the creatures' movers ask of the manager.
   // The own player's id (PID); none without a manager.
   static std::optional<std::string> GetPID();
   // After a mover's step: a creature of another player (with data) whose camera rectangle test

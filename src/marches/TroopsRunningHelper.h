@@ -35,7 +35,7 @@ class TroopsRunningHelper {
   static inline engine::Vector3 tempFNormVector3;
   static inline engine::Vector3 tempBattlePositionOffest;
 
-  // (helper "paths") the creature's current position against server time followed by the rest
+  // The creature's current position against server time followed by the rest
   // of its path, as world positions; empty when it cannot or need not move (not ready, no
   // data, not in a move status, no timed path, arrived).
   static std::vector<engine::Vector3> CorrectionPoints(const MapBiology* mapBiology);

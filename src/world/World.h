@@ -240,9 +240,9 @@ class World {
   static void ChangeElementPos(int64_t id, int32_t x, int32_t y);
   static void ChangeElementData(int64_t id, const lua::LuaTable& param);
   static void ChangeElemAndUpdate(int64_t id, const lua::LuaTable& param);
-  // (helper "paths") "k" "MonsterTurn": the map creature of the id turns to "v" degrees.
+  // "k" "MonsterTurn": the map creature of the id turns to "v" degrees.
   static void ChangeElement(int64_t id, const lua::LuaTable& param);
-  // (helper "paths") stores the creature's world path from the table's "postions" list and,
+  // Stores the creature's world path from the table's "postions" list and,
   // when it is ready and not yet at the last point, starts the move.
   static void MoveByPath(const std::shared_ptr<MapBiology>& creature, const lua::LuaTable& path);
   static int GetElementNum();
