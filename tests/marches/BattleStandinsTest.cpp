@@ -55,7 +55,7 @@ TEST_F(BattleStandinsTest, WithoutArenaOrDungeonMarchesTheHooksChangeNothing) {
   orvessa::DungeonMgr::SetDungeonTrunToTarget(nullptr);
   EXPECT_EQ(creature->mapBiologyData->direction, 30.0f);
   Run("ArenaMgr.SetArenaTrunToTarget(nil) DungeonMgr.SetDungeonTrunToTarget(nil)");
-  EXPECT_TRUE(log_.Errors().empty());
+  EXPECT_TRUE(log_.Errors().empty()) << ::testing::PrintToString(log_.Errors());
 }
 
 TEST_F(BattleStandinsTest, AnUnknownDungeonMarchChecksItsEndPointWithinSix) {

@@ -14,6 +14,7 @@
 #include "marches/MapBiologyOperation.h"
 #include "marches/TroopsUnit.h"
 #include "platform/engine/core/SceneObject.h"
+#include "platform/engine/physics/BoxCollider.h"
 
 namespace map_biology_test {
 
@@ -39,11 +40,12 @@ class TestCreature : public orvessa::MapBiology {
   bool InSightFlag() const { return _inSight; }
   void SetScript(const lua::LuaTable& table) { _scriptLua = table; }
 
-  // Builds the full look at once: a root object named "Troop_<id>" with a mover and the node
-  // references, `units` drawn units under it, and marks the look loaded (ready once the data
+  // Builds the full look at once: a root object named "Troop_<id>" with a box collider, a mover
+  // and the node references, `units` drawn units under it, and marks the look loaded (ready once the data
   // record is there).
   void BuildLook(int units) {
     auto* root = engine::SceneObject::Create("Troop_" + std::to_string(_id));
+    root->AddComponent<engine::BoxCollider>();
     mboScript = engine::Ref<orvessa::MapBiologyOperation>(
         root->AddComponent<orvessa::MapBiologyOperation>());
     mapBiologyNodeHelper = engine::Ref<orvessa::MapBiologyNodeHelper>(

@@ -150,7 +150,7 @@ TEST_F(MapBiologyPathsFixture, UpdateMovePointsGoesToTheSymbolAtFarZoom) {
     EXPECT_EQ(creature->tilod2item->movePoints.empty(), !c.toSymbol) << c.what;
     EXPECT_EQ(creature->mboScript->IsMove, !c.toSymbol) << c.what;
     const EnumTexSheetAnimType played = creature->troopsUnits.front()->currTexSheetAnim;
-    EXPECT_EQ(played, c.toSymbol ? EnumTexSheetAnimType::Idle : EnumTexSheetAnimType::Walk)
+    EXPECT_EQ(played, c.toSymbol ? EnumTexSheetAnimType::TypeNum : EnumTexSheetAnimType::Walk)
         << c.what;
   }
 
