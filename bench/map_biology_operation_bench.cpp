@@ -2,14 +2,14 @@
 // path (segments of 2,000 map units at 100 units a second, so every mover walks through the
 // whole run) and a moving handler, in one player.
 //
-// BM_MoverFrameRatio: blocks of 20 frames alternate between the movers and a plain component
-// doing the same walk by hand over arrays, in the same player and on the same 500 transforms
-// (the other side is disabled), each a whole engine frame timed the same way. A mover's tick
-// measures its real-time delta, checks arrival (distance to the next point, the passed test),
-// advances its walker in map coordinates, turns it into a world point, chases it and reports the
-// step. The plain frame does the same arrival test, walker step, world point, chase and report
-// for 500 entries of arrays. "ratio" is the movers' frame time over the plain frame's (goal: at
-// most 1.5).
+// BM_MoverFrameRatio: blocks of 20 frames alternate between the movers and plain components
+// doing the same walk by hand over an array of walkers, in the same player and on the same 500
+// transforms (the other side is disabled), each a whole engine frame timed the same way. A
+// mover's tick measures its real-time delta, checks arrival (distance to the next point, the
+// passed test), advances its walker in map coordinates, turns it into a world point, chases it
+// and reports the step. A plain tick, one on every object as the movers are, measures the same
+// delta and does the same arrival test, walker step, world point, chase and report for its entry
+// of the array. "ratio" is the movers' frame time over the plain frame's (goal: at most 1.5).
 //
 // BM_MoverFrameAllocations: the movers' frame once warm; "allocs_per_frame" counts its heap
 // allocations (goal: 0).
@@ -64,19 +64,23 @@ std::vector<engine::Vector3> PathOf(int i) {
   return path;
 }
 
-// The plain form of the movers' frame, over arrays.
-class PlainWalkers : public engine::Behaviour {
-  ENGINE_COMPONENT(PlainWalkers)
+// One walker of the plain form, kept in an array beside the others.
+struct PlainWalker {
+  engine::Transform* transform = nullptr;
+  std::array<engine::Vector3, kPoints> points{};
+  int32_t index = 1;
+  engine::Vector2 coord;
+  engine::Vector2 goal;
+};
+
+// The plain form of one mover: the same walk by hand over its entry of the walkers' array. There
+// is one on every mover's object, as there is one mover, so that the engine's frame loop ticks
+// as many components on both sides and the ratio measures the movers' own work.
+class PlainWalkerTick : public engine::Behaviour {
+  ENGINE_COMPONENT(PlainWalkerTick)
 
  public:
-  struct Walker {
-    engine::Transform* transform = nullptr;
-    std::array<engine::Vector3, kPoints> points{};
-    int32_t index = 1;
-    engine::Vector2 coord;
-    engine::Vector2 goal;
-  };
-  std::vector<Walker> walkers;
+  PlainWalker* walker = nullptr;
   float lastRealtime = 0.0f;
   int64_t* steps = nullptr;
 
@@ -87,33 +91,32 @@ class PlainWalkers : public engine::Behaviour {
     lastRealtime = now;
     float dt = engine::Time::DeltaTime();
     if (dt <= 0.0f) dt = realDelta;
-    for (Walker& w : walkers) {
-      const engine::Vector3 position = w.transform->Position();
-      const engine::Vector3& next = w.points[static_cast<size_t>(w.index)];
-      const engine::Vector3& before = w.points[static_cast<size_t>(w.index - 1)];
-      if ((position - next).SqrMagnitude() <= 0.01f ||
-          (position - before).SqrMagnitude() >= (next - before).SqrMagnitude()) {
-        if (w.index + 1 < kPoints) {
-          ++w.index;
-          w.coord = CoordOf(position);
-          w.goal = CoordOf(w.points[static_cast<size_t>(w.index)]);
-        }
+    PlainWalker& w = *walker;
+    const engine::Vector3 position = w.transform->Position();
+    const engine::Vector3& next = w.points[static_cast<size_t>(w.index)];
+    const engine::Vector3& before = w.points[static_cast<size_t>(w.index - 1)];
+    if ((position - next).SqrMagnitude() <= 0.01f ||
+        (position - before).SqrMagnitude() >= (next - before).SqrMagnitude()) {
+      if (w.index + 1 < kPoints) {
+        ++w.index;
+        w.coord = CoordOf(position);
+        w.goal = CoordOf(w.points[static_cast<size_t>(w.index)]);
       }
-      w.coord += (w.goal - w.coord).Normalized() * (dt * kSpeed);
-      const engine::Vector3 target = orvessa::World::Coord2Pos(static_cast<int32_t>(w.coord.x),
-                                                               static_cast<int32_t>(w.coord.y), 0);
-      const float gap = engine::Vector3::Distance(position, target);
-      float chase = gap > 0.1f ? 3.0f * gap : kSpeed;
-      if (chase <= 1.5f) chase = kSpeed;
-      w.transform->SetPosition(engine::Vector3::MoveTowards(position, target, dt * chase));
-      ++*steps;
     }
+    w.coord += (w.goal - w.coord).Normalized() * (dt * kSpeed);
+    const engine::Vector3 target = orvessa::World::Coord2Pos(static_cast<int32_t>(w.coord.x),
+                                                             static_cast<int32_t>(w.coord.y), 0);
+    const float gap = engine::Vector3::Distance(position, target);
+    float chase = gap > 0.1f ? 3.0f * gap : kSpeed;
+    if (chase <= 1.5f) chase = kSpeed;
+    w.transform->SetPosition(engine::Vector3::MoveTowards(position, target, dt * chase));
+    ++*steps;
   }
 };
 
-const engine::TypeInfo& PlainWalkers::StaticType() {
-  static const engine::TypeInfo type("PlainWalkers", &engine::Behaviour::StaticType(),
-                                     [] { return std::make_unique<PlainWalkers>(); });
+const engine::TypeInfo& PlainWalkerTick::StaticType() {
+  static const engine::TypeInfo type("PlainWalkerTick", &engine::Behaviour::StaticType(),
+                                     [] { return std::make_unique<PlainWalkerTick>(); });
   return type;
 }
 
@@ -122,8 +125,7 @@ struct MoverScene {
       : clock(std::make_shared<engine::ManualClockSource>()),
         player(engine::PlayerOptions{clock, kFrame}) {
     orvessa::TroopsMgr::ResetStatics();
-    plain = engine::SceneObject::Create("PlainWalkers")->AddComponent<PlainWalkers>();
-    plain->steps = &plainSteps;
+    walkers.reserve(kMovers);
     for (int i = 0; i < kMovers; ++i) {
       engine::SceneObject* object = engine::SceneObject::Create("Troop");
       const std::vector<engine::Vector3> path = PathOf(i);
@@ -138,15 +140,18 @@ struct MoverScene {
       mover->StartPath(
           path.front(), &serverPath, kSpeed, 0, nullptr,
           [counter](const engine::Vector3&) { ++*counter; }, nullptr, false, &path, path[1]);
-      PlainWalkers::Walker walker;
+      PlainWalker& walker = walkers.emplace_back();
       walker.transform = object->GetTransform();
       for (int p = 0; p < kPoints; ++p)
         walker.points[static_cast<size_t>(p)] = path[static_cast<size_t>(p)];
       walker.coord = CoordOf(path[0]);
       walker.goal = CoordOf(path[1]);
-      plain->walkers.push_back(walker);
+      auto* tick = object->AddComponent<PlainWalkerTick>();
+      tick->walker = &walker;
+      tick->steps = &plainSteps;
+      tick->SetEnabled(false);
+      plain.push_back(tick);
     }
-    plain->SetEnabled(false);
     Step();  // every mover has started
   }
   ~MoverScene() { orvessa::TroopsMgr::ResetStatics(); }
@@ -158,7 +163,7 @@ struct MoverScene {
   // Which side does the frame's work.
   void UseMovers(bool on) {
     for (orvessa::MapBiologyOperation* mover : movers) mover->SetEnabled(on);
-    plain->SetEnabled(!on);
+    for (PlainWalkerTick* tick : plain) tick->SetEnabled(!on);
   }
   int Walking() const {
     int walking = 0;
@@ -169,7 +174,8 @@ struct MoverScene {
   std::shared_ptr<engine::ManualClockSource> clock;
   engine::Player player;
   std::vector<orvessa::MapBiologyOperation*> movers;
-  PlainWalkers* plain = nullptr;
+  std::vector<PlainWalker> walkers;
+  std::vector<PlainWalkerTick*> plain;
   int64_t moverSteps = 0;
   int64_t plainSteps = 0;
 };
