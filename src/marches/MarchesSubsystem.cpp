@@ -6,11 +6,11 @@
 #include "marches/MapBiologyNodeHelper.h"
 #include "marches/MapBiologyOperation.h"
 #include "marches/TroopsItemLod2.h"
-#include "marches/TroopsUnit.h"
 #include "marches/TroopsLodElement.h"
 #include "marches/TroopsMgr.h"
 #include "marches/TroopsSettings.h"
 #include "marches/TroopsSoundHelper.h"
+#include "marches/TroopsUnit.h"
 #include "platform/engine/core/TypeRegistry.h"
 
 namespace orvessa {

@@ -41,8 +41,8 @@ class TestCreature : public orvessa::MapBiology {
   void SetScript(const lua::LuaTable& table) { _scriptLua = table; }
 
   // Builds the full look at once: a root object named "Troop_<id>" with a box collider, a mover
-  // and the node references, `units` drawn units under it, and marks the look loaded (ready once the data
-  // record is there).
+  // and the node references, `units` drawn units under it, and marks the look loaded (ready once
+  // the data record is there).
   void BuildLook(int units) {
     auto* root = engine::SceneObject::Create("Troop_" + std::to_string(_id));
     root->AddComponent<engine::BoxCollider>();
