@@ -6,6 +6,7 @@
 #include "marches/CreatureScriptTables.h"
 #include "marches/MapBiologyMoveHelper.h"
 #include "marches/MarchesSubsystem.h"
+#include "marches/SegmentPointScript.h"
 #include "platform/lua/Constructors.h"
 #include "platform/lua/Lua.h"
 
@@ -15,13 +16,6 @@ struct lua::SharedClass<orvessa::MapBiologyMoveHelper::MovePoint> : std::true_ty
 
 namespace orvessa::move_helper_binding {
 
-// A point of a segment test as the scripts give it: a Vector3 table, or a Vector2 table (one
-// without z).
-struct PlanePoint {
-  bool hasZ = false;
-  engine::Vector3 point;
-};
-
 // A path in map coordinates from an array of {x = , y = } points; nil gives none.
 MapBiologyData::Path PathFrom(const lua::LuaTable& table) {
   const std::shared_ptr<MapBiologyData::Path> path = creature_script_tables::PathOf(table);
@@ -29,28 +23,6 @@ MapBiologyData::Path PathFrom(const lua::LuaTable& table) {
 }
 
 }  // namespace orvessa::move_helper_binding
-
-namespace lua {
-
-template <>
-struct Stack<orvessa::move_helper_binding::PlanePoint>
-    : detail::ReadThroughTry<orvessa::move_helper_binding::PlanePoint> {
-  static constexpr const char* kExpected = "Vector3";
-  static bool Accepts(lua_State* L, int i) { return lua_type(L, i) == LUA_TTABLE; }
-  static bool TryRead(lua_State* L, int i, orvessa::move_helper_binding::PlanePoint& out) {
-    engine::Vector3 point;
-    if (TryReadVector3(L, i, point)) {
-      out = {true, point};
-      return true;
-    }
-    engine::Vector2 flat;
-    if (!orvessa::script_tables::TryReadVector2(L, i, flat)) return false;
-    out = {false, engine::Vector3(flat.x, flat.y, 0.0f)};
-    return true;
-  }
-};
-
-}  // namespace lua
 
 namespace orvessa {
 
@@ -62,7 +34,6 @@ void RegisterMapBiologyMoveHelper(lua::LuaState& state) {
   using H = MapBiologyMoveHelper;
   using P = H::MovePoint;
   using move_helper_binding::PathFrom;
-  using move_helper_binding::PlanePoint;
 
   lua::SharedClassBinder<P>(state, "MapBiologyMoveHelper.MovePoint")
       .Static(
@@ -135,8 +106,8 @@ void RegisterMapBiologyMoveHelper(lua::LuaState& state) {
       .Property("ClinetPos", &H::ClinetPos)
       // Three Vector3 tables test in the ground plane (x, z), three Vector2 tables in (x, y).
       .Method("JudgePointOnLineSegment",
-              [](const H& helper, const PlanePoint& p1, const PlanePoint& p2, const PlanePoint& pf,
-                 float range) {
+              [](const H& helper, const SegmentPoint& p1, const SegmentPoint& p2,
+                 const SegmentPoint& pf, float range) {
                 if (p1.hasZ && p2.hasZ && pf.hasZ) {
                   return helper.JudgePointOnLineSegment(p1.point, p2.point, pf.point, range);
                 }

@@ -50,16 +50,6 @@ Op::FlagHandler FlagHandlerOf(const lua::LuaFunction& function) {
   return lua::ToDelegate<void(bool)>(function);
 }
 
-// A list of points as an array of Vector3 tables.
-lua::LuaTable PointsTable(lua::LuaState& state, const std::vector<engine::Vector3>& points) {
-  lua::LuaTable table = state.NewTable();
-  int64_t index = 1;
-  for (const engine::Vector3& point : points) {
-    table.Set(index++, script_tables::Vector3Value(state, point));
-  }
-  return table;
-}
-
 // A held handler read by a script: a function that calls it, or nil.
 template <class Handler>
 lua::Value HandlerFunction(lua::LuaState& state, const char* name, const Handler& handler) {
@@ -106,7 +96,7 @@ void BindFields(lua::ClassBinder<Op>& binder, lua::LuaState& state) {
           "Points",
           [&state](const Op& op) -> lua::Value {
             if (!op.Points) return {};
-            return lua::Value(PointsTable(state, *op.Points));
+            return lua::Value(Vector3sTable(state, *op.Points));
           },
           [](Op& op, const lua::LuaTable& points) {
             if (points.IsEmpty()) {
@@ -194,10 +184,10 @@ void BindQueries(lua::ClassBinder<Op>& binder, lua::LuaState& state) {
               [&state](const Op& op) -> lua::Value {
                 const std::optional<std::vector<engine::Vector3>> points = op.GetResiduePoints();
                 if (!points) return {};
-                return lua::Value(PointsTable(state, *points));
+                return lua::Value(Vector3sTable(state, *points));
               })
       .Method("GetCurrMovePoints",
-              [&state](const Op& op) { return PointsTable(state, op.GetCurrMovePoints()); })
+              [&state](const Op& op) { return Vector3sTable(state, op.GetCurrMovePoints()); })
       .Method("GetNextMovePoint", &Op::GetNextMovePoint)
       .Method("IsSetCollider", &Op::IsSetCollider);
 }

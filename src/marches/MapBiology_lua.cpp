@@ -25,16 +25,6 @@ struct CreatureData {
   std::shared_ptr<MapBiologyData> data;
 };
 
-// A list of points as an array of Vector3 tables.
-lua::LuaTable PointsTable(lua::LuaState& state, const std::vector<engine::Vector3>& points) {
-  lua::LuaTable table = state.NewTable();
-  int64_t index = 1;
-  for (const engine::Vector3& point : points) {
-    table.Set(index++, script_tables::Vector3Value(state, point));
-  }
-  return table;
-}
-
 }  // namespace orvessa::map_biology_binding
 
 namespace lua {
@@ -97,7 +87,7 @@ void BindFields(MapBiologyBinder& binder, lua::LuaState& state) {
           })
       // A copy at each read; assigning an array installs a new list.
       .Property(
-          "pathPoints", [&state](const M& self) { return PointsTable(state, self.pathPoints); },
+          "pathPoints", [&state](const M& self) { return Vector3sTable(state, self.pathPoints); },
           [](M& self, const lua::LuaTable& points) {
             self.pathPoints = Vector3sOf(points, 1, "MapBiology.pathPoints");
           })
@@ -158,7 +148,7 @@ void BindOperations(MapBiologyBinder& binder, lua::LuaState& state) {
       .Method("GetTroopsUnits",
               [&state](const M& self) { return TableOf(state, self.GetTroopsUnits()); })
       .Method("GetCorrectionPoints",
-              [&state](const M& self) { return PointsTable(state, self.GetCorrectionPoints()); })
+              [&state](const M& self) { return Vector3sTable(state, self.GetCorrectionPoints()); })
       .Method("SetLoadPrefabOverCallback",
               [](M& self, const std::function<void()>& callback) {
                 self.SetLoadPrefabOverCallback(callback);

@@ -16,16 +16,6 @@ namespace orvessa {
 
 namespace tilod2item_binding {
 
-// A list of world positions as an array of Vector3 tables, a copy made at each read.
-lua::LuaTable PointsTable(lua::LuaState& state, const std::vector<engine::Vector3>& points) {
-  lua::LuaTable table = state.NewTable();
-  int64_t index = 1;
-  for (const engine::Vector3& point : points) {
-    table.Set(index++, script_tables::Vector3Value(state, point));
-  }
-  return table;
-}
-
 // A public field of the record as a read and write property of the same name.
 template <class Field>
 void BindField(lua::SharedClassBinder<Tilod2item>& binder, const char* name,
@@ -39,7 +29,7 @@ void BindField(lua::SharedClassBinder<Tilod2item>& binder, const char* name,
 void BindPointsField(lua::SharedClassBinder<Tilod2item>& binder, lua::LuaState& state,
                      const char* name, std::vector<engine::Vector3> Tilod2item::*member) {
   binder.Property(
-      name, [&state, member](const Tilod2item& item) { return PointsTable(state, item.*member); },
+      name, [&state, member](const Tilod2item& item) { return Vector3sTable(state, item.*member); },
       [member, name](Tilod2item& item, const lua::LuaTable& points) {
         item.*member = Vector3sOf(points, 1, name);
       });

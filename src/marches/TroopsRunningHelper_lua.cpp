@@ -7,57 +7,13 @@
 #include "core/lua/bindings/ScriptLists.h"
 #include "marches/MapBiologyBindings.h"
 #include "marches/MarchesSubsystem.h"
+#include "marches/SegmentPointScript.h"
 #include "marches/TroopsRunningHelper.h"
 #include "platform/lua/Lua.h"
-
-namespace orvessa::running_helper_binding {
-
-// A point of a segment test as the scripts give it: a Vector3 table, or a Vector2 table (one
-// without z).
-struct SegmentPoint {
-  bool hasZ = false;
-  engine::Vector3 point;
-};
-
-// A list of vectors as an array of Vector3 tables.
-lua::LuaTable VectorsTable(lua::LuaState& state, const std::vector<engine::Vector3>& points) {
-  lua::LuaTable table = state.NewTable();
-  int64_t index = 1;
-  for (const engine::Vector3& point : points) {
-    table.Set(index++, script_tables::Vector3Value(state, point));
-  }
-  return table;
-}
-
-}  // namespace orvessa::running_helper_binding
-
-namespace lua {
-
-template <>
-struct Stack<orvessa::running_helper_binding::SegmentPoint>
-    : detail::ReadThroughTry<orvessa::running_helper_binding::SegmentPoint> {
-  static constexpr const char* kExpected = "Vector3";
-  static bool Accepts(lua_State* L, int i) { return lua_type(L, i) == LUA_TTABLE; }
-  static bool TryRead(lua_State* L, int i, orvessa::running_helper_binding::SegmentPoint& out) {
-    engine::Vector3 point;
-    if (TryReadVector3(L, i, point)) {
-      out = {true, point};
-      return true;
-    }
-    engine::Vector2 flat;
-    if (!orvessa::script_tables::TryReadVector2(L, i, flat)) return false;
-    out = {false, engine::Vector3(flat.x, flat.y, 0.0f)};
-    return true;
-  }
-};
-
-}  // namespace lua
 
 namespace orvessa {
 
 void RegisterTroopsRunningHelper(lua::LuaState& state) {
-  using running_helper_binding::SegmentPoint;
-  using running_helper_binding::VectorsTable;
   lua::ClassBinder<>(state, "TroopsRunningHelper")
       .StaticField(
           "attackOneVec3", [] { return TroopsRunningHelper::attackOneVec3; },
@@ -77,7 +33,7 @@ void RegisterTroopsRunningHelper(lua::LuaState& state) {
       .Static(
           "CorrectionPoints",
           [&state](const std::shared_ptr<MapBiology>& mapBiology) {
-            return VectorsTable(state, TroopsRunningHelper::CorrectionPoints(mapBiology.get()));
+            return Vector3sTable(state, TroopsRunningHelper::CorrectionPoints(mapBiology.get()));
           },
           [&state](const lua::LuaTable& pathPoints, const engine::Vector3& currPosition,
                    const lua::LuaFunction& callback, std::optional<bool> isExecuteMove,
@@ -97,13 +53,13 @@ void RegisterTroopsRunningHelper(lua::LuaState& state) {
             if (start && !path.front().Equals(*start)) {
               pathPoints.Set(1, script_tables::Vector3Value(state, path.front()));
             }
-            return VectorsTable(state, result);
+            return Vector3sTable(state, result);
           })
       // The same answer for a creature by the distance budget along the segments.
       .Static("CorrectionPointsOld",
               [&state](const std::shared_ptr<MapBiology>& mapBiology) {
-                return VectorsTable(state,
-                                    TroopsRunningHelper::CorrectionPointsOld(mapBiology.get()));
+                return Vector3sTable(state,
+                                     TroopsRunningHelper::CorrectionPointsOld(mapBiology.get()));
               })
       .Static("CalculateCurrPosition",
               [&state](const lua::LuaTable& serverPoints, const lua::LuaFunction& action,
@@ -115,7 +71,7 @@ void RegisterTroopsRunningHelper(lua::LuaState& state) {
                   onPosition = [&state, action](const engine::Vector3& position,
                                                 const std::vector<engine::Vector3>& path) {
                     action.Call(
-                        {script_tables::Vector3Value(state, position), VectorsTable(state, path)});
+                        {script_tables::Vector3Value(state, position), Vector3sTable(state, path)});
                   };
                 }
                 TroopsRunningHelper::CalculateCurrPosition(

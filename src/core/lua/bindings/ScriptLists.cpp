@@ -1,6 +1,7 @@
 #include "core/lua/bindings/ScriptLists.h"
 
 #include "core/helper/TextFormat.h"
+#include "core/lua/bindings/MathTables.h"
 #include "platform/engine/app/Debug.h"
 #include "platform/lua/Value.h"
 
@@ -65,6 +66,15 @@ std::vector<engine::Vector3> Vector3sOf(const lua::LuaTable& array, int position
                          Coordinate(vector, "z", 3));
   }
   return vectors;
+}
+
+lua::LuaTable Vector3sTable(lua::LuaState& state, const std::vector<engine::Vector3>& vectors) {
+  lua::LuaTable table = state.NewTable();
+  int64_t index = 1;
+  for (const engine::Vector3& vector : vectors) {
+    table.Set(index++, script_tables::Vector3Value(state, vector));
+  }
+  return table;
 }
 
 lua::LuaTable StringsTable(lua::LuaState& state, const std::vector<std::string>& items) {

@@ -31,6 +31,8 @@ lua::LuaTable StringDictTable(lua::LuaState& state, const std::map<std::string, 
 // Vector3)", Lua's argument error when it leaves a binding.
 std::vector<engine::Vector3> Vector3sOf(const lua::LuaTable& array, int position,
                                         const char* function);
+// The vectors as an array of Vector3 tables, in order: a copy made at each call.
+lua::LuaTable Vector3sTable(lua::LuaState& state, const std::vector<engine::Vector3>& vectors);
 
 // A list of engine objects as an array of its present objects, in order.
 template <class T>
