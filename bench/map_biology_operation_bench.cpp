@@ -57,6 +57,7 @@ engine::Vector2 CoordOf(const engine::Vector3& point) {
 // Mover i's path: a zigzag along x from its own row.
 std::vector<engine::Vector3> PathOf(int i) {
   std::vector<engine::Vector3> path;
+  path.reserve(kPoints);
   const int32_t row = 100000 + i * 100;
   for (int p = 0; p < kPoints; ++p) {
     path.push_back(PointAt(100000 + p * kSegment, row + (p % 2) * 300));
@@ -135,6 +136,7 @@ struct MoverScene {
       auto* mover = object->AddComponent<orvessa::MapBiologyOperation>();
       movers.push_back(mover);
       std::vector<engine::Vector2> serverPath;
+      serverPath.reserve(path.size());
       for (const engine::Vector3& point : path) serverPath.push_back(CoordOf(point));
       int64_t* counter = &moverSteps;
       mover->StartPath(

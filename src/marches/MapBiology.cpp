@@ -24,7 +24,8 @@ MapBiology::MapBiology(int32_t x, int32_t z) : ProceduralElememt(x, z) {}
 
 engine::Routine MapBiology::Generate() {
   // The streamed base's routine: one frame, then the end; it touches nothing of the creature.
-  return ProceduralBase::Generate();
+  // The element's loading routine is skipped on purpose: creatures load their own looks.
+  return ProceduralBase::Generate();  // NOLINT(bugprone-parent-virtual-call)
 }
 
 void MapBiology::Destroy() {

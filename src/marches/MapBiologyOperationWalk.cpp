@@ -152,15 +152,14 @@ void MapBiologyOperation::WalkStep() {
       return;
     }
     UpdateSegmentSpeed(position, m_nextPoint);
-    if (m_nextPoint.x == m_errVec3.x) {
-      // The path ended while its short segments were jumped; the end of path has reported the
-      // end already and reports it once more here.
-      CallEndOnPoint(true);
-    } else if (StartMoveToNextEvent) {
+    if (m_nextPoint.x != m_errVec3.x && StartMoveToNextEvent) {
       const engine::Vector3 next = m_nextPoint;
       CallEndOnPoint(false);
       CallStartMoveToNext(next);
     } else {
+      // The end of a point without a next segment to report; when the path ended while its
+      // short segments were jumped, the end of path has reported the end already and it is
+      // reported once more here.
       CallEndOnPoint(true);
     }
     // Jumps and handlers may have moved the object.

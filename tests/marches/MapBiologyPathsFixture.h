@@ -31,6 +31,7 @@ inline engine::Vector3 WorldAt(int32_t x, int32_t y) {
 
 inline std::vector<engine::Vector3> WorldPath(const std::vector<engine::Vector2>& coords) {
   std::vector<engine::Vector3> points;
+  points.reserve(coords.size());
   for (const engine::Vector2& c : coords) {
     points.push_back(WorldAt(static_cast<int32_t>(c.x), static_cast<int32_t>(c.y)));
   }
