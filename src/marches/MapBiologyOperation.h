@@ -157,6 +157,9 @@ class MapBiologyOperation : public engine::Behaviour {
   // Hands a path to the alternative mover (added on first use) with the relay handlers.
   void StartAlternativeMove(const engine::Vector3& currPosition,
                             const MapBiologyData::Path* luaPath, float speed, int32_t startUtype);
+  // The speed a path walks at: the given one, or for 0 the creature's data speed, else the
+  // march manager's default.
+  float PathSpeed(float speed) const;
   // Adds `total` to the running path total, held at the largest 32-bit value.
   void AddToPathTotal(int64_t total);
   // The arrival distance of the path speed.

@@ -34,6 +34,15 @@ bool AlternativeMoverTakes(int32_t utype) {
 // The sight border the alternative mover's steps are tested with.
 constexpr float kRelaySightBorder = 6.0f;
 
+// A smooth move's end handler: the caller's action hears of the arrival. The classic walk only
+// ever reports arrivals to it (the smooth moves set no start-of-segment handler); the
+// alternative mover's relay also reports each leg it starts, with false, which is no arrival.
+MapBiologyOperation::FlagHandler ArrivalReport(MapBiologyOperation::FlagHandler action) {
+  return [action = std::move(action)](bool arrived) {
+    if (arrived && action) action(true);
+  };
+}
+
 }  // namespace mover_start
 
 bool MapBiologyOperation::StartPath(const engine::Vector3& currPosition,
@@ -64,7 +73,9 @@ bool MapBiologyOperation::StartPath(const engine::Vector3& currPosition,
     } else if (endGiven) {
       ReplaceHandler(MovingActionEvent, nullptr);
     }
-    StartAlternativeMove(currPosition, luaPath, speed, utype);
+    // The alternative mover cannot walk at 0: its legs would get no speed, so the object would
+    // stay while the walk ran through its points to its end. It gets the classic fallback.
+    StartAlternativeMove(currPosition, luaPath, PathSpeed(speed), utype);
     return true;
   }
 
@@ -86,12 +97,8 @@ bool MapBiologyOperation::StartPath(const engine::Vector3& currPosition,
   if (!luaPath) allDistanceLuaPath = 0;
   AddToPathTotal(PathLength());
 
-  moveSpeed = speed;
+  moveSpeed = PathSpeed(speed);
   this->utype = utype;
-  if (speed == 0.0f) {
-    moveSpeed = MapBiologyMgr::GetSpeed(id);
-    if (moveSpeed <= 0.0f) moveSpeed = TroopsMgr::MapObjMoveDefaultSpeed;
-  }
 
   m_nextPoint = NextPoint();
   if (m_nextPoint.x == m_errVec3.x) return false;
@@ -104,6 +111,12 @@ bool MapBiologyOperation::StartPath(const engine::Vector3& currPosition,
   UpdateSegmentSpeed(transform->Position(), m_nextPoint);
   if (IsValid(m_nextPoint)) CallStartMoveToNext(m_nextPoint);
   return true;
+}
+
+float MapBiologyOperation::PathSpeed(float speed) const {
+  if (speed != 0.0f) return speed;
+  const float dataSpeed = MapBiologyMgr::GetSpeed(id);
+  return dataSpeed > 0.0f ? dataSpeed : TroopsMgr::MapObjMoveDefaultSpeed;
 }
 
 void MapBiologyOperation::StartAlternativeMove(const engine::Vector3& currPosition,
@@ -183,10 +196,7 @@ void MapBiologyOperation::SmoothMove(const engine::Vector3& toPoint, float speed
       [actionUpdatePos = std::move(actionUpdatePos)](const engine::Vector3& position) {
         if (actionUpdatePos) actionUpdatePos(position);
       },
-      [action = std::move(action)](bool) {
-        if (action) action(true);
-      },
-      smooth, &points, toPoint);
+      mover_start::ArrivalReport(std::move(action)), smooth, &points, toPoint);
 }
 
 void MapBiologyOperation::SmoothMove2(const MapBiologyData::Path* luapath,
@@ -204,10 +214,7 @@ void MapBiologyOperation::SmoothMove2(const MapBiologyData::Path* luapath,
       [actionUpdatePos = std::move(actionUpdatePos)](const engine::Vector3& position) {
         if (actionUpdatePos) actionUpdatePos(position);
       },
-      [action = std::move(action)](bool) {
-        if (action) action(true);
-      },
-      smooth, &path, path.front());
+      mover_start::ArrivalReport(std::move(action)), smooth, &path, path.front());
 }
 
 }  // namespace orvessa

@@ -6,12 +6,19 @@
 
 namespace orvessa {
 
+namespace script_detail {
+
 // A point of a point-on-segment test as the scripts give it: a Vector3 table, or a Vector2
-// table (one without z), which the test takes in the plane (x, y).
+// table (one without z), which the test takes in the plane (x, y). Only the bindings read it;
+// the scripts never see it as a value of its own.
 struct SegmentPoint {
   bool hasZ = false;
   engine::Vector3 point;
 };
+
+}  // namespace script_detail
+
+using script_detail::SegmentPoint;
 
 }  // namespace orvessa
 
