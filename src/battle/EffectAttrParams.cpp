@@ -5,8 +5,7 @@ namespace orvessa {
 void EffectAttrParams::SetParams(int64_t uuidValue, int64_t skillIDValue,
                                  const std::string& resNameValue,
                                  const engine::Vector3& offsetValue, float scaleValue,
-                                 float direValue, float rotationValue,
-                                 float beforehandDireValue) {
+                                 float direValue, float rotationValue, float beforehandDireValue) {
   uuid = uuidValue;
   skillID = skillIDValue;
   resName = resNameValue;

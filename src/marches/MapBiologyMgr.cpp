@@ -65,9 +65,8 @@ void MapBiologyMgr::SetBiologyAttrs(const lua::LuaTable& luaTable) {
   luaTable.ForEach([](const lua::Value& key, const lua::Value& value) {
     if (key.GetKind() != lua::Value::Kind::Integer) return;
     if (value.GetKind() != lua::Value::Kind::Table) {
-      engine::Debug::LogWarning(
-          Format("MapBiologyMgr.SetBiologyAttrs: entry {0} is no table ({1})", key.AsInteger(),
-                 value.TypeName()));
+      engine::Debug::LogWarning(Format("MapBiologyMgr.SetBiologyAttrs: entry {0} is no table ({1})",
+                                       key.AsInteger(), value.TypeName()));
       return;
     }
     const lua::LuaTable entry = value.AsTable();

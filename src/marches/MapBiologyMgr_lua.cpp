@@ -30,7 +30,8 @@ void RegisterMapBiologyMgr(lua::LuaState& state) {
       .Static("SetBiologyAttrs", &M::SetBiologyAttrs)
       .Static("GetGetBiologyAttr", &M::GetGetBiologyAttr)
       .StaticField(
-          "bSimpleShadow", [] { return M::bSimpleShadow; }, [](bool flag) { M::bSimpleShadow = flag; })
+          "bSimpleShadow", [] { return M::bSimpleShadow; },
+          [](bool flag) { M::bSimpleShadow = flag; })
       // The table crosses as an array copy of the shared entries; assigning an array installs
       // its entries (from 1 to its length) as the new list, nil an empty one. An element that is
       // no BiologyAttr fails the assignment with a script error.

@@ -5,9 +5,9 @@
 namespace orvessa {
 
 const engine::TypeInfo& TroopsFormationStatusHelper::StaticType() {
-  static const engine::TypeInfo type("TroopsFormationStatusHelper",
-                                     &engine::Behaviour::StaticType(),
-                                     [] { return std::make_unique<TroopsFormationStatusHelper>(); });
+  static const engine::TypeInfo type(
+      "TroopsFormationStatusHelper", &engine::Behaviour::StaticType(),
+      [] { return std::make_unique<TroopsFormationStatusHelper>(); });
   return type;
 }
 

@@ -9,12 +9,11 @@
 namespace orvessa {
 
 engine::Vector3 TroopsRunningHelper::GetFormationPositionNew(float dire, TroopsUnit* tu,
-                                                             int32_t bossCount,
-                                                             int32_t columnNum) {
+                                                             int32_t bossCount, int32_t columnNum) {
   tempBattlePositionOffest.x = 0.0f;
   tempBattlePositionOffest.z = 0.0f;
   if (!tu) return engine::Vector3::Zero();
-  const std::shared_ptr<TroopsUnitData> data = tu->GetUnitData();
+  const std::shared_ptr<TroopsUnitData> data = tu->UnitData();
   if (data->row == 1) {
     tempBattlePositionOffest.x =
         data->column > columnNum / 2 ? 0.5f : -0.5f * static_cast<float>(std::max(bossCount, 1));
@@ -33,7 +32,7 @@ engine::Vector3 TroopsRunningHelper::GetFormationPosition(float dire, TroopsUnit
                                                           int32_t bossCount, int32_t columnNum) {
   if (!tu) return engine::Vector3::Zero();
   const engine::Vector3 facing = GetFNorm(dire);
-  const std::shared_ptr<TroopsUnitData> data = tu->GetUnitData();
+  const std::shared_ptr<TroopsUnitData> data = tu->UnitData();
   const engine::Vector3 place = tu->GetNewPosition(dire);
   if (data->row != 1 || !data->isSub) {
     attackOneVec3 = facing;

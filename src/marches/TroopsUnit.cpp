@@ -53,7 +53,8 @@ void TroopsUnit::OnWake() {
 void TroopsUnit::WakeSetUp() {
   m_root = engine::Ref<engine::Transform>(GetTransform());
   engine::SceneObject* object = GetSceneObject();
-  tsAnimBehaviour = engine::Ref<TexSheetAnimBehaviour>(object->GetComponent<TexSheetAnimBehaviour>());
+  tsAnimBehaviour =
+      engine::Ref<TexSheetAnimBehaviour>(object->GetComponent<TexSheetAnimBehaviour>());
   unitMove = engine::Ref<UnitMove>(object->GetComponent<UnitMove>());
   if (currZoomCurveType == ZoomCurveType::None) {
     if (TroopsLodElement* lod = LodElement()) lod->SetZoomCurveType(ZoomCurveType::TroopUnit);
@@ -93,7 +94,7 @@ bool TroopsUnit::IsActive() const {
   return root && root->GetSceneObject()->ActiveInHierarchy();
 }
 
-std::shared_ptr<TroopsUnitData> TroopsUnit::GetUnitData() {
+std::shared_ptr<TroopsUnitData> TroopsUnit::UnitData() {
   if (!troopsUnitData) troopsUnitData = std::make_shared<TroopsUnitData>();
   return troopsUnitData;
 }
@@ -106,7 +107,7 @@ void TroopsUnit::SetUnitData(const std::shared_ptr<TroopsUnitData>& data,
                              const std::string& /*objName*/) {
   if (!tsAnimBehaviour) WakeSetUp();
   troopsUnitData = data;
-  const std::shared_ptr<TroopsUnitData> record = GetUnitData();
+  const std::shared_ptr<TroopsUnitData> record = UnitData();
   if (record->isMonsterUnit) {
     src_position = record->monster_lod0_localPosition;
   } else {
@@ -129,8 +130,8 @@ void TroopsUnit::SetSprites(const std::function<void()>& callback) {
   if (tsAnimBehaviour && tsAnimBehaviour->InitByDefine(callback, id)) {
     noTSAnimBehaviour = false;
   } else {
-    engine::Debug::LogError(Format("Error:init unit tex sheet sprites fail! unitdata:{0}",
-                                   GetUnitData()->ToString()));
+    engine::Debug::LogError(
+        Format("Error:init unit tex sheet sprites fail! unitdata:{0}", UnitData()->ToString()));
   }
   isDead = false;
   isEmpty = false;
@@ -157,7 +158,7 @@ void TroopsUnit::SetUnitType(UnitType type) {
 }
 
 void TroopsUnit::SetZoomCurveType(UnitType type, ZoomCurveType zoomCurve) {
-  const std::shared_ptr<TroopsUnitData> record = GetUnitData();
+  const std::shared_ptr<TroopsUnitData> record = UnitData();
   const bool soldierRow = record->row >= 1;
   ZoomCurveType chosen;
   switch (type) {
@@ -181,7 +182,7 @@ void TroopsUnit::SetZoomCurveType(UnitType type, ZoomCurveType zoomCurve) {
 void TroopsUnit::SetMoveCallback(ArriveCallback arrive, StartMoveCallback start, int32_t index) {
   formationPointMoveCallback = std::move(arrive);
   formationPointStartMoveCallback = std::move(start);
-  GetUnitData()->formationIndex = index;
+  UnitData()->formationIndex = index;
 }
 
 void TroopsUnit::SetActive(bool bActive, bool immediate) {
@@ -240,7 +241,7 @@ void TroopsUnit::DoMove(const engine::Vector3& target, bool isChangeSrc, EndCall
     return;
   }
   UpdateAnim(isPlayWalkAnim ? EnumTexSheetAnimType::Walk : currTexSheetAnim);
-  const std::shared_ptr<TroopsUnitData> record = GetUnitData();
+  const std::shared_ptr<TroopsUnitData> record = UnitData();
   if (!record->isSub && formationPointStartMoveCallback) {
     formationPointStartMoveCallback(engine::Vector3::Distance(m_root->LocalPosition(), target),
                                     record->formationIndex);
@@ -252,7 +253,7 @@ void TroopsUnit::DoMove(const engine::Vector3& target, bool isChangeSrc, EndCall
     if (!unit) return;
     if (isChangeSrc) unit->src_position = arrival;
     unit->PlaceAt(arrival);
-    const std::shared_ptr<TroopsUnitData> data = unit->GetUnitData();
+    const std::shared_ptr<TroopsUnitData> data = unit->UnitData();
     if (!data->isSub && unit->formationPointMoveCallback) {
       unit->formationPointMoveCallback(data->formationIndex);
     }
@@ -357,8 +358,8 @@ void TroopsUnit::Dead(const std::function<void()>& /*callback*/) {
     if (SkillMgr* skills = SkillMgr::Instance()) {
       auto params = std::make_shared<EffectAttrParams>();
       params->SetParams(engine::Random::NewRandomId64(), 0, troops_unit_detail::kDeathEffect,
-                        engine::Vector3::Zero(), troops_unit_detail::kDeathEffectScale, 0.0f,
-                        0.0f, -1.0f);
+                        engine::Vector3::Zero(), troops_unit_detail::kDeathEffectScale, 0.0f, 0.0f,
+                        -1.0f);
       const engine::Transform* parent = m_root->GetParent();
       const engine::Vector3 position =
           (parent ? parent->LocalPosition() : engine::Vector3::Zero()) + m_root->LocalPosition();
@@ -374,7 +375,7 @@ void TroopsUnit::Dead(const std::function<void()>& /*callback*/) {
 }
 
 void TroopsUnit::LossSoliderNum(int32_t num) {
-  const std::shared_ptr<TroopsUnitData> record = GetUnitData();
+  const std::shared_ptr<TroopsUnitData> record = UnitData();
   if (num >= record->soldierNum) {
     Dead({});
     return;
@@ -400,7 +401,7 @@ void TroopsUnit::DestroyObject() {
 }
 
 void TroopsUnit::ShiftHomeAlongZ(float dz) {
-  if (GetUnitData()->isSub) return;
+  if (UnitData()->isSub) return;
   src_position.z += dz;
   PlaceAt(src_position);
 }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "camera/ZoomCurveType.h"
+#include "core/Internal.h"
 #include "formations/EnumTexSheetAnimType.h"
 #include "marches/TroopsUnitData.h"
 #include "marches/UnitType.h"
@@ -103,12 +104,12 @@ class TroopsUnit : public engine::Behaviour {
   void LodUnfold();
 
   // The record; reading without one makes and keeps an empty record.
-  std::shared_ptr<TroopsUnitData> GetUnitData();
+  std::shared_ptr<TroopsUnitData> UnitData();
   void SetUnitData(const std::shared_ptr<TroopsUnitData>& data);
   // The unit's object is active (false without its transform).
-  bool IsActive() const;
+  ORVESSA_PROPERTY bool IsActive() const;
   // Live: not dead, not empty and with its own transform.
-  bool ActivatedState() const;
+  ORVESSA_PROPERTY bool ActivatedState() const;
 
   int32_t m_lod = 0;
   engine::Ref<TexSheetAnimBehaviour> tsAnimBehaviour;

@@ -54,7 +54,8 @@ void RegisterTroopsUnitData(lua::LuaState& state) {
              const engine::Vector3& initPosition, bool isSub, const lua::LuaTable& soldiers,
              int32_t index) {
             std::shared_ptr<D::SoldierMap> map;
-            if (!soldiers.IsEmpty()) map = std::make_shared<D::SoldierMap>(tables::SoldiersOf(soldiers));
+            if (!soldiers.IsEmpty())
+              map = std::make_shared<D::SoldierMap>(tables::SoldiersOf(soldiers));
             return std::make_shared<D>(row, column, viewSoldierID, profession, soldierNum, position,
                                        dire, initPosition, isSub, std::move(map), index);
           })

@@ -54,9 +54,8 @@ void RegisterTroopsUnit(lua::LuaState& state) {
   using U = TroopsUnit;
   lua::ClassBinder<U> unit(state, "TroopsUnit");
   unit.Static("New", lua::ComponentConstructor<U>())
-      .Method("SetUnitData",
-              [](U& self, const std::shared_ptr<TroopsUnitData>& data,
-                 const std::string& objName) { self.SetUnitData(data, objName); })
+      .Method("SetUnitData", [](U& self, const std::shared_ptr<TroopsUnitData>& data,
+                                const std::string& objName) { self.SetUnitData(data, objName); })
       .Method("SetSprites",
               [](U& self, const std::function<void()>& callback) { self.SetSprites(callback); })
       .Method("SetColor", &U::SetColor)
@@ -84,15 +83,14 @@ void RegisterTroopsUnit(lua::LuaState& state) {
       .Method("SetLod", &U::SetLod)
       .Method("Fade", &U::Fade)
       .Method("SetMonsterLod1Pos", &U::SetMonsterLod1Pos)
-      .Method("Dead",
-              [](U& self, const std::function<void()>& callback) { self.Dead(callback); })
+      .Method("Dead", [](U& self, const std::function<void()>& callback) { self.Dead(callback); })
       .Method("LossSoliderNum", &U::LossSoliderNum)
       .Method("ToEmpty", &U::ToEmpty)
       .Method("DestroyObject", &U::DestroyObject)
       .Method("LodShrink", &U::LodShrink)
       .Method("LodUnfold", &U::LodUnfold)
       .Property(
-          "UnitData", [](U& self) { return self.GetUnitData(); },
+          "UnitData", [](U& self) { return self.UnitData(); },
           [](U& self, const std::shared_ptr<TroopsUnitData>& data) { self.SetUnitData(data); })
       .Property("IsActive", [](const U& self) { return self.IsActive(); })
       .Property("ActivatedState", [](const U& self) { return self.ActivatedState(); });
@@ -111,8 +109,7 @@ void RegisterTroopsUnit(lua::LuaState& state) {
   BindCallbackField(unit, "turntoEndCallback", &U::turntoEndCallback);
   BindComponentField(unit, "currZoomCurveType", &U::currZoomCurveType);
   BindCallbackField(unit, "formationPointMoveCallback", &U::formationPointMoveCallback);
-  BindCallbackField(unit, "formationPointStartMoveCallback",
-                     &U::formationPointStartMoveCallback);
+  BindCallbackField(unit, "formationPointStartMoveCallback", &U::formationPointStartMoveCallback);
   BindComponentField(unit, "currTexSheetAnim", &U::currTexSheetAnim);
 
   lua::ClassBinder<UnitMove> mover(state, "UnitMove");

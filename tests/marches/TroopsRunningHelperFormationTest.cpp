@@ -43,12 +43,12 @@ TEST_F(TroopsRunningHelperFormationTest, BattlePlacesSpreadRowOneAndPushEveryRow
   };
   const engine::Vector3 offset{1.0f, 0.0f, 2.0f};
   const Case cases[] = {
-      {0, 0, 0, 0.0f, {1.0f, 0.0f, 2.0f}},     // the hero row: its start place, turned
+      {0, 0, 0, 0.0f, {1.0f, 0.0f, 2.0f}},  // the hero row: its start place, turned
       {0, 0, 0, 90.0f, {2.0f, 0.0f, -1.0f}},
-      {1, 1, 0, 0.0f, {0.5f, 0.0f, 3.0f}},     // left half, no boss: (-0.5, 0, 1)
-      {1, 1, 3, 0.0f, {-0.5f, 0.0f, 3.0f}},    // half a unit per boss
-      {1, 3, 2, 0.0f, {1.5f, 0.0f, 3.0f}},     // right half: +0.5
-      {2, 3, 2, 0.0f, {1.0f, 0.0f, 3.0f}},     // later rows: only ahead
+      {1, 1, 0, 0.0f, {0.5f, 0.0f, 3.0f}},   // left half, no boss: (-0.5, 0, 1)
+      {1, 1, 3, 0.0f, {-0.5f, 0.0f, 3.0f}},  // half a unit per boss
+      {1, 3, 2, 0.0f, {1.5f, 0.0f, 3.0f}},   // right half: +0.5
+      {2, 3, 2, 0.0f, {1.0f, 0.0f, 3.0f}},   // later rows: only ahead
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.row << "/" << c.column << "/" << c.bossCount);
@@ -74,13 +74,11 @@ TEST_F(TroopsRunningHelperFormationTest, AttackStepsGoOneUnitAheadAndRowOneSubsS
     engine::Vector3 expected;  // at direction 0
   };
   const Case cases[] = {
-      {2, 0, true, 0, {0.0f, 0.0f, 1.0f}},    // not row 1: one ahead
-      {1, 0, false, 0, {0.0f, 0.0f, 1.0f}},   // row 1 but not sub
-      {1, 3, true, 0, {0.5f, 0.0f, 1.0f}},    // right half, no boss
-      {1, 3, true, 1, {1.5f, 0.0f, 1.0f}},
-      {1, 3, true, 2, {1.0f, 0.0f, 1.0f}},
-      {1, 3, true, 5, {1.5f, 0.0f, 1.0f}},
-      {1, 1, true, 2, {-1.0f, 0.0f, 1.0f}},   // left half
+      {2, 0, true, 0, {0.0f, 0.0f, 1.0f}},   // not row 1: one ahead
+      {1, 0, false, 0, {0.0f, 0.0f, 1.0f}},  // row 1 but not sub
+      {1, 3, true, 0, {0.5f, 0.0f, 1.0f}},   // right half, no boss
+      {1, 3, true, 1, {1.5f, 0.0f, 1.0f}},  {1, 3, true, 2, {1.0f, 0.0f, 1.0f}},
+      {1, 3, true, 5, {1.5f, 0.0f, 1.0f}},  {1, 1, true, 2, {-1.0f, 0.0f, 1.0f}},  // left half
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.row << "/" << c.column << "/" << c.bossCount);

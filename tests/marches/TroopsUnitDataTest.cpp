@@ -32,10 +32,10 @@ TEST_F(TroopsUnitDataTest, RemoveSoldierAnswersTheLossesStillToPlace) {
     int32_t soldierNum;
   };
   const Case cases[] = {
-      {7, 4, 0, 6, 8},     // fewer than the count
-      {7, 15, 5, -1, 2},   // the whole count, 5 left over
-      {7, 10, 0, -1, 2},   // exactly the count
-      {9, 3, 0, -1, 12},   // an id the unit lacks
+      {7, 4, 0, 6, 8},    // fewer than the count
+      {7, 15, 5, -1, 2},  // the whole count, 5 left over
+      {7, 10, 0, -1, 2},  // exactly the count
+      {9, 3, 0, -1, 12},  // an id the unit lacks
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.num);
@@ -75,8 +75,8 @@ TEST_F(TroopsUnitDataTest, DefaultsConstructorAndToEmpty) {
   EXPECT_TRUE(blank.monster_lod1Active);
   ASSERT_NE(blank.soldiers, nullptr);
 
-  TroopsUnitData given(2, 3, 7, 1, 10, {1.0f, 0.0f, 2.0f}, 45.0f, {1.0f, 0.0f, 2.0f}, true,
-                       nullptr, 4);
+  TroopsUnitData given(2, 3, 7, 1, 10, {1.0f, 0.0f, 2.0f}, 45.0f, {1.0f, 0.0f, 2.0f}, true, nullptr,
+                       4);
   ASSERT_NE(given.soldiers, nullptr) << "a missing map becomes an empty one";
   EXPECT_EQ(given.formationIndex, -1);
   given.SetMatrixIndex(2);

@@ -64,9 +64,7 @@ std::shared_ptr<TroopsUnitData> Record(int32_t row, int32_t viewSoldierID,
 class TroopsUnitTest : public orvessa_testing::ScriptFixture {
  protected:
   TroopsUnitTest() { Build(true); }
-  ~TroopsUnitTest() override {
-    orvessa::MapBiologyMgr::biologyAttrs.clear();
-  }
+  ~TroopsUnitTest() override { orvessa::MapBiologyMgr::biologyAttrs.clear(); }
 
   void Build(bool withDead) {
     node_ = Make("Units");
@@ -83,9 +81,7 @@ class TroopsUnitTest : public orvessa_testing::ScriptFixture {
     unit_ = unitObj_->AddComponent<TroopsUnit>();
   }
   engine::Vector3 Local() const { return unitObj_->GetTransform()->LocalPosition(); }
-  orvessa::SkillMgr* MakeSkillMgr() {
-    return Make("SkillMgr")->AddComponent<orvessa::SkillMgr>();
-  }
+  orvessa::SkillMgr* MakeSkillMgr() { return Make("SkillMgr")->AddComponent<orvessa::SkillMgr>(); }
 
   engine::SceneObject* node_ = nullptr;
   engine::SceneObject* unitObj_ = nullptr;
@@ -148,8 +144,8 @@ TEST_F(TroopsUnitTest, SpritesThatCannotBeInstalledLogTheRecordAndLeaveTheUnitWi
   }
   ASSERT_EQ(errors.size(), 2u);
   EXPECT_EQ(errors.front(), "@! sid:9 - num:10");
-  EXPECT_EQ(errors.back().rfind("Error:init unit tex sheet sprites fail! unitdata:UnitData row:2", 0),
-            0u)
+  EXPECT_EQ(
+      errors.back().rfind("Error:init unit tex sheet sprites fail! unitdata:UnitData row:2", 0), 0u)
       << errors.back();
   // Placed and turned all the same.
   ExpectNear(bare->GetTransform()->LocalPosition(), {1.0f, 0.0f, 0.0f});
@@ -358,7 +354,7 @@ TEST_F(TroopsUnitTest, ASheetWithoutDeathEmptiesAtOnceAndANoSpriteUnitStaysDeadB
   unit_->Dead({});
   EXPECT_TRUE(unit_->isEmpty);
   EXPECT_FALSE(animator_->IsInited()) << "the animator cleared itself";
-  EXPECT_EQ(unit_->GetUnitData()->viewSoldierID, -1);
+  EXPECT_EQ(unit_->UnitData()->viewSoldierID, -1);
 
   engine::SceneObject* bare = Make("Bare");
   auto* plain = bare->AddComponent<TroopsUnit>();
@@ -371,8 +367,8 @@ TEST_F(TroopsUnitTest, ASheetWithoutDeathEmptiesAtOnceAndANoSpriteUnitStaysDeadB
 TEST_F(TroopsUnitTest, LossSoliderNumDiesOnlyWhenItTakesEverySoldier) {
   unit_->SetUnitData(Record(1, 7, {}, 0.0f), "");
   unit_->LossSoliderNum(4);
-  EXPECT_EQ(unit_->GetUnitData()->soldierNum, 6);
-  EXPECT_EQ(*unit_->GetUnitData()->soldiers->Find(7), 10) << "the soldier map is not touched";
+  EXPECT_EQ(unit_->UnitData()->soldierNum, 6);
+  EXPECT_EQ(*unit_->UnitData()->soldiers->Find(7), 10) << "the soldier map is not touched";
   EXPECT_FALSE(unit_->isDead);
   unit_->LossSoliderNum(6);
   EXPECT_TRUE(unit_->isDead);
@@ -415,8 +411,8 @@ TEST_F(TroopsUnitTest, ZoomCurvesFollowTheKindAndTheRow) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.type));
-    unit_->GetUnitData()->row = c.row;
-    unit_->GetUnitData()->viewSoldierID = 7;
+    unit_->UnitData()->row = c.row;
+    unit_->UnitData()->viewSoldierID = 7;
     unit_->SetZoomCurveType(c.type, ZoomCurveType::TroopSelectEffect);
     EXPECT_EQ(unit_->currZoomCurveType, c.expected);
   }
@@ -429,7 +425,7 @@ TEST_F(TroopsUnitTest, LodShrinkAndUnfoldMoveOnlyMainUnitsAlongZ) {
   unit_->LodUnfold();
   unit_->LodUnfold();
   ExpectNear(Local(), {1.0f, 0.0f, 0.5f});
-  unit_->GetUnitData()->isSub = true;
+  unit_->UnitData()->isSub = true;
   unit_->LodShrink();
   ExpectNear(Local(), {1.0f, 0.0f, 0.5f});
 }
