@@ -4,6 +4,7 @@
 #include "battle/DungeonsLayOut.h"
 #include "battle/KERoleAction.h"
 #include "battle/RealTimeParticle.h"
+#include "battle/SkillMgr.h"
 #include "core/lua/ScriptBindingList.h"
 #include "platform/engine/core/TypeRegistry.h"
 
@@ -14,6 +15,7 @@ void RegisterBattleSubsystem() {
   engine::TypeRegistry::Add(CRoleShowPlayer::StaticType());
   engine::TypeRegistry::Add(RealTimeParticle::StaticType());
   engine::TypeRegistry::Add(DungeonsLayOut::StaticType());
+  engine::TypeRegistry::Add(SkillMgr::StaticType());
 
   ScriptBindingList& bindings = ScriptBindingList::Shared();
   bindings.Add(RegisterDungeonMgr);
@@ -22,6 +24,7 @@ void RegisterBattleSubsystem() {
   bindings.Add(RegisterCRoleShowPlayer);
   bindings.Add(RegisterRealTimeParticle);
   bindings.Add(RegisterDungeonsLayOut);
+  bindings.Add(RegisterSkillMgr);
 }
 
 }  // namespace orvessa

@@ -19,5 +19,7 @@ void RegisterKERoleAction(lua::LuaState& state);
 void RegisterCRoleShowPlayer(lua::LuaState& state);
 void RegisterRealTimeParticle(lua::LuaState& state);
 void RegisterDungeonsLayOut(lua::LuaState& state);
+// The skill manager's one-off effects and their parameters.
+void RegisterSkillMgr(lua::LuaState& state);
 
 }  // namespace orvessa

@@ -5,6 +5,8 @@
 #include <memory>
 
 #include "formations/TexSheetUnitDefine.h"
+#include "marches/MapBiologyMgr.h"
+#include "marches/TroopsUnit.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/time/Time.h"
@@ -80,6 +82,12 @@ void TexSheetAnimBehaviour::UpdateOrientationByDire(float degrees, const Complet
     if (endCallback) endCallback();
     return;
   }
+  // Carts and scouts show a new direction at once.
+  if (unitType == UnitType::Transport || unitType == UnitType::Scout) {
+    UpdateOrientationByDireImmediate(degrees);
+    if (endCallback) endCallback();
+    return;
+  }
   wantedDirection_ = degrees;
   turnEnd_ = endCallback;
   turning_ = true;
@@ -101,6 +109,60 @@ void TexSheetAnimBehaviour::FinishTurn() {
   if (done) done();
 }
 
+void TexSheetAnimBehaviour::InitColor() {
+  fadeTarget_ = -1.0f;
+  alpha_ = 0.0f;
+  ApplyAlpha();
+}
+
+void TexSheetAnimBehaviour::Dead(const Completion& callback) {
+  if (deadCallbackPending_) return;
+  if (std::find(kinds_.begin(), kinds_.end(), static_cast<int>(EnumTexSheetAnimType::Dead)) ==
+      kinds_.end()) {
+    Clear();
+    if (callback) callback();
+    return;
+  }
+  kind_ = EnumTexSheetAnimType::Dead;
+  deadCallbackPending_ = true;
+  deadEnd_ = callback;
+  deadRemaining_ = DeadSeconds;
+}
+
+void TexSheetAnimBehaviour::Clear() {
+  inited_ = false;
+  id_ = 0;
+  kind_ = EnumTexSheetAnimType::TypeNum;
+  direction_ = 0.0f;
+  wantedDirection_ = 0.0f;
+  orientation_ = 0;
+  mirror_ = false;
+  turning_ = false;
+  turnEnd_ = nullptr;
+  fadeTarget_ = -1.0f;
+  kinds_.clear();
+  normal_ = nullptr;
+  shadow_ = nullptr;
+  deadCallbackPending_ = false;
+  deadEnd_ = nullptr;
+  deadRemaining_ = 0.0f;
+  unitType = UnitType::None;
+  troopsUnit_ = nullptr;
+}
+
+void TexSheetAnimBehaviour::SetTroopsUnit(TroopsUnit* unit) {
+  troopsUnit_ = engine::Ref<TroopsUnit>(unit);
+}
+
+TroopsUnit* TexSheetAnimBehaviour::GetTroopsUnit() const {
+  return troopsUnit_.Get();
+}
+
+float TexSheetAnimBehaviour::TurnRate() const {
+  const std::shared_ptr<BiologyAttr> attr = MapBiologyMgr::GetGetBiologyAttr(id_);
+  return attr ? attr->turnActionRate : DefaultTurnRate;
+}
+
 void TexSheetAnimBehaviour::FadeIn() {
   GetSceneObject()->SetActive(true);
   fadeTarget_ = 1.0f;
@@ -119,16 +181,27 @@ void TexSheetAnimBehaviour::FadeOut(bool immediate) {
 
 void TexSheetAnimBehaviour::OnTick() {
   // Most frames nothing turns or fades: no clock to read.
-  if (!turning_ && fadeTarget_ < 0.0f) return;
+  if (!turning_ && fadeTarget_ < 0.0f && !deadCallbackPending_) return;
   const float deltaTime = engine::Time::DeltaTime();
   if (turning_) StepTurn(deltaTime);
   if (fadeTarget_ >= 0.0f) StepFade(deltaTime);
+  if (deadCallbackPending_) StepDead(deltaTime);
+}
+
+void TexSheetAnimBehaviour::StepDead(float deltaTime) {
+  deadRemaining_ -= deltaTime;
+  if (deadRemaining_ > 0.0f) return;
+  deadCallbackPending_ = false;
+  // Taken out first: the callback may clear or restart the animator.
+  const Completion done = std::move(deadEnd_);
+  deadEnd_ = nullptr;
+  if (done) done();
 }
 
 void TexSheetAnimBehaviour::StepTurn(float deltaTime) {
   // The signed rest of the turn, the shorter way round (-180 … 180).
   const float rest = std::remainder(wantedDirection_ - direction_, 360.0f);
-  const float step = TurnRate * deltaTime;
+  const float step = TurnRate() * deltaTime;
   if (std::fabs(rest) <= step) {
     FinishTurn();
     return;

@@ -4,11 +4,14 @@
 #include <vector>
 
 #include "formations/EnumTexSheetAnimType.h"
+#include "marches/UnitType.h"
 #include "platform/engine/core/Behaviour.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/render/SpriteRenderer.h"
 
 namespace orvessa {
+
+class TroopsUnit;
 
 // The sprite-sheet animator of a drawn unit: which animation kind it plays and which of its
 // eight directions it shows. Directions are degrees, 0 facing up (north) and growing clockwise;
@@ -17,10 +20,12 @@ namespace orvessa {
 // from the TexSheetUnitDefine on the animator's first child. When the animator is enabled its
 // unit's shadow renderer joins the batch order of group 0 (MeshInstancedUtil).
 //
-// Turns may be gradual: the shown direction then moves towards the wanted one by TurnRate
-// degrees per second of scaled time, the shorter way round, and the turn's end callback runs
-// when it gets there. Fades move the alpha of the sprite and its shadow over FadeSeconds of
-// scaled time.
+// Turns may be gradual: the shown direction then moves towards the wanted one, the shorter way
+// round, and the turn's end callback runs when it gets there. The rate is the turnActionRate of
+// the unit attribute of the id given to InitByDefine (MapBiologyMgr.GetGetBiologyAttr), read at
+// every step, or DefaultTurnRate degrees per second of scaled time without one. Carts and
+// scouts (`unitType`) always turn at once. Fades move the alpha of the sprite and its shadow
+// over FadeSeconds of scaled time; the death animation plays once, for DeadSeconds.
 class TexSheetAnimBehaviour : public engine::Behaviour {
   ENGINE_COMPONENT(TexSheetAnimBehaviour)
 
@@ -46,6 +51,16 @@ class TexSheetAnimBehaviour : public engine::Behaviour {
   // Ends a running turn: the shown direction becomes the wanted one and the turn's end
   // callback runs. Nothing while no turn runs.
   void Interrupt();
+  // Sprite and shadow fully transparent, ready to fade in.
+  void InitColor();
+  // Plays Dead once and then calls `callback` (may be empty). Without a Dead animation: calls
+  // back at once and clears the animator. A call while the death plays is ignored.
+  void Dead(const Completion& callback);
+  // Forgets the sprites and all state: no animation, direction 0, unit type None, no unit.
+  void Clear();
+  // The drawn unit the animator belongs to.
+  void SetTroopsUnit(TroopsUnit* unit);
+  TroopsUnit* GetTroopsUnit() const;
   // One simple shadow sprite (true) or the per-frame shadow sprites (false). Kept here; the
   // sheets' shadow sprites follow it once the shadow sheets are drawn.
   void SwithShadowMode(bool bSimpleShadow) { simpleShadow_ = bSimpleShadow; }
@@ -69,16 +84,26 @@ class TexSheetAnimBehaviour : public engine::Behaviour {
   float WantedDirection() const { return wantedDirection_; }
   // The alpha the fades give the sprite and its shadow (1 until the first fade).
   float CurAlpha() const { return alpha_; }
+  // Whether the death animation is playing.
+  bool IsPlayingDead() const { return deadCallbackPending_; }
+
+  // The kind of creature the unit belongs to; carts and scouts turn at once.
+  UnitType unitType = UnitType::None;
 
  protected:
   void OnEnable() override;
   void OnTick() override;
 
  private:
-  // Degrees per second of scaled time of a gradual turn, and the length of a fade.
-  static constexpr float TurnRate = 100.0f;
+  // Degrees per second of scaled time of a gradual turn without a unit attribute, the length
+  // of a fade and of the death animation.
+  static constexpr float DefaultTurnRate = 100.0f;
   static constexpr float FadeSeconds = 0.3f;
+  static constexpr float DeadSeconds = 1.0f;
 
+  // The turning rate of this animator's id.
+  float TurnRate() const;
+  void StepDead(float deltaTime);
   // Shows `degrees`: display orientation and mirroring; true when either changed.
   bool ShowDirection(float degrees);
   void StepTurn(float deltaTime);
@@ -101,6 +126,11 @@ class TexSheetAnimBehaviour : public engine::Behaviour {
   // The alpha a running fade moves to; negative while none runs.
   float fadeTarget_ = -1.0f;
   std::vector<int> kinds_;
+  // The death animation: its callback and the scaled time it still plays.
+  bool deadCallbackPending_ = false;
+  Completion deadEnd_;
+  float deadRemaining_ = 0.0f;
+  engine::Ref<TroopsUnit> troopsUnit_;
   engine::Ref<engine::SpriteRenderer> normal_;
   engine::Ref<engine::SpriteRenderer> shadow_;
 };

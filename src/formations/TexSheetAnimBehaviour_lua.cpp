@@ -1,5 +1,6 @@
 #include "formations/FormationsSubsystem.h"
 #include "formations/TexSheetAnimBehaviour.h"
+#include "marches/TroopsUnit.h"
 #include "platform/lua/Constructors.h"
 #include "platform/lua/EnumTable.h"
 #include "platform/lua/Lua.h"
@@ -35,6 +36,21 @@ void RegisterTexSheetAnimBehaviour(lua::LuaState& state) {
                 animator.UpdateOrientationByDire(degrees, call, firstCreate);
               })
       .Method("Interrupt", &TexSheetAnimBehaviour::Interrupt)
+      .Method("InitColor", &TexSheetAnimBehaviour::InitColor)
+      // The callback may be nil; it is called without arguments.
+      .Method("Dead",
+              [](TexSheetAnimBehaviour& animator, const lua::LuaFunction& callback) {
+                TexSheetAnimBehaviour::Completion call;
+                if (!callback.IsEmpty()) call = [callback] { callback.Call({}); };
+                animator.Dead(call);
+              })
+      .Method("Clear", &TexSheetAnimBehaviour::Clear)
+      .Method("SetTroopsUnit", &TexSheetAnimBehaviour::SetTroopsUnit)
+      .Method("GetTroopsUnit", &TexSheetAnimBehaviour::GetTroopsUnit)
+      .Method("IsPlayingDead", &TexSheetAnimBehaviour::IsPlayingDead)
+      .Property(
+          "unitType", [](const TexSheetAnimBehaviour& animator) { return animator.unitType; },
+          [](TexSheetAnimBehaviour& animator, UnitType type) { animator.unitType = type; })
       .Method("SwithShadowMode", &TexSheetAnimBehaviour::SwithShadowMode)
       .Method("IsSimpleShadow", &TexSheetAnimBehaviour::IsSimpleShadow)
       .Method("FadeIn", &TexSheetAnimBehaviour::FadeIn)

@@ -2,12 +2,9 @@
 #include <memory>
 #include <type_traits>
 
-#include "marches/BiologyAttr.h"
+#include "marches/BiologyAttr_lua.h"
 #include "marches/MarchesSubsystem.h"
 #include "platform/lua/Lua.h"
-
-template <>
-struct lua::SharedClass<orvessa::BiologyAttr> : std::true_type {};
 
 namespace orvessa {
 

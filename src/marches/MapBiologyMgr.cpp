@@ -2,9 +2,12 @@
 
 #include <memory>
 
+#include "core/helper/TextFormat.h"
 #include "marches/MapBiology.h"
 #include "marches/TroopsMgr.h"
 #include "marches/TroopsRunningHelper.h"
+#include "platform/engine/app/Debug.h"
+#include "platform/lua/LuaTable.h"
 #include "world/World.h"
 
 namespace orvessa {
@@ -54,6 +57,30 @@ engine::Vector3 MapBiologyMgr::TurnToByBattleTarget(int64_t battleTarget, int64_
   }
   self->TurnTo(angle, false);
   return position;
+}
+
+void MapBiologyMgr::SetBiologyAttrs(const lua::LuaTable& luaTable) {
+  biologyAttrs.clear();
+  if (luaTable.IsEmpty()) return;
+  luaTable.ForEach([](const lua::Value& key, const lua::Value& value) {
+    if (key.GetKind() != lua::Value::Kind::Integer) return;
+    if (value.GetKind() != lua::Value::Kind::Table) {
+      engine::Debug::LogWarning(Format("MapBiologyMgr.SetBiologyAttrs: entry {0} is no table ({1})",
+                                       key.AsInteger(), value.TypeName()));
+      return;
+    }
+    const lua::LuaTable entry = value.AsTable();
+    biologyAttrs.push_back(std::make_shared<BiologyAttr>(
+        entry.TryGet<int>("id", 0), static_cast<UnitType>(entry.TryGet<int>("unitType", 0)),
+        entry.TryGet<float>("turnActionRate", 0.0f), entry.TryGet<float>("moveSpeed", 0.0f)));
+  });
+}
+
+std::shared_ptr<BiologyAttr> MapBiologyMgr::GetGetBiologyAttr(int64_t id) {
+  for (const std::shared_ptr<BiologyAttr>& attr : biologyAttrs) {
+    if (attr && attr->id == id) return attr;
+  }
+  return nullptr;
 }
 
 }  // namespace orvessa

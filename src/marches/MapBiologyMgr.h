@@ -2,9 +2,15 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "core/settings/ComponentSingleton.h"
+#include "marches/BiologyAttr.h"
 #include "platform/engine/math/Vector3.h"
+
+namespace lua {
+class LuaTable;
+}
 
 namespace orvessa {
 
@@ -14,8 +20,9 @@ class MapBiology;
 // members are all static. Here: finding a creature of the world registry by id and what the
 // movers ask of it (its speed, its object's position, the battle-target facing). The lookups by
 // kind and of the marches, scouts and arena marches, the creation, removal, move orders and
-// updates of creatures, the leader's position, the shadow switch and the unit attribute table
-// come with the rest of the facade. Main thread only.
+// updates of creatures, the leader's position and the shadow switch come with the rest of the
+// facade. The unit attribute table gives the drawn units and their sprite animators their move
+// speed and turning rate per id. Main thread only.
 class MapBiologyMgr : public ComponentSingleton<MapBiologyMgr> {
   ENGINE_COMPONENT(MapBiologyMgr)
 
@@ -36,6 +43,18 @@ class MapBiologyMgr : public ComponentSingleton<MapBiologyMgr> {
   static engine::Vector3 TurnToByBattleTarget(int64_t battleTarget, int64_t selfId,
                                               const engine::Vector3& selfPosition,
                                               const engine::Vector3& battleTargetPosition);
+
+  // Replaces the unit attribute table: one entry per integer key of the table, in its traversal
+  // order, from "id", "unitType", "turnActionRate" and "moveSpeed" (0 when absent). Entries that
+  // are not tables are skipped with a warning line.
+  static void SetBiologyAttrs(const lua::LuaTable& luaTable);
+  // The first entry of the table with the id, or none.
+  static std::shared_ptr<BiologyAttr> GetGetBiologyAttr(int64_t id);
+
+  // The last shadow mode set by the scripts; creatures take it when they are built.
+  static inline bool bSimpleShadow = false;
+  // The unit attributes, searched in list order.
+  static inline std::vector<std::shared_ptr<BiologyAttr>> biologyAttrs;
 };
 
 }  // namespace orvessa

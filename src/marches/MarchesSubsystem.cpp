@@ -5,12 +5,14 @@
 #include "marches/MapBiologyMoveHelper.h"
 #include "marches/MapBiologyNodeHelper.h"
 #include "marches/MapBiologyOperation.h"
+#include "marches/TroopsFormationStatusHelper.h"
 #include "marches/TroopsItemLod2.h"
 #include "marches/TroopsLodElement.h"
 #include "marches/TroopsMgr.h"
 #include "marches/TroopsSettings.h"
 #include "marches/TroopsSoundHelper.h"
 #include "marches/TroopsUnit.h"
+#include "marches/UnitMove.h"
 #include "platform/engine/core/TypeRegistry.h"
 
 namespace orvessa {
@@ -48,9 +50,12 @@ void RegisterMarchesSubsystem() {
   bindings.Add(RegisterMapBiologyMoveHelper);
   // The drawn units, the far-zoom symbols and the creature facade.
   engine::TypeRegistry::Add(TroopsUnit::StaticType());
+  engine::TypeRegistry::Add(UnitMove::StaticType());
+  engine::TypeRegistry::Add(TroopsFormationStatusHelper::StaticType());
   engine::TypeRegistry::Add(TroopsItemLod2::StaticType());
   engine::TypeRegistry::Add(MapBiologyMgr::StaticType());
   bindings.Add(RegisterTroopsUnit);
+  bindings.Add(RegisterTroopsUnitData);
   bindings.Add(RegisterTroopsItemLod2);
   bindings.Add(RegisterTilod2item);
   bindings.Add(RegisterMapBiologyMgr);

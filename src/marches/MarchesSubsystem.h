@@ -33,6 +33,8 @@ void RegisterMapBiologyOperation(lua::LuaState& state);
 void RegisterMapBiologyMoveHelper(lua::LuaState& state);
 // The drawn units, the far-zoom symbols and the creature facade.
 void RegisterTroopsUnit(lua::LuaState& state);
+// The drawn units' placement records, their slot kinds and the animation-kind memo.
+void RegisterTroopsUnitData(lua::LuaState& state);
 void RegisterTroopsItemLod2(lua::LuaState& state);
 void RegisterTilod2item(lua::LuaState& state);
 void RegisterMapBiologyMgr(lua::LuaState& state);

@@ -12,6 +12,9 @@
 
 namespace orvessa {
 
+class TroopsData;
+class TroopsUnit;
+
 class MapBiology;
 
 // The moving creatures' toolbox: where a creature stands on its server path at the present
@@ -77,6 +80,22 @@ class TroopsRunningHelper {
   // The unit facing vector (sin, 0, cos) of a heading in degrees; also kept in
   // tempFNormVector3.
   static engine::Vector3 GetFNorm(float angle);
+
+  // The battle place of a drawn unit when its march spreads out for a fight: its formation
+  // offset pushed one unit ahead (rows 1 and up) and, in row 1, half a unit outward (right
+  // half of the columns) or half a unit per boss inward, turned by `dire`. Zero without unit.
+  // Writes tempBattlePositionOffest.
+  static engine::Vector3 GetFormationPositionNew(float dire, TroopsUnit* tu, int32_t bossCount,
+                                                 int32_t columnNum);
+  // GetFormationPositionNew with the march data's direction and boss count; zero without data
+  // or unit.
+  static engine::Vector3 GetFormationPosition(const TroopsData* td, TroopsUnit* tu,
+                                              int32_t columnNum);
+  // The unit's attack-step place: its place for `dire` one unit ahead, row-1 sub units also
+  // stepping sideways by a distance that depends on the boss count. Zero without unit. Writes
+  // attackOneVec3 (and tempFNormVector3 through GetFNorm).
+  static engine::Vector3 GetFormationPosition(float dire, TroopsUnit* tu, int32_t bossCount,
+                                              int32_t columnNum);
 
  private:
   friend struct TroopsRunningHelperAccess;

@@ -1,3 +1,4 @@
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -8,7 +9,9 @@
 #include "marches/MapBiologyBindings.h"
 #include "marches/MarchesSubsystem.h"
 #include "marches/SegmentPointScript.h"
+#include "marches/TroopsData_lua.h"
 #include "marches/TroopsRunningHelper.h"
+#include "marches/TroopsUnit.h"
 #include "platform/lua/Lua.h"
 
 namespace orvessa {
@@ -95,7 +98,17 @@ void RegisterTroopsRunningHelper(lua::LuaState& state) {
                                                                 flat(pf.point), range);
           })
       .Static("GetAngleByVec3", &TroopsRunningHelper::GetAngleByVec3)
-      .Static("GetFNorm", &TroopsRunningHelper::GetFNorm);
+      .Static("GetFNorm", &TroopsRunningHelper::GetFNorm)
+      // A drawn unit crosses as its component; march data as the shared record.
+      .Static("GetFormationPositionNew", &TroopsRunningHelper::GetFormationPositionNew)
+      .Static(
+          "GetFormationPosition",
+          [](const std::shared_ptr<TroopsData>& td, TroopsUnit* tu, int32_t columnNum) {
+            return TroopsRunningHelper::GetFormationPosition(td.get(), tu, columnNum);
+          },
+          [](float dire, TroopsUnit* tu, int32_t bossCount, int32_t columnNum) {
+            return TroopsRunningHelper::GetFormationPosition(dire, tu, bossCount, columnNum);
+          });
 }
 
 }  // namespace orvessa

@@ -1,27 +1,33 @@
 #include "marches/TroopsUnit.h"
 
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "battle/SkillMgr.h"
+#include "camera/ZoomCurveType.h"
 #include "core/lua/ScriptFixture.h"
 #include "formations/TexSheetAnimBehaviour.h"
 #include "formations/TexSheetUnitDefine.h"
+#include "marches/MapBiologyMgr.h"
+#include "marches/TroopsLodElement.h"
+#include "marches/TroopsMgr.h"
+#include "marches/TroopsUnitData.h"
+#include "marches/UnitMove.h"
+#include "platform/engine/core/Random.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/render/SpriteRenderer.h"
+#include "ui/components/ColorReplaceHelper.h"
 
 namespace orvessa {
 
 struct TroopsUnitAccess {
-  static bool HasRoot(const TroopsUnit& unit) { return static_cast<bool>(unit.m_root); }
-  static bool HasAnimator(const TroopsUnit& unit) {
-    return static_cast<bool>(unit.tsAnimBehaviour);
-  }
-  static const engine::Color& Color(const TroopsUnit& unit) { return unit._color; }
-  static bool HasPendingEnd(const TroopsUnit& unit) {
-    return static_cast<bool>(unit.turntoEndCallback);
-  }
+  static const std::optional<engine::Color>& Color(const TroopsUnit& unit) { return unit._color; }
 };
 
 }  // namespace orvessa
@@ -32,27 +38,129 @@ using orvessa::EnumTexSheetAnimType;
 using orvessa::TexSheetAnimBehaviour;
 using orvessa::TroopsUnit;
 using orvessa::TroopsUnitAccess;
+using orvessa::TroopsUnitData;
+using orvessa::UnitType;
+using orvessa::ZoomCurveType;
 
-// A unit object as the unit template has it: the animator on the object, its sheet (Idle, Walk
-// and Attack) on the first child, the unit component found beside it.
+constexpr float kNear = 1e-5f;
+
+void ExpectNear(const engine::Vector3& actual, const engine::Vector3& expected) {
+  EXPECT_NEAR(actual.x, expected.x, kNear);
+  EXPECT_NEAR(actual.y, expected.y, kNear);
+  EXPECT_NEAR(actual.z, expected.z, kNear);
+}
+
+std::shared_ptr<TroopsUnitData> Record(int32_t row, int32_t viewSoldierID,
+                                       const engine::Vector3& initPosition, float dire) {
+  auto soldiers = std::make_shared<TroopsUnitData::SoldierMap>();
+  soldiers->Add(viewSoldierID, 10);
+  return std::make_shared<TroopsUnitData>(row, 0, viewSoldierID, 1, 10, initPosition, dire,
+                                          initPosition, false, soldiers, 0);
+}
+
+// A unit object as the unit template has it: the animator, the mover and the zoom scaler on the
+// object, the sheet (Idle, Walk, Attack and, unless told otherwise, Dead) and the colour setter
+// on its first child, under a march's unit node.
 class TroopsUnitTest : public orvessa_testing::ScriptFixture {
  protected:
-  TroopsUnitTest() {
-    unitObj_ = Make("Unit");
+  TroopsUnitTest() { Build(true); }
+  ~TroopsUnitTest() override { orvessa::MapBiologyMgr::biologyAttrs.clear(); }
+
+  void Build(bool withDead) {
+    node_ = Make("Units");
+    unitObj_ = Make("Unit", node_);
     engine::SceneObject* body = Make("Body", unitObj_);
     auto* define = body->AddComponent<orvessa::TexSheetUnitDefine>();
     define->normal =
         engine::Ref<engine::SpriteRenderer>(body->AddComponent<engine::SpriteRenderer>());
-    define->animTypes = {0, 1, 2};
+    define->animTypes = withDead ? std::vector<int>{0, 1, 2, 3} : std::vector<int>{0, 1, 2};
+    colorHelper_ = body->AddComponent<orvessa::ColorReplaceHelper>();
     animator_ = unitObj_->AddComponent<TexSheetAnimBehaviour>();
+    mover_ = unitObj_->AddComponent<orvessa::UnitMove>();
+    lod_ = unitObj_->AddComponent<orvessa::TroopsLodElement>();
     unit_ = unitObj_->AddComponent<TroopsUnit>();
   }
-  void InstallSprites() { ASSERT_TRUE(animator_->InitByDefine(nullptr, 0)); }
+  engine::Vector3 Local() const { return unitObj_->GetTransform()->LocalPosition(); }
+  orvessa::SkillMgr* MakeSkillMgr() { return Make("SkillMgr")->AddComponent<orvessa::SkillMgr>(); }
 
+  engine::SceneObject* node_ = nullptr;
   engine::SceneObject* unitObj_ = nullptr;
+  orvessa::ColorReplaceHelper* colorHelper_ = nullptr;
   TexSheetAnimBehaviour* animator_ = nullptr;
+  orvessa::UnitMove* mover_ = nullptr;
+  orvessa::TroopsLodElement* lod_ = nullptr;
   TroopsUnit* unit_ = nullptr;
 };
+
+TEST_F(TroopsUnitTest, SetUnitDataPlacesTheOffsetTurnedByTheDirection) {
+  struct Case {
+    float dire;
+    engine::Vector3 offset;
+    engine::Vector3 placed;
+  };
+  const Case cases[] = {
+      {90.0f, {0.0f, 0.0f, 1.0f}, {1.0f, 0.0f, 0.0f}},
+      {0.0f, {0.5f, 3.0f, -2.0f}, {0.5f, 0.0f, -2.0f}},  // only the height changes
+      {180.0f, {1.0f, 0.0f, 2.0f}, {-1.0f, 0.0f, -2.0f}},
+      {270.0f, {0.0f, 0.0f, 1.0f}, {-1.0f, 0.0f, 0.0f}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.dire);
+    unit_->SetUnitData(Record(1, 7, c.offset, 0.0f), "");
+    // The record's position stands at once; the immediate turn to its direction moves it home.
+    unit_->TurnToImmediate(c.dire);
+    ExpectNear(Local(), c.placed);
+    ExpectNear(unit_->src_position, c.placed);
+    ExpectNear(unit_->GetNewPosition(c.dire), c.placed);
+  }
+  unit_->SetUnitData(Record(1, 7, {0.0f, 0.0f, 1.0f}, 90.0f), "");
+  ExpectNear(Local(), {1.0f, 0.0f, 0.0f});
+  EXPECT_EQ(animator_->CurDirection(), 90.0f);
+  EXPECT_FALSE(unit_->noTSAnimBehaviour);
+  EXPECT_EQ(mover_->id, 7);
+  EXPECT_EQ(animator_->GetTroopsUnit(), unit_);
+}
+
+TEST_F(TroopsUnitTest, SetUnitDataFadesInFromTransparent) {
+  unit_->SetUnitData(Record(1, 7, {}, 0.0f), "");
+  EXPECT_EQ(animator_->CurAlpha(), 0.0f);
+  StepFrames(30);
+  EXPECT_EQ(animator_->CurAlpha(), 1.0f);
+  EXPECT_TRUE(unit_->ActivatedState());
+}
+
+TEST_F(TroopsUnitTest, SpritesThatCannotBeInstalledLogTheRecordAndLeaveTheUnitWithoutAnimation) {
+  engine::SceneObject* bare = Make("Bare", node_);
+  bare->AddComponent<TexSheetAnimBehaviour>();
+  auto* plain = bare->AddComponent<TroopsUnit>();
+  plain->SetUnitData(Record(2, 9, {0.0f, 0.0f, 1.0f}, 90.0f), "");
+  EXPECT_TRUE(plain->noTSAnimBehaviour);
+  // The unit's own lines (the zoom scaler complains too: the test has no zoom curves).
+  std::vector<std::string> errors;
+  for (const std::string& line : log_.Errors()) {
+    if (line.rfind("@! sid:", 0) == 0 || line.rfind("Error:init unit", 0) == 0) {
+      errors.push_back(line);
+    }
+  }
+  ASSERT_EQ(errors.size(), 2u);
+  EXPECT_EQ(errors.front(), "@! sid:9 - num:10");
+  EXPECT_EQ(
+      errors.back().rfind("Error:init unit tex sheet sprites fail! unitdata:UnitData row:2", 0), 0u)
+      << errors.back();
+  // Placed and turned all the same.
+  ExpectNear(bare->GetTransform()->LocalPosition(), {1.0f, 0.0f, 0.0f});
+  plain->UpdateAnim(EnumTexSheetAnimType::Walk);
+  EXPECT_EQ(plain->currTexSheetAnim, EnumTexSheetAnimType::Walk);
+}
+
+TEST_F(TroopsUnitTest, ARecordWithoutFigureGetsNoSpritesAndKeepsItsDeadAndEmptyFlags) {
+  unit_->isDead = true;
+  unit_->SetUnitData(std::make_shared<TroopsUnitData>(), "");
+  EXPECT_TRUE(unit_->noTSAnimBehaviour);
+  EXPECT_TRUE(unit_->isDead);
+  EXPECT_FALSE(unit_->ActivatedState());
+  EXPECT_FALSE(log_.Contains("Error:init unit tex sheet sprites fail!"));
+}
 
 TEST_F(TroopsUnitTest, AnAnimationIsRememberedAndPlayedOnceTheSpritesAreThere) {
   EXPECT_EQ(unit_->currTexSheetAnim, EnumTexSheetAnimType::TypeNum) << "none asked for yet";
@@ -60,14 +168,14 @@ TEST_F(TroopsUnitTest, AnAnimationIsRememberedAndPlayedOnceTheSpritesAreThere) {
   EXPECT_EQ(unit_->currTexSheetAnim, EnumTexSheetAnimType::Walk);
   EXPECT_EQ(animator_->CurAnimType(), EnumTexSheetAnimType::Idle) << "no sprites: nothing plays";
 
-  InstallSprites();
+  unit_->SetSprites(nullptr);
   struct Case {
     EnumTexSheetAnimType asked;
     EnumTexSheetAnimType playing;
   };
   const Case cases[] = {
       {EnumTexSheetAnimType::Attack, EnumTexSheetAnimType::Attack},
-      {EnumTexSheetAnimType::Dead, EnumTexSheetAnimType::Attack},  // the sheet has none
+      {EnumTexSheetAnimType::TypeNum, EnumTexSheetAnimType::Attack},  // the sheet has none
       {EnumTexSheetAnimType::Walk, EnumTexSheetAnimType::Walk},
   };
   for (const Case& c : cases) {
@@ -78,91 +186,301 @@ TEST_F(TroopsUnitTest, AnAnimationIsRememberedAndPlayedOnceTheSpritesAreThere) {
   }
 }
 
-TEST_F(TroopsUnitTest, AGradualTurnKeepsItsEndCallbackForTheNextImmediateTurn) {
-  InstallSprites();
+TEST_F(TroopsUnitTest, ATurnWalksHomeWithTheMoverAndReportsItsEndOnArrival) {
+  unit_->SetUnitData(Record(1, 7, {0.0f, 0.0f, 1.0f}, 0.0f), "");
+  std::vector<float> starts;
+  std::vector<int32_t> arrivals;
+  unit_->SetMoveCallback([&arrivals](int32_t index) { arrivals.push_back(index); },
+                         [&starts](float distance, int32_t) { starts.push_back(distance); }, 4);
   std::vector<bool> ends;
   unit_->TurnTo(
-      90.0f, orvessa::UnitType::Troop, [&ends](bool done) { ends.push_back(done); }, true);
+      90.0f, UnitType::Troop, [&ends](bool done) { ends.push_back(done); }, true);
   EXPECT_TRUE(animator_->IsTurning());
-  EXPECT_EQ(animator_->WantedDirection(), 90.0f);
-  StepFrames(60);  // the sprite turn ends; the unit has no mover to arrive with
-  EXPECT_FALSE(animator_->IsTurning());
+  EXPECT_EQ(animator_->CurAnimType(), EnumTexSheetAnimType::Walk);
+  ASSERT_EQ(starts.size(), 1u);
+  EXPECT_NEAR(starts[0], 1.41421f, 1e-4f);
+  // Unit speed 1 per second without the march manager: sqrt(2) needs 71 frames of 0.02 s.
+  StepFrames(70);
   EXPECT_TRUE(ends.empty());
+  Step();
+  EXPECT_EQ(ends, std::vector<bool>{true});
+  EXPECT_EQ(arrivals, std::vector<int32_t>{4});
+  ExpectNear(Local(), {1.0f, 0.0f, 0.0f});
+  ExpectNear(unit_->src_position, {1.0f, 0.0f, 0.0f});
+  unit_->TurnToImmediate(90.0f);
+  EXPECT_EQ(ends.size(), 1u) << "an arrived turn is not reported again";
+}
 
-  // A new gradual turn replaces the callback; the immediate turn reports that one's end.
-  std::vector<bool> laterEnds;
+TEST_F(TroopsUnitTest, TurnToImmediateEndsAPendingTurn) {
+  unit_->SetUnitData(Record(1, 7, {0.0f, 0.0f, 1.0f}, 0.0f), "");
+  std::vector<bool> ends;
   unit_->TurnTo(
-      180.0f, orvessa::UnitType::Troop, [&laterEnds](bool done) { laterEnds.push_back(done); },
-      false);
+      180.0f, UnitType::Troop, [&ends](bool done) { ends.push_back(done); }, false);
+  StepFrames(5);
   unit_->TurnToImmediate(270.0f);
-  EXPECT_TRUE(ends.empty());
-  EXPECT_EQ(laterEnds, std::vector<bool>{true});
+  EXPECT_EQ(ends, std::vector<bool>{true});
+  EXPECT_FALSE(mover_->isMove) << "the walk is interrupted";
   EXPECT_FALSE(animator_->IsTurning());
   EXPECT_EQ(animator_->CurDirection(), 270.0f);
-  EXPECT_FALSE(TroopsUnitAccess::HasPendingEnd(*unit_));
-  unit_->TurnToImmediate(0.0f);
-  EXPECT_EQ(laterEnds.size(), 1u) << "called once";
+  ExpectNear(Local(), {-1.0f, 0.0f, 0.0f});
+  StepFrames(100);
+  EXPECT_EQ(ends.size(), 1u) << "called once";
 }
 
-TEST_F(TroopsUnitTest, AnImmediateTurnWithoutSpritesStillEndsThePendingTurn) {
+TEST_F(TroopsUnitTest, AUnitWithoutMoverStandsAtItsTargetsAtOnce) {
+  engine::SceneObject* bare = Make("NoMover", node_);
+  auto* plain = bare->AddComponent<TroopsUnit>();
+  plain->SetUnitData(Record(1, 7, {0.0f, 0.0f, 2.0f}, 0.0f), "");
   int ends = 0;
-  unit_->TurnTo(
-      45.0f, orvessa::UnitType::Monster, [&ends](bool) { ++ends; }, false);
-  unit_->TurnToImmediate(45.0f);
+  plain->TurnTo(
+      90.0f, UnitType::Troop, [&ends](bool) { ++ends; }, true);
+  ExpectNear(bare->GetTransform()->LocalPosition(), {2.0f, 0.0f, 0.0f});
+  EXPECT_EQ(ends, 0) << "no arrival without a mover";
+  plain->ToFormationPoint({3.0f, 0.0f, 3.0f});
+  ExpectNear(bare->GetTransform()->LocalPosition(), {3.0f, 0.0f, 3.0f});
+  // A formation move keeps the home place.
+  ExpectNear(plain->src_position, {2.0f, 0.0f, 0.0f});
+  plain->TurnToImmediate(0.0f);
   EXPECT_EQ(ends, 1);
-  EXPECT_EQ(animator_->CurDirection(), 0.0f) << "an animator without sprites is not turned";
 }
 
-TEST_F(TroopsUnitTest, ShadowModeAndTintReachTheirHolders) {
-  unit_->SwithShadowMode(true);
-  EXPECT_TRUE(animator_->IsSimpleShadow());
-  unit_->SetColor(engine::Color(1.0f, 0.0f, 0.0f, 1.0f));
-  EXPECT_EQ(TroopsUnitAccess::Color(*unit_), engine::Color(1.0f, 0.0f, 0.0f, 1.0f));
+TEST_F(TroopsUnitTest, AHeightOnlyMoveEndsAfterItsFirstStep) {
+  std::vector<engine::Vector3> arrivals;
+  mover_->UpdatePosition({0.0f, 5.0f, 0.0f},
+                         [&arrivals](const engine::Vector3& at) { arrivals.push_back(at); });
+  Step();
+  ASSERT_EQ(arrivals.size(), 1u);
+  ExpectNear(arrivals[0], {0.0f, 0.02f, 0.0f});
+  EXPECT_FALSE(mover_->isMove);
+  ExpectNear(mover_->newPosition, {});
+}
 
-  // A unit object without an animator takes the switch without effect.
+TEST_F(TroopsUnitTest, TheMoverWalksAtThePerIdSpeedElseAtTheManagersUnitSpeed) {
+  Run(R"(MapBiologyMgr.SetBiologyAttrs({{id = 7, moveSpeed = 250}, {id = 7, moveSpeed = 50}}))");
+  struct Case {
+    int32_t id;
+    float managerSpeed;  // < 0: no march manager
+    float perFrame;
+  };
+  const Case cases[] = {
+      {7, -1.0f, 0.05f},  // the first entry of id 7: 250 × 0.01 per second
+      {8, -1.0f, 0.02f},  // no entry, no manager: speed 1
+      {8, 3.0f, 0.06f},   // the manager's UnitMoveSpeed
+  };
+  // The manager, once made, stays: the cases without one come first.
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.id);
+    if (c.managerSpeed >= 0.0f) {
+      Make("TroopsMgr")->AddComponent<orvessa::TroopsMgr>()->UnitMoveSpeed = c.managerSpeed;
+    }
+    unitObj_->GetTransform()->SetLocalPosition({});
+    mover_->id = c.id;
+    mover_->UpdatePosition({10.0f, 0.0f, 0.0f}, nullptr);
+    Step();
+    EXPECT_NEAR(Local().x, c.perFrame, 1e-5f);
+    mover_->Interrupt();
+  }
+}
+
+TEST_F(TroopsUnitTest, TheAnimatorTurnsAtThePerIdRateAndCartsAndScoutsTurnAtOnce) {
+  Run(R"(MapBiologyMgr.SetBiologyAttrs({{id = 5, turnActionRate = 450}}))");
+  struct Case {
+    int id;
+    UnitType type;
+    float afterTenFrames;
+  };
+  const Case cases[] = {
+      {5, UnitType::Troop, 90.0f},      // 450 degrees per second: there after 0.2 s
+      {6, UnitType::Troop, 20.0f},      // 100 degrees per second without an entry
+      {6, UnitType::Transport, 90.0f},  // at once
+      {6, UnitType::Scout, 90.0f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.afterTenFrames);
+    animator_->Clear();
+    ASSERT_TRUE(animator_->InitByDefine(nullptr, c.id));
+    animator_->unitType = c.type;
+    animator_->UpdateOrientationByDire(90.0f, nullptr, false);
+    StepFrames(10);
+    EXPECT_NEAR(animator_->CurDirection(), c.afterTenFrames, 1e-3f);
+  }
+}
+
+TEST_F(TroopsUnitTest, DeadPlaysTheDeathEffectAndAnimationThenEmptiesTheUnit) {
+  orvessa::SkillMgr* skills = MakeSkillMgr();
+  node_->GetTransform()->SetLocalPosition({10.0f, 0.0f, 20.0f});
+  unit_->SetUnitData(Record(1, 7, {0.0f, 0.0f, 1.0f}, 0.0f), "");
+  engine::Random::InitState(39);
+  const int64_t expectedId = engine::Random::NewRandomId64();
+  engine::Random::InitState(39);
+  unit_->Dead({});
+  ASSERT_EQ(skills->createdEffects.size(), 1u);
+  const orvessa::CommonEffectRecord& effect = *skills->createdEffects[0];
+  EXPECT_EQ(effect.objectType, orvessa::EnumSkillObjectType::Particle);
+  EXPECT_FALSE(effect.carrier);
+  ExpectNear(effect.position, {10.0f, 0.0f, 21.0f});
+  EXPECT_EQ(effect.params->uuid, expectedId);
+  EXPECT_EQ(effect.params->skillID, 0);
+  EXPECT_EQ(effect.params->resName, "vfx_battle_death_1");
+  EXPECT_EQ(effect.params->scale, 0.5f);
+  EXPECT_EQ(effect.params->beforehandDire, -1.0f);
+  EXPECT_TRUE(unit_->isDead);
+  EXPECT_FALSE(unit_->isEmpty);
+  EXPECT_EQ(animator_->CurAnimType(), EnumTexSheetAnimType::Dead);
+
+  unit_->Dead({});  // ignored by the animator while it plays
+  StepFrames(45);
+  EXPECT_FALSE(unit_->isEmpty);
+  StepFrames(10);
+  EXPECT_TRUE(unit_->isEmpty);
+  EXPECT_EQ(unit_->troopsUnitData->viewSoldierID, -1) << "the record is emptied";
+  EXPECT_EQ(unit_->troopsUnitData->soldiers, nullptr);
+}
+
+TEST_F(TroopsUnitTest, DeadOnAnInactiveObjectCreatesNoEffectButStillDies) {
+  orvessa::SkillMgr* skills = MakeSkillMgr();
+  unit_->SetUnitData(Record(1, 7, {}, 0.0f), "");
+  unitObj_->SetActive(false);
+  unit_->Dead({});
+  EXPECT_TRUE(skills->createdEffects.empty());
+  EXPECT_TRUE(unit_->isDead);
+  EXPECT_TRUE(animator_->IsPlayingDead());
+}
+
+TEST_F(TroopsUnitTest, ASheetWithoutDeathEmptiesAtOnceAndANoSpriteUnitStaysDeadButNotEmpty) {
+  node_ = nullptr;
+  Build(false);
+  unit_->SetUnitData(Record(1, 7, {}, 0.0f), "");
+  unit_->Dead({});
+  EXPECT_TRUE(unit_->isEmpty);
+  EXPECT_FALSE(animator_->IsInited()) << "the animator cleared itself";
+  EXPECT_EQ(unit_->UnitData()->viewSoldierID, -1);
+
   engine::SceneObject* bare = Make("Bare");
   auto* plain = bare->AddComponent<TroopsUnit>();
-  EXPECT_FALSE(TroopsUnitAccess::HasAnimator(*plain));
-  plain->SwithShadowMode(true);
-  plain->UpdateAnim(EnumTexSheetAnimType::Walk);
-  EXPECT_EQ(plain->currTexSheetAnim, EnumTexSheetAnimType::Walk);
+  plain->SetUnitData(Record(1, 7, {}, 0.0f), "");
+  plain->Dead({});
+  EXPECT_TRUE(plain->isDead);
+  EXPECT_FALSE(plain->isEmpty);
+}
+
+TEST_F(TroopsUnitTest, LossSoliderNumDiesOnlyWhenItTakesEverySoldier) {
+  unit_->SetUnitData(Record(1, 7, {}, 0.0f), "");
+  unit_->LossSoliderNum(4);
+  EXPECT_EQ(unit_->UnitData()->soldierNum, 6);
+  EXPECT_EQ(*unit_->UnitData()->soldiers->Find(7), 10) << "the soldier map is not touched";
+  EXPECT_FALSE(unit_->isDead);
+  unit_->LossSoliderNum(6);
+  EXPECT_TRUE(unit_->isDead);
+}
+
+TEST_F(TroopsUnitTest, FadeOnAnEmptiedUnitDoesNotBringItBack) {
+  unit_->SetUnitData(Record(1, 7, {0.0f, 0.0f, 1.0f}, 0.0f), "");
+  StepFrames(30);
+  unit_->ToEmpty();
+  StepFrames(30);
+  EXPECT_EQ(animator_->CurAlpha(), 0.0f);
+  unit_->Fade(true, 90.0f, false);
+  StepFrames(30);
+  EXPECT_EQ(animator_->CurAlpha(), 0.0f);
+  ExpectNear(Local(), {0.0f, 0.0f, 1.0f});  // not turned either
+
+  // A live unit turns (outside battle) and fades in.
+  unit_->SetUnitData(Record(1, 7, {0.0f, 0.0f, 1.0f}, 0.0f), "");
+  unit_->Fade(false, 0.0f, false);
+  StepFrames(30);
+  unit_->Fade(true, 90.0f, false);
+  StepFrames(30);
+  EXPECT_EQ(animator_->CurAlpha(), 1.0f);
+  ExpectNear(Local(), {1.0f, 0.0f, 0.0f});
+}
+
+TEST_F(TroopsUnitTest, ZoomCurvesFollowTheKindAndTheRow) {
+  struct Case {
+    UnitType type;
+    int32_t row;
+    ZoomCurveType expected;
+  };
+  const Case cases[] = {
+      {UnitType::Dungeon, 1, ZoomCurveType::DungeonTroopUnit},
+      {UnitType::Dungeon, 0, ZoomCurveType::DungeonTroopHeroUnit},
+      {UnitType::Monster, 3, ZoomCurveType::TroopSelectEffect},
+      {UnitType::Troop, 0, ZoomCurveType::TroopHeroUnit},
+      {UnitType::Troop, 2, orvessa::TroopsMgr::GetTroopSoliderZoom(7)},
+      {UnitType::Scout, 1, orvessa::TroopsMgr::GetTroopSoliderZoom(7)},  // unchanged
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.type));
+    unit_->UnitData()->row = c.row;
+    unit_->UnitData()->viewSoldierID = 7;
+    unit_->SetZoomCurveType(c.type, ZoomCurveType::TroopSelectEffect);
+    EXPECT_EQ(unit_->currZoomCurveType, c.expected);
+  }
+}
+
+TEST_F(TroopsUnitTest, LodShrinkAndUnfoldMoveOnlyMainUnitsAlongZ) {
+  unit_->SetUnitData(Record(1, 7, {1.0f, 0.0f, 1.0f}, 0.0f), "");
+  unit_->LodShrink();
+  ExpectNear(Local(), {1.0f, 0.0f, 1.5f});
+  unit_->LodUnfold();
+  unit_->LodUnfold();
+  ExpectNear(Local(), {1.0f, 0.0f, 0.5f});
+  unit_->UnitData()->isSub = true;
+  unit_->LodShrink();
+  ExpectNear(Local(), {1.0f, 0.0f, 0.5f});
+}
+
+TEST_F(TroopsUnitTest, TintReachesTheColourSetterOnlyWhenItChanges) {
+  unit_->SetUnitData(Record(1, 7, {}, 0.0f), "");
+  EXPECT_EQ(unit_->colorReplaceHelper.Get(), colorHelper_);
+  unit_->SetColor(engine::Color(1.0f, 0.0f, 0.0f, 1.0f));
+  EXPECT_EQ(TroopsUnitAccess::Color(*unit_), engine::Color(1.0f, 0.0f, 0.0f, 1.0f));
+  unit_->SwithShadowMode(true);
+  EXPECT_TRUE(animator_->IsSimpleShadow());
 }
 
 TEST_F(TroopsUnitTest, DestroyObjectReturnsTheObjectAndTheUnitDoesNothingAfterwards) {
-  InstallSprites();
+  unit_->SetUnitData(Record(1, 7, {}, 0.0f), "");
   engine::Ref<engine::SceneObject> object(unitObj_);
   unit_->DestroyObject();
-  EXPECT_FALSE(TroopsUnitAccess::HasRoot(*unit_));
-  EXPECT_FALSE(TroopsUnitAccess::HasAnimator(*unit_));
-  // Until the frame's destroys run, the unit ignores what it is asked.
+  EXPECT_FALSE(unit_->m_root);
+  EXPECT_FALSE(unit_->tsAnimBehaviour);
+  EXPECT_FALSE(animator_->IsInited()) << "cleared";
+  EXPECT_FALSE(unit_->ActivatedState());
   unit_->UpdateAnim(EnumTexSheetAnimType::Attack);
-  EXPECT_EQ(unit_->currTexSheetAnim, EnumTexSheetAnimType::TypeNum);
+  EXPECT_NE(unit_->currTexSheetAnim, EnumTexSheetAnimType::Attack);
   int ends = 0;
   unit_->TurnTo(
-      90.0f, orvessa::UnitType::Troop, [&ends](bool) { ++ends; }, false);
+      90.0f, UnitType::Troop, [&ends](bool) { ++ends; }, false);
   unit_->TurnToImmediate(90.0f);
   EXPECT_EQ(ends, 0);
-  EXPECT_EQ(animator_->CurDirection(), 0.0f);
   Step();
   EXPECT_FALSE(object);
 }
 
-TEST_F(TroopsUnitTest, ScriptsDriveTheUnitWithItsCallbacks) {
-  InstallSprites();
+TEST_F(TroopsUnitTest, ScriptsDriveTheUnitAndItsRecord) {
   state_.SetGlobal("unit", lua::Value(unit_));
   const std::vector<lua::Value> results = Run(R"(
+    local data = TroopsUnitData.New(1, 0, 7, 1, 10, {x = 0, y = 0, z = 1}, 0,
+                                    {x = 0, y = 0, z = 1}, false, {[7] = 10}, 0)
+    unit:SetUnitData(data, "")
     local ended = {}
     unit:TurnTo(90, UnitType.Troop, function(done) ended[#ended + 1] = done end, true)
+    local pending = unit.turntoEndCallback
     unit:TurnToImmediate(90)
-    unit:UpdateAnim(EnumTexSheetAnimType.Walk)
-    unit:SetColor({r = 0, g = 1, b = 0, a = 1})
-    unit:SwithShadowMode(true)
-    return #ended, ended[1], unit.currTexSheetAnim
+    local left = data:RemoveSoldier(7, 15)
+    return #ended, ended[1], pending, unit.src_position.x, left, unit.UnitData.soldierNum,
+           unit.ActivatedState, UnitFollowType.Boss, EnumSkillObjectType.Particle
   )");
   EXPECT_EQ(results[0].AsInteger(), 1);
   EXPECT_TRUE(results[1].AsBool());
-  EXPECT_EQ(results[2].AsInteger(), static_cast<int>(EnumTexSheetAnimType::Walk));
-  EXPECT_EQ(TroopsUnitAccess::Color(*unit_), engine::Color(0.0f, 1.0f, 0.0f, 1.0f));
+  EXPECT_TRUE(results[2].AsBool());
+  EXPECT_NEAR(results[3].AsNumber(), 1.0, 1e-5);
+  EXPECT_EQ(results[4].AsInteger(), 5);
+  EXPECT_EQ(results[5].AsInteger(), 0);
+  EXPECT_TRUE(results[6].AsBool());
+  EXPECT_EQ(results[7].AsInteger(), 3);
+  EXPECT_EQ(results[8].AsInteger(), 2);
   state_.SetGlobal("unit", lua::Value());
 }
 

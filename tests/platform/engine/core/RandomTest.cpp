@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdint>
 #include <vector>
 
 #include "platform/engine/core/Random.h"
@@ -38,3 +40,17 @@ TEST(RandomTest, RangesStayInside) {
 }
 
 }  // namespace
+
+TEST(RandomIdTest, ASeededGeneratorRepeatsItsUniqueIdentifiersWithVersionFour) {
+  engine::Random::InitState(7);
+  const std::array<uint8_t, 16> first = engine::Random::NewUniqueIdentifier();
+  const int64_t firstId = engine::Random::NewRandomId64();
+  engine::Random::InitState(7);
+  EXPECT_EQ(engine::Random::NewUniqueIdentifier(), first);
+  EXPECT_EQ(engine::Random::NewRandomId64(), firstId);
+  EXPECT_NE(engine::Random::NewRandomId64(), firstId) << "each draw is new";
+  EXPECT_EQ(first[6] >> 4, 4) << "version 4";
+  EXPECT_EQ(first[8] >> 6, 2) << "the standard variant";
+  // The id is the first 8 bytes, low byte first: the version nibble lands in bits 52 to 55.
+  EXPECT_EQ((static_cast<uint64_t>(firstId) >> 52) & 0xF, 4u);
+}

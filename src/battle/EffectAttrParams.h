@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/engine/math/Vector3.h"
+
+namespace orvessa {
+
+// The parameters of one skill effect: its id, the skill it belongs to, the effect resource and
+// how it is placed. A plain record shared with the scripts.
+class EffectAttrParams {
+ public:
+  EffectAttrParams() = default;
+
+  // Stores every parameter.
+  void SetParams(int64_t uuid, int64_t skillID, const std::string& resName,
+                 const engine::Vector3& offset, float scale, float dire, float rotation,
+                 float beforehandDire);
+
+  int64_t uuid = 0;
+  int64_t skillID = 0;
+  std::string resName;
+  engine::Vector3 offset;
+  float scale = 0.0f;
+  float dire = 0.0f;
+  float rotation = 0.0f;
+  float beforehandDire = 0.0f;
+};
+
+}  // namespace orvessa

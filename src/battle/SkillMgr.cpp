@@ -1,0 +1,30 @@
+#include "battle/SkillMgr.h"
+
+#include <memory>
+
+#include "platform/engine/app/Debug.h"
+
+namespace orvessa {
+
+const engine::TypeInfo& SkillMgr::StaticType() {
+  static const engine::TypeInfo type("SkillMgr", &engine::Behaviour::StaticType(),
+                                     [] { return std::make_unique<SkillMgr>(); });
+  return type;
+}
+
+void SkillMgr::CreateCommonEffect(const std::shared_ptr<EffectAttrParams>& params,
+                                  EnumSkillObjectType objectType, engine::SceneObject* carrier,
+                                  const engine::Vector3& position) {
+  if (!params) {
+    engine::Debug::LogError("SkillMgr.CreateCommonEffect: no effect parameters");
+    return;
+  }
+  auto record = std::make_shared<CommonEffectRecord>();
+  record->params = params;
+  record->objectType = objectType;
+  record->carrier = engine::Ref<engine::SceneObject>(carrier);
+  record->position = position;
+  createdEffects.push_back(std::move(record));
+}
+
+}  // namespace orvessa
