@@ -14,6 +14,7 @@
 #include "marches/IUnitMovingHandler.h"
 #include "marches/MapBiologyBaseFixture.h"
 #include "marches/MapBiologyOperation.h"
+#include "marches/MapBiologyPathsFixture.h"
 #include "marches/TroopsItemLod2.h"
 #include "marches/TroopsMgr.h"
 #include "marches/TroopsUnit.h"
@@ -23,17 +24,14 @@
 
 namespace map_biology_integration_test {
 
+using map_biology_paths_test::WorldAt;
+using map_biology_paths_test::WorldPath;
 using map_biology_test::TestCreature;
 using orvessa::EnumTexSheetAnimType;
 using orvessa::UnitType;
 
 // The server clock of the tests; start times are given relative to it.
 constexpr int64_t kNow = 1'700'000'000'000;
-
-// The world point of whole map coordinates.
-inline engine::Vector3 WorldAt(int32_t x, int32_t y) {
-  return orvessa::World::Coord2Pos(x, y, 0);
-}
 
 // The map coordinates of a world point, as a pair for readable comparisons.
 inline std::pair<int32_t, int32_t> CoordsOf(const engine::Vector3& point) {
@@ -103,13 +101,6 @@ class MapBiologyIntegrationFixture : public map_biology_test::MapBiologyBaseFixt
         std::make_shared<orvessa::MapBiologyData::Path>(std::move(path));
     creature.mapBiologyData->speed = speed;
     creature.mapBiologyData->startTime = kNow - elapsedMs;
-  }
-  static std::vector<engine::Vector3> WorldPath(const std::vector<engine::Vector2>& coords) {
-    std::vector<engine::Vector3> points;
-    for (const engine::Vector2& c : coords) {
-      points.push_back(WorldAt(static_cast<int32_t>(c.x), static_cast<int32_t>(c.y)));
-    }
-    return points;
   }
 
   // The animation kind each drawn unit last played.
