@@ -98,8 +98,8 @@ TEST_F(TroopsItemLod2Test, DestroyForgetsTheLastRecordOfTheIdAndReturnsItsSymbol
   first->troopsID = 5;
   auto second = std::make_shared<Tilod2item>();
   second->troopsID = 5;
-  engine::SceneObject* symbol = Make("Sym");
-  second->SetLod2Obj(symbol);
+  const engine::Ref<engine::SceneObject> symbol(Make("Sym"));
+  second->SetLod2Obj(symbol.Get());
   manager_->tilod2Items = {first, second};
 
   TroopsItemLod2::Destroy(0);
@@ -109,7 +109,7 @@ TEST_F(TroopsItemLod2Test, DestroyForgetsTheLastRecordOfTheIdAndReturnsItsSymbol
   EXPECT_EQ(manager_->tilod2Items, std::vector<std::shared_ptr<Tilod2item>>{first});
   EXPECT_EQ(second->Lod2Obj(), nullptr);
   Step();
-  EXPECT_FALSE(engine::Ref<engine::SceneObject>(symbol)) << "back to the asset cache";
+  EXPECT_FALSE(symbol) << "back to the asset cache";
   TroopsItemLod2::Destroy(5);
   EXPECT_TRUE(manager_->tilod2Items.empty());
 }
