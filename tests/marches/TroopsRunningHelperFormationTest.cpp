@@ -10,7 +10,7 @@
 #include "marches/TroopsUnitData.h"
 #include "platform/engine/core/SceneObject.h"
 
-namespace {
+namespace formation_position_test {
 
 using orvessa::TroopsRunningHelper;
 using orvessa::TroopsUnit;
@@ -103,4 +103,4 @@ TEST_F(TroopsRunningHelperFormationTest, ScriptsReachBothForms) {
   state_.SetGlobal("unit", lua::Value());
 }
 
-}  // namespace
+}  // namespace formation_position_test

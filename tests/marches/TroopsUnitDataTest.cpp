@@ -10,7 +10,7 @@
 #include "core/lua/ScriptFixture.h"
 #include "marches/TroopsAnim.h"
 
-namespace {
+namespace troops_unit_data_test {
 
 using orvessa::TroopsUnitData;
 
@@ -136,4 +136,4 @@ TEST_F(TroopsUnitDataTest, ScriptsReadAndWriteTheRecordAndTheAttributeTable) {
   EXPECT_EQ(results[7].AsInteger(), 0);
 }
 
-}  // namespace
+}  // namespace troops_unit_data_test

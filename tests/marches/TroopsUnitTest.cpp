@@ -32,7 +32,7 @@ struct TroopsUnitAccess {
 
 }  // namespace orvessa
 
-namespace {
+namespace troops_unit_test {
 
 using orvessa::EnumTexSheetAnimType;
 using orvessa::TexSheetAnimBehaviour;
@@ -484,4 +484,4 @@ TEST_F(TroopsUnitTest, ScriptsDriveTheUnitAndItsRecord) {
   state_.SetGlobal("unit", lua::Value());
 }
 
-}  // namespace
+}  // namespace troops_unit_test
