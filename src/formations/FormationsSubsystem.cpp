@@ -4,6 +4,7 @@
 #include "formations/PathfindingMgr.h"
 #include "formations/TexSheetAnimBehaviour.h"
 #include "formations/TexSheetUnitDefine.h"
+#include "formations/TroopsGuidePath.h"
 #include "platform/engine/core/TypeRegistry.h"
 
 namespace orvessa {
@@ -12,6 +13,7 @@ void RegisterFormationsSubsystem() {
   engine::TypeRegistry::Add(TexSheetAnimBehaviour::StaticType());
   engine::TypeRegistry::Add(TexSheetUnitDefine::StaticType());
   engine::TypeRegistry::Add(PathfindingMgr::StaticType());
+  engine::TypeRegistry::Add(TroopsGuidePath::StaticType());
 
   ScriptBindingList& bindings = ScriptBindingList::Shared();
   bindings.Add(RegisterTroopsGuidePath);

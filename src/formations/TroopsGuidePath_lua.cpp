@@ -1,14 +1,20 @@
 #include "formations/FormationsSubsystem.h"
 #include "formations/TroopsGuidePath.h"
+#include "platform/lua/Constructors.h"
 #include "platform/lua/Lua.h"
 
 namespace orvessa {
 
 void RegisterTroopsGuidePath(lua::LuaState& state) {
-  lua::ClassBinder<>(state, "TroopsGuidePath")
+  lua::ClassBinder<TroopsGuidePath>(state, "TroopsGuidePath")
+      .Static("New", lua::ComponentConstructor<TroopsGuidePath>())
       .StaticField(
           "B_TROOP_DOWN", [] { return TroopsGuidePath::B_TROOP_DOWN; },
-          [](bool down) { TroopsGuidePath::B_TROOP_DOWN = down; });
+          [](bool down) { TroopsGuidePath::B_TROOP_DOWN = down; })
+      .StaticField(
+          "m_currLod", [] { return TroopsGuidePath::m_currLod; },
+          [](int32_t level) { TroopsGuidePath::m_currLod = level; })
+      .Method("OnLodChanged", &TroopsGuidePath::OnLodChanged);
 }
 
 }  // namespace orvessa

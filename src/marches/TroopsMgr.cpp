@@ -26,8 +26,9 @@ bool TroopsMgr::IsInit() {
   return manager && manager->_inited;
 }
 
-void TroopsMgr::OnLodChanged(int /*oldLevel*/, int newLevel) {
+void TroopsMgr::OnLodChanged(int oldLevel, int newLevel) {
   _lodLevel = newLevel;
+  if (TroopsGuidePath* guide = troopsGuidePath.Get()) guide->OnLodChanged(oldLevel, newLevel);
 }
 
 void TroopsMgr::OnSightDistanceChanged(float /*previous*/, float /*current*/) {}
@@ -107,6 +108,9 @@ void TroopsMgr::OnWake() {
       UnitObj = unit ? unit->GetSceneObject() : nullptr;
       TroopsObj = troops ? troops->GetSceneObject() : nullptr;
     }
+  }
+  if (engine::SceneObject* troops = TroopsObj.Get()) {
+    troopsGuidePath = troops->GetOrAddComponent<TroopsGuidePath>();
   }
   _inited = true;
 }

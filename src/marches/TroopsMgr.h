@@ -13,6 +13,7 @@
 #include "camera/ZoomCurveType.h"
 #include "core/Internal.h"
 #include "formations/PathfindingMgr.h"
+#include "formations/TroopsGuidePath.h"
 #include "marches/EnumTroopsProfession.h"
 #include "marches/MapBiologyData.h"
 #include "marches/TroopsOPEventArgs.h"
@@ -112,6 +113,8 @@ class TroopsMgr : public engine::Behaviour {
   engine::Ref<engine::Transform> TroopsUnitRoot;
   engine::Ref<engine::SceneObject> UnitObj;
   engine::Ref<engine::SceneObject> TroopsObj;
+  // The touch control of marches on TroopsObj, fetched or added when the manager wakes.
+  engine::Ref<TroopsGuidePath> troopsGuidePath;
   // The unit tables of UpdateTextureSheetSplit.
   std::map<int32_t, std::string> unitPrefabPathDict;
   std::map<int32_t, std::string> monsterUnitPrefabPathDict;
@@ -256,7 +259,8 @@ class TroopsMgr : public engine::Behaviour {
   // and each change emit "EVI.CSTOLUA.TROOP_SOUND_SWITCH" with the switch.
   static void UpdateDistance(float current, float previous);
 
-  // A zoom-level change: keeps the new level for the far-zoom symbols.
+  // A zoom-level change: keeps the new level for the far-zoom symbols and passes it to the
+  // touch control.
   void OnLodChanged(int oldLevel, int newLevel);
   // The level kept for the far-zoom symbols (0 until the first change).
   ORVESSA_PROPERTY int LodLevel() const { return _lodLevel; }

@@ -171,6 +171,7 @@ void BindInstanceFields(TroopsMgrBinder& binder, lua::LuaState& state) {
   BindField(binder, "TroopsUnitRoot", &TroopsMgr::TroopsUnitRoot);
   BindField(binder, "UnitObj", &TroopsMgr::UnitObj);
   BindField(binder, "TroopsObj", &TroopsMgr::TroopsObj);
+  BindField(binder, "troopsGuidePath", &TroopsMgr::troopsGuidePath);
   BindMapField(binder, "unitPrefabPathDict", &TroopsMgr::unitPrefabPathDict);
   BindMapField(binder, "monsterUnitPrefabPathDict", &TroopsMgr::monsterUnitPrefabPathDict);
   BindMapField(binder, "monsterUnitCurveDict", &TroopsMgr::monsterUnitCurveDict);

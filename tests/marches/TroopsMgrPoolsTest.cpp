@@ -16,6 +16,7 @@
 
 namespace {
 
+using orvessa::TroopsGuidePath;
 using orvessa::TroopsMgr;
 using orvessa::TroopsMgrSettingsAccess;
 
@@ -64,6 +65,32 @@ TEST_F(TroopsMgrPoolsTest, WakingFindsTheUnitRootAndTheTwoTemplatesBelowIt) {
   EXPECT_FALSE(lone->RecycleObj(given.Get()));
   Step();
   EXPECT_FALSE(given);
+}
+
+// The march template carries the touch control: the manager adds it when the template has none
+// and keeps the template's own otherwise, and passes every zoom-level change on to it.
+TEST_F(TroopsMgrPoolsTest, TheTouchControlOnTheMarchTemplateHearsTheZoomLevel) {
+  const auto results = Run(R"(
+    local m = TroopsMgr.Instance
+    local guide = m.troopsGuidePath
+    local onTemplate = guide ~= nil and TroopsObj:GetComponent("TroopsGuidePath") == guide
+    m:OnLodChanged(0, 2)
+    return onTemplate, TroopsGuidePath.m_currLod
+  )");
+  ASSERT_EQ(results.size(), 2u);
+  EXPECT_TRUE(results[0].AsBool());
+  EXPECT_EQ(results[1].AsInteger(), 2);
+
+  engine::DestroyImmediate(root_);
+  engine::SceneObject* scene = Make("Scene");
+  Make("Zero", scene);
+  engine::SceneObject* unitRoot = Make("UnitRoot", scene);
+  engine::SceneObject* templateObj = Make("TroopsObj", unitRoot);
+  auto* own = templateObj->AddComponent<TroopsGuidePath>();
+  TroopsMgr* manager = scene->AddComponent<TroopsMgr>();
+  EXPECT_EQ(manager->troopsGuidePath.Get(), own);
+  manager->OnLodChanged(2, 1);
+  EXPECT_EQ(TroopsGuidePath::m_currLod, 1);
 }
 
 TEST_F(TroopsMgrPoolsTest, TheUnitPoolHandsOutItsOldestLiveObjectOrANewOne) {
