@@ -2,18 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "app/Subsystems.h"
 #include "camera/CameraManager.h"
 #include "camera/CameraMoveXY.h"
-#include "camera/SightManager.h"
-#include "camera/ToolkitCameraScene.h"
-#include "core/lua/KEGUITools.h"
-#include "core/lua/ScriptBindingList.h"
-#include "marches/TroopsMgr.h"
 #include "support/lua/LuaTestHelpers.h"
 #include "world/BuildsGroup.h"
 #include "world/World.h"
-#include "world/objects/WorldObjectPool.h"
 
 namespace city_buildings_test {
 
@@ -56,10 +49,7 @@ CityBuildingsFixture::CityBuildingsFixture() {
     bundles += CityBuildingsBundle(path);
   }
   packed_ = PackCacheBundles(true, bundles);
-  previousState_ = orvessa::ToolkitLuaState();
-  orvessa::SetToolkitLuaState(&lua_);
-  orvessa::app::RegisterSubsystems();
-  orvessa::ScriptBindingList::Shared().InstallInto(lua_);
+  scene_.emplace(lua_);
   Run(R"(
     function printd(m) end
     function warning(m) end
@@ -93,10 +83,8 @@ CityBuildingsFixture::CityBuildingsFixture() {
       loaded()
     end
   )");
-  toolkit_camera_test::MakePivotRig();
-  engine::SceneObject* scene = engine::SceneObject::Create("World");
-  scene->AddComponent<orvessa::SightManager>();
-  streaming_ = scene->AddComponent<orvessa::ProceduralMgr>();
+  engine::SceneObject* scene = scene_->BuildScene();
+  streaming_ = scene_->Streaming();
   manager_ = scene->AddComponent<orvessa::BuildManager>();
   Step();
   orvessa::CameraManager::ChangeCameraDistance(20.0f);
@@ -109,11 +97,7 @@ CityBuildingsFixture::CityBuildingsFixture() {
 }
 
 CityBuildingsFixture::~CityBuildingsFixture() {
-  orvessa::World::ResetStatics();
-  orvessa::SetToolkitLuaState(previousState_);
-  orvessa::WorldObjectPool::ResetStatics();
-  orvessa::SightManager::ResetStatics();
-  orvessa::TroopsMgr::ResetStatics();
+  scene_.reset();
 }
 
 std::vector<lua::Value> CityBuildingsFixture::Run(const std::string& chunk) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "world/BuildManager.h"
 #include "world/ProceduralCity.h"
 #include "world/ProceduralMgr.h"
+#include "world/WorldTestScene.h"
 
 namespace city_buildings_test {
 
@@ -67,7 +69,7 @@ class CityBuildingsFixture : public cache_test::ResourceMgrFixture {
   orvessa::ProceduralMgr* streaming_ = nullptr;
 
  private:
-  lua::LuaState* previousState_ = nullptr;
+  std::optional<world_test_support::WorldTestScene> scene_;
 };
 
 }  // namespace city_buildings_test

@@ -2,20 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include "app/Subsystems.h"
 #include "camera/CameraManager.h"
 #include "camera/CameraMoveXY.h"
-#include "camera/SightManager.h"
-#include "camera/ToolkitCameraScene.h"
 #include "core/helper/InvariantNumbers.h"
-#include "core/lua/KEGUITools.h"
-#include "core/lua/ScriptBindingList.h"
-#include "marches/TroopsMgr.h"
 #include "platform/engine/core/SceneObject.h"
 #include "support/lua/LuaTestHelpers.h"
 #include "world/NpcController.h"
 #include "world/World.h"
-#include "world/objects/WorldObjectPool.h"
 
 namespace city_npc_test {
 
@@ -42,10 +35,7 @@ CityNpcFixture::CityNpcFixture() {
   packed_ = PackCacheBundles(true, NpcFixtureBundle("prefabs/template/cityroot.prefab") +
                                        NpcFixtureBundle("prefabs/npc/npcdummy.prefab") +
                                        NpcFixtureBundle("prefabs/npc/walker.prefab"));
-  previousState_ = orvessa::ToolkitLuaState();
-  orvessa::SetToolkitLuaState(&lua_);
-  orvessa::app::RegisterSubsystems();
-  orvessa::ScriptBindingList::Shared().InstallInto(lua_);
+  scene_.emplace(lua_);
   Run(R"(
     warned = {} function warning(m) warned[#warned + 1] = m end
     function printd(m) end
@@ -57,10 +47,8 @@ CityNpcFixture::CityNpcFixture() {
       return t
     end
   )");
-  toolkit_camera_test::MakePivotRig();
-  engine::SceneObject* scene = engine::SceneObject::Create("World");
-  scene->AddComponent<orvessa::SightManager>();
-  streaming_ = scene->AddComponent<orvessa::ProceduralMgr>();
+  engine::SceneObject* scene = scene_->BuildScene();
+  streaming_ = scene_->Streaming();
   manager_ = scene->AddComponent<orvessa::BuildManager>();
   Step();
   orvessa::CameraManager::ChangeCameraDistance(20.0f);
@@ -72,11 +60,7 @@ CityNpcFixture::CityNpcFixture() {
 }
 
 CityNpcFixture::~CityNpcFixture() {
-  orvessa::World::ResetStatics();
-  orvessa::SetToolkitLuaState(previousState_);
-  orvessa::WorldObjectPool::ResetStatics();
-  orvessa::SightManager::ResetStatics();
-  orvessa::TroopsMgr::ResetStatics();
+  scene_.reset();
   orvessa::NpcController::ResetStatics();
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "world/BuildNpc.h"
 #include "world/NpcContainer.h"
 #include "world/ProceduralMgr.h"
+#include "world/WorldTestScene.h"
 
 namespace city_npc_test {
 
@@ -61,7 +63,7 @@ class CityNpcFixture : public cache_test::ResourceMgrFixture {
   orvessa::ProceduralMgr* streaming_ = nullptr;
 
  private:
-  lua::LuaState* previousState_ = nullptr;
+  std::optional<world_test_support::WorldTestScene> scene_;
 };
 
 }  // namespace city_npc_test

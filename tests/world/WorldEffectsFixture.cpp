@@ -2,18 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "app/Subsystems.h"
 #include "camera/CameraManager.h"
 #include "camera/CameraMoveXY.h"
-#include "camera/SightManager.h"
-#include "camera/ToolkitCameraScene.h"
-#include "core/lua/KEGUITools.h"
-#include "core/lua/ScriptBindingList.h"
-#include "marches/TroopsMgr.h"
 #include "support/lua/LuaTestHelpers.h"
 #include "world/WorldRegistryFixture.h"
 #include "world/mapdata/MapDataMgr.h"
-#include "world/objects/WorldObjectPool.h"
 
 namespace world_effects_test {
 
@@ -46,18 +39,13 @@ WorldEffectsFixture::WorldEffectsFixture() {
       true, OwnBundle("prefabs/fadefx.prefab") + OwnBundle("prefabs/plainfx.prefab") +
                 OwnBundle(kIconData) + OwnBundle("data/icons/bad.json") +
                 OwnBundle("data/areas/ctrl.bytes") + OwnBundle("data/areas/short.bytes"));
-  previousState_ = orvessa::ToolkitLuaState();
-  orvessa::SetToolkitLuaState(&lua_);
-  orvessa::app::RegisterSubsystems();
-  orvessa::ScriptBindingList::Shared().InstallInto(lua_);
+  scene_.emplace(lua_);
   Run(R"(
     logged = {} function printd(m) logged[#logged + 1] = m end
     warned = {} function warning(m) warned[#warned + 1] = m end
   )");
-  toolkit_camera_test::MakePivotRig();
-  engine::SceneObject* scene = engine::SceneObject::Create("World");
-  scene->AddComponent<orvessa::SightManager>();
-  streaming_ = scene->AddComponent<orvessa::ProceduralMgr>();
+  scene_->BuildScene();
+  streaming_ = scene_->Streaming();
   orvessa::World::Instance();
   Step();
   orvessa::CameraManager::ChangeCameraDistance(20.0f);
@@ -69,11 +57,7 @@ WorldEffectsFixture::WorldEffectsFixture() {
 }
 
 WorldEffectsFixture::~WorldEffectsFixture() {
-  orvessa::World::ResetStatics();
-  orvessa::SetToolkitLuaState(previousState_);
-  orvessa::WorldObjectPool::ResetStatics();
-  orvessa::SightManager::ResetStatics();
-  orvessa::TroopsMgr::ResetStatics();
+  scene_.reset();
   orvessa::MapDataMgr::ResetStatics();
 }
 

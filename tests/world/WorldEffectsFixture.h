@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "support/LogCapture.h"
 #include "world/ProceduralMgr.h"
 #include "world/World.h"
+#include "world/WorldTestScene.h"
 
 namespace world_effects_test {
 
@@ -49,7 +51,7 @@ class WorldEffectsFixture : public cache_test::ResourceMgrFixture {
   orvessa::ProceduralMgr* streaming_ = nullptr;
 
  private:
-  lua::LuaState* previousState_ = nullptr;
+  std::optional<world_test_support::WorldTestScene> scene_;
 };
 
 }  // namespace world_effects_test

@@ -2,16 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "app/Subsystems.h"
 #include "camera/CameraManager.h"
 #include "camera/CameraMoveXY.h"
-#include "camera/SightManager.h"
-#include "camera/ToolkitCameraScene.h"
-#include "core/lua/KEGUITools.h"
-#include "core/lua/ScriptBindingList.h"
-#include "marches/TroopsMgr.h"
 #include "support/lua/LuaTestHelpers.h"
-#include "world/objects/WorldObjectPool.h"
 
 namespace world_registry_test {
 
@@ -36,18 +29,13 @@ WorldRegistryFixture::WorldRegistryFixture() {
   packed_ = PackCacheBundles(true, RegistryFixtureBundle("prefabs/template/cityroot.prefab") +
                                        RegistryFixtureBundle("prefabs/elemmodel.prefab") +
                                        RegistryFixtureBundle("prefabs/hero.prefab"));
-  previousState_ = orvessa::ToolkitLuaState();
-  orvessa::SetToolkitLuaState(&lua_);
-  orvessa::app::RegisterSubsystems();
-  orvessa::ScriptBindingList::Shared().InstallInto(lua_);
+  scene_.emplace(lua_);
   Run(R"(
     logged = {} function printd(m) logged[#logged + 1] = m end
     warned = {} function warning(m) warned[#warned + 1] = m end
   )");
-  toolkit_camera_test::MakePivotRig();
-  engine::SceneObject* scene = engine::SceneObject::Create("World");
-  scene->AddComponent<orvessa::SightManager>();
-  streaming_ = scene->AddComponent<orvessa::ProceduralMgr>();
+  scene_->BuildScene();
+  streaming_ = scene_->Streaming();
   world_ = orvessa::World::Instance();
   Step();
   orvessa::CameraManager::ChangeCameraDistance(20.0f);
@@ -58,11 +46,7 @@ WorldRegistryFixture::WorldRegistryFixture() {
 }
 
 WorldRegistryFixture::~WorldRegistryFixture() {
-  orvessa::World::ResetStatics();
-  orvessa::SetToolkitLuaState(previousState_);
-  orvessa::WorldObjectPool::ResetStatics();
-  orvessa::SightManager::ResetStatics();
-  orvessa::TroopsMgr::ResetStatics();
+  scene_.reset();
 }
 
 std::vector<lua::Value> WorldRegistryFixture::Run(const std::string& chunk) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "resources/cache/ResourceMgrFixture.h"
 #include "world/ProceduralMgr.h"
 #include "world/World.h"
+#include "world/WorldTestScene.h"
 #include "world/objects/ProceduralCreature.h"
 #include "world/objects/ProceduralElememt.h"
 #include "world/objects/ProceduralGroup.h"
@@ -123,7 +125,7 @@ class WorldRegistryFixture : public cache_test::ResourceMgrFixture {
   orvessa::World* world_ = nullptr;
 
  private:
-  lua::LuaState* previousState_ = nullptr;
+  std::optional<world_test_support::WorldTestScene> scene_;
 };
 
 }  // namespace world_registry_test
