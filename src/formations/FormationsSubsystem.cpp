@@ -22,6 +22,7 @@ void RegisterFormationsSubsystem() {
   // The drawing orientations and the route lines' styles.
   bindings.Add(RegisterEnumTexOrientation);
   bindings.Add(RegisterPathfindingMgr);
+  bindings.Add(RegisterFormationTroops);  // (helper "item")
 }
 
 }  // namespace orvessa

@@ -35,6 +35,8 @@ class LuaTable;
 
 namespace orvessa {
 
+class TroopsItem;
+
 // The march manager, a component singleton of the scenes with marches: the class-wide march
 // settings the scripts send, the unit and soldier tables, the pools of unit objects and march
 // roots with the parked roots destroyed on a slow timer, simply mode, the distance-driven sound
@@ -221,6 +223,27 @@ class TroopsMgr : public engine::Behaviour {
   // The march's stored world position; zero without a march of the id (marches register with
   // the march registry).
   static engine::Vector3 GetTroopsWorldPositionBase(int64_t id);
+
+  // ==========================================================================================
+  // (helper "registry") the march registry: creation, updates, removal and its pacing, the
+  // streaming and zoom relays, lookups and commands. The declarations below are the ones the
+  // march itself calls; the registry adds the rest of its members here.
+  // ==========================================================================================
+
+  // The registered march of the id, or none.
+  std::shared_ptr<TroopsItem> GetTroops(int64_t id) const;
+  // Takes the id out of the registry when it is there; nothing else.
+  void RemoveFromDict(int64_t id);
+  // Queues the id for paced destruction; false for an id of 0 or less or one queued already.
+  bool DelayShiftDestroy(int64_t id);
+  // Own marches are always in view; others by the camera rectangle test of their stored world
+  // position with their sight margin. False for none.
+  bool CheckPointInRect(const TroopsItem* troops) const;
+  // The march's current position; zero without a march of the id.
+  static engine::Vector3 GetTroopsWorldPosition(int64_t id);
+  // The world position of the map coordinates, truncated to whole coordinates, block 0.
+  static engine::Vector3 GetWorldPositionByGridPosition(const engine::Vector2& gridPosition);
+  // (end of helper "registry")
 
  private:
   friend struct TroopsMgrSettingsAccess;
