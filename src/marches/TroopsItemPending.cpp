@@ -1,6 +1,4 @@
 // Placeholder bodies of the march's creation, units and zoom (helper "item" replaces this file).
-#include "formations/FormationTroops.h"
-#include "formations/FormationsSubsystem.h"
 #include "marches/MarchesSubsystem.h"
 #include "marches/TroopsItem.h"
 #include "marches/TroopsItem_lua.h"
@@ -49,22 +47,9 @@ void TroopsItem::DoCreateTroopUnit(engine::SceneObject*, const std::shared_ptr<T
                                    const engine::Vector3&, bool, const std::shared_ptr<int32_t>&) {}
 void TroopsItem::OnTroopUnitCreateOver(const Callback&) {}
 
-FormationTroops& FormationTroops::Instance() {
-  static FormationTroops instance;
-  return instance;
-}
-std::vector<std::shared_ptr<TroopsUnitData>> FormationTroops::Embattle(const TroopsItem&, bool,
-                                                                       UnitType) {
-  return {};
-}
-
 void RegisterTroopsItem(lua::LuaState& state) {
   TroopsItemBinder binder(state, "TroopsItem");
   BindTroopsItemStatus(binder);
 }
 
-}  // namespace orvessa
-
-namespace orvessa {
-void RegisterFormationTroops(lua::LuaState&) {}
 }  // namespace orvessa
