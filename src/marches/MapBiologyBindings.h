@@ -13,11 +13,8 @@ struct lua::SharedClass<orvessa::IUnitMovingHandler> : std::true_type {};
 
 namespace orvessa {
 
-// The creature base's script binding is made in two parts, each beside the code it binds;
-// RegisterMapBiology (MapBiology_lua.cpp) runs both on one class table.
+// The creature base's class table; its members are bound by the shared templates of
+// MapBiologyMemberBindings.h, which the classes built on it run on their own tables too.
 using MapBiologyBinder = lua::SharedClassBinder<MapBiology>;
-
-// Walking against server time (MapBiologyPaths_lua.cpp).
-void BindMapBiologyPaths(MapBiologyBinder& binder);
 
 }  // namespace orvessa

@@ -1,11 +1,27 @@
+// The march's data, readiness, its overrides of the creature's look, the script relays of touch
+// control and its destruction.
+
 #include "marches/TroopsItem.h"
 
 #include <stdexcept>
 
+#include "core/lua/KEGUITools.h"
+#include "core/lua/bindings/MathTables.h"
 #include "marches/TroopsItemLod2.h"
 #include "marches/TroopsMgr.h"
+#include "platform/lua/Value.h"
 
 namespace orvessa {
+
+namespace troops_item_relays {
+
+// A point as a script Vector3 for a call into the march's table (nil without a script state).
+lua::Value PointArg(const engine::Vector3& point) {
+  lua::LuaState* state = ToolkitLuaState();
+  return state ? script_tables::Vector3Value(*state, point) : lua::Value();
+}
+
+}  // namespace troops_item_relays
 
 TroopsItem::TroopsItem() = default;
 
@@ -20,6 +36,57 @@ void TroopsItem::SetTroopsData(const std::shared_ptr<TroopsData>& data) {
 
 bool TroopsItem::ReadyState() const {
   return MapBiology::ReadyState() && _troopsData;
+}
+
+// ---- the creature's look, unchanged or completed ----
+
+void TroopsItem::CheckLodOnCreated() {
+  MapBiology::CheckLodOnCreated();
+}
+
+void TroopsItem::Hide() {
+  MapBiology::Hide();
+}
+
+void TroopsItem::LodHide() {
+  MapBiology::LodHide();
+}
+
+void TroopsItem::SwithShadowMode(bool bSimpleShadow) {
+  MapBiology::SwithShadowMode(bSimpleShadow);
+}
+
+void TroopsItem::View(bool isCalculationPath) {
+  if (!itemObj) return;
+  MapBiology::View(isCalculationPath);
+  // A march shown again faces its data's direction and is no longer held for a delayed
+  // destruction.
+  TurnToImmediate();
+  _isDelayDestory = false;
+}
+
+void TroopsItem::WaitDestroyHide() {
+  if (engine::SceneObject* root = itemObj.Get()) root->SetActive(false);
+}
+
+// ---- script relays of touch control ----
+
+void TroopsItem::SelectTarget(int64_t targetId, int32_t targetType,
+                              const engine::Vector3& targetPosition) {
+  CallScriptFunc("SelectTarget", {lua::Value(_id), lua::Value(targetId), lua::Value(targetType),
+                                  troops_item_relays::PointArg(targetPosition)});
+}
+
+void TroopsItem::Move(const engine::Vector3& targetPoint) {
+  CallScriptFunc("Move", {lua::Value(_id), troops_item_relays::PointArg(targetPoint)});
+}
+
+void TroopsItem::OnDrag() {
+  CallScriptFunc("OnDrag", {lua::Value(_id)});
+}
+
+void TroopsItem::ReleasesSelect() {
+  CallScriptFunc("OnRelease", {lua::Value(_id)});
 }
 
 // ---- destruction ----

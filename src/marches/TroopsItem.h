@@ -166,6 +166,28 @@ class TroopsItem : public MapBiology {
   // The completion of the units.
   void OnTroopUnitCreateOver(const Callback& callback);
 
+ private:
+  // (helper "item") the steps of the creation and of the zoom switch
+  using UnitArrival = std::function<void(engine::SceneObject* object)>;
+  // Instantiates a unit template through the asset cache; `arrived` gets the instance, or none
+  // when the path is refused or no instance can be made. An instance arriving after the march
+  // is gone goes back to the cache.
+  void LoadUnitTemplate(const std::string& path, UnitArrival arrived);
+  // After each unit of a full formation (made, or its template failed): the completion once
+  // every record is accounted for.
+  void OnFormationUnitDone(const std::shared_ptr<int32_t>& readyCounter, size_t recordCount,
+                           const Callback& callback);
+  // The cart's completion once its unit is made.
+  void OnTransportUnitCreateOver();
+  // The creature debug line of a finished generation.
+  void WriteGenerateDebugLine() const;
+  // Simply mode: only the hero of row 0 with index 0 stays.
+  void ThinToHero();
+  // The completion's facing along the path of arena, dungeon and tutorial marches; false when
+  // the completion ends there (no path point far enough from the root).
+  bool FaceAlongPath();
+
+ protected:
   bool _isDelayDestory = false;
   int32_t rowNumber = 0;
   int32_t matrixNumber = 0;
