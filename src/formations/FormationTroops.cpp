@@ -14,7 +14,7 @@ namespace formation_troops_layout {
 engine::Vector3 PlaceOf(int32_t row, int32_t column, int32_t count) {
   const float centred = static_cast<float>(column) - static_cast<float>(count - 1) / 2.0f;
   return {centred * FormationTroops::ColumnSpacing, 0.0f,
-          -static_cast<float>(row) * FormationTroops::RowSpacing};
+          static_cast<float>(-row) * FormationTroops::RowSpacing};
 }
 
 // One soldier id to lay out, with where it came from.

@@ -45,24 +45,30 @@ void TroopsItem::SlideToCoord(int32_t x, int32_t z) {
   float speed = sceneBattle ? TroopsMgr::TroopBattleMoveSpeedArena : _troopsData->speed;
   if (speed <= troops_item_positions::kSlowestBattleSlide) speed = _troopsData->speed;
 
+  // The mover reports one more step after the end of the slide, from where its object stood
+  // before the end: the steps stop following once the slide has ended, so that the server's
+  // coordinates stay.
+  auto ended = std::make_shared<bool>(false);
   std::weak_ptr<ProceduralBase> weakSelf = weak_from_this();
-  auto onStep = [weakSelf](const engine::Vector3& point) {
+  auto onStep = [weakSelf, ended](const engine::Vector3& point) {
     const std::shared_ptr<ProceduralBase> self = weakSelf.lock();
-    if (!self) return;
+    if (!self || *ended) return;
     const MapCoord coord = World::Pos2Coord(point);
     self->SetPos(coord.x, coord.y);
   };
-  auto onEnd = [weakSelf, x, z](bool success) {
+  auto onEnd = [weakSelf, ended, x, z](bool success) {
     const std::shared_ptr<ProceduralBase> self = weakSelf.lock();
     if (!self) return;
+    *ended = true;
     auto& march = static_cast<TroopsItem&>(*self);
-    if (success) {
-      if (march.itemTran) march.itemTran->SetPosition(march._worldPosition);
-      if (march._unitType == UnitType::Arena) ArenaMgr::SetArenaTrunToTarget(&march);
-      if (march._unitType == UnitType::Dungeon) DungeonMgr::SetDungeonTrunToTarget(&march);
-    }
-    // The server's coordinates hold also when the slide was refused as too far.
+    // The server's coordinates first, also when the slide was refused as too far; a finished
+    // slide then puts the root on them (the last step's coordinates are truncated and may lie
+    // behind the end of the slide).
     march.SetPos(x, z);
+    if (!success) return;
+    if (march.itemTran) march.itemTran->SetPosition(march._worldPosition);
+    if (march._unitType == UnitType::Arena) ArenaMgr::SetArenaTrunToTarget(&march);
+    if (march._unitType == UnitType::Dungeon) DungeonMgr::SetDungeonTrunToTarget(&march);
   };
   mboScript->SmoothMove(World::Coord2Pos(x, z, 0), speed, std::move(onStep), std::move(onEnd));
 }
