@@ -7,4 +7,8 @@ void ArenaMgr::SetArenaTrunToTarget(MapBiology* /*mapBiology*/) {
   // exist.
 }
 
+int32_t ArenaMgr::GetIdxByTroopId(int64_t /*troopId*/) {
+  return 0;
+}
+
 }  // namespace orvessa

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 namespace orvessa {
 
 class MapBiology;
@@ -19,6 +21,9 @@ class ArenaMgr {
   // Turns the creature toward the arena march in its target slot; there are no arena marches
   // yet, so nothing happens.
   static void SetArenaTrunToTarget(MapBiology* mapBiology);
+  // The slot index of the arena march with the id; 0 when there is none, as there are no arena
+  // marches yet.
+  static int32_t GetIdxByTroopId(int64_t troopId);
 };
 
 }  // namespace orvessa

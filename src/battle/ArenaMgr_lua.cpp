@@ -18,9 +18,12 @@ void RegisterArenaMgr(lua::LuaState& state) {
       .StaticField(
           "B_INARENA_BATTLING", [] { return ArenaMgr::B_INARENA_BATTLING; },
           [](bool battling) { ArenaMgr::B_INARENA_BATTLING = battling; })
-      .Static("SetArenaTrunToTarget", [](const std::shared_ptr<ProceduralElememt>& creature) {
-        ArenaMgr::SetArenaTrunToTarget(dynamic_cast<MapBiology*>(creature.get()));
-      });
+      .Static("SetArenaTrunToTarget",
+              [](const std::shared_ptr<ProceduralElememt>& creature) {
+                ArenaMgr::SetArenaTrunToTarget(dynamic_cast<MapBiology*>(creature.get()));
+              })
+      .Static("GetIdxByTroopId",
+              [](int64_t troopId) { return ArenaMgr::GetIdxByTroopId(troopId); });
 }
 
 }  // namespace orvessa

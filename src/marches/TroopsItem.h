@@ -112,7 +112,9 @@ class TroopsItem : public MapBiology {
   // ==========================================================================================
 
   void ChangedStatus(int32_t status, bool isInit) override;
-  // Nothing while IsDelayDestory; -1 plays the data's status.
+  // Nothing while IsDelayDestory; -1 plays the data's status. The base's two-argument form
+  // stays reachable beside it.
+  using MapBiology::PlayAnimByStatus;
   void PlayAnimByStatus(int32_t status);
   void SetMoveEffectActive(int32_t status);
   void SetMoveEffectDire();
@@ -154,6 +156,20 @@ class TroopsItem : public MapBiology {
   void UnitMoveOverCallback(int32_t formationIndex);
   void UnitStartMoveCallback(float distance, int32_t formationIndex);
 
+ private:
+  // (helper "status")
+  // The four statuses in which a march walks its path: 4, 1028, 16388 and 24580.
+  static bool IsWalkingStatus(int32_t status);
+  // A direction of 360 or more reduced modulo 360; others as they are.
+  static float ReducedDirection(float direction);
+  // The largest row among the units whose objects are active (0 when none).
+  int32_t GetActiveRowNum() const;
+  // The mover's slide in a battle status toward map coordinates (x, z).
+  void SlideToCoord(int32_t x, int32_t z);
+  // The animation kind of the data's status on every unit, with force.
+  void PlayStatusAnimation();
+
+ public:
  protected:
   // (helper "item")
   // Sets up a loaded or parked root object and makes the units.
