@@ -156,11 +156,12 @@ TEST_F(TroopsItemZoomTest, SimplyModeThinsToTheHeroAndLeavesCartsAlone) {
 TEST_F(TroopsItemZoomTest, AMarchInStatusFourWithTwoPointsWalksTwiceAtItsCompletion) {
   ASSERT_TRUE(packed_);
   // The completion's walks each snap the march to its server-time place (one move to map
-  // coordinates); showing it at level 0 snaps it once more.
+  // coordinates): the status reaction's walk, then the completion's two; showing it at level 0
+  // snaps it once more. A dead march (8) only walks in the completion's first walk.
   struct Case {
     int32_t status;
     int moves;
-  } const cases[] = {{4, 3}, {16388, 3}, {8, 2}};
+  } const cases[] = {{4, 4}, {16388, 4}, {8, 2}};
   int64_t id = 60;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.status);
