@@ -18,7 +18,8 @@ namespace orvessa {
 // The route-line manager of the world scene, a component singleton. Here: the route styles, the
 // colour setter the march rules hand a march's colour to, and the creatures' route lines kept as
 // point lists with their style and shown flag by creature id. The drawn lines (line objects,
-// markers, their record and object pools), the lines from map coordinates, restyling and the route textures and colours come with the route lines. Main thread only.
+// markers, their record and object pools), the lines from map coordinates, restyling and the route
+// textures and colours come with the route lines. Main thread only.
 class PathfindingMgr : public ComponentSingleton<PathfindingMgr> {
   ENGINE_COMPONENT(PathfindingMgr)
 

@@ -20,8 +20,9 @@ class MapBiology;
 // members are all static. Here: finding a creature of the world registry by id and what the
 // movers ask of it (its speed, its object's position, the battle-target facing). The lookups by
 // kind and of the marches, scouts and arena marches, the creation, removal, move orders and
-// updates of creatures and the leader's position come with the rest of the facade. The unit attribute table gives the drawn units and their sprite animators their move
-// speed and turning rate per id. Main thread only.
+// updates of creatures and the leader's position come with the rest of the facade. The unit
+// attribute table gives the drawn units and their sprite animators their move speed and turning
+// rate per id. Main thread only.
 class MapBiologyMgr : public ComponentSingleton<MapBiologyMgr> {
   ENGINE_COMPONENT(MapBiologyMgr)
 

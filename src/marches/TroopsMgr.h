@@ -444,7 +444,6 @@ class TroopsMgr : public engine::Behaviour {
   std::shared_ptr<TroopsOPEventArgs> CheckBuild(
       const engine::gestures::FingerDownEvent& fingerDown) const;
 
-
   // Status, orientation and colour rules
 
   // Whether a server status code is one of the moving ones (ARMY_DEAD counts as moving), one of

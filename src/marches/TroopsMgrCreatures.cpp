@@ -6,8 +6,8 @@
 
 #include "marches/MapBiology.h"
 #include "marches/TroopsItem.h"
-#include "world/World.h"
 #include "marches/TroopsMgr.h"
+#include "world/World.h"
 
 namespace orvessa {
 

@@ -134,8 +134,8 @@ void TroopsMgr::AdvanceMove(int64_t id, const engine::Vector3& /*sp*/, const eng
   const std::shared_ptr<TroopsItem> march = MarchOf(id);
   if (!march || !march->ReadyState() || !march->mapBiologyData) return;
   if (MapBiologyOperation* mover = march->mboScript.Get()) {
-    mover->SmoothMove(ep, march->mapBiologyData->speed, [](const engine::Vector3&) {},
-                      [](bool) {});
+    mover->SmoothMove(
+        ep, march->mapBiologyData->speed, [](const engine::Vector3&) {}, [](bool) {});
   }
 }
 

@@ -85,8 +85,8 @@ std::shared_ptr<TroopsItem> TroopsMgr::AddTroops(const lua::LuaTable& param,
     const int64_t id = Int64Or(info, "id", 0);
     if (id <= 0) {
       // Every lookup treats such an id as absent, so a march under it could never be found.
-      engine::Debug::LogError(Format("TroopsMgr.AddTroops: march id {0} is not above 0; no march",
-                                     id));
+      engine::Debug::LogError(
+          Format("TroopsMgr.AddTroops: march id {0} is not above 0; no march", id));
       return nullptr;
     }
 
@@ -118,8 +118,8 @@ std::shared_ptr<TroopsItem> TroopsMgr::AddTroops(const lua::LuaTable& param,
     march->_scriptLua = scriptTab;
 
     if (const lua::LuaTable path = TableOrNone(param, "path"); !path.IsEmpty()) {
-      march->pathPoints = PathLuaToVec3(TableOrNone(path, "postions")).value_or(
-          std::vector<engine::Vector3>());
+      march->pathPoints =
+          PathLuaToVec3(TableOrNone(path, "postions")).value_or(std::vector<engine::Vector3>());
       const lua::LuaTable next = TableOrNone(param, "nextPoint");
       march->nextPoint = next.IsEmpty()
                              ? engine::Vector3()
@@ -128,7 +128,8 @@ std::shared_ptr<TroopsItem> TroopsMgr::AddTroops(const lua::LuaTable& param,
     march->SetAlwasyInSight(true);
 
     m_troopsItemDict[id] = march;
-    m_generations[id] = StartRoutine(troops_registry::HoldWhileGenerating(march, march->Generate()));
+    m_generations[id] =
+        StartRoutine(troops_registry::HoldWhileGenerating(march, march->Generate()));
     UpdateTroopItemSimplyMode(id, true);
     RaiseTroopsEvent(true, id);
     return march;

@@ -87,8 +87,7 @@ void BindTroopsMgrRegistry(TroopsMgrBinder& binder, lua::LuaState& state) {
       .Static("Stationed", &M::Stationed)
       .Static("Attack", &M::Attack)
       .Static(
-          "SetTroopsColor",
-          [](int64_t id, int32_t relation) { M::SetTroopsColor(id, relation); },
+          "SetTroopsColor", [](int64_t id, int32_t relation) { M::SetTroopsColor(id, relation); },
           [](int64_t id, const engine::Color& color) { M::SetTroopsColor(id, color); })
       .Static("SetKingdomBuffEffectActive", &M::SetKingdomBuffEffectActive)
       .Static("TroopsToward", &M::TroopsToward)
