@@ -9,7 +9,6 @@
 #include "marches/TroopsMgr.h"
 #include "platform/engine/app/Debug.h"
 #include "platform/lua/LuaTable.h"
-#include "world/World.h"
 
 namespace orvessa {
 
@@ -60,11 +59,8 @@ void PathfindingMgr::UpdatePath(int64_t id, const lua::LuaTable& list) {
   const auto found = manager->_lines.find(id);
   if (found == manager->_lines.end()) return;
   std::vector<engine::Vector3>& points = found->second.points;
-  const auto coords = creature_tables::PathInListOrder(list, "positions");
-  for (size_t k = 0; k < coords->size() && k < points.size(); ++k) {
-    const engine::Vector2& coord = (*coords)[k];
-    points[k] = World::Coord2Pos(static_cast<int32_t>(coord.x), static_cast<int32_t>(coord.y), 0);
-  }
+  const std::vector<engine::Vector3> updated = creature_tables::WorldPointsOf(list);
+  for (size_t k = 0; k < updated.size() && k < points.size(); ++k) points[k] = updated[k];
 }
 
 void PathfindingMgr::SetPathActive(int64_t id, bool bActive) {

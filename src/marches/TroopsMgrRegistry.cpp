@@ -1,6 +1,5 @@
 // The march registry's script entry: building and registering a march from the scripts' table,
 // the partial updates, and the lists of map points the tables carry.
-#include <algorithm>
 #include <cmath>
 #include <exception>
 #include <memory>
@@ -17,7 +16,6 @@
 #include "marches/TroopsData.h"
 #include "marches/TroopsItem.h"
 #include "marches/TroopsMgr.h"
-#include "marches/Truncation.h"
 #include "platform/engine/app/Debug.h"
 #include "platform/engine/routine/Yield.h"
 #include "world/World.h"
@@ -246,26 +244,7 @@ std::optional<std::vector<engine::Vector3>> TroopsMgr::PathLuaToVec3(
     engine::Debug::LogError("Error: Path - luadata to vec3 fail! the 'luaTable' is null!");
     return std::nullopt;
   }
-  std::vector<engine::Vector3> points;
-  const int64_t length = luaTable.Length();
-  points.reserve(static_cast<size_t>(std::max<int64_t>(length, 0)));
-  for (int64_t i = 1; i <= length; ++i) {
-    const lua::Value entry = luaTable.Get(i);
-    float x = 0.0f;
-    float y = 0.0f;
-    if (entry.GetKind() == lua::Value::Kind::Table) {
-      const lua::LuaTable point = entry.AsTable();
-      // A coordinate of another kind is logged and the point keeps what was read before it.
-      try {
-        if (point.ContainsKey("x")) x = troops_registry::RequiredFloat(point, "x");
-        if (point.ContainsKey("y")) y = troops_registry::RequiredFloat(point, "y");
-      } catch (const std::exception& error) {
-        engine::Debug::LogError(Format(troops_registry::kTableError, error.what()));
-      }
-    }
-    points.push_back(World::Coord2Pos(TruncateToInt32(x), TruncateToInt32(y), 0));
-  }
-  return points;
+  return creature_tables::WorldPointsOf(luaTable);
 }
 
 }  // namespace orvessa
