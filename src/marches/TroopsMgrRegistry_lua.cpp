@@ -1,5 +1,5 @@
 // The march registry's script binding: creation and the updates, removal, the streaming, zoom
-// and sight relays, the lookups and the commands, in the spec's form (statics on the class
+// and sight relays, the lookups and the commands, in their script form (statics on the class
 // table, the rest on TroopsMgr.Instance with ':').
 #include <cstdint>
 #include <memory>
