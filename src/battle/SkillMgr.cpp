@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/engine/app/Debug.h"
+#include "platform/engine/core/ObjectStore.h"
 
 namespace orvessa {
 
@@ -25,6 +26,16 @@ void SkillMgr::CreateCommonEffect(const std::shared_ptr<EffectAttrParams>& param
   record->carrier = engine::Ref<engine::SceneObject>(carrier);
   record->position = position;
   createdEffects.push_back(std::move(record));
+}
+
+void SkillMgr::CloseStaticObjSelectEffect() {
+  SkillMgr* manager = Instance();
+  if (!manager) return;
+  engine::SceneObject* copy = manager->m_staticObjSelectEffectCopy.Get();
+  if (!copy) return;
+  copy->SetActive(false);
+  engine::Destroy(copy);
+  manager->m_staticObjSelectEffectCopy = nullptr;
 }
 
 }  // namespace orvessa

@@ -24,7 +24,8 @@ class CommonEffectRecord {
 
 // The skill manager of the running scene, a component singleton. Here: the one-off effects the
 // map creatures ask for, kept in order in `createdEffects`; the effect objects that play them
-// come with the battle presentation. Main thread only.
+// come with the battle presentation, and so does showing the static selection mark; closing
+// it is here. Main thread only.
 class SkillMgr : public ComponentSingleton<SkillMgr> {
   ENGINE_COMPONENT(SkillMgr)
 
@@ -35,8 +36,20 @@ class SkillMgr : public ComponentSingleton<SkillMgr> {
                           EnumSkillObjectType objectType, engine::SceneObject* carrier,
                           const engine::Vector3& position);
 
+  // Hides the static selection mark: when the mark's copy is shown (its object exists), the copy
+  // is switched off, destroyed and forgotten; otherwise nothing. The march manager calls it on
+  // every primary press.
+  static void CloseStaticObjSelectEffect();
+
   // The effects asked for, oldest first.
   std::vector<std::shared_ptr<CommonEffectRecord>> createdEffects;
+
+ private:
+  friend struct SkillMgrAccess;
+
+  // The shown copy of the static selection mark; none while no mark is shown. The marks that
+  // place it come with the battle presentation.
+  engine::Ref<engine::SceneObject> m_staticObjSelectEffectCopy;
 };
 
 }  // namespace orvessa

@@ -60,6 +60,7 @@ void RegisterSkillMgr(lua::LuaState& state) {
       .Static("New", lua::ComponentConstructor<M>())
       .StaticField("Instance", [] { return M::Instance(); })
       .Method("CreateCommonEffect", &M::CreateCommonEffect)
+      .Static("CloseStaticObjSelectEffect", &M::CloseStaticObjSelectEffect)
       // An array copy of the records, oldest first; assigning nil (or any table) clears them.
       .Property(
           "createdEffects", [](const M& manager) { return manager.createdEffects; },

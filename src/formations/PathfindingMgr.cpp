@@ -3,9 +3,12 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
+#include "marches/CreatureTableReads.h"
 #include "marches/TroopsMgr.h"
 #include "platform/engine/app/Debug.h"
+#include "platform/lua/LuaTable.h"
 
 namespace orvessa {
 
@@ -44,6 +47,20 @@ bool PathfindingMgr::IsExistPath(int64_t id) const {
 void PathfindingMgr::RemovePath(int64_t id) {
   if (id <= 0) return;
   if (PathfindingMgr* manager = Instance()) manager->RemoveItem(id);
+}
+
+void PathfindingMgr::UpdatePath(int64_t id, const lua::LuaTable& list) {
+  if (id < 1) {
+    engine::Debug::LogError("~Error: Create new path fail! id <= 0 -- id = " + std::to_string(id));
+    return;
+  }
+  PathfindingMgr* manager = Instance();
+  if (!manager || list.IsEmpty()) return;
+  const auto found = manager->_lines.find(id);
+  if (found == manager->_lines.end()) return;
+  std::vector<engine::Vector3>& points = found->second.points;
+  const std::vector<engine::Vector3> updated = creature_tables::WorldPointsOf(list);
+  for (size_t k = 0; k < updated.size() && k < points.size(); ++k) points[k] = updated[k];
 }
 
 void PathfindingMgr::SetPathActive(int64_t id, bool bActive) {

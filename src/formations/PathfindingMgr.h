@@ -9,13 +9,17 @@
 #include "platform/engine/math/Color.h"
 #include "platform/engine/math/Vector3.h"
 
+namespace lua {
+class LuaTable;
+}
+
 namespace orvessa {
 
 // The route-line manager of the world scene, a component singleton. Here: the route styles, the
 // colour setter the march rules hand a march's colour to, and the creatures' route lines kept as
 // point lists with their style and shown flag by creature id. The drawn lines (line objects,
-// markers, their record and object pools), the lines from map coordinates, point updates,
-// restyling and the route textures and colours come with the route lines. Main thread only.
+// markers, their record and object pools), the lines from map coordinates, restyling and the route
+// textures and colours come with the route lines. Main thread only.
 class PathfindingMgr : public ComponentSingleton<PathfindingMgr> {
   ENGINE_COMPONENT(PathfindingMgr)
 
@@ -38,6 +42,11 @@ class PathfindingMgr : public ComponentSingleton<PathfindingMgr> {
   bool IsExistPath(int64_t id) const;
   // Removes the line of an id above 0 (through the manager; nothing without one).
   static void RemovePath(int64_t id);
+  // New points for the id's line from a script list of {x, y} map coordinates (truncated, height
+  // 0): entry k replaces the line's point k where the line has one; further entries, an empty
+  // list, an id without a line and a missing manager change nothing. An id below 1 is refused
+  // with an error line.
+  static void UpdatePath(int64_t id, const lua::LuaTable& list);
   // Shows or hides the id's line when it exists (nothing without a manager).
   static void SetPathActive(int64_t id, bool bActive);
 

@@ -24,6 +24,7 @@ void RegisterPathfindingMgr(lua::LuaState& state) {
       .Method("RemoveItem", &PathfindingMgr::RemoveItem)
       .Method("IsExistPath", &PathfindingMgr::IsExistPath)
       .Static("RemovePath", &PathfindingMgr::RemovePath)
+      .Static("UpdatePath", &PathfindingMgr::UpdatePath)
       .Static("SetPathActive", &PathfindingMgr::SetPathActive);
   lua::BindEnum<PathType>(state, "PathfindingMgr.PathType",
                           {{"Own", PathType::Own},

@@ -1,11 +1,15 @@
 #include "marches/CreatureTableReads.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <stdexcept>
+#include <utility>
 
 #include "core/helper/TextFormat.h"
+#include "marches/Truncation.h"
 #include "platform/engine/app/Debug.h"
+#include "world/World.h"
 
 namespace orvessa::creature_tables {
 
@@ -170,6 +174,34 @@ std::shared_ptr<std::vector<engine::Vector2>> PathInListOrder(const lua::LuaTabl
     if (!entry.IsNil()) AddPoint(*path, entry, lua::Value(index), listName);
   }
   return path;
+}
+
+std::vector<engine::Vector3> WorldPointsOf(const lua::LuaTable& points) {
+  std::vector<engine::Vector3> world;
+  const int64_t length = points.IsEmpty() ? 0 : points.Length();
+  world.reserve(static_cast<size_t>(std::max<int64_t>(length, 0)));
+  for (int64_t i = 1; i <= length; ++i) {
+    const lua::Value entry = points.Get(i);
+    double x = 0.0;
+    double y = 0.0;
+    if (entry.GetKind() == Kind::Table) {
+      const lua::LuaTable point = entry.AsTable();
+      for (auto [key, coordinate] : {std::pair{"x", &x}, std::pair{"y", &y}}) {
+        const lua::Value value = point.Get(key);
+        if (value.IsNil()) continue;
+        if (!value.IsNumber()) {
+          engine::Debug::LogError(
+              Format("~Error: get lua table value error! ex=can not assign {0} "
+                     "to float",
+                     value.TypeName()));
+          break;
+        }
+        *coordinate = value.AsNumber();
+      }
+    }
+    world.push_back(World::Coord2Pos(TruncateToInt32(x), TruncateToInt32(y), 0));
+  }
+  return world;
 }
 
 }  // namespace orvessa::creature_tables

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/engine/math/Vector2.h"
+#include "platform/engine/math/Vector3.h"
 #include "platform/lua/LuaTable.h"
 #include "platform/lua/Value.h"
 
@@ -49,5 +50,11 @@ std::shared_ptr<std::vector<engine::Vector2>> PathInTraversalOrder(const lua::Lu
 // In list order: the indices 1 to the list's length, an index without an entry skipped.
 std::shared_ptr<std::vector<engine::Vector2>> PathInListOrder(const lua::LuaTable& points,
                                                               const std::string& listName);
+
+// World points from a list of {x, y} map coordinates: one per index 1 to the list's length, the
+// coordinates (0 when absent) truncated toward zero and placed at height 0 in block 0. An entry
+// that is no table gives the point of coordinate (0, 0); a coordinate that is no number logs
+// "~Error: get lua table value error! ex={0}" and the point keeps what was read before it.
+std::vector<engine::Vector3> WorldPointsOf(const lua::LuaTable& points);
 
 }  // namespace orvessa::creature_tables

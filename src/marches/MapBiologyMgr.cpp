@@ -59,6 +59,12 @@ engine::Vector3 MapBiologyMgr::TurnToByBattleTarget(int64_t battleTarget, int64_
   return position;
 }
 
+void MapBiologyMgr::SwithShadowMode(bool simpleShadow) {
+  World::SwithShadowMode(simpleShadow);
+  TroopsMgr::SwithShadowMode(simpleShadow);
+  bSimpleShadow = simpleShadow;
+}
+
 void MapBiologyMgr::SetBiologyAttrs(const lua::LuaTable& luaTable) {
   biologyAttrs.clear();
   if (luaTable.IsEmpty()) return;

@@ -20,9 +20,9 @@ class MapBiology;
 // members are all static. Here: finding a creature of the world registry by id and what the
 // movers ask of it (its speed, its object's position, the battle-target facing). The lookups by
 // kind and of the marches, scouts and arena marches, the creation, removal, move orders and
-// updates of creatures, the leader's position and the shadow switch come with the rest of the
-// facade. The unit attribute table gives the drawn units and their sprite animators their move
-// speed and turning rate per id. Main thread only.
+// updates of creatures and the leader's position come with the rest of the facade. The unit
+// attribute table gives the drawn units and their sprite animators their move speed and turning
+// rate per id. Main thread only.
 class MapBiologyMgr : public ComponentSingleton<MapBiologyMgr> {
   ENGINE_COMPONENT(MapBiologyMgr)
 
@@ -43,6 +43,10 @@ class MapBiologyMgr : public ComponentSingleton<MapBiologyMgr> {
   static engine::Vector3 TurnToByBattleTarget(int64_t battleTarget, int64_t selfId,
                                               const engine::Vector3& selfPosition,
                                               const engine::Vector3& battleTargetPosition);
+
+  // The shadow mode of every world monster, then of every march, kept in bSimpleShadow for the
+  // creatures built later.
+  static void SwithShadowMode(bool bSimpleShadow);
 
   // Replaces the unit attribute table: one entry per integer key of the table, in its traversal
   // order, from "id", "unitType", "turnActionRate" and "moveSpeed" (0 when absent). Entries that

@@ -27,6 +27,7 @@ void RegisterMapBiologyMgr(lua::LuaState& state) {
       .Static("GetMapBiologyObjectPosition", &M::GetMapBiologyObjectPosition)
       .Static("GetSpeed", &M::GetSpeed)
       .Static("TurnToByBattleTarget", &M::TurnToByBattleTarget)
+      .Static("SwithShadowMode", &M::SwithShadowMode)
       .Static("SetBiologyAttrs", &M::SetBiologyAttrs)
       .Static("GetGetBiologyAttr", &M::GetGetBiologyAttr)
       .StaticField(

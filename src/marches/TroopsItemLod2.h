@@ -16,7 +16,7 @@ class Tilod2item;
 // record, finds it by id and destroys it. Here: the records the creature base creates and
 // destroys, listed as soon as they are made. The symbol objects (their template, root, arrival,
 // tint by relation, head part and fade-in), the symbol's walk from the creature's remaining
-// points, the zoom level the march manager hands over and the destruction of every record come
+// points and the destruction of every record come
 // with the symbols. Main thread only.
 class TroopsItemLod2 : public ComponentSingleton<TroopsItemLod2> {
   ENGINE_COMPONENT(TroopsItemLod2)
@@ -40,6 +40,8 @@ class TroopsItemLod2 : public ComponentSingleton<TroopsItemLod2> {
 
   // The listed records, oldest first.
   std::vector<std::shared_ptr<Tilod2item>> tilod2Items;
+  // The current zoom level, set by the march manager on every zoom-level change.
+  int32_t currLod = 0;
 };
 
 }  // namespace orvessa

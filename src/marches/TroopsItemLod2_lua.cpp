@@ -74,7 +74,10 @@ void RegisterTroopsItemLod2(lua::LuaState& state) {
           "tilod2Items", [](const M& manager) { return manager.tilod2Items; },
           [](M& manager, const lua::LuaTable& records) {
             manager.tilod2Items = troops_item_lod2_binding::RecordsOf(records);
-          });
+          })
+      .Property(
+          "currLod", [](const M& manager) { return manager.currLod; },
+          [](M& manager, int32_t level) { manager.currLod = level; });
 }
 
 }  // namespace orvessa

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "camera/CameraManager.h"
 #include "camera/SceneManager.h"
 #include "camera/SightManager.h"
 #include "platform/engine/core/SceneObject.h"
@@ -17,6 +18,8 @@ const engine::TypeInfo& TroopsMgr::StaticType() {
   return type;
 }
 
+TroopsMgr::TroopsMgr() : cammgr(CameraManager::Instance()) {}
+
 TroopsMgr* TroopsMgr::Instance() {
   return instance.Get();
 }
@@ -25,13 +28,6 @@ bool TroopsMgr::IsInit() {
   TroopsMgr* manager = instance.Get();
   return manager && manager->_inited;
 }
-
-void TroopsMgr::OnLodChanged(int oldLevel, int newLevel) {
-  _lodLevel = newLevel;
-  if (TroopsGuidePath* guide = troopsGuidePath.Get()) guide->OnLodChanged(oldLevel, newLevel);
-}
-
-void TroopsMgr::OnSightDistanceChanged(float /*previous*/, float /*current*/) {}
 
 std::shared_ptr<TroopsOPEventArgs> TroopsMgr::CheckBuild(
     const engine::gestures::FingerDownEvent& fingerDown) const {
@@ -44,16 +40,6 @@ std::shared_ptr<TroopsOPEventArgs> TroopsMgr::CheckBuild(
   record->elemType = static_cast<int>(tag->ElementType());
   record->sp = fingerDown.Raycast().point;
   return record;
-}
-
-void TroopsMgr::RefreshTile() {}
-
-void TroopsMgr::ShowAll(bool visiable) {
-  for (const auto* registry : {&m_troopsItemDict, &m_scoutItemDict}) {
-    for (const auto& entry : *registry) {
-      if (engine::SceneObject* item = entry.second.Get()) item->SetActive(visiable);
-    }
-  }
 }
 
 void TroopsMgr::ResetStatics() {
@@ -117,13 +103,6 @@ void TroopsMgr::OnWake() {
 
 void TroopsMgr::SetmaxChildTextureNum(int32_t count) {
   m_maxChildTextureNum = count > 0 ? count : DefaultMaxChildTextureNum;
-}
-
-std::vector<engine::Ref<engine::SceneObject>> TroopsMgr::Children() const {
-  std::vector<engine::Ref<engine::SceneObject>> marches;
-  marches.reserve(m_troopsItemDict.size());
-  for (const auto& entry : m_troopsItemDict) marches.push_back(entry.second);
-  return marches;
 }
 
 void TroopsMgr::OnEnable() {

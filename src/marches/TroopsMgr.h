@@ -24,26 +24,28 @@
 #include "platform/engine/math/Color.h"
 #include "platform/engine/math/Vector2.h"
 #include "platform/engine/math/Vector3.h"
+#include "platform/engine/routine/Routine.h"
+#include "platform/engine/routine/RoutineHandle.h"
+#include "platform/lua/LuaFunction.h"
+#include "platform/lua/LuaTable.h"
 
 namespace engine::gestures {
 class FingerDownEvent;
 }
 
-namespace lua {
-class LuaTable;
-}
-
 namespace orvessa {
 
+class CameraManager;
 class TroopsItem;
 
 // The march manager, a component singleton of the scenes with marches: the class-wide march
 // settings the scripts send, the unit and soldier tables, the pools of unit objects and march
 // roots with the parked roots destroyed on a slow timer, simply mode, the distance-driven sound
-// switch, the fixed rules of statuses, orientations and colours, and the manager as the
-// zoom-level manager reaches it (the sight-distance hooks and level changes). The registry of
-// marches and scouts is filled once they are built. Instance() reads none once it is destroyed.
-// Main thread only.
+// switch, the fixed rules of statuses, orientations and colours, and the registry of marches:
+// the scripts' entry for creating, updating and removing them, the paced destruction of removed
+// marches, the streaming, zoom and sight relays to every march, and the lookups other
+// subsystems make. The scout registry is filled once scouts are built. Instance() reads none
+// once it is destroyed. Main thread only.
 class TroopsMgr : public engine::Behaviour {
   ENGINE_COMPONENT(TroopsMgr)
 
@@ -132,8 +134,6 @@ class TroopsMgr : public engine::Behaviour {
   int32_t maxChildTextureNum() const { return m_maxChildTextureNum; }
   void SetmaxChildTextureNum(int32_t count);
   ORVESSA_PROPERTY int32_t texSheetSize() const { return m_texSheetSize; }
-  // The registered marches (their objects), in id order.
-  ORVESSA_PROPERTY std::vector<engine::Ref<engine::SceneObject>> Children() const;
 
   // Reads the settings table key by key (TroopsMgrSettings.cpp); nothing without a manager.
   // The two offset lists are required: without one the call raises a script error there, the
@@ -215,34 +215,191 @@ class TroopsMgr : public engine::Behaviour {
   // What the creatures' movers ask of the manager.
   // The own player's id (PID); none without a manager.
   static std::optional<std::string> GetPID();
-  // After a mover's step: a creature of another player (with data) whose camera rectangle test
-  // at world (wpx, wpy) (border 6 when `sightBorderSize` is 0) differs from its sight is told
-  // its new sight. Only monsters (uType 1) are found until marches and scouts register.
-  static void DoMoveCheckTroopsInSight(int64_t id, int32_t uType, float wpx, float wpy,
-                                       float sightBorderSize);
-  // The march's stored world position; zero without a march of the id (marches register with
-  // the march registry).
-  static engine::Vector3 GetTroopsWorldPositionBase(int64_t id);
 
   // ==========================================================================================
   // (helper "registry") the march registry: creation, updates, removal and its pacing, the
-  // streaming and zoom relays, lookups and commands. The declarations below are the ones the
-  // march itself calls; the registry adds the rest of its members here.
+  // streaming and zoom relays, lookups and commands.
   // ==========================================================================================
 
-  // The registered march of the id, or none.
-  std::shared_ptr<TroopsItem> GetTroops(int64_t id) const;
+  // Takes the camera rig that exists now for the sight tests.
+  TroopsMgr();
+
+  // Creation and updates. Creation and the partial update read their tables under one guard: an
+  // error while reading or building logs "~Error: get lua table value error! ex={0}" (work done
+  // before it stays) and the creation answers none.
+
+  // AddTroops on the manager; none without one.
+  static std::shared_ptr<TroopsItem> CreateTroops(const lua::LuaTable& param,
+                                                  const lua::LuaTable& scriptTab);
+  // Builds, registers and generates a march; raises MapTroopsCreate. A march whose data is not to
+  // be drawn (renderState false) is neither built nor registered. An id queued for removal is
+  // torn down at once first (MapTroopsRemove); an id registered and not queued keeps its march,
+  // which is answered without an event. An id of 0 or less registers nothing.
+  std::shared_ptr<TroopsItem> AddTroops(const lua::LuaTable& param, const lua::LuaTable& scriptTab);
+  // UpdateTroops on the manager when the table is given.
+  static void UpdateTroopsData(const lua::LuaTable& param);
+  // A partial update of the march "id": "speed", "direction", "action", "startTime", "positions",
+  // "status", "x" with "z" (and "isForcePos"), "relation", each only when present, in that order.
+  void UpdateTroops(const lua::LuaTable& param);
+  // New soldier counts from entries {key = soldier id, value = count}; a soldier listed twice
+  // logs "~Error:update troops soldier data. get lua table value error! ex={0}" and changes
+  // nothing.
+  static void UpdateTroopsSoldierData(int64_t id, const lua::LuaTable& luaTable);
+  // The march's ChangedStatus (newStatus, true).
+  static void SetTroopsStatus(int64_t id, int32_t newStatus);
+  // New data built from the table for the march "id" (above 0), which is laid out anew.
+  static void TestFormation(const lua::LuaTable& param);
+
+  // Removal. A Troop march removed waits in the deferred-removal queue and stays registered (and
+  // found by every lookup) until the per-frame pacing destroys it: at most one per frame and only
+  // after more than waitDSDLimitTime of real time since the last one, oldest first.
+
+  // With a delay above 0: the march stops and plays Attack (isAttack) or Idle, forced, and stays
+  // registered; otherwise RemoveTroops and the id's route line goes. Nothing for an id of 0 or
+  // less.
+  static void DestroyTroops(int64_t id, float delayTime, bool isAttack);
+  // ShiftDestroy of the registered march, which then leaves always-in-sight; MapTroopsRemove.
+  // False when no march has the id.
+  bool RemoveTroops(int64_t id);
   // Takes the id out of the registry when it is there; nothing else.
   void RemoveFromDict(int64_t id);
   // Queues the id for paced destruction; false for an id of 0 or less or one queued already.
   bool DelayShiftDestroy(int64_t id);
+  // Takes the first queued entry of the id out of the queue; false when none is queued.
+  bool CheckRrecover(int64_t id);
+
+  // Streaming, zoom and sight.
+
+  // Every registered march's sight from the camera rectangle test (a queued march coming back
+  // into view leaves the queue), then the stored script callback.
+  void RefreshTile();
   // Own marches are always in view; others by the camera rectangle test of their stored world
   // position with their sight margin. False for none.
   bool CheckPointInRect(const TroopsItem* troops) const;
+  // The function RefreshTile calls at its end; none clears it.
+  static void SetOnRefreshTileToLua(const lua::LuaFunction& callback);
+  // A zoom-level change: the symbol manager's level (when that manager exists), the touch
+  // control, then every march's Refresh.
+  void OnLodChanged(int oldLv, int newLv);
+  // The march manager's sight-distance hook: a changed distance goes to every march.
+  void OnSightDistanceChanged(float previousDistance, float currentDistance);
+  // The camera rectangle test of world (wpx, wpy), border 6 when `sightBorderSize` is 0.
+  static bool CheckTroopsInSight(float wpx, float wpy, float sightBorderSize);
+  // The test of the march's current position, or of the map coordinates when that is zero (no
+  // march too), with the border as given.
+  static bool CheckTroopsInSightById(int64_t id, int32_t coordx, int32_t coordy,
+                                     float sightBorderSize);
+  // After a mover's step: a creature of another player (with data) whose camera rectangle test
+  // at world (wpx, wpy) (border 6 when `sightBorderSize` is 0) differs from its sight is told
+  // its new sight. Marches and carts (uType 0 and 2) and monsters (1) are found.
+  static void DoMoveCheckTroopsInSight(int64_t id, int32_t uType, float wpx, float wpy,
+                                       float sightBorderSize);
+
+  // Lookups: an id without a registered march (every id of 0 or less) answers the value named.
+
+  // The registered march of the id, or none.
+  std::shared_ptr<TroopsItem> GetTroops(int64_t id) const;
+  // A march or a scout has the id.
+  static bool IsExist(int64_t id);
+  // The registered marches, in id order.
+  ORVESSA_PROPERTY std::vector<std::shared_ptr<TroopsItem>> Children() const;
+  // The number of registered marches.
+  int32_t GetTroopsNum() const;
+  // The script table of the world registry's element of the id (marches are none of them).
+  static lua::LuaTable GetTroop(int64_t id);
+  // The march's root object, or none.
+  static engine::SceneObject* GetTroopsObj(int64_t id);
+  // The march's path points, or none.
+  std::optional<std::vector<engine::Vector3>> GetTroopsPath(int64_t id) const;
+  // The march's current position; (-1, -1, -1) without a march.
+  engine::Vector3 GetTroopsPosition(int64_t id) const;
   // The march's current position; zero without a march of the id.
   static engine::Vector3 GetTroopsWorldPosition(int64_t id);
+  // The march's stored world position; zero without a march.
+  static engine::Vector3 GetTroopsWorldPositionBase(int64_t id);
+  // Stores the world position and its map coordinates; nothing without a march.
+  static void SetTroopsWorldPositionBase(int64_t id, const engine::Vector3& newPos);
+  // The map coordinates of the current position; zero without a march.
+  static engine::Vector2 GetTroopsGridPosition(int64_t id);
+  static engine::Vector2 GetGridPositionByWorldPosition(const engine::Vector3& wp);
   // The world position of the map coordinates, truncated to whole coordinates, block 0.
-  static engine::Vector3 GetWorldPositionByGridPosition(const engine::Vector2& gridPosition);
+  static engine::Vector3 GetWorldPositionByGridPosition(const engine::Vector2& gp);
+  // A march's current position, else a world monster's, else positive infinity.
+  engine::Vector3 GetTroopsAndMonsterWorldPosition(int64_t id) const;
+  // The data's direction; -1 without a march or data.
+  static float GetTroopsDirection(int64_t id);
+  // The stored formation row number; 0 without a march.
+  static int32_t GetTroopsRowNum(int64_t id);
+  // The highest row among the drawn units; 1 without a march.
+  static int32_t GetTroopsDisplayRow(int64_t id);
+  // The march's data carries the own player's id.
+  bool IsUserTroops(int64_t id) const;
+  // World positions from a list of {x, y} map coordinates (truncated): one per entry 1 to the
+  // length, an entry that is no table giving coordinate (0, 0). None, with an error line, without
+  // a table.
+  std::optional<std::vector<engine::Vector3>> PathLuaToVec3(const lua::LuaTable& luaTable) const;
+
+  // Commands to one march; nothing without it.
+
+  // A ready march with a mover walks to `ep` at its data's speed; `sp` is not used.
+  static void AdvanceMove(int64_t id, const engine::Vector3& sp, const engine::Vector3& ep);
+  // The creature's ClearPath, then StopMove.
+  static void ClearPath(int64_t id);
+  static void Stationed(int64_t id);
+  // Attack (targetID, "troops").
+  static void Attack(int64_t id, int64_t targetID);
+  // The unit colour of the relation, or the colour given.
+  static void SetTroopsColor(int64_t id, int32_t relation);
+  static void SetTroopsColor(int64_t id, const engine::Color& color);
+  static void SetKingdomBuffEffectActive(int64_t id, bool active);
+  // Accepted and ignored.
+  static void TroopsToward(int64_t id, int64_t targetID, float x, float y);
+  static void ClickTroops(int64_t id, const engine::Vector3& troopsPosition);
+
+  // Commands to all marches.
+
+  // Every registered march's SwithShadowMode.
+  static void SwithShadowMode(bool bSimpleShadow);
+  // Every ready march is laid out anew; the formation builder calls it when its parameters
+  // change.
+  void ResetAllTroopsFormation();
+  // The root object of every march and then the item object of every scout, (de)activated.
+  void ShowAll(bool visiable);
+  // Starts the routine on the manager.
+  void InvokeStartCoroutine(engine::Routine routine);
+
+ protected:
+  // The deferred-removal pacing, then the static selection effect closed on a primary press.
+  void OnTick() override;
+
+ private:
+  friend struct TroopsMgrRegistryAccess;
+
+  // The march's objects torn down and the march out of the registry (MapTroopsRemove): its
+  // generation stopped, its drawn units' objects, its root (through the asset cache) and its
+  // symbol destroyed, its state cleared.
+  void DestroyRemovedMarch(int64_t id);
+  // The own player's creature: its data carries PID.
+  static bool IsOwnData(const MapBiologyData* data);
+  // The camera rectangle test with the manager's rig, else the current one; false without a
+  // rig.
+  static bool RectTest(float x, float z, float border);
+  // Raises MapTroopsCreate or MapTroopsRemove with the id.
+  static void RaiseTroopsEvent(bool created, int64_t id);
+
+  // The march registry, by id.
+  std::map<int64_t, std::shared_ptr<TroopsItem>> m_troopsItemDict;
+  // The generation routines of the registered marches, stopped when a march is torn down.
+  std::map<int64_t, engine::RoutineHandle> m_generations;
+  lua::LuaFunction m_onRefreshTileToLua;
+  engine::Ref<CameraManager> cammgr;
+  float lastTimer = 0.0f;
+  float waitDSDLimitTime = 0.01f;
+  std::deque<int64_t> waitDelayShiftDestroy;
+  int32_t waitDelayShiftDestroyCount = 0;
+  bool bCheckRrecovering = false;
+
+ public:
   // (end of helper "registry")
 
  private:
@@ -282,24 +439,10 @@ class TroopsMgr : public engine::Behaviour {
   // and each change emit "EVI.CSTOLUA.TROOP_SOUND_SWITCH" with the switch.
   static void UpdateDistance(float current, float previous);
 
-  // A zoom-level change: keeps the new level for the far-zoom symbols and passes it to the
-  // touch control.
-  void OnLodChanged(int oldLevel, int newLevel);
-  // The level kept for the far-zoom symbols (0 until the first change).
-  ORVESSA_PROPERTY int LodLevel() const { return _lodLevel; }
-  // The march manager's sight-distance hook (previous, current).
-  void OnSightDistanceChanged(float previous, float current);
   // The map element a finger went down on: when the event's selected object is named
   // "Collider" and carries an ElementTag, its id and kind with the hit point; none otherwise.
   std::shared_ptr<TroopsOPEventArgs> CheckBuild(
       const engine::gestures::FingerDownEvent& fingerDown) const;
-
-  // Activates or deactivates the item object of every march and then of every scout that has
-  // one.
-  void ShowAll(bool visiable);
-  // The camera's test rectangle changed: the marches' sight re-test (no marches are placed on
-  // the map yet, so there is nothing to test).
-  void RefreshTile();
 
   // Status, orientation and colour rules
 
@@ -347,8 +490,7 @@ class TroopsMgr : public engine::Behaviour {
  private:
   friend struct TroopsMgrRulesAccess;
 
-  // The data of the march registered under `id`, or none: the one lookup the route rules make
-  // (marches register with the march registry, which comes with the marches themselves).
+  // The data of the march registered under `id`, or none: the one lookup the route rules make.
   static MapBiologyData* FindTroopsData(int64_t id);
   // The route rules over a march's data (none: no march or no data).
   static engine::Color PathColorOfData(const MapBiologyData* data);
@@ -370,10 +512,8 @@ class TroopsMgr : public engine::Behaviour {
   void OnDestroy() override;
 
  private:
-  int _lodLevel = 0;
-  // The item objects of the registered marches and scouts, by id; marches and scouts register
-  // here once they are built.
-  std::map<int64_t, engine::Ref<engine::SceneObject>> m_troopsItemDict;
+  // The item objects of the registered scouts, by id; scouts register here once they are
+  // built.
   std::map<int64_t, engine::Ref<engine::SceneObject>> m_scoutItemDict;
   bool _inited = false;
 

@@ -15,5 +15,7 @@ using TroopsMgrBinder = lua::ClassBinder<TroopsMgr>;
 
 // The status, orientation and colour rules.
 void BindTroopsMgrRules(TroopsMgrBinder& binder, lua::LuaState& state);
+// The march registry (TroopsMgrRegistry_lua.cpp).
+void BindTroopsMgrRegistry(TroopsMgrBinder& binder, lua::LuaState& state);
 
 }  // namespace orvessa

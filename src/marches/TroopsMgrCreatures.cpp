@@ -1,24 +1,15 @@
-// The march manager's answers to the creatures' movers: the own player's id, the sight test
-// after each step and a march's stored world position.
+// The march manager's answers to the creatures' movers: the own player's id and the sight test
+// after each step.
 #include <memory>
 #include <optional>
 #include <string>
 
-#include "camera/CameraManager.h"
 #include "marches/MapBiology.h"
-#include "marches/MapBiologyMgr.h"
+#include "marches/TroopsItem.h"
 #include "marches/TroopsMgr.h"
+#include "world/World.h"
 
 namespace orvessa {
-
-namespace troops_mgr_creatures {
-
-// The sight margin of a mover's test when the caller gives none.
-constexpr float kDefaultMoveSightBorder = 6.0f;
-// The creature kind the world registry holds.
-constexpr int32_t kMonsterUnitType = static_cast<int32_t>(UnitType::Monster);
-
-}  // namespace troops_mgr_creatures
 
 std::optional<std::string> TroopsMgr::GetPID() {
   const TroopsMgr* manager = Instance();
@@ -27,23 +18,24 @@ std::optional<std::string> TroopsMgr::GetPID() {
 
 void TroopsMgr::DoMoveCheckTroopsInSight(int64_t id, int32_t uType, float wpx, float wpy,
                                          float sightBorderSize) {
-  // Marches, carts and scouts are looked up here too once the march registry holds them.
-  const std::shared_ptr<MapBiology> creature = uType == troops_mgr_creatures::kMonsterUnitType
-                                                   ? MapBiologyMgr::GetMapBiologyById(id)
-                                                   : nullptr;
-  if (!creature || !creature->mapBiologyData) return;
+  const TroopsMgr* manager = Instance();
+  std::shared_ptr<MapBiology> creature;
+  switch (static_cast<UnitType>(uType)) {
+    case UnitType::Troop:
+    case UnitType::Transport:
+      if (manager) creature = manager->GetTroops(id);
+      break;
+    case UnitType::Monster:
+      creature = std::dynamic_pointer_cast<MapBiology>(World::GetMonster(id));
+      break;
+    default:
+      // Scouts and arena marches are not registered here.
+      break;
+  }
   // The own player's creatures stay shown wherever they walk.
-  if (creature->mapBiologyData->pid == GetPID()) return;
-  const float border =
-      sightBorderSize == 0.0f ? troops_mgr_creatures::kDefaultMoveSightBorder : sightBorderSize;
-  const CameraManager* camera = CameraManager::Instance();
-  const bool inSight = camera && camera->CheckPointInRect(wpx, wpy, border);
+  if (!creature || !creature->mapBiologyData || IsOwnData(creature->mapBiologyData.get())) return;
+  const bool inSight = CheckTroopsInSight(wpx, wpy, sightBorderSize);
   if (inSight != creature->IsInSight()) creature->ChangeInSight(inSight);
-}
-
-engine::Vector3 TroopsMgr::GetTroopsWorldPositionBase(int64_t /*id*/) {
-  // No march is registered yet: the march registry answers here once marches exist.
-  return {};
 }
 
 }  // namespace orvessa

@@ -1,11 +1,13 @@
 #include <cmath>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "core/settings/CorvaneExtensions.h"
 #include "formations/EnumTexOrientation.h"
 #include "marches/MapArmyStatus.h"
+#include "marches/TroopsItem.h"
 #include "marches/TroopsMgr.h"
 #include "marches/TroopsRunningHelper.h"
 #include "marches/Truncation.h"
@@ -176,9 +178,10 @@ int32_t TroopsMgr::GetTroopsGradeByTroopsID(int32_t id) const {
   return CorvaneExtensions::ToInt32(std::string_view(text).substr(text.size() - 1));
 }
 
-MapBiologyData* TroopsMgr::FindTroopsData(int64_t /*id*/) {
-  // No march is registered yet: the march registry answers here once marches exist.
-  return nullptr;
+MapBiologyData* TroopsMgr::FindTroopsData(int64_t id) {
+  const TroopsMgr* manager = Instance();
+  const std::shared_ptr<TroopsItem> march = manager ? manager->GetTroops(id) : nullptr;
+  return march ? march->mapBiologyData.get() : nullptr;
 }
 
 engine::Color TroopsMgr::PathColorOfData(const MapBiologyData* data) {

@@ -3,9 +3,11 @@
 // switch it.
 
 #include <cstdint>
+#include <memory>
 
 #include "core/helper/TextFormat.h"
 #include "core/lua/KEGUITools.h"
+#include "marches/TroopsItem.h"
 #include "marches/TroopsMgr.h"
 #include "platform/engine/app/Debug.h"
 
@@ -32,22 +34,24 @@ void TroopsMgr::UpdateTroopItemSimplyMode(int64_t troopsId, bool isAdd) {
     m_isSimplyAllow = true;
     return;
   }
-  if (m_isSimplyActived && m_troopsItemDict.count(troopsId) > 0) {
-    // The march's UpdateSimplyMode, once marches are built here.
-  }
+  if (!m_isSimplyActived) return;
+  if (const std::shared_ptr<TroopsItem> march = GetTroops(troopsId)) march->UpdateSimplyMode();
 }
 
 void TroopsMgr::RefreshAllTroop() {
   for (const auto& entry : m_troopsItemDict) {
     m_refreshSimply.insert(entry.first);
-    // Each march's UpdateSimplyMode, once marches are built here.
+    entry.second->UpdateSimplyMode();
   }
 }
 
 void TroopsMgr::PrintSimplyInfo() const {
-  // Marches answer whether they can be simplified and whether they are; none is built here yet.
-  const int32_t canSimply = 0;
-  const int32_t simplified = 0;
+  int32_t canSimply = 0;
+  int32_t simplified = 0;
+  for (const auto& entry : m_troopsItemDict) {
+    if (entry.second->IsCanUseSimply()) ++canSimply;
+    if (entry.second->isSimplyMode()) ++simplified;
+  }
   engine::Debug::LogWarning(Format("SimplyInfo: troops:{0} can/simplied {1}/{2} refreshQ:{3}\n",
                                    m_troopsItemDict.size(), canSimply, simplified,
                                    m_refreshSimply.size()));

@@ -189,9 +189,7 @@ void BindInstanceFields(TroopsMgrBinder& binder, lua::LuaState& state) {
   binder
       .Property("maxChildTextureNum", &TroopsMgr::maxChildTextureNum,
                 &TroopsMgr::SetmaxChildTextureNum)
-      .Property("texSheetSize", &TroopsMgr::texSheetSize)
-      .Property("Children",
-                [&state](const TroopsMgr& manager) { return TableOf(state, manager.Children()); });
+      .Property("texSheetSize", &TroopsMgr::texSheetSize);
 }
 
 // The settings tables, the unit tables and their lookups, the pools, simply mode and the sound
@@ -213,7 +211,7 @@ void BindSettingsOperations(TroopsMgrBinder& binder) {
       .Static("TestDynamicSetCfg", &M::TestDynamicSetCfg)
       .Static("TestMove", &M::TestMove)
       .Method("NewSceneObject", &M::NewSceneObject)
-      .Method("GetTroopsObj", &M::GetTroopsObj)
+      .Method("GetTroopsObj", [](const M& manager) { return manager.GetTroopsObj(); })
       .Method("GetTroopsObjSrcObj", &M::GetTroopsObjSrcObj)
       .Method(
           "SpawnObj",
@@ -245,11 +243,6 @@ void RegisterTroopsMgr(lua::LuaState& state) {
       .StaticField("Instance", [] { return TroopsMgr::Instance(); })
       .Static("IsInit", &TroopsMgr::IsInit)
       .Static("UpdateDistance", &TroopsMgr::UpdateDistance)
-      .Method("OnLodChanged", &TroopsMgr::OnLodChanged)
-      .Method("ShowAll", &TroopsMgr::ShowAll)
-      .Method("RefreshTile", &TroopsMgr::RefreshTile)
-      .Property("LodLevel", &TroopsMgr::LodLevel)
-      .Method("OnSightDistanceChanged", &TroopsMgr::OnSightDistanceChanged)
       // The record crosses as the table {elemID, elemType, sp}; nil for none.
       .Method("CheckBuild",
               [&state](const TroopsMgr& manager, const engine::gestures::FingerDownEvent& event) {
@@ -262,13 +255,12 @@ void RegisterTroopsMgr(lua::LuaState& state) {
                 return lua::Value(table);
               });
   // What the creatures' movers ask of the manager.
-  binder.Static("GetPID", &TroopsMgr::GetPID)
-      .Static("DoMoveCheckTroopsInSight", &TroopsMgr::DoMoveCheckTroopsInSight)
-      .Static("GetTroopsWorldPositionBase", &TroopsMgr::GetTroopsWorldPositionBase);
+  binder.Static("GetPID", &TroopsMgr::GetPID);
   troops_mgr_binding::BindClassSettings(binder);
   troops_mgr_binding::BindInstanceFields(binder, state);
   troops_mgr_binding::BindSettingsOperations(binder);
   BindTroopsMgrRules(binder, state);
+  BindTroopsMgrRegistry(binder, state);
 }
 
 }  // namespace orvessa

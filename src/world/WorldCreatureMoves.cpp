@@ -7,6 +7,8 @@
 #include "core/helper/Log.h"
 #include "core/lua/KEGUITools.h"
 #include "marches/MapBiology.h"
+#include "marches/TroopsItem.h"
+#include "marches/TroopsMgr.h"
 #include "marches/Truncation.h"
 #include "platform/engine/app/Debug.h"
 #include "platform/lua/LuaTable.h"
@@ -68,11 +70,15 @@ void World::MoveByPath(const std::shared_ptr<MapBiology>& creature, const lua::L
 
 void World::ChangeElement(int64_t id, const lua::LuaTable& param) {
   if (!param.IsValid()) return;
-  if (param.TryGet<std::string>("k", "") == "MonsterTurn") {
-    const auto creature = std::dynamic_pointer_cast<MapBiology>(GetMonster(id));
-    if (creature) creature->TurnTo(param.TryGet<float>("v", 0.0f), true);
+  const std::string key = param.TryGet<std::string>("k", "");
+  std::shared_ptr<MapBiology> creature;
+  if (key == "MonsterTurn") {
+    creature = std::dynamic_pointer_cast<MapBiology>(GetMonster(id));
+  } else if (key == "TroopTurn") {
+    const TroopsMgr* marches = TroopsMgr::Instance();
+    if (marches) creature = marches->GetTroops(id);
   }
-  // "TroopTurn" turns the march of the id the same way; it comes with the march registry.
+  if (creature) creature->TurnTo(param.TryGet<float>("v", 0.0f), true);
 }
 
 }  // namespace orvessa

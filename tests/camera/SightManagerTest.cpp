@@ -11,6 +11,7 @@
 #include "camera/CameraZoom.h"
 #include "camera/SightScene.h"
 #include "core/lua/ScriptFixture.h"
+#include "marches/TroopsItemLod2.h"
 #include "marches/TroopsMgr.h"
 #include "platform/engine/camera/Camera.h"
 #include "platform/engine/core/ObjectStore.h"
@@ -43,10 +44,14 @@ class SightManagerTest : public testing_support::PlayerFixture {
     world_ = camera_test::MakeSightWorld(withTroops, editor);
     ASSERT_NE(rig_, nullptr);
     ASSERT_NE(world_, nullptr);
+    // The far-zoom symbols' manager, which the march manager tells each new level.
+    if (withTroops) world_->AddComponent<orvessa::TroopsItemLod2>();
     Step();
     sight_ = SightManager::Instance();
     ASSERT_NE(sight_, nullptr);
   }
+  // The zoom level the march manager handed to the symbols' manager.
+  static int SymbolLevel() { return orvessa::TroopsItemLod2::Instance()->currLod; }
   engine::Camera* MainCamera() const {
     return rig_->GetTransform()->Find("Main")->GetSceneObject()->GetComponent<engine::Camera>();
   }
@@ -210,7 +215,7 @@ class SightNotificationsTest : public SightManagerTest {
     sight_->OnLodChanged().Add([this](int old, int now) {
       orvessa::TroopsMgr* troops = orvessa::TroopsMgr::Instance();
       events_.push_back("level " + std::to_string(old) + " " + std::to_string(now) +
-                        (troops ? " troops at " + std::to_string(troops->LodLevel()) : ""));
+                        (troops ? " troops at " + std::to_string(SymbolLevel()) : ""));
     });
   }
 
@@ -229,7 +234,7 @@ TEST_F(SightNotificationsTest, AnUpdateReportsCentreThenDistanceThenLevelAndTheM
                          "distance",
                          "level 0 2 troops at 0",
                      }));
-  EXPECT_EQ(orvessa::TroopsMgr::Instance()->LodLevel(), 2);
+  EXPECT_EQ(SymbolLevel(), 2);
   EXPECT_EQ(sight_->PreviousDistance(), 200.0f);
 
   // Nothing moved: nothing is sent.
@@ -286,7 +291,7 @@ TEST_F(SightNotificationsTest, InEditorModeEveryListenerButTheMarchesHearsOfLeve
   UpdateAt(2000.0f);
   ASSERT_FALSE(events_.empty());
   EXPECT_EQ(events_.back(), "level 0 5 troops at 0");
-  EXPECT_EQ(orvessa::TroopsMgr::Instance()->LodLevel(), 0);
+  EXPECT_EQ(SymbolLevel(), 0);
 }
 
 TEST_F(SightManagerTest, WithoutAPivotMoverTheDistanceIs100AndTheLevel1) {

@@ -8,6 +8,7 @@
 
 #include "core/lua/ScriptFixture.h"
 #include "platform/engine/core/SceneObject.h"
+#include "world/World.h"
 
 namespace orvessa {
 
@@ -67,6 +68,37 @@ TEST_F(PathfindingMgrRoutesTest, ALineForAnIdOfZeroOrLessIsRefused) {
               std::vector<std::string>{"~Error: Create new path fail! id <= 0 -- id = " +
                                        std::to_string(id)});
   }
+}
+
+// A script's point update replaces the line's points by index; it never makes a line, and an
+// id below 1 is refused as a new line is.
+TEST_F(PathfindingMgrRoutesTest, PointUpdatesReplaceTheLinesPointsByIndex) {
+  manager_->NewPathByTroops(8, route_, orvessa::UnitType::Troop);
+  struct Case {
+    const char* what;
+    std::string call;
+    std::vector<engine::Vector3> points;
+  };
+  const Case cases[] = {
+      {"the first two",
+       "PathfindingMgr.UpdatePath(8, {{x = 6000, y = 0}, {x = 0, y = 6000.7}})",
+       {orvessa::World::Coord2Pos(6000, 0, 0), orvessa::World::Coord2Pos(0, 6000, 0), route_[2]}},
+      {"more entries than points",
+       "PathfindingMgr.UpdatePath(8, {{x = 0, y = 0}, {x = 0, y = 0}, {x = 0, y = 0}, {x = 1}})",
+       std::vector<engine::Vector3>(3, orvessa::World::Coord2Pos(0, 0, 0))},
+      {"an empty list", "PathfindingMgr.UpdatePath(8, {})",
+       std::vector<engine::Vector3>(3, orvessa::World::Coord2Pos(0, 0, 0))},
+  };
+  for (const Case& c : cases) {
+    Run(c.call);
+    EXPECT_EQ(*PathfindingMgrAccess::Points(*manager_, 8), c.points) << c.what;
+  }
+  Run("PathfindingMgr.UpdatePath(9, {{x = 1, y = 1}})");
+  EXPECT_FALSE(manager_->IsExistPath(9));
+  EXPECT_TRUE(log_.Errors().empty());
+  Run("PathfindingMgr.UpdatePath(0, {{x = 1, y = 1}})");
+  EXPECT_EQ(log_.Errors(),
+            std::vector<std::string>{"~Error: Create new path fail! id <= 0 -- id = 0"});
 }
 
 TEST_F(PathfindingMgrRoutesTest, RemovingAndShowingActOnlyOnAnExistingLine) {

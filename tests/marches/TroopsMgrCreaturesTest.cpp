@@ -100,7 +100,7 @@ TEST_F(TroopsMgrCreaturesTest, OwnCreaturesOtherKindsAndCreaturesWithoutDataAreL
   };
   const Case cases[] = {
       {"the own player's monster", 201, kMonster, own.get()},
-      {"asked as a march: marches are not registered yet", 202, kTroop, march.get()},
+      {"asked as a march: the march registry has none of the id", 202, kTroop, march.get()},
       {"no data", 203, kMonster, bare.get()},
       {"no creature", 204, kMonster, nullptr},
   };
@@ -118,7 +118,7 @@ TEST_F(TroopsMgrCreaturesTest, OwnCreaturesOtherKindsAndCreaturesWithoutDataAreL
   EXPECT_EQ(foreign->sightChanges, std::vector<bool>{false});
 }
 
-TEST_F(TroopsMgrCreaturesTest, AMarchsStoredPositionIsZeroUntilMarchesRegister) {
+TEST_F(TroopsMgrCreaturesTest, TheStoredPositionOfAnAbsentMarchIsZero) {
   EXPECT_EQ(TroopsMgr::GetTroopsWorldPositionBase(1), engine::Vector3());
   EXPECT_EQ(Run("return TroopsMgr.GetTroopsWorldPositionBase(1).x")[0].AsNumber(), 0.0);
 }

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <set>
 #include <string>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -12,12 +14,12 @@
 
 namespace orvessa {
 
-// The march manager's inner state that its tests look at: the registry (marches are not built
-// yet, so a test registers an object under an id), the simply-mode step of a creation and the
-// parked-root timer.
+// The march manager's inner state that its tests look at: the registry (a test registers a
+// march under an id without creating it), the simply-mode step of a creation and the parked-root
+// timer.
 struct TroopsMgrSettingsAccess {
-  static void Register(TroopsMgr& manager, int64_t id, engine::SceneObject* item) {
-    manager.m_troopsItemDict[id] = engine::Ref<engine::SceneObject>(item);
+  static void Register(TroopsMgr& manager, int64_t id, std::shared_ptr<TroopsItem> march) {
+    manager.m_troopsItemDict[id] = std::move(march);
   }
   static void UpdateTroopItemSimplyMode(TroopsMgr& manager, int64_t id, bool isAdd) {
     manager.UpdateTroopItemSimplyMode(id, isAdd);

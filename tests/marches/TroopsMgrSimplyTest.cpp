@@ -2,11 +2,13 @@
 // the scripts' switch.
 
 #include <cstdint>
+#include <memory>
 #include <set>
 #include <string>
 
 #include <gtest/gtest.h>
 
+#include "marches/TroopsItem.h"
 #include "marches/TroopsMgr.h"
 #include "marches/TroopsMgrFixture.h"
 
@@ -20,7 +22,7 @@ class TroopsMgrSimplyTest : public troops_mgr_test::TroopsMgrFixture {
   // Registers marches first to last and applies a creation's simply-mode step to each.
   void Create(int64_t first, int64_t last) {
     for (int64_t id = first; id <= last; ++id) {
-      TroopsMgrSettingsAccess::Register(*manager_, id, Make("March" + std::to_string(id)));
+      TroopsMgrSettingsAccess::Register(*manager_, id, std::make_shared<orvessa::TroopsItem>());
       TroopsMgrSettingsAccess::UpdateTroopItemSimplyMode(*manager_, id, true);
     }
   }
@@ -55,7 +57,7 @@ TEST_F(TroopsMgrSimplyTest, TheThresholdIsTheUserSettingAndARemovalChangesNothin
   TroopsMgr::SimplyTroopsNum = 3;
   Create(1, 2);
   // A march leaving (isAdd false) never starts the mode, whatever the count.
-  TroopsMgrSettingsAccess::Register(*manager_, 3, Make("March3"));
+  TroopsMgrSettingsAccess::Register(*manager_, 3, std::make_shared<orvessa::TroopsItem>());
   TroopsMgrSettingsAccess::UpdateTroopItemSimplyMode(*manager_, 3, false);
   EXPECT_FALSE(SimplyMode());
   TroopsMgrSettingsAccess::UpdateTroopItemSimplyMode(*manager_, 3, true);

@@ -111,9 +111,10 @@ TEST_F(TroopsMgrSoundTest, TheManagerIsInitialisedOnceWokenAndNoneOnceDestroyed)
   const auto results = Run(R"(
     local obj = SceneObject.New("Marches")
     local troops = TroopsMgr.New(obj)
+    local symbols = TroopsItemLod2.New(obj)
     local init = TroopsMgr.IsInit()
     troops:OnLodChanged(1, 3)
-    local level = TroopsMgr.Instance.LodLevel
+    local level = symbols.currLod
     Object.DestroyImmediate(obj)
     return init, level, TroopsMgr.Instance == nil, TroopsMgr.IsInit()
   )");

@@ -106,6 +106,8 @@ UNBOUND = {
     # The march rules the engine side keeps to itself.
     ("TroopsMgr", "ConvertToDirection"),
     ("TroopsMgr", "SetPathColor"),
+    # The march count, the engine side's own.
+    ("TroopsMgr", "GetTroopsNum"),
     # The building manager's public operations that are kept off the scripts'
     # interface (direct switches and the selection routine of the engine side).
     ("BuildManager", "DeleteBuild"),

@@ -185,6 +185,9 @@ class ProceduralBase : public std::enable_shared_from_this<ProceduralBase> {
   friend class ProceduralDict;
   // The world's sight tests, forest checks and focus read positions, ids and sight margins.
   friend class World;
+  // The march registry sets up the marches it builds (id, script table, dynamic parameters)
+  // and reads their stored position and sight margin.
+  friend class TroopsMgr;
 
   // One of the asset cache's two instantiation roads.
   using CacheRoad = void (ResourceMgr::*)(const std::string& path,

@@ -99,6 +99,9 @@ class ProceduralLua : public ProceduralBase {
  private:
   // The world registry fills the template, colour and state fields from parameter tables.
   friend class World;
+  // The march registry sets up the marches it builds (id, script table, dynamic parameters)
+  // and reads their stored position and sight margin.
+  friend class TroopsMgr;
 
  public:
   // The footprint class, read by tip circles and forest clearing.
