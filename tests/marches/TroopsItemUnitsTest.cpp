@@ -167,7 +167,8 @@ TEST_F(TroopsItemUnitsTest, UnitsArrivingAfterTheMarchLostItsRootGoBackToTheCach
   ASSERT_TRUE(packed_);
   auto march = NewMarch(10, UnitType::Troop, Data(10, 1));
   SetUpWithRecords(*march, Instance(kRootTemplate), {{0, 0, 0}, {1, 0, 0, 11, 10}}, false);
-  march->ShiftDestroy();  // no registry queue yet: the march goes at once
+  // The creature's own teardown, as a march refused by the manager's queue goes at once.
+  march->orvessa::MapBiology::ShiftDestroy();
   StepFrames(10);
   EXPECT_TRUE(march->troopsUnits.empty());
   EXPECT_FALSE(march->ReadyState());
