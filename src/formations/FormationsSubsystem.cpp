@@ -22,7 +22,7 @@ void RegisterFormationsSubsystem() {
   // The drawing orientations and the route lines' styles.
   bindings.Add(RegisterEnumTexOrientation);
   bindings.Add(RegisterPathfindingMgr);
-  bindings.Add(RegisterFormationTroops);  // (helper "status")
+  bindings.Add(RegisterFormationTroops);
 }
 
 }  // namespace orvessa

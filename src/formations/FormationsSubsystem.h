@@ -17,6 +17,6 @@ void RegisterTexSheetAnimBehaviour(lua::LuaState& state);
 void RegisterTexSheetUnitDefine(lua::LuaState& state);
 void RegisterEnumTexOrientation(lua::LuaState& state);
 void RegisterPathfindingMgr(lua::LuaState& state);
-void RegisterFormationTroops(lua::LuaState& state);  // (helper "status")
+void RegisterFormationTroops(lua::LuaState& state);
 
 }  // namespace orvessa

@@ -55,8 +55,8 @@ void RegisterMarchesSubsystem() {
   engine::TypeRegistry::Add(TroopsItemLod2::StaticType());
   engine::TypeRegistry::Add(MapBiologyMgr::StaticType());
   bindings.Add(RegisterTroopsUnit);
-  bindings.Add(RegisterTroopsItem);             // (helper "item")
-  bindings.Add(RegisterTroopsFormationStatus);  // (helper "status")
+  bindings.Add(RegisterTroopsItem);
+  bindings.Add(RegisterTroopsFormationStatus);
   bindings.Add(RegisterTroopsUnitData);
   bindings.Add(RegisterTroopsItemLod2);
   bindings.Add(RegisterTilod2item);

@@ -33,8 +33,8 @@ void RegisterMapBiologyOperation(lua::LuaState& state);
 void RegisterMapBiologyMoveHelper(lua::LuaState& state);
 // The drawn units, the far-zoom symbols and the creature facade.
 void RegisterTroopsUnit(lua::LuaState& state);
-void RegisterTroopsItem(lua::LuaState& state);             // (helper "item")
-void RegisterTroopsFormationStatus(lua::LuaState& state);  // (helper "status")
+void RegisterTroopsItem(lua::LuaState& state);
+void RegisterTroopsFormationStatus(lua::LuaState& state);
 // The drawn units' placement records, their slot kinds and the animation-kind memo.
 void RegisterTroopsUnitData(lua::LuaState& state);
 void RegisterTroopsItemLod2(lua::LuaState& state);

@@ -41,7 +41,7 @@ class TroopsItem : public MapBiology {
   TroopsItem();
 
   // ==========================================================================================
-  // (helper "item") creation, units, zoom and destruction
+  // Creation, units, zoom and destruction
   // ==========================================================================================
 
   // Stores the data and makes it the creature data as well; none raises
@@ -108,7 +108,7 @@ class TroopsItem : public MapBiology {
   int32_t m_tempFormationIndex = -1;
 
   // ==========================================================================================
-  // (helper "status") status, battle formation, turning, losses, positions, target
+  // Status, battle formation, turning, losses, positions, target
   // ==========================================================================================
 
   void ChangedStatus(int32_t status, bool isInit) override;
@@ -157,7 +157,6 @@ class TroopsItem : public MapBiology {
   void UnitStartMoveCallback(float distance, int32_t formationIndex);
 
  private:
-  // (helper "status")
   // The four statuses in which a march walks its path: 4, 1028, 16388 and 24580.
   static bool IsWalkingStatus(int32_t status);
   // A direction of 360 or more reduced modulo 360; others as they are.
@@ -169,9 +168,7 @@ class TroopsItem : public MapBiology {
   // The animation kind of the data's status on every unit, with force.
   void PlayStatusAnimation();
 
- public:
  protected:
-  // (helper "item")
   // Sets up a loaded or parked root object and makes the units.
   void DoCreateTroopObj(engine::SceneObject* root, bool formCache);
   // Makes one unit from its object; `readyCounter` counts the units made so far by this call
@@ -183,7 +180,7 @@ class TroopsItem : public MapBiology {
   void OnTroopUnitCreateOver(const Callback& callback);
 
  private:
-  // (helper "item") the steps of the creation and of the zoom switch
+  // The steps of the creation and of the zoom switch
   using UnitArrival = std::function<void(engine::SceneObject* object)>;
   // Instantiates a unit template through the asset cache; `arrived` gets the instance, or none
   // when the path is refused or no instance can be made. An instance arriving after the march

@@ -217,7 +217,7 @@ class TroopsMgr : public engine::Behaviour {
   static std::optional<std::string> GetPID();
 
   // ==========================================================================================
-  // (helper "registry") the march registry: creation, updates, removal and its pacing, the
+  // The march registry: creation, updates, removal and its pacing, the
   // streaming and zoom relays, lookups and commands.
   // ==========================================================================================
 
@@ -399,10 +399,6 @@ class TroopsMgr : public engine::Behaviour {
   int32_t waitDelayShiftDestroyCount = 0;
   bool bCheckRrecovering = false;
 
- public:
-  // (end of helper "registry")
-
- private:
   friend struct TroopsMgrSettingsAccess;
 
   // A march registered or created: the automatic start of simply mode (at most once a run),
