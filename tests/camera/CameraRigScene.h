@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "camera/CameraManager.h"
+#include "platform/engine/camera/Camera.h"
 #include "platform/engine/core/LayerMask.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/serial/Instantiate.h"
@@ -27,6 +29,18 @@ inline engine::SceneObject* MakeRig(bool withMainCamera = true) {
                                           mainField + R"(}],
     "children": [{"name": "Main", "components": [{"type": "Camera"}, {"type": "CameraMoveXY"},
       {"type": "CameraZoom"}]}]}})");
+}
+
+// The rig's main camera straight above the origin at height 10, looking down with a 90-degree
+// view on a square screen, and the rig's test rectangle made from it: the view rectangle is x and
+// z from -10 to 10.
+inline void LookStraightDown() {
+  engine::Camera* main = orvessa::CameraManager::GetMainCamera();
+  main->GetTransform()->SetLocalPosition({0, 10, 0});
+  main->GetTransform()->SetLocalEulerAngles({90, 0, 0});
+  main->SetFieldOfView(90);
+  main->SetAspect(1);
+  orvessa::CameraManager::Instance()->MakeCameraTestRect(0);
 }
 
 }  // namespace camera_test

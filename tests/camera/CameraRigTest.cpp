@@ -227,12 +227,7 @@ class CameraRectTest : public CameraRigTest {
   void SetUp() override {
     CameraRigTest::SetUp();
     rig_ = camera_test::MakeFullRig();
-    Camera* main = CameraManager::GetMainCamera();
-    main->GetTransform()->SetLocalPosition({0, 10, 0});
-    main->GetTransform()->SetLocalEulerAngles({90, 0, 0});
-    main->SetFieldOfView(90);
-    main->SetAspect(1);
-    CameraManager::Instance()->MakeCameraTestRect(0);
+    camera_test::LookStraightDown();
   }
 };
 

@@ -1,4 +1,5 @@
 #include "formations/PathfindingMgr.h"
+#include "formations/PathfindingMgrAccess.h"
 
 #include <cstdint>
 #include <string>
@@ -9,23 +10,6 @@
 #include "core/lua/ScriptFixture.h"
 #include "platform/engine/core/SceneObject.h"
 #include "world/World.h"
-
-namespace orvessa {
-
-struct PathfindingMgrAccess {
-  static const std::vector<engine::Vector3>* Points(const PathfindingMgr& manager, int64_t id) {
-    const auto found = manager._lines.find(id);
-    return found == manager._lines.end() ? nullptr : &found->second.points;
-  }
-  static PathfindingMgr::PathType Style(const PathfindingMgr& manager, int64_t id) {
-    return manager._lines.at(id).style;
-  }
-  static bool Active(const PathfindingMgr& manager, int64_t id) {
-    return manager._lines.at(id).active;
-  }
-};
-
-}  // namespace orvessa
 
 namespace {
 

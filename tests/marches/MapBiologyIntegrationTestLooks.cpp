@@ -8,23 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "formations/PathfindingMgrAccess.h"
 #include "marches/MapBiologyIntegrationTestFixture.h"
 #include "marches/Tilod2item.h"
-
-namespace orvessa {
-
-// The route-line manager's lines as these tests look at them.
-struct PathfindingMgrAccess {
-  static const std::vector<engine::Vector3>* Points(const PathfindingMgr& manager, int64_t id) {
-    const auto found = manager._lines.find(id);
-    return found == manager._lines.end() ? nullptr : &found->second.points;
-  }
-  static bool Active(const PathfindingMgr& manager, int64_t id) {
-    return manager._lines.at(id).active;
-  }
-};
-
-}  // namespace orvessa
 
 namespace map_biology_integration_test {
 namespace {

@@ -51,6 +51,27 @@ inline orvessa::TroopsItem::UnitRecords MakeRecords(const std::vector<RecordSpec
   return records;
 }
 
+// March data with the values the tests name; soldiers as (profession, soldier id, count).
+inline std::shared_ptr<orvessa::TroopsData> MakeTroopsData(
+    int64_t id, int32_t status, float direction = 0.0f,
+    const std::vector<std::tuple<int32_t, int32_t, int32_t>>& soldiers = {}) {
+  auto data = std::make_shared<orvessa::TroopsData>();
+  data->id = id;
+  data->status = status;
+  data->direction = direction;
+  data->speed = 100.0f;
+  data->luaPath = std::make_shared<orvessa::MapBiologyData::Path>();
+  auto army = std::make_shared<orvessa::TroopsData::ArmyDict>();
+  for (const auto& [profession, soldierId, count] : soldiers) {
+    if (!army->Contains(profession)) {
+      army->Add(profession, std::make_shared<orvessa::TroopsData::SoldierMap>());
+    }
+    (*army->Find(profession))->Add(soldierId, count);
+  }
+  data->SetAllData(army);
+  return data;
+}
+
 // A march of the tests: the real class, with a ready look it can build at once instead of
 // generating one, and its protected state reachable from the tests.
 class TestMarch : public orvessa::TroopsItem {
@@ -116,25 +137,10 @@ class TestMarch : public orvessa::TroopsItem {
 // factory of march data and ready marches.
 class TroopsItemFixture : public troops_mgr_test::TroopsMgrFixture {
  protected:
-  // March data with the values the tests name; soldiers as (profession, soldier id, count).
   static std::shared_ptr<orvessa::TroopsData> MakeTroopsData(
       int64_t id, int32_t status, float direction = 0.0f,
       const std::vector<std::tuple<int32_t, int32_t, int32_t>>& soldiers = {}) {
-    auto data = std::make_shared<orvessa::TroopsData>();
-    data->id = id;
-    data->status = status;
-    data->direction = direction;
-    data->speed = 100.0f;
-    data->luaPath = std::make_shared<orvessa::MapBiologyData::Path>();
-    auto army = std::make_shared<orvessa::TroopsData::ArmyDict>();
-    for (const auto& [profession, soldierId, count] : soldiers) {
-      if (!army->Contains(profession)) {
-        army->Add(profession, std::make_shared<orvessa::TroopsData::SoldierMap>());
-      }
-      (*army->Find(profession))->Add(soldierId, count);
-    }
-    data->SetAllData(army);
-    return data;
+    return troops_item_test::MakeTroopsData(id, status, direction, soldiers);
   }
 
   // A ready Troop march of the id with the data and one unit per record.

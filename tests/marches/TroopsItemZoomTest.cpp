@@ -23,13 +23,7 @@ using orvessa::UnitType;
 namespace {
 
 std::shared_ptr<orvessa::TroopsData> Data(int64_t id, int32_t status, float direction = 0.0f) {
-  auto data = std::make_shared<orvessa::TroopsData>();
-  data->id = id;
-  data->status = status;
-  data->direction = direction;
-  data->speed = 100.0f;
-  data->luaPath = std::make_shared<orvessa::MapBiologyData::Path>();
-  return data;
+  return troops_item_test::MakeTroopsData(id, status, direction);
 }
 
 // A hero, a front unit and a sub unit on row 2.

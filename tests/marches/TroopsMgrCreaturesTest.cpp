@@ -36,12 +36,7 @@ class TroopsMgrCreaturesTest : public CreatureLookupFixture {
     manager_->PID = "p1";
 
     camera_test::MakeRig();
-    engine::Camera* main = orvessa::CameraManager::GetMainCamera();
-    main->GetTransform()->SetLocalPosition({0, 10, 0});
-    main->GetTransform()->SetLocalEulerAngles({90, 0, 0});
-    main->SetFieldOfView(90);
-    main->SetAspect(1);
-    orvessa::CameraManager::Instance()->MakeCameraTestRect(0);
+    camera_test::LookStraightDown();
   }
   ~TroopsMgrCreaturesTest() override { TroopsMgr::ResetStatics(); }
 

@@ -74,12 +74,7 @@ class TroopsMgrRegistryFixture : public troops_item_test::TroopsItemFixture {
   TroopsMgrRegistryFixture() {
     manager_->PID = "p1";
     camera_test::MakeRig();
-    engine::Camera* main = orvessa::CameraManager::GetMainCamera();
-    main->GetTransform()->SetLocalPosition({0, 10, 0});
-    main->GetTransform()->SetLocalEulerAngles({90, 0, 0});
-    main->SetFieldOfView(90);
-    main->SetAspect(1);
-    orvessa::CameraManager::Instance()->MakeCameraTestRect(0);
+    camera_test::LookStraightDown();
     for (const auto event :
          {orvessa::EnumGameEvent::MapTroopsCreate, orvessa::EnumGameEvent::MapTroopsRemove}) {
       const std::string code = std::to_string(static_cast<int>(event)) + ":";
