@@ -55,7 +55,7 @@ class TroopsItem : public MapBiology {
   // Makes the drawn units from `records` (the formation builder's when none); a scale of zero
   // means (1, 1, 1). `callback` (may be empty) runs at the completion.
   void SetTroopsUnits(bool isInit, const UnitRecords* records, const engine::Vector3& scale,
-                      Callback callback, bool formCache);
+                      const Callback& callback, bool formCache);
   // The cart's one unit; `isInit` is not used.
   void SetTransportUnit(bool isInit);
   // Troop, Arena, Dungeon and Guide marches can be shown simplified.

@@ -61,7 +61,8 @@ void TroopsItem::LoadUnitTemplate(const std::string& path, UnitArrival arrived) 
 }
 
 void TroopsItem::SetTroopsUnits(bool isInit, const UnitRecords* records,
-                                const engine::Vector3& scale, Callback callback, bool formCache) {
+                                const engine::Vector3& scale, const Callback& callback,
+                                bool formCache) {
   m_tempUnitMoveDist = 0.0f;
   m_tempFormationIndex = -1;
   UnitRecords laidOut;
@@ -86,7 +87,7 @@ void TroopsItem::SetTroopsUnits(bool isInit, const UnitRecords* records,
     });
     // Without a hero-row record no unit is made and the march stays not ready.
     if (hero == records->end()) return;
-    std::shared_ptr<TroopsUnitData> record = *hero;
+    const std::shared_ptr<TroopsUnitData>& record = *hero;
     record->position = engine::Vector3::Zero();
     record->initPosition = engine::Vector3::Zero();
     const std::string path =

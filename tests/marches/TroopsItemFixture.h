@@ -144,7 +144,8 @@ class TroopsItemFixture : public troops_mgr_test::TroopsMgrFixture {
   }
 
   // A ready Troop march of the id with the data and one unit per record.
-  std::shared_ptr<TestMarch> MakeReadyMarch(int64_t id, std::shared_ptr<orvessa::TroopsData> data,
+  std::shared_ptr<TestMarch> MakeReadyMarch(int64_t id,
+                                            const std::shared_ptr<orvessa::TroopsData>& data,
                                             const std::vector<RecordSpec>& records) {
     auto march = std::make_shared<TestMarch>();
     march->SetId(id);

@@ -57,7 +57,7 @@ class TroopsItemStatusFixture : public TroopsItemFixture {
 
   // A ready Troop march whose units stand at their home places (see above); `withMoves` gives
   // every unit a UnitMove, so that its moves take frames and report to the march.
-  std::shared_ptr<TestMarch> MakeMarch(int64_t id, std::shared_ptr<orvessa::TroopsData> data,
+  std::shared_ptr<TestMarch> MakeMarch(int64_t id, const std::shared_ptr<orvessa::TroopsData>& data,
                                        const std::vector<RecordSpec>& specs,
                                        bool withMoves = false) {
     orvessa::TroopsItem::UnitRecords records = MakeRecords(specs);
@@ -67,7 +67,7 @@ class TroopsItemStatusFixture : public TroopsItemFixture {
     auto march = std::make_shared<TestMarch>();
     march->SetId(id);
     march->SetUnitType(orvessa::UnitType::Troop);
-    march->SetTroopsData(std::move(data));
+    march->SetTroopsData(data);
     march->BuildReady(records);
     int32_t formationIndex = 0;
     for (const engine::Ref<orvessa::TroopsUnit>& unit : march->troopsUnits) {

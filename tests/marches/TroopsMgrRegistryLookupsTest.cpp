@@ -34,6 +34,7 @@ class TroopsMgrRegistryLookupsTest : public TroopsMgrRegistryFixture {
       return v
     )");
     std::vector<double> numbers;
+    numbers.reserve(results.size());
     for (const lua::Value& value : results)
       numbers.push_back(value.IsNil() ? -98 : value.AsNumber());
     return numbers;
