@@ -379,6 +379,9 @@ class TroopsMgr : public engine::Behaviour {
   // generation stopped, its drawn units' objects, its root (through the asset cache) and its
   // symbol destroyed, its state cleared.
   void DestroyRemovedMarch(int64_t id);
+  // The root is parked or serves another registered march than `owner`: no longer the owner's
+  // to destroy.
+  bool IsRootHandedOn(const engine::SceneObject* root, int64_t owner) const;
   // The own player's creature: its data carries PID.
   static bool IsOwnData(const MapBiologyData* data);
   // The camera rectangle test with the manager's rig, else the current one; false without a

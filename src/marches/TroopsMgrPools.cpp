@@ -9,6 +9,7 @@
 
 #include "core/helper/TextFormat.h"
 #include "marches/TroopsMgr.h"
+#include "marches/TroopsUnit.h"
 #include "platform/engine/app/Debug.h"
 #include "platform/engine/assets/AssetPaths.h"
 #include "platform/engine/core/ObjectStore.h"
@@ -120,12 +121,13 @@ bool TroopsMgr::RecycleWaitDestroyTroopObj(engine::SceneObject* go) {
     return false;
   }
   go->SetActive(false);
-  // Every child but the last holds a drawn unit; the drawn unit is emptied here too once
-  // drawn units exist.
+  // Every child but the last may hold a drawn unit: it is switched off and emptied, so that
+  // the march taking the root next installs its own record on a unit that holds none.
   engine::Transform* root = go->GetTransform();
   for (int i = 0; i + 1 < root->ChildCount(); ++i) {
     engine::SceneObject* child = root->GetChild(i)->GetSceneObject();
     if (child->ActiveSelf()) child->SetActive(false);
+    if (TroopsUnit* unit = child->GetComponent<TroopsUnit>()) unit->ToEmpty();
   }
   m_troopWaitDestroyObjQueue.emplace_back(go);
   m_bWaitDestroyObjQueueTimer = true;

@@ -104,14 +104,31 @@ void TroopsMgr::DestroyRemovedMarch(int64_t id) {
   }
   // A root still on its way goes back to the asset cache when it arrives.
   march->StopObjectLoading();
+  // A root the scripts parked (or the next march already took) is left with its own unit
+  // slots; only the units this march loaded below it go.
+  engine::SceneObject* root = march->ItemObj();
+  const bool handedOn = IsRootHandedOn(root, id);
   for (const engine::Ref<TroopsUnit>& unit : march->GetTroopsUnits()) {
-    if (TroopsUnit* live = unit.Get()) live->DestroyObject();
+    TroopsUnit* live = unit.Get();
+    if (!live) continue;
+    if (handedOn && live->GetTransform()->GetParent() == root->GetTransform()) continue;
+    live->DestroyObject();
   }
-  ReturnToAssetCache(march->ItemObj());
+  if (!handedOn) ReturnToAssetCache(root);
   TroopsItemLod2::Destroy(id);
   march->DelayShiftDestroyOver();
   m_troopsItemDict.erase(id);
   RaiseTroopsEvent(false, id);
+}
+
+bool TroopsMgr::IsRootHandedOn(const engine::SceneObject* root, int64_t owner) const {
+  if (!root) return false;
+  for (const engine::Ref<engine::SceneObject>& parked : m_troopWaitDestroyObjQueue) {
+    if (parked.Get() == root) return true;
+  }
+  return std::any_of(m_troopsItemDict.begin(), m_troopsItemDict.end(), [&](const auto& entry) {
+    return entry.first != owner && entry.second && entry.second->ItemObj() == root;
+  });
 }
 
 void TroopsMgr::RaiseTroopsEvent(bool created, int64_t id) {
