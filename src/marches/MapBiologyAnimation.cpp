@@ -36,7 +36,7 @@ void MapBiology::ChangedStatus(int32_t status, bool /*isInit*/) {
 
 void MapBiology::PlayAnimByStatus(int32_t status, bool /*force*/) {
   if (!ReadyState()) return;
-  MyDebug("PlayAnimByStatus:", {lua::Value("status:"), lua::Value(status)});
+  if (BattleLog > 0) MyDebug("PlayAnimByStatus:", {lua::Value("status:"), lua::Value(status)});
   const EnumTexSheetAnimType animType = AnimTypeOfStatus(status);
   for (const engine::Ref<TroopsUnit>& unit : troopsUnits) {
     if (unit) unit->UpdateAnim(animType);
@@ -45,8 +45,12 @@ void MapBiology::PlayAnimByStatus(int32_t status, bool /*force*/) {
 
 void MapBiology::PlayAnimByAnimType(EnumTexSheetAnimType animType, bool /*force*/) {
   if (!ReadyState()) return;
-  MyDebug("PlayAnimByAnimType:",
-          {lua::Value("animType:"), lua::Value(static_cast<int32_t>(animType))});
+  // The debug line's title and arguments are built only while the log is on: the walk plays
+  // animations at every turn and arrival.
+  if (BattleLog > 0) {
+    MyDebug("PlayAnimByAnimType:",
+            {lua::Value("animType:"), lua::Value(static_cast<int32_t>(animType))});
+  }
   for (const engine::Ref<TroopsUnit>& unit : troopsUnits) {
     if (unit) unit->UpdateAnim(animType);
   }

@@ -33,7 +33,7 @@ void MapBiology::TurnTo(float dire, bool isPlayWalkAnim) {
     m_tempDire = direction;
     mapBiologyData->direction = direction;
     if (ReadyState()) DoTurnTo(direction, isPlayWalkAnim);
-  } else {
+  } else if (BattleLog > 0) {
     MyDebug("TurnTo fail same dire:", {lua::Value("dire:"), lua::Value(direction)});
   }
 }

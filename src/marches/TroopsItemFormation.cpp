@@ -119,7 +119,7 @@ void TroopsItem::TurnTo(float direction, bool /*isPlayWalkAnim*/) {
       DoTurnTo(d, true);
       SetBattleEffectActive(data->status);
     }
-  } else {
+  } else if (BattleLog > 0) {
     MyDebug("TurnTo fail same dire:", {lua::Value("dire:"), lua::Value(d)});
   }
 }
@@ -136,11 +136,15 @@ void TroopsItem::DoTurnTo(float direction, bool /*isPlayWalkAnim*/) {
   }
   recordSoliderNumWhenUnfold = 0;
   const bool inBattle = TroopsMgr::IsBattleStatus(data->status);
-  MyDebug("TurnTo:",
-          {lua::Value("IS_PURSE_BATTLE"), lua::Value(inBattle),
-           lua::Value("notEmptyAndNotDeadArmyUnitCount:"),
-           lua::Value(GetNotEmptyAndNotDeadArmyUnitCount()), lua::Value("troopsUnits count:"),
-           lua::Value(static_cast<int64_t>(troopsUnits.size()))});
+  // The debug line's arguments are built only while the log is on: a walking march turns at
+  // every path point.
+  if (BattleLog > 0) {
+    MyDebug("TurnTo:",
+            {lua::Value("IS_PURSE_BATTLE"), lua::Value(inBattle),
+             lua::Value("notEmptyAndNotDeadArmyUnitCount:"),
+             lua::Value(GetNotEmptyAndNotDeadArmyUnitCount()), lua::Value("troopsUnits count:"),
+             lua::Value(static_cast<int64_t>(troopsUnits.size()))});
+  }
   const int32_t bossCount = data->GetBossNum();
   // The list is walked over a copy: a unit's turn may reach the scripts.
   const std::vector<engine::Ref<TroopsUnit>> units = troopsUnits;

@@ -72,8 +72,10 @@ void TroopsItem::PlayAnimByStatus(int32_t status) {
   if (_isDelayDestory || !ReadyState()) return;
   const int32_t played = status == -1 ? _troopsData->status : status;
   const EnumTexSheetAnimType animType = AnimTypeOfStatus(played);
-  MyDebug("PlayAnimByStatus:",
-          {lua::Value("animType:"), lua::Value(static_cast<int32_t>(animType))});
+  if (BattleLog > 0) {
+    MyDebug("PlayAnimByStatus:",
+            {lua::Value("animType:"), lua::Value(static_cast<int32_t>(animType))});
+  }
   for (const engine::Ref<TroopsUnit>& unit : troopsUnits) {
     if (unit) unit->UpdateAnim(animType);
   }

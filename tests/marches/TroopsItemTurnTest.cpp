@@ -68,6 +68,21 @@ TEST_F(TroopsItemTurnTest, ARefusedTurnIsLogged) {
   EXPECT_TRUE(log_.Contains("TurnTo fail same dire: dire: 0.5"));
 }
 
+// A turn and the animation a march plays write their debug lines only while the creature
+// debug log is on.
+TEST_F(TroopsItemTurnTest, TurnsAndAnimationsAreLoggedOnlyWhileTheDebugLogIsOn) {
+  auto march = MakeMarch(76, MakeTroopsData(76, 4), kRecords);
+  for (const int32_t level : {1, 0}) {
+    SCOPED_TRACE(level);
+    orvessa::MapBiology::BattleLog = level;
+    log_.Clear();
+    march->TurnTo(level == 1 ? 90.0f : 180.0f, true);
+    march->PlayAnimByAnimType(EnumTexSheetAnimType::Attack, true);
+    EXPECT_EQ(log_.Contains("TurnTo: IS_PURSE_BATTLE"), level == 1);
+    EXPECT_EQ(log_.Contains("PlayAnimByAnimType: animType:"), level == 1);
+  }
+}
+
 // In battle the units turn to their battle places for the new direction.
 TEST_F(TroopsItemTurnTest, InBattleTheUnitsTurnToTheirBattlePlaces) {
   auto data = MakeTroopsData(71, 1025);
