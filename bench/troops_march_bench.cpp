@@ -27,10 +27,8 @@
 //
 // BM_MarchFrameAllocations: the march frame once warm, over 2,000 frames (40 s, every march
 // turning two or three times); "allocs_per_frame" counts its heap allocations per frame over
-// all of them, "allocs_per_walking_frame" over the frames in which no march turned (goal: 0),
-// and "allocs_per_turn" what the frames with turns made, per march turn: the unit moves a turn
-// starts hold their arrival handlers in std::function (one each), the turn walks a copy of the
-// unit list and hands its direction to the script relay.
+// all of them, "allocs_per_walking_frame" over the frames in which no march turned, and
+// "allocs_per_turn" what the frames with turns made, per march turn (goal: 0 for all three).
 
 #include <array>
 #include <chrono>

@@ -153,6 +153,8 @@ void MapBiology::SetDirection(float dire, float wantDire) {
   if (!mapBiologyData) return;
   mapBiologyData->direction = dire;
   mapBiologyData->wantDirection = wantDire == -1.0f ? dire : wantDire;
+  // Without a script table there is no one to tell (and no argument list to build per turn).
+  if (!_scriptLua.IsValid()) return;
   CallScriptFunc("SetDirection",
                  {lua::Value(mapBiologyData->id), lua::Value(mapBiologyData->direction)});
 }

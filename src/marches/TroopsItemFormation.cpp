@@ -15,13 +15,6 @@
 
 namespace orvessa {
 
-namespace troops_item_formation {
-
-// A unit's turn ends without anything more to do: the farthest-unit rule plays the status.
-void TurnEnded(bool /*done*/) {}
-
-}  // namespace troops_item_formation
-
 void TroopsItem::Unfold(const Callback& /*callback*/) {
   if (!ReadyState() || troopsUnits.empty()) return;
   recordSoliderNumWhenUnfold = 0;
@@ -146,18 +139,20 @@ void TroopsItem::DoTurnTo(float direction, bool /*isPlayWalkAnim*/) {
              lua::Value(static_cast<int64_t>(troopsUnits.size()))});
   }
   const int32_t bossCount = data->GetBossNum();
-  // The list is walked over a copy: a unit's turn may reach the scripts.
-  const std::vector<engine::Ref<TroopsUnit>> units = troopsUnits;
-  for (const engine::Ref<TroopsUnit>& ref : units) {
-    TroopsUnit* unit = ref.Get();
+  // Walked by index over the live list, each unit held while it turns: should a turn reach the
+  // scripts and the list change, the walk stays inside it (and a turn allocates no copy).
+  for (size_t i = 0; i < troopsUnits.size(); ++i) {
+    const engine::Ref<TroopsUnit> held = troopsUnits[i];
+    TroopsUnit* unit = held.Get();
     if (!unit) continue;
     if (inBattle) {
       const int32_t row = unit->UnitData()->row;
       const engine::Vector3 place = TroopsRunningHelper::GetFormationPositionNew(
           direction, unit, bossCount, GetOneRowColumnNum(row));
-      unit->TurnToOnBattle(direction, place, _unitType, troops_item_formation::TurnEnded);
+      // No end callback: the farthest-unit rule plays the status when the units arrive.
+      unit->TurnToOnBattle(direction, place, _unitType, nullptr);
     } else {
-      unit->TurnTo(direction, _unitType, troops_item_formation::TurnEnded, true);
+      unit->TurnTo(direction, _unitType, nullptr, true);
     }
   }
   SetDirection(direction, -1.0f);

@@ -13,12 +13,6 @@
 
 namespace orvessa {
 
-namespace troops_item_losses {
-
-void CoverEnded(bool /*done*/) {}
-
-}  // namespace troops_item_losses
-
 void TroopsItem::UpdateTroopsData(const TroopsData::SoldierMap& soldiers) {
   if (!ReadyState()) return;
   const std::shared_ptr<TroopsData> data = _troopsData;
@@ -78,8 +72,7 @@ void TroopsItem::WhenUnitDieOut(TroopsUnit* unit, int32_t row) {
 void TroopsItem::DoFormationCoverOnBattle(float direction, TroopsUnit* unit, int32_t limit) {
   if (!unit || !unit->troopsUnitData || unit->troopsUnitData->row <= limit) return;
   unit->ToFormationCoverOnBattlePoint(
-      unit->GetCurrTranPosition() + TroopsRunningHelper::GetFNorm(direction),
-      troops_item_losses::CoverEnded);
+      unit->GetCurrTranPosition() + TroopsRunningHelper::GetFNorm(direction), nullptr);
 }
 
 }  // namespace orvessa

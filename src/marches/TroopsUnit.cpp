@@ -67,6 +67,8 @@ void TroopsUnit::WakeSetUp() {
 }
 
 void TroopsUnit::OnDestroy() {
+  // The mover holds a reference to this unit's arrival relay: it must not call it any more.
+  if (UnitMove* mover = unitMove.Get()) mover->Interrupt();
   unitMove = nullptr;
   troopsUnitData = nullptr;
   tsAnimBehaviour = nullptr;
@@ -246,23 +248,34 @@ void TroopsUnit::DoMove(const engine::Vector3& target, bool isChangeSrc, EndCall
     formationPointStartMoveCallback(engine::Vector3::Distance(m_root->LocalPosition(), target),
                                     record->formationIndex);
   }
+  if (!endCallback) {
+    // A move nobody waits for keeps its one flag on the unit and hands the mover a reference to
+    // the unit's arrival relay: a march's many formation moves start without allocating.
+    moveChangesSrc = isChangeSrc;
+    unitMove->UpdatePosition(target, std::cref(moveArrival));
+    return;
+  }
+  // A waited-for move owns its end callback: a move replaced or interrupted drops it unheard.
   engine::Ref<TroopsUnit> self(this);
   unitMove->UpdatePosition(target, [self, isChangeSrc, endCallback = std::move(endCallback)](
                                        const engine::Vector3& arrival) {
-    TroopsUnit* unit = self.Get();
-    if (!unit) return;
-    if (isChangeSrc) unit->src_position = arrival;
-    unit->PlaceAt(arrival);
-    const std::shared_ptr<TroopsUnitData> data = unit->UnitData();
-    if (!data->isSub && unit->formationPointMoveCallback) {
-      unit->formationPointMoveCallback(data->formationIndex);
-    }
-    // The turn this move belonged to has ended: a later immediate turn does not report it again.
-    if (endCallback) {
-      unit->turntoEndCallback = nullptr;
-      endCallback(true);
-    }
+    if (TroopsUnit* unit = self.Get()) unit->OnMoveArrived(arrival, isChangeSrc, endCallback);
   });
+}
+
+void TroopsUnit::OnMoveArrived(const engine::Vector3& arrival, bool changesSrc,
+                               const EndCallback& endCallback) {
+  if (changesSrc) src_position = arrival;
+  PlaceAt(arrival);
+  const std::shared_ptr<TroopsUnitData> data = UnitData();
+  const engine::Ref<TroopsUnit> self(this);
+  if (!data->isSub && formationPointMoveCallback) formationPointMoveCallback(data->formationIndex);
+  if (!self) return;
+  // The turn this move belonged to has ended: a later immediate turn does not report it again.
+  if (endCallback) {
+    turntoEndCallback = nullptr;
+    endCallback(true);
+  }
 }
 
 void TroopsUnit::ToFormationPoint(const engine::Vector3& position) {

@@ -145,6 +145,19 @@ class TroopsUnit : public engine::Behaviour {
   // Walks to `target` with the mover (placed at once without one).
   void DoMove(const engine::Vector3& target, bool isChangeSrc, EndCallback endCallback,
               bool isPlayWalkAnim);
+  // The arrival of a move (DoMove).
+  void OnMoveArrived(const engine::Vector3& arrival, bool changesSrc,
+                     const EndCallback& endCallback);
+  // Hands the arrival of a move without end callback to its unit; the mover keeps it by
+  // reference (the unit interrupts the mover when it goes).
+  struct MoveArrival {
+    TroopsUnit* unit;
+    void operator()(const engine::Vector3& arrival) const {
+      unit->OnMoveArrived(arrival, unit->moveChangesSrc, nullptr);
+    }
+  };
+  MoveArrival moveArrival{this};
+  bool moveChangesSrc = false;
   void PlaceAt(const engine::Vector3& localPosition);
   // Moves the home place along z and stands there.
   void ShiftHomeAlongZ(float dz);
