@@ -250,6 +250,9 @@ TEST_F(TroopsRunningHelperPositionTest,
 // The same from the scripts: vectors as tables, the callbacks as Lua functions, the two-point
 // path's start replaced in the script's own table.
 TEST_F(TroopsRunningHelperPositionTest, ScriptsReachTheWalkersGeometryInItsForm) {
+  // The two scratch results this script does not write start from zero whatever ran before.
+  orvessa::TroopsRunningHelper::attackOneVec3 = Vector3();
+  orvessa::TroopsRunningHelper::tempBattlePositionOffest = Vector3();
   const auto results = Run(R"(
     local H = TroopsRunningHelper
     local path = {{x = 0, y = 0, z = 0}, {x = 0, y = 0, z = 10}}
