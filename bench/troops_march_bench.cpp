@@ -392,7 +392,7 @@ struct MarchScene {
     data->pid = kOwner;
     data->luaPath = ServerPathOf(i);
     // Started 3 to 17 s ago: the marches stand at different places along their first legs.
-    data->startTime = now - 3000 - (i * 70);
+    data->startTime = now - 3000 - (static_cast<int64_t>(i) * 70);
     data->SetAllData(std::make_shared<orvessa::TroopsData::ArmyDict>());
 
     auto march = std::make_shared<BenchMarch>();

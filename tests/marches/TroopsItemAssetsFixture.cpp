@@ -129,7 +129,7 @@ engine::SceneObject* TroopsItemAssetsFixture::InitRoot() {
 }
 
 std::shared_ptr<ItemMarch> TroopsItemAssetsFixture::NewMarch(
-    int64_t id, orvessa::UnitType type, std::shared_ptr<orvessa::TroopsData> data) {
+    int64_t id, orvessa::UnitType type, const std::shared_ptr<orvessa::TroopsData>& data) {
   auto march = std::make_shared<ItemMarch>();
   march->SetId(id);
   march->SetUnitType(type);

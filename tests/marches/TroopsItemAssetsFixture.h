@@ -74,7 +74,7 @@ class TroopsItemAssetsFixture : public cache_test::ResourceMgrFixture {
   // A march of the id, kind and data (or fresh data of the status) with the recording table,
   // at map coordinates (6000, 9000).
   std::shared_ptr<ItemMarch> NewMarch(int64_t id, orvessa::UnitType type,
-                                      std::shared_ptr<orvessa::TroopsData> data);
+                                      const std::shared_ptr<orvessa::TroopsData>& data);
   // A new instance of a packed template, at once.
   engine::SceneObject* Instance(const std::string& path);
   // Sets the root up as the generation does, without units (as for a kind that makes none),
