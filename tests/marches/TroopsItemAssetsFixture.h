@@ -16,6 +16,12 @@
 
 namespace troops_item_assets_test {
 
+// March data of the id and status, facing `direction`, with no soldiers.
+inline std::shared_ptr<orvessa::TroopsData> Data(int64_t id, int32_t status,
+                                                 float direction = 0.0f) {
+  return troops_item_test::MakeTroopsData(id, status, direction);
+}
+
 using troops_item_test::RecordSpec;
 
 // The server clock of the tests; start times are given relative to it.

@@ -42,10 +42,6 @@ std::vector<std::string> UnitNames(const ItemMarch& march) {
   return names;
 }
 
-std::shared_ptr<orvessa::TroopsData> Data(int64_t id, int32_t status, float direction = 0.0f) {
-  return troops_item_test::MakeTroopsData(id, status, direction);
-}
-
 }  // namespace
 
 class TroopsItemUnitsTest : public TroopsItemAssetsFixture {};

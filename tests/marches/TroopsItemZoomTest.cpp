@@ -22,10 +22,6 @@ using orvessa::UnitType;
 
 namespace {
 
-std::shared_ptr<orvessa::TroopsData> Data(int64_t id, int32_t status, float direction = 0.0f) {
-  return troops_item_test::MakeTroopsData(id, status, direction);
-}
-
 // A hero, a front unit and a sub unit on row 2.
 const std::vector<RecordSpec> kFormation = {{0, 0, 0}, {1, 0, 0, 11, 10}, {2, 0, 1, 12, 10, true}};
 
