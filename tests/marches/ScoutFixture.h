@@ -25,10 +25,10 @@ namespace scouts_test {
 // fixture's parts:
 //   the scout templates, each its own bundle:
 //     prefabs/troop/scoutroot.prefab       the manager's root template here: a ScoutOperation
-//                                          mover; child 0 "Effects" with "Trail", "Smoke",
-//                                          "Dust"; child 1 "Body" (inactive) with the box
-//                                          collider
-//     prefabs/troop/scouttwo.prefab        the same, but "Effects" holds only "Trail" and "Smoke"
+//                                          mover with its box collider; child 0 "Effects" with
+//                                          "Trail", "Smoke", "Dust"; child 1 "Body" (inactive)
+//     prefabs/troop/scouttwo.prefab        no mover; "Effects" holds only "Trail" and "Smoke",
+//                                          and the box collider is on the inactive "Body"
 //     prefabs/troop/scouttransport.prefab  the cart root laid out as scoutroot, with a child
 //                                          "Cart" between "Effects" and "Body"
 //   the scout soldier kScoutSoldier, drawn with the fixture's unit template;
@@ -43,19 +43,22 @@ class ScoutFixture : public troops_item_assets_test::TroopsItemAssetsFixture {
   static constexpr int32_t kScoutSoldier = 500;
 
   ScoutFixture() {
-    const auto root = [](const std::string& name, const std::string& effects) {
-      return R"({"format": 1, "root": {"name": ")" + name + R"(",
-        "components": [{"type": "ScoutOperation"}],
-        "children": [{"name": "Effects", "children": [)" +
-             effects + R"(]},
-          {"name": "Body", "active": false, "components": [{"type": "BoxCollider"}]}]}})";
+    // The mover wants its box collider beside it; a root without a mover keeps its collider on
+    // the inactive "Body".
+    const auto root = [](const std::string& name, const std::string& effects, bool mover) {
+      const std::string rootParts =
+          mover ? R"({"type": "ScoutOperation"}, {"type": "BoxCollider"})" : "";
+      const std::string bodyParts = mover ? "" : R"({"type": "BoxCollider"})";
+      return R"({"format": 1, "root": {"name": ")" + name + R"(", "components": [)" + rootParts +
+             R"(], "children": [{"name": "Effects", "children": [)" + effects +
+             R"(]}, {"name": "Body", "active": false, "components": [)" + bodyParts + "]}]}}";
     };
     const std::string three = R"({"name": "Trail"}, {"name": "Smoke"}, {"name": "Dust"})";
-    WriteFile(CacheSource() / kScoutRoot, root("ScoutRoot", three));
+    WriteFile(CacheSource() / kScoutRoot, root("ScoutRoot", three, true));
     WriteFile(CacheSource() / kScoutTwo,
-              root("ScoutTwo", R"({"name": "Trail"}, {"name": "Smoke"})"));
+              root("ScoutTwo", R"({"name": "Trail"}, {"name": "Smoke"})", false));
     WriteFile(CacheSource() / "prefabs/troop/scouttransport.prefab",
-              root("CartRoot", three + R"(]}, {"name": "Cart", "children": [)"));
+              root("CartRoot", three + R"(]}, {"name": "Cart", "children": [)", true));
     std::string bundles;
     for (const char* asset : {kScoutRoot, kScoutTwo, "prefabs/troop/scouttransport.prefab",
                               kRootTemplate, kFiveChildTemplate, kTwoChildTemplate,

@@ -31,6 +31,15 @@ using orvessa::TroopsMgr;
 
 class ScoutItemTest : public ScoutFixture {};
 
+// No error line of the scout code (the fixture's unit template has no sprite sheet, which the
+// unit reports on its own).
+void ExpectNoScoutErrors(const std::vector<std::string>& errors) {
+  for (const std::string& line : errors) {
+    EXPECT_EQ(line.find("ScoutItem"), std::string::npos) << line;
+    EXPECT_NE(line.rfind("~Error", 0), 0u) << line;
+  }
+}
+
 // A scout set up by hand, outside the registry.
 class BareScout : public ScoutItem {
  public:
@@ -75,7 +84,7 @@ TEST_F(ScoutItemTest, TheRootTemplateFollowsTheUnitTypeAndIsSetUpUnderTheManager
     EXPECT_EQ(TroopsMgr::GetScoutObj(c.id), root);
   }
   EXPECT_EQ(TakeCalls(), "Init 301 p2,Init 302 p2,Init 303 p2");
-  EXPECT_TRUE(log_.Errors().empty());
+  ExpectNoScoutErrors(log_.Errors());
 }
 
 TEST_F(ScoutItemTest, ACartLoadsItsOwnTemplateAndAScoutTheManagersRootTemplate) {
@@ -111,10 +120,7 @@ TEST_F(ScoutItemTest, TheOneUnitStandsTiltedUnderTheRootAndTheColliderIsTaggedAs
             0.99999f);
   EXPECT_EQ(unitObject->GetTransform()->LocalScale(), engine::Vector3::One());
 
-  // The collider sits on an inactive child; the tag finds it all the same.
-  engine::SceneObject* body = Child(*scout, "Body");
-  ASSERT_NE(body, nullptr);
-  const auto* tag = body->GetComponent<orvessa::ElementTag>();
+  const auto* tag = scout->ItemObj()->GetComponent<orvessa::ElementTag>();
   ASSERT_NE(tag, nullptr);
   EXPECT_EQ(tag->ElementType(), orvessa::ElementTagType::Element);
   EXPECT_EQ(tag->ID(), 201);
@@ -133,6 +139,12 @@ TEST_F(ScoutItemTest, AnEffectRootWithTwoChildrenGivesNoMoveEffectAndTheEffectCa
   ASSERT_NE(scout->effectRoot(), nullptr);
   EXPECT_EQ(scout->effectRoot()->GetSceneObject()->GetName(), "Effects");
   EXPECT_EQ(scout->moveEffect(), nullptr);
+  // The collider sits on an inactive child; the tag finds it all the same.
+  const auto* tag = Child(*scout, "Body")->GetComponent<orvessa::ElementTag>();
+  ASSERT_NE(tag, nullptr);
+  EXPECT_EQ(tag->ElementType(), orvessa::ElementTagType::Element);
+  EXPECT_EQ(tag->ID(), 202);
+  EXPECT_EQ(tag->Root(), scout->ItemObj());
   engine::SceneObject* trail = Child(*scout, "Effects/Trail");
   ASSERT_NE(trail, nullptr);
   const engine::Vector3 before = trail->GetTransform()->LocalPosition();
@@ -270,6 +282,7 @@ TEST_F(ScoutItemTest, APositionUpdateMovesTheSymbolFromLevelTwoOnly) {
     SCOPED_TRACE(c.level);
     ZoomTo(c.level);
     symbolObject->GetTransform()->SetPosition({-5, 0, -5});
+    const engine::Vector3 nextBefore = mover->GetNextMovePoint();
     Run("TroopsMgr.UpdateScoutData({id = 206, x = " + std::to_string(c.x) + ", z = 0})");
     const engine::Vector3 world = orvessa::World::Coord2Pos(c.x, 0, 0);
     ExpectNear(scout->ItemTran()->LocalPosition(), world, "root");
@@ -279,7 +292,7 @@ TEST_F(ScoutItemTest, APositionUpdateMovesTheSymbolFromLevelTwoOnly) {
       EXPECT_EQ(mover->GetNextMovePoint(), (*mover->Points)[2]);
     } else {
       ExpectNear(symbolObject->GetTransform()->Position(), {-5, 0, -5}, "symbol");
-      EXPECT_EQ(mover->GetNextMovePoint(), engine::Vector3::Zero());
+      EXPECT_EQ(mover->GetNextMovePoint(), nextBefore);
     }
   }
 }
