@@ -253,7 +253,7 @@ TEST_F(TroopsMgrScoutsTest, ScriptsReachTheScoutAndItsDataRecord) {
            data.id, data.targetId, data.name, data.lvl, data.index, data.direction,
            data.wantDirection, #data.luaPath, data.luaPath[2].x, data.luaPath[2].y,
            data.targetPos.x, data.targetPos.y, empty.name, empty.targetPos.x,
-           TroopsMgr.GetScoutNum == nil
+           TroopsMgr.Instance.GetScoutNum == nil
   )");
   ASSERT_EQ(answers.size(), 20u);
   EXPECT_EQ(answers[0].AsInteger(), 3);
