@@ -120,6 +120,19 @@ int32_t RequiredInt32(const lua::LuaTable& table, const std::string& key) {
   return *whole;
 }
 
+int64_t RequiredInt64(const lua::LuaTable& table, const std::string& key) {
+  const lua::Value value = Read(table, key);
+  const std::optional<int64_t> whole = WholeInt64(value);
+  if (!whole) FailRequired(value, kInt64Name);
+  return *whole;
+}
+
+float RequiredFloat(const lua::LuaTable& table, const std::string& key) {
+  const lua::Value value = Read(table, key);
+  if (!value.IsNumber()) FailRequired(value, kFloatName);
+  return static_cast<float>(value.AsNumber());
+}
+
 bool RequiredBool(const lua::LuaTable& table, const std::string& key) {
   const lua::Value value = Read(table, key);
   if (value.GetKind() != Kind::Boolean) FailRequired(value, kBoolName);

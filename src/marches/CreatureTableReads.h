@@ -32,6 +32,8 @@ std::optional<std::string> TextOrNone(const lua::LuaTable& table, const std::str
 lua::LuaTable TableOrNone(const lua::LuaTable& table, const std::string& key);
 
 int32_t RequiredInt32(const lua::LuaTable& table, const std::string& key);
+int64_t RequiredInt64(const lua::LuaTable& table, const std::string& key);
+float RequiredFloat(const lua::LuaTable& table, const std::string& key);
 bool RequiredBool(const lua::LuaTable& table, const std::string& key);
 lua::LuaTable RequiredTable(const lua::LuaTable& table, const std::string& key);
 // A value that must be a table (an entry of a list).

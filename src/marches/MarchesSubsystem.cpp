@@ -71,6 +71,9 @@ void RegisterMarchesSubsystem() {
   bindings.Add(RegisterTroopsItemNotify);
   bindings.Add(RegisterTroopsItemNotifyEventArgs);
   bindings.Add(RegisterTroopsItemNotifyType);
+  // Scouts and carts.
+  bindings.Add(RegisterScoutData);
+  bindings.Add(RegisterScoutItem);
 
   RegisterMarchesConfigKeys();
 }

@@ -48,6 +48,9 @@ void RegisterTroopsLodElement(lua::LuaState& state);
 void RegisterTroopsItemNotify(lua::LuaState& state);
 void RegisterTroopsItemNotifyEventArgs(lua::LuaState& state);
 void RegisterTroopsItemNotifyType(lua::LuaState& state);
+// Scouts and carts, and the scouts' data record.
+void RegisterScoutData(lua::LuaState& state);
+void RegisterScoutItem(lua::LuaState& state);
 
 // The configuration keys (MarchesConfigKeys.cpp) that set the marches' services.
 void RegisterMarchesConfigKeys();

@@ -5,6 +5,7 @@
 #include "camera/CameraManager.h"
 #include "camera/SceneManager.h"
 #include "camera/SightManager.h"
+#include "marches/ScoutItem.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/gestures/FingerEvents.h"
@@ -18,7 +19,7 @@ const engine::TypeInfo& TroopsMgr::StaticType() {
   return type;
 }
 
-TroopsMgr::TroopsMgr() : cammgr(CameraManager::Instance()) {}
+TroopsMgr::TroopsMgr() : m_scoutItemPool(kScoutPoolCapacity), cammgr(CameraManager::Instance()) {}
 
 TroopsMgr* TroopsMgr::Instance() {
   return instance.Get();

@@ -28,6 +28,7 @@
 #include "platform/engine/routine/RoutineHandle.h"
 #include "platform/lua/LuaFunction.h"
 #include "platform/lua/LuaTable.h"
+#include "resources/cache/ClassObjectPool.h"
 
 namespace engine::gestures {
 class FingerDownEvent;
@@ -36,6 +37,7 @@ class FingerDownEvent;
 namespace orvessa {
 
 class CameraManager;
+class ScoutItem;
 class TroopsItem;
 
 // The march manager, a component singleton of the scenes with marches: the class-wide march
@@ -44,7 +46,7 @@ class TroopsItem;
 // switch, the fixed rules of statuses, orientations and colours, and the registry of marches:
 // the scripts' entry for creating, updating and removing them, the paced destruction of removed
 // marches, the streaming, zoom and sight relays to every march, and the lookups other
-// subsystems make. The scout registry is filled once scouts are built. Instance() reads none
+// subsystems make, and the registry of scouts and carts beside it. Instance() reads none
 // once it is destroyed. Main thread only.
 class TroopsMgr : public engine::Behaviour {
   ENGINE_COMPONENT(TroopsMgr)
@@ -259,7 +261,8 @@ class TroopsMgr : public engine::Behaviour {
   // less.
   static void DestroyTroops(int64_t id, float delayTime, bool isAttack);
   // ShiftDestroy of the registered march, which then leaves always-in-sight; MapTroopsRemove.
-  // False when no march has the id.
+  // Else a registered scout is torn down, leaves always-in-sight and its registry and goes back
+  // to the scout pool, without an event. False when neither has the id.
   bool RemoveTroops(int64_t id);
   // Takes the id out of the registry when it is there; nothing else.
   void RemoveFromDict(int64_t id);
@@ -279,7 +282,7 @@ class TroopsMgr : public engine::Behaviour {
   // The function RefreshTile calls at its end; none clears it.
   static void SetOnRefreshTileToLua(const lua::LuaFunction& callback);
   // A zoom-level change: the symbol manager's level (when that manager exists), the touch
-  // control, then every march's Refresh.
+  // control, then every march's and then every scout's Refresh.
   void OnLodChanged(int oldLv, int newLv);
   // The march manager's sight-distance hook: a changed distance goes to every march.
   void OnSightDistanceChanged(float previousDistance, float currentDistance);
@@ -363,11 +366,50 @@ class TroopsMgr : public engine::Behaviour {
   // Every ready march is laid out anew; the formation builder calls it when its parameters
   // change.
   void ResetAllTroopsFormation();
-  // The root object of every march and then the item object of every scout, (de)activated.
+  // The root object of every march and then of every scout, (de)activated.
   void ShowAll(bool visiable);
   // Starts the routine on the manager.
   void InvokeStartCoroutine(engine::Routine routine);
 
+  // ==========================================================================================
+  // The scout registry (TroopsMgrScouts.cpp): scouts and carts sent by the scripts, built from
+  // the pool of ScoutItem objects, registered under their ids and generated on the manager.
+  // ==========================================================================================
+
+  // AddScout on the manager, its answer dropped.
+  static void CreateScout(const lua::LuaTable& param, const lua::LuaTable& scriptTab);
+  // Builds, registers and generates a scout from the table ("info" {id, x, y, ...}, "unitType"
+  // (0 or absent: Scout), "path"."postions", "relation" and the creature data's keys); raises
+  // MapTroopsCreate and tints it by its relation. False for an id registered as a scout already
+  // ("~Error:Create same id troops!id = <id>"), an id of 0 or less, or an error while reading
+  // the table ("~Error: get lua table value error! ex={0}").
+  bool AddScout(const lua::LuaTable& param, const lua::LuaTable& scriptTab);
+  // A partial update of the scout "id": "speed" (above 0, the creature data's), "direction",
+  // "action", "startTime", "positions", "status", "x" with "z" (map coordinates and world
+  // position, then UpdateCurrPosition), "relation" (recolours only), each only when present, in
+  // that order. Nothing without a table or a scout of the id.
+  static void UpdateScoutData(const lua::LuaTable& param);
+  // The registered scout of the id, or none.
+  std::shared_ptr<ScoutItem> GetScout(int64_t id) const;
+  // The ready scout's main object; none otherwise.
+  static engine::SceneObject* GetScoutObj(int64_t id);
+  // The number of registered scouts.
+  int32_t GetScoutNum() const;
+
+ private:
+  // Takes the registered scout out: torn down, its generation stopped, back to the pool.
+  bool RemoveScout(int64_t id);
+  // Every registered scout, in id order (a copy: a scout's calls may change the registry).
+  std::vector<std::shared_ptr<ScoutItem>> Scouts() const;
+
+  static constexpr int32_t kScoutPoolCapacity = 5;
+  // The scout registry, by id, and the generation routines of its scouts.
+  std::map<int64_t, std::shared_ptr<ScoutItem>> m_scoutItemDict;
+  std::map<int64_t, engine::RoutineHandle> m_scoutGenerations;
+  // Recycled scout objects (sized by the constructor, where a scout is a complete type).
+  ClassObjectPool<ScoutItem> m_scoutItemPool;
+
+ public:
  protected:
   // The deferred-removal pacing, then the static selection effect closed on a primary press.
   void OnTick() override;
@@ -511,9 +553,6 @@ class TroopsMgr : public engine::Behaviour {
   void OnDestroy() override;
 
  private:
-  // The item objects of the registered scouts, by id; scouts register here once they are
-  // built.
-  std::map<int64_t, engine::Ref<engine::SceneObject>> m_scoutItemDict;
   bool _inited = false;
 
   // Soldier id -> soldier type (SetSoldierType).

@@ -17,5 +17,7 @@ using TroopsMgrBinder = lua::ClassBinder<TroopsMgr>;
 void BindTroopsMgrRules(TroopsMgrBinder& binder, lua::LuaState& state);
 // The march registry (TroopsMgrRegistry_lua.cpp).
 void BindTroopsMgrRegistry(TroopsMgrBinder& binder, lua::LuaState& state);
+// The scout registry (TroopsMgrScouts_lua.cpp).
+void BindTroopsMgrScouts(TroopsMgrBinder& binder);
 
 }  // namespace orvessa

@@ -8,6 +8,7 @@
 
 #include "marches/MapBiology.h"
 #include "marches/MapBiologyOperation.h"
+#include "marches/ScoutItem.h"
 #include "marches/TroopsItem.h"
 #include "marches/TroopsMgr.h"
 #include "marches/Truncation.h"
@@ -195,8 +196,8 @@ void TroopsMgr::ShowAll(bool visiable) {
   for (const std::shared_ptr<TroopsItem>& march : Children()) {
     if (engine::SceneObject* root = march->ItemObj()) root->SetActive(visiable);
   }
-  for (const auto& entry : m_scoutItemDict) {
-    if (engine::SceneObject* item = entry.second.Get()) item->SetActive(visiable);
+  for (const std::shared_ptr<ScoutItem>& scout : Scouts()) {
+    if (engine::SceneObject* root = scout->ItemObj()) root->SetActive(visiable);
   }
 }
 

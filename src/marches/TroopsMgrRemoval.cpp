@@ -52,7 +52,8 @@ void TroopsMgr::DestroyTroops(int64_t id, float delayTime, bool isAttack) {
 bool TroopsMgr::RemoveTroops(int64_t id) {
   // Held here: a march of another unit type leaves the registry inside its ShiftDestroy.
   const std::shared_ptr<TroopsItem> march = GetTroops(id);
-  if (!march) return false;
+  // Scouts leave without MapTroopsRemove.
+  if (!march) return RemoveScout(id);
   march->ShiftDestroy();
   march->SetAlwasyInSight(false);
   if (!m_troopsItemDict.contains(id)) {

@@ -5,6 +5,7 @@
 
 #include "camera/CameraManager.h"
 #include "marches/MapBiology.h"
+#include "marches/ScoutItem.h"
 #include "marches/TroopsItem.h"
 #include "marches/TroopsItemLod2.h"
 #include "marches/TroopsMgr.h"
@@ -61,6 +62,9 @@ void TroopsMgr::OnLodChanged(int oldLv, int newLv) {
   if (TroopsGuidePath* guide = troopsGuidePath.Get()) guide->OnLodChanged(oldLv, newLv);
   for (const std::shared_ptr<TroopsItem>& march : Children()) {
     march->Refresh(oldLv, newLv);
+  }
+  for (const std::shared_ptr<ScoutItem>& scout : Scouts()) {
+    scout->Refresh(oldLv, newLv);
   }
 }
 

@@ -261,6 +261,7 @@ void RegisterTroopsMgr(lua::LuaState& state) {
   troops_mgr_binding::BindSettingsOperations(binder);
   BindTroopsMgrRules(binder, state);
   BindTroopsMgrRegistry(binder, state);
+  BindTroopsMgrScouts(binder);
 }
 
 }  // namespace orvessa

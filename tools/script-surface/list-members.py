@@ -108,6 +108,7 @@ UNBOUND = {
     ("TroopsMgr", "SetPathColor"),
     # The march count, the engine side's own.
     ("TroopsMgr", "GetTroopsNum"),
+    ("TroopsMgr", "GetScoutNum"),
     # The building manager's public operations that are kept off the scripts'
     # interface (direct switches and the selection routine of the engine side).
     ("BuildManager", "DeleteBuild"),
