@@ -72,6 +72,10 @@ void RegisterMarchesSubsystem() {
   bindings.Add(RegisterTroopsItemNotifyEventArgs);
   bindings.Add(RegisterTroopsItemNotifyType);
 
+  // The arena and dungeon marches.
+  bindings.Add(RegisterArenaTroopsItem);
+  bindings.Add(RegisterDungeonTroopsItem);
+
   RegisterMarchesConfigKeys();
 }
 

@@ -49,6 +49,10 @@ void RegisterTroopsItemNotify(lua::LuaState& state);
 void RegisterTroopsItemNotifyEventArgs(lua::LuaState& state);
 void RegisterTroopsItemNotifyType(lua::LuaState& state);
 
+// The arena and dungeon marches.
+void RegisterArenaTroopsItem(lua::LuaState& state);
+void RegisterDungeonTroopsItem(lua::LuaState& state);
+
 // The configuration keys (MarchesConfigKeys.cpp) that set the marches' services.
 void RegisterMarchesConfigKeys();
 
