@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -117,7 +119,14 @@ class ORVESSA_INTERNAL BattleMarchRegistry {
           Format("{0}: march id {1} is not above 0; no march", rules.operation, fields.id));
       return nullptr;
     }
-    auto data = std::make_shared<TroopsData>(param);
+    std::shared_ptr<TroopsData> data;
+    try {
+      data = std::make_shared<TroopsData>(param);
+    } catch (const std::exception& error) {
+      // A malformed table makes no march rather than an error through the caller.
+      engine::Debug::LogError(Format("~Error: get lua table value error! ex={0}", error.what()));
+      return nullptr;
+    }
     if (!data->renderState) return nullptr;
 
     std::shared_ptr<Item> march = pool_.Spawn(true);
