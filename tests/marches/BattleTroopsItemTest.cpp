@@ -218,6 +218,18 @@ TEST_F(BattleTroopsItemTest, AMalformedTableOrAnIdOfZeroMakesNoMarch) {
   EXPECT_TRUE(dungeon_->Slots().empty());
 }
 
+TEST_F(BattleTroopsItemTest, ARootArrivingForAMarchWithoutDataGoesBackToTheCache) {
+  ASSERT_TRUE(packed_);
+  for (const char* kind : {"ArenaTroopsItem", "DungeonTroopsItem"}) {
+    SCOPED_TRACE(kind);
+    Run(std::string("bare = ") + kind + ".New() bare:Generate()");
+    StepFrames(5);
+    EXPECT_TRUE(Run("return bare.ItemObj == nil")[0].AsBool());
+    Run("bare = nil");
+  }
+  EXPECT_EQ(log_.CountContaining("Error: Create 'TroopsItem' fail troopsData is null!"), 2);
+}
+
 TEST_F(BattleTroopsItemTest, SetPositionPutsADungeonMarchOnTheGroundBehindTheSlotPoint) {
   const std::shared_ptr<DungeonTroopsItem> march = AddDungeonReady(71, 2);
   ASSERT_NE(march, nullptr);
