@@ -1,14 +1,51 @@
 #include "battle/ArenaMgr.h"
 
+#include <memory>
+
 namespace orvessa {
 
-void ArenaMgr::SetArenaTrunToTarget(MapBiology* /*mapBiology*/) {
-  // The target slot names an arena march, and none is registered before the arena's marches
-  // exist.
+const engine::TypeInfo& ArenaMgr::StaticType() {
+  static const engine::TypeInfo type("ArenaMgr", &engine::Behaviour::StaticType(),
+                                     [] { return std::make_unique<ArenaMgr>(); });
+  return type;
 }
 
-int32_t ArenaMgr::GetIdxByTroopId(int64_t /*troopId*/) {
-  return 0;
+void ArenaMgr::OnWake() {
+  ComponentSingleton<ArenaMgr>::OnWake();
+  if (!TroopsRoot) TroopsRoot = engine::Ref<engine::Transform>(GetTransform());
+}
+
+std::shared_ptr<ArenaTroopsItem> ArenaMgr::AddArenaTroops(const lua::LuaTable& data,
+                                                          const lua::LuaTable& scriptTab,
+                                                          const lua::LuaFunction& callback) {
+  BattleMarchRegistry<ArenaTroopsItem>::AddRules rules;
+  rules.sameIdError = "~Error:Create same id arena troops!id = ";
+  rules.operation = "ArenaMgr.AddArenaTroops";
+  return registry_.Add(data, scriptTab, callback, *this, rules);
+}
+
+std::shared_ptr<ArenaTroopsItem> ArenaMgr::GetTroops(int64_t id) const {
+  return registry_.Find(id);
+}
+
+engine::SceneObject* ArenaMgr::GetTroopsObjByIdx(int32_t idx) const {
+  const std::shared_ptr<ArenaTroopsItem> march = registry_.FindByIdx(idx);
+  return march ? march->ItemObj() : nullptr;
+}
+
+void ArenaMgr::UpdateSelectedPlotPosition(int64_t id, const engine::Vector3& position,
+                                          bool isReset) {
+  registry_.UpdateSelectedPlotPosition(id, position, isReset);
+}
+
+void ArenaMgr::SetArenaTrunToTarget(MapBiology* /*mapBiology*/) {
+  // The turn toward the target slot comes with the arena's battles.
+}
+
+int32_t ArenaMgr::GetIdxByTroopId(int64_t troopId) {
+  const ArenaMgr* manager = Instance();
+  const std::shared_ptr<ArenaTroopsItem> march = manager ? manager->GetTroops(troopId) : nullptr;
+  return march ? march->stanceIdx : 0;
 }
 
 }  // namespace orvessa

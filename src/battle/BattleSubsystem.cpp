@@ -1,6 +1,8 @@
 #include "battle/BattleSubsystem.h"
 
+#include "battle/ArenaMgr.h"
 #include "battle/CRoleShowPlayer.h"
+#include "battle/DungeonMgr.h"
 #include "battle/DungeonsLayOut.h"
 #include "battle/KERoleAction.h"
 #include "battle/RealTimeParticle.h"
@@ -16,6 +18,8 @@ void RegisterBattleSubsystem() {
   engine::TypeRegistry::Add(RealTimeParticle::StaticType());
   engine::TypeRegistry::Add(DungeonsLayOut::StaticType());
   engine::TypeRegistry::Add(SkillMgr::StaticType());
+  engine::TypeRegistry::Add(ArenaMgr::StaticType());
+  engine::TypeRegistry::Add(DungeonMgr::StaticType());
 
   ScriptBindingList& bindings = ScriptBindingList::Shared();
   bindings.Add(RegisterDungeonMgr);

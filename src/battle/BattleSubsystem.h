@@ -13,7 +13,7 @@ void RegisterBattleSubsystem();
 
 // One script binding per class, defined beside its class in <Class>_lua.cpp.
 void RegisterDungeonMgr(lua::LuaState& state);
-// The arena manager's flags and turn hook.
+// The arena manager: its flags, its marches, slots and drag state.
 void RegisterArenaMgr(lua::LuaState& state);
 void RegisterKERoleAction(lua::LuaState& state);
 void RegisterCRoleShowPlayer(lua::LuaState& state);

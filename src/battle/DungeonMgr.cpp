@@ -1,22 +1,88 @@
 #include "battle/DungeonMgr.h"
 
+#include <memory>
+
+#include "platform/engine/app/Debug.h"
+
 namespace orvessa {
 
 namespace dungeon_mgr_detail {
 
 // The end-point check distance of a dungeon march the manager does not know.
 constexpr float kDefaultEndPointCheckDistance = 6.0f;
+// A dungeon march stands this far along world z from its map coordinates' point.
+constexpr float kMarchOffsetZ = -1.5f;
 
 }  // namespace dungeon_mgr_detail
 
-void DungeonMgr::SetDungeonTrunToTarget(MapBiology* /*mapBiology*/) {
-  // The target slot names a dungeon march, and none is registered before the dungeon marches
-  // exist.
+const engine::TypeInfo& DungeonMgr::StaticType() {
+  static const engine::TypeInfo type("DungeonMgr", &engine::Behaviour::StaticType(),
+                                     [] { return std::make_unique<DungeonMgr>(); });
+  return type;
 }
 
-float DungeonMgr::GetEndPointCheckDistance(int64_t /*id*/) {
-  // Every id is unknown until the dungeon marches register.
-  return dungeon_mgr_detail::kDefaultEndPointCheckDistance;
+void DungeonMgr::OnWake() {
+  ComponentSingleton<DungeonMgr>::OnWake();
+  if (!TroopsRoot) TroopsRoot = engine::Ref<engine::Transform>(GetTransform());
+}
+
+std::shared_ptr<DungeonTroopsItem> DungeonMgr::AddDungeonTroops(const lua::LuaTable& data,
+                                                                const lua::LuaTable& scriptTab,
+                                                                const lua::LuaFunction& callback) {
+  BattleMarchRegistry<DungeonTroopsItem>::AddRules rules;
+  rules.sameIdError = "~Error:Create same id dungeon troops!id = ";
+  rules.operation = "DungeonMgr.AddDungeonTroops";
+  rules.worldOffsetZ = dungeon_mgr_detail::kMarchOffsetZ;
+  // The guide march on slot 0 keeps the status its table gives.
+  rules.slotZeroKeepsStatus = true;
+  return registry_.Add(data, scriptTab, callback, *this, rules);
+}
+
+std::shared_ptr<DungeonTroopsItem> DungeonMgr::GetTroops(int64_t id) const {
+  return registry_.Find(id);
+}
+
+engine::SceneObject* DungeonMgr::GetTroopsObjByIdx(int32_t idx) const {
+  const std::shared_ptr<DungeonTroopsItem> march = registry_.FindByIdx(idx);
+  return march ? march->ItemObj() : nullptr;
+}
+
+engine::SceneObject* DungeonMgr::GetTroopsObjById(int64_t id) const {
+  const std::shared_ptr<DungeonTroopsItem> march = registry_.Find(id);
+  return march ? march->ItemObj() : nullptr;
+}
+
+void DungeonMgr::UpdateSelectedPlotPosition(int64_t id, const engine::Vector3& position,
+                                            bool isReset) {
+  registry_.UpdateSelectedPlotPosition(id, position, isReset);
+}
+
+void DungeonMgr::SetTroopsDragEndPointInGuide(int64_t /*id*/, const engine::Vector3& endPoint) {
+  if (!B_INGUIDE) return;
+  for (const auto& entry : registry_.Entries()) {
+    if (entry.second->ReadyState()) entry.second->legalPoint = endPoint;
+  }
+}
+
+void DungeonMgr::SetDungeonTrunToTarget(MapBiology* /*mapBiology*/) {
+  // The turn toward the target slot comes with the dungeon battles.
+}
+
+float DungeonMgr::GetEndPointCheckDistance(int64_t id) {
+  const DungeonMgr* manager = Instance();
+  const std::shared_ptr<DungeonTroopsItem> march = manager ? manager->GetTroops(id) : nullptr;
+  return march ? march->endPointCheckDistance : dungeon_mgr_detail::kDefaultEndPointCheckDistance;
+}
+
+void DungeonMgr::SetEndPointCheckDistance(int64_t id, float distance) {
+  const DungeonMgr* manager = Instance();
+  const std::shared_ptr<DungeonTroopsItem> march = manager ? manager->GetTroops(id) : nullptr;
+  if (!march) {
+    engine::Debug::LogWarning("DungeonMgr.SetEndPointCheckDistance: no dungeon march " +
+                              std::to_string(id));
+    return;
+  }
+  march->endPointCheckDistance = distance;
 }
 
 }  // namespace orvessa

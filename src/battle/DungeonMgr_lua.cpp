@@ -2,32 +2,67 @@
 
 #include "battle/BattleSubsystem.h"
 #include "battle/DungeonMgr.h"
+#include "marches/BattleTroopsItem_lua.h"
 #include "marches/MapBiology.h"
+#include "platform/lua/Constructors.h"
 #include "platform/lua/Lua.h"
 #include "world/ProceduralScriptClasses.h"
 
 namespace orvessa {
 
+// A component singleton: the flags and the hooks the creatures call are on the class table, the
+// rest on `DungeonMgr.Instance` with ':'. The creature is any streamed object; one that is no
+// map creature counts as none. `m_hit` reads and writes as its hit point.
 void RegisterDungeonMgr(lua::LuaState& state) {
-  lua::ClassBinder<>(state, "DungeonMgr")
+  using M = DungeonMgr;
+  lua::ClassBinder<M>(state, "DungeonMgr")
+      .Static("New", lua::ComponentConstructor<M>())
+      .StaticField("Instance", [] { return M::Instance(); })
       .StaticField(
-          "B_FINGEREVENT_FORBIDDEN_INGUIDE",
-          [] { return DungeonMgr::B_FINGEREVENT_FORBIDDEN_INGUIDE; },
-          [](bool forbidden) { DungeonMgr::B_FINGEREVENT_FORBIDDEN_INGUIDE = forbidden; })
+          "B_FINGEREVENT_FORBIDDEN_INGUIDE", [] { return M::B_FINGEREVENT_FORBIDDEN_INGUIDE; },
+          [](bool forbidden) { M::B_FINGEREVENT_FORBIDDEN_INGUIDE = forbidden; })
       .StaticField(
-          "B_INGUIDE", [] { return DungeonMgr::B_INGUIDE; },
-          [](bool inGuide) { DungeonMgr::B_INGUIDE = inGuide; })
+          "B_INGUIDE", [] { return M::B_INGUIDE; }, [](bool inGuide) { M::B_INGUIDE = inGuide; })
       .StaticField(
-          "B_INDUNGEON", [] { return DungeonMgr::B_INDUNGEON; },
-          [](bool shown) { DungeonMgr::B_INDUNGEON = shown; })
+          "B_INDUNGEON", [] { return M::B_INDUNGEON; }, [](bool shown) { M::B_INDUNGEON = shown; })
       .StaticField(
-          "B_INDUNGEON_BTTALING", [] { return DungeonMgr::B_INDUNGEON_BTTALING; },
-          [](bool battling) { DungeonMgr::B_INDUNGEON_BTTALING = battling; })
+          "B_INDUNGEON_BTTALING", [] { return M::B_INDUNGEON_BTTALING; },
+          [](bool battling) { M::B_INDUNGEON_BTTALING = battling; })
       .Static("SetDungeonTrunToTarget",
               [](const std::shared_ptr<ProceduralElememt>& creature) {
-                DungeonMgr::SetDungeonTrunToTarget(dynamic_cast<MapBiology*>(creature.get()));
+                M::SetDungeonTrunToTarget(dynamic_cast<MapBiology*>(creature.get()));
               })
-      .Static("GetEndPointCheckDistance", &DungeonMgr::GetEndPointCheckDistance);
+      .Static("GetEndPointCheckDistance", &M::GetEndPointCheckDistance)
+      .Static("SetEndPointCheckDistance", &M::SetEndPointCheckDistance)
+      .Method("AddDungeonTroops",
+              [](M& self, const lua::LuaTable& data, const lua::LuaTable& scriptTab,
+                 const lua::LuaFunction& callback) {
+                return self.AddDungeonTroops(data, scriptTab, callback);
+              })
+      .Method("GetTroops", [](const M& self, int64_t id) { return self.GetTroops(id); })
+      .Method("GetTroopsObjByIdx",
+              [](const M& self, int32_t idx) { return self.GetTroopsObjByIdx(idx); })
+      .Method("GetTroopsObjById",
+              [](const M& self, int64_t id) { return self.GetTroopsObjById(id); })
+      .Method("UpdateSelectedPlotPosition",
+              [](M& self, int64_t id, const engine::Vector3& position, bool isReset) {
+                self.UpdateSelectedPlotPosition(id, position, isReset);
+              })
+      .Method("SetTroopsDragEndPointInGuide",
+              [](M& self, int64_t id, const engine::Vector3& endPoint) {
+                self.SetTroopsDragEndPointInGuide(id, endPoint);
+              })
+      .Property(
+          "TroopsRoot", [](const M& self) { return self.TroopsRoot.Get(); },
+          [](M& self, engine::Transform* root) {
+            self.TroopsRoot = engine::Ref<engine::Transform>(root);
+          })
+      .Property(
+          "m_hit", [](const M& self) { return self.m_hit.point; },
+          [](M& self, const engine::Vector3& point) {
+            self.m_hit = engine::RaycastHit();
+            self.m_hit.point = point;
+          });
 }
 
 }  // namespace orvessa

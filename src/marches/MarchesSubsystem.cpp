@@ -75,6 +75,10 @@ void RegisterMarchesSubsystem() {
   bindings.Add(RegisterScoutData);
   bindings.Add(RegisterScoutItem);
 
+  // The arena and dungeon marches.
+  bindings.Add(RegisterArenaTroopsItem);
+  bindings.Add(RegisterDungeonTroopsItem);
+
   RegisterMarchesConfigKeys();
 }
 

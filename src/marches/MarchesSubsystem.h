@@ -52,6 +52,10 @@ void RegisterTroopsItemNotifyType(lua::LuaState& state);
 void RegisterScoutData(lua::LuaState& state);
 void RegisterScoutItem(lua::LuaState& state);
 
+// The arena and dungeon marches.
+void RegisterArenaTroopsItem(lua::LuaState& state);
+void RegisterDungeonTroopsItem(lua::LuaState& state);
+
 // The configuration keys (MarchesConfigKeys.cpp) that set the marches' services.
 void RegisterMarchesConfigKeys();
 

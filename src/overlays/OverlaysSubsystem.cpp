@@ -14,6 +14,7 @@
 #include "overlays/LodScale.h"
 #include "overlays/LodScaleAndOffset.h"
 #include "overlays/LodUIElement.h"
+#include "overlays/MapMarkMgr.h"
 #include "overlays/MinMapTriggerListener.h"
 #include "overlays/SpinTreeHelper.h"
 #include "overlays/TileCollideItem.h"
@@ -42,6 +43,7 @@ void RegisterOverlaysSubsystem() {
   engine::TypeRegistry::Add(TileCollideItem::StaticType());
   engine::TypeRegistry::Add(LodAutoVisible::StaticType());
   engine::TypeRegistry::Add(LodElement::StaticType());
+  engine::TypeRegistry::Add(MapMarkMgr::StaticType());
 
   ScriptBindingList& bindings = ScriptBindingList::Shared();
   bindings.Add(RegisterFogMgr);
@@ -63,6 +65,7 @@ void RegisterOverlaysSubsystem() {
   bindings.Add(RegisterTileCollideItem);
   bindings.Add(RegisterLodAutoVisible);
   bindings.Add(RegisterLodElement);
+  bindings.Add(RegisterMapMarkMgr);
   RegisterOverlaysConfigKeys();
   RegisterOverlaysCommands();
 }

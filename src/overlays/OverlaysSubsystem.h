@@ -31,6 +31,8 @@ void RegisterProceduralIcons(lua::LuaState& state);
 void RegisterTileCollideItem(lua::LuaState& state);
 void RegisterLodAutoVisible(lua::LuaState& state);
 void RegisterLodElement(lua::LuaState& state);
+// The mark manager's path-end arrow.
+void RegisterMapMarkMgr(lua::LuaState& state);
 
 // The configuration keys (OverlaysConfigKeys.cpp) and the commands (OverlaysCommands.cpp) that set
 // the fog's, the weather's and the day-night cycle's services.

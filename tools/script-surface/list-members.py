@@ -117,6 +117,10 @@ UNBOUND = {
     ("BuildManager", "StartCoroutineWrap"),
     # The world's one-line object description for the logs stays engine-side.
     ("World", "GetElementInfo"),
+    # The tests' view of the arena's and dungeon's slots and of the path-end arrow.
+    ("ArenaMgr", "Slots"),
+    ("DungeonMgr", "Slots"),
+    ("MapMarkMgr", "PathArrowPosition"),
 }
 
 K = ci.CursorKind

@@ -1,0 +1,189 @@
+#pragma once
+
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/Internal.h"
+#include "core/helper/TextFormat.h"
+#include "marches/TroopsData.h"
+#include "marches/UnitType.h"
+#include "platform/engine/app/Debug.h"
+#include "platform/engine/core/Behaviour.h"
+#include "platform/engine/math/Vector3.h"
+#include "platform/engine/routine/Routine.h"
+#include "platform/lua/LuaFunction.h"
+#include "platform/lua/LuaTable.h"
+#include "resources/cache/ClassObjectPool.h"
+#include "world/ElementTag.h"
+#include "world/objects/ElementSizeType.h"
+
+namespace orvessa {
+
+// One placement slot of an arena or dungeon scene as the managers keep it here: its index, the
+// id of the march standing on it (0 when empty) and where its selection marker stands (none
+// while the slot is at rest).
+struct ORVESSA_INTERNAL BattlePlotSlot {
+  int32_t idx = 0;
+  int64_t id = 0;
+  std::optional<engine::Vector3> selectObjPosition;
+};
+
+// The scene-manager side of arena and dungeon marches: how the arena's status codes read as
+// march statuses, and what a manager does to add a march from the scripts' table.
+namespace battle_marches {
+
+// The arena's status codes as march statuses: 1 walking (4), 2 walking in battle (1028), 4
+// fighting (8), 8 standing (1); any other code walks.
+int32_t ArenaStatusToNormalStatus(int32_t arenaStatus);
+
+// What the scripts' table gives a new march before the manager's kind of march is filled in.
+struct ORVESSA_INTERNAL NewMarchFields {
+  int64_t id = 0;
+  int32_t stanceIdx = 0;
+  int32_t x = 0;
+  int32_t y = 0;
+  int32_t unitType = 0;
+  bool hasPath = false;
+  std::vector<engine::Vector3> path;
+};
+
+// Reads the table's "info"."id", "idx", "info"."x", "info"."y", "unitType" and
+// "path"."postions" (as world points).
+NewMarchFields ReadNewMarchFields(const lua::LuaTable& param);
+
+// The load-over callback of a script: called with true. Empty for no function.
+std::function<void()> LoadOverCallback(const lua::LuaFunction& callback);
+
+// A generation routine that keeps its march alive while it runs.
+engine::Routine HoldWhileGenerating(std::shared_ptr<void> march, engine::Routine body);
+
+}  // namespace battle_marches
+
+// The marches of one arena or dungeon scene, by id in the order they came and by slot, with the
+// scene's placement slots and the manager's pool of march objects. Main thread only.
+template <class Item>
+class ORVESSA_INTERNAL BattleMarchRegistry {
+ public:
+  // The pool keeps up to 200 returned marches and makes none up front.
+  static constexpr int kPoolCapacity = 200;
+
+  std::shared_ptr<Item> Find(int64_t id) const {
+    if (id <= 0) return nullptr;
+    for (const auto& [key, march] : entries_) {
+      if (key == id) return march;
+    }
+    return nullptr;
+  }
+  // The march on the slot; the last in registry order when several share it.
+  std::shared_ptr<Item> FindByIdx(int32_t idx) const {
+    std::shared_ptr<Item> found;
+    for (const auto& entry : entries_) {
+      if (entry.second->stanceIdx == idx) found = entry.second;
+    }
+    return found;
+  }
+  const std::vector<std::pair<int64_t, std::shared_ptr<Item>>>& Entries() const { return entries_; }
+
+  // How one kind of scene adds its marches.
+  struct AddRules {
+    // The error line of an id already present; the id follows it.
+    const char* sameIdError = "";
+    // The adding operation's name in other error lines.
+    const char* operation = "";
+    // The march stands this far along world z from the point of its map coordinates.
+    float worldOffsetZ = 0.0f;
+    // The march on slot 0 keeps the table's status instead of the mapped one.
+    bool slotZeroKeepsStatus = false;
+  };
+
+  // Makes a march from the scripts' table (a pooled object when there is one), starts its
+  // generation on `host` and registers it. None (and nothing made) for an id already present,
+  // an id of 0 or less and a table whose march data is refused.
+  std::shared_ptr<Item> Add(const lua::LuaTable& param, const lua::LuaTable& scriptTab,
+                            const lua::LuaFunction& callback, engine::Behaviour& host,
+                            const AddRules& rules) {
+    const battle_marches::NewMarchFields fields = battle_marches::ReadNewMarchFields(param);
+    if (Find(fields.id)) {
+      engine::Debug::LogError(rules.sameIdError + std::to_string(fields.id));
+      return nullptr;
+    }
+    if (fields.id <= 0) {
+      // Every lookup treats such an id as absent, so the march could never be found again.
+      engine::Debug::LogError(
+          Format("{0}: march id {1} is not above 0; no march", rules.operation, fields.id));
+      return nullptr;
+    }
+    std::shared_ptr<TroopsData> data;
+    try {
+      data = std::make_shared<TroopsData>(param);
+    } catch (const std::exception& error) {
+      // A malformed table makes no march rather than an error through the caller.
+      engine::Debug::LogError(Format("~Error: get lua table value error! ex={0}", error.what()));
+      return nullptr;
+    }
+    if (!data->renderState) return nullptr;
+
+    std::shared_ptr<Item> march = pool_.Spawn(true);
+    march->stanceIdx = fields.stanceIdx;
+    march->_id = fields.id;
+    march->SetPos(fields.x, fields.y);
+    if (rules.worldOffsetZ != 0.0f) {
+      march->SetPos(march->_worldPosition + engine::Vector3(0.0f, 0.0f, rules.worldOffsetZ));
+    }
+    march->ElementType = ElementTagType::Troop;
+    march->ElementSize = ElementSizeType::Monster;
+    march->SetUnitType(static_cast<UnitType>(fields.unitType));
+    march->SetTroopsData(data);
+    if (!(rules.slotZeroKeepsStatus && fields.stanceIdx == 0)) {
+      data->status = battle_marches::ArenaStatusToNormalStatus(data->status);
+    }
+    march->_scriptLua = scriptTab;
+    if (fields.hasPath) march->pathPoints = fields.path;
+    march->SetAlwasyInSight(true);
+    march->SetLoadPrefabOverCallback(battle_marches::LoadOverCallback(callback));
+    host.StartRoutine(battle_marches::HoldWhileGenerating(march, march->Generate()));
+    Register(fields.id, march);
+    return march;
+  }
+
+  // Registers the march under its id and records it on its slot (a slot of that index is made
+  // when the scene has none yet).
+  void Register(int64_t id, const std::shared_ptr<Item>& march) {
+    entries_.emplace_back(id, march);
+    bool recorded = false;
+    for (BattlePlotSlot& slot : slots_) {
+      if (slot.idx != march->stanceIdx) continue;
+      slot.id = id;
+      recorded = true;
+    }
+    if (!recorded) slots_.push_back({march->stanceIdx, id, std::nullopt});
+  }
+
+  // For every slot holding the march: back at rest when `isReset`, else its selection marker
+  // at the position.
+  void UpdateSelectedPlotPosition(int64_t id, const engine::Vector3& position, bool isReset) {
+    for (BattlePlotSlot& slot : slots_) {
+      if (slot.id != id) continue;
+      if (isReset) {
+        slot.selectObjPosition.reset();
+      } else {
+        slot.selectObjPosition = position;
+      }
+    }
+  }
+
+  const std::vector<BattlePlotSlot>& Slots() const { return slots_; }
+
+ private:
+  std::vector<std::pair<int64_t, std::shared_ptr<Item>>> entries_;
+  std::vector<BattlePlotSlot> slots_;
+  ClassObjectPool<Item> pool_{kPoolCapacity, 0};
+};
+
+}  // namespace orvessa
