@@ -4,6 +4,7 @@
 #include "marches/BattleTroopsItem_lua.h"
 #include "marches/MapBiologyMemberBindings.h"
 #include "marches/MarchesSubsystem.h"
+#include "marches/TroopsItemMemberBindings.h"
 #include "platform/lua/Lua.h"
 #include "world/objects/ProceduralMemberBindings.h"
 
@@ -17,6 +18,7 @@ void RegisterDungeonTroopsItem(lua::LuaState& state) {
   lua::SharedClassBinder<T> binder(state, "DungeonTroopsItem");
   procedural_bindings::BindProceduralElememtMembers(binder);
   map_biology_binding::BindMapBiologyMembers(binder, state);
+  troops_item_binding::BindTroopsItemMembers(binder);
   binder.Static("New", [] { return std::make_shared<T>(); })
       .StaticField("GuideDragTroopId", [] { return T::GuideDragTroopId; })
       .Method("OnDrag", [](T& self) { self.OnDrag(); })

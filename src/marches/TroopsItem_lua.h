@@ -14,14 +14,3 @@ struct lua::SharedClass<orvessa::TroopsItem> : std::true_type {};
 template <>
 struct lua::Stack<std::shared_ptr<orvessa::TroopsItem>>
     : orvessa::ProceduralFamilyStack<orvessa::TroopsItem> {};
-
-namespace orvessa {
-
-// The march's script binding is made in two parts, each beside the code it binds;
-// RegisterTroopsItem (TroopsItem_lua.cpp) runs both on one class table.
-using TroopsItemBinder = lua::SharedClassBinder<TroopsItem>;
-
-// Status, battle formation, turning, losses, positions and target (TroopsItemStatus_lua.cpp).
-void BindTroopsItemStatus(TroopsItemBinder& binder);
-
-}  // namespace orvessa

@@ -197,6 +197,34 @@ TEST_F(BattleTroopsItemTest, AnArenaMarchTellsItsSlotWhenMadeAndASecondIdIsRefus
   EXPECT_EQ(log_.CountContaining("~Error:Create same id dungeon troops!id = 51"), 1);
 }
 
+// An arena or dungeon march is a march to the scripts: the march's own members, fields and
+// status members answer on it beside its own.
+TEST_F(BattleTroopsItemTest, ScriptsReachTheMarchsMembersOnArenaAndDungeonMarches) {
+  ASSERT_TRUE(packed_);
+  Run("arenaMarch = addArena(61, 2)");
+  AddDungeonReady(62, 1);
+  ASSERT_TRUE(StepUntilReady(*arena_->GetTroops(61)));
+  const auto values = Run(R"(
+    local dungeonMarch = DungeonMgr.Instance:GetTroops(62)
+    local results = {}
+    for _, m in ipairs({arenaMarch, dungeonMarch}) do
+      m:Attack(9, 'troops')
+      results[#results + 1] = m.targetID
+      results[#results + 1] = m:GetRowNum()
+      results[#results + 1] = m:IsCanUseSimply()
+      results[#results + 1] = m.RowNumber
+    end
+    return table.unpack(results)
+  )");
+  ASSERT_EQ(values.size(), 8u);
+  for (size_t i = 0; i < 8; i += 4) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(values[i].AsInteger(), 9);
+    EXPECT_EQ(values[i + 1].AsInteger(), values[i + 3].AsInteger());
+    EXPECT_TRUE(values[i + 2].AsBool());
+  }
+}
+
 TEST_F(BattleTroopsItemTest, AMalformedTableOrAnIdOfZeroMakesNoMarch) {
   struct Case {
     const char* chunk;
