@@ -116,6 +116,10 @@ UNBOUND = {
     ("BuildManager", "StartCoroutineWrap"),
     # The world's one-line object description for the logs stays engine-side.
     ("World", "GetElementInfo"),
+    # The symbol manager's record lookups by id stay engine-side (GetTroopsItemLod2 serves
+    # the scripts).
+    ("TroopsItemLod2", "IsExist"),
+    ("TroopsItemLod2", "Get"),
 }
 
 K = ci.CursorKind
