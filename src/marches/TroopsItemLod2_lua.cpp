@@ -1,4 +1,5 @@
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -11,8 +12,10 @@
 #include "marches/MarchesSubsystem.h"
 #include "marches/Tilod2item_lua.h"
 #include "marches/TroopsItemLod2.h"
+#include "platform/engine/app/Debug.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/core/Transform.h"
+#include "platform/engine/math/Color.h"
 #include "platform/lua/Constructors.h"
 #include "platform/lua/Lua.h"
 #include "platform/lua/Reference.h"
@@ -47,6 +50,29 @@ lua::Value RecordValueFor(const lua::LuaFunction& callback,
   luaL_checkstack(L, 1, "symbol record");
   lua::Stack<std::shared_ptr<Tilod2item>>::Push(L, record);
   return lua::Value::Userdata(lua::Reference::FromTop(L));
+}
+
+// A table of relation → colour ({r, g, b, a} with a of 1 when absent); a pair of other kinds
+// is skipped with a warning.
+std::map<int32_t, engine::Color> TintsOf(const lua::LuaTable& table) {
+  std::map<int32_t, engine::Color> tints;
+  if (table.IsEmpty()) return tints;
+  table.ForEach([&tints](const lua::Value& key, const lua::Value& value) {
+    const bool wholeKey = key.IsNumber() && key.AsNumber() == static_cast<double>(key.AsInteger());
+    if (!wholeKey || value.GetKind() != lua::Value::Kind::Table) {
+      engine::Debug::LogWarning("TroopsItemLod2.colorDict: a " + std::string(key.TypeName()) +
+                                " key with a " + std::string(value.TypeName()) +
+                                " value is skipped");
+      return;
+    }
+    const lua::LuaTable colour = value.AsTable();
+    tints[static_cast<int32_t>(key.AsInteger())] =
+        engine::Color(static_cast<float>(colour.TryGet<double>("r", 0.0)),
+                      static_cast<float>(colour.TryGet<double>("g", 0.0)),
+                      static_cast<float>(colour.TryGet<double>("b", 0.0)),
+                      static_cast<float>(colour.TryGet<double>("a", 1.0)));
+  });
+  return tints;
 }
 
 }  // namespace troops_item_lod2_binding
@@ -93,8 +119,14 @@ void RegisterTroopsItemLod2(lua::LuaState& state) {
       .Property(
           "troopsItemLod2Path", [](const M& manager) { return manager.troopsItemLod2Path; },
           [](M& manager, const std::string& path) { manager.troopsItemLod2Path = path; })
-      .Property("colorDict", [](const M& manager) { return manager.colorDict; })
-      .Property("isInit", [](const M& manager) { return manager.isInit; })
+      .Property(
+          "colorDict", [](const M& manager) { return manager.colorDict; },
+          [](M& manager, const lua::LuaTable& tints) {
+            manager.colorDict = troops_item_lod2_binding::TintsOf(tints);
+          })
+      .Property(
+          "isInit", [](const M& manager) { return manager.isInit; },
+          [](M& manager, bool done) { manager.isInit = done; })
       .Property(
           "tilod2Items", [](const M& manager) { return manager.tilod2Items; },
           [](M& manager, const lua::LuaTable& records) {

@@ -430,9 +430,12 @@ TEST_F(TroopsItemLod2AssetsTest, ScriptsDriveTheSymbolManager) {
     manager:DestroyTroopsItemLod2Obj(loose)
     TroopsItemLod2.DestroyAll()
     answer[#answer + 1] = #manager.tilod2Items
+    manager.colorDict = {[5] = {r = 0.5, g = 0, b = 1}, bad = 1}
+    answer[#answer + 1] = manager.colorDict[5].r
+    answer[#answer + 1] = manager.colorDict[1] == nil
     return table.unpack(answer)
   )");
-  ASSERT_EQ(results.size(), 11u);
+  ASSERT_EQ(results.size(), 13u);
   EXPECT_EQ(results[0].AsNumber(), 222.0);
   EXPECT_EQ(results[1].AsNumber(), 255.0);
   EXPECT_TRUE(results[2].AsBool());
@@ -445,6 +448,8 @@ TEST_F(TroopsItemLod2AssetsTest, ScriptsDriveTheSymbolManager) {
   EXPECT_EQ(results[9].AsString().rfind("PID:,mboScript:troops_sym_81,pathPointsC:[(", 0), 0u)
       << results[9].AsString();
   EXPECT_EQ(results[10].AsInteger(), 0);
+  EXPECT_EQ(results[11].AsNumber(), 0.5) << "the tints as assigned";
+  EXPECT_TRUE(results[12].AsBool());
   StepFrames(2);
   EXPECT_EQ(ShownSymbols(), 0);
   lua_.SetGlobal("walker", lua::Value());
