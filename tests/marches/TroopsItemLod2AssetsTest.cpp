@@ -64,7 +64,7 @@ class TroopsItemLod2AssetsTest : public cache_test::ResourceMgrFixture {
     // portrait, a fade-in and a dynamic-parameter handler; no mover (one is added).
     WriteFile(CacheSource() / kSymbolTemplate,
               R"({"format": 1, "root": {"name": "SymTroop", "active": false,
-                "components": [{"type": "AnimS_FadeSimple"}, {"type": "DynmaicParamHandler", "fields": {"initOnEnabled": true}}],
+                "components": [{"type": "BoxCollider"}, {"type": "AnimS_FadeSimple"}, {"type": "DynmaicParamHandler", "fields": {"initOnEnabled": true}}],
                 "children": [
                   {"name": "Flag", "components": [{"type": "SpriteRenderer"}]},
                   {"name": "Head", "children": [{"name": "Bg"},
