@@ -43,6 +43,11 @@ void RegisterTilod2item(lua::LuaState& state) {
   using tilod2item_binding::BindPointsField;
   lua::SharedClassBinder<Tilod2item> binder(state, "Tilod2item");
   binder.Method("SetActive", &Tilod2item::SetActive)
+      .Method("SetHeadActive", &Tilod2item::SetHeadActive)
+      .Method("UpdatePosition", &Tilod2item::UpdatePosition)
+      .Method("NewPath", &Tilod2item::NewPath)
+      .Method("ToString", &Tilod2item::ToString)
+      .Method("Reset", &Tilod2item::Reset)
       .Method("UpdateMovePoints",
               [](Tilod2item& item, const std::shared_ptr<ProceduralElememt>& creature,
                  const lua::LuaTable& newPath, const engine::Vector3& currPosition,

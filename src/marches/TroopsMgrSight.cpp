@@ -58,7 +58,7 @@ void TroopsMgr::SetOnRefreshTileToLua(const lua::LuaFunction& callback) {
 }
 
 void TroopsMgr::OnLodChanged(int oldLv, int newLv) {
-  if (TroopsItemLod2* symbols = TroopsItemLod2::Instance()) symbols->currLod = newLv;
+  if (TroopsItemLod2* symbols = TroopsItemLod2::Instance()) symbols->OnLodChanged(oldLv, newLv);
   if (TroopsGuidePath* guide = troopsGuidePath.Get()) guide->OnLodChanged(oldLv, newLv);
   for (const std::shared_ptr<TroopsItem>& march : Children()) {
     march->Refresh(oldLv, newLv);

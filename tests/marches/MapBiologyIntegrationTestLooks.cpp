@@ -111,7 +111,8 @@ TEST_F(MapBiologyIntegrationLooksTest, FarOutOnlyTheLocalPlayersCreaturesKeepThe
   EXPECT_FALSE(lines_->IsExistPath(7));
   EXPECT_TRUE(lines_->IsExistPath(8)) << "the own symbol walks on along its line";
   ASSERT_NE(own->Tilod2item(), nullptr) << "created for the own creature";
-  EXPECT_EQ(own->Tilod2item(), symbols_->Get(8));
+  const std::shared_ptr<orvessa::Tilod2item> ownRecord = own->Tilod2item();
+  EXPECT_EQ(symbols_->Get(8), nullptr) << "listed only once its symbol object arrives";
   EXPECT_FALSE(own->ItemObj()->ActiveSelf());
   EXPECT_FALSE(foreign->ItemObj()->ActiveSelf());
   EXPECT_EQ(own->PrefabState, 1);
@@ -129,7 +130,7 @@ TEST_F(MapBiologyIntegrationLooksTest, FarOutOnlyTheLocalPlayersCreaturesKeepThe
   EXPECT_TRUE(ownSymbol->ActiveSelf());
   EXPECT_TRUE(ownSymbol->GetTransform()->Position() == WorldAt(500, 700));
   EXPECT_TRUE(own->ReadyState());
-  EXPECT_EQ(symbols_->tilod2Items.size(), 2u) << "no second record for a creature";
+  EXPECT_EQ(own->Tilod2item(), ownRecord) << "no second record for a creature";
 
   own->CheckUpdatePrefabByLod(1);
   EXPECT_FALSE(ownSymbol->ActiveSelf());
@@ -147,9 +148,8 @@ TEST_F(MapBiologyIntegrationLooksTest, LevelTwoMakesTheSymbolRecordOnce) {
   cart->pathPoints = WorldPath({{1000, 1000}, {1300, 1000}, {1300, 1300}});
 
   cart->CheckUpdatePrefabByLod(2);
-  const std::shared_ptr<orvessa::Tilod2item> record = symbols_->Get(9);
+  const std::shared_ptr<orvessa::Tilod2item> record = cart->Tilod2item();
   ASSERT_NE(record, nullptr);
-  EXPECT_EQ(cart->Tilod2item(), record);
   EXPECT_EQ(record->troopsID, 9);
   EXPECT_FLOAT_EQ(record->speed, 100.0f);
   EXPECT_EQ(record->unitType, UnitType::Transport);
@@ -159,7 +159,7 @@ TEST_F(MapBiologyIntegrationLooksTest, LevelTwoMakesTheSymbolRecordOnce) {
 
   cart->CheckUpdatePrefabByLod(1);
   cart->CheckUpdatePrefabByLod(2);
-  EXPECT_EQ(symbols_->tilod2Items.size(), 1u);
+  EXPECT_TRUE(symbols_->tilod2Items.empty()) << "no symbol object arrives here";
   EXPECT_EQ(cart->Tilod2item(), record);
 
   // A creature that stands gets its record without a path from the clock.
@@ -167,13 +167,13 @@ TEST_F(MapBiologyIntegrationLooksTest, LevelTwoMakesTheSymbolRecordOnce) {
   GiveTimedPath(*guard, {{1000, 1000}, {1300, 1000}}, 100.0f, 1000);
   guard->mapBiologyData->status = 1025;
   guard->CheckUpdatePrefabByLod(2);
-  EXPECT_NE(symbols_->Get(10), nullptr);
+  EXPECT_NE(guard->Tilod2item(), nullptr);
   EXPECT_THAT(guard->GetCorrectionPoints(), IsEmpty());
 
   cart->ShiftDestroy();
   EXPECT_EQ(symbols_->Get(9), nullptr);
   EXPECT_EQ(cart->Tilod2item(), nullptr);
-  EXPECT_NE(symbols_->Get(10), nullptr);
+  EXPECT_NE(guard->Tilod2item(), nullptr);
 }
 
 // A walking cart that leaves the sight loses its route line; while it is away the server clock

@@ -147,7 +147,8 @@ TEST_F(MapBiologyPathsFixture, UpdateMovePointsGoesToTheSymbolAtFarZoom) {
     ExpectPoints(creature->pathPoints, newPath, c.what + ": path points");
     ExpectPoints(creature->GetCorrectionPoints(), corrected, c.what + ": correction points");
     EXPECT_TRUE(creature->nextPoint == next) << c.what;
-    EXPECT_EQ(creature->tilod2item->movePoints.empty(), !c.toSymbol) << c.what;
+    // The symbol takes the path; without a mover of its own it has no walk to hand it to.
+    EXPECT_EQ(creature->tilod2item->pathPoints.empty(), !c.toSymbol) << c.what;
     EXPECT_EQ(creature->mboScript->IsMove, !c.toSymbol) << c.what;
     const EnumTexSheetAnimType played = creature->troopsUnits.front()->currTexSheetAnim;
     EXPECT_EQ(played, c.toSymbol ? EnumTexSheetAnimType::TypeNum : EnumTexSheetAnimType::Walk)

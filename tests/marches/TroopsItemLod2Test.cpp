@@ -42,7 +42,8 @@ class TroopsItemLod2Test : public MapBiologyFixture {
   TroopsItemLod2* manager_ = nullptr;
 };
 
-TEST_F(TroopsItemLod2Test, ARecordTakesTheCreaturesIdSpeedKindAndPathAndIsListedAtOnce) {
+// Without an asset cache no symbol object arrives, so the record is handed out but never listed.
+TEST_F(TroopsItemLod2Test, ARecordTakesTheCreaturesIdSpeedKindAndPathAndIsHandedOutAtOnce) {
   auto creature = MakeCreature(7, orvessa::UnitType::Scout, false);
   creature->mapBiologyData->speed = 320.0f;
   creature->pathPoints = {{1, 0, 2}, {3, 0, 4}};
@@ -53,17 +54,17 @@ TEST_F(TroopsItemLod2Test, ARecordTakesTheCreaturesIdSpeedKindAndPathAndIsListed
   EXPECT_EQ(answer.item->speed, 320.0f);
   EXPECT_EQ(answer.item->unitType, orvessa::UnitType::Scout);
   EXPECT_EQ(answer.item->pathPoints, creature->pathPoints);
-  EXPECT_TRUE(answer.item->movePoints.empty());
-  EXPECT_TRUE(manager_->IsExist(7));
-  EXPECT_EQ(manager_->Get(7), answer.item);
-  EXPECT_EQ(TroopsItemLod2::GetTroopsItemLod2(7), answer.item);
-  EXPECT_EQ(TroopsItemLod2::GetTroopsItemLod2(8), nullptr);
+  EXPECT_TRUE(answer.item->movePoints.empty()) << "a standing creature has no move points";
+  EXPECT_FALSE(manager_->IsExist(7)) << "listed only once its symbol object arrives";
+  EXPECT_EQ(TroopsItemLod2::GetTroopsItemLod2(7), nullptr);
   EXPECT_TRUE(log_.Errors().empty());
 }
 
 TEST_F(TroopsItemLod2Test, CreateRefusesNoCreatureACreatureWithoutDataAndASecondRecord) {
   auto listed = MakeCreature(3, orvessa::UnitType::Troop, false);
-  ASSERT_NE(CreateFor(listed.get()).item, nullptr);
+  auto listedRecord = std::make_shared<Tilod2item>();
+  listedRecord->troopsID = 3;
+  manager_->tilod2Items = {listedRecord};
   auto bare = MakeCreature(4, orvessa::UnitType::Troop, false);
   bare->SetMapBiologyData(nullptr);
   struct Case {
@@ -133,23 +134,26 @@ TEST_F(TroopsItemLod2Test, ScriptsCreateFindAndDestroyRecords) {
   const std::vector<lua::Value> results = Run(R"(
     local got
     TroopsItemLod2.Create(creature, function(item) got = item end)
+    local manager = TroopsItemLod2.Instance
+    manager.tilod2Items = {got}
     local again = 'unset'
     TroopsItemLod2.Create(creature, function(item) again = item end)
-    local manager = TroopsItemLod2.Instance
-    local found = manager:Get(12)
-    local listed = #manager.tilod2Items
+    local found = TroopsItemLod2.GetTroopsItemLod2(12)
+    local id, speed = got.troopsID, got.speed
     TroopsItemLod2.Destroy(12)
-    return got.troopsID, got.speed, again == nil, found == got, listed,
-           manager:IsExist(12), TroopsItemLod2.GetTroopsItemLod2(12) == nil
+    return id, speed, again == nil, found == got, #manager.tilod2Items,
+           TroopsItemLod2.GetTroopsItemLod2(12) == nil, tostring(manager.IsExist),
+           tostring(manager.Get)
   )");
-  ASSERT_EQ(results.size(), 7u);
+  ASSERT_EQ(results.size(), 8u);
   EXPECT_EQ(results[0].AsInteger(), 12);
   EXPECT_EQ(results[1].AsNumber(), 80.0);
-  EXPECT_TRUE(results[2].AsBool()) << "a second Create hands none";
+  EXPECT_TRUE(results[2].AsBool()) << "a second Create of a listed id hands none";
   EXPECT_TRUE(results[3].AsBool());
-  EXPECT_EQ(results[4].AsInteger(), 1);
-  EXPECT_FALSE(results[5].AsBool());
-  EXPECT_TRUE(results[6].AsBool());
+  EXPECT_EQ(results[4].AsInteger(), 0);
+  EXPECT_TRUE(results[5].AsBool());
+  EXPECT_EQ(results[6].AsString(), "nil") << "IsExist stays engine-side";
+  EXPECT_EQ(results[7].AsString(), "nil") << "Get stays engine-side";
   state_.SetGlobal("creature", lua::Value());
 }
 
@@ -189,14 +193,15 @@ TEST_F(TroopsItemLod2Test, WithoutASymbolObjectTheMoversObjectServesAsOne) {
   EXPECT_TRUE(creature->ItemObj()->ActiveSelf());
 }
 
-TEST_F(TroopsItemLod2Test, ANewPathIsTheRecordsPathAndItsRemainingPoints) {
+// Without a mover the record only keeps the new path: there is no walk to hand points to.
+TEST_F(TroopsItemLod2Test, ANewPathWithoutAMoverIsOnlyTheRecordsPath) {
   auto creature = MakeCreature(15, orvessa::UnitType::Troop, false);
   Tilod2item item;
   item.movePoints = {{9, 9, 9}};
   const std::vector<engine::Vector3> path = {{0, 0, 0}, {6, 0, 0}, {6, 0, 6}};
   item.UpdateMovePoints(creature.get(), path, {0, 0, 0}, {6, 0, 0});
   EXPECT_EQ(item.pathPoints, path);
-  EXPECT_EQ(item.movePoints, path);
+  EXPECT_EQ(item.movePoints, (std::vector<engine::Vector3>{{9, 9, 9}}));
 
   // The scripts' form: point arrays in, point arrays out.
   lua_State* L = state_.Raw();
@@ -206,11 +211,13 @@ TEST_F(TroopsItemLod2Test, ANewPathIsTheRecordsPathAndItsRemainingPoints) {
     item:UpdateMovePoints(nil, {{x = 1, y = 0, z = 2}, {x = 3, y = 0, z = 4}},
                           {x = 0, y = 0, z = 0}, {x = 0, y = 0, z = 0})
     item.troopsID = 15
-    return #item.pathPoints, item.movePoints[2].z, item.troopsID
+    return #item.pathPoints, item.pathPoints[2].z, #item.movePoints, item.troopsID
   )");
+  ASSERT_EQ(results.size(), 4u);
   EXPECT_EQ(results[0].AsInteger(), 2);
   EXPECT_EQ(results[1].AsNumber(), 4.0);
-  EXPECT_EQ(results[2].AsInteger(), 15);
+  EXPECT_EQ(results[2].AsInteger(), 0);
+  EXPECT_EQ(results[3].AsInteger(), 15);
   state_.SetGlobal("item", lua::Value());
 }
 

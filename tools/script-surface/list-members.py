@@ -121,6 +121,10 @@ UNBOUND = {
     ("ArenaMgr", "Slots"),
     ("DungeonMgr", "Slots"),
     ("MapMarkMgr", "PathArrowPosition"),
+    # The symbol manager's record lookups by id stay engine-side (GetTroopsItemLod2 serves
+    # the scripts).
+    ("TroopsItemLod2", "IsExist"),
+    ("TroopsItemLod2", "Get"),
 }
 
 K = ci.CursorKind

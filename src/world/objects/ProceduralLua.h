@@ -102,6 +102,8 @@ class ProceduralLua : public ProceduralBase {
   // The march registry sets up the marches it builds (id, script table, dynamic parameters)
   // and reads their stored position and sight margin.
   friend class TroopsMgr;
+  // A far-zoom symbol takes its creature's dynamic parameters.
+  friend class TroopsItemLod2;
 
  public:
   // The footprint class, read by tip circles and forest clearing.

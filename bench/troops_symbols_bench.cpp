@@ -1,0 +1,278 @@
+// The far-zoom symbols' frame: 200 own marches shown as symbols at zoom level 2, each symbol made
+// the way the symbol manager makes it (a record from the creature, its object instantiated from
+// a packed template through the asset cache, its mover started along the creature's remaining
+// points against server time, storing the march's world position at every step), walking a
+// 10-point path (segments of 2,000 map units at 100 units a second, so every symbol walks through
+// the whole run), in one player.
+//
+// BM_SymbolFrameRatio: blocks of 20 frames alternate between the symbols' movers and plain
+// components doing the same walk by hand over an array of walkers, on the same symbol
+// transforms (the other side is disabled), each a whole engine frame timed the same way. A plain
+// tick measures the same delta and does the same arrival test, walker step, world point, chase
+// and report for its entry of the array. "ratio" is the symbols' frame time over the plain
+// frame's (goal: at most 1.5).
+//
+// BM_SymbolFrameAllocations: the symbols' frame once warm; "allocs_per_frame" counts its heap
+// allocations (goal: 0).
+
+#include <array>
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include "core/lua/KEGUITools.h"
+#include "marches/MapBiology.h"
+#include "marches/MapBiologyData.h"
+#include "marches/MapBiologyOperation.h"
+#include "marches/Tilod2item.h"
+#include "marches/TroopsItemLod2.h"
+#include "marches/TroopsMgr.h"
+#include "platform/engine/core/Behaviour.h"
+#include "platform/engine/core/SceneObject.h"
+#include "platform/engine/time/ClockSource.h"
+#include "platform/engine/time/Time.h"
+#include "support/AllocationCounter.h"
+#include "support/BenchFolders.h"
+#include "support/CacheBenchWorld.h"
+#include "world/World.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+constexpr int kSymbols = 200;
+constexpr int kPoints = 10;
+constexpr int32_t kSegment = 2000;
+constexpr float kSpeed = 100.0f;
+constexpr int64_t kServerNow = 1'700'000'000'000;
+constexpr const char* kTemplate = "prefabs/mapflag/benchsymbol.prefab";
+
+engine::Vector3 PointAt(int32_t x, int32_t y) {
+  return orvessa::World::Coord2Pos(x, y, 0);
+}
+
+engine::Vector2 CoordOf(const engine::Vector3& point) {
+  const orvessa::MapCoord coord = orvessa::World::Pos2Coord(point);
+  return {static_cast<float>(coord.x), static_cast<float>(coord.y)};
+}
+
+// March i's server path: a zigzag along x from its own row.
+std::shared_ptr<orvessa::MapBiologyData::Path> ServerPathOf(int i) {
+  auto path = std::make_shared<orvessa::MapBiologyData::Path>();
+  const int32_t row = 100000 + i * 100;
+  for (int p = 0; p < kPoints; ++p) {
+    path->emplace_back(static_cast<float>(100000 + p * kSegment),
+                       static_cast<float>(row + (p % 2) * 300));
+  }
+  return path;
+}
+
+// A march as the symbol manager sees it: its data, path points and a ready full look (so that
+// its remaining points are read from the server clock).
+class BenchMarch : public orvessa::MapBiology {
+ public:
+  BenchMarch(int64_t id, std::shared_ptr<orvessa::MapBiologyData::Path> path) {
+    _id = id;
+    SetUnitType(orvessa::UnitType::Troop);
+    SetMapBiologyData(std::make_shared<orvessa::MapBiologyData>(
+        id, kSpeed, 90.0f, kServerNow, 4, std::string("p1"), path, std::nullopt, 0.0f, 1));
+    for (const engine::Vector2& coord : *path) {
+      pathPoints.push_back(PointAt(static_cast<int32_t>(coord.x), static_cast<int32_t>(coord.y)));
+    }
+    engine::SceneObject* root = engine::SceneObject::Create("Troop");
+    root->SetActive(false);
+    itemObj = engine::Ref<engine::SceneObject>(root);
+    itemTran = engine::Ref<engine::Transform>(root->GetTransform());
+    loadPrefabOver = true;
+  }
+};
+
+struct PlainWalker {
+  engine::Transform* transform = nullptr;
+  std::array<engine::Vector3, kPoints> points{};
+  int32_t index = 1;
+  engine::Vector2 coord;
+  engine::Vector2 goal;
+};
+
+// The plain form of one symbol's mover: the same walk by hand over its entry of the array, one
+// on every symbol object, so that the engine's frame loop ticks as many components on both sides.
+class PlainSymbolTick : public engine::Behaviour {
+  ENGINE_COMPONENT(PlainSymbolTick)
+
+ public:
+  PlainWalker* walker = nullptr;
+  float lastRealtime = 0.0f;
+  int64_t* steps = nullptr;
+
+ protected:
+  void OnTick() override {
+    const float now = engine::Time::RealtimeSinceStartup();
+    const float realDelta = now - lastRealtime;
+    lastRealtime = now;
+    float dt = engine::Time::DeltaTime();
+    if (dt <= 0.0f) dt = realDelta;
+    PlainWalker& w = *walker;
+    const engine::Vector3 position = w.transform->Position();
+    const engine::Vector3& next = w.points[static_cast<size_t>(w.index)];
+    const engine::Vector3& before = w.points[static_cast<size_t>(w.index - 1)];
+    if ((position - next).SqrMagnitude() <= 0.01f ||
+        (position - before).SqrMagnitude() >= (next - before).SqrMagnitude()) {
+      if (w.index + 1 < kPoints) {
+        ++w.index;
+        w.coord = CoordOf(position);
+        w.goal = CoordOf(w.points[static_cast<size_t>(w.index)]);
+      }
+    }
+    w.coord += (w.goal - w.coord).Normalized() * (dt * kSpeed);
+    const engine::Vector3 target = orvessa::World::Coord2Pos(static_cast<int32_t>(w.coord.x),
+                                                             static_cast<int32_t>(w.coord.y), 0);
+    const float gap = engine::Vector3::Distance(position, target);
+    float chase = gap > 0.1f ? 3.0f * gap : kSpeed;
+    if (chase <= 1.5f) chase = kSpeed;
+    w.transform->SetPosition(engine::Vector3::MoveTowards(position, target, dt * chase));
+    // The symbol's step report: the march's stored world position (no march is registered).
+    orvessa::TroopsMgr::SetTroopsWorldPositionBase(0, w.transform->Position());
+    ++*steps;
+  }
+};
+
+const engine::TypeInfo& PlainSymbolTick::StaticType() {
+  static const engine::TypeInfo type("PlainSymbolTick", &engine::Behaviour::StaticType(),
+                                     [] { return std::make_unique<PlainSymbolTick>(); });
+  return type;
+}
+
+struct SymbolScene : bench_support::CacheBenchWorld {
+  SymbolScene() : CacheBenchWorld("symbols-bench") {
+    packed = Pack();
+    AddCache();
+    orvessa::TroopsMgr::ResetStatics();
+    orvessa::KEGUITools::SetServerTime(kServerNow);
+    engine::SceneObject* scene = engine::SceneObject::Create("WorldScene");
+    scene->AddComponent<orvessa::TroopsMgr>()->PID = "p1";
+    symbols = engine::SceneObject::Create("Symbols")->AddComponent<orvessa::TroopsItemLod2>();
+    symbols->troopsItemLod2Root =
+        engine::Ref<engine::Transform>(engine::SceneObject::Create("SymbolRoot")->GetTransform());
+    symbols->troopsItemLod2Path = kTemplate;
+    symbols->Init();
+    symbols->currLod = 2;
+    if (!packed) return;
+    for (int i = 0; i < kSymbols; ++i) {
+      marches.push_back(std::make_shared<BenchMarch>(i + 1, ServerPathOf(i)));
+      orvessa::TroopsItemLod2::Create(marches.back().get(), nullptr);
+    }
+    for (int frame = 0; frame < 200 && symbols->tilod2Items.size() < kSymbols; ++frame) Step();
+    walkers.reserve(kSymbols);
+    for (const std::shared_ptr<orvessa::Tilod2item>& item : symbols->tilod2Items) {
+      movers.push_back(item->mboScript.Get());
+      PlainWalker& walker = walkers.emplace_back();
+      walker.transform = item->Lod2Obj()->GetTransform();
+      for (int p = 0; p < kPoints && p < static_cast<int>(item->movePoints.size()); ++p) {
+        walker.points[static_cast<size_t>(p)] = item->movePoints[static_cast<size_t>(p)];
+      }
+      walker.coord = CoordOf(walker.points[0]);
+      walker.goal = CoordOf(walker.points[1]);
+      auto* tick = item->Lod2Obj()->AddComponent<PlainSymbolTick>();
+      tick->walker = &walker;
+      tick->steps = &plainSteps;
+      tick->SetEnabled(false);
+      plain.push_back(tick);
+    }
+  }
+  ~SymbolScene() {
+    orvessa::TroopsItemLod2::DestroyAll();
+    orvessa::TroopsMgr::ResetStatics();
+  }
+
+  bool Pack() {
+    const fs::path source = root / "source";
+    fs::create_directories(source / "prefabs/mapflag");
+    std::ofstream(source / kTemplate)
+        << R"({"format": 1, "root": {"name": "Symbol", "components": [{"type": "BoxCollider"}], )"
+        << R"("children": [)"
+        << R"({"name": "Flag", "components": [{"type": "SpriteRenderer"}]}, {"name": "Head",)"
+        << R"( "children": [{"name": "Bg"}, {"name": "Frame", "components": [)"
+        << R"({"type": "SpriteRenderer"}]}, {"name": "Portrait", "components": [)"
+        << R"({"type": "SpriteRenderer"}]}]}]}})";
+    std::ofstream(source / "pack.json") << R"({"bundles": [{"name": ")" << kTemplate
+                                        << R"(", "files": [")" << kTemplate << R"("]}]})";
+    return bench_support::PackIntoStreaming(source, root);
+  }
+
+  void UseSymbols(bool on) {
+    for (orvessa::MapBiologyOperation* mover : movers) mover->SetEnabled(on);
+    for (PlainSymbolTick* tick : plain) tick->SetEnabled(!on);
+  }
+  int Walking() const {
+    int walking = 0;
+    for (const orvessa::MapBiologyOperation* mover : movers) walking += mover->IsMove;
+    return walking;
+  }
+
+  bool packed = false;
+  orvessa::TroopsItemLod2* symbols = nullptr;
+  std::vector<std::shared_ptr<BenchMarch>> marches;
+  std::vector<orvessa::MapBiologyOperation*> movers;
+  std::vector<PlainWalker> walkers;
+  std::vector<PlainSymbolTick*> plain;
+  int64_t plainSteps = 0;
+};
+
+void BM_SymbolFrameRatio(benchmark::State& state) {
+  SymbolScene scene;
+  if (!scene.packed || scene.movers.size() != kSymbols) {
+    state.SkipWithError("the symbols did not arrive");
+    return;
+  }
+  constexpr int kBlock = 20;
+  double symbolSeconds = 0.0;
+  double plainSeconds = 0.0;
+  for (auto _ : state) {
+    scene.UseSymbols(false);
+    scene.Step();
+    const auto t0 = Clock::now();
+    for (int i = 0; i < kBlock; ++i) scene.Step();
+    const auto t1 = Clock::now();
+    scene.UseSymbols(true);
+    scene.Step();
+    const auto t2 = Clock::now();
+    for (int i = 0; i < kBlock; ++i) scene.Step();
+    const auto t3 = Clock::now();
+    plainSeconds += std::chrono::duration<double>(t1 - t0).count();
+    symbolSeconds += std::chrono::duration<double>(t3 - t2).count();
+  }
+  const double frames = static_cast<double>(state.iterations()) * kBlock;
+  state.counters["ns_frame"] = symbolSeconds * 1e9 / frames;
+  state.counters["ns_plain"] = plainSeconds * 1e9 / frames;
+  state.counters["ratio"] = plainSeconds > 0.0 ? symbolSeconds / plainSeconds : 0.0;
+  state.counters["walking"] = scene.Walking();
+  benchmark::DoNotOptimize(scene.plainSteps);
+}
+BENCHMARK(BM_SymbolFrameRatio)->Unit(benchmark::kMicrosecond)->Iterations(100);
+
+void BM_SymbolFrameAllocations(benchmark::State& state) {
+  SymbolScene scene;
+  if (!scene.packed || scene.movers.size() != kSymbols) {
+    state.SkipWithError("the symbols did not arrive");
+    return;
+  }
+  for (int i = 0; i < 100; ++i) scene.Step();
+  const int64_t before = bench_support::Allocations();
+  for (auto _ : state) scene.Step();
+  state.counters["allocs_per_frame"] = static_cast<double>(bench_support::Allocations() - before) /
+                                       static_cast<double>(state.iterations());
+  state.counters["walking"] = scene.Walking();
+}
+BENCHMARK(BM_SymbolFrameAllocations)->Unit(benchmark::kMicrosecond)->Iterations(1000);
+
+}  // namespace
+
+BENCHMARK_MAIN();
