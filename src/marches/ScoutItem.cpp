@@ -84,9 +84,7 @@ void ScoutItem::UpdateCurrPosition(int32_t x, int32_t z, bool isCurrWorldPos) {
   const std::shared_ptr<orvessa::Tilod2item> symbol = TroopsItemLod2::GetTroopsItemLod2(_id);
   if (!symbol || !symbol->mboScript) return;
   // The symbol object stands where the scout now is, and its mover walks on from there.
-  if (engine::SceneObject* symbolObject = symbol->Lod2Obj()) {
-    symbolObject->GetTransform()->SetPosition(_worldPosition);
-  }
+  symbol->UpdatePosition(_worldPosition);
   symbol->mboScript->UpdateByPosition(_worldPosition);
 }
 

@@ -6,6 +6,7 @@
 
 #include "marches/MapBiology.h"
 #include "marches/MapBiologyOperation.h"
+#include "marches/ScoutItem.h"
 #include "marches/Tilod2item.h"
 #include "marches/TroopsMgr.h"
 #include "marches/TroopsRunningHelper.h"
@@ -23,9 +24,13 @@ namespace troops_item_lod2 {
 // answers positions it starts at (-1, -1, -1) too, which places it at its first move point.
 engine::Vector3 StartPositionOf(const MapBiology& creature, int64_t id) {
   const engine::Vector3 none{-1.0f, -1.0f, -1.0f};
-  if (creature.ElementType == ElementTagType::Element) return none;
   const TroopsMgr* marches = TroopsMgr::Instance();
-  return marches ? marches->GetTroopsPosition(id) : none;
+  if (!marches) return none;
+  if (creature.ElementType == ElementTagType::Element) {
+    const std::shared_ptr<ScoutItem> scout = marches->GetScout(id);
+    return scout ? scout->GetPosition() : none;
+  }
+  return marches->GetTroopsPosition(id);
 }
 
 }  // namespace troops_item_lod2

@@ -40,6 +40,8 @@ class ScoutFixture : public troops_item_assets_test::TroopsItemAssetsFixture {
  protected:
   static constexpr const char* kScoutRoot = "prefabs/troop/scoutroot.prefab";
   static constexpr const char* kScoutTwo = "prefabs/troop/scouttwo.prefab";
+  // A far-zoom symbol: a box collider and a flag (the symbol manager adds the mover).
+  static constexpr const char* kScoutSymbol = "prefabs/mapflag/symscout.prefab";
   static constexpr int32_t kScoutSoldier = 500;
 
   ScoutFixture() {
@@ -59,10 +61,14 @@ class ScoutFixture : public troops_item_assets_test::TroopsItemAssetsFixture {
               root("ScoutTwo", R"({"name": "Trail"}, {"name": "Smoke"})", false));
     WriteFile(CacheSource() / "prefabs/troop/scouttransport.prefab",
               root("CartRoot", three + R"(]}, {"name": "Cart", "children": [)", true));
+    WriteFile(CacheSource() / kScoutSymbol,
+              R"({"format": 1, "root": {"name": "SymScout", "components": [{"type": "BoxCollider"}],
+                "children": [{"name": "Flag", "components": [{"type": "SpriteRenderer"}]}]}})");
     std::string bundles;
-    for (const char* asset : {kScoutRoot, kScoutTwo, "prefabs/troop/scouttransport.prefab",
-                              kRootTemplate, kFiveChildTemplate, kTwoChildTemplate,
-                              "prefabs/troop/roottransport.prefab", "prefabs/troop/unit.prefab"}) {
+    for (const char* asset :
+         {kScoutRoot, kScoutTwo, kScoutSymbol, "prefabs/troop/scouttransport.prefab", kRootTemplate,
+          kFiveChildTemplate, kTwoChildTemplate, "prefabs/troop/roottransport.prefab",
+          "prefabs/troop/unit.prefab"}) {
       bundles += std::string(R"(, {"name": ")") + asset + R"(", "files": [")" + asset + R"("]})";
     }
     packed_ = packed_ && PackCacheBundles(true, bundles);

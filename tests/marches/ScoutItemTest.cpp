@@ -256,10 +256,16 @@ TEST_F(ScoutItemTest, ARootArrivingWithoutTheUnitRootOrWithoutDataIsGivenBack) {
 TEST_F(ScoutItemTest, APositionUpdateMovesTheSymbolFromLevelTwoOnly) {
   ASSERT_TRUE(packed_);
   ZoomTo(0);
-  engine::SceneObject::Create("Symbols")->AddComponent<orvessa::TroopsItemLod2>();
+  engine::SceneObject::Create("Symbols")
+      ->AddComponent<orvessa::TroopsItemLod2>()
+      ->troopsItemLod2Path = kScoutSymbol;
   const std::shared_ptr<ScoutItem> scout = SendReady(206);
   ASSERT_NE(scout, nullptr);
   ZoomTo(2);
+  // The symbol record is listed once its object has arrived.
+  for (int frame = 0; frame < 30 && !orvessa::TroopsItemLod2::GetTroopsItemLod2(206); ++frame) {
+    StepFrames(1);
+  }
   const std::shared_ptr<orvessa::Tilod2item> symbol =
       orvessa::TroopsItemLod2::GetTroopsItemLod2(206);
   ASSERT_NE(symbol, nullptr);
@@ -277,7 +283,8 @@ TEST_F(ScoutItemTest, APositionUpdateMovesTheSymbolFromLevelTwoOnly) {
     int32_t x;
     bool symbolFollows;
   };
-  const Case cases[] = {{1, 25000, false}, {2, 25000, true}};
+  // Level 2 first: coming back to it would restart the symbol's own walk over these points.
+  const Case cases[] = {{2, 25000, true}, {1, 25000, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.level);
     ZoomTo(c.level);
