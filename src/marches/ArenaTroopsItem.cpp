@@ -8,9 +8,6 @@
 #include "battle/ArenaMgr.h"
 #include "core/lua/KEGUITools.h"
 #include "marches/BattleMarchRoot.h"
-#include "marches/MapBiologyMoveHelper.h"
-#include "marches/MapBiologyNodeHelper.h"
-#include "marches/MapBiologyOperation.h"
 #include "marches/TroopsMgr.h"
 #include "platform/engine/app/Debug.h"
 #include "platform/engine/routine/Yield.h"
@@ -41,19 +38,9 @@ void ArenaTroopsItem::OnRootArrived(engine::SceneObject* root) {
     return;
   }
   const ArenaMgr* manager = ArenaMgr::Instance();
-  itemObj = engine::Ref<engine::SceneObject>(root);
-  itemTran = engine::Ref<engine::Transform>(root->GetTransform());
+  TakeRootObject(root);
   PlaceBattleMarchRoot(*root, "arenatroops_" + std::to_string(_id),
                        manager ? manager->TroopsRoot.Get() : nullptr);
-
-  mboScript = engine::Ref<MapBiologyOperation>(root->GetComponent<MapBiologyOperation>());
-  mapBiologyNodeHelper =
-      engine::Ref<MapBiologyNodeHelper>(root->GetComponent<MapBiologyNodeHelper>());
-  if (TroopsMgr::UseNewMoveScript && !root->GetComponent<MapBiologyMoveHelper>()) {
-    root->AddComponent<MapBiologyMoveHelper>();
-  }
-  if (mboScript) mboScript->id = _id;
-  _needUpdate = false;
 
   itemTran->SetLocalPosition(TroopsMgr::GetWorldPositionByGridPosition(
       engine::Vector2(static_cast<float>(_x), static_cast<float>(_z))));

@@ -169,6 +169,9 @@ class TroopsItem : public MapBiology {
   void PlayStatusAnimation();
 
  protected:
+  // Makes the root the march's object and takes its mover (adding the alternative mover when
+  // the manager's settings ask for it, the mover's id the march's) and node component.
+  void TakeRootObject(engine::SceneObject* root);
   // Sets up a loaded or parked root object and makes the units.
   void DoCreateTroopObj(engine::SceneObject* root, bool formCache);
   // Makes one unit from its object; `readyCounter` counts the units made so far by this call

@@ -39,6 +39,19 @@ engine::Routine TroopsItem::Generate() {
   co_yield std::move(nextFrame);
 }
 
+void TroopsItem::TakeRootObject(engine::SceneObject* root) {
+  itemObj = engine::Ref<engine::SceneObject>(root);
+  itemTran = engine::Ref<engine::Transform>(root->GetTransform());
+  mboScript = engine::Ref<MapBiologyOperation>(root->GetComponent<MapBiologyOperation>());
+  mapBiologyNodeHelper =
+      engine::Ref<MapBiologyNodeHelper>(root->GetComponent<MapBiologyNodeHelper>());
+  if (TroopsMgr::UseNewMoveScript && !root->GetComponent<MapBiologyMoveHelper>()) {
+    root->AddComponent<MapBiologyMoveHelper>();
+  }
+  if (mboScript) mboScript->id = _id;
+  _needUpdate = false;
+}
+
 void TroopsItem::DoCreateTroopObj(engine::SceneObject* root, bool formCache) {
   if (!root) return;
   TroopsMgr* manager = TroopsMgr::Instance();
@@ -53,24 +66,14 @@ void TroopsItem::DoCreateTroopObj(engine::SceneObject* root, bool formCache) {
     ReturnToAssetCache(root);
     return;
   }
-  itemObj = engine::Ref<engine::SceneObject>(root);
+  TakeRootObject(root);
   engine::Transform* transform = root->GetTransform();
-  itemTran = engine::Ref<engine::Transform>(transform);
   root->SetName("troops_" + std::to_string(_id));
   transform->SetParent(manager->TroopsUnitRoot.Get(), false);
   transform->SetLocalRotation(engine::Quaternion::Identity());
   transform->SetLocalScale(engine::Vector3::One());
   transform->SetParent(manager->TroopsRoot.Get(), true);
 
-  mboScript = engine::Ref<MapBiologyOperation>(root->GetComponent<MapBiologyOperation>());
-  mapBiologyNodeHelper =
-      engine::Ref<MapBiologyNodeHelper>(root->GetComponent<MapBiologyNodeHelper>());
-  if (TroopsMgr::UseNewMoveScript && !root->GetComponent<MapBiologyMoveHelper>()) {
-    root->AddComponent<MapBiologyMoveHelper>();
-  }
-  if (mboScript) mboScript->id = _id;
-
-  _needUpdate = false;
   transform->SetPosition(TroopsMgr::GetWorldPositionByGridPosition(
       engine::Vector2(static_cast<float>(_x), static_cast<float>(_z))));
   endPointCheckDistance = 0.1f;
