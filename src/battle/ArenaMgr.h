@@ -53,9 +53,6 @@ class ArenaMgr : public ComponentSingleton<ArenaMgr> {
   // The slot index of the arena march with the id; 0 when there is none or no arena.
   static int32_t GetIdxByTroopId(int64_t troopId);
 
-  // The tests' view of the slots, in the order they were first used.
-  const std::vector<BattlePlotSlot>& Slots() const { return registry_.Slots(); }
-
   // The parent of the arena marches' roots: the manager's own transform unless set.
   engine::Ref<engine::Transform> TroopsRoot;
   // The last pointer hit on the ground while a march is dragged; the dragged march stands on
@@ -66,6 +63,9 @@ class ArenaMgr : public ComponentSingleton<ArenaMgr> {
   void OnWake() override;
 
  private:
+  friend struct BattleMgrTestAccess;
+  // The tests' view of the slots, in the order they were first used.
+  const std::vector<BattlePlotSlot>& Slots() const { return registry_.Slots(); }
   BattleMarchRegistry<ArenaTroopsItem> registry_;
 };
 

@@ -68,9 +68,6 @@ class DungeonMgr : public ComponentSingleton<DungeonMgr> {
   // Writes that distance of the dungeon march of the id; nothing without one.
   static void SetEndPointCheckDistance(int64_t id, float distance);
 
-  // The tests' view of the slots, in the order they were first used.
-  const std::vector<BattlePlotSlot>& Slots() const { return registry_.Slots(); }
-
   // The parent of the dungeon marches' roots: the manager's own transform unless set.
   engine::Ref<engine::Transform> TroopsRoot;
   // The last pointer hit on the full-map collider while a march is dragged; the dragged march
@@ -81,6 +78,9 @@ class DungeonMgr : public ComponentSingleton<DungeonMgr> {
   void OnWake() override;
 
  private:
+  friend struct BattleMgrTestAccess;
+  // The tests' view of the slots, in the order they were first used.
+  const std::vector<BattlePlotSlot>& Slots() const { return registry_.Slots(); }
   BattleMarchRegistry<DungeonTroopsItem> registry_;
 };
 

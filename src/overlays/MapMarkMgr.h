@@ -18,10 +18,10 @@ class MapMarkMgr : public ComponentSingleton<MapMarkMgr> {
   // mark manager in the scene.
   static void ShowTroopsPathEndPoint(const engine::Vector3& position);
 
+ private:
+  friend struct BattleMgrTestAccess;
   // The tests' view: where the path-end arrow stands, none while it was never shown.
   const std::optional<engine::Vector3>& PathArrowPosition() const { return pathArrowPosition_; }
-
- private:
   std::optional<engine::Vector3> pathArrowPosition_;
 };
 

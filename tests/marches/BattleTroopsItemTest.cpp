@@ -3,6 +3,7 @@
 // the real asset cache, and the managers drag them while the scripts listen.
 #include <any>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,23 @@
 #include "platform/engine/input/InputDriver.h"
 #include "platform/engine/math/Color.h"
 #include "platform/engine/physics/BoxCollider.h"
+
+namespace orvessa {
+
+// The arena's and dungeon's slot records and the path-end arrow, as these tests look at them.
+struct BattleMgrTestAccess {
+  static const std::vector<BattlePlotSlot>& Slots(const ArenaMgr& manager) {
+    return manager.Slots();
+  }
+  static const std::vector<BattlePlotSlot>& Slots(const DungeonMgr& manager) {
+    return manager.Slots();
+  }
+  static const std::optional<engine::Vector3>& PathArrowPosition(const MapMarkMgr& manager) {
+    return manager.PathArrowPosition();
+  }
+};
+
+}  // namespace orvessa
 
 namespace {
 
@@ -242,8 +260,8 @@ TEST_F(BattleTroopsItemTest, AMalformedTableOrAnIdOfZeroMakesNoMarch) {
     EXPECT_TRUE(Run(c.chunk)[0].IsNil());
     EXPECT_EQ(log_.CountContaining(c.line), 1) << ::testing::PrintToString(log_.Errors());
   }
-  EXPECT_TRUE(arena_->Slots().empty());
-  EXPECT_TRUE(dungeon_->Slots().empty());
+  EXPECT_TRUE(orvessa::BattleMgrTestAccess::Slots(*arena_).empty());
+  EXPECT_TRUE(orvessa::BattleMgrTestAccess::Slots(*dungeon_).empty());
 }
 
 TEST_F(BattleTroopsItemTest, ARootArrivingForAMarchWithoutDataGoesBackToTheCache) {
@@ -282,18 +300,19 @@ TEST_F(BattleTroopsItemTest, ADraggedMarchFollowsTheLastHitOnceReadyAndItsSlotMa
   // Before the march is ready only the script hears of the drag.
   march->OnDrag();
   EXPECT_EQ(TakeCalls(), "OnDrag 81");
-  ASSERT_EQ(arena_->Slots().size(), 1u);
-  EXPECT_FALSE(arena_->Slots()[0].selectObjPosition.has_value());
+  ASSERT_EQ(orvessa::BattleMgrTestAccess::Slots(*arena_).size(), 1u);
+  EXPECT_FALSE(orvessa::BattleMgrTestAccess::Slots(*arena_)[0].selectObjPosition.has_value());
 
   ASSERT_TRUE(StepUntilReady(*march));
   TakeCalls();
   Run("ArenaMgr.Instance:GetTroops(81):OnDrag()");
   EXPECT_EQ(TakeCalls(), "OnDrag 81");
   EXPECT_EQ(march->ItemTran()->LocalPosition(), engine::Vector3(3, 0, 4));
-  EXPECT_EQ(arena_->Slots()[0].idx, 2);
-  EXPECT_EQ(arena_->Slots()[0].selectObjPosition, engine::Vector3(3, 0, 4));
+  EXPECT_EQ(orvessa::BattleMgrTestAccess::Slots(*arena_)[0].idx, 2);
+  EXPECT_EQ(orvessa::BattleMgrTestAccess::Slots(*arena_)[0].selectObjPosition,
+            engine::Vector3(3, 0, 4));
   Run("ArenaMgr.Instance:UpdateSelectedPlotPosition(81, Vector3.New(0, 0, 0), true)");
-  EXPECT_FALSE(arena_->Slots()[0].selectObjPosition.has_value());
+  EXPECT_FALSE(orvessa::BattleMgrTestAccess::Slots(*arena_)[0].selectObjPosition.has_value());
 
   const std::shared_ptr<DungeonTroopsItem> dungeonMarch = AddDungeonReady(82, 4);
   ASSERT_NE(dungeonMarch, nullptr);
@@ -302,7 +321,8 @@ TEST_F(BattleTroopsItemTest, ADraggedMarchFollowsTheLastHitOnceReadyAndItsSlotMa
   dungeonMarch->OnDrag();
   EXPECT_EQ(TakeCalls(), "OnDrag 82");
   EXPECT_EQ(dungeonMarch->ItemTran()->LocalPosition(), engine::Vector3(-2, 0, 6));
-  EXPECT_EQ(dungeon_->Slots()[0].selectObjPosition, engine::Vector3(-2, 0, 6));
+  EXPECT_EQ(orvessa::BattleMgrTestAccess::Slots(*dungeon_)[0].selectObjPosition,
+            engine::Vector3(-2, 0, 6));
 }
 
 TEST_F(BattleTroopsItemTest, OnlyMarch2001PreviewsItsTutorialDragAndTellsTheScriptsOnce) {
@@ -406,10 +426,10 @@ TEST_F(BattleTroopsItemTest, TheEndPointDistanceIsTheMarchesOwnAndSixWithoutOne)
 TEST_F(BattleTroopsItemTest, ThePathEndArrowStandsWhereItWasLastShown) {
   Run("MapMarkMgr.ShowTroopsPathEndPoint(Vector3.New(1, 0, 1))");
   auto* marks = engine::SceneObject::Create("Marks")->AddComponent<orvessa::MapMarkMgr>();
-  EXPECT_FALSE(marks->PathArrowPosition().has_value());
+  EXPECT_FALSE(orvessa::BattleMgrTestAccess::PathArrowPosition(*marks).has_value());
   Run("MapMarkMgr.ShowTroopsPathEndPoint(Vector3.New(2, 0, 5)) "
       "MapMarkMgr.ShowTroopsPathEndPoint(Vector3.New(3, 0, 6))");
-  EXPECT_EQ(marks->PathArrowPosition(), engine::Vector3(3, 0, 6));
+  EXPECT_EQ(orvessa::BattleMgrTestAccess::PathArrowPosition(*marks), engine::Vector3(3, 0, 6));
   EXPECT_TRUE(Run("return MapMarkMgr.Instance ~= nil")[0].AsBool());
 }
 

@@ -117,10 +117,6 @@ UNBOUND = {
     ("BuildManager", "StartCoroutineWrap"),
     # The world's one-line object description for the logs stays engine-side.
     ("World", "GetElementInfo"),
-    # The tests' view of the arena's and dungeon's slots and of the path-end arrow.
-    ("ArenaMgr", "Slots"),
-    ("DungeonMgr", "Slots"),
-    ("MapMarkMgr", "PathArrowPosition"),
     # The symbol manager's record lookups by id stay engine-side (GetTroopsItemLod2 serves
     # the scripts).
     ("TroopsItemLod2", "IsExist"),
