@@ -28,32 +28,6 @@ constexpr const char* kTableError = "~Error: get lua table value error! ex={0}";
 constexpr const char* kSoldierTableError =
     "~Error:update troops soldier data. get lua table value error! ex={0}";
 
-// The value under a key that the table holds: a number of the field's kind, or the read fails
-// (the caller's guard logs it).
-lua::Value Present(const lua::LuaTable& table, const char* key) {
-  return table.IsEmpty() ? lua::Value() : table.Get(key);
-}
-
-float RequiredFloat(const lua::LuaTable& table, const char* key) {
-  const lua::Value value = Present(table, key);
-  if (!value.IsNumber()) {
-    throw std::invalid_argument(Format("can not assign {0} to float", value.TypeName()));
-  }
-  return static_cast<float>(value.AsNumber());
-}
-
-int64_t RequiredInt64(const lua::LuaTable& table, const char* key) {
-  const lua::Value value = Present(table, key);
-  if (value.GetKind() == lua::Value::Kind::Integer) return value.AsInteger();
-  if (value.GetKind() == lua::Value::Kind::Number) {
-    const double number = value.AsNumber();
-    if (std::trunc(number) == number && std::abs(number) < 9.2e18) {
-      return static_cast<int64_t>(number);
-    }
-  }
-  throw std::invalid_argument(Format("can not assign {0} to long", value.TypeName()));
-}
-
 // A generation routine that keeps its march alive while it runs, so a march taken out of the
 // registry mid-generation is never stepped after it is gone.
 engine::Routine HoldWhileGenerating(std::shared_ptr<TroopsItem> march, engine::Routine body) {
@@ -143,8 +117,8 @@ void TroopsMgr::UpdateTroopsData(const lua::LuaTable& param) {
 }
 
 void TroopsMgr::UpdateTroops(const lua::LuaTable& param) {
-  using troops_registry::RequiredFloat;
-  using troops_registry::RequiredInt64;
+  using creature_tables::RequiredFloat;
+  using creature_tables::RequiredInt64;
   try {
     const int64_t id = creature_tables::Int64Or(param, "id", 0);
     const std::shared_ptr<TroopsItem> march = GetTroops(id);
