@@ -20,8 +20,6 @@
 #include "platform/engine/math/Color.h"
 #include "platform/engine/physics/Collider.h"
 #include "platform/engine/physics/Physics.h"
-#include "platform/engine/routine/Yield.h"
-#include "world/objects/StreamedObjectServices.h"
 
 namespace orvessa {
 
@@ -40,35 +38,16 @@ constexpr float kIllegalDistance = 5.0f;
 }  // namespace dungeon_troops_item
 
 engine::Routine DungeonTroopsItem::Generate() {
-  BeginGenerate();
-  if (TroopsMgr* manager = TroopsMgr::Instance()) {
-    InstantiateAsyncSlack(manager->troopsRootPrefabPath,
-                          [this](engine::SceneObject* root) { OnRootArrived(root); });
-  } else {
-    engine::Debug::LogWarning(
-        "DungeonTroopsItem.Generate: no march manager for the root template, id:" +
-        std::to_string(_id));
-  }
-  // Nothing of the march is touched after the wait: the routine may outlive it.
-  engine::Yield nextFrame = engine::Yield::NextFrame();
-  co_yield std::move(nextFrame);
+  return GenerateFromRootTemplate("DungeonTroopsItem",
+                                  [this](engine::SceneObject* root) { OnRootArrived(root); });
 }
 
 void DungeonTroopsItem::OnRootArrived(engine::SceneObject* root) {
-  if (!root) return;
-  if (!_troopsData) {
-    engine::Debug::LogWarning("Error: Create 'TroopsItem' fail troopsData is null!\n");
-    ReturnToAssetCache(root);
+  const DungeonMgr* manager = DungeonMgr::Instance();
+  if (!AdoptBattleRoot(root, "dungeontroops_" + std::to_string(_id),
+                       manager ? manager->TroopsRoot.Get() : nullptr)) {
     return;
   }
-  const DungeonMgr* manager = DungeonMgr::Instance();
-  TakeRootObject(root);
-  PlaceBattleMarchRoot(*root, "dungeontroops_" + std::to_string(_id),
-                       manager ? manager->TroopsRoot.Get() : nullptr);
-
-  itemTran->SetLocalPosition(TroopsMgr::GetWorldPositionByGridPosition(
-      engine::Vector2(static_cast<float>(_x), static_cast<float>(_z))));
-  _isDelayDestory = false;
   SetUnitType(stanceIdx == 0 ? UnitType::Guide : UnitType::Dungeon);
 
   SetTroopsUnits(

@@ -169,6 +169,15 @@ class TroopsItem : public MapBiology {
   void PlayStatusAnimation();
 
  protected:
+  // The battle scenes' generation: the march manager's root template through the asset cache,
+  // handed to `arrived`; `who` names the class in the warning when there is no manager.
+  engine::Routine GenerateFromRootTemplate(std::string who,
+                                           std::function<void(engine::SceneObject*)> arrived);
+  // A battle march's root set-up up to its units: taken (TakeRootObject), named, hung under
+  // `parent` and placed at the march's map coordinates. False, the root given back to the asset
+  // cache with a warning, for a march without data; false for no root.
+  bool AdoptBattleRoot(engine::SceneObject* root, const std::string& name,
+                       engine::Transform* parent);
   // Makes the root the march's object and takes its mover (adding the alternative mover when
   // the manager's settings ask for it, the mover's id the march's) and node component.
   void TakeRootObject(engine::SceneObject* root);
