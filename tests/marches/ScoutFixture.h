@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "MarchEventsRecorder.h"
 #include "TroopsItemAssetsFixture.h"
 #include "camera/SightManager.h"
 #include "camera/SightScene.h"
@@ -74,15 +75,7 @@ class ScoutFixture : public troops_item_assets_test::TroopsItemAssetsFixture {
     packed_ = packed_ && PackCacheBundles(true, bundles);
     manager_->troopsRootPrefabPath = kScoutRoot;
     manager_->scoutID = kScoutSoldier;
-    for (const auto event :
-         {orvessa::EnumGameEvent::MapTroopsCreate, orvessa::EnumGameEvent::MapTroopsRemove}) {
-      const std::string code = std::to_string(static_cast<int>(event)) + ":";
-      orvessa::GameEventMgr::Add(
-          event,
-          orvessa::GameEventMgr::EventCallback([this, code](const orvessa::GEventArgs& args) {
-            events_.push_back(code + std::to_string(std::any_cast<int64_t>(args.args->at(0))));
-          }));
-    }
+    march_events_test::RecordMarchEvents(events_);
     Run(R"(
       NONE = {}
       function scoutTable(id, changes)

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "MarchEventsRecorder.h"
 #include "TroopsItemAssetsFixture.h"
 #include "camera/CameraManager.h"
 #include "camera/CameraRigScene.h"
@@ -64,21 +65,8 @@ class TroopsIntegrationFixture : public troops_item_assets_test::TroopsItemAsset
     lines_ = engine::SceneObject::Create("RouteLines")->AddComponent<orvessa::PathfindingMgr>();
     engine::Random::InitState(39);
     camera_test::MakeRig();
-    engine::Camera* main = orvessa::CameraManager::GetMainCamera();
-    main->GetTransform()->SetLocalPosition({0, 10, 0});
-    main->GetTransform()->SetLocalEulerAngles({90, 0, 0});
-    main->SetFieldOfView(90);
-    main->SetAspect(1);
-    orvessa::CameraManager::Instance()->MakeCameraTestRect(0);
-    for (const auto event :
-         {orvessa::EnumGameEvent::MapTroopsCreate, orvessa::EnumGameEvent::MapTroopsRemove}) {
-      const std::string code = std::to_string(static_cast<int>(event)) + ":";
-      orvessa::GameEventMgr::Add(
-          event,
-          orvessa::GameEventMgr::EventCallback([this, code](const orvessa::GEventArgs& args) {
-            events_.push_back(code + std::to_string(std::any_cast<int64_t>(args.args->at(0))));
-          }));
-    }
+    camera_test::LookStraightDown();
+    march_events_test::RecordMarchEvents(events_);
     Run(R"(
       TroopsMgr.SetSoldierType({{soldierId = 11, soldierType = 1}, {soldierId = 12, soldierType = 1},
                                 {soldierId = 13, soldierType = 1}, {soldierId = 14, soldierType = 1}})

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "MarchEventsRecorder.h"
 #include "TroopsItemFixture.h"
 #include "battle/SkillMgr.h"
 #include "camera/CameraManager.h"
@@ -75,15 +76,7 @@ class TroopsMgrRegistryFixture : public troops_item_test::TroopsItemFixture {
     manager_->PID = "p1";
     camera_test::MakeRig();
     camera_test::LookStraightDown();
-    for (const auto event :
-         {orvessa::EnumGameEvent::MapTroopsCreate, orvessa::EnumGameEvent::MapTroopsRemove}) {
-      const std::string code = std::to_string(static_cast<int>(event)) + ":";
-      orvessa::GameEventMgr::Add(
-          event,
-          orvessa::GameEventMgr::EventCallback([this, code](const orvessa::GEventArgs& args) {
-            events_.push_back(code + std::to_string(std::any_cast<int64_t>(args.args->at(0))));
-          }));
-    }
+    march_events_test::RecordMarchEvents(events_);
     Run(R"(
       NONE = {}
       function march(id, changes)
