@@ -11,6 +11,7 @@
 #include "marches/TroopsMgr.h"
 #include "marches/TroopsRunningHelper.h"
 #include "platform/engine/app/Debug.h"
+#include "platform/engine/serial/FieldBinding.h"
 #include "resources/cache/ResourceMgr.h"
 #include "world/ElementTag.h"
 #include "world/objects/StreamedObjectServices.h"
@@ -36,8 +37,14 @@ engine::Vector3 StartPositionOf(const MapBiology& creature, int64_t id) {
 }  // namespace troops_item_lod2
 
 const engine::TypeInfo& TroopsItemLod2::StaticType() {
-  static const engine::TypeInfo type("TroopsItemLod2", &engine::Behaviour::StaticType(),
-                                     [] { return std::make_unique<TroopsItemLod2>(); });
+  // The symbols' parent and template are set in the scene or by the scripts.
+  static const engine::TypeInfo type = [] {
+    engine::TypeInfo info("TroopsItemLod2", &engine::Behaviour::StaticType(),
+                          [] { return std::make_unique<TroopsItemLod2>(); });
+    info.AddField(engine::MakeField("troopsItemLod2Root", &TroopsItemLod2::troopsItemLod2Root))
+        .AddField(engine::MakeField("troopsItemLod2Path", &TroopsItemLod2::troopsItemLod2Path));
+    return info;
+  }();
   return type;
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/helper/TextFormat.h"
+#include "marches/TroopsItemLod2.h"
 #include "marches/TroopsMgr.h"
 #include "platform/engine/app/Debug.h"
 #include "platform/lua/LuaTable.h"
@@ -135,7 +136,8 @@ void TroopsMgr::SetCfg(const lua::LuaTable& cfg) {
     RandomDoUpdateTimerLimit = number("RandomDoUpdateTimerLimit");
     GRandomDoUpdateTimer = number("GRandomDoUpdateTimer");
   }
-  // The far-zoom symbol manager's Init, also without a march manager, once that manager exists.
+  // The far-zoom symbol manager fills its flag colours, also without a march manager.
+  if (TroopsItemLod2* symbols = TroopsItemLod2::Instance()) symbols->Init();
 }
 
 void TroopsMgr::SetCityCoord(const lua::LuaTable& table) {
