@@ -32,9 +32,9 @@ class TroopsItemZoomTest : public TroopsItemAssetsFixture {
   // A ready march of the kind and data with kFormation's units (their places one unit apart
   // along x), built through the asset cache.
   std::shared_ptr<ItemMarch> ReadyMarch(int64_t id, UnitType type,
-                                        std::shared_ptr<orvessa::TroopsData> data,
+                                        const std::shared_ptr<orvessa::TroopsData>& data,
                                         std::vector<engine::Vector3> path = {}) {
-    auto march = NewMarch(id, type, std::move(data));
+    auto march = NewMarch(id, type, data);
     march->pathPoints = std::move(path);
     orvessa::TroopsItem::UnitRecords records = troops_item_test::MakeRecords(kFormation);
     for (size_t i = 0; i < records.size(); ++i) {
