@@ -78,7 +78,7 @@ std::shared_ptr<orvessa::MapBiologyData::Path> ServerPathOf(int i) {
 // its remaining points are read from the server clock).
 class BenchMarch : public orvessa::MapBiology {
  public:
-  BenchMarch(int64_t id, std::shared_ptr<orvessa::MapBiologyData::Path> path) {
+  BenchMarch(int64_t id, const std::shared_ptr<orvessa::MapBiologyData::Path>& path) {
     _id = id;
     SetUnitType(orvessa::UnitType::Troop);
     SetMapBiologyData(std::make_shared<orvessa::MapBiologyData>(

@@ -122,7 +122,8 @@ class BattleTroopsItemTest : public troops_integration_test::TroopsIntegrationFi
     engine::Camera* main = orvessa::CameraManager::GetMainCamera();
     main->GetTransform()->SetLocalPosition({ground.x, ground.y + 10.0f, ground.z});
     engine::InputDriver::Current()->MouseMoved(
-        {engine::Screen::Width() / 2.0f, engine::Screen::Height() / 2.0f});
+        {static_cast<float>(engine::Screen::Width()) / 2.0f,
+         static_cast<float>(engine::Screen::Height()) / 2.0f});
     Step();
   }
 

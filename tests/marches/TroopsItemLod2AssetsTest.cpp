@@ -207,7 +207,7 @@ TEST_F(TroopsItemLod2AssetsTest, AnOwnMarchsSymbolArrivesUnderTheRootAndWalksFro
 
   const std::vector<std::shared_ptr<Tilod2item>> answers = CreateFor(creature.get());
   ASSERT_EQ(answers.size(), 1u);
-  const std::shared_ptr<Tilod2item> record = answers[0];
+  const std::shared_ptr<Tilod2item>& record = answers[0];
   ASSERT_NE(record, nullptr);
   EXPECT_EQ(record->troopsID, 21);
   EXPECT_FALSE(record->movePoints.empty()) << "a moving creature's remaining points";
