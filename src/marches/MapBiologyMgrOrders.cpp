@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "battle/ArenaMgr.h"
-#include "core/lua/bindings/ScriptLists.h"
 #include "core/helper/TextFormat.h"
+#include "core/lua/bindings/ScriptLists.h"
 #include "formations/EnumTexSheetAnimType.h"
 #include "formations/PathfindingMgr.h"
 #include "marches/CreatureTableReads.h"
@@ -67,8 +67,7 @@ void MapBiologyMgr::CreateMapBiology(int32_t unitType, const lua::LuaTable& para
   TroopsMgr::CreateTroops(param, scriptTab);
 }
 
-void MapBiologyMgr::RemoveMapBiology(int64_t id, int32_t unitType, float delayTime,
-                                     bool isAttack) {
+void MapBiologyMgr::RemoveMapBiology(int64_t id, int32_t unitType, float delayTime, bool isAttack) {
   if (id <= 0 || !map_biology_orders::IsMarchKind(unitType)) return;
   TroopsMgr::DestroyTroops(id, delayTime, isAttack);
 }
@@ -101,8 +100,7 @@ void MapBiologyMgr::Move(int32_t unitType, int64_t id, const lua::LuaTable& luaT
     if (position != engine::Vector3()) standing = position;
   }
   const engine::Vector3 end = newPath->back();
-  if (engine::Vector3::Distance(standing, end) <=
-      TroopsMgr::MIN_MOVE_CHECK_DISTANCE) {
+  if (engine::Vector3::Distance(standing, end) <= TroopsMgr::MIN_MOVE_CHECK_DISTANCE) {
     return;  // already there
   }
   if (isDisplayEndArrow && unitType != static_cast<int32_t>(UnitType::Monster)) {
