@@ -53,7 +53,8 @@ template <class Match>
 void TakeLeaderUnits(const MapBiology& creature, engine::Vector3& answer, Match matches) {
   for (const engine::Ref<TroopsUnit>& unit : creature.GetTroopsUnits()) {
     if (!unit) continue;
-    const std::shared_ptr<TroopsUnitData> data = unit->UnitData();
+    // The record itself: reading UnitData() would give a unit without one an empty record.
+    const std::shared_ptr<TroopsUnitData>& data = unit->troopsUnitData;
     if (data && matches(*data)) answer = unit->GetCurrWorldPosition();
   }
 }

@@ -78,9 +78,11 @@ TEST_F(MapBiologyMgrOrdersTest, AnUpdateWithoutACreatureOfThatKindOrWithIdZeroCh
     Run(update);
     EXPECT_EQ(creature->mapBiologyData->speed, 100.0f);
   }
-  Run("MapBiologyMgr.UpdateParam(1, {id = 7, status = 8, startTime = 12345678901})");
+  Run("MapBiologyMgr.UpdateParam(1, {id = 7, status = 8, startTime = 12345678901, "
+      "battleTarget = 77})");
   EXPECT_EQ(creature->mapBiologyData->status, 8);
   EXPECT_EQ(creature->mapBiologyData->startTime, 12345678901);
+  EXPECT_EQ(creature->mapBiologyData->battleTarget, 77);
 }
 
 TEST_F(MapBiologyMgrOrdersTest, BadMoveOrdersAreRefusedWithTheirErrorLine) {
