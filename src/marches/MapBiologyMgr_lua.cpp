@@ -1,5 +1,6 @@
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -9,13 +10,15 @@
 #include "marches/MapBiology.h"
 #include "marches/MapBiologyMgr.h"
 #include "marches/MarchesSubsystem.h"
+#include "platform/engine/core/SceneObject.h"
 #include "platform/lua/Constructors.h"
 #include "platform/lua/Lua.h"
 #include "world/ProceduralScriptClasses.h"
 
 namespace orvessa {
 
-// Every member is on the class table. A creature crosses as a streamed object of its own class.
+// Every member is on the class table. A creature crosses as a streamed object of its own class;
+// missing trailing flags read false and a missing removal delay 0.
 void RegisterMapBiologyMgr(lua::LuaState& state) {
   using M = MapBiologyMgr;
   lua::ClassBinder<M>(state, "MapBiologyMgr")
@@ -24,12 +27,46 @@ void RegisterMapBiologyMgr(lua::LuaState& state) {
       .Static(
           "GetMapBiologyById",
           [](int64_t id) -> std::shared_ptr<ProceduralElememt> { return M::GetMapBiologyById(id); })
-      .Static("GetMapBiologyObjectPosition", &M::GetMapBiologyObjectPosition)
+      .Static("GetMapBiology",
+              [](int64_t id, int32_t unitType) -> std::shared_ptr<ProceduralElememt> {
+                return M::GetMapBiology(id, unitType);
+              })
+      .Static("GetMapBiologyObject", &M::GetMapBiologyObject)
+      // (id) the full look's position; (id, unitType) the scene object's.
+      .Static("GetMapBiologyObjectPosition",
+              [](int64_t id, std::optional<int32_t> unitType) {
+                return unitType ? M::GetMapBiologyObjectPosition(id, *unitType)
+                                : M::GetMapBiologyObjectPosition(id);
+              })
+      .Static("GetMapBiologyWorldPosition", &M::GetMapBiologyWorldPosition)
       .Static("GetSpeed", &M::GetSpeed)
+      .Static("CreateMapBiology", &M::CreateMapBiology)
+      .Static("RemoveMapBiology",
+              [](int64_t id, int32_t unitType, std::optional<float> delayTime,
+                 std::optional<bool> isAttack) {
+                M::RemoveMapBiology(id, unitType, delayTime.value_or(0.0f),
+                                    isAttack.value_or(false));
+              })
+      .Static("ClearPath", &M::ClearPath)
+      .Static("Move",
+              [](int32_t unitType, int64_t id, const lua::LuaTable& luaTable,
+                 std::optional<bool> isDisplayEndArrow, std::optional<bool> isDisplayPath) {
+                M::Move(unitType, id, luaTable, isDisplayEndArrow.value_or(false),
+                        isDisplayPath.value_or(false));
+              })
+      .Static("UnfoldFMove",
+              [](int32_t unitType, int64_t id, const lua::LuaTable& luaTable,
+                 std::optional<bool> isDisplayEndArrow) {
+                M::UnfoldFMove(unitType, id, luaTable, isDisplayEndArrow.value_or(false));
+              })
+      .Static("UpdateParam", &M::UpdateParam)
+      .Static("UpdateBiologySoldierData", &M::UpdateBiologySoldierData)
       .Static("TurnToByBattleTarget", &M::TurnToByBattleTarget)
+      .Static("GetLeaderStandPosition", &M::GetLeaderStandPosition)
       .Static("SwithShadowMode", &M::SwithShadowMode)
       .Static("SetBiologyAttrs", &M::SetBiologyAttrs)
       .Static("GetGetBiologyAttr", &M::GetGetBiologyAttr)
+      .Static("SetColor", &M::SetColor)
       .StaticField(
           "bSimpleShadow", [] { return M::bSimpleShadow; },
           [](bool flag) { M::bSimpleShadow = flag; })

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "marches/MapBiology.h"
+#include "marches/MapBiologyMgr.h"
 #include "marches/TroopsItem.h"
 #include "marches/TroopsMgr.h"
 #include "world/World.h"
@@ -18,20 +19,7 @@ std::optional<std::string> TroopsMgr::GetPID() {
 
 void TroopsMgr::DoMoveCheckTroopsInSight(int64_t id, int32_t uType, float wpx, float wpy,
                                          float sightBorderSize) {
-  const TroopsMgr* manager = Instance();
-  std::shared_ptr<MapBiology> creature;
-  switch (static_cast<UnitType>(uType)) {
-    case UnitType::Troop:
-    case UnitType::Transport:
-      if (manager) creature = manager->GetTroops(id);
-      break;
-    case UnitType::Monster:
-      creature = std::dynamic_pointer_cast<MapBiology>(World::GetMonster(id));
-      break;
-    default:
-      // Scouts and arena marches are not registered here.
-      break;
-  }
+  const std::shared_ptr<MapBiology> creature = MapBiologyMgr::GetMapBiology(id, uType);
   // The own player's creatures stay shown wherever they walk.
   if (!creature || !creature->mapBiologyData || IsOwnData(creature->mapBiologyData.get())) return;
   const bool inSight = CheckTroopsInSight(wpx, wpy, sightBorderSize);

@@ -188,6 +188,8 @@ class ProceduralBase : public std::enable_shared_from_this<ProceduralBase> {
   // The march registry sets up the marches it builds (id, script table, dynamic parameters)
   // and reads their stored position and sight margin.
   friend class TroopsMgr;
+  // The creature facade answers map coordinates and stands creatures at their stored position.
+  friend class MapBiologyMgr;
 
   // One of the asset cache's two instantiation roads.
   using CacheRoad = void (ResourceMgr::*)(const std::string& path,
