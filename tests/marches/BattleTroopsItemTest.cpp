@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "BattleMgrTestAccess.h"
 #include "TroopsIntegrationFixture.h"
 #include "battle/ArenaMgr.h"
 #include "battle/DungeonMgr.h"
@@ -21,23 +22,6 @@
 #include "platform/engine/input/InputDriver.h"
 #include "platform/engine/math/Color.h"
 #include "platform/engine/physics/BoxCollider.h"
-
-namespace orvessa {
-
-// The arena's and dungeon's slot records and the path-end arrow, as these tests look at them.
-struct BattleMgrTestAccess {
-  static const std::vector<BattlePlotSlot>& Slots(const ArenaMgr& manager) {
-    return manager.Slots();
-  }
-  static const std::vector<BattlePlotSlot>& Slots(const DungeonMgr& manager) {
-    return manager.Slots();
-  }
-  static const std::optional<engine::Vector3>& PathArrowPosition(const MapMarkMgr& manager) {
-    return manager.PathArrowPosition();
-  }
-};
-
-}  // namespace orvessa
 
 namespace {
 

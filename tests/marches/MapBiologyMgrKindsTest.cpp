@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "BattleMgrTestAccess.h"
 #include "TroopsIntegrationFixture.h"
 #include "battle/ArenaMgr.h"
 #include "battle/DungeonMgr.h"
@@ -156,7 +157,7 @@ TEST_F(MapBiologyMgrKindsTest, AMoveOrderStoresItsPointsAndWalksOnlyWhenNotAlrea
   ASSERT_EQ(march->mapBiologyData->luaPath->size(), 1u);
   EXPECT_EQ((*march->mapBiologyData->luaPath)[0], engine::Vector2(static_cast<float>(near), 0.0f));
   EXPECT_TRUE(march->GetCorrectionPoints().empty());
-  EXPECT_FALSE(marks_->PathArrowPosition().has_value());
+  EXPECT_FALSE(orvessa::BattleMgrTestAccess::PathArrowPosition(*marks_).has_value());
 
   // Far away, with a hole at key 2 of 3 and without a next point: the hole walks through
   // coordinate (0, 0), the next point is zero and the end arrow stands at the last point.
@@ -167,8 +168,8 @@ TEST_F(MapBiologyMgrKindsTest, AMoveOrderStoresItsPointsAndWalksOnlyWhenNotAlrea
       World::Coord2Pos(2000, 0, 0), World::Coord2Pos(0, 0, 0), World::Coord2Pos(6000, 0, 0)};
   EXPECT_EQ(march->pathPoints, expected);
   EXPECT_FALSE(march->GetCorrectionPoints().empty());
-  ASSERT_TRUE(marks_->PathArrowPosition().has_value());
-  EXPECT_EQ(*marks_->PathArrowPosition(), expected.back());
+  ASSERT_TRUE(orvessa::BattleMgrTestAccess::PathArrowPosition(*marks_).has_value());
+  EXPECT_EQ(*orvessa::BattleMgrTestAccess::PathArrowPosition(*marks_), expected.back());
   EXPECT_TRUE(OtherErrors().empty());
 }
 

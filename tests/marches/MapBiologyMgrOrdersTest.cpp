@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "BattleMgrTestAccess.h"
 #include "formations/EnumTexSheetAnimType.h"
 #include "marches/CreatureLookupFixture.h"
 #include "marches/MapBiologyMgr.h"
@@ -130,7 +131,7 @@ TEST_F(MapBiologyMgrOrdersTest, AMonsterWalksItsOrderWithoutTheEndArrow) {
   ASSERT_EQ(creature->pathPoints.size(), 2u);
   EXPECT_EQ(creature->pathPoints[1], end);
   EXPECT_FALSE(creature->GetCorrectionPoints().empty());
-  EXPECT_FALSE(marks->PathArrowPosition().has_value());
+  EXPECT_FALSE(orvessa::BattleMgrTestAccess::PathArrowPosition(*marks).has_value());
 }
 
 TEST_F(MapBiologyMgrOrdersTest, RemovingAMonsterThroughTheFacadeDoesNothing) {
