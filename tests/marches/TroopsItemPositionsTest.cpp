@@ -15,7 +15,7 @@ namespace {
 
 using TroopsItemPositionsTest = TroopsItemStatusFixture;
 
-const std::vector<RecordSpec> kRecords = {{0, 0, 0, 0, 0}, {1, 0, 0, 11, 10}};
+const std::vector<RecordSpec> kSlideRecords = {{0, 0, 0, 0, 0}, {1, 0, 0, 11, 10}};
 
 // In 1025 and 1028 the march slides to the server's coordinates: at the arena and dungeon
 // battle speed while such a battle runs, unless that setting is 50 or less, else at its own
@@ -37,7 +37,7 @@ TEST_F(TroopsItemPositionsTest, TheBattleSlideSpeedFollowsTheSceneBattle) {
     orvessa::ArenaMgr::B_INARENA_BATTLING = c.arena;
     orvessa::DungeonMgr::B_INDUNGEON_BTTALING = c.dungeon;
     orvessa::TroopsMgr::TroopBattleMoveSpeedArena = c.setting;
-    auto march = MakeMarch(id, MakeTroopsData(id, c.status), kRecords);
+    auto march = MakeMarch(id, MakeTroopsData(id, c.status), kSlideRecords);
     ++id;
     SetGlobal("march", march);
     Run("march:UpdateCurrPosition(1000, 0, false)");
@@ -53,7 +53,7 @@ TEST_F(TroopsItemPositionsTest, TheBattleSlideSpeedFollowsTheSceneBattle) {
 TEST_F(TroopsItemPositionsTest, TheSlideEndsOnTheServersCoordinates) {
   orvessa::ArenaMgr::B_INARENA_BATTLING = true;
   orvessa::TroopsMgr::TroopBattleMoveSpeedArena = 600.0f;
-  auto march = MakeMarch(110, MakeTroopsData(110, 1025), kRecords);
+  auto march = MakeMarch(110, MakeTroopsData(110, 1025), kSlideRecords);
   march->UpdateCurrPosition(1000, 500, false);
   ASSERT_TRUE(march->mboScript->IsSmoothMove);
 
@@ -75,7 +75,7 @@ TEST_F(TroopsItemPositionsTest, TheSlideEndsOnTheServersCoordinates) {
 TEST_F(TroopsItemPositionsTest, AForcedPositionPlacesTheRootAtOnce) {
   for (const bool held : {false, true}) {
     const int64_t id = held ? 121 : 120;
-    auto march = MakeMarch(id, MakeTroopsData(id, 1025), kRecords);
+    auto march = MakeMarch(id, MakeTroopsData(id, 1025), kSlideRecords);
     march->UpdateCurrPosition(1000, 0, false);
     march->SetIsDelayDestory(held);
     SetGlobal("march", march);
@@ -99,7 +99,7 @@ TEST_F(TroopsItemPositionsTest, StationingTellsTheScript) {
   auto data = MakeTroopsData(130, 4);
   data->luaPath->push_back({0.0f, 0.0f});
   data->luaPath->push_back({1000.0f, 0.0f});
-  auto march = MakeMarch(130, data, kRecords);
+  auto march = MakeMarch(130, data, kSlideRecords);
   march->SetScript(Global("script").AsTable());
   lines_->NewPathByTroops(130, {{0.0f, 0.0f, 0.0f}, {6.0f, 0.0f, 0.0f}}, orvessa::UnitType::Troop);
 
@@ -116,7 +116,7 @@ TEST_F(TroopsItemPositionsTest, StationingTellsTheScript) {
 // The attack target: an empty kind is stored as "troop", which is not a march target; the same
 // target again changes nothing; a walking march takes none.
 TEST_F(TroopsItemPositionsTest, TheAttackTargetAndItsPosition) {
-  auto march = MakeMarch(140, MakeTroopsData(140, 1025), kRecords);
+  auto march = MakeMarch(140, MakeTroopsData(140, 1025), kSlideRecords);
   SetGlobal("march", march);
   struct Case {
     int64_t target;

@@ -21,7 +21,7 @@ using ::testing::Each;
 
 using TroopsItemTurnTest = TroopsItemStatusFixture;
 
-const std::vector<RecordSpec> kRecords = {{0, 0, 0, 0, 0}, {1, 0, 0, 11, 10}, {1, 1, 1, 12, 10}};
+const std::vector<RecordSpec> kTurnRecords = {{0, 0, 0, 0, 0}, {1, 0, 0, 11, 10}, {1, 1, 1, 12, 10}};
 
 // The offset (x, z) turned by a heading as the units turn their home places.
 engine::Vector3 Turned(const engine::Vector3& offset, float degrees) {
@@ -47,7 +47,7 @@ TEST_F(TroopsItemTurnTest, TurnToNormalisesAndRefusesTheSameDirection) {
                                          {90.0f, 90.5f, 90.0f},
                                          {90.0f, nan, 90.0f},
                                          {90.0f, std::numeric_limits<float>::infinity(), 90.0f}}) {
-    auto march = MakeMarch(id, MakeTroopsData(id, 4), kRecords);
+    auto march = MakeMarch(id, MakeTroopsData(id, 4), kTurnRecords);
     ++id;
     march->TurnTo(c.from, true);
     SetGlobal("march", march);
@@ -55,7 +55,7 @@ TEST_F(TroopsItemTurnTest, TurnToNormalisesAndRefusesTheSameDirection) {
     Run("march:TurnTo(asked, true)");
     EXPECT_FLOAT_EQ(march->troopsData()->direction, c.expected) << c.asked;
     ExpectNear(march->troopsUnits[2]->GetTransform()->LocalPosition(),
-               Turned(HomeOf(kRecords[2]), c.expected), "unit turned");
+               Turned(HomeOf(kTurnRecords[2]), c.expected), "unit turned");
   }
   Run("march = nil");
 }
@@ -63,7 +63,7 @@ TEST_F(TroopsItemTurnTest, TurnToNormalisesAndRefusesTheSameDirection) {
 // A refused turn says so in the creature debug log.
 TEST_F(TroopsItemTurnTest, ARefusedTurnIsLogged) {
   orvessa::MapBiology::BattleLog = 1;
-  auto march = MakeMarch(70, MakeTroopsData(70, 4), kRecords);
+  auto march = MakeMarch(70, MakeTroopsData(70, 4), kTurnRecords);
   march->TurnTo(0.5f, true);
   EXPECT_TRUE(log_.Contains("TurnTo fail same dire: dire: 0.5"));
 }
@@ -71,7 +71,7 @@ TEST_F(TroopsItemTurnTest, ARefusedTurnIsLogged) {
 // A turn and the animation a march plays write their debug lines only while the creature
 // debug log is on.
 TEST_F(TroopsItemTurnTest, TurnsAndAnimationsAreLoggedOnlyWhileTheDebugLogIsOn) {
-  auto march = MakeMarch(76, MakeTroopsData(76, 4), kRecords);
+  auto march = MakeMarch(76, MakeTroopsData(76, 4), kTurnRecords);
   for (const int32_t level : {1, 0}) {
     SCOPED_TRACE(level);
     orvessa::MapBiology::BattleLog = level;
@@ -87,7 +87,7 @@ TEST_F(TroopsItemTurnTest, TurnsAndAnimationsAreLoggedOnlyWhileTheDebugLogIsOn) 
 TEST_F(TroopsItemTurnTest, InBattleTheUnitsTurnToTheirBattlePlaces) {
   auto data = MakeTroopsData(71, 1025);
   data->bossList->push_back(900);
-  auto march = MakeMarch(71, data, kRecords);
+  auto march = MakeMarch(71, data, kTurnRecords);
   march->TurnTo(90.0f, true);
   for (const auto& unit : march->troopsUnits) {
     const engine::Vector3 place = orvessa::TroopsRunningHelper::GetFormationPositionNew(
@@ -99,7 +99,7 @@ TEST_F(TroopsItemTurnTest, InBattleTheUnitsTurnToTheirBattlePlaces) {
 // Formation actions from the scripts: the animation on every unit, then TurnTo replays the last
 // turn once, ShrinkAtking walks home and UnfoldAtking spreads the rows.
 TEST_F(TroopsItemTurnTest, FormationActionsPlayThenMoveTheFormation) {
-  auto march = MakeMarch(72, MakeTroopsData(72, 4), kRecords);
+  auto march = MakeMarch(72, MakeTroopsData(72, 4), kTurnRecords);
   SetGlobal("march", march);
   march->TurnTo(90.0f, true);
   for (const auto& unit : march->troopsUnits) {
@@ -108,7 +108,7 @@ TEST_F(TroopsItemTurnTest, FormationActionsPlayThenMoveTheFormation) {
   Run("march:FormationAction(EnumTexSheetAnimType.Attack, TroopsFormationStatus.TurnTo)");
   EXPECT_THAT(UnitAnims(*march), Each(EnumTexSheetAnimType::Attack));
   ExpectNear(march->troopsUnits[1]->GetTransform()->LocalPosition(),
-             Turned(HomeOf(kRecords[1]), 90.0f), "replayed turn");
+             Turned(HomeOf(kTurnRecords[1]), 90.0f), "replayed turn");
 
   // The memory was spent: a second TurnTo action moves nothing.
   march->troopsUnits[1]->GetTransform()->SetLocalPosition({5.0f, 0.0f, 5.0f});
@@ -119,7 +119,7 @@ TEST_F(TroopsItemTurnTest, FormationActionsPlayThenMoveTheFormation) {
 
   Run("march:FormationAction(EnumTexSheetAnimType.Walk, TroopsFormationStatus.ShrinkAtking)");
   ExpectNear(march->troopsUnits[1]->GetTransform()->LocalPosition(),
-             Turned(HomeOf(kRecords[1]), 90.0f), "home");
+             Turned(HomeOf(kTurnRecords[1]), 90.0f), "home");
 
   Run("march:FormationAction(EnumTexSheetAnimType.Attack, TroopsFormationStatus.UnfoldAtking)");
   orvessa::TroopsUnit* soldier = march->troopsUnits[1].Get();
@@ -133,10 +133,10 @@ TEST_F(TroopsItemTurnTest, FormationActionsPlayThenMoveTheFormation) {
 // The march plays its status again when its farthest-moving unit arrives, not before.
 TEST_F(TroopsItemTurnTest, TheFarthestUnitsArrivalPlaysTheStatus) {
   manager_->UnitMoveSpeed = 1.0f;
-  auto march = MakeMarch(73, MakeTroopsData(73, 1025), kRecords, true);
-  march->troopsUnits[1]->GetTransform()->SetLocalPosition(HomeOf(kRecords[1]) +
+  auto march = MakeMarch(73, MakeTroopsData(73, 1025), kTurnRecords, true);
+  march->troopsUnits[1]->GetTransform()->SetLocalPosition(HomeOf(kTurnRecords[1]) +
                                                           engine::Vector3(0.5f, 0.0f, 0.0f));
-  march->troopsUnits[2]->GetTransform()->SetLocalPosition(HomeOf(kRecords[2]) +
+  march->troopsUnits[2]->GetTransform()->SetLocalPosition(HomeOf(kTurnRecords[2]) +
                                                           engine::Vector3(2.0f, 0.0f, 0.0f));
   march->Homing(nullptr, false);
   EXPECT_THAT(UnitAnims(*march), Each(EnumTexSheetAnimType::Walk));
@@ -144,11 +144,11 @@ TEST_F(TroopsItemTurnTest, TheFarthestUnitsArrivalPlaysTheStatus) {
   EXPECT_FLOAT_EQ(march->m_tempUnitMoveDist, 2.0f);
 
   StepFrames(40);  // 0.8 s: the nearer unit is home, the farther not
-  ExpectNear(march->troopsUnits[1]->GetTransform()->LocalPosition(), HomeOf(kRecords[1]), "near");
+  ExpectNear(march->troopsUnits[1]->GetTransform()->LocalPosition(), HomeOf(kTurnRecords[1]), "near");
   EXPECT_THAT(UnitAnims(*march), Each(EnumTexSheetAnimType::Walk));
 
   StepFrames(70);
-  ExpectNear(march->troopsUnits[2]->GetTransform()->LocalPosition(), HomeOf(kRecords[2]), "far");
+  ExpectNear(march->troopsUnits[2]->GetTransform()->LocalPosition(), HomeOf(kTurnRecords[2]), "far");
   EXPECT_THAT(UnitAnims(*march), Each(EnumTexSheetAnimType::Attack));
   EXPECT_EQ(march->m_tempFormationIndex, -1);
   EXPECT_FLOAT_EQ(march->m_tempUnitMoveDist, 0.0f);
