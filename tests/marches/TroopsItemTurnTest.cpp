@@ -21,7 +21,8 @@ using ::testing::Each;
 
 using TroopsItemTurnTest = TroopsItemStatusFixture;
 
-const std::vector<RecordSpec> kTurnRecords = {{0, 0, 0, 0, 0}, {1, 0, 0, 11, 10}, {1, 1, 1, 12, 10}};
+const std::vector<RecordSpec> kTurnRecords = {
+    {0, 0, 0, 0, 0}, {1, 0, 0, 11, 10}, {1, 1, 1, 12, 10}};
 
 // The offset (x, z) turned by a heading as the units turn their home places.
 engine::Vector3 Turned(const engine::Vector3& offset, float degrees) {
@@ -144,11 +145,13 @@ TEST_F(TroopsItemTurnTest, TheFarthestUnitsArrivalPlaysTheStatus) {
   EXPECT_FLOAT_EQ(march->m_tempUnitMoveDist, 2.0f);
 
   StepFrames(40);  // 0.8 s: the nearer unit is home, the farther not
-  ExpectNear(march->troopsUnits[1]->GetTransform()->LocalPosition(), HomeOf(kTurnRecords[1]), "near");
+  ExpectNear(march->troopsUnits[1]->GetTransform()->LocalPosition(), HomeOf(kTurnRecords[1]),
+             "near");
   EXPECT_THAT(UnitAnims(*march), Each(EnumTexSheetAnimType::Walk));
 
   StepFrames(70);
-  ExpectNear(march->troopsUnits[2]->GetTransform()->LocalPosition(), HomeOf(kTurnRecords[2]), "far");
+  ExpectNear(march->troopsUnits[2]->GetTransform()->LocalPosition(), HomeOf(kTurnRecords[2]),
+             "far");
   EXPECT_THAT(UnitAnims(*march), Each(EnumTexSheetAnimType::Attack));
   EXPECT_EQ(march->m_tempFormationIndex, -1);
   EXPECT_FLOAT_EQ(march->m_tempUnitMoveDist, 0.0f);
