@@ -32,9 +32,13 @@
 #include "platform/engine/time/ClockSource.h"
 #include "platform/engine/time/Time.h"
 #include "support/AllocationCounter.h"
+#include "support/PlainMapWalker.h"
 #include "world/World.h"
 
 namespace {
+
+using bench_support::CoordOf;
+using bench_support::PointAt;
 
 using Clock = std::chrono::steady_clock;
 
@@ -43,16 +47,6 @@ constexpr int kPoints = 10;
 constexpr int32_t kSegment = 2000;
 constexpr float kSpeed = 100.0f;
 constexpr double kFrame = 0.02;
-
-// The world point of map coordinates, as the paths hold them.
-engine::Vector3 PointAt(int32_t x, int32_t y) {
-  return orvessa::World::Coord2Pos(x, y, 0);
-}
-
-engine::Vector2 CoordOf(const engine::Vector3& point) {
-  const orvessa::MapCoord coord = orvessa::World::Pos2Coord(point);
-  return {static_cast<float>(coord.x), static_cast<float>(coord.y)};
-}
 
 // Mover i's path: a zigzag along x from its own row.
 std::vector<engine::Vector3> PathOf(int i) {
@@ -66,13 +60,7 @@ std::vector<engine::Vector3> PathOf(int i) {
 }
 
 // One walker of the plain form, kept in an array beside the others.
-struct PlainWalker {
-  engine::Transform* transform = nullptr;
-  std::array<engine::Vector3, kPoints> points{};
-  int32_t index = 1;
-  engine::Vector2 coord;
-  engine::Vector2 goal;
-};
+using PlainWalker = bench_support::PlainMapWalker<kPoints>;
 
 // The plain form of one mover: the same walk by hand over its entry of the walkers' array. There
 // is one on every mover's object, as there is one mover, so that the engine's frame loop ticks
@@ -87,30 +75,8 @@ class PlainWalkerTick : public engine::Behaviour {
 
  protected:
   void OnTick() override {
-    const float now = engine::Time::RealtimeSinceStartup();
-    const float realDelta = now - lastRealtime;
-    lastRealtime = now;
-    float dt = engine::Time::DeltaTime();
-    if (dt <= 0.0f) dt = realDelta;
     PlainWalker& w = *walker;
-    const engine::Vector3 position = w.transform->Position();
-    const engine::Vector3& next = w.points[static_cast<size_t>(w.index)];
-    const engine::Vector3& before = w.points[static_cast<size_t>(w.index - 1)];
-    if ((position - next).SqrMagnitude() <= 0.01f ||
-        (position - before).SqrMagnitude() >= (next - before).SqrMagnitude()) {
-      if (w.index + 1 < kPoints) {
-        ++w.index;
-        w.coord = CoordOf(position);
-        w.goal = CoordOf(w.points[static_cast<size_t>(w.index)]);
-      }
-    }
-    w.coord += (w.goal - w.coord).Normalized() * (dt * kSpeed);
-    const engine::Vector3 target = orvessa::World::Coord2Pos(static_cast<int32_t>(w.coord.x),
-                                                             static_cast<int32_t>(w.coord.y), 0);
-    const float gap = engine::Vector3::Distance(position, target);
-    float chase = gap > 0.1f ? 3.0f * gap : kSpeed;
-    if (chase <= 1.5f) chase = kSpeed;
-    w.transform->SetPosition(engine::Vector3::MoveTowards(position, target, dt * chase));
+    w.Step(bench_support::MoverFrameDelta(lastRealtime), kSpeed);
     ++*steps;
   }
 };

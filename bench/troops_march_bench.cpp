@@ -60,6 +60,7 @@
 #include "platform/engine/time/ClockSource.h"
 #include "platform/engine/time/Time.h"
 #include "support/AllocationCounter.h"
+#include "support/PlainMapWalker.h"
 #include "world/World.h"
 
 namespace orvessa {
@@ -115,10 +116,7 @@ engine::Vector3 TurnedOffset(float direction, const engine::Vector3& offset) {
   return {c * offset.x - s * offset.z, 0.0f, s * offset.x + c * offset.z};
 }
 
-engine::Vector2 CoordOf(const engine::Vector3& point) {
-  const orvessa::MapCoord coord = orvessa::World::Pos2Coord(point);
-  return {static_cast<float>(coord.x), static_cast<float>(coord.y)};
-}
+using bench_support::CoordOf;
 
 // March i's server path in map coordinates: a zigzag along x from its own row, each leg going
 // 1,000 along x and 1,000 across.
@@ -234,11 +232,7 @@ class PlainMarchTick : public engine::Behaviour {
 
  protected:
   void OnTick() override {
-    const float now = engine::Time::RealtimeSinceStartup();
-    const float realDelta = now - lastRealtime;
-    lastRealtime = now;
-    float dt = engine::Time::DeltaTime();
-    if (dt <= 0.0f) dt = realDelta;
+    const float dt = bench_support::MoverFrameDelta(lastRealtime);
     PlainMarch& m = *march;
     engine::Vector3 position = m.transform->Position();
     const engine::Vector3& next = m.points[static_cast<size_t>(m.index)];

@@ -40,9 +40,13 @@
 #include "support/AllocationCounter.h"
 #include "support/BenchFolders.h"
 #include "support/CacheBenchWorld.h"
+#include "support/PlainMapWalker.h"
 #include "world/World.h"
 
 namespace {
+
+using bench_support::CoordOf;
+using bench_support::PointAt;
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
@@ -53,15 +57,6 @@ constexpr int32_t kSegment = 2000;
 constexpr float kSpeed = 100.0f;
 constexpr int64_t kServerNow = 1'700'000'000'000;
 constexpr const char* kTemplate = "prefabs/mapflag/benchsymbol.prefab";
-
-engine::Vector3 PointAt(int32_t x, int32_t y) {
-  return orvessa::World::Coord2Pos(x, y, 0);
-}
-
-engine::Vector2 CoordOf(const engine::Vector3& point) {
-  const orvessa::MapCoord coord = orvessa::World::Pos2Coord(point);
-  return {static_cast<float>(coord.x), static_cast<float>(coord.y)};
-}
 
 // March i's server path: a zigzag along x from its own row.
 std::shared_ptr<orvessa::MapBiologyData::Path> ServerPathOf(int i) {
@@ -94,13 +89,8 @@ class BenchMarch : public orvessa::MapBiology {
   }
 };
 
-struct PlainWalker {
-  engine::Transform* transform = nullptr;
-  std::array<engine::Vector3, kPoints> points{};
-  int32_t index = 1;
-  engine::Vector2 coord;
-  engine::Vector2 goal;
-};
+// One walker of the plain form, kept in an array beside the others.
+using PlainWalker = bench_support::PlainMapWalker<kPoints>;
 
 // The plain form of one symbol's mover: the same walk by hand over its entry of the array, one
 // on every symbol object, so that the engine's frame loop ticks as many components on both sides.
@@ -114,30 +104,8 @@ class PlainSymbolTick : public engine::Behaviour {
 
  protected:
   void OnTick() override {
-    const float now = engine::Time::RealtimeSinceStartup();
-    const float realDelta = now - lastRealtime;
-    lastRealtime = now;
-    float dt = engine::Time::DeltaTime();
-    if (dt <= 0.0f) dt = realDelta;
     PlainWalker& w = *walker;
-    const engine::Vector3 position = w.transform->Position();
-    const engine::Vector3& next = w.points[static_cast<size_t>(w.index)];
-    const engine::Vector3& before = w.points[static_cast<size_t>(w.index - 1)];
-    if ((position - next).SqrMagnitude() <= 0.01f ||
-        (position - before).SqrMagnitude() >= (next - before).SqrMagnitude()) {
-      if (w.index + 1 < kPoints) {
-        ++w.index;
-        w.coord = CoordOf(position);
-        w.goal = CoordOf(w.points[static_cast<size_t>(w.index)]);
-      }
-    }
-    w.coord += (w.goal - w.coord).Normalized() * (dt * kSpeed);
-    const engine::Vector3 target = orvessa::World::Coord2Pos(static_cast<int32_t>(w.coord.x),
-                                                             static_cast<int32_t>(w.coord.y), 0);
-    const float gap = engine::Vector3::Distance(position, target);
-    float chase = gap > 0.1f ? 3.0f * gap : kSpeed;
-    if (chase <= 1.5f) chase = kSpeed;
-    w.transform->SetPosition(engine::Vector3::MoveTowards(position, target, dt * chase));
+    w.Step(bench_support::MoverFrameDelta(lastRealtime), kSpeed);
     // The symbol's step report: the march's stored world position (no march is registered).
     orvessa::TroopsMgr::SetTroopsWorldPositionBase(0, w.transform->Position());
     ++*steps;
