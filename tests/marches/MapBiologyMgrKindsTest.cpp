@@ -1,6 +1,7 @@
 // The facade over generated creatures of every registry: marches made by the march manager,
 // arena and dungeon marches made by their scene managers, all loaded over the real asset cache;
 // scripts find them by kind, order them to move and read their positions.
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -146,7 +147,7 @@ TEST_F(MapBiologyMgrKindsTest, AMoveOrderStoresItsPointsAndWalksOnlyWhenNotAlrea
   ASSERT_NE(march, nullptr);
   const engine::Vector3 start = march->GetPosition();
   // A coordinate 0.05 world units along x from the march's point (0, 0).
-  const int32_t near = static_cast<int32_t>(0.05f * 1000.0f / World::GridSize() + 0.5f);
+  const auto near = static_cast<int32_t>(std::lround(0.05f * 1000.0f / World::GridSize()));
   ASSERT_NEAR(engine::Vector3::Distance(World::Coord2Pos(near, 0, 0), start), 0.05f, 0.01f);
 
   Run("MapBiologyMgr.Move(0, 102, {positions = {{x = " + std::to_string(near) +
