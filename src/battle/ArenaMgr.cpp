@@ -1,6 +1,9 @@
 #include "battle/ArenaMgr.h"
 
 #include <memory>
+#include <optional>
+
+#include "core/lua/KEGUITools.h"
 
 namespace orvessa {
 
@@ -38,8 +41,21 @@ void ArenaMgr::UpdateSelectedPlotPosition(int64_t id, const engine::Vector3& pos
   registry_.UpdateSelectedPlotPosition(id, position, isReset);
 }
 
-void ArenaMgr::SetArenaTrunToTarget(MapBiology* /*mapBiology*/) {
-  // The turn toward the target slot comes with the arena's battles.
+void ArenaMgr::SetArenaTrunToTarget(MapBiology* mapBiology) {
+  auto* march = dynamic_cast<ArenaTroopsItem*>(mapBiology);
+  const ArenaMgr* manager = Instance();
+  if (!march || !manager) return;
+  const std::optional<float> direction = manager->registry_.TurnToTargetSlot(*march);
+  if (!direction) return;
+  KEGUITools::EmitEvent3("CSToLua.ArenaMoveEndTrunTo", lua::Value(march->stanceIdx),
+                         lua::Value(march->_id), lua::Value(*direction));
+}
+
+void ArenaMgr::UpdateTarget(int32_t idx, int32_t targetIdx, const lua::LuaFunction& callback) {
+  ArenaMgr* manager = Instance();
+  if (!manager) return;
+  const std::optional<float> direction = manager->registry_.UpdateTarget(idx, targetIdx);
+  if (direction && !callback.IsEmpty()) callback.Call1(lua::Value(*direction));
 }
 
 int32_t ArenaMgr::GetIdxByTroopId(int64_t troopId) {

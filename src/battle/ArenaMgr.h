@@ -22,7 +22,7 @@ class MapBiology;
 // The arena manager of the battle presentation, a component singleton on the arena scene's
 // root. Here: its scene flags, the arena marches it makes from the scripts' tables and keeps by
 // id and slot under its march root, the slots' selection markers, the last pointer hit a
-// dragged march follows, and the turn a march makes toward its target when its path ends. The
+// dragged march follows, and the turns of marches toward their target slots. The
 // arena's input handling, slot objects, swaps and battles come with the arena scene. Main
 // thread only.
 class ArenaMgr : public ComponentSingleton<ArenaMgr> {
@@ -47,9 +47,15 @@ class ArenaMgr : public ComponentSingleton<ArenaMgr> {
   // at the position.
   void UpdateSelectedPlotPosition(int64_t id, const engine::Vector3& position, bool isReset);
 
-  // Turns the creature toward the arena march in its target slot; not yet made here, so
-  // nothing happens.
+  // At the end of a move: an arena march turns toward the arena march on its target slot
+  // (walk animation on), takes that heading as its data's direction, and the scripts hear
+  // "CSToLua.ArenaMoveEndTrunTo" with its slot, its id and the heading. Nothing for another
+  // creature, an empty target slot or a target 0.1 units away or nearer.
   static void SetArenaTrunToTarget(MapBiology* mapBiology);
+  // The march on the slot takes the target slot; when a march stands there it turns toward it
+  // (walk animation on), takes the heading as its data's direction and the callback gets the
+  // heading. Nothing without a march on the slot.
+  static void UpdateTarget(int32_t idx, int32_t targetIdx, const lua::LuaFunction& callback);
   // The slot index of the arena march with the id; 0 when there is none or no arena.
   static int32_t GetIdxByTroopId(int64_t troopId);
 

@@ -27,6 +27,10 @@ void RegisterArenaMgr(lua::LuaState& state) {
               [](const std::shared_ptr<ProceduralElememt>& creature) {
                 M::SetArenaTrunToTarget(dynamic_cast<MapBiology*>(creature.get()));
               })
+      .Static("UpdateTarget",
+              [](int32_t idx, int32_t targetIdx, const lua::LuaFunction& callback) {
+                M::UpdateTarget(idx, targetIdx, callback);
+              })
       .Static("GetIdxByTroopId", [](int64_t troopId) { return M::GetIdxByTroopId(troopId); })
       .Method("AddArenaTroops",
               [](M& self, const lua::LuaTable& data, const lua::LuaTable& scriptTab,

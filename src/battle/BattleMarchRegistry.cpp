@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "marches/CreatureTableReads.h"
+#include "marches/TroopsRunningHelper.h"
 #include "platform/engine/routine/Yield.h"
 
 namespace orvessa::battle_marches {
@@ -47,6 +48,13 @@ engine::Routine HoldWhileGenerating(std::shared_ptr<void> march, engine::Routine
   engine::Yield nested = engine::Yield::Routine(std::move(body));
   co_yield std::move(nested);
   march.reset();
+}
+
+float FaceTowards(TroopsItem& march, const engine::Vector3& point) {
+  const float direction = TroopsRunningHelper::GetAngleByVec3(march.GetPosition(), point);
+  march.TurnTo(direction, true);
+  if (const std::shared_ptr<TroopsData>& data = march.troopsData()) data->direction = direction;
+  return direction;
 }
 
 }  // namespace orvessa::battle_marches

@@ -12,6 +12,7 @@
 #include "core/Internal.h"
 #include "core/helper/TextFormat.h"
 #include "marches/TroopsData.h"
+#include "marches/TroopsItem.h"
 #include "marches/UnitType.h"
 #include "platform/engine/app/Debug.h"
 #include "platform/engine/core/Behaviour.h"
@@ -63,6 +64,10 @@ std::function<void()> LoadOverCallback(const lua::LuaFunction& callback);
 // A generation routine that keeps its march alive while it runs.
 engine::Routine HoldWhileGenerating(std::shared_ptr<void> march, engine::Routine body);
 
+// Turns the march toward the point with the walk animation and stores the heading (degrees in
+// [0, 360)) as its data's direction; answers the heading.
+float FaceTowards(TroopsItem& march, const engine::Vector3& point);
+
 }  // namespace battle_marches
 
 // The marches of one arena or dungeon scene, by id in the order they came and by slot, with the
@@ -72,6 +77,8 @@ class ORVESSA_INTERNAL BattleMarchRegistry {
  public:
   // The pool keeps up to 200 returned marches and makes none up front.
   static constexpr int kPoolCapacity = 200;
+  // Two marches this near count as standing on one place: no heading between them.
+  static constexpr float kSamePlaceDistance = 0.1f;
 
   std::shared_ptr<Item> Find(int64_t id) const {
     if (id <= 0) return nullptr;
@@ -89,6 +96,35 @@ class ORVESSA_INTERNAL BattleMarchRegistry {
     return found;
   }
   const std::vector<std::pair<int64_t, std::shared_ptr<Item>>>& Entries() const { return entries_; }
+  // Where the march on the slot stands; the zero vector when the slot is empty.
+  engine::Vector3 WorldPositionByIdx(int32_t idx) const {
+    const std::shared_ptr<Item> march = FindByIdx(idx);
+    return march ? march->GetPosition() : engine::Vector3();
+  }
+
+  // At the end of a move: the march faces the march standing on its target slot and answers
+  // the heading; none when that slot is empty or the two stand 0.1 or less apart.
+  std::optional<float> TurnToTargetSlot(Item& march) const {
+    const std::shared_ptr<Item> target = FindByIdx(march.targetIdx);
+    if (!target) return std::nullopt;
+    const engine::Vector3 targetPosition = target->GetPosition();
+    if (engine::Vector3::Distance(march.GetPosition(), targetPosition) <= kSamePlaceDistance) {
+      return std::nullopt;
+    }
+    return battle_marches::FaceTowards(march, targetPosition);
+  }
+
+  // The march on the slot takes the target slot and, when a march stands there (a position
+  // other than the zero vector), faces it; answers the heading then. None without a march on
+  // the slot.
+  std::optional<float> UpdateTarget(int32_t idx, int32_t targetIdx) {
+    const std::shared_ptr<Item> march = FindByIdx(idx);
+    if (!march) return std::nullopt;
+    march->targetIdx = targetIdx;
+    const engine::Vector3 targetPosition = WorldPositionByIdx(targetIdx);
+    if (targetPosition == engine::Vector3()) return std::nullopt;
+    return battle_marches::FaceTowards(*march, targetPosition);
+  }
 
   // How one kind of scene adds its marches.
   struct AddRules {

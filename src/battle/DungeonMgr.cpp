@@ -1,6 +1,7 @@
 #include "battle/DungeonMgr.h"
 
 #include <memory>
+#include <optional>
 
 #include "platform/engine/app/Debug.h"
 
@@ -64,8 +65,17 @@ void DungeonMgr::SetTroopsDragEndPointInGuide(int64_t /*id*/, const engine::Vect
   }
 }
 
-void DungeonMgr::SetDungeonTrunToTarget(MapBiology* /*mapBiology*/) {
-  // The turn toward the target slot comes with the dungeon battles.
+void DungeonMgr::SetDungeonTrunToTarget(MapBiology* mapBiology) {
+  auto* march = dynamic_cast<DungeonTroopsItem*>(mapBiology);
+  const DungeonMgr* manager = Instance();
+  if (march && manager) manager->registry_.TurnToTargetSlot(*march);
+}
+
+void DungeonMgr::UpdateTarget(int32_t idx, int32_t targetIdx, const lua::LuaFunction& callback) {
+  DungeonMgr* manager = Instance();
+  if (!manager) return;
+  const std::optional<float> direction = manager->registry_.UpdateTarget(idx, targetIdx);
+  if (direction && !callback.IsEmpty()) callback.Call1(lua::Value(*direction));
 }
 
 float DungeonMgr::GetEndPointCheckDistance(int64_t id) {

@@ -23,7 +23,7 @@ class MapBiology;
 // root. Here: its scene and guide flags, the dungeon marches it makes from the scripts' tables
 // and keeps by id and slot under its march root, the slots' selection markers, the last
 // pointer hit a dragged march follows, the tutorial drag's target point, the marches'
-// end-point distances, and the turn a march makes toward its target when its path ends. The
+// end-point distances, and the turns of marches toward their target slots. The
 // dungeon's input handling, slot objects, swaps, time freeze and battles come with the dungeon
 // scenes. Main thread only.
 class DungeonMgr : public ComponentSingleton<DungeonMgr> {
@@ -59,9 +59,14 @@ class DungeonMgr : public ComponentSingleton<DungeonMgr> {
   // otherwise nothing. The id is not used.
   void SetTroopsDragEndPointInGuide(int64_t id, const engine::Vector3& endPoint);
 
-  // Turns the creature toward the dungeon march in its target slot; not yet made here, so
-  // nothing happens.
+  // At the end of a move: a dungeon march turns toward the dungeon march on its target slot
+  // (walk animation on) and takes that heading as its data's direction. Nothing for another
+  // creature, an empty target slot or a target 0.1 units away or nearer.
   static void SetDungeonTrunToTarget(MapBiology* mapBiology);
+  // The march on the slot takes the target slot; when a march stands there it turns toward it
+  // (walk animation on), takes the heading as its data's direction and the callback gets the
+  // heading. Nothing without a march on the slot.
+  static void UpdateTarget(int32_t idx, int32_t targetIdx, const lua::LuaFunction& callback);
   // How near a guide path's end counts as arrived for the dungeon march of the id: 6 without
   // such a march (or without a dungeon).
   static float GetEndPointCheckDistance(int64_t id);

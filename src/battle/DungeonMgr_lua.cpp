@@ -32,6 +32,10 @@ void RegisterDungeonMgr(lua::LuaState& state) {
               [](const std::shared_ptr<ProceduralElememt>& creature) {
                 M::SetDungeonTrunToTarget(dynamic_cast<MapBiology*>(creature.get()));
               })
+      .Static("UpdateTarget",
+              [](int32_t idx, int32_t targetIdx, const lua::LuaFunction& callback) {
+                M::UpdateTarget(idx, targetIdx, callback);
+              })
       .Static("GetEndPointCheckDistance", &M::GetEndPointCheckDistance)
       .Static("SetEndPointCheckDistance", &M::SetEndPointCheckDistance)
       .Method("AddDungeonTroops",

@@ -35,6 +35,8 @@ class ArenaTroopsItem : public TroopsItem {
   // The managers' registry fills a new march in from the scripts' table.
   template <class>
   friend class BattleMarchRegistry;
+  // The arena tells the scripts the id of a march that turned toward its target.
+  friend class ArenaMgr;
 
   void OnRootArrived(engine::SceneObject* root);
 };

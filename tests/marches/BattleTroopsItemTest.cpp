@@ -2,6 +2,7 @@
 // `ArenaMgr.Instance:AddArenaTroops` and `DungeonMgr.Instance:AddDungeonTroops`, they load over
 // the real asset cache, and the managers drag them while the scripts listen.
 #include <any>
+#include <cstdio>
 #include <memory>
 #include <optional>
 #include <string>
@@ -16,6 +17,7 @@
 #include "core/lua/GameEventMgr.h"
 #include "marches/ArenaTroopsItem.h"
 #include "marches/DungeonTroopsItem.h"
+#include "marches/TroopsRunningHelper.h"
 #include "overlays/MapMarkMgr.h"
 #include "platform/engine/app/Screen.h"
 #include "platform/engine/camera/Camera.h"
@@ -92,6 +94,12 @@ class BattleTroopsItemTest : public troops_integration_test::TroopsIntegrationFi
       EXPECT_TRUE(StepUntilReady(*march)) << id;
     }
     return march;
+  }
+
+  // The arena march (manager "ArenaMgr") or dungeon march of the id.
+  std::shared_ptr<orvessa::TroopsItem> BattleMarch(const std::string& manager, int64_t id) const {
+    if (manager == "ArenaMgr") return arena_->GetTroops(id);
+    return dungeon_->GetTroops(id);
   }
 
   std::string TakePreview() {
@@ -419,3 +427,82 @@ TEST_F(BattleTroopsItemTest, ThePathEndArrowStandsWhereItWasLastShown) {
 }
 
 }  // namespace
+
+// The turn a battle march makes toward the march on its target slot, at the end of a move and
+// when the scripts set the target: both managers alike, only the arena telling the scripts.
+struct BattleTurnCase {
+  const char* manager;
+  const char* add;
+  const char* turnHook;
+  bool tellsTheScripts;
+};
+
+TEST_F(BattleTroopsItemTest, AMarchFacesTheMarchOnItsTargetSlotWhenThatStandsApart) {
+  ASSERT_TRUE(packed_);
+  const BattleTurnCase cases[] = {
+      {"ArenaMgr", "addArena", "SetArenaTrunToTarget", true},
+      {"DungeonMgr", "addDungeon", "SetDungeonTrunToTarget", false},
+  };
+  Run(R"(Events = {Emit = function(self, name, slot, id, direction)
+           if name ~= 'CSToLua.ArenaMoveEndTrunTo' then return end
+           emitted[#emitted + 1] = string.format('%s=%d %d %.1f', name, slot, id, direction)
+         end})");
+  int64_t id = 80;
+  for (const BattleTurnCase& c : cases) {
+    SCOPED_TRACE(c.manager);
+    const std::string manager = c.manager;
+    const std::string mover = std::to_string(++id);
+    const std::string target = std::to_string(++id);
+    Run(std::string(c.add) + "(" + mover + ", 1) " + c.add + "(" + target + ", 2)");
+    const std::string get = manager + ".Instance:GetTroops(";
+    const std::shared_ptr<orvessa::TroopsItem> moving = BattleMarch(manager, id - 1);
+    const std::shared_ptr<orvessa::TroopsItem> aimed = BattleMarch(manager, id);
+    for (const auto& march : {moving, aimed}) {
+      ASSERT_NE(march, nullptr);
+      ASSERT_TRUE(StepUntilReady(*march));
+    }
+    moving->ItemTran()->SetLocalPosition({3.0f, 0.0f, 4.0f});
+    aimed->ItemTran()->SetLocalPosition({9.0f, 0.0f, 12.0f});
+    const float heading = orvessa::TroopsRunningHelper::GetAngleByVec3({3, 0, 4}, {9, 0, 12});
+    moving->troopsData()->direction = 0.0f;
+    TakeEmitted();
+
+    // With no target set the march aims at slot 0, where nothing stands.
+    Run(manager + "." + c.turnHook + "(" + get + mover + "))");
+    EXPECT_EQ(moving->troopsData()->direction, 0.0f);
+
+    Run(get + mover + ").targetIdx = 2 " + manager + "." + c.turnHook + "(" + get + mover + "))");
+    EXPECT_FLOAT_EQ(moving->troopsData()->direction, heading);
+    char told[96];
+    std::snprintf(told, sizeof told, "CSToLua.ArenaMoveEndTrunTo=1 %s %.1f", mover.c_str(),
+                  static_cast<double>(heading));
+    EXPECT_EQ(TakeEmitted(), c.tellsTheScripts ? std::string(told) : std::string());
+
+    // A target 0.1 units away counts as the same place: no turn, no event.
+    moving->troopsData()->direction = 0.0f;
+    aimed->ItemTran()->SetLocalPosition({3.0f, 0.0f, 4.1f});
+    Run(manager + "." + c.turnHook + "(" + get + mover + "))");
+    EXPECT_EQ(moving->troopsData()->direction, 0.0f);
+    EXPECT_EQ(TakeEmitted(), "");
+    aimed->ItemTran()->SetLocalPosition({9.0f, 0.0f, 12.0f});
+
+    // The scripts' target: recorded on the march; the callback hears the heading only when a
+    // march stands on the target slot, and a slot without a march changes nothing.
+    Run("heard = {} function hear(d) heard[#heard + 1] = string.format('%.1f', d) end");
+    Run(manager + ".UpdateTarget(1, 7, hear) " + manager + ".UpdateTarget(5, 2, hear)");
+    EXPECT_EQ(Run("return " + get + mover + ").targetIdx")[0].AsNumber(), 7);
+    EXPECT_EQ(moving->troopsData()->direction, 0.0f);
+    Run(manager + ".UpdateTarget(1, 2, hear)");
+    EXPECT_EQ(Run("return " + get + mover + ").targetIdx")[0].AsNumber(), 2);
+    EXPECT_FLOAT_EQ(moving->troopsData()->direction, heading);
+    char heard[16];
+    std::snprintf(heard, sizeof heard, "%.1f", static_cast<double>(heading));
+    EXPECT_EQ(Run("return table.concat(heard, ',')")[0].AsString(), heard);
+  }
+  // Each hook turns only its own kind of march.
+  const auto dungeonMarch = dungeon_->GetTroops(id - 1);
+  dungeonMarch->troopsData()->direction = 0.0f;
+  ArenaMgr::SetArenaTrunToTarget(dungeonMarch.get());
+  EXPECT_EQ(dungeonMarch->troopsData()->direction, 0.0f);
+  EXPECT_EQ(TakeEmitted(), "");
+}
