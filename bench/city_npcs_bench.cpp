@@ -17,7 +17,6 @@
 // allocations (goal: 0).
 
 #include <array>
-#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
@@ -42,6 +41,7 @@
 #include "support/AllocationCounter.h"
 #include "support/BenchFolders.h"
 #include "support/CacheBenchWorld.h"
+#include "support/FrameBlocks.h"
 #include "support/InstantiateText.h"
 #include "support/WorldCameraRig.h"
 #include "world/BuildManager.h"
@@ -53,7 +53,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
 
 constexpr int kWalkers = 30;
 constexpr int kCaravan = 2;
@@ -255,29 +254,12 @@ void BM_CityNpcsFrameRatio(benchmark::State& state) {
     state.SkipWithError("the packer failed");
     return;
   }
-  // Blocks of frames of each side, so that switching sides (which changes the engine's list
-  // of ticking components) stays out of the timed frames.
-  constexpr int kBlock = 20;
-  double npcSeconds = 0.0;
-  double plainSeconds = 0.0;
+  bench_support::FrameBlocks blocks;
   for (auto _ : state) {
-    scene.UseNpcs(false);
-    scene.world.Step();
-    const auto t0 = Clock::now();
-    for (int i = 0; i < kBlock; ++i) scene.world.Step();
-    const auto t1 = Clock::now();
-    scene.UseNpcs(true);
-    scene.NpcFrame();
-    const auto t2 = Clock::now();
-    for (int i = 0; i < kBlock; ++i) scene.NpcFrame();
-    const auto t3 = Clock::now();
-    plainSeconds += std::chrono::duration<double>(t1 - t0).count();
-    npcSeconds += std::chrono::duration<double>(t3 - t2).count();
+    blocks.Round([&scene](bool ours) { scene.UseNpcs(ours); }, [&scene] { scene.world.Step(); },
+                 [&scene] { scene.NpcFrame(); });
   }
-  const double frames = static_cast<double>(state.iterations()) * kBlock;
-  state.counters["ns_frame"] = npcSeconds * 1e9 / frames;
-  state.counters["ns_plain"] = plainSeconds * 1e9 / frames;
-  state.counters["ratio"] = plainSeconds > 0.0 ? npcSeconds / plainSeconds : 0.0;
+  blocks.Report(state);
   state.counters["walking"] = scene.Walking();
 }
 BENCHMARK(BM_CityNpcsFrameRatio)->Unit(benchmark::kMicrosecond)->Iterations(200);

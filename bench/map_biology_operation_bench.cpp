@@ -15,7 +15,6 @@
 // allocations (goal: 0).
 
 #include <array>
-#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <memory>
@@ -32,6 +31,7 @@
 #include "platform/engine/time/ClockSource.h"
 #include "platform/engine/time/Time.h"
 #include "support/AllocationCounter.h"
+#include "support/FrameBlocks.h"
 #include "support/PlainMapWalker.h"
 #include "world/World.h"
 
@@ -39,8 +39,6 @@ namespace {
 
 using bench_support::CoordOf;
 using bench_support::PointAt;
-
-using Clock = std::chrono::steady_clock;
 
 constexpr int kMovers = 500;
 constexpr int kPoints = 10;
@@ -150,29 +148,12 @@ struct MoverScene {
 
 void BM_MoverFrameRatio(benchmark::State& state) {
   MoverScene scene;
-  // Blocks of frames of each side, so that switching sides (which changes the engine's list of
-  // ticking components) stays out of the timed frames.
-  constexpr int kBlock = 20;
-  double moverSeconds = 0.0;
-  double plainSeconds = 0.0;
+  bench_support::FrameBlocks blocks;
+  const auto step = [&scene] { scene.Step(); };
   for (auto _ : state) {
-    scene.UseMovers(false);
-    scene.Step();
-    const auto t0 = Clock::now();
-    for (int i = 0; i < kBlock; ++i) scene.Step();
-    const auto t1 = Clock::now();
-    scene.UseMovers(true);
-    scene.Step();
-    const auto t2 = Clock::now();
-    for (int i = 0; i < kBlock; ++i) scene.Step();
-    const auto t3 = Clock::now();
-    plainSeconds += std::chrono::duration<double>(t1 - t0).count();
-    moverSeconds += std::chrono::duration<double>(t3 - t2).count();
+    blocks.Round([&scene](bool ours) { scene.UseMovers(ours); }, step, step);
   }
-  const double frames = static_cast<double>(state.iterations()) * kBlock;
-  state.counters["ns_frame"] = moverSeconds * 1e9 / frames;
-  state.counters["ns_plain"] = plainSeconds * 1e9 / frames;
-  state.counters["ratio"] = plainSeconds > 0.0 ? moverSeconds / plainSeconds : 0.0;
+  blocks.Report(state);
   state.counters["walking"] = scene.Walking();
   benchmark::DoNotOptimize(scene.moverSteps + scene.plainSteps);
 }

@@ -31,7 +31,6 @@
 // "allocs_per_turn" what the frames with turns made, per march turn (goal: 0 for all three).
 
 #include <array>
-#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <deque>
@@ -60,6 +59,7 @@
 #include "platform/engine/time/ClockSource.h"
 #include "platform/engine/time/Time.h"
 #include "support/AllocationCounter.h"
+#include "support/FrameBlocks.h"
 #include "support/PlainMapWalker.h"
 #include "world/World.h"
 
@@ -76,8 +76,6 @@ struct TroopsMgrSettingsAccess {
 }  // namespace orvessa
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
 
 constexpr int kMarches = 200;
 constexpr int kUnits = 20;
@@ -513,34 +511,22 @@ struct MarchScene {
 
 void BM_MarchFrameRatio(benchmark::State& state) {
   MarchScene scene;
-  // Blocks of frames of each side, so that switching sides (which changes the engine's list of
-  // ticking components) stays out of the timed frames.
-  constexpr int kBlock = 20;
-  double marchSeconds = 0.0;
-  double plainSeconds = 0.0;
+  bench_support::FrameBlocks blocks;
   int64_t movingUnits = 0;
   int64_t plainMovingUnits = 0;
+  const auto step = [&scene] { scene.Step(); };
   for (auto _ : state) {
-    scene.UseMarches(false);
-    scene.Step();
-    const auto t0 = Clock::now();
-    for (int i = 0; i < kBlock; ++i) scene.Step();
-    const auto t1 = Clock::now();
-    plainMovingUnits += scene.PlainMovingUnits();
-    scene.UseMarches(true);
-    scene.Step();
-    const auto t2 = Clock::now();
-    for (int i = 0; i < kBlock; ++i) scene.Step();
-    const auto t3 = Clock::now();
+    blocks.Round(
+        [&](bool ours) {
+          // Switching to our side ends the plain block: count what walked in it.
+          if (ours) plainMovingUnits += scene.PlainMovingUnits();
+          scene.UseMarches(ours);
+        },
+        step, step);
     movingUnits += scene.MovingUnits();
-    plainSeconds += std::chrono::duration<double>(t1 - t0).count();
-    marchSeconds += std::chrono::duration<double>(t3 - t2).count();
   }
   const auto iterations = static_cast<double>(state.iterations());
-  const double frames = iterations * kBlock;
-  state.counters["ns_frame"] = marchSeconds * 1e9 / frames;
-  state.counters["ns_plain"] = plainSeconds * 1e9 / frames;
-  state.counters["ratio"] = plainSeconds > 0.0 ? marchSeconds / plainSeconds : 0.0;
+  blocks.Report(state);
   state.counters["walking"] = scene.Walking();
   state.counters["moving_units"] = static_cast<double>(movingUnits) / iterations;
   state.counters["plain_moving_units"] = static_cast<double>(plainMovingUnits) / iterations;

@@ -16,7 +16,6 @@
 // allocations (goal: 0).
 
 #include <array>
-#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -40,6 +39,7 @@
 #include "support/AllocationCounter.h"
 #include "support/BenchFolders.h"
 #include "support/CacheBenchWorld.h"
+#include "support/FrameBlocks.h"
 #include "support/PlainMapWalker.h"
 #include "world/World.h"
 
@@ -49,7 +49,6 @@ using bench_support::CoordOf;
 using bench_support::PointAt;
 
 namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
 
 constexpr int kSymbols = 200;
 constexpr int kPoints = 10;
@@ -200,27 +199,12 @@ void BM_SymbolFrameRatio(benchmark::State& state) {
     state.SkipWithError("the symbols did not arrive");
     return;
   }
-  constexpr int kBlock = 20;
-  double symbolSeconds = 0.0;
-  double plainSeconds = 0.0;
+  bench_support::FrameBlocks blocks;
+  const auto step = [&scene] { scene.Step(); };
   for (auto _ : state) {
-    scene.UseSymbols(false);
-    scene.Step();
-    const auto t0 = Clock::now();
-    for (int i = 0; i < kBlock; ++i) scene.Step();
-    const auto t1 = Clock::now();
-    scene.UseSymbols(true);
-    scene.Step();
-    const auto t2 = Clock::now();
-    for (int i = 0; i < kBlock; ++i) scene.Step();
-    const auto t3 = Clock::now();
-    plainSeconds += std::chrono::duration<double>(t1 - t0).count();
-    symbolSeconds += std::chrono::duration<double>(t3 - t2).count();
+    blocks.Round([&scene](bool ours) { scene.UseSymbols(ours); }, step, step);
   }
-  const double frames = static_cast<double>(state.iterations()) * kBlock;
-  state.counters["ns_frame"] = symbolSeconds * 1e9 / frames;
-  state.counters["ns_plain"] = plainSeconds * 1e9 / frames;
-  state.counters["ratio"] = plainSeconds > 0.0 ? symbolSeconds / plainSeconds : 0.0;
+  blocks.Report(state);
   state.counters["walking"] = scene.Walking();
   benchmark::DoNotOptimize(scene.plainSteps);
 }
