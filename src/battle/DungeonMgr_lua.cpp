@@ -1,10 +1,10 @@
 #include <memory>
 
+#include "battle/BattleSceneMgrBindings.h"
 #include "battle/BattleSubsystem.h"
 #include "battle/DungeonMgr.h"
 #include "marches/BattleTroopsItem_lua.h"
 #include "marches/MapBiology.h"
-#include "platform/lua/Constructors.h"
 #include "platform/lua/Lua.h"
 #include "world/ProceduralScriptClasses.h"
 
@@ -12,12 +12,12 @@ namespace orvessa {
 
 // A component singleton: the flags and the hooks the creatures call are on the class table, the
 // rest on `DungeonMgr.Instance` with ':'. The creature is any streamed object; one that is no
-// map creature counts as none. `m_hit` reads and writes as its hit point.
+// map creature counts as none.
 void RegisterDungeonMgr(lua::LuaState& state) {
   using M = DungeonMgr;
-  lua::ClassBinder<M>(state, "DungeonMgr")
-      .Static("New", lua::ComponentConstructor<M>())
-      .StaticField("Instance", [] { return M::Instance(); })
+  lua::ClassBinder<M> binder(state, "DungeonMgr");
+  BindBattleSceneMgrMembers(binder);
+  binder
       .StaticField(
           "B_FINGEREVENT_FORBIDDEN_INGUIDE", [] { return M::B_FINGEREVENT_FORBIDDEN_INGUIDE; },
           [](bool forbidden) { M::B_FINGEREVENT_FORBIDDEN_INGUIDE = forbidden; })
@@ -32,10 +32,6 @@ void RegisterDungeonMgr(lua::LuaState& state) {
               [](const std::shared_ptr<ProceduralElememt>& creature) {
                 M::SetDungeonTrunToTarget(dynamic_cast<MapBiology*>(creature.get()));
               })
-      .Static("UpdateTarget",
-              [](int32_t idx, int32_t targetIdx, const lua::LuaFunction& callback) {
-                M::UpdateTarget(idx, targetIdx, callback);
-              })
       .Static("GetEndPointCheckDistance", &M::GetEndPointCheckDistance)
       .Static("SetEndPointCheckDistance", &M::SetEndPointCheckDistance)
       .Method("AddDungeonTroops",
@@ -43,30 +39,12 @@ void RegisterDungeonMgr(lua::LuaState& state) {
                  const lua::LuaFunction& callback) {
                 return self.AddDungeonTroops(data, scriptTab, callback);
               })
-      .Method("GetTroops", [](const M& self, int64_t id) { return self.GetTroops(id); })
-      .Method("GetTroopsObjByIdx",
-              [](const M& self, int32_t idx) { return self.GetTroopsObjByIdx(idx); })
       .Method("GetTroopsObjById",
               [](const M& self, int64_t id) { return self.GetTroopsObjById(id); })
-      .Method("UpdateSelectedPlotPosition",
-              [](M& self, int64_t id, const engine::Vector3& position, bool isReset) {
-                self.UpdateSelectedPlotPosition(id, position, isReset);
-              })
       .Method("SetTroopsDragEndPointInGuide",
               [](M& self, int64_t id, const engine::Vector3& endPoint) {
                 self.SetTroopsDragEndPointInGuide(id, endPoint);
-              })
-      .Property(
-          "TroopsRoot", [](const M& self) { return self.TroopsRoot.Get(); },
-          [](M& self, engine::Transform* root) {
-            self.TroopsRoot = engine::Ref<engine::Transform>(root);
-          })
-      .Property(
-          "m_hit", [](const M& self) { return self.m_hit.point; },
-          [](M& self, const engine::Vector3& point) {
-            self.m_hit = engine::RaycastHit();
-            self.m_hit.point = point;
-          });
+              });
 }
 
 }  // namespace orvessa
