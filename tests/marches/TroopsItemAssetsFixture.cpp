@@ -2,12 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "app/Subsystems.h"
 #include "core/lua/KEGUITools.h"
-#include "core/lua/ScriptBindingList.h"
 #include "marches/MapBiologyMgr.h"
 #include "platform/engine/core/SceneManager.h"
-#include "platform/lua/ErrorReporter.h"
 #include "support/lua/LuaTestHelpers.h"
 #include "world/World.h"
 
@@ -57,14 +54,6 @@ TroopsItemAssetsFixture::TroopsItemAssetsFixture() {
                                        MarchFixtureBundle("prefabs/troop/twochildren.prefab") +
                                        MarchFixtureBundle("prefabs/troop/roottransport.prefab") +
                                        MarchFixtureBundle("prefabs/troop/unit.prefab"));
-  // A script error raised in a call the march makes fails the test.
-  lua::SetErrorReporter([](const std::string& message, const std::string& traceback) {
-    ADD_FAILURE() << "script error: " << message << "\n" << traceback;
-  });
-  previousState_ = orvessa::ToolkitLuaState();
-  orvessa::SetToolkitLuaState(&lua_);
-  orvessa::app::RegisterSubsystems();
-  orvessa::ScriptBindingList::Shared().InstallInto(lua_);
   Run(R"(
     calls = {}
     local function note(text) calls[#calls + 1] = text end
@@ -100,8 +89,6 @@ TroopsItemAssetsFixture::TroopsItemAssetsFixture() {
 }
 
 TroopsItemAssetsFixture::~TroopsItemAssetsFixture() {
-  lua::SetErrorReporter(nullptr);
-  orvessa::SetToolkitLuaState(previousState_);
   orvessa::TroopsMgr::ResetStatics();
   orvessa::MapBiologyMgr::bSimpleShadow = false;
 }

@@ -13,6 +13,7 @@
 #include "platform/lua/LuaState.h"
 #include "platform/lua/LuaTable.h"
 #include "resources/cache/ResourceMgrFixture.h"
+#include "support/lua/GameScriptScope.h"
 
 namespace troops_item_assets_test {
 
@@ -95,12 +96,10 @@ class TroopsItemAssetsFixture : public cache_test::ResourceMgrFixture {
   bool StepUntilReady(const orvessa::TroopsItem& march);
 
   lua::LuaState lua_;
+  testing_support::GameScriptScope scripts_{lua_, true};
   lua::LuaTable script_;
   orvessa::TroopsMgr* manager_ = nullptr;
   bool packed_ = false;
-
- private:
-  lua::LuaState* previousState_ = nullptr;
 };
 
 }  // namespace troops_item_assets_test

@@ -12,9 +12,7 @@
 
 #include "TroopsItemFixture.h"
 #include "TroopsMgrFixture.h"
-#include "app/Subsystems.h"
 #include "core/lua/KEGUITools.h"
-#include "core/lua/ScriptBindingList.h"
 #include "formations/PathfindingMgr.h"
 #include "marches/MapBiologyFixture.h"
 #include "marches/MapBiologyOperation.h"
@@ -25,9 +23,9 @@
 #include "platform/engine/core/SceneManager.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/render/SpriteRenderer.h"
-#include "platform/lua/ErrorReporter.h"
 #include "platform/lua/LuaState.h"
 #include "resources/cache/ResourceMgrFixture.h"
+#include "support/lua/GameScriptScope.h"
 #include "support/lua/LuaTestHelpers.h"
 #include "ui/components/DynmaicParamHandler.h"
 #include "world/ElementTag.h"
@@ -73,13 +71,6 @@ class TroopsItemLod2AssetsTest : public cache_test::ResourceMgrFixture {
     // A second copy under its own path, for a load that has not started before a test.
     std::filesystem::copy_file(CacheSource() / kSymbolTemplate, CacheSource() / kSecondTemplate);
     packed_ = PackCacheBundles(true, BundleOf(kSymbolTemplate) + BundleOf(kSecondTemplate));
-    lua::SetErrorReporter([](const std::string& message, const std::string& traceback) {
-      ADD_FAILURE() << "script error: " << message << "\n" << traceback;
-    });
-    previousState_ = orvessa::ToolkitLuaState();
-    orvessa::SetToolkitLuaState(&lua_);
-    orvessa::app::RegisterSubsystems();
-    orvessa::ScriptBindingList::Shared().InstallInto(lua_);
     Run(R"(
       calls = {}
       creature = {}
@@ -103,11 +94,7 @@ class TroopsItemLod2AssetsTest : public cache_test::ResourceMgrFixture {
     symbols_->currLod = 2;
   }
 
-  ~TroopsItemLod2AssetsTest() override {
-    lua::SetErrorReporter(nullptr);
-    orvessa::SetToolkitLuaState(previousState_);
-    orvessa::TroopsMgr::ResetStatics();
-  }
+  ~TroopsItemLod2AssetsTest() override { orvessa::TroopsMgr::ResetStatics(); }
 
   void TearDown() override {
     creatures_.clear();
@@ -186,6 +173,7 @@ class TroopsItemLod2AssetsTest : public cache_test::ResourceMgrFixture {
   }
 
   lua::LuaState lua_;
+  testing_support::GameScriptScope scripts_{lua_, true};
   lua::LuaTable script_;
   orvessa::TroopsMgr* marches_ = nullptr;
   orvessa::PathfindingMgr* routes_ = nullptr;
@@ -193,9 +181,6 @@ class TroopsItemLod2AssetsTest : public cache_test::ResourceMgrFixture {
   engine::Transform* root_ = nullptr;
   std::vector<std::shared_ptr<SymbolCreature>> creatures_;
   bool packed_ = false;
-
- private:
-  lua::LuaState* previousState_ = nullptr;
 };
 
 TEST_F(TroopsItemLod2AssetsTest, AnOwnMarchsSymbolArrivesUnderTheRootAndWalksFromTheMarch) {

@@ -5,15 +5,13 @@
 
 #include <gtest/gtest.h>
 
-#include "app/Subsystems.h"
-#include "core/lua/KEGUITools.h"
-#include "core/lua/ScriptBindingList.h"
 #include "marches/TroopsMgr.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/lua/LuaState.h"
 #include "resources/cache/PrefabPoolItem.h"
 #include "resources/cache/ResourceMgrFixture.h"
+#include "support/lua/GameScriptScope.h"
 #include "support/lua/LuaTestHelpers.h"
 
 namespace {
@@ -27,26 +25,18 @@ class TroopsMgrAssetsTest : public cache_test::ResourceMgrFixture {
   TroopsMgrAssetsTest() {
     TroopsMgr::ResetStatics();
     packed_ = PackCacheBundles();
-    orvessa::ScriptBindingList::Shared().InstallInto(lua_);
-    previousState_ = orvessa::ToolkitLuaState();
-    orvessa::SetToolkitLuaState(&lua_);
     engine::SceneObject* root = engine::SceneObject::Create("Marches");
     engine::SceneObject::Create("Zero")->GetTransform()->SetParent(root->GetTransform(), false);
     engine::SceneObject::Create("UnitRoot")->GetTransform()->SetParent(root->GetTransform(), false);
     manager_ = root->AddComponent<TroopsMgr>();
     lua_.SetGlobal("manager", lua::Value(manager_));
   }
-  ~TroopsMgrAssetsTest() override {
-    orvessa::SetToolkitLuaState(previousState_);
-    TroopsMgr::ResetStatics();
-  }
+  ~TroopsMgrAssetsTest() override { TroopsMgr::ResetStatics(); }
 
   lua::LuaState lua_;
+  testing_support::GameScriptScope scripts_{lua_};
   TroopsMgr* manager_ = nullptr;
   bool packed_ = false;
-
- private:
-  lua::LuaState* previousState_ = nullptr;
 };
 
 TEST_F(TroopsMgrAssetsTest, LoadResObjectGivesTheBundlesAssetOrNoneWithTheReason) {

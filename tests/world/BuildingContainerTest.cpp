@@ -8,15 +8,13 @@
 
 #include <gtest/gtest.h>
 
-#include "app/Subsystems.h"
-#include "core/lua/KEGUITools.h"
-#include "core/lua/ScriptBindingList.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/render/Sprite.h"
 #include "platform/lua/LuaState.h"
 #include "resources/cache/ResourceMgrFixture.h"
 #include "sprites/SpriteResourceMgr.h"
+#include "support/lua/GameScriptScope.h"
 #include "support/lua/LuaTestHelpers.h"
 
 namespace {
@@ -50,12 +48,7 @@ class BuildingContainerTest : public cache_test::ResourceMgrFixture {
                                          ContainerBundle("prefabs/house.prefab") +
                                          ContainerBundle("prefabs/plain.prefab") +
                                          ContainerBundle("prefabs/broken_box.prefab"));
-    previousState_ = orvessa::ToolkitLuaState();
-    orvessa::SetToolkitLuaState(&lua_);
-    orvessa::app::RegisterSubsystems();
-    orvessa::ScriptBindingList::Shared().InstallInto(lua_);
   }
-  ~BuildingContainerTest() override { orvessa::SetToolkitLuaState(previousState_); }
 
   void WriteContainer(const std::string& name, const std::string& path, const std::string& sprite,
                       const std::string& children) {
@@ -92,10 +85,8 @@ class BuildingContainerTest : public cache_test::ResourceMgrFixture {
   }
 
   lua::LuaState lua_;
+  testing_support::GameScriptScope scripts_{lua_};
   bool packed_ = false;
-
- private:
-  lua::LuaState* previousState_ = nullptr;
 };
 
 TEST_F(BuildingContainerTest, AWakingContainerShowsItsBuildingWithItsSpriteSizedAndFlat) {

@@ -7,14 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "app/Subsystems.h"
 #include "camera/CameraManager.h"
 #include "camera/CameraMoveXY.h"
 #include "camera/SightManager.h"
 #include "camera/ToolkitCameraScene.h"
 #include "camera/ZoomCurveDefine.h"
 #include "core/lua/KEGUITools.h"
-#include "core/lua/ScriptBindingList.h"
 #include "core/settings/LayerUtil.h"
 #include "marches/TroopsMgr.h"
 #include "platform/engine/core/LayerMask.h"
@@ -119,10 +117,6 @@ GroundTileFixture::GroundTileFixture() {
   packed_ = PackCacheBundles(true, bundles);
   EXPECT_TRUE(packed_);
 
-  previousState_ = orvessa::ToolkitLuaState();
-  orvessa::SetToolkitLuaState(&lua_);
-  orvessa::app::RegisterSubsystems();
-  orvessa::ScriptBindingList::Shared().InstallInto(lua_);
   testing_support::RunChunk(lua_, "function printd() end");
 
   toolkit_camera_test::MakePivotRig();
@@ -158,7 +152,6 @@ GroundTileFixture::GroundTileFixture() {
 }
 
 GroundTileFixture::~GroundTileFixture() {
-  orvessa::SetToolkitLuaState(previousState_);
   orvessa::SightManager::ResetStatics();
   orvessa::ZoomCurveDefine::ResetStatics();
   orvessa::TroopsMgr::ResetStatics();

@@ -6,6 +6,7 @@
 #include "platform/engine/core/SceneObject.h"
 #include "platform/lua/LuaState.h"
 #include "resources/cache/ResourceMgrFixture.h"
+#include "support/lua/GameScriptScope.h"
 #include "ui/components/StateChangeBaseComp.h"
 #include "world/ProceduralMgr.h"
 #include "world/ProceduralTile.h"
@@ -61,11 +62,9 @@ class GroundTileFixture : public cache_test::ResourceMgrFixture {
   static int Count(const orvessa::ProceduralTile& tile, const std::string& name);
 
   lua::LuaState lua_;
+  testing_support::GameScriptScope scripts_{lua_};
   orvessa::ProceduralMgr* mgr_ = nullptr;
   bool packed_ = false;
-
- private:
-  lua::LuaState* previousState_ = nullptr;
 };
 
 }  // namespace ground_tile_test

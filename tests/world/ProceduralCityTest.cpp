@@ -9,13 +9,10 @@
 
 #include <gtest/gtest.h>
 
-#include "app/Subsystems.h"
 #include "camera/CameraManager.h"
 #include "camera/CameraMoveXY.h"
 #include "camera/SightManager.h"
 #include "camera/ToolkitCameraScene.h"
-#include "core/lua/KEGUITools.h"
-#include "core/lua/ScriptBindingList.h"
 #include "marches/TroopsMgr.h"
 #include "overlays/LodAutoVisible.h"
 #include "overlays/TileCollideItem.h"
@@ -24,6 +21,7 @@
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/physics/BoxCollider.h"
 #include "resources/cache/ResourceMgrFixture.h"
+#include "support/lua/GameScriptScope.h"
 #include "support/lua/LuaTestHelpers.h"
 #include "world/BuildManager.h"
 #include "world/ElementTag.h"
@@ -75,10 +73,6 @@ class ProceduralCityTest : public cache_test::ResourceMgrFixture {
     packed_ = PackCacheBundles(true, CityBundle("prefabs/template/cityroot.prefab") +
                                          CityBundle("prefabs/citycenter.prefab") +
                                          CityBundle("prefabs/house.prefab"));
-    previousState_ = orvessa::ToolkitLuaState();
-    orvessa::SetToolkitLuaState(&lua_);
-    orvessa::app::RegisterSubsystems();
-    orvessa::ScriptBindingList::Shared().InstallInto(lua_);
     testing_support::RunChunk(lua_, R"(
       function printd(m) end
       function warning(m) end
@@ -114,7 +108,6 @@ class ProceduralCityTest : public cache_test::ResourceMgrFixture {
 
   ~ProceduralCityTest() override {
     World::ResetStatics();
-    orvessa::SetToolkitLuaState(previousState_);
     orvessa::WorldObjectPool::ResetStatics();
     orvessa::SightManager::ResetStatics();
     orvessa::TroopsMgr::ResetStatics();
@@ -148,11 +141,9 @@ class ProceduralCityTest : public cache_test::ResourceMgrFixture {
   }
 
   lua::LuaState lua_;
+  testing_support::GameScriptScope scripts_{lua_};
   bool packed_ = false;
   engine::SceneObject* scene_ = nullptr;
-
- private:
-  lua::LuaState* previousState_ = nullptr;
 };
 
 TEST_F(ProceduralCityTest, BuildingsShowOnlyForTheFocusCityAtLevelZeroAndLevelFiveKeepsTheLook) {

@@ -2,13 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "app/Subsystems.h"
 #include "camera/CameraManager.h"
 #include "camera/CameraMoveXY.h"
 #include "camera/SightManager.h"
 #include "camera/ToolkitCameraScene.h"
-#include "core/lua/KEGUITools.h"
-#include "core/lua/ScriptBindingList.h"
 #include "core/settings/QualityManager.h"
 #include "marches/TroopsMgr.h"
 #include "support/lua/LuaTestHelpers.h"
@@ -57,10 +54,6 @@ StreamedObjectFixture::StreamedObjectFixture() {
                                        StreamedFixtureBundle("prefabs/elempooled.prefab") +
                                        StreamedFixtureBundle("prefabs/creaturebody.prefab") +
                                        StreamedFixtureBundle("aqualityd.txt"));
-  previousState_ = orvessa::ToolkitLuaState();
-  orvessa::SetToolkitLuaState(&lua_);
-  orvessa::app::RegisterSubsystems();
-  orvessa::ScriptBindingList::Shared().InstallInto(lua_);
   testing_support::RunChunk(lua_, R"(
     calls = {}
     local function note(obj) return obj:GetComponent('ElementInfo').info end
@@ -89,7 +82,6 @@ StreamedObjectFixture::StreamedObjectFixture() {
 }
 
 StreamedObjectFixture::~StreamedObjectFixture() {
-  orvessa::SetToolkitLuaState(previousState_);
   orvessa::QualityManager::SetEffectDetail(0);
   orvessa::WorldObjectPool::ResetStatics();
   orvessa::SightManager::ResetStatics();

@@ -10,6 +10,7 @@
 #include "platform/lua/LuaState.h"
 #include "platform/lua/LuaTable.h"
 #include "resources/cache/ResourceMgrFixture.h"
+#include "support/lua/GameScriptScope.h"
 #include "world/objects/ProceduralCreature.h"
 #include "world/objects/ProceduralElememt.h"
 
@@ -87,11 +88,9 @@ class StreamedObjectFixture : public cache_test::ResourceMgrFixture {
   static std::string NoteOf(const engine::SceneObject* object);
 
   lua::LuaState lua_;
+  testing_support::GameScriptScope scripts_{lua_};
   lua::LuaTable script_;
   bool packed_ = false;
-
- private:
-  lua::LuaState* previousState_ = nullptr;
 };
 
 }  // namespace world_objects_test

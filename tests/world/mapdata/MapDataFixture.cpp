@@ -1,7 +1,5 @@
 #include "world/mapdata/MapDataFixture.h"
 
-#include "core/lua/KEGUITools.h"
-#include "core/lua/ScriptBindingList.h"
 #include "support/lua/LuaTestHelpers.h"
 #include "world/World.h"
 
@@ -21,9 +19,6 @@ void ResetWorldGeometry() {
 MapDataFixture::MapDataFixture() {
   ResetWorldGeometry();
   orvessa::MapDataMgr::ResetStatics();
-  previousState_ = orvessa::ToolkitLuaState();
-  orvessa::SetToolkitLuaState(&lua_);
-  orvessa::ScriptBindingList::Shared().InstallInto(lua_);
   testing_support::RunChunk(lua_, R"(
     emitted = {}
     Events = {}
@@ -32,7 +27,6 @@ MapDataFixture::MapDataFixture() {
 }
 
 MapDataFixture::~MapDataFixture() {
-  orvessa::SetToolkitLuaState(previousState_);
   orvessa::MapDataMgr::ResetStatics();
   ResetWorldGeometry();
 }

@@ -7,6 +7,7 @@
 #include "platform/lua/LuaState.h"
 #include "resources/cache/ResourceMgrFixture.h"
 #include "support/LogCapture.h"
+#include "support/lua/GameScriptScope.h"
 #include "world/mapdata/MapDataMgr.h"
 
 namespace map_data_test {
@@ -31,10 +32,8 @@ class MapDataFixture : public cache_test::ResourceMgrFixture {
   void ClearEmitted();
 
   lua::LuaState lua_;
+  testing_support::GameScriptScope scripts_{lua_};
   testing_support::LogCapture log_;
-
- private:
-  lua::LuaState* previousState_ = nullptr;
 };
 
 }  // namespace map_data_test
