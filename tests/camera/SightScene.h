@@ -7,8 +7,10 @@
 #include "camera/CameraManager.h"
 #include "camera/CameraMoveXY.h"
 #include "camera/CameraRigScene.h"
+#include "camera/SightManager.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/core/TypeRegistry.h"
+#include "platform/engine/math/Vector3.h"
 #include "platform/engine/serial/SerializationContext.h"
 
 namespace camera_test {
@@ -47,6 +49,23 @@ inline void SetMoverDistance(float distance) {
   const engine::FieldInfo* field = orvessa::CameraMoveXY::StaticType().FindField("_distance");
   engine::SerializationContext context("test");
   field->read(*mover, nlohmann::json(distance), context);
+}
+
+// A sight distance inside each level (0 to 3) of the built-in zoom table.
+inline constexpr float kLevelDistances[] = {40.0f, 100.0f, 200.0f, 600.0f};
+
+// Brings the zoom-level manager to `level` (0 to 3) of the built-in zoom table at once. Without
+// a manager, a sight rig and a world without march manager are made first and `stepFrames(2)`
+// lets them start.
+template <class StepFrames>
+void BringSightToLevel(int level, StepFrames&& stepFrames) {
+  if (!orvessa::SightManager::Instance()) {
+    MakeSightRig();
+    MakeSightWorld(false);
+    stepFrames(2);
+  }
+  SetMoverDistance(kLevelDistances[level]);
+  orvessa::SightManager::Instance()->UpdateDistance(engine::Vector3());
 }
 
 }  // namespace camera_test

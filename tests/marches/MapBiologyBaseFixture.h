@@ -81,14 +81,7 @@ class MapBiologyBaseFixture : public MapBiologyFixture {
   // The world scene's zoom-level manager over a rig (field of view 25, so the sight distance is
   // the camera distance), brought to `level` (0 to 3) with the built-in zoom table.
   void ZoomTo(int level) {
-    static constexpr float kDistances[] = {40.0f, 100.0f, 200.0f, 600.0f};
-    if (!orvessa::SightManager::Instance()) {
-      camera_test::MakeSightRig();
-      camera_test::MakeSightWorld(false);
-      StepFrames(2);
-    }
-    camera_test::SetMoverDistance(kDistances[level]);
-    orvessa::SightManager::Instance()->UpdateDistance(engine::Vector3());
+    camera_test::BringSightToLevel(level, [this](int frames) { StepFrames(frames); });
     ASSERT_EQ(orvessa::SightManager::Instance()->CurrentLod(), level);
   }
 

@@ -5,6 +5,7 @@
 #include "camera/CameraManager.h"
 #include "camera/CameraMoveXY.h"
 #include "camera/SightManager.h"
+#include "camera/SightScene.h"
 #include "camera/ToolkitCameraScene.h"
 #include "core/settings/QualityManager.h"
 #include "marches/TroopsMgr.h"
@@ -89,8 +90,7 @@ StreamedObjectFixture::~StreamedObjectFixture() {
 }
 
 void StreamedObjectFixture::ZoomTo(int level) {
-  static constexpr float kDistances[] = {40.0f, 100.0f, 200.0f, 600.0f};
-  orvessa::CameraManager::ChangeCameraDistance(kDistances[level]);
+  orvessa::CameraManager::ChangeCameraDistance(camera_test::kLevelDistances[level]);
   StepFrames(3);
   ASSERT_EQ(orvessa::SightManager::Instance()->CurrentLod(), level);
 }
