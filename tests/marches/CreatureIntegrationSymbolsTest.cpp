@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "BattleMgrTestAccess.h"
 #include "CreatureIntegrationFixture.h"
 #include "formations/PathfindingMgr.h"
 #include "marches/MapBiologyOperation.h"
@@ -77,6 +78,83 @@ TEST_F(CreatureIntegrationSymbolsTest, AScriptMadeMarchGetsItsSymbolByLevelAndOw
     EXPECT_TRUE(created->ReadyState());
   }
   EXPECT_EQ(ShownSymbols(), static_cast<int>(made.size()));
+}
+
+// At level 2 the symbol walks for the march: a move order from a script gives it the new path
+// (the route line drawn, the end arrow shown), and it walks toward the new end; after a position
+// update made while the full look showed, the symbol comes back where the march stands.
+TEST_F(CreatureIntegrationSymbolsTest, TheSymbolTakesTheMarchsNewPathsAndPositions) {
+  ASSERT_TRUE(packed_);
+  ZoomTo(2);
+  const auto created = CreateWalking(201, "p1");
+  ASSERT_NE(created, nullptr);
+  ASSERT_TRUE(StepUntil([&] { return created->ReadyState(); }));
+  const std::shared_ptr<orvessa::Tilod2item> record = TroopsItemLod2::GetTroopsItemLod2(201);
+  ASSERT_NE(record, nullptr);
+  ASSERT_NE(record->mboScript.Get(), nullptr);
+  EXPECT_TRUE(record->mboScript->IsMove);
+  engine::Transform* symbol = record->Lod2Obj()->GetTransform();
+  const engine::Vector3 before = symbol->Position();
+  StepFrames(30);
+  EXPECT_GT(symbol->Position().x, before.x) << "walks toward +x";
+
+  Run(R"(MapBiologyMgr.Move(0, 201, {positions = {{x = 0, y = 0}, {x = 0, y = 6000}},
+                                     nextPoint = {x = 0, y = 6000}}, true, true))");
+  // The symbol takes what is left of the new path against the server clock.
+  const std::vector<engine::Vector3> newPath = {WorldAt(0, 0), WorldAt(0, 6000)};
+  ASSERT_EQ(record->pathPoints.size(), 2u);
+  EXPECT_TRUE(record->pathPoints.back() == newPath.back());
+  EXPECT_TRUE(lines_->IsExistPath(201));
+  const auto& arrow = orvessa::BattleMgrTestAccess::PathArrowPosition(*marks_);
+  ASSERT_TRUE(arrow.has_value());
+  EXPECT_TRUE(*arrow == newPath.back());
+  const float distanceBefore = engine::Vector3::Distance(symbol->Position(), newPath.back());
+  StepFrames(30);
+  EXPECT_LT(engine::Vector3::Distance(symbol->Position(), newPath.back()), distanceBefore);
+  EXPECT_TRUE(record->mboScript->IsMove);
+
+  // Near, the full look shows; a position update moves the march, and far out again the
+  // symbol stands where the march does.
+  ZoomTo(1);
+  EXPECT_FALSE(record->Lod2Obj()->ActiveSelf());
+  Run("TroopsMgr.UpdateTroopsData({id = 201, x = 3000, z = 3000, isForcePos = true})");
+  ZoomTo(2);
+  EXPECT_TRUE(record->Lod2Obj()->ActiveSelf());
+  EXPECT_LT(engine::Vector3::Distance(symbol->Position(), WorldAt(3000, 3000)), 0.01f)
+      << symbol->Position().ToString();
+}
+
+// A march removed by the scripts takes its symbol along: after its paced destruction no symbol
+// of it is listed or shown, whether the symbol had arrived or was still loading.
+TEST_F(CreatureIntegrationSymbolsTest, RemovingTheMarchRemovesItsSymbolAlsoWhileItLoads) {
+  ASSERT_TRUE(packed_);
+  struct Case {
+    const char* what;
+    bool symbolArrived;
+  };
+  // The first symbol of a test loads over frames; once one went back to the cache, the next
+  // arrives at once.
+  const Case cases[] = {{"still loading", false}, {"arrived", true}};
+  ZoomTo(2);
+  int64_t id = 300;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto created = CreateWalking(++id, "p1");
+    ASSERT_NE(created, nullptr);
+    if (c.symbolArrived) {
+      ASSERT_TRUE(StepUntil([&] { return SymbolOf(id) != nullptr; }));
+    } else {
+      ASSERT_TRUE(StepUntil([&] { return created->PrefabState == 1; }));
+      ASSERT_EQ(SymbolOf(id), nullptr);
+    }
+    Run("TroopsMgr.DestroyTroops(" + std::to_string(id) + ", 0, false)");
+    EXPECT_TRUE(StepUntil([&] { return manager_->GetTroops(id) == nullptr; }));
+    StepFrames(60);
+    EXPECT_EQ(SymbolOf(id), nullptr);
+    EXPECT_EQ(ShownSymbols(), 0);
+    EXPECT_TRUE(symbols_->tilod2Items.empty());
+  }
+  EXPECT_EQ(OtherErrors(), std::vector<std::string>{});
 }
 
 }  // namespace
