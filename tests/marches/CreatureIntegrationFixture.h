@@ -140,9 +140,9 @@ class CreatureIntegrationFixture : public troops_integration_test::TroopsIntegra
     ASSERT_EQ(orvessa::SightManager::Instance()->CurrentLod(), level);
   }
 
-  // Steps frames until `done` holds (at most 120); whether it held.
-  bool StepUntil(const std::function<bool()>& done) {
-    for (int frame = 0; frame < 120 && !done(); ++frame) Step();
+  // Steps frames until `done` holds (at most `limit`); whether it held.
+  bool StepUntil(const std::function<bool()>& done, int limit = 120) {
+    for (int frame = 0; frame < limit && !done(); ++frame) Step();
     return done();
   }
 
