@@ -5,12 +5,14 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "BattleMgrTestAccess.h"
 #include "CreatureIntegrationFixture.h"
+#include "formations/TexSheetAnimBehaviour.h"
 #include "marches/ArenaTroopsItem.h"
 #include "marches/DungeonTroopsItem.h"
 #include "marches/MapBiologyOperation.h"
@@ -185,6 +187,46 @@ TEST_F(CreatureIntegrationFacadeTest, ArenaThenDungeonSlotsAnswerForKindFour) {
                   "MapBiologyMgr.GetMapBiologyById(833) == nil and "
                   "MapBiologyMgr.GetMapBiology(831, 4) == ArenaMgr.Instance:GetTroops(831)")[0]
                   .AsBool());
+}
+
+// The shadow switch from a script reaches the units of the world's marches and is kept for the
+// creatures made after it: a scout sent later draws its unit with it, while a scout already out
+// keeps the mode it was made with (the switch goes to marches only).
+TEST_F(CreatureIntegrationFacadeTest, TheShadowSwitchReachesTheMarchesAndLaterCreatures) {
+  ASSERT_TRUE(packed_);
+  manager_->unitPrefabPathDict[11] = kAnimatedUnitTemplate;
+  manager_->unitPrefabPathDict[kScoutSoldier] = kAnimatedUnitTemplate;
+  const std::shared_ptr<MapBiology> created = MakeStanding(0, 841);
+  const std::shared_ptr<MapBiology> earlier = MakeStanding(3, 842);
+  ASSERT_NE(created, nullptr);
+  ASSERT_NE(earlier, nullptr);
+  const auto simpleShadows = [](const MapBiology& creature) {
+    int simple = 0;
+    int animated = 0;
+    for (const engine::Ref<orvessa::TroopsUnit>& unit : creature.GetTroopsUnits()) {
+      const auto* animator =
+          unit ? unit->GetSceneObject()->GetComponent<orvessa::TexSheetAnimBehaviour>() : nullptr;
+      if (!animator) continue;
+      ++animated;
+      simple += animator->IsSimpleShadow() ? 1 : 0;
+    }
+    return std::make_pair(simple, animated);
+  };
+  const auto [before, marchAnimated] = simpleShadows(*created);
+  ASSERT_GT(marchAnimated, 0);
+  EXPECT_EQ(before, 0);
+
+  Run("MapBiologyMgr.SwithShadowMode(true)");
+  EXPECT_TRUE(Run("return MapBiologyMgr.bSimpleShadow")[0].AsBool());
+  EXPECT_EQ(simpleShadows(*created), std::make_pair(marchAnimated, marchAnimated));
+  EXPECT_EQ(simpleShadows(*earlier), std::make_pair(0, 1));
+  const std::shared_ptr<MapBiology> later = MakeStanding(3, 843);
+  ASSERT_NE(later, nullptr);
+  EXPECT_EQ(simpleShadows(*later), std::make_pair(1, 1));
+
+  Run("MapBiologyMgr.SwithShadowMode(false)");
+  EXPECT_EQ(simpleShadows(*created), std::make_pair(0, marchAnimated));
+  EXPECT_FALSE(orvessa::MapBiologyMgr::bSimpleShadow);
 }
 
 }  // namespace

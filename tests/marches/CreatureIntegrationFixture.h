@@ -36,6 +36,8 @@ namespace creature_integration_test {
 //   "Effects" with "Trail", "Smoke" and "Dust", so the cart trails a move effect) and the scout
 //   soldier kScoutSoldier drawn with the manager's common unit template; a scout uses the
 //   manager's root template;
+//   the unit template kAnimatedUnitTemplate, the common unit with a sprite-sheet animator, which
+//   a test may map soldiers to;
 //   the arena manager on "Arena" and the dungeon manager on "Dungeon", the map mark manager;
 //   the zoom-level manager (brought to a level by ZoomTo; the march manager hears its changes);
 //   script helpers: `scoutTable(id, changes)` (a foreign scout at map coordinate (0, 0) in
@@ -47,6 +49,7 @@ class CreatureIntegrationFixture : public troops_integration_test::TroopsIntegra
  protected:
   static constexpr const char* kSymbolTemplate = "prefabs/mapflag/symtroop.prefab";
   static constexpr const char* kCartTemplate = "prefabs/troop/scouttransport.prefab";
+  static constexpr const char* kAnimatedUnitTemplate = "prefabs/troop/animatedunit.prefab";
   static constexpr int32_t kScoutSoldier = 500;
 
   CreatureIntegrationFixture() {
@@ -64,10 +67,14 @@ class CreatureIntegrationFixture : public troops_integration_test::TroopsIntegra
                 "components": [{"type": "MapBiologyOperation"}, {"type": "BoxCollider"}],
                 "children": [{"name": "Effects", "children": [{"name": "Trail"},
                   {"name": "Smoke"}, {"name": "Dust"}]}, {"name": "Body"}]}})");
+    WriteFile(CacheSource() / kAnimatedUnitTemplate,
+              R"({"format": 1, "root": {"name": "AnimatedUnit",
+                "components": [{"type": "TexSheetAnimBehaviour"}],
+                "children": [{"name": "Sprite", "components": [{"type": "ColorReplaceHelper"}]}]}})");
     std::string bundles;
     for (const char* asset : {kBattleRoot, kRootTemplate, kFiveChildTemplate, kTwoChildTemplate,
                               "prefabs/troop/roottransport.prefab", "prefabs/troop/unit.prefab",
-                              kSymbolTemplate, kCartTemplate}) {
+                              kSymbolTemplate, kCartTemplate, kAnimatedUnitTemplate}) {
       bundles += std::string(R"(, {"name": ")") + asset + R"(", "files": [")" + asset + R"("]})";
     }
     packed_ = packed_ && PackCacheBundles(true, bundles);
