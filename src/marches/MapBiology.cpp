@@ -69,7 +69,8 @@ void MapBiology::ShiftDestroy() {
   DestroyMainObj(false);
   mapBiologyData.reset();
   tilod2item.reset();
-  TroopsItemLod2::Destroy(_id);
+  // A scene's march has no symbol; the symbol of its id is a world march's.
+  if (!IsSceneMarchType(_unitType)) TroopsItemLod2::Destroy(_id);
   PrefabState = 0;
 }
 

@@ -33,15 +33,9 @@ void MapBiology::CheckUpdatePrefabByLod(int32_t newLod) {
 }
 
 void MapBiology::CheckLodOnCreated() {
-  switch (_unitType) {
-    case UnitType::Arena:
-    case UnitType::Dungeon:
-    case UnitType::Guide:
-      // Their scenes show them whole whatever the zoom level.
-      return;
-    default:
-      DoSwitchLod(CurrentZoomLevel());
-  }
+  // The arena and dungeon scenes show their marches whole whatever the zoom level.
+  if (IsSceneMarchType(_unitType)) return;
+  DoSwitchLod(CurrentZoomLevel());
 }
 
 void MapBiology::DoSwitchLod(int32_t newLod) {

@@ -156,6 +156,11 @@ void MapBiologyMgr::UnfoldFMove(int32_t unitType, int64_t id, const lua::LuaTabl
         if (!walker) return;
         if (succeeded) {
           if (engine::Transform* look = walker->ItemTran()) {
+            // The mover has just put the look on the last point and reports that step only
+            // after this handler: the creature takes the point's coordinates first, so the
+            // look is not set back onto the step before.
+            const MapCoord coord = World::Pos2Coord(look->Position());
+            walker->SetPos(coord.x, coord.y);
             look->SetLocalPosition(walker->_worldPosition);
           }
         }

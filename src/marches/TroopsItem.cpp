@@ -92,6 +92,13 @@ void TroopsItem::ReleasesSelect() {
 // ---- destruction ----
 
 void TroopsItem::ShiftDestroy() {
+  if (IsSceneMarchType(GetUnitType())) {
+    // An arena or dungeon march is none of the march manager's: the world's march of the same
+    // id keeps its registry entry and its symbol.
+    MapBiology::ShiftDestroy();
+    DelayShiftDestroyOver();
+    return;
+  }
   if (GetUnitType() == UnitType::Troop) {
     // A march waits in the manager's queue; the manager's pacing destroys it later. When the
     // manager refuses (no manager, or the id is queued already) it goes at once.

@@ -24,4 +24,8 @@ const char* UnitTypeName(UnitType type) {
   return nullptr;
 }
 
+bool IsSceneMarchType(UnitType type) {
+  return type == UnitType::Arena || type == UnitType::Dungeon || type == UnitType::Guide;
+}
+
 }  // namespace orvessa

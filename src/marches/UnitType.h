@@ -21,4 +21,9 @@ enum class UnitType : int32_t {
 // The kind's name ("Monster"); a value without a name reads as its number.
 const char* UnitTypeName(UnitType type);
 
+// The kinds the arena and dungeon scenes hold (Arena, Dungeon, Guide): drawn whole at every
+// zoom level, so without far-zoom symbols, and kept by their scene managers, not by the march
+// manager, though they may share ids with the world's marches.
+bool IsSceneMarchType(UnitType type);
+
 }  // namespace orvessa
