@@ -29,7 +29,7 @@ void MapBiologyOperation::OnWake() {
   // An object stored inactive wakes at its first activation, which may come after its creature
   // started a walk on it (a scout's root shows only once its unit is there, a march's when the
   // zoom comes near): that walk stays.
-  if (START_FLAG || START_FLAG_NEW) return;
+  if (IsMove) return;
   Points = std::vector<engine::Vector3>();
   IsMove = false;
   m_errVec3 = engine::Vector3(99999.0f, 0.0f, 0.0f);
