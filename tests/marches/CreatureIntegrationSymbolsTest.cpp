@@ -72,7 +72,8 @@ TEST_F(CreatureIntegrationSymbolsTest, AScriptMadeMarchGetsItsSymbolByLevelAndOw
   ZoomTo(2);
   for (const auto& [madeId, created] : made) {
     SCOPED_TRACE(madeId);
-    ASSERT_TRUE(StepUntil([&] { return SymbolOf(madeId) != nullptr; }));
+    const int64_t symbolId = madeId;
+    ASSERT_TRUE(StepUntil([&] { return SymbolOf(symbolId) != nullptr; }));
     EXPECT_TRUE(SymbolOf(madeId)->ActiveSelf());
     EXPECT_FALSE(created->ItemObj()->ActiveSelf());
     EXPECT_TRUE(created->ReadyState());
