@@ -21,30 +21,34 @@ namespace {
 
 // A unit-monster model with the given components before its children.
 std::string MonsterModelTemplate(const std::string& name, const std::string& components) {
-  return R"({"format": 1, "root": {"name": ")" + name + R"(", "components": [)" + components +
-         R"(],
+  return R"({"format": 1, "root": {"name": ")" + name +
+         R"(", "components": [{"type": "BoxCollider"})" + components + R"(],
     "children": [
       {"name": "Effects", "children": [{"name": "Move", "active": false},
         {"name": "Battle1", "active": false}, {"name": "Battle2", "active": false}]},
-      {"name": "Body", "active": false, "components": [{"type": "BoxCollider"}]}]}})";
+      {"name": "Body", "active": false}]}})";
 }
 
 // A MonsterFormation with the position records (each an object's text, or null).
 std::string FormationOf(const std::string& records) {
-  return R"({"type": "MonsterFormation", "fields": {"monsterFormationConfig":
+  return R"(, {"type": "MonsterFormation", "fields": {"monsterFormationConfig":
     {"monsterUnitPositionConfigs": [)" +
          records + "]}}}";
 }
 
+// A sprite-sheet unit whose sheet holds every animation kind.
 constexpr const char* kUnitTemplate = R"({"format": 1, "root": {"name": "Unit",
-  "children": [{"name": "Sprite"}]}})";
+  "components": [{"type": "TexSheetAnimBehaviour"}],
+  "children": [{"name": "Body", "components": [{"type": "SpriteRenderer"},
+    {"type": "TexSheetUnitDefine", "fields": {"animTypes": [0, 1, 2, 3],
+      "normal": {"ref": "Body", "component": "SpriteRenderer"}}}]}]}})";
 
 }  // namespace
 
 WorldMonsterFixture::WorldMonsterFixture() {
   orvessa::TroopsMgr::ResetStatics();
   AddTemplate("prefabs/monstericon.prefab", R"({"format": 1, "root": {"name": "MonsterIcon",
-    "tag": "Icon", "components": [{"type": "SpriteRenderer"}]}})");
+    "tag": "Icon", "components": [{"type": "SpriteRenderer"}, {"type": "BoxCollider"}]}})");
   AddTemplate("prefabs/monstermodel.prefab",
               MonsterModelTemplate(
                   "MonsterModel",
@@ -86,7 +90,7 @@ void WorldMonsterFixture::SetUp() {
   orvessa::ScriptBindingList::Shared().InstallInto(lua_);
   Run(R"(
     calls = {}
-    local function name(object) return object and object.name or 'nil' end
+    local function name(object) return object and object.Name or 'nil' end
     monster = {data = {cfg = {}}}
     function monster.Init(self, id, object, level)
       calls[#calls + 1] = 'Init ' .. id .. ' ' .. name(object) .. ' ' .. level

@@ -27,13 +27,13 @@ namespace world_monster_test {
 //   `bare` is the same table without "data".
 // Templates packed into bundles by the real packer when the test starts (SetUp), each named as
 // Helper.GetFullPath names a short template name:
-//   MonsterIcon   tagged "Icon", a sprite renderer
-//   MonsterModel  a MonsterFormation of two units (id 101 at row 1, column 2; id kBigUnitId at
-//                 row 2.5, column 1), children "Effects" (with "Move", "Battle1", "Battle2") and
-//                 an inactive "Body" with a box collider
+//   MonsterIcon   tagged "Icon", a sprite renderer and a box collider
+//   MonsterModel  a box collider, a MonsterFormation of two units (id 101 at row 1, column 2;
+//                 an empty entry; id kBigUnitId at row 2.5, column 1), children "Effects" (with
+//                 "Move", "Battle1", "Battle2", inactive) and an inactive "Body"
 //   MonsterEmpty  the same with a layout of no units
 //   MonsterBare   the same children, no MonsterFormation
-//   the unit templates: a root "Unit" with a child "Sprite"
+//   the unit templates: a root "Unit" with a sprite-sheet child "Body" of every animation kind
 // Subclasses add their own templates with AddTemplate in their constructors.
 class WorldMonsterFixture : public cache_test::ResourceMgrFixture {
  protected:
@@ -60,8 +60,8 @@ class WorldMonsterFixture : public cache_test::ResourceMgrFixture {
   // The script calls recorded since the last take.
   std::vector<std::string> TakeCalls();
   // Runs a fresh generation routine of the monster to its end, as streaming does, then steps
-  // `frames` frames so that the loads it started arrive.
-  void Generate(orvessa::WorldMonster& monster, int frames = 6);
+  // `frames` frames so that the loads it started (the look, then its units) arrive.
+  void Generate(orvessa::WorldMonster& monster, int frames = 30);
 
   lua::LuaState lua_;
   lua::LuaTable script_;
