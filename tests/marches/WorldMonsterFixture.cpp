@@ -50,16 +50,18 @@ WorldMonsterFixture::WorldMonsterFixture() {
   AddTemplate("prefabs/monstericon.prefab", R"({"format": 1, "root": {"name": "MonsterIcon",
     "tag": "Icon", "components": [{"type": "SpriteRenderer"}, {"type": "BoxCollider"}]}})");
   AddTemplate("prefabs/monstermodel.prefab",
-              MonsterModelTemplate(
-                  "MonsterModel",
-                  FormationOf(R"({"id": 101, "lod1_row": 1, "lod1_column": 2,
+              MonsterModelTemplate("MonsterModel",
+                                   FormationOf(R"({"id": 101, "lod1_row": 1, "lod1_column": 2,
                       "lod1_localPosition": [1, 0, 2]},
                     null,
                     {"id": 200001, "lod1_row": 2.5, "lod1_column": 1})")));
-  AddTemplate("prefabs/monsterempty.prefab",
-              MonsterModelTemplate("MonsterEmpty", FormationOf("")));
+  AddTemplate("prefabs/monsterempty.prefab", MonsterModelTemplate("MonsterEmpty", FormationOf("")));
   AddTemplate("prefabs/monsterbare.prefab", MonsterModelTemplate("MonsterBare", ""));
-  AddTemplate(kBigUnitTemplate, kUnitTemplate);
+  AddTemplate(kBigUnitTemplate, R"({"format": 1, "root": {"name": "BigUnit",
+    "components": [{"type": "TexSheetAnimBehaviour"}],
+    "children": [{"name": "Body", "components": [{"type": "SpriteRenderer"},
+      {"type": "TexSheetUnitDefine", "fields": {"animTypes": [0, 1, 2, 3],
+        "normal": {"ref": "Body", "component": "SpriteRenderer"}}}]}, {"name": "Big"}]}})");
   AddTemplate("prefabs/troop/monster_sheet.prefab", kUnitTemplate);
   AddTemplate("prefabs/troop/seq_anim_xiaoguai4.prefab", kUnitTemplate);
 }
@@ -117,7 +119,7 @@ void WorldMonsterFixture::SetUp() {
   manager_ = marches->AddComponent<orvessa::TroopsMgr>();
   manager_->PID = "p1";
   manager_->TroopsRoot = engine::Ref<engine::Transform>(troopsRoot_->GetTransform());
-  manager_->unitPrefabPathDict[kBigUnitId] = kBigUnitTemplate;
+  manager_->troopsUnitCommon = kBigUnitTemplate;
   manager_->monsterUnitPrefabPathDict[kNamedSheetId] = "monster_sheet";
   ZoomTo(0);
 }
@@ -136,7 +138,11 @@ void WorldMonsterFixture::TearDown() {
 void WorldMonsterFixture::ZoomTo(int level) {
   static constexpr float kDistances[] = {40.0f, 100.0f, 200.0f, 600.0f};
   orvessa::CameraManager::ChangeCameraDistance(kDistances[level]);
-  StepFrames(3);
+  // A jump over a level may take the manager a few frames.
+  for (int frame = 0; frame < 12 && orvessa::SightManager::Instance()->CurrentLod() != level;
+       ++frame) {
+    Step();
+  }
   ASSERT_EQ(orvessa::SightManager::Instance()->CurrentLod(), level);
 }
 

@@ -18,9 +18,9 @@ namespace world_monster_test {
 // The world scene as the monsters use it, over the real asset cache:
 // - a camera rig with the zoom-level manager (its built-in zoom table), at zoom level 0;
 // - the march manager with its TroopsRoot ("TroopsRoot"), the own player "p1", and the unit
-//   templates: soldier ids 200000 and above through its unit table (kBigUnitId →
-//   kBigUnitTemplate), smaller ones through the sheet names (kNamedSheetId → "monster_sheet",
-//   any other the manager's default sheet);
+//   templates: soldier ids 200000 and above through its unit table (its common unit template
+//   kBigUnitTemplate, whose unit has a child "Big"), smaller ones through the sheet names
+//   (kNamedSheetId → "monster_sheet", any other the manager's default sheet);
 // - every script binding in a fresh script state, and the monster script table `monster` with
 //   "data"."cfg", which records its calls in the global list `calls` as
 //   "Init <id> <object name> <level>" and "Destroy <id> <object name or nil> <level>";
