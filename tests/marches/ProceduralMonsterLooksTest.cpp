@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "TestUnitMonsters.h"
 #include "WorldMonsterFixture.h"
 #include "marches/ProceduralMonster.h"
 #include "marches/TroopsUnit.h"
@@ -19,19 +20,7 @@ namespace {
 
 using world_monster_test::WorldMonsterFixture;
 
-// The monster with its protected state in view.
-class TestMonster : public orvessa::ProceduralMonster {
- public:
-  const std::string& Prefab() const { return _prefab; }
-  bool NeedUpdate() const { return _needUpdate; }
-  bool IsDestroyed() const { return _isDestroy; }
-  engine::SceneObject* Icon() const { return _mainObj.Get(); }
-  engine::SceneObject* Model() const { return itemObj.Get(); }
-  engine::Transform* Tran() const { return itemTran.Get(); }
-  const std::vector<engine::Ref<orvessa::TroopsUnit>>& Units() const { return troopsUnits; }
-  int64_t Id() const { return _id; }
-  void SetIconHoldLodForTest(int32_t level) { _iconHoldLod = level; }
-};
+using world_monster_test::TestMonster;
 
 class ProceduralMonsterLooksTest : public WorldMonsterFixture {
  protected:
