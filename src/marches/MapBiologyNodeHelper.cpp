@@ -25,8 +25,17 @@ const engine::TypeInfo& MapBiologyNodeHelper::StaticType() {
 }
 
 const engine::TypeInfo& MapModelBiologyNodeHelper::StaticType() {
-  static const engine::TypeInfo type("MapModelBiologyNodeHelper", &engine::Behaviour::StaticType(),
-                                     [] { return std::make_unique<MapModelBiologyNodeHelper>(); });
+  using H = MapModelBiologyNodeHelper;
+  static const engine::TypeInfo type = [] {
+    engine::TypeInfo info("MapModelBiologyNodeHelper", &engine::Behaviour::StaticType(),
+                          [] { return std::make_unique<H>(); });
+    info.AddField(engine::MakeField("nodeChild", &H::nodeChild))
+        .AddField(engine::MakeField("nodeModelRoot", &H::nodeModelRoot))
+        .AddField(engine::MakeField("nodeModelHud", &H::nodeModelHud))
+        .AddField(engine::MakeField("nodeQualityDefine", &H::nodeQualityDefine))
+        .AddField(engine::MakeField("nodeRune", &H::nodeRune));
+    return info;
+  }();
   return type;
 }
 

@@ -23,9 +23,22 @@ class MapBiologyNodeHelper : public engine::Behaviour {
   engine::Ref<engine::SceneObject> noedKingdomBuffEffect;
 };
 
-// The node references of a 3D-model creature template; the model monsters fill it in.
+// The node references of a 3D-model creature template (the bosses' and the model monsters'), set
+// in the template or by Init; the monsters read nodeModelHud.
 class MapModelBiologyNodeHelper : public engine::Behaviour {
   ENGINE_COMPONENT(MapModelBiologyNodeHelper)
+
+ public:
+  // ---- (helper "boss") Init, TestBySkillPlayAnim ----------------------------------------
+  // ---- end (helper "boss") --------------------------------------------------------------
+
+  // The model's first child, and below it the head-up display node, the model root, the
+  // quality definition and the rune node.
+  engine::Ref<engine::SceneObject> nodeChild;
+  engine::Ref<engine::SceneObject> nodeModelRoot;
+  engine::Ref<engine::SceneObject> nodeModelHud;
+  engine::Ref<engine::SceneObject> nodeQualityDefine;
+  engine::Ref<engine::SceneObject> nodeRune;
 };
 
 }  // namespace orvessa

@@ -10,13 +10,11 @@ namespace node_helper_binding {
 using SceneObjectRef = engine::Ref<engine::SceneObject>;
 
 // A child reference as a read and write value: the object, or nil once it is gone.
-void BindNode(lua::ClassBinder<MapBiologyNodeHelper>& binder, const char* name,
-              SceneObjectRef MapBiologyNodeHelper::*node) {
+template <class H>
+void BindNode(lua::ClassBinder<H>& binder, const char* name, SceneObjectRef H::*node) {
   binder.Property(
-      name, [node](const MapBiologyNodeHelper& helper) { return (helper.*node).Get(); },
-      [node](MapBiologyNodeHelper& helper, engine::SceneObject* object) {
-        helper.*node = SceneObjectRef(object);
-      });
+      name, [node](const H& helper) { return (helper.*node).Get(); },
+      [node](H& helper, engine::SceneObject* object) { helper.*node = SceneObjectRef(object); });
 }
 
 }  // namespace node_helper_binding
@@ -34,8 +32,16 @@ void RegisterMapBiologyNodeHelper(lua::LuaState& state) {
   BindNode(binder, "nodeBattleEffect2", &H::nodeBattleEffect2);
   BindNode(binder, "noedKingdomBuffEffect", &H::noedKingdomBuffEffect);
 
-  lua::ClassBinder<MapModelBiologyNodeHelper>(state, "MapModelBiologyNodeHelper")
-      .Static("New", lua::ComponentConstructor<MapModelBiologyNodeHelper>());
+  using M = MapModelBiologyNodeHelper;
+  lua::ClassBinder<M> model(state, "MapModelBiologyNodeHelper");
+  model.Static("New", lua::ComponentConstructor<M>());
+  BindNode(model, "nodeChild", &M::nodeChild);
+  BindNode(model, "nodeModelRoot", &M::nodeModelRoot);
+  BindNode(model, "nodeModelHud", &M::nodeModelHud);
+  BindNode(model, "nodeQualityDefine", &M::nodeQualityDefine);
+  BindNode(model, "nodeRune", &M::nodeRune);
+  // ---- (helper "boss") ----
+  // ---- end (helper "boss") ----
 }
 
 }  // namespace orvessa

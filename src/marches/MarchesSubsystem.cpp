@@ -79,6 +79,17 @@ void RegisterMarchesSubsystem() {
   bindings.Add(RegisterArenaTroopsItem);
   bindings.Add(RegisterDungeonTroopsItem);
 
+  // The world's monsters: unit monsters, the holy-spring monster, bosses and model monsters.
+  bindings.Add(RegisterProceduralMonsterHolySpring);
+  bindings.Add(RegisterProceduralMonsterBoss);
+  bindings.Add(RegisterProceduralMonsterModel);
+  // ---- (helper "monster") ----
+  // ---- end (helper "monster") ----
+  // ---- (helper "boss") ----
+  // ---- end (helper "boss") ----
+  // ---- (helper "model") ----
+  // ---- end (helper "model") ----
+
   RegisterMarchesConfigKeys();
 }
 

@@ -22,6 +22,15 @@ void RegisterTroopsData(lua::LuaState& state);
 
 // The server-time path walker and the monsters' class values.
 void RegisterProceduralMonster(lua::LuaState& state);
+void RegisterProceduralMonsterHolySpring(lua::LuaState& state);
+void RegisterProceduralMonsterBoss(lua::LuaState& state);
+void RegisterProceduralMonsterModel(lua::LuaState& state);
+// ---- (helper "boss") ----
+// ---- end (helper "boss") ----
+// ---- (helper "model") ----
+// ---- end (helper "model") ----
+// ---- (helper "monster") ----
+// ---- end (helper "monster") ----
 void RegisterTroopsRunningHelper(lua::LuaState& state);
 
 // The creature base's template node references and its moving listeners.

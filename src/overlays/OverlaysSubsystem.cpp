@@ -16,6 +16,7 @@
 #include "overlays/LodUIElement.h"
 #include "overlays/MapMarkMgr.h"
 #include "overlays/MinMapTriggerListener.h"
+#include "overlays/SelfBillboardComp.h"
 #include "overlays/SpinTreeHelper.h"
 #include "overlays/TileCollideItem.h"
 #include "overlays/TileCollideManager.h"
@@ -44,6 +45,9 @@ void RegisterOverlaysSubsystem() {
   engine::TypeRegistry::Add(LodAutoVisible::StaticType());
   engine::TypeRegistry::Add(LodElement::StaticType());
   engine::TypeRegistry::Add(MapMarkMgr::StaticType());
+  engine::TypeRegistry::Add(SelfBillboardComp::StaticType());
+  // ---- (helper "model") ----
+  // ---- end (helper "model") ----
 
   ScriptBindingList& bindings = ScriptBindingList::Shared();
   bindings.Add(RegisterFogMgr);
@@ -66,6 +70,9 @@ void RegisterOverlaysSubsystem() {
   bindings.Add(RegisterLodAutoVisible);
   bindings.Add(RegisterLodElement);
   bindings.Add(RegisterMapMarkMgr);
+  bindings.Add(RegisterSelfBillboardComp);
+  // ---- (helper "model") ----
+  // ---- end (helper "model") ----
   RegisterOverlaysConfigKeys();
   RegisterOverlaysCommands();
 }

@@ -42,4 +42,11 @@ Animator::LayerState Animator::GetLayerState(int layer) const {
   return layers_[static_cast<size_t>(layer)];
 }
 
+// ---- (helper "boss") the "clips" scene field --------------------------------------------
+// ---- end (helper "boss") ----------------------------------------------------------------
+
+void Animator::ClearClipEvents() {
+  for (Clip& clip : clips_) clip.events.clear();
+}
+
 }  // namespace engine

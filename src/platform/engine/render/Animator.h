@@ -34,6 +34,23 @@ class Animator : public Behaviour {
   // The state the layer plays; an empty name at time 0 for a layer that played nothing.
   LayerState GetLayerState(int layer) const;
 
+  // An event a clip of the controller calls at a moment of its playback (seconds from the
+  // clip's start).
+  struct ClipEvent {
+    std::string function;
+    float time = 0.0f;
+  };
+  // A clip of the controller with its events.
+  struct Clip {
+    std::string name;
+    std::vector<ClipEvent> events;
+  };
+  // The controller's clips with their events (scene field "clips"); none without a controller.
+  const std::vector<Clip>& GetClips() const { return clips_; }
+  void SetClips(std::vector<Clip> clips) { clips_ = std::move(clips); }
+  // Removes every event of every clip; the clips stay.
+  void ClearClipEvents();
+
   const std::string& GetControllerName() const { return controller_; }
   void SetControllerName(std::string name) { controller_ = std::move(name); }
   bool HasController() const { return !controller_.empty(); }
@@ -42,6 +59,7 @@ class Animator : public Behaviour {
   std::map<std::string, int> integers_;
   std::vector<LayerState> layers_;
   std::string controller_;
+  std::vector<Clip> clips_;
 };
 
 }  // namespace engine

@@ -1,0 +1,27 @@
+#include "marches/WorldMonster.h"
+
+#include <stdexcept>
+
+namespace orvessa {
+
+WorldMonster::WorldMonster() = default;
+
+void WorldMonster::SetTroopsData(const std::shared_ptr<TroopsData>& data) {
+  if (!data) {
+    throw std::invalid_argument(
+        "Error: troops item 'SetTroopsData' fail! The troops data is null!");
+  }
+  _troopsData = data;
+  SetMapBiologyData(data);
+}
+
+void WorldMonster::InitFormationUnitNull() {
+  troopsUnits.clear();
+}
+
+// ---- (helper "monster") the steps the monster kinds share ---------------------------------
+// In WorldMonsterGeneration.cpp (template by zoom level, generation), WorldMonsterLooks.cpp
+// (arrivals, mover, collider tag, script calls, icon teardown) and WorldMonsterAnimator.cpp.
+// ---- end (helper "monster") ----------------------------------------------------------------
+
+}  // namespace orvessa
