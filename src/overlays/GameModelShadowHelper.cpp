@@ -12,6 +12,13 @@
 
 namespace orvessa {
 
+namespace {
+
+// The shader value the dissolve writes: 0 whole, 1 gone.
+constexpr const char* kDissolveThreshold = "_DissolveThreshold";
+
+}  // namespace
+
 const engine::TypeInfo& GameModelShadowHelper::StaticType() {
   static const engine::TypeInfo type("GameModelShadowHelper", &engine::Behaviour::StaticType(),
                                      [] { return std::make_unique<GameModelShadowHelper>(); });

@@ -22,9 +22,6 @@ class GameModelShadowHelper : public engine::Behaviour {
  public:
   using EndCallback = std::function<void()>;
 
-  // The shader value the dissolve writes.
-  static constexpr const char* kDissolveThreshold = "_DissolveThreshold";
-
   // Switching on (from off) restarts the dissolve from 0 over `dTime` seconds; switching off
   // stops it. A call that leaves the state as it is only replaces the end callback, so a
   // second "on" joins the run under way. Switching off stores no callback.

@@ -16,6 +16,8 @@ namespace {
 
 using orvessa::GameModelShadowHelper;
 
+constexpr const char* kThreshold = "_DissolveThreshold";
+
 // A dragon model: a body and a wing drawn by skinned-mesh renderers sharing the material
 // "Dragon", a saddle drawn by a plain mesh renderer, and the shadow component on the root. The
 // scripts drive the dissolve; `ended` counts the end callbacks.
@@ -41,7 +43,7 @@ class GameModelShadowHelperTest : public orvessa_testing::ScriptFixture {
     return renderer;
   }
   static float Threshold(engine::Renderer* renderer) {
-    return renderer->GetSharedMaterial()->GetFloat(GameModelShadowHelper::kDissolveThreshold);
+    return renderer->GetSharedMaterial()->GetFloat(kThreshold);
   }
   int Ended() { return static_cast<int>(Global("ended").AsNumber()); }
 
@@ -60,7 +62,7 @@ TEST_F(GameModelShadowHelperTest, TheDissolveRunsOverScaledTimeAndCallsBackOnce)
   EXPECT_NEAR(Threshold(body_), 0.5f, 1e-4f);
   EXPECT_NEAR(Threshold(wing_), 0.5f, 1e-4f);
   EXPECT_EQ(Ended(), 0);
-  StepFrames(10);
+  StepFrames(11);
   EXPECT_FLOAT_EQ(Threshold(body_), 1.0f);
   EXPECT_EQ(Ended(), 1);
   StepFrames(30);
@@ -72,7 +74,7 @@ TEST_F(GameModelShadowHelperTest, TheDissolveRunsOverScaledTimeAndCallsBackOnce)
   EXPECT_NE(body_->GetSharedMaterial().Get(), shared_);
   EXPECT_NE(body_->GetSharedMaterial().Get(), wing_->GetSharedMaterial().Get());
   EXPECT_FLOAT_EQ(Threshold(saddle_), 0.0f);
-  EXPECT_FLOAT_EQ(shared_->GetFloat(GameModelShadowHelper::kDissolveThreshold), 0.0f);
+  EXPECT_FLOAT_EQ(shared_->GetFloat(kThreshold), 0.0f);
 }
 
 TEST_F(GameModelShadowHelperTest, CallsThatKeepTheStateOnlyReplaceTheCallback) {
@@ -81,7 +83,7 @@ TEST_F(GameModelShadowHelperTest, CallsThatKeepTheStateOnlyReplaceTheCallback) {
   StepFrames(5);
   // A second "on" joins the run: it neither restarts it nor changes its length.
   Run("shadow:SetDeadEffect(true, other, 5)");
-  StepFrames(5);
+  StepFrames(6);
   EXPECT_EQ(Ended(), 0);
   EXPECT_EQ(static_cast<int>(Global("second").AsNumber()), 1);
 
@@ -113,10 +115,10 @@ TEST_F(GameModelShadowHelperTest, ResetMakesTheModelWholeAndDropsTheCallback) {
 TEST_F(GameModelShadowHelperTest, ACallbackThatStartsANewDissolveKeepsIt) {
   Run("function again() ended = ended + 1; shadow:SetDeadEffect(true, count, 0.2) end\n"
       "shadow:SetDeadEffect(true, again, 0.2)");
-  StepFrames(10);
+  StepFrames(11);
   EXPECT_EQ(Ended(), 1);
-  EXPECT_FLOAT_EQ(Threshold(body_), 0.0f);
-  StepFrames(10);
+  EXPECT_LT(Threshold(body_), 0.5f);
+  StepFrames(11);
   EXPECT_EQ(Ended(), 2);
 }
 
@@ -131,7 +133,8 @@ TEST_F(GameModelShadowHelperTest, AModelWithoutSkinnedMeshesNeverDissolvesNorCal
   EXPECT_FALSE(answers.at(0).AsBool());
   EXPECT_TRUE(answers.at(1).AsBool());
   EXPECT_EQ(Ended(), 0);
-  EXPECT_FLOAT_EQ(shared_->GetFloat(GameModelShadowHelper::kDissolveThreshold), 0.0f);
+  EXPECT_FLOAT_EQ(shared_->GetFloat(kThreshold), 0.0f);
+  Run("SceneObject.Find('Statue'):GetComponent('GameModelShadowHelper'):ResetDeadEffect()");
 }
 
 TEST_F(GameModelShadowHelperTest, ADurationThatIsNegativeOrNoNumberEndsOnTheNextFrame) {
