@@ -15,7 +15,7 @@ namespace orvessa {
 
 namespace {
 
-constexpr int32_t Code(MapArmyStatus status) {
+constexpr int32_t ModelStatusCode(MapArmyStatus status) {
   return static_cast<int32_t>(status);
 }
 
@@ -27,8 +27,8 @@ constexpr float kModelTurnSpeed = 0.01f;
 }  // namespace
 
 bool ProceduralMonsterModel::IsFightStatus(int32_t status) {
-  return status == Code(MapArmyStatus::ARMY_STAY_BATTLE) ||
-         status == Code(MapArmyStatus::ARMY_MOVE_BATTLE);
+  return status == ModelStatusCode(MapArmyStatus::ARMY_STAY_BATTLE) ||
+         status == ModelStatusCode(MapArmyStatus::ARMY_MOVE_BATTLE);
 }
 
 int32_t ProceduralMonsterModel::ActionOfStatus(int32_t status) {
@@ -75,13 +75,13 @@ void ProceduralMonsterModel::PlayAnimByStatus(int32_t /*status*/) {
 
 void ProceduralMonsterModel::ChangedStatus(int32_t status, bool isInit) {
   if (_troopsData && (status != _troopsData->status || isInit)) {
-    if (_troopsData->status == Code(MapArmyStatus::ARMY_COLLECT)) View(true);
+    if (_troopsData->status == ModelStatusCode(MapArmyStatus::ARMY_COLLECT)) View(true);
     _troopsData->status = status;
-    if (status == Code(MapArmyStatus::ARMY_STAY)) {
+    if (status == ModelStatusCode(MapArmyStatus::ARMY_STAY)) {
       pathPoints.clear();
       correctionPoints.clear();
       Stop();
-    } else if (status == Code(MapArmyStatus::ARMY_DEAD)) {
+    } else if (status == ModelStatusCode(MapArmyStatus::ARMY_DEAD)) {
       if (GameModelShadowHelper* shadow = gameModelShadowHelper.Get()) {
         shadow->SetDeadEffect(true, nullptr, kDeathDissolveSeconds);
       }
