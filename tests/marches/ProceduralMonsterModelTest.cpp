@@ -220,9 +220,7 @@ TEST_F(ProceduralMonsterModelTest, ADeadModelThatCannotDissolveGoesAtOnce) {
     Run("monster:ChangedStatus(8, false)");
     if (!statue) monster->ChangeInSight(false);
     monster->Destroy();
-    EXPECT_EQ(TakeCalls(), (Calls{std::string("Destroy 303 ") +
-                                  (statue ? "Monster_303" : "Monster_303") + " 0"}))
-        << statue;
+    EXPECT_EQ(TakeCalls(), (Calls{"Destroy 303 Monster_303 0"})) << statue;
     Step();
     EXPECT_FALSE(model) << statue;
   }
