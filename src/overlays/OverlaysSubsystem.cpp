@@ -5,6 +5,7 @@
 #include "overlays/CloudsEmitMgr.h"
 #include "overlays/DaynightMgr.h"
 #include "overlays/FogMgr.h"
+#include "overlays/GameModelShadowHelper.h"
 #include "overlays/LodAutoVisible.h"
 #include "overlays/LodBase.h"
 #include "overlays/LodBorderLine.h"
@@ -47,6 +48,7 @@ void RegisterOverlaysSubsystem() {
   engine::TypeRegistry::Add(MapMarkMgr::StaticType());
   engine::TypeRegistry::Add(SelfBillboardComp::StaticType());
   // ---- (helper "model") ----
+  engine::TypeRegistry::Add(GameModelShadowHelper::StaticType());
   // ---- end (helper "model") ----
 
   ScriptBindingList& bindings = ScriptBindingList::Shared();
@@ -72,6 +74,7 @@ void RegisterOverlaysSubsystem() {
   bindings.Add(RegisterMapMarkMgr);
   bindings.Add(RegisterSelfBillboardComp);
   // ---- (helper "model") ----
+  bindings.Add(RegisterGameModelShadowHelper);
   // ---- end (helper "model") ----
   RegisterOverlaysConfigKeys();
   RegisterOverlaysCommands();

@@ -35,6 +35,7 @@ void RegisterLodElement(lua::LuaState& state);
 void RegisterMapMarkMgr(lua::LuaState& state);
 void RegisterSelfBillboardComp(lua::LuaState& state);
 // ---- (helper "model") ----
+void RegisterGameModelShadowHelper(lua::LuaState& state);
 // ---- end (helper "model") ----
 
 // The configuration keys (OverlaysConfigKeys.cpp) and the commands (OverlaysCommands.cpp) that set

@@ -17,6 +17,7 @@
 #include "platform/engine/render/MeshRenderer.h"
 #include "platform/engine/render/ParticleSystem.h"
 #include "platform/engine/render/Renderer.h"
+#include "platform/engine/render/SkinnedMeshRenderer.h"
 #include "platform/engine/render/SpriteRenderer.h"
 #include "platform/engine/serial/SceneFile.h"
 #include "platform/engine/serial/TemplateAsset.h"
@@ -35,6 +36,7 @@ void RegisterEngineTypes() {
   TypeRegistry::Add(SpriteRenderer::StaticType());
   TypeRegistry::Add(ParticleSystemRenderer::StaticType());
   TypeRegistry::Add(MeshRenderer::StaticType());
+  TypeRegistry::Add(SkinnedMeshRenderer::StaticType());
   TypeRegistry::Add(MeshFilter::StaticType());
   TypeRegistry::Add(ParticleSystem::StaticType());
   TypeRegistry::Add(Animator::StaticType());
