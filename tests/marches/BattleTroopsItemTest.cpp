@@ -426,8 +426,6 @@ TEST_F(BattleTroopsItemTest, ThePathEndArrowStandsWhereItWasLastShown) {
   EXPECT_TRUE(Run("return MapMarkMgr.Instance ~= nil")[0].AsBool());
 }
 
-}  // namespace
-
 // The turn a battle march makes toward the march on its target slot, at the end of a move and
 // when the scripts set the target: both managers alike, only the arena telling the scripts.
 struct BattleTurnCase {
@@ -506,3 +504,5 @@ TEST_F(BattleTroopsItemTest, AMarchFacesTheMarchOnItsTargetSlotWhenThatStandsApa
   EXPECT_EQ(dungeonMarch->troopsData()->direction, 0.0f);
   EXPECT_EQ(TakeEmitted(), "");
 }
+
+}  // namespace
