@@ -1,12 +1,16 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "core/Internal.h"
 #include "marches/MapBiology.h"
 #include "marches/TroopsData.h"
+#include "platform/engine/core/Ref.h"
+#include "platform/engine/render/Animator.h"
+#include "platform/engine/routine/Routine.h"
 #include "platform/lua/LuaTable.h"
 
 namespace orvessa {
@@ -49,8 +53,65 @@ class ORVESSA_INTERNAL WorldMonster : public MapBiology {
   std::shared_ptr<TroopsData> _troopsData;
 
   // ---- (helper "monster") the steps the monster kinds share -----------------------------
-  // Added first and committed as "Shared monster steps" so that the boss and the model monster
-  // can build on them.
+  // Each kind's own operations run these in its own order; what differs between the kinds
+  // stays with the kind.
+
+  // Whether an arrived icon takes itemTran too (the unit and the model monster) or leaves it
+  // to the model (the boss).
+  enum class IconTransform { Take, Leave };
+
+  // The template a zoom level wants: the model at levels 0 and 1; the icon at 2 and above while
+  // _iconHoldLod reaches the level or ShowFlagAlways is set; otherwise none ("").
+  const std::string& WantedPrefabForLod(int32_t lod) const;
+  // Stores the wanted template of the level in _prefab and, when it changed, asks for an
+  // update so that streaming regenerates the monster.
+  void SwitchPrefabForLod(int32_t lod);
+  // The zoom-level manager's current level; 0 without one.
+  static int32_t CurrentMonsterLod();
+
+  // The monsters' three-step generation routine: live (and a Monster creature); then stop and
+  // fade out what is shown when no template is wanted, or load the wanted one; then the update
+  // is done. With `checkLodFirst` the second step first applies the current zoom level through
+  // CheckUpdatePrefabByLod (the boss and the model monster).
+  engine::Routine GenerateMonster(bool checkLodFirst);
+
+  // An object that arrives after the monster was destroyed goes back to the asset cache at
+  // once; true when it did.
+  bool ReturnIfDestroyed(engine::SceneObject* arrived);
+  // Shows an arrived icon as the main object: named "Monster_<id>", at _worldPosition,
+  // unrotated, tinted with _drawColor, faded in, active as the sight flag says; _mainObj (and
+  // itemTran when asked) point at it; the script's "Init" when not yet called. False when the
+  // script took the icon down from its "Init".
+  bool PlaceArrivedIcon(engine::SceneObject* icon, IconTransform transformUse);
+  // A fresh mover on the object (keeping the template's custom collider and size), cleared,
+  // carrying the monster's id and walking each frame; it becomes mboScript.
+  MapBiologyOperation* ResetObjComponent(engine::SceneObject* object);
+  // Tags the first box collider under the model (inactive ones included) as this monster's, so
+  // that taps on it resolve to the monster; nothing when the model has none.
+  void TagFirstBoxCollider(engine::SceneObject* model);
+
+  // The script's "Init" (id, shown object, current zoom level), once per shown look; false
+  // when the script took `shown` down meanwhile.
+  bool CallInitOnce(engine::SceneObject* shown);
+  // The script's "Destroy" (id, model object, current zoom level) when "Init" ran for the
+  // current look; always the model reference, also when the icon is the one going.
+  void CallDestroyIfInited();
+  // The icon goes: "Destroy" when owed, then faded out and given back when the fade ends, or
+  // given back at once; _mainObj empty. Nothing without an icon.
+  void DestroyIconObj(bool enableFade);
+  // The "-- Destroy Monster id:{0}" line for the ids the scripts listed as test monsters.
+  void LogTestMonsterDestroy() const;
+
+  // The 3D kinds' animator: the model's own, or a new one; the events of every clip of its
+  // controller are removed (the models' clips call functions this client does not have);
+  // `animator` is set, then the caller's `firstAction` runs.
+  static void SetUpModelAnimator(engine::SceneObject* model,
+                                 engine::Ref<engine::Animator>& animator,
+                                 const std::function<void()>& firstAction);
+  // Plays the animator state by name, then sets its integer "Action"; only for an animator that
+  // exists and is active and enabled. True when it played.
+  static bool PlayAnimatorAction(engine::Animator* animator, const std::string& state,
+                                 int32_t action);
   // ---- end (helper "monster") ------------------------------------------------------------
 };
 
