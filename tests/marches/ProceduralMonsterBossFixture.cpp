@@ -55,10 +55,10 @@ ProceduralMonsterBossFixture::ProceduralMonsterBossFixture() {
     calls = {}
     bossScript = {}
     function bossScript.Init(self, id, obj, level)
-      calls[#calls + 1] = 'Init ' .. id .. ' ' .. obj.name .. ' ' .. level
+      calls[#calls + 1] = 'Init ' .. id .. ' ' .. obj.Name .. ' ' .. level
     end
     function bossScript.Destroy(self, id, obj, level)
-      calls[#calls + 1] = 'Destroy ' .. id .. ' ' .. (obj and obj.name or 'nil') .. ' ' .. level
+      calls[#calls + 1] = 'Destroy ' .. id .. ' ' .. (obj and obj.Name or 'nil') .. ' ' .. level
     end
   )");
   script_ = lua_.GetGlobal("bossScript").AsTable();

@@ -49,8 +49,10 @@ TEST_F(ProceduralMonsterBossTest, TheTableFillsTheBossAndItsScale) {
     const char* fields;
     float scale;
   };
-  const Case cases[] = {
-      {"", 0.3f}, {"lFormatSize = 0", 0.3f}, {"lFormatSize = -1", 0.3f}, {"lFormatSize = 2.5", 2.5f}};
+  const Case cases[] = {{"", 0.3f},
+                        {"lFormatSize = 0", 0.3f},
+                        {"lFormatSize = -1", 0.3f},
+                        {"lFormatSize = 2.5", 2.5f}};
   for (const Case& c : cases) {
     auto boss = NewBoss(c.fields);
     EXPECT_FLOAT_EQ(boss->mSize, c.scale) << c.fields;
@@ -66,7 +68,7 @@ TEST_F(ProceduralMonsterBossTest, TheTableFillsTheBossAndItsScale) {
   const auto read = Run(R"(
     local d = boss.troopsData
     return boss.curveId, d.id, d.speed, d.direction, d.wantDirection, d.status,
-           d.totalSoldierNum, boss.headID, boss.monsterType, boss.ElementType, boss:IsNeedUpate())
+           d.totalSoldierNum, boss.headID, boss.monsterType, boss.ElementType, boss.IsNeedUpate
   )");
   EXPECT_EQ(read[0].AsInteger(), 3);
   EXPECT_EQ(read[1].AsInteger(), kId);
@@ -208,8 +210,8 @@ TEST_F(ProceduralMonsterBossTest, AnimatorActionsAndTheDeadPose) {
     int action;
     const char* alive;
   };
-  const Case cases[] = {{0, "Idle 0"},   {1, "Idle 1"},   {2, "Idle 2"}, {3, "Attack 3"},
-                        {4, "Idle 4"},   {5, "Attack 3"}, {-1, "Attack 3"}};
+  const Case cases[] = {{0, "Idle 0"}, {1, "Idle 1"},   {2, "Idle 2"},   {3, "Attack 3"},
+                        {4, "Idle 4"}, {5, "Attack 3"}, {-1, "Attack 3"}};
   Run("boss:PlayAnim(0)");
   for (const Case& c : cases) {
     if (c.action == 5) Run("boss:PlayAnim(3)");
