@@ -64,11 +64,13 @@ TEST_F(ProceduralMonsterBossTest, TheTableFillsTheBossAndItsScale) {
 
   NewBoss(
       "curveId = 3, speed = 12.5, direction = 90, status = 1025, totalSoldierNum = 40, "
-      "lHeadID = 11, monsterType = 2");
+      "lHeadID = 11, monsterType = 2, "
+      "path = {postions = {{x = 6000, y = 9000}, {x = 12000, y = 9000}}}");
   const auto read = Run(R"(
     local d = boss.troopsData
     return boss.curveId, d.id, d.speed, d.direction, d.wantDirection, d.status,
-           d.totalSoldierNum, boss.headID, boss.monsterType, boss.ElementType, boss.IsNeedUpate
+           d.totalSoldierNum, boss.headID, boss.monsterType, boss.ElementType, boss.IsNeedUpate,
+           #boss.pathPoints
   )");
   EXPECT_EQ(read[0].AsInteger(), 3);
   EXPECT_EQ(read[1].AsInteger(), kId);
@@ -81,6 +83,7 @@ TEST_F(ProceduralMonsterBossTest, TheTableFillsTheBossAndItsScale) {
   EXPECT_EQ(read[8].AsInteger(), 2);
   EXPECT_EQ(read[9].AsInteger(), 5) << "bosses are tagged as monsters";
   EXPECT_TRUE(read[10].AsBool());
+  EXPECT_EQ(read[11].AsInteger(), 2) << "the path went to the world's path order";
 
   const auto failed = Run(R"(
     local fresh = ProceduralMonsterBoss.New()
