@@ -1,6 +1,7 @@
 #include "formations/FormationsSubsystem.h"
 
 #include "core/lua/ScriptBindingList.h"
+#include "formations/MonsterFormation.h"
 #include "formations/PathfindingMgr.h"
 #include "formations/TexSheetAnimBehaviour.h"
 #include "formations/TexSheetUnitDefine.h"
@@ -14,6 +15,7 @@ void RegisterFormationsSubsystem() {
   engine::TypeRegistry::Add(TexSheetUnitDefine::StaticType());
   engine::TypeRegistry::Add(PathfindingMgr::StaticType());
   engine::TypeRegistry::Add(TroopsGuidePath::StaticType());
+  engine::TypeRegistry::Add(MonsterFormation::StaticType());
 
   ScriptBindingList& bindings = ScriptBindingList::Shared();
   bindings.Add(RegisterTroopsGuidePath);
@@ -23,6 +25,8 @@ void RegisterFormationsSubsystem() {
   bindings.Add(RegisterEnumTexOrientation);
   bindings.Add(RegisterPathfindingMgr);
   bindings.Add(RegisterFormationTroops);
+  // The monster model templates' unit layout.
+  bindings.Add(RegisterMonsterFormation);
 }
 
 }  // namespace orvessa

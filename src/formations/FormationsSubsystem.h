@@ -18,5 +18,6 @@ void RegisterTexSheetUnitDefine(lua::LuaState& state);
 void RegisterEnumTexOrientation(lua::LuaState& state);
 void RegisterPathfindingMgr(lua::LuaState& state);
 void RegisterFormationTroops(lua::LuaState& state);
+void RegisterMonsterFormation(lua::LuaState& state);
 
 }  // namespace orvessa

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "marches/MarchesSubsystem.h"
+#include "marches/UnitMonsterBindings.h"
 #include "marches/WorldMonsterBindings.h"
 #include "marches/WorldMonsters_lua.h"
 #include "platform/lua/Lua.h"
@@ -18,6 +19,7 @@ void RegisterProceduralMonsterHolySpring(lua::LuaState& state) {
   world_monster_binding::BindWorldMonsterMembers(binder, state);
   binder.Static("New", [] { return std::make_shared<M>(); });
   // ---- (helper "monster") ----------------------------------------------------------------
+  unit_monster_binding::BindUnitMonsterMembers(binder, state);
   // ---- end (helper "monster") ------------------------------------------------------------
 }
 

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "marches/MarchesSubsystem.h"
+#include "marches/UnitMonsterBindings.h"
 #include "marches/WorldMonsterBindings.h"
 #include "marches/WorldMonsters_lua.h"
 #include "platform/lua/Lua.h"
@@ -21,6 +22,10 @@ void RegisterProceduralMonster(lua::LuaState& state) {
       "currentLodGrade", [] { return M::currentLodGrade; },
       [](int32_t grade) { M::currentLodGrade = grade; });
   // ---- (helper "monster") ----------------------------------------------------------------
+  unit_monster_binding::BindUnitMonsterMembers(binder, state);
+  binder.Property(
+      "guideMonsterId", [](const M& self) { return self.guideMonsterId; },
+      [](M& self, int32_t value) { self.guideMonsterId = value; });
   // ---- end (helper "monster") ------------------------------------------------------------
 }
 

@@ -41,6 +41,7 @@
 #include "ui/components/MarqueeHelper2.h"
 #include "ui/components/NoContinueClickButton.h"
 #include "ui/components/PageScrollView.h"
+#include "ui/components/ItemContainer.h"
 #include "ui/components/PrefabContainer.h"
 #include "ui/components/PrefabUIContainer.h"
 #include "ui/components/SelfStateChangeMonitor.h"
@@ -185,6 +186,7 @@ void RegisterUiSubsystem() {
   engine::TypeRegistry::Add(PrefabContainer::StaticType());
   engine::TypeRegistry::Add(HudContainer::StaticType());
   engine::TypeRegistry::Add(HeroShowContainer::StaticType());
+  engine::TypeRegistry::Add(ItemContainer::StaticType());
   engine::TypeRegistry::Add(UIPopupController::StaticType());
   engine::TypeRegistry::Add(UIPopupLayout::StaticType());
   engine::TypeRegistry::Add(UIImageHelper::StaticType());
@@ -276,6 +278,7 @@ void RegisterUiSubsystem() {
   bindings.Add(RegisterUIFollowObject);
   bindings.Add(RegisterUIImageFitBySprite);
   bindings.Add(RegisterPrefabContainer);
+  bindings.Add(RegisterItemContainer);
   bindings.Add(RegisterUIPopupController);
   bindings.Add(RegisterUIPopupLayout);
   bindings.Add(RegisterUIImageHelper);

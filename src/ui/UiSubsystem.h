@@ -75,6 +75,7 @@ void RegisterUISortOrderHelper(lua::LuaState& state);
 void RegisterUIFollowObject(lua::LuaState& state);
 void RegisterUIImageFitBySprite(lua::LuaState& state);
 void RegisterPrefabContainer(lua::LuaState& state);
+void RegisterItemContainer(lua::LuaState& state);
 void RegisterUIPopupController(lua::LuaState& state);
 void RegisterUIPopupLayout(lua::LuaState& state);
 void RegisterUIImageHelper(lua::LuaState& state);

@@ -1,0 +1,14 @@
+#include "platform/lua/Constructors.h"
+#include "platform/lua/Lua.h"
+#include "ui/UiSubsystem.h"
+#include "ui/components/ItemContainer.h"
+
+namespace orvessa {
+
+// The container's members come from PrefabContainer.
+void RegisterItemContainer(lua::LuaState& state) {
+  lua::ClassBinder<ItemContainer>(state, "ItemContainer")
+      .Static("New", lua::ComponentConstructor<ItemContainer>());
+}
+
+}  // namespace orvessa
