@@ -29,7 +29,8 @@ ProceduralMonsterBossFixture::ProceduralMonsterBossFixture() {
   WriteFile(CacheSource() / "prefabs/bossicon.prefab", R"({"format": 1, "root": {
       "name": "BossIcon", "components": [{"type": "SpriteRenderer"}]}})");
   WriteFile(CacheSource() / "prefabs/bossmodel.prefab", R"({"format": 1, "root": {
-      "name": "BossModel", "components": [{"type": "MapBiologyOperation"},
+      "name": "BossModel", "components": [
+        {"type": "MapBiologyOperation", "fields": {"isBoxCollider": false}},
         {"type": "MapModelBiologyNodeHelper", "fields": {"nodeModelHud": {"ref": "Hud"}}},
         {"type": "Animator", "fields": {"controller": "BossController", "clips": [
           {"name": "Idle", "events": [{"function": "OnIdleTurn", "time": 0.5}]},
