@@ -167,11 +167,15 @@ void ProceduralMonsterBoss::DoModelRotation(float dire, bool isReset) {
     const std::shared_ptr<ProceduralBase> self = weakSelf.lock();
     if (!self) return;
     auto& boss = static_cast<ProceduralMonsterBoss&>(*self);
-    if (!isReset) {
-      if (boss.map3DBossControl) boss.map3DBossControl->SetAtkFlag(true);
-    } else if (boss.itemTran) {
-      boss.itemTran->SetRotation(engine::Quaternion::Euler({0.0f, boss_rules::kStayFacing, 0.0f}));
+    if (isReset) {
+      // The turn back ends exactly at the stay facing.
+      if (boss.itemTran) {
+        boss.itemTran->SetRotation(
+            engine::Quaternion::Euler({0.0f, boss_rules::kStayFacing, 0.0f}));
+      }
+      return;
     }
+    if (boss.map3DBossControl) boss.map3DBossControl->SetAtkFlag(true);
   };
   mboScript->Rotation(true, engine::Quaternion::Euler({0.0f, dire, 0.0f}),
                       boss_rules::kRotationSpeed, done, false);

@@ -61,28 +61,28 @@ engine::SceneObject* ProceduralMonsterBoss::GetMainObject() const {
 }
 
 void ProceduralMonsterBoss::LoadMainObj(const std::string& prefab) {
-  std::weak_ptr<ProceduralBase> weakSelf = weak_from_this();
-  if (prefab == _iconPrefab) {
+  const bool isIcon = prefab == _iconPrefab;
+  const bool isModel = !isIcon && prefab == _modelPrefab;
+  if (isModel && itemObj) {
+    // The model is already there: it only follows the sight flag.
+    itemObj->SetActive(_inSight);
+    return;
+  }
+  if (isIcon || isModel) {
+    std::weak_ptr<ProceduralBase> weakSelf = weak_from_this();
     InstantiateAsyncSlack(HelperPrefabPaths::GetFullPath(prefab),
-                          [weakSelf](engine::SceneObject* icon) {
+                          [weakSelf, isIcon](engine::SceneObject* loaded) {
                             const std::shared_ptr<ProceduralBase> self = weakSelf.lock();
-                            if (self) static_cast<ProceduralMonsterBoss&>(*self).OnIconLoaded(icon);
-                          });
-    _needUpdate = false;
-  } else if (prefab != _modelPrefab) {
-    _needUpdate = false;
-  } else if (engine::SceneObject* model = itemObj.Get()) {
-    model->SetActive(_inSight);
-  } else {
-    InstantiateAsyncSlack(HelperPrefabPaths::GetFullPath(_modelPrefab),
-                          [weakSelf](engine::SceneObject* loaded) {
-                            const std::shared_ptr<ProceduralBase> self = weakSelf.lock();
-                            if (self) {
-                              static_cast<ProceduralMonsterBoss&>(*self).OnModelLoaded(loaded);
+                            if (!self) return;
+                            auto& boss = static_cast<ProceduralMonsterBoss&>(*self);
+                            if (isIcon) {
+                              boss.OnIconLoaded(loaded);
+                            } else {
+                              boss.OnModelLoaded(loaded);
                             }
                           });
-    _needUpdate = false;
   }
+  _needUpdate = false;
 }
 
 void ProceduralMonsterBoss::OnIconLoaded(engine::SceneObject* icon) {

@@ -1,5 +1,7 @@
 #include "ProceduralMonsterBossFixture.h"
 
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "app/Subsystems.h"
@@ -139,7 +141,7 @@ std::vector<std::string> ProceduralMonsterBossFixture::StepNoting(
   std::vector<std::string> noted;
   // Each action is played with its state restarted: a repeat of the same action shows as the
   // state's time going back to 0 after the test moved it on.
-  const int frames = static_cast<int>(seconds / kFrameDelta + 0.5);
+  const auto frames = static_cast<int>(std::lround(seconds / kFrameDelta));
   for (int frame = 0; frame < frames; ++frame) {
     if (engine::Animator* animator = boss.modeAnimator.Get()) {
       const engine::Animator::LayerState state = animator->GetLayerState(0);
