@@ -1,7 +1,10 @@
 #include "marches/MapBiologyNodeHelper.h"
 
+#include <iterator>
 #include <memory>
 
+#include "platform/engine/core/Transform.h"
+#include "platform/engine/render/Animator.h"
 #include "platform/engine/serial/FieldBinding.h"
 
 namespace orvessa {
@@ -38,5 +41,34 @@ const engine::TypeInfo& MapModelBiologyNodeHelper::StaticType() {
   }();
   return type;
 }
+
+// ---- (helper "boss") ----------------------------------------------------------------------
+void MapModelBiologyNodeHelper::Init() {
+  engine::Transform* root = GetTransform();
+  if (root->ChildCount() > 0) nodeChild = root->GetChild(0)->GetSceneObject();
+  if (!nodeChild) return;
+  engine::Transform* child = nodeChild->GetTransform();
+  if (child->ChildCount() < 4) return;
+  nodeModelHud = child->GetChild(0)->GetSceneObject();
+  nodeModelRoot = child->GetChild(1)->GetSceneObject();
+  nodeQualityDefine = child->GetChild(2)->GetSceneObject();
+  nodeRune = child->GetChild(3)->GetSceneObject();
+}
+
+void MapModelBiologyNodeHelper::TestBySkillPlayAnim(int32_t id) {
+  struct SkillAnim {
+    const char* state;
+    int32_t action;
+  };
+  // By skill id: the animator state and its "Action" value.
+  static constexpr SkillAnim kSkillAnims[] = {{"Idle", 0}, {"Walk", 1}, {"Attack", 3}, {"Idle", 4}};
+  if (id < 0 || id >= static_cast<int32_t>(std::size(kSkillAnims))) return;
+  auto* animator = GetSceneObject()->GetComponent<engine::Animator>();
+  if (!animator) return;
+  const SkillAnim& anim = kSkillAnims[id];
+  animator->Play(anim.state, 0, 0.0f);
+  animator->SetInteger("Action", anim.action);
+}
+// ---- end (helper "boss") ------------------------------------------------------------------
 
 }  // namespace orvessa

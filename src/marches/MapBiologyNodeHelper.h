@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "platform/engine/core/Behaviour.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/core/SceneObject.h"
@@ -30,6 +32,13 @@ class MapModelBiologyNodeHelper : public engine::Behaviour {
 
  public:
   // ---- (helper "boss") Init, TestBySkillPlayAnim ----------------------------------------
+  // Reads the references from the object's tree: nodeChild is the first child, and when that
+  // has four children or more they are, in order, nodeModelHud, nodeModelRoot,
+  // nodeQualityDefine and nodeRune. A reference with nothing to read keeps what it had.
+  void Init();
+  // Plays a skill's animation on the object's own animator, for trying a model out: id 0 the
+  // idle pose, 1 walking, 2 the attack, 3 the dead pose; other ids (or no animator) nothing.
+  void TestBySkillPlayAnim(int32_t id);
   // ---- end (helper "boss") --------------------------------------------------------------
 
   // The model's first child, and below it the head-up display node, the model root, the

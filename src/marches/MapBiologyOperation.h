@@ -132,6 +132,8 @@ class MapBiologyOperation : public engine::Behaviour {
 
  private:
   friend struct MapBiologyOperationAccess;
+  // A boss entering a fight reads whether a rotation is under way.
+  friend class ProceduralMonsterBoss;
   friend struct MapBiologyOperationBinding;
 
   // The next path point, or the end marker.

@@ -1,6 +1,7 @@
 #include "marches/MarchesSubsystem.h"
 
 #include "core/lua/ScriptBindingList.h"
+#include "marches/Map3DBossControl.h"
 #include "marches/MapBiologyMgr.h"
 #include "marches/MapBiologyMoveHelper.h"
 #include "marches/MapBiologyNodeHelper.h"
@@ -86,6 +87,9 @@ void RegisterMarchesSubsystem() {
   // ---- (helper "monster") ----
   // ---- end (helper "monster") ----
   // ---- (helper "boss") ----
+  // The boss's attack controller on its model.
+  engine::TypeRegistry::Add(Map3DBossControl::StaticType());
+  bindings.Add(RegisterMap3DBossControl);
   // ---- end (helper "boss") ----
   // ---- (helper "model") ----
   // ---- end (helper "model") ----

@@ -26,6 +26,7 @@ void RegisterProceduralMonsterHolySpring(lua::LuaState& state);
 void RegisterProceduralMonsterBoss(lua::LuaState& state);
 void RegisterProceduralMonsterModel(lua::LuaState& state);
 // ---- (helper "boss") ----
+void RegisterMap3DBossControl(lua::LuaState& state);
 // ---- end (helper "boss") ----
 // ---- (helper "model") ----
 // ---- end (helper "model") ----

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "platform/engine/camera/Camera.h"
+
 namespace orvessa {
 
 const engine::TypeInfo& SelfBillboardComp::StaticType() {
@@ -11,7 +13,28 @@ const engine::TypeInfo& SelfBillboardComp::StaticType() {
 }
 
 // ---- (helper "boss") ----------------------------------------------------------------------
-void SelfBillboardComp::Reset() {}
+void SelfBillboardComp::Reset() {
+  selfTransform_ = GetTransform();
+  parent_ = selfTransform_ ? selfTransform_->GetParent() : nullptr;
+  facedCameraRotation_.reset();
+  facedParentRotation_.reset();
+}
+
+void SelfBillboardComp::OnWake() {
+  Reset();
+}
+
+void SelfBillboardComp::OnLateTick() {
+  engine::Camera* camera = engine::Camera::Main();
+  if (!camera || !selfTransform_) return;
+  const engine::Quaternion cameraRotation = camera->GetTransform()->Rotation();
+  const engine::Quaternion parentRotation =
+      parent_ ? parent_->Rotation() : engine::Quaternion::Identity();
+  if (facedCameraRotation_ == cameraRotation && facedParentRotation_ == parentRotation) return;
+  selfTransform_->SetRotation(cameraRotation);
+  facedCameraRotation_ = cameraRotation;
+  facedParentRotation_ = parentRotation;
+}
 // ---- end (helper "boss") ------------------------------------------------------------------
 
 }  // namespace orvessa

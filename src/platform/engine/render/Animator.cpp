@@ -1,19 +1,28 @@
 #include "platform/engine/render/Animator.h"
 
 #include <memory>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/engine/app/Debug.h"
 #include "platform/engine/serial/FieldBinding.h"
+#include "platform/engine/serial/RecordCodec.h"
 
 namespace engine {
+
+namespace animator_clips {
+// The "clips" scene field (defined with its codecs below).
+FieldInfo ClipsField();
+}  // namespace animator_clips
 
 const TypeInfo& Animator::StaticType() {
   static const TypeInfo type = [] {
     TypeInfo info("Animator", &Behaviour::StaticType(),
                   [] { return std::make_unique<Animator>(); });
     info.AddField(MakeProperty("enabled", &Animator::IsEnabled, &Animator::SetEnabled))
-        .AddField(MakeField("controller", &Animator::controller_));
+        .AddField(MakeField("controller", &Animator::controller_))
+        .AddField(animator_clips::ClipsField());
     return info;
   }();
   return type;
@@ -43,6 +52,26 @@ Animator::LayerState Animator::GetLayerState(int layer) const {
 }
 
 // ---- (helper "boss") the "clips" scene field --------------------------------------------
+// A clip is {"name": ..., "events": [{"function": ..., "time": seconds}, ...]}; a member left
+// out keeps its default and an unknown one refuses the entry, so a misspelt key is reported.
+template <>
+struct FieldCodec<Animator::ClipEvent>
+    : RecordCodec<FieldCodec<Animator::ClipEvent>, Animator::ClipEvent, std::string, float> {
+  static constexpr Layout kLayout =
+      MakeLayout("a clip event", {"function", &Animator::ClipEvent::function},
+                 {"time", &Animator::ClipEvent::time});
+};
+
+template <>
+struct FieldCodec<Animator::Clip> : RecordCodec<FieldCodec<Animator::Clip>, Animator::Clip,
+                                                std::string, std::vector<Animator::ClipEvent>> {
+  static constexpr Layout kLayout =
+      MakeLayout("a clip", {"name", &Animator::Clip::name}, {"events", &Animator::Clip::events});
+};
+
+FieldInfo animator_clips::ClipsField() {
+  return MakeProperty("clips", &Animator::GetClips, &Animator::SetClips);
+}
 // ---- end (helper "boss") ----------------------------------------------------------------
 
 void Animator::ClearClipEvents() {

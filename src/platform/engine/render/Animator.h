@@ -13,7 +13,7 @@ namespace engine {
 // with its normalised time, and the name of its controller (empty: no controller). Headless
 // nothing is posed; a state stays at the normalised time it was played from.
 // Scene fields: "enabled" (true when left out), "controller" (the controller's name, none when
-// left out or empty).
+// left out or empty), "clips" (the controller's clips with their events, see Clip).
 class Animator : public Behaviour {
   ENGINE_COMPONENT(Animator)
 
