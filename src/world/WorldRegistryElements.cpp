@@ -129,28 +129,35 @@ void World::AddBiology(int64_t id, const lua::LuaTable& param, const lua::LuaTab
                                    UnitTypeName(unitType)));
     return;
   }
-  ProceduralMgr* streaming = ProceduralMgr::Instance();
   // Other unit types create nothing here.
   if (unitType == UnitType::Monster) {
     const auto [monster, flag] = MakeMonsterOfType(param.TryGet<int32_t>("monsterType", 0));
-    // Stored first: the set-up may already look the monster up by its id.
-    world->_elementDict.try_emplace(id, monster);
-    try {
-      monster->SetMonsterData(id, param, scriptTab);
-    } catch (...) {
-      // A table the monster cannot read (one without "info") is the calling script's error;
-      // the monster leaves the registry and goes back to its pool, so that no half-made
-      // object stays behind, unfiled and never generated, blocking its id.
-      world->_elementDict.erase(id);
-      DiscardObject(monster);
-      throw;
-    }
-    monster->AddFlag(flag);
-    world->_movabledGroup->Add(monster);
-    world->_movabledGroup->SetIsNeedUpdate(true);
-    if (streaming) streaming->GenerateSimple(monster, false);
+    world->RegisterMonster(id, monster, flag, param, scriptTab);
   }
-  if (streaming) streaming->SetPulseUpdate(true);
+  if (ProceduralMgr* streaming = ProceduralMgr::Instance()) streaming->SetPulseUpdate(true);
+}
+
+void World::RegisterMonster(int64_t id, const std::shared_ptr<WorldMonster>& monster,
+                            ElementFlag flag, const lua::LuaTable& param,
+                            const lua::LuaTable& scriptTab) {
+  // Stored first: the set-up may already look the monster up by its id.
+  _elementDict.try_emplace(id, monster);
+  try {
+    monster->SetMonsterData(id, param, scriptTab);
+  } catch (...) {
+    // A table the monster cannot read (one without "info") is the calling script's error; the
+    // monster leaves the registry and goes back to its pool, so that no half-made object stays
+    // behind, unfiled and never generated, holding its id.
+    _elementDict.erase(id);
+    DiscardObject(monster);
+    throw;
+  }
+  monster->AddFlag(flag);
+  _movabledGroup->Add(monster);
+  _movabledGroup->SetIsNeedUpdate(true);
+  if (ProceduralMgr* streaming = ProceduralMgr::Instance()) {
+    streaming->GenerateSimple(monster, false);
+  }
 }
 
 void World::AddBiologyBatch(const lua::LuaTable& items, UnitType unitType) {
