@@ -188,22 +188,23 @@ TEST_F(WorldObjectPoolTest, AnObjectFiledUnderAnotherClassesPoolTypeIsRefusedWit
 TEST_F(WorldObjectPoolTest, ScriptsSpawnEveryMonsterKindThroughTheClassTable) {
   const auto seen = testing_support::RunChunk(lua_, R"(
     local seen = {}
-    for _, kind in ipairs({{'SpawnMonster', 'ProceduralMonster'},
-                           {'SpawnMonsterHolySpring', 'ProceduralMonsterHolySpring'},
-                           {'SpawnMonsterBoss', 'ProceduralMonsterBoss'},
-                           {'SpawnMonsterModel', 'ProceduralMonsterModel'}}) do
+    for _, kind in ipairs({{'SpawnMonster', ProceduralMonster},
+                           {'SpawnMonsterHolySpring', ProceduralMonsterHolySpring},
+                           {'SpawnMonsterBoss', ProceduralMonsterBoss},
+                           {'SpawnMonsterModel', ProceduralMonsterModel}}) do
       local keep = WorldObjectPool[kind[1]]()
       local m = WorldObjectPool[kind[1]]()
       m:Release()
       WorldObjectPool.Release(m)
-      seen[#seen + 1] = string.format('%s %d %s', tostring(m):match('^(%a+)'), m.PoolType,
-                                      tostring(WorldObjectPool[kind[1]]() == m))
+      seen[#seen + 1] = string.format('%s %d %s', kind[1],  m.PoolType,
+          tostring(getmetatable(m) == getmetatable(kind[2].New()) and
+                   WorldObjectPool[kind[1]]() == m))
     end
     return table.concat(seen, ', ')
   )");
   EXPECT_EQ(seen.at(0).AsString(),
-            "ProceduralMonster 2 true, ProceduralMonsterHolySpring 3 true, "
-            "ProceduralMonsterBoss 4 true, ProceduralMonsterModel 6 true");
+            "SpawnMonster 2 true, SpawnMonsterHolySpring 3 true, SpawnMonsterBoss 4 true, "
+            "SpawnMonsterModel 6 true");
 }
 
 TEST_F(WorldObjectPoolTest, ScriptsSpawnAndReleaseThroughTheClassTable) {
