@@ -45,6 +45,7 @@ class ProceduralGroup;
 class ProceduralLua;
 class ProceduralMgr;
 class ProceduralTile;
+class WorldMonster;
 struct SightRecord;
 
 // A map coordinate pair: x follows world x, y follows world z, in thousandths of a grid. Crosses
@@ -599,6 +600,10 @@ class World {
   void FileInTileGroup(const std::shared_ptr<ProceduralLua>& object, float occupyingDistance);
   // Takes a city or element out of the group it was filed in.
   void UnfileFromTileGroup(const std::shared_ptr<ProceduralLua>& object);
+  // A new monster stored under `id`, set up from its tables, flagged, filed in the movable
+  // group and queued for generation; a set-up that throws leaves nothing registered.
+  void RegisterMonster(int64_t id, const std::shared_ptr<WorldMonster>& monster, ElementFlag flag,
+                       const lua::LuaTable& param, const lua::LuaTable& scriptTab);
   // Scene objects down, released, and back to the object's pool.
   static void DiscardObject(const std::shared_ptr<ProceduralLua>& object);
   // The creature registered under (group, id), or none; the one added first with `id` in any

@@ -7,6 +7,11 @@
 #include "camera/SightManager.h"
 #include "core/helper/TextFormat.h"
 #include "core/lua/KEGUITools.h"
+#include "marches/ProceduralMonster.h"
+#include "marches/ProceduralMonsterBoss.h"
+#include "marches/ProceduralMonsterModel.h"
+#include "marches/TroopsMgr.h"
+#include "marches/WorldMonster.h"
 #include "platform/engine/app/Debug.h"
 #include "world/ProceduralCity.h"
 #include "world/ProceduralMgr.h"
@@ -39,6 +44,34 @@ bool AreElementUpdatesLocked() {
   const SightManager* sight = SightManager::Instance();
   const ProceduralMgr* streaming = ProceduralMgr::Instance();
   return (sight && sight->IsLockUpdate()) || (streaming && streaming->IsLocked());
+}
+
+// The object a new monster is made as, and the flag it carries.
+struct MonsterOfType {
+  std::shared_ptr<WorldMonster> monster;
+  ElementFlag flag;
+};
+
+// A model monster is made new rather than drawn from the model pool; it carries that pool's
+// type all the same, so that its removal hands it to that pool.
+std::shared_ptr<ProceduralMonsterModel> NewModelMonster() {
+  auto model = std::make_shared<ProceduralMonsterModel>();
+  model->PoolType = 6;
+  return model;
+}
+
+// The class table of "monsterType": 0 is the model monster while the march manager asks for
+// it and the pooled unit monster otherwise, as is 5; 4 is always the model monster; any other
+// type is the pooled boss.
+MonsterOfType MakeMonsterOfType(int32_t monsterType) {
+  if (monsterType == 0 && TroopsMgr::UseNewMonsterModel) {
+    return {NewModelMonster(), ElementFlag::Monster2};
+  }
+  if (monsterType == 0 || monsterType == 5) {
+    return {WorldObjectPool::SpawnMonster(), ElementFlag::Monster1};
+  }
+  if (monsterType == 4) return {NewModelMonster(), ElementFlag::Monster3};
+  return {WorldObjectPool::SpawnMonsterBoss(), ElementFlag::Monster2};
 }
 
 }  // namespace
@@ -87,19 +120,44 @@ void World::AddElementBatch(const lua::LuaTable& items) {
       });
 }
 
-void World::AddBiology(int64_t id, const lua::LuaTable& /*param*/,
-                       const lua::LuaTable& /*scriptTab*/, UnitType unitType) {
+void World::AddBiology(int64_t id, const lua::LuaTable& param, const lua::LuaTable& scriptTab,
+                       UnitType unitType) {
   if (!CanAddObjects()) return;
-  if (Instance()->_elementDict.contains(id)) {
+  World* world = Instance();
+  if (world->_elementDict.contains(id)) {
     engine::Debug::LogError(Format("~Error:Create same id element!id = {0} - unit type:{1}", id,
                                    UnitTypeName(unitType)));
     return;
   }
-  // A monster (unit type Monster) is made by the class its "monsterType" names, stored under the
-  // id, filed in the movable group and queued for generation; those classes are not part of the
-  // world yet, so no unit type creates anything here. The streaming pulse is raised for every
-  // unit type.
+  // Other unit types create nothing here.
+  if (unitType == UnitType::Monster) {
+    const auto [monster, flag] = MakeMonsterOfType(param.TryGet<int32_t>("monsterType", 0));
+    world->RegisterMonster(id, monster, flag, param, scriptTab);
+  }
   if (ProceduralMgr* streaming = ProceduralMgr::Instance()) streaming->SetPulseUpdate(true);
+}
+
+void World::RegisterMonster(int64_t id, const std::shared_ptr<WorldMonster>& monster,
+                            ElementFlag flag, const lua::LuaTable& param,
+                            const lua::LuaTable& scriptTab) {
+  // Stored first: the set-up may already look the monster up by its id.
+  _elementDict.try_emplace(id, monster);
+  try {
+    monster->SetMonsterData(id, param, scriptTab);
+  } catch (...) {
+    // A table the monster cannot read (one without "info") is the calling script's error; the
+    // monster leaves the registry and goes back to its pool, so that no half-made object stays
+    // behind, unfiled and never generated, holding its id.
+    _elementDict.erase(id);
+    DiscardObject(monster);
+    throw;
+  }
+  monster->AddFlag(flag);
+  _movabledGroup->Add(monster);
+  _movabledGroup->SetIsNeedUpdate(true);
+  if (ProceduralMgr* streaming = ProceduralMgr::Instance()) {
+    streaming->GenerateSimple(monster, false);
+  }
 }
 
 void World::AddBiologyBatch(const lua::LuaTable& items, UnitType unitType) {
@@ -116,15 +174,14 @@ bool World::RemoveElement(int64_t id) {
   const auto found = world->_elementDict.find(id);
   if (found == world->_elementDict.end()) return false;
   const std::shared_ptr<ProceduralElememt> element = found->second;
-  const bool isMonster = element->ElementType == ElementTagType::Monster;
   element->Destroy();
   element->Release();
   world->_elementDict.erase(found);
-  if (isMonster) {
-    world->_movabledGroup->Remove(element);
-  } else {
-    world->UnfileFromTileGroup(element);
-  }
+  // Out of whichever group holds it: monsters are in the movable group and everything else in
+  // a tile group. The element's kind is not asked, since a monster whose set-up did not mark it
+  // as one would otherwise stay in the movable group after going back to its pool.
+  world->_movabledGroup->Remove(element);
+  world->UnfileFromTileGroup(element);
   WorldObjectPool::Release(element);
   return true;
 }

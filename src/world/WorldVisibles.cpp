@@ -16,6 +16,7 @@
 #include "camera/SightManager.h"
 #include "core/helper/TextFormat.h"
 #include "core/settings/AppDefine.h"
+#include "marches/MapBiology.h"
 #include "platform/engine/app/Debug.h"
 #include "platform/engine/math/Rect.h"
 #include "platform/engine/time/Time.h"
@@ -426,10 +427,13 @@ bool World::IsVisiableLoaded() {
   return loaded;
 }
 
-void World::SwithShadowMode(bool /*simple*/) {
-  // The shadow switch belongs to the map creatures (monsters of unit type Monster); their
-  // classes join the registry with the world-monsters issue, so no registered element has one
-  // yet and there is nothing to switch.
+void World::SwithShadowMode(bool simple) {
+  // The shadow switch belongs to the map creatures: every registered monster, whichever kind.
+  for (const auto& entry : Instance()->_elementDict) {
+    ProceduralElememt& element = *entry.second;
+    if (element.ElementType != ElementTagType::Monster) continue;
+    if (auto* creature = dynamic_cast<MapBiology*>(&element)) creature->SwithShadowMode(simple);
+  }
 }
 
 }  // namespace orvessa

@@ -8,6 +8,10 @@
 
 #include "app/Subsystems.h"
 #include "core/lua/ScriptBindingList.h"
+#include "marches/ProceduralMonster.h"
+#include "marches/ProceduralMonsterBoss.h"
+#include "marches/ProceduralMonsterHolySpring.h"
+#include "marches/ProceduralMonsterModel.h"
 #include "platform/lua/LuaState.h"
 #include "support/PlayerFixture.h"
 #include "support/lua/LuaTestHelpers.h"
@@ -20,6 +24,15 @@ namespace {
 using orvessa::ProceduralElememt;
 using orvessa::WorldObjectPool;
 using PooledElements = std::vector<std::shared_ptr<ProceduralElememt>>;
+
+template <class T>
+std::shared_ptr<ProceduralElememt> Elem(const std::shared_ptr<T>& object) {
+  return object;
+}
+template <class T>
+bool IsA(const ProceduralElememt& element) {
+  return dynamic_cast<const T*>(&element) != nullptr;
+}
 
 class WorldObjectPoolTest : public testing_support::PlayerFixture {
  protected:
@@ -45,20 +58,68 @@ class WorldObjectPoolTest : public testing_support::PlayerFixture {
 };
 
 TEST_F(WorldObjectPoolTest, TheElementPoolStartsWithOneAboveItsSizeAndKeepsOnlyItsSize) {
+  // Every pool is made on first use; the monsters are elements too: 351 plain elements, 101
+  // unit monsters and 21 each of holy-spring, boss and model monsters.
+  constexpr int kMadeOnFirstUse = 351 + 101 + 21 + 21 + 21;
   const int before = ProceduralElememt::instanceMax;
   PooledElements out;
   Spawn(out, 1);
-  EXPECT_EQ(ProceduralElememt::instanceMax, before + 351) << "351 made on first use";
+  EXPECT_EQ(ProceduralElememt::instanceMax, before + kMadeOnFirstUse);
   Spawn(out, 350);
-  EXPECT_EQ(ProceduralElememt::instanceMax, before + 351) << "all 351 come from the pool";
+  EXPECT_EQ(ProceduralElememt::instanceMax, before + kMadeOnFirstUse)
+      << "all 351 come from the pool";
   Spawn(out, 1);
-  EXPECT_EQ(ProceduralElememt::instanceMax, before + 352) << "an empty pool makes a new one";
+  EXPECT_EQ(ProceduralElememt::instanceMax, before + kMadeOnFirstUse + 1)
+      << "an empty pool makes a new one";
 
   ReleaseAll(out);
   Spawn(out, 350);
-  EXPECT_EQ(ProceduralElememt::instanceMax, before + 352) << "350 of the 352 were kept";
+  EXPECT_EQ(ProceduralElememt::instanceMax, before + kMadeOnFirstUse + 1)
+      << "350 of the 352 were kept";
   Spawn(out, 1);
-  EXPECT_EQ(ProceduralElememt::instanceMax, before + 353);
+  EXPECT_EQ(ProceduralElememt::instanceMax, before + kMadeOnFirstUse + 2);
+}
+
+TEST_F(WorldObjectPoolTest, EachMonsterPoolGivesItsClassWithItsPoolTypeAndTakesItBack) {
+  struct Case {
+    const char* name;
+    std::shared_ptr<ProceduralElememt> (*spawn)();
+    bool (*isOfClass)(const ProceduralElememt&);
+    int32_t poolType;
+    int size;
+  };
+  const Case cases[] = {
+      {"SpawnMonster", [] { return Elem(WorldObjectPool::SpawnMonster()); },
+       &IsA<orvessa::ProceduralMonster>, 2, 100},
+      {"SpawnMonsterHolySpring", [] { return Elem(WorldObjectPool::SpawnMonsterHolySpring()); },
+       &IsA<orvessa::ProceduralMonsterHolySpring>, 3, 20},
+      {"SpawnMonsterBoss", [] { return Elem(WorldObjectPool::SpawnMonsterBoss()); },
+       &IsA<orvessa::ProceduralMonsterBoss>, 4, 20},
+      {"SpawnMonsterModel", [] { return Elem(WorldObjectPool::SpawnMonsterModel()); },
+       &IsA<orvessa::ProceduralMonsterModel>, 6, 20},
+  };
+  WorldObjectPool::SpawnCreature();  // the pools are made
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const int before = ProceduralElememt::instanceMax;
+    PooledElements out;
+    for (int i = 0; i <= c.size; ++i) out.push_back(c.spawn());
+    EXPECT_EQ(ProceduralElememt::instanceMax, before) << "size + 1 ready";
+    out.push_back(c.spawn());
+    EXPECT_EQ(ProceduralElememt::instanceMax, before + 1) << "an empty pool makes a new one";
+    for (const auto& monster : out) {
+      EXPECT_TRUE(c.isOfClass(*monster));
+      EXPECT_EQ(monster->PoolType, c.poolType);
+      EXPECT_FALSE(monster->IsReleased());
+    }
+    const std::shared_ptr<ProceduralElememt> first = out.front();
+    ReleaseAll(out);
+    for (int i = 0; i < c.size; ++i) out.push_back(c.spawn());
+    EXPECT_EQ(ProceduralElememt::instanceMax, before + 1) << "the pool kept its size";
+    EXPECT_EQ(out.back(), first) << "the first one returned is the last one handed out";
+    out.push_back(c.spawn());
+    EXPECT_EQ(ProceduralElememt::instanceMax, before + 2);
+  }
 }
 
 TEST_F(WorldObjectPoolTest, SpawnedObjectsAreLiveCarryTheirPoolTypeAndComeBackWhenReleased) {
@@ -93,7 +154,7 @@ TEST_F(WorldObjectPoolTest, SpawnedObjectsAreLiveCarryTheirPoolTypeAndComeBackWh
 TEST_F(WorldObjectPoolTest, ObjectsOfPoolTypesWithoutAPoolHereAreNotTakenBack) {
   PooledElements room;
   Spawn(room, 2);
-  for (const int poolType : {0, 2, 3, 4, 6, 7, -1}) {
+  for (const int poolType : {0, 7, -1}) {
     SCOPED_TRACE(poolType);
     std::shared_ptr<ProceduralElememt> element = WorldObjectPool::SpawnElememt(0, 0);
     element->Release();
@@ -106,12 +167,44 @@ TEST_F(WorldObjectPoolTest, ObjectsOfPoolTypesWithoutAPoolHereAreNotTakenBack) {
 }
 
 TEST_F(WorldObjectPoolTest, AnObjectFiledUnderAnotherClassesPoolTypeIsRefusedWithAnError) {
-  auto city = std::make_shared<orvessa::ProceduralCity>();
-  city->PoolType = 1;
+  for (const int poolType : {1, 2, 3, 4, 6}) {
+    SCOPED_TRACE(poolType);
+    auto city = std::make_shared<orvessa::ProceduralCity>();
+    city->PoolType = poolType;
+    log_.Clear();
+    WorldObjectPool::Release(city);
+    ASSERT_EQ(log_.Errors().size(), 1u);
+    EXPECT_NE(log_.Errors()[0].find("not of that pool's class"), std::string::npos);
+  }
+  // A plain element under a monster pool's type is not taken back either.
+  std::shared_ptr<ProceduralElememt> element = WorldObjectPool::SpawnElememt(0, 0);
+  element->Release();
+  element->PoolType = 2;
   log_.Clear();
-  WorldObjectPool::Release(city);
-  ASSERT_EQ(log_.Errors().size(), 1u);
-  EXPECT_NE(log_.Errors()[0].find("not of that pool's class"), std::string::npos);
+  WorldObjectPool::Release(element);
+  EXPECT_EQ(log_.Errors().size(), 1u);
+}
+
+TEST_F(WorldObjectPoolTest, ScriptsSpawnEveryMonsterKindThroughTheClassTable) {
+  const auto seen = testing_support::RunChunk(lua_, R"(
+    local seen = {}
+    for _, kind in ipairs({{'SpawnMonster', ProceduralMonster},
+                           {'SpawnMonsterHolySpring', ProceduralMonsterHolySpring},
+                           {'SpawnMonsterBoss', ProceduralMonsterBoss},
+                           {'SpawnMonsterModel', ProceduralMonsterModel}}) do
+      local keep = WorldObjectPool[kind[1]]()
+      local m = WorldObjectPool[kind[1]]()
+      m:Release()
+      WorldObjectPool.Release(m)
+      seen[#seen + 1] = string.format('%s %d %s', kind[1],  m.PoolType,
+          tostring(getmetatable(m) == getmetatable(kind[2].New()) and
+                   WorldObjectPool[kind[1]]() == m))
+    end
+    return table.concat(seen, ', ')
+  )");
+  EXPECT_EQ(seen.at(0).AsString(),
+            "SpawnMonster 2 true, SpawnMonsterHolySpring 3 true, SpawnMonsterBoss 4 true, "
+            "SpawnMonsterModel 6 true");
 }
 
 TEST_F(WorldObjectPoolTest, ScriptsSpawnAndReleaseThroughTheClassTable) {

@@ -157,22 +157,24 @@ TEST_F(WorldRegistryElementsTest, AKnownElementIsReadAgainButNotMovedOrFiledTwic
   }
 }
 
-TEST_F(WorldRegistryElementsTest, AMonsterOnATakenIdIsADuplicateErrorAndNoUnitTypeCreatesOneYet) {
+TEST_F(WorldRegistryElementsTest, AMonsterOnATakenIdIsADuplicateErrorAndOnlyMonstersAreCreated) {
   const auto element = AddElement(5, kTileFive, kTileFive);
   log_.Clear();
   Run(R"(
     World.AddBiology(5, {monsterType = 0}, {}, UnitType.Monster)
-    local batch = {{5, {monsterType = 3}, {}}, {6, {}, {}}}
+    local batch = {{5, {monsterType = 3}, {}}, {6, {info = {x = 1, y = 1}}, {}}}
     World.AddBiologyBatch(batch, UnitType.Monster)
     World.AddBiologyBatch(batch, UnitType.Monster)
-    World.AddBiology(7, {}, {}, UnitType.Troop)
+    World.AddBiology(7, {info = {x = 1, y = 1}}, {}, UnitType.Troop)
   )");
   EXPECT_EQ(log_.CountContaining("~Error:Create same id element!id = 5 - unit type:Monster"), 3)
       << "once per repeat: the element has no scene object";
-  EXPECT_EQ(log_.Errors().size(), 3u);
+  EXPECT_EQ(log_.CountContaining("~Error:Create same id element!id = 6 - unit type:Monster"), 1)
+      << "the monster made by the first batch has no scene object either";
+  EXPECT_EQ(log_.Errors().size(), 4u);
   EXPECT_EQ(World::GetMonster(5), element) << "the first object stays";
-  EXPECT_EQ(World::GetElementNum(), 1);
-  EXPECT_EQ(World::GetMonsterNum(), 0);
+  EXPECT_EQ(World::GetElementNum(), 2);
+  EXPECT_EQ(World::GetMonsterNum(), 1);
   EXPECT_EQ(World::GetMonster(7), nullptr);
 }
 

@@ -35,6 +35,11 @@ struct WorldAccess {
   static InsertionOrderedMap<int64_t, std::shared_ptr<ProceduralElememt>>& Elements() {
     return World::Instance()->_elementDict;
   }
+  // The registry's filing of a new monster, for a set-up the monster classes cannot produce.
+  static void RegisterMonster(int64_t id, const std::shared_ptr<WorldMonster>& monster,
+                              ElementFlag flag, const lua::LuaTable& param) {
+    World::Instance()->RegisterMonster(id, monster, flag, param, lua::LuaTable());
+  }
   // The permanent object under `id` (the icon sets), or none.
   static std::shared_ptr<ProceduralLua> Permanent(int64_t id) {
     const auto& permanent = World::Instance()->_permanent;

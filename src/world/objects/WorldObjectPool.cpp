@@ -2,6 +2,10 @@
 
 #include <memory>
 
+#include "marches/ProceduralMonster.h"
+#include "marches/ProceduralMonsterBoss.h"
+#include "marches/ProceduralMonsterHolySpring.h"
+#include "marches/ProceduralMonsterModel.h"
 #include "platform/engine/app/Debug.h"
 #include "resources/cache/ClassObjectPool.h"
 #include "world/ProceduralCity.h"
@@ -18,10 +22,15 @@ ClassObjectPool<T> MakeWorldPool(int size) {
   return ClassObjectPool<T>(size, size + 1);
 }
 
-// Every pool of the class, made together on first use.
+// Every pool of the class, made together on first use, in pool-type order.
 struct WorldPools {
   ClassObjectPool<ProceduralElememt> elememts = MakeWorldPool<ProceduralElememt>(350);
+  ClassObjectPool<ProceduralMonster> monsters = MakeWorldPool<ProceduralMonster>(100);
+  ClassObjectPool<ProceduralMonsterHolySpring> holySprings =
+      MakeWorldPool<ProceduralMonsterHolySpring>(20);
+  ClassObjectPool<ProceduralMonsterBoss> bosses = MakeWorldPool<ProceduralMonsterBoss>(20);
   ClassObjectPool<ProceduralCity> cities = MakeWorldPool<ProceduralCity>(20);
+  ClassObjectPool<ProceduralMonsterModel> models = MakeWorldPool<ProceduralMonsterModel>(20);
   ClassObjectPool<ProceduralCreature> creatures = MakeWorldPool<ProceduralCreature>(20);
 };
 
@@ -34,6 +43,15 @@ WorldPools& TheWorldPools() {
   std::unique_ptr<WorldPools>& pools = WorldPoolsSlot();
   if (!pools) pools = std::make_unique<WorldPools>();
   return *pools;
+}
+
+// An object of `pool`, no longer released, marked with the pool's type.
+template <class T>
+std::shared_ptr<T> SpawnFromWorldPool(ClassObjectPool<T>& pool, int32_t poolType) {
+  std::shared_ptr<T> object = pool.Spawn(true);
+  object->UnRelease();
+  object->PoolType = poolType;
+  return object;
 }
 
 // Puts `elem` back into `pool` when it is of the pool's class.
@@ -57,11 +75,24 @@ std::shared_ptr<ProceduralElememt> WorldObjectPool::SpawnElememt(int32_t x, int3
   return elem;
 }
 
+std::shared_ptr<ProceduralMonster> WorldObjectPool::SpawnMonster() {
+  return SpawnFromWorldPool(TheWorldPools().monsters, 2);
+}
+
+std::shared_ptr<ProceduralMonsterHolySpring> WorldObjectPool::SpawnMonsterHolySpring() {
+  return SpawnFromWorldPool(TheWorldPools().holySprings, 3);
+}
+
+std::shared_ptr<ProceduralMonsterBoss> WorldObjectPool::SpawnMonsterBoss() {
+  return SpawnFromWorldPool(TheWorldPools().bosses, 4);
+}
+
 std::shared_ptr<ProceduralCity> WorldObjectPool::SpawnCity() {
-  std::shared_ptr<ProceduralCity> city = TheWorldPools().cities.Spawn(true);
-  city->UnRelease();
-  city->PoolType = 5;
-  return city;
+  return SpawnFromWorldPool(TheWorldPools().cities, 5);
+}
+
+std::shared_ptr<ProceduralMonsterModel> WorldObjectPool::SpawnMonsterModel() {
+  return SpawnFromWorldPool(TheWorldPools().models, 6);
 }
 
 std::shared_ptr<ProceduralCreature> WorldObjectPool::SpawnCreature() {
@@ -77,12 +108,23 @@ void WorldObjectPool::Release(const std::shared_ptr<ProceduralLua>& elem) {
     case 1:
       RecycleIntoWorldPool(pools.elememts, elem);
       break;
+    case 2:
+      RecycleIntoWorldPool(pools.monsters, elem);
+      break;
+    case 3:
+      RecycleIntoWorldPool(pools.holySprings, elem);
+      break;
+    case 4:
+      RecycleIntoWorldPool(pools.bosses, elem);
+      break;
     case 5:
       RecycleIntoWorldPool(pools.cities, elem);
       break;
+    case 6:
+      RecycleIntoWorldPool(pools.models, elem);
+      break;
     default:
-      // Types 2, 3, 4 and 6 are the monster pools, which come with the monster classes; the
-      // world builds no monsters yet. 0 and anything else never came from a pool.
+      // 0 and anything else never came from a pool.
       break;
   }
 }
