@@ -42,7 +42,6 @@ const engine::TypeInfo& MapModelBiologyNodeHelper::StaticType() {
   return type;
 }
 
-// ---- (helper "boss") ----------------------------------------------------------------------
 void MapModelBiologyNodeHelper::Init() {
   engine::Transform* root = GetTransform();
   if (root->ChildCount() > 0) nodeChild = root->GetChild(0)->GetSceneObject();
@@ -69,6 +68,5 @@ void MapModelBiologyNodeHelper::TestBySkillPlayAnim(int32_t id) {
   animator->Play(anim.state, 0, 0.0f);
   animator->SetInteger("Action", anim.action);
 }
-// ---- end (helper "boss") ------------------------------------------------------------------
 
 }  // namespace orvessa

@@ -31,7 +31,6 @@ class MapModelBiologyNodeHelper : public engine::Behaviour {
   ENGINE_COMPONENT(MapModelBiologyNodeHelper)
 
  public:
-  // ---- (helper "boss") Init, TestBySkillPlayAnim ----------------------------------------
   // Reads the references from the object's tree: nodeChild is the first child, and when that
   // has four children or more they are, in order, nodeModelHud, nodeModelRoot,
   // nodeQualityDefine and nodeRune. A reference with nothing to read keeps what it had.
@@ -39,7 +38,6 @@ class MapModelBiologyNodeHelper : public engine::Behaviour {
   // Plays a skill's animation on the object's own animator, for trying a model out: id 0 the
   // idle pose, 1 walking, 2 the attack, 3 the dead pose; other ids (or no animator) nothing.
   void TestBySkillPlayAnim(int32_t id);
-  // ---- end (helper "boss") --------------------------------------------------------------
 
   // The model's first child, and below it the head-up display node, the model root, the
   // quality definition and the rune node.

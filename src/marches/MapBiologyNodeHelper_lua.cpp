@@ -40,9 +40,7 @@ void RegisterMapBiologyNodeHelper(lua::LuaState& state) {
   BindNode(model, "nodeModelHud", &M::nodeModelHud);
   BindNode(model, "nodeQualityDefine", &M::nodeQualityDefine);
   BindNode(model, "nodeRune", &M::nodeRune);
-  // ---- (helper "boss") ----
   model.Method("Init", &M::Init).Method("TestBySkillPlayAnim", &M::TestBySkillPlayAnim);
-  // ---- end (helper "boss") ----
 }
 
 }  // namespace orvessa

@@ -84,15 +84,9 @@ void RegisterMarchesSubsystem() {
   bindings.Add(RegisterProceduralMonsterHolySpring);
   bindings.Add(RegisterProceduralMonsterBoss);
   bindings.Add(RegisterProceduralMonsterModel);
-  // ---- (helper "monster") ----
-  // ---- end (helper "monster") ----
-  // ---- (helper "boss") ----
   // The boss's attack controller on its model.
   engine::TypeRegistry::Add(Map3DBossControl::StaticType());
   bindings.Add(RegisterMap3DBossControl);
-  // ---- end (helper "boss") ----
-  // ---- (helper "model") ----
-  // ---- end (helper "model") ----
 
   RegisterMarchesConfigKeys();
 }

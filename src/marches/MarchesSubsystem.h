@@ -25,13 +25,7 @@ void RegisterProceduralMonster(lua::LuaState& state);
 void RegisterProceduralMonsterHolySpring(lua::LuaState& state);
 void RegisterProceduralMonsterBoss(lua::LuaState& state);
 void RegisterProceduralMonsterModel(lua::LuaState& state);
-// ---- (helper "boss") ----
 void RegisterMap3DBossControl(lua::LuaState& state);
-// ---- end (helper "boss") ----
-// ---- (helper "model") ----
-// ---- end (helper "model") ----
-// ---- (helper "monster") ----
-// ---- end (helper "monster") ----
 void RegisterTroopsRunningHelper(lua::LuaState& state);
 
 // The creature base's template node references and its moving listeners.

@@ -21,7 +21,6 @@ class ProceduralMonster : public UnitMonster {
   void SetMonsterData(int64_t id, const lua::LuaTable& param,
                       const lua::LuaTable& scriptTab) override;
 
-  // ---- (helper "monster") ----------------------------------------------------------------
   // From "guideMonsterId"; above 0 it becomes the unit id of the layout's first entry.
   int32_t guideMonsterId = 0;
 
@@ -29,7 +28,6 @@ class ProceduralMonster : public UnitMonster {
   void ReadKindKeys(const lua::LuaTable& param) override;
   // The guide monster's unit takes the first entry; no first entry is a layout of no units.
   bool AdjustLayout(MonsterFormation& formation) override;
-  // ---- end (helper "monster") ------------------------------------------------------------
 };
 
 }  // namespace orvessa

@@ -23,7 +23,6 @@ class ProceduralMonsterBoss : public WorldMonster {
   void SetMonsterData(int64_t id, const lua::LuaTable& param,
                       const lua::LuaTable& scriptTab) override;
 
-  // ---- (helper "boss") ----------------------------------------------------------------
   // Overrides, in slot order.
 
   // The map cell, then the icon and the model (whichever exist) take the new position.
@@ -87,7 +86,6 @@ class ProceduralMonsterBoss : public WorldMonster {
   // The stored status; 0 without data.
   int32_t CurrentStatus() const;
   bool HasModel() const { return static_cast<bool>(itemObj); }
-  // ---- end (helper "boss") ------------------------------------------------------------
 };
 
 }  // namespace orvessa

@@ -19,7 +19,6 @@ void RegisterProceduralMonsterBoss(lua::LuaState& state) {
   lua::SharedClassBinder<M> binder(state, "ProceduralMonsterBoss");
   world_monster_binding::BindWorldMonsterMembers(binder, state);
   binder.Static("New", [] { return std::make_shared<M>(); });
-  // ---- (helper "boss") ----------------------------------------------------------------
   // PlayAnimByStatus with the status alone is the boss's reaction; with a second argument it
   // stays the creature's unit animation.
   binder
@@ -43,7 +42,6 @@ void RegisterProceduralMonsterBoss(lua::LuaState& state) {
       .Property(
           "curveId", [](const M& self) { return self.curveId; },
           [](M& self, int32_t value) { self.curveId = value; });
-  // ---- end (helper "boss") ------------------------------------------------------------
 }
 
 }  // namespace orvessa

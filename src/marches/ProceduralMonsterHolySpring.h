@@ -18,7 +18,6 @@ class ProceduralMonsterHolySpring : public UnitMonster {
   void SetMonsterData(int64_t id, const lua::LuaTable& param,
                       const lua::LuaTable& scriptTab) override;
 
-  // ---- (helper "monster") ----------------------------------------------------------------
  protected:
   // Any load of the object in flight holds new ones back.
   bool IsLoadUnderWay(const std::string& fullPath) const override;
@@ -34,7 +33,6 @@ class ProceduralMonsterHolySpring : public UnitMonster {
   bool UsesUnitTable(const TroopsUnitData& unit) const override;
   // The template's scale stays.
   bool ScalesMoveEffect() const override { return false; }
-  // ---- end (helper "monster") ------------------------------------------------------------
 };
 
 }  // namespace orvessa

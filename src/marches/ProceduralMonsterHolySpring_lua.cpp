@@ -18,9 +18,7 @@ void RegisterProceduralMonsterHolySpring(lua::LuaState& state) {
   lua::SharedClassBinder<M> binder(state, "ProceduralMonsterHolySpring");
   world_monster_binding::BindWorldMonsterMembers(binder, state);
   binder.Static("New", [] { return std::make_shared<M>(); });
-  // ---- (helper "monster") ----------------------------------------------------------------
   unit_monster_binding::BindUnitMonsterMembers(binder, state);
-  // ---- end (helper "monster") ------------------------------------------------------------
 }
 
 }  // namespace orvessa

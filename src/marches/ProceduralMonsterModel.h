@@ -27,7 +27,6 @@ class ProceduralMonsterModel : public WorldMonster {
   void SetMonsterData(int64_t id, const lua::LuaTable& param,
                       const lua::LuaTable& scriptTab) override;
 
-  // ---- (helper "model") ----------------------------------------------------------------
   // Overrides, in slot order.
   // The map cell; the icon and the model (whichever exist) stand on it.
   void SetPos(int32_t x, int32_t z) override;
@@ -99,7 +98,6 @@ class ProceduralMonsterModel : public WorldMonster {
   void ReplaceFromServerClock();
   bool WaitsForDissolve(const GameModelShadowHelper* shadow) const;
   static void FinishModelDestroy(const DyingModel& dying);
-  // ---- end (helper "model") ------------------------------------------------------------
 };
 
 }  // namespace orvessa

@@ -19,7 +19,6 @@ void RegisterProceduralMonsterModel(lua::LuaState& state) {
   lua::SharedClassBinder<M> binder(state, "ProceduralMonsterModel");
   world_monster_binding::BindWorldMonsterMembers(binder, state);
   binder.Static("New", [] { return std::make_shared<M>(); });
-  // ---- (helper "model") ----------------------------------------------------------------
   // PlayAnimByStatus(status) is the model's own; with a second (force) argument it is the
   // creature's form.
   binder.Method("PlayAnim", [](M& self, int32_t action) { self.PlayAnim(action); })
@@ -44,7 +43,6 @@ void RegisterProceduralMonsterModel(lua::LuaState& state) {
           [](M& self, GameModelShadowHelper* shadow) {
             self.gameModelShadowHelper = engine::Ref<GameModelShadowHelper>(shadow);
           });
-  // ---- end (helper "model") ------------------------------------------------------------
 }
 
 }  // namespace orvessa

@@ -21,12 +21,10 @@ void RegisterProceduralMonster(lua::LuaState& state) {
   binder.StaticField(
       "currentLodGrade", [] { return M::currentLodGrade; },
       [](int32_t grade) { M::currentLodGrade = grade; });
-  // ---- (helper "monster") ----------------------------------------------------------------
   unit_monster_binding::BindUnitMonsterMembers(binder, state);
   binder.Property(
       "guideMonsterId", [](const M& self) { return self.guideMonsterId; },
       [](M& self, int32_t value) { self.guideMonsterId = value; });
-  // ---- end (helper "monster") ------------------------------------------------------------
 }
 
 }  // namespace orvessa

@@ -19,9 +19,7 @@ void WorldMonster::InitFormationUnitNull() {
   troopsUnits.clear();
 }
 
-// ---- (helper "monster") the steps the monster kinds share ---------------------------------
 // In WorldMonsterGeneration.cpp (template by zoom level, generation), WorldMonsterLooks.cpp
 // (arrivals, mover, collider tag, script calls, icon teardown) and WorldMonsterAnimator.cpp.
-// ---- end (helper "monster") ----------------------------------------------------------------
 
 }  // namespace orvessa

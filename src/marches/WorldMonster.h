@@ -52,7 +52,6 @@ class ORVESSA_INTERNAL WorldMonster : public MapBiology {
  protected:
   std::shared_ptr<TroopsData> _troopsData;
 
-  // ---- (helper "monster") the steps the monster kinds share -----------------------------
   // Each kind's own operations run these in its own order; what differs between the kinds
   // stays with the kind.
 
@@ -112,7 +111,6 @@ class ORVESSA_INTERNAL WorldMonster : public MapBiology {
   // exists and is active and enabled. True when it played.
   static bool PlayAnimatorAction(engine::Animator* animator, const std::string& state,
                                  int32_t action);
-  // ---- end (helper "monster") ------------------------------------------------------------
 };
 
 }  // namespace orvessa

@@ -47,9 +47,7 @@ void RegisterOverlaysSubsystem() {
   engine::TypeRegistry::Add(LodElement::StaticType());
   engine::TypeRegistry::Add(MapMarkMgr::StaticType());
   engine::TypeRegistry::Add(SelfBillboardComp::StaticType());
-  // ---- (helper "model") ----
   engine::TypeRegistry::Add(GameModelShadowHelper::StaticType());
-  // ---- end (helper "model") ----
 
   ScriptBindingList& bindings = ScriptBindingList::Shared();
   bindings.Add(RegisterFogMgr);
@@ -73,9 +71,7 @@ void RegisterOverlaysSubsystem() {
   bindings.Add(RegisterLodElement);
   bindings.Add(RegisterMapMarkMgr);
   bindings.Add(RegisterSelfBillboardComp);
-  // ---- (helper "model") ----
   bindings.Add(RegisterGameModelShadowHelper);
-  // ---- end (helper "model") ----
   RegisterOverlaysConfigKeys();
   RegisterOverlaysCommands();
 }

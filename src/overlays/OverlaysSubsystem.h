@@ -34,9 +34,7 @@ void RegisterLodElement(lua::LuaState& state);
 // The mark manager's path-end arrow.
 void RegisterMapMarkMgr(lua::LuaState& state);
 void RegisterSelfBillboardComp(lua::LuaState& state);
-// ---- (helper "model") ----
 void RegisterGameModelShadowHelper(lua::LuaState& state);
-// ---- end (helper "model") ----
 
 // The configuration keys (OverlaysConfigKeys.cpp) and the commands (OverlaysCommands.cpp) that set
 // the fog's, the weather's and the day-night cycle's services.

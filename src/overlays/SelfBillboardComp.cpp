@@ -12,7 +12,6 @@ const engine::TypeInfo& SelfBillboardComp::StaticType() {
   return type;
 }
 
-// ---- (helper "boss") ----------------------------------------------------------------------
 void SelfBillboardComp::Reset() {
   selfTransform_ = GetTransform();
   parent_ = selfTransform_ ? selfTransform_->GetParent() : nullptr;
@@ -35,6 +34,5 @@ void SelfBillboardComp::OnLateTick() {
   facedCameraRotation_ = cameraRotation;
   facedParentRotation_ = parentRotation;
 }
-// ---- end (helper "boss") ------------------------------------------------------------------
 
 }  // namespace orvessa

@@ -17,7 +17,6 @@ class SelfBillboardComp : public engine::Behaviour {
  public:
   void Reset();
 
-  // ---- (helper "boss") ------------------------------------------------------------------
  protected:
   void OnWake() override;
   // After every move of the frame: the object takes the main camera's world rotation, so it
@@ -32,7 +31,6 @@ class SelfBillboardComp : public engine::Behaviour {
   // once (and after Reset).
   std::optional<engine::Quaternion> facedCameraRotation_;
   std::optional<engine::Quaternion> facedParentRotation_;
-  // ---- end (helper "boss") --------------------------------------------------------------
 };
 
 }  // namespace orvessa

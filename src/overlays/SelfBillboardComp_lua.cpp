@@ -10,8 +10,6 @@ void RegisterSelfBillboardComp(lua::LuaState& state) {
   lua::ClassBinder<B>(state, "SelfBillboardComp")
       .Static("New", lua::ComponentConstructor<B>())
       .Method("Reset", &B::Reset);
-  // ---- (helper "boss") ----
-  // ---- end (helper "boss") ----
 }
 
 }  // namespace orvessa

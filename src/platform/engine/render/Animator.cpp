@@ -51,7 +51,6 @@ Animator::LayerState Animator::GetLayerState(int layer) const {
   return layers_[static_cast<size_t>(layer)];
 }
 
-// ---- (helper "boss") the "clips" scene field --------------------------------------------
 // A clip is {"name": ..., "events": [{"function": ..., "time": seconds}, ...]}; a member left
 // out keeps its default and an unknown one refuses the entry, so a misspelt key is reported.
 template <>
@@ -72,7 +71,6 @@ struct FieldCodec<Animator::Clip> : RecordCodec<FieldCodec<Animator::Clip>, Anim
 FieldInfo animator_clips::ClipsField() {
   return MakeProperty("clips", &Animator::GetClips, &Animator::SetClips);
 }
-// ---- end (helper "boss") ----------------------------------------------------------------
 
 void Animator::ClearClipEvents() {
   for (Clip& clip : clips_) clip.events.clear();
