@@ -21,8 +21,8 @@
 // side, on average: the two sides walk as much.
 //
 // BM_UnitMonsterFrameAllocations: the monsters' frame once warm, over 2,000 frames (40 s: every
-// walker passes three or four path points); "allocs_per_frame" counts its heap allocations
-// (goal: 0).
+// walker passes three or four path points, "points_passed" in all); "allocs_per_frame" counts
+// its heap allocations (goal: 0).
 
 #include <array>
 #include <cstdint>
@@ -207,6 +207,8 @@ struct MonsterScene : bench_support::CacheBenchWorld {
     manager->TroopsRoot =
         engine::Ref<engine::Transform>(engine::SceneObject::Create("TroopsRoot")->GetTransform());
     manager->monsterUnitPrefabPathDict[kSoldierId] = "benchmonsterunit";
+    // The player's own id: the monsters (whose data has none) show the others' battle effect.
+    manager->PID = "p1";
     if (!packed) return;
     // The units are built only for a script table with "data"."cfg".
     const lua::LuaTable script = lua.DoString("return {data = {cfg = {}}}")[0].AsTable();
@@ -363,10 +365,30 @@ struct MonsterScene : bench_support::CacheBenchWorld {
     }
     return moved;
   }
+  // The units playing their status's animation (walk for the walkers, attack for the fighters)
+  // under a monster showing the status's effect.
+  int AnimatedUnits() const {
+    int animated = 0;
+    for (size_t i = 0; i < monsters.size(); ++i) {
+      const orvessa::ProceduralMonster& monster = *monsters[i];
+      const bool walks = Walks(static_cast<int>(i));
+      const engine::SceneObject* effect =
+          walks ? monster.moveEffect.Get() : monster.battleEffect2.Get();
+      if (!effect || !effect->ActiveSelf()) continue;
+      const auto wanted =
+          walks ? orvessa::EnumTexSheetAnimType::Walk : orvessa::EnumTexSheetAnimType::Attack;
+      for (const engine::Ref<orvessa::TroopsUnit>& unit : monster.GetTroopsUnits()) {
+        const orvessa::TexSheetAnimBehaviour* animator =
+            unit ? unit->tsAnimBehaviour.Get() : nullptr;
+        animated += animator && animator->CurAnimType() == wanted;
+      }
+    }
+    return animated;
+  }
   bool Complete() const {
     return packed && movers.size() == kMonsters && animators.size() == kMonsters * kUnits &&
            unitMoves.size() == kMonsters * kUnits && Walking() == kMonsters / 2 &&
-           Fighting() == kMonsters / 2;
+           Fighting() == kMonsters / 2 && AnimatedUnits() == kMonsters * kUnits;
   }
 
   void UseMonsters(bool on) {
@@ -434,6 +456,7 @@ void BM_UnitMonsterFrameRatio(benchmark::State& state) {
   state.counters["walking"] = our.PerBlock();
   state.counters["plain_walking"] = plain.PerBlock();
   state.counters["fighting"] = scene.Fighting();
+  state.counters["animated_units"] = scene.AnimatedUnits();
   benchmark::DoNotOptimize(scene.counts.steps);
   benchmark::DoNotOptimize(scene.counts.unitTests);
 }
@@ -446,10 +469,29 @@ void BM_UnitMonsterFrameAllocations(benchmark::State& state) {
     return;
   }
   for (int i = 0; i < 100; ++i) scene.Step();
-  const int64_t before = bench_support::Allocations();
-  for (auto _ : state) scene.Step();
-  state.counters["allocs_per_frame"] = static_cast<double>(bench_support::Allocations() - before) /
-                                       static_cast<double>(state.iterations());
+  // The walkers' next path points after the last frame: a frame that changed one passed a point.
+  std::vector<engine::Vector3> nextPoints(scene.movers.size());
+  auto countPassed = [&scene, &nextPoints] {
+    int passed = 0;
+    for (size_t i = 0; i < nextPoints.size(); ++i) {
+      const engine::Vector3 next = scene.movers[i]->GetNextMovePoint();
+      passed += !(next == nextPoints[i]);
+      nextPoints[i] = next;
+    }
+    return passed;
+  };
+  countPassed();
+  int64_t allocations = 0;
+  int64_t passed = 0;
+  for (auto _ : state) {
+    const int64_t before = bench_support::Allocations();
+    scene.Step();
+    allocations += bench_support::Allocations() - before;
+    passed += countPassed();
+  }
+  state.counters["allocs_per_frame"] =
+      static_cast<double>(allocations) / static_cast<double>(state.iterations());
+  state.counters["points_passed"] = static_cast<double>(passed);
   state.counters["walking"] = scene.Walking();
 }
 BENCHMARK(BM_UnitMonsterFrameAllocations)->Unit(benchmark::kMicrosecond)->Iterations(2000);
