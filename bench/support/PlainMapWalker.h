@@ -35,7 +35,8 @@ inline float MoverFrameDelta(float& lastRealtime) {
 
 // The plain reference of a creature mover's walk, kept in an array beside the others: the
 // arrival test at the next point (near it, or past it), the walker's step in map coordinates,
-// its world point and the transform's chase of it, by hand.
+// its world point and the transform's chase of it, by hand. Step gives the point the transform
+// moved to, as the mover hands it to its moving report.
 template <size_t Points>
 struct PlainMapWalker {
   engine::Transform* transform = nullptr;
@@ -44,7 +45,7 @@ struct PlainMapWalker {
   engine::Vector2 coord;
   engine::Vector2 goal;
 
-  void Step(float dt, float speed) {
+  engine::Vector3 Step(float dt, float speed) {
     const engine::Vector3 position = transform->Position();
     const engine::Vector3& next = points[static_cast<size_t>(index)];
     const engine::Vector3& before = points[static_cast<size_t>(index - 1)];
@@ -62,7 +63,9 @@ struct PlainMapWalker {
     const float gap = engine::Vector3::Distance(position, target);
     float chase = gap > 0.1f ? 3.0f * gap : speed;
     if (chase <= 1.5f) chase = speed;
-    transform->SetPosition(engine::Vector3::MoveTowards(position, target, dt * chase));
+    const engine::Vector3 moved = engine::Vector3::MoveTowards(position, target, dt * chase);
+    transform->SetPosition(moved);
+    return moved;
   }
 };
 
