@@ -108,6 +108,9 @@ void UnitMonster::SetPos(int32_t x, int32_t z) {
 }
 
 void UnitMonster::Destroy() {
+  // The looks go while the monster still has its id: the script's "Destroy" and the test
+  // monsters' line name the monster that is going, not id 0.
+  DestroyMainObj(false);
   if (MapBiologyOperation* mover = mboScript.Get()) mover->Clear();
   targetID = 0;
   mboScript = nullptr;
@@ -116,6 +119,9 @@ void UnitMonster::Destroy() {
   _id = 0;
   targetType = "";
   ProceduralBase::SetPos(engine::Vector3::Zero());
+  // The pool hands this object to the next monster: it must not walk this one's path.
+  pathPoints.clear();
+  correctionPoints.clear();
   MapBiology::Destroy();
 }
 

@@ -26,9 +26,7 @@ WorldRegistryFixture::WorldRegistryFixture() {
   // A city's "model" is a short template name: "Hero" loads "Prefabs/Hero.prefab".
   WriteFile(CacheSource() / "prefabs/hero.prefab",
             R"({"format": 1, "root": {"name": "Hero", "children": [{"name": "Body"}]}})");
-  packed_ = PackCacheBundles(true, RegistryFixtureBundle("prefabs/template/cityroot.prefab") +
-                                       RegistryFixtureBundle("prefabs/elemmodel.prefab") +
-                                       RegistryFixtureBundle("prefabs/hero.prefab"));
+  packed_ = PackCacheBundles(true, RegistryBundles());
   scene_.emplace(lua_);
   Run(R"(
     logged = {} function printd(m) logged[#logged + 1] = m end
@@ -43,6 +41,12 @@ WorldRegistryFixture::WorldRegistryFixture() {
   StepFrames(60);
   orvessa::CameraManager::Instance()->MoveController()->SetIdealPos({990.0f, 0.0f, 990.0f}, false);
   StepFrames(2);
+}
+
+std::string WorldRegistryFixture::RegistryBundles() {
+  return RegistryFixtureBundle("prefabs/template/cityroot.prefab") +
+         RegistryFixtureBundle("prefabs/elemmodel.prefab") +
+         RegistryFixtureBundle("prefabs/hero.prefab");
 }
 
 WorldRegistryFixture::~WorldRegistryFixture() {

@@ -111,6 +111,9 @@ class WorldRegistryFixture : public cache_test::ResourceMgrFixture {
   WorldRegistryFixture();
   ~WorldRegistryFixture() override;
 
+  // The bundle entries of the templates above, for a fixture that packs its own beside them.
+  static std::string RegistryBundles();
+
   // Runs a chunk in the test state and returns its results.
   std::vector<lua::Value> Run(const std::string& chunk);
   // The table a chunk returns.
