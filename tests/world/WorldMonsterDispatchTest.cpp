@@ -50,15 +50,16 @@ Kind KindOf(const ProceduralElememt& element) {
 }
 
 // Readiness and units of a map creature, as its own loading would leave them.
-struct CreaturePeek : orvessa::MapBiology {
+struct MonsterCreaturePeek : orvessa::MapBiology {
   static void MakeReady(orvessa::MapBiology& creature, engine::SceneObject* root,
                         orvessa::TroopsUnit* unit) {
     creature.PrefabState = 0;
     creature.loadPrefabOver = true;
     creature.SetMapBiologyData(std::make_shared<orvessa::MapBiologyData>());
-    creature.*(&CreaturePeek::itemObj) = engine::Ref<engine::SceneObject>(root);
-    creature.*(&CreaturePeek::itemTran) = engine::Ref<engine::Transform>(root->GetTransform());
-    (creature.*(&CreaturePeek::troopsUnits)).emplace_back(unit);
+    creature.*(&MonsterCreaturePeek::itemObj) = engine::Ref<engine::SceneObject>(root);
+    creature.*(&MonsterCreaturePeek::itemTran) =
+        engine::Ref<engine::Transform>(root->GetTransform());
+    (creature.*(&MonsterCreaturePeek::troopsUnits)).emplace_back(unit);
   }
 };
 
@@ -269,7 +270,8 @@ TEST_F(WorldMonsterDispatchTest, TheShadowSwitchReachesTheUnitsOfEveryReadyMonst
     animators.push_back(unitObject->AddComponent<orvessa::TexSheetAnimBehaviour>());
     // The last monster's look is not loaded: it has nothing to switch yet.
     if (id < 4) {
-      CreaturePeek::MakeReady(*creature, root, unitObject->AddComponent<orvessa::TroopsUnit>());
+      MonsterCreaturePeek::MakeReady(*creature, root,
+                                     unitObject->AddComponent<orvessa::TroopsUnit>());
     }
   }
   // A plain element among the monsters has no units to reach.
