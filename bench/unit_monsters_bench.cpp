@@ -25,6 +25,7 @@
 // its heap allocations (goal: 0).
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -60,6 +61,8 @@ namespace fs = std::filesystem;
 
 constexpr int kMonsters = 100;
 constexpr int kUnits = 6;
+// Every unit of every monster.
+constexpr std::size_t kAllUnits = static_cast<std::size_t>(kMonsters) * kUnits;
 constexpr int kPoints = 40;
 constexpr int32_t kLeg = 1000;
 constexpr float kSpeed = 100.0f;
@@ -236,7 +239,7 @@ struct MonsterScene : bench_support::CacheBenchWorld {
     // The units' fade-in and first turns end.
     for (int frame = 0; frame < 50; ++frame) Step();
     plainMonsters = std::make_unique<std::array<PlainMonster, kMonsters>>();
-    plainUnits = std::make_unique<std::array<PlainUnit, kMonsters * kUnits>>();
+    plainUnits = std::make_unique<std::array<PlainUnit, kAllUnits>>();
     for (int i = 0; i < kMonsters && Ready() == kMonsters; ++i) AddPlainSide(i);
   }
   ~MonsterScene() {
@@ -386,8 +389,8 @@ struct MonsterScene : bench_support::CacheBenchWorld {
     return animated;
   }
   bool Complete() const {
-    return packed && movers.size() == kMonsters && animators.size() == kMonsters * kUnits &&
-           unitMoves.size() == kMonsters * kUnits && Walking() == kMonsters / 2 &&
+    return packed && movers.size() == kMonsters && animators.size() == kAllUnits &&
+           unitMoves.size() == kAllUnits && Walking() == kMonsters / 2 &&
            Fighting() == kMonsters / 2 && AnimatedUnits() == kMonsters * kUnits;
   }
 
@@ -407,7 +410,7 @@ struct MonsterScene : bench_support::CacheBenchWorld {
   std::vector<orvessa::TexSheetAnimBehaviour*> animators;
   std::vector<orvessa::UnitMove*> unitMoves;
   std::unique_ptr<std::array<PlainMonster, kMonsters>> plainMonsters;
-  std::unique_ptr<std::array<PlainUnit, kMonsters * kUnits>> plainUnits;
+  std::unique_ptr<std::array<PlainUnit, kAllUnits>> plainUnits;
   std::vector<PlainMonsterTick*> plainMonsterTicks;
   std::vector<PlainAnimatorTick*> plainAnimatorTicks;
   std::vector<PlainUnitMoveTick*> plainUnitMoveTicks;
