@@ -171,8 +171,8 @@ TEST_F(WorldCityMovesTest, UpdateCityPosWithAnimMovesWhenTheFadeInCompletes) {
   }
 }
 
-// A city removed (or its pooled object handed to another id) while its fade-in runs is not
-// moved when the fade-in completes.
+// A city removed while its fade-in runs is not moved when the fade-in completes, nor is the
+// city registered after it (which may be given the same pooled object).
 TEST_F(WorldCityMovesTest, ACityRemovedDuringTheFadeInIsNotMovedAfterwards) {
   ASSERT_TRUE(packed_);
   const auto city = AddLoadedCity(40, kTileFive, kTileFive);
@@ -184,7 +184,6 @@ TEST_F(WorldCityMovesTest, ACityRemovedDuringTheFadeInIsNotMovedAfterwards) {
       std::to_string(kTileFive) + ")");
   World::RemoveCity(40);
   const auto other = AddCity(41, kTileFive, kTileFive);
-  EXPECT_EQ(other, city) << "the pool hands the same object to the next city";
   log_.Clear();
   widget->PlayOnAnimComplete();
   EXPECT_TRUE(log_.Errors().empty());
@@ -203,6 +202,7 @@ class WorldCityMovesNpcTest : public CityNpcFixture {};
 
 TEST_F(WorldCityMovesNpcTest, TheOwnCitysNpcsFollowItsMove) {
   ASSERT_TRUE(packed_);
+  World::SetHotCityID(7);
   SetDistance(5.0f);
   AddNpc(8, std::string("lModel = '") + kWalker + "', lCity = 7, " +
                 Path({{2.0f, 0.0f, 3.0f}, {2.1f, 0.0f, 3.0f}}));

@@ -12,6 +12,7 @@
 
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/core/Transform.h"
+#include "support/lua/LuaTestHelpers.h"
 #include "world/ElementTag.h"
 #include "world/ProceduralCity.h"
 #include "world/World.h"
@@ -44,6 +45,9 @@ class WorldTapsTest : public world_registry_test::WorldRegistryFixture {
         return t
       end
     )");
+    // Unlocked streaming: new elements choose their templates at once.
+    streaming_->EnableViewUpdate(true);
+    Step();
   }
 
   // An element at world (x, z) with the element model (or no template at all).
