@@ -256,6 +256,50 @@ class World {
   static std::shared_ptr<ProceduralGroup> GetProceduralGroup(int32_t key, bool create);
 
   // ---------------------------------------------------------------------------------------
+  // Taps and picking (WorldTaps.cpp)
+  // ---------------------------------------------------------------------------------------
+
+  // A tap hit `tapObject`: the map object named by the ElementTag on the object itself (the
+  // city for the City kind, the element for Element, Monster and MonsterBoss) hears "OnTap".
+  // An object without a tag of its own is a warning; any other kind, or an id that is not
+  // registered, does nothing.
+  static void OnTapCollider(engine::SceneObject* tapObject);
+  // Labels a scene object for taps: the first ElementTag on it or below it, inactive ones
+  // included, takes the kind and id. Without one, an engine warning and no change.
+  static void SetTapCollider(engine::SceneObject* sceneObject, int64_t tagId,
+                             ElementTagType elementType);
+  // The city or element with a template that stands nearest to `position` on the ground and
+  // within `radius` of it, searched in the tile groups of the picking window around the point
+  // (FixedStart and FixedCount by the quarter of the tile the point falls in, along x and z);
+  // of equally near ones the first met. Monsters, in the movable group, are never candidates.
+  std::shared_ptr<ProceduralLua> GetElement(const engine::Vector3& position, float radius) const;
+  // The script table of GetElement's answer; an invalid table (nil) when there is none.
+  static lua::LuaTable GetElementByTouch(const engine::Vector3& position, float radius);
+  // Diagnostics: the engine log line of the picking window around the point (the radius is not
+  // used); the nearest city or element of the group under the point as "<template>_<id>"; the
+  // squared ground distance of two points.
+  static void TestPos1(const engine::Vector3& position, float radius);
+  static std::string FindElementByPos(const engine::Vector3& position);
+  static float PosDistSqr(const engine::Vector3& p1, const engine::Vector3& p2);
+
+  // ---------------------------------------------------------------------------------------
+  // City moves (WorldCityMoves.cpp)
+  // ---------------------------------------------------------------------------------------
+
+  // Moves a registered city to map coordinates (x, z): new templates for the current zoom
+  // level, a new tile group (marked, with the streaming pulse) when it crossed a tile border,
+  // the forest cleared around it, and for the own city the stored position and the city NPCs.
+  // An id that is not a registered city does nothing.
+  static void UpdateCityPos(int64_t id, int32_t x, int32_t z);
+  // The same behind the fade of the Anim_Widget on the city's main scene object (or its
+  // parent): the city moves when the fade-in completes, then the streaming manager's
+  // city-building pulse is raised and the fade-out plays. Without a main scene object or a
+  // widget the city moves at once.
+  static void UpdateCityPosWithAnim(int64_t id, int32_t x, int32_t z);
+  // Kept for the scripts' move sequence; nothing to prepare.
+  static void BeginUpdateCityPos() {}
+
+  // ---------------------------------------------------------------------------------------
   // Parameter readers
   // ---------------------------------------------------------------------------------------
 
@@ -600,6 +644,14 @@ class World {
   void FileInTileGroup(const std::shared_ptr<ProceduralLua>& object, float occupyingDistance);
   // Takes a city or element out of the group it was filed in.
   void UnfileFromTileGroup(const std::shared_ptr<ProceduralLua>& object);
+  // A filed city or element whose coordinates now name another tile moves from the group it
+  // was filed in to that tile's group (both marked), and the streaming pulse is raised; false
+  // when it stays where it is filed (or is not filed).
+  bool RefileInTileGroup(const std::shared_ptr<ProceduralLua>& object);
+  // The move of a registered city to (x, z) that UpdateCityPos and the end of
+  // UpdateCityPosWithAnim's fade-in share: position, templates, tile group, forest
+  // (WorldCityMoves.cpp).
+  void MoveCityOnMap(const std::shared_ptr<ProceduralCity>& city, int32_t x, int32_t z);
   // A new monster stored under `id`, set up from its tables, flagged, filed in the movable
   // group and queued for generation; a set-up that throws leaves nothing registered.
   void RegisterMonster(int64_t id, const std::shared_ptr<WorldMonster>& monster, ElementFlag flag,

@@ -20,5 +20,7 @@ void BindWorldRegistry(WorldBinder& binder, lua::LuaState& state);
 void BindWorldView(WorldBinder& binder, lua::LuaState& state);
 // The effects, the icon sets, the area maps and the map reload and refresh requests.
 void BindWorldEffects(WorldBinder& binder, lua::LuaState& state);
+// Taps on colliders, picking by touch position and city moves.
+void BindWorldTaps(WorldBinder& binder, lua::LuaState& state);
 
 }  // namespace orvessa

@@ -243,16 +243,7 @@ void World::ChangeElementPos(int64_t id, int32_t x, int32_t y) {
   element->SetPos(x, y);
   // The element is refiled under the tile it now stands on, so that it streams with that tile;
   // monsters belong to the movable group wherever they stand.
-  World* world = Instance();
-  const auto filed = world->_filedKey.find(element.get());
-  if (filed == world->_filedKey.end() || filed->second == element->Key()) return;
-  if (const std::shared_ptr<ProceduralGroup> old = GetProceduralGroup(filed->second, false)) {
-    old->Remove(element);
-    old->SetIsNeedUpdate(true);
-  }
-  GetProceduralGroup(element->Key(), true)->Add(element);
-  filed->second = element->Key();
-  if (ProceduralMgr* streaming = ProceduralMgr::Instance()) streaming->SetPulseUpdate(true);
+  Instance()->RefileInTileGroup(element);
 }
 
 void World::ChangeElementData(int64_t id, const lua::LuaTable& param) {

@@ -55,6 +55,20 @@ void World::UnfileFromTileGroup(const std::shared_ptr<ProceduralLua>& object) {
   _filedKey.erase(filed);
 }
 
+bool World::RefileInTileGroup(const std::shared_ptr<ProceduralLua>& object) {
+  const auto filed = _filedKey.find(object.get());
+  if (filed == _filedKey.end() || filed->second == object->Key()) return false;
+  if (const std::shared_ptr<ProceduralGroup> old = GetProceduralGroup(filed->second, false)) {
+    old->Remove(object);
+    old->SetIsNeedUpdate(true);
+  }
+  // Adding marks the new group as changed.
+  GetProceduralGroup(object->Key(), true)->Add(object);
+  filed->second = object->Key();
+  if (ProceduralMgr* streaming = ProceduralMgr::Instance()) streaming->SetPulseUpdate(true);
+  return true;
+}
+
 void World::DiscardObject(const std::shared_ptr<ProceduralLua>& object) {
   object->Destroy();
   object->Release();
