@@ -47,9 +47,21 @@ TEST_F(TroopsMgrInputFingerTest, AFingerDownTellsTheTouchControlWhatLiesUnderThe
       {"a resource", [&] { TaggedCollider(spot, ElementTagType::Element, 77); }, spot,
        "0(t0 e0/2)"},
       {"the city's tile collider", [] {}, spot, "0(t0 e0/2)"},
-      {"troops_abc", [&] { Box("troops_abc", spot, {2, 1, 2}); }, spot, ""},
-      {"a far-zoom symbol", [&] { Box("troops_sym_5", spot, {2, 1, 2}); }, spot, ""},
-      {"a march root without its march", [&] { Box("troops_42", spot, {2, 1, 2}); }, spot, "0"},
+      {"troops_abc",
+       [&] {
+         Box("troops_abc", spot, {2, 1, 2});
+       },
+       spot, ""},
+      {"a far-zoom symbol",
+       [&] {
+         Box("troops_sym_5", spot, {2, 1, 2});
+       },
+       spot, ""},
+      {"a march root without its march",
+       [&] {
+         Box("troops_42", spot, {2, 1, 2});
+       },
+       spot, "0"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -103,7 +115,8 @@ TEST_F(TroopsMgrInputFingerTest, ACameraDragDropsTheTapForTheCity) {
   ASSERT_NE(CreateReady(9), nullptr);
   Press(Vector3());
   EXPECT_TRUE(orvessa::TroopsMgrInputAccess::TapPending(*manager_));
-  PlayInput({{0, "mouse-move " + At({3, 0, 0})}, {1, "mouse-move " + At({6, 0, 0})},
+  PlayInput({{0, "mouse-move " + At({3, 0, 0})},
+             {1, "mouse-move " + At({6, 0, 0})},
              {2, "mouse-move " + At({9, 0, 0})}});
   EXPECT_FALSE(orvessa::TroopsMgrInputAccess::TapPending(*manager_));
   Release();
@@ -115,8 +128,10 @@ TEST_F(TroopsMgrInputFingerTest, ACameraDragDropsTheTapForTheCity) {
 // drag start only. A finger up unfreezes the dispatcher's camera but keeps the scripts' flag.
 TEST_F(TroopsMgrInputFingerTest, CameraGesturesAreForwardedAndTheScriptsFreezeHoldsTheDragStart) {
   const auto drag = [&] {
-    PlayInput({{0, "mouse-move " + At({9, 0, 9})}, {0, "mouse-down left"},
-               {1, "mouse-move " + At({6, 0, 9})}, {2, "mouse-move " + At({3, 0, 9})},
+    PlayInput({{0, "mouse-move " + At({9, 0, 9})},
+               {0, "mouse-down left"},
+               {1, "mouse-move " + At({6, 0, 9})},
+               {2, "mouse-move " + At({3, 0, 9})},
                {3, "mouse-up left"}});
   };
   drag();
@@ -141,8 +156,10 @@ TEST_F(TroopsMgrInputFingerTest, NothingIsForwardedWhileTheArenaADungeonOrTheGui
     *shown = true;
     Click(Vector3());
     Click({9, 0, 9});
-    PlayInput({{0, "mouse-down left"}, {1, "mouse-move " + At({3, 0, 9})},
-               {2, "mouse-move " + At({-3, 0, 9})}, {3, "mouse-up left"}});
+    PlayInput({{0, "mouse-down left"},
+               {1, "mouse-move " + At({3, 0, 9})},
+               {2, "mouse-move " + At({-3, 0, 9})},
+               {3, "mouse-up left"}});
     manager_->OnPinch(1.0f, Vector3(), 2);
     EXPECT_EQ(Heard(), "");
     EXPECT_FALSE(orvessa::TroopsMgrInputAccess::TapPending(*manager_));

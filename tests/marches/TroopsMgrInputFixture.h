@@ -85,8 +85,9 @@ class TroopsMgrInputFixture : public creature_integration_test::CreatureIntegrat
     Run("TroopsMgr.SetCityCoord({CityCoordX = 833, CityCoordY = 0, CityID = 7})");
     engine::SceneObject* building = engine::SceneObject::Create("Building3");
     building->AddComponent<orvessa::TileCollideItem>()->attchID = kOwnBuilding;
-    Box("Collider", {0, -1, 0}, {16, 1, 16})->GetTransform()->SetParent(building->GetTransform(),
-                                                                         true);
+    Box("Collider", {0, -1, 0}, {16, 1, 16})
+        ->GetTransform()
+        ->SetParent(building->GetTransform(), true);
     builds_ = engine::SceneObject::Create("Buildings")->AddComponent<orvessa::BuildManager>();
     orvessa::BuildManager::SetMyCityId(kOwnCity);
     orvessa::BuildManager::SetBuildEntity(kOwnCity,
@@ -117,8 +118,8 @@ class TroopsMgrInputFixture : public creature_integration_test::CreatureIntegrat
     probes_.clear();
   }
   // A tagged "Collider" at the world position.
-  engine::SceneObject* TaggedCollider(const engine::Vector3& position,
-                                      orvessa::ElementTagType type, int64_t id) {
+  engine::SceneObject* TaggedCollider(const engine::Vector3& position, orvessa::ElementTagType type,
+                                      int64_t id) {
     engine::SceneObject* collider = Box("Collider", position, {2, 1, 2});
     auto* tag = collider->AddComponent<orvessa::ElementTag>();
     tag->SetElementType(type);
