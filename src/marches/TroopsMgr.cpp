@@ -40,6 +40,7 @@ std::shared_ptr<TroopsOPEventArgs> TroopsMgr::CheckBuild(
   record->elemID = tag->ID();
   record->elemType = static_cast<int>(tag->ElementType());
   record->sp = fingerDown.Raycast().point;
+  record->ep = record->sp;
   return record;
 }
 
@@ -114,6 +115,12 @@ void TroopsMgr::OnEnable() {
       if (TroopsMgr* manager = self.Get()) manager->OnSightDistanceChanged(previous, current);
     };
   }
+  ListenToSceneInput();
+}
+
+void TroopsMgr::OnDisable() {
+  // The distance hook stays: the zoom-level manager keeps its one callback until replaced.
+  StopListeningToSceneInput();
 }
 
 void TroopsMgr::OnDestroy() {

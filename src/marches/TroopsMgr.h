@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "camera/IUserHandlerBase.h"
 #include "camera/ZoomCurveType.h"
 #include "core/Internal.h"
 #include "formations/PathfindingMgr.h"
@@ -32,11 +33,13 @@
 
 namespace engine::gestures {
 class FingerDownEvent;
-}
+class FingerUpEvent;
+}  // namespace engine::gestures
 
 namespace orvessa {
 
 class CameraManager;
+class SceneManager;
 class ScoutItem;
 class TroopsItem;
 
@@ -46,9 +49,11 @@ class TroopsItem;
 // switch, the fixed rules of statuses, orientations and colours, and the registry of marches:
 // the scripts' entry for creating, updating and removing them, the paced destruction of removed
 // marches, the streaming, zoom and sight relays to every march, and the lookups other
-// subsystems make, and the registry of scouts and carts beside it. Instance() reads none
-// once it is destroyed. Main thread only.
-class TroopsMgr : public engine::Behaviour {
+// subsystems make, and the registry of scouts and carts beside it. It is also a gesture
+// handler of the scene input dispatcher and relays the scripts' march-control requests to the
+// touch control over the internal event bus. Instance() reads none once it is destroyed. Main
+// thread only.
+class TroopsMgr : public engine::Behaviour, public IUserHandlerBase {
   ENGINE_COMPONENT(TroopsMgr)
 
  public:
@@ -542,6 +547,90 @@ class TroopsMgr : public engine::Behaviour {
   // Relation -> unit colour: none until the first colour is asked for, then built and kept.
   std::optional<std::map<int32_t, engine::Color>> troopsColorDict;
 
+  // ==========================================================================================
+  // Scene input and march-control relays (TroopsMgrInput.cpp, TroopsMgrRelays.cpp). The map
+  // input is suppressed while the arena, a dungeon or the guide is shown: the gesture handlers
+  // and the finger-action handler then do nothing. Every event goes to the touch control over
+  // the internal event bus; an event without arguments carries an empty argument list.
+  // ==========================================================================================
+ public:
+  // A tap on the map: a tap handed through to the own city is delivered (CheckClickTroopsInCity).
+  void OnTap(const engine::Vector3& hitPosition, engine::SceneObject* hitedObject) override;
+  // A camera drag starts (event 16, unless the scripts froze the camera): a pending tap for the
+  // city is dropped.
+  void OnDragStart(const engine::Vector3& hitPosition, const RaycastHitList* mutilHits) override;
+  void OnDragInProgress(const engine::Vector3& hitPosition,
+                        const RaycastHitList* mutilHits) override;
+  // Event 17.
+  void OnDragEnd(const engine::Vector3& hitPosition, const RaycastHitList* mutilHits) override;
+  // Event 18.
+  void OnPinch(float delta, const engine::Vector3& tapPos, int state) override;
+  void OnPreDragStart(const engine::Vector3& hitPosition, const RaycastHitList* mutilHits) override;
+
+  // The dispatcher's finger action (one of the two given). A finger down on an own building's
+  // collider raises event 1; on open ground, or on a tagged collider of another kind, event 0;
+  // on a march's root ("troops_<id>") event 0 with its id, except that a foreign march standing
+  // on the own city at zoom level 0 hands the coming tap through to the city instead. A finger
+  // up raises event 3 and unfreezes the dispatcher's camera.
+  void SceneFingerAction(engine::gestures::FingerDownEvent* fingerDown,
+                         engine::gestures::FingerUpEvent* fingerUp);
+
+  // The scripts' requests. Inactive: the matching remove event. Active: a preview route through
+  // the list (event 7, two points or more), several routes (event 8, a list not empty), the
+  // route from start to end toward a target (event 7, start and end apart), routes from several
+  // starts (event 12), the multi-selection of marches (event 14 with the list's entries
+  // {StartPosition, EndPosition, id}).
+  static void SetGuidePathWithPath(bool bActive, const lua::LuaTable& posList);
+  static void SetGuidePathWithPaths(bool bActive, const lua::LuaTable& allList);
+  static void SetGuidePath(bool bActive, const engine::Vector3& startPos,
+                           const engine::Vector3& endPos, int64_t targetID);
+  static void SetGuidePaths(bool bActive, const lua::LuaTable& startPoss,
+                            const engine::Vector3& endPos, int64_t targetID);
+  static void SetGuidePathSetMultiSelect(bool bActive, const lua::LuaTable& list);
+  // A drag of march `id` started from the interface at `sp` (event 2); `endCallback` hears the
+  // end point, the march id, the target id and the target kind. `dragState` is not used.
+  static void MSTUISelectGuidePath(int64_t id, const engine::Vector3& sp, bool dragState,
+                                   const lua::LuaFunction& endCallback);
+  // A finger down on an own building, reported by the scripts (event 1).
+  static void OnMapSelfBuidFingerDownFromLua(int64_t id, int32_t csElemType,
+                                             const engine::Vector3& hitPoint);
+  // Freezes or unfreezes the camera: the dispatcher's FrezonCamera and B_MTS_SR_FC.
+  static void SetFrezonCamera(bool flag);
+  // The main interface's formation preview (event 5) and empty-land effect (event 6) from `sp`.
+  static void CreateForMainUIFormatin(const engine::Vector3& sp);
+  static void CreateEmptyEffectForMainUIFormatin(const engine::Vector3& sp);
+  // Whether the pointer, when the finger lifts, is over the element or march `id`: a hit under
+  // the pointer on a "Collider" or on a march's mover whose first tag below names `id`. `point`
+  // is not used.
+  static bool IsFinalSelectWhenUpFinger(int64_t id, const engine::Vector3& point);
+
+ private:
+  friend struct TroopsMgrInputAccess;
+
+  // The arena, a dungeon or the guide is shown.
+  static bool IsMapInputSuppressed();
+  // The finger-down steps; false when the action stops there (no finger-up step).
+  bool OnMapFingerDown(const engine::gestures::FingerDownEvent& fingerDown);
+  // The hit object's name split at every "_"; none without an object or on "FullMapCollider".
+  static std::optional<std::vector<std::string>> GetClickTroopsInfo(
+      const engine::gestures::FingerDownEvent& fingerDown);
+  // A foreign march within reach of the own city while the view is nearest.
+  bool StandsOnMyCity(const TroopsItem& march) const;
+  // Delivers a pending tap to the city's tile colliders under its screen position, then clears it.
+  void CheckClickTroopsInCity();
+  void ResetClickTroopsInCity();
+  // The dispatcher's finger action and handler registration, made on enable and undone on
+  // disable, with the dispatcher they were made with.
+  void ListenToSceneInput();
+  void StopListeningToSceneInput();
+
+  // The pointer's screen position of a tap handed through to the own city, and whether one is
+  // pending.
+  engine::Vector3 tempClickTroopsInCityPosition;
+  bool bClickTroopsInCityPosition = false;
+  engine::Ref<SceneManager> inputDispatcher_;
+  int fingerActionId_ = 0;
+
  public:
   // Back to the state at start-up: every class-wide setting at its default, no distance
   // tracked by the sound switch and simply mode never started.
@@ -550,6 +639,7 @@ class TroopsMgr : public engine::Behaviour {
  protected:
   void OnWake() override;
   void OnEnable() override;
+  void OnDisable() override;
   void OnDestroy() override;
 
  private:

@@ -19,5 +19,7 @@ void BindTroopsMgrRules(TroopsMgrBinder& binder, lua::LuaState& state);
 void BindTroopsMgrRegistry(TroopsMgrBinder& binder, lua::LuaState& state);
 // The scout registry (TroopsMgrScouts_lua.cpp).
 void BindTroopsMgrScouts(TroopsMgrBinder& binder);
+// The scene input and the march-control relays (TroopsMgrInput_lua.cpp).
+void BindTroopsMgrInput(TroopsMgrBinder& binder);
 
 }  // namespace orvessa

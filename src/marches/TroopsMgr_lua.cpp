@@ -262,6 +262,7 @@ void RegisterTroopsMgr(lua::LuaState& state) {
   BindTroopsMgrRules(binder, state);
   BindTroopsMgrRegistry(binder, state);
   BindTroopsMgrScouts(binder);
+  BindTroopsMgrInput(binder);
 }
 
 }  // namespace orvessa

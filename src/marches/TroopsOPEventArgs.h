@@ -16,7 +16,7 @@ using TroopsOPEndCallback = std::function<void(const engine::Vector3&, int64_t, 
 
 // The argument of a march operation on the event bus: the start and end point, the march, the
 // callback at its end and the map element it aims at. The march manager's CheckBuild reports
-// the element a finger went down on: its id and kind, and the hit point in `sp`.
+// the element a finger went down on: its id and kind, and the hit point in `sp` and `ep`.
 class ORVESSA_SCRIPT_TABLE TroopsOPEventArgs : public GEventArgs {
  public:
   engine::Vector3 sp;

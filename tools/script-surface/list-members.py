@@ -109,6 +109,12 @@ UNBOUND = {
     # The march count, the engine side's own.
     ("TroopsMgr", "GetTroopsNum"),
     ("TroopsMgr", "GetScoutNum"),
+    # The march manager's gesture handlers other than OnTap: the dispatcher's to call.
+    ("TroopsMgr", "OnDragStart"),
+    ("TroopsMgr", "OnDragInProgress"),
+    ("TroopsMgr", "OnDragEnd"),
+    ("TroopsMgr", "OnPinch"),
+    ("TroopsMgr", "OnPreDragStart"),
     # The building manager's public operations that are kept off the scripts'
     # interface (direct switches and the selection routine of the engine side).
     ("BuildManager", "DeleteBuild"),
