@@ -14,12 +14,12 @@
 
 namespace orvessa {
 
-namespace {
-
 using engine::Color;
 using engine::Matrix4x4;
 using engine::Quaternion;
 using engine::Vector3;
+
+namespace tap_grid {
 
 // The shader the quad is drawn with when the template gives no material.
 constexpr const char* kGridShader = "Hidden/Internal-Colored";
@@ -41,7 +41,7 @@ Matrix4x4 TurnAboutUp(float degrees) {
   return Matrix4x4::Rotate(Quaternion::Euler(0.0f, degrees, 0.0f));
 }
 
-}  // namespace
+}  // namespace tap_grid
 
 const engine::TypeInfo& TapGridHelper::StaticType() {
   static const engine::TypeInfo type = [] {
@@ -106,7 +106,7 @@ void TapGridHelper::ChangeColor(const Color& clr) {
   Init();
   if (!_meshRenderer) return;
   engine::MaterialPropertyBlock block;
-  block.SetColor(kGridColorProperty, clr);
+  block.SetColor(tap_grid::kGridColorProperty, clr);
   _meshRenderer->SetPropertyBlock(&block);
 }
 
@@ -150,16 +150,16 @@ engine::Mesh* TapGridHelper::CreateMesh() {
 }
 
 engine::Material* TapGridHelper::CreateMaterial() const {
-  engine::Shader* shader = engine::Shader::Find(kGridShader);
+  engine::Shader* shader = engine::Shader::Find(tap_grid::kGridShader);
   if (!shader) {
     engine::Debug::LogError(
-        Format("TapGridHelper: no shader '{0}' for the grid's material", kGridShader));
+        Format("TapGridHelper: no shader '{0}' for the grid's material", tap_grid::kGridShader));
     return nullptr;
   }
   engine::Material* material = engine::Material::Create(shader);
   if (!material) return nullptr;
   material->SetHideFlags(engine::HideFlags::HiddenAndNeverSaved);
-  for (const GridMaterialSetting& setting : kGridMaterialSettings) {
+  for (const tap_grid::GridMaterialSetting& setting : tap_grid::kGridMaterialSettings) {
     material->SetInt(setting.name, setting.value);
   }
   return material;
@@ -169,13 +169,13 @@ Matrix4x4 TapGridHelper::CalculateTransform() const {
   const float w = static_cast<float>(_width);
   const float h = static_cast<float>(_height);
   const float s = _nodeSize;
-  const Matrix4x4 yaw = TurnAboutUp(_yaw);
+  const Matrix4x4 yaw = tap_grid::TurnAboutUp(_yaw);
   // The squash: along the diagonal that the 45 degree turn brings onto the x axis.
-  Matrix4x4 squash = TurnAboutUp(45.0f);
+  Matrix4x4 squash = tap_grid::TurnAboutUp(45.0f);
   squash = Matrix4x4::Scale(
                Vector3{engine::Mathf::Cos(isometricAngle * engine::Mathf::Deg2Rad), 1.0f, 1.0f}) *
            squash;
-  squash = TurnAboutUp(-45.0f) * squash;
+  squash = tap_grid::TurnAboutUp(-45.0f) * squash;
   // The offset that puts the grid's middle on the origin.
   const Vector3 offset =
       (yaw * squash).MultiplyPoint3x4(Vector3{-0.5f * s * w, 0.0f, -0.5f * s * h});

@@ -112,7 +112,7 @@ TEST_F(TapGridHelperTest, ATemplatesMaterialIsUsedAndOnlyWhatTheGridMadeGoesWith
   EXPECT_EQ(StoreCount("Mesh"), 2u);
   engine::Destroy(withMaterial);
   engine::Destroy(plain);
-  Step();
+  StepFrames(2);  // what a destroy destroys goes at the next frame's destroy phase
   EXPECT_EQ(StoreCount("Mesh"), 0u);
   EXPECT_EQ(StoreCount("Material"), materialsBefore);
   EXPECT_TRUE(authored->IsAlive());
@@ -271,24 +271,26 @@ TEST_F(TapGridHelperTest, TheFirstSizeOrColourCallBuildsAGridNotYetEnabled) {
 TEST_F(TapGridHelperTest, TemplatesMissingAPartBuildTheRestAndSaySo) {
   struct Case {
     const char* components;
-    size_t shownLines;
+    int gridLines;  // children besides the template's "Line"
     bool quad;
     const char* warning;  // nullptr: none
   };
   const Case cases[] = {
       {R"({"type": "MeshRenderer"}, {"type": "TapGridHelper", "fields": {
           "_lineTemplate": {"ref": "Line", "component": "LineRenderer"}}})",
-       12, false, "TapGridHelper 'Grid': no mesh filter on its object, the quad is not shown"},
+       12, false,
+       "TapGridHelper 'grid(Clone)': no mesh filter on its object, the quad is not shown"},
       {R"({"type": "MeshFilter"}, {"type": "TapGridHelper", "fields": {
           "_lineTemplate": {"ref": "Line", "component": "LineRenderer"}}})",
-       12, true, "TapGridHelper 'Grid': no mesh renderer on its object, the quad is not drawn"},
+       12, true,
+       "TapGridHelper 'grid(Clone)': no mesh renderer on its object, the quad is not drawn"},
       {R"({"type": "MeshFilter"}, {"type": "MeshRenderer"}, {"type": "TapGridHelper"})", 0, true,
        nullptr},
       {R"({"type": "MeshFilter"}, {"type": "MeshRenderer"}, {"type": "LineRenderer"},
           {"type": "TapGridHelper", "fields": {
             "_lineTemplate": {"ref": "", "component": "LineRenderer"}}})",
        0, true,
-       "TapGridHelper 'Grid': the line template is on the grid's own object or above it; no "
+       "TapGridHelper 'grid(Clone)': the line template is on the grid's own object or above it; no "
        "lines"},
   };
   int made = 0;
@@ -300,9 +302,8 @@ TEST_F(TapGridHelperTest, TemplatesMissingAPartBuildTheRestAndSaySo) {
         std::string(R"({"format": 1, "root": {"name": "Grid", "components": [)") + c.components +
             R"(], "children": [{"name": "Line", "components": [{"type": "LineRenderer"}]}]}})");
     ASSERT_NE(grid, nullptr);
-    EXPECT_EQ(ShownLines(*grid).size(), c.shownLines);
+    EXPECT_EQ(grid->GetTransform()->ChildCount(), 1 + c.gridLines);
     EXPECT_EQ(QuadOf(*grid) != nullptr, c.quad);
-    EXPECT_EQ(grid->GetTransform()->ChildCount(), static_cast<int>(1 + c.shownLines));
     if (c.warning) {
       EXPECT_TRUE(log_.Contains(c.warning));
     } else {

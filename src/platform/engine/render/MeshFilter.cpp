@@ -7,7 +7,7 @@
 namespace engine {
 
 namespace {
-const std::string kNoMeshName;
+const std::string kMeshFilterNoName;
 }  // namespace
 
 const TypeInfo& MeshFilter::StaticType() {
@@ -23,7 +23,7 @@ const TypeInfo& MeshFilter::StaticType() {
 const std::string& MeshFilter::MeshName() const {
   if (!runtimeMesh_) return meshName_;
   const Mesh* mesh = mesh_.Get();
-  return mesh ? mesh->GetName() : kNoMeshName;
+  return mesh ? mesh->GetName() : kMeshFilterNoName;
 }
 
 void MeshFilter::SetMesh(Mesh* mesh) {
