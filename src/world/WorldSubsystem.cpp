@@ -38,6 +38,8 @@ void RegisterWorldSubsystem() {
   RegisterCityNpcs();
   // The building sprite container and the city layout editor's records.
   RegisterCityEditorTypes();
+  // The placement grid shown on the ground.
+  RegisterPlacementGrid();
   RegisterWorldConfigKeys();
   RegisterWorldCommands();
   RegisterMapData();

@@ -36,6 +36,9 @@ void RegisterBuildNpc(lua::LuaState& state);
 void RegisterNpcLine(lua::LuaState& state);
 void RegisterNpcContainer(lua::LuaState& state);
 void RegisterNpcController(lua::LuaState& state);
+// The placement grid: its component type and binding.
+void RegisterPlacementGrid();
+void RegisterTapGridHelper(lua::LuaState& state);
 
 // The configuration keys (WorldConfigKeys.cpp) and the commands (WorldCommands.cpp) that set
 // the world's and the map streaming's services.

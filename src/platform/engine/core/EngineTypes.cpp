@@ -13,6 +13,7 @@
 #include "platform/engine/physics/SphereCollider.h"
 #include "platform/engine/render/Animation.h"
 #include "platform/engine/render/Animator.h"
+#include "platform/engine/render/LineRenderer.h"
 #include "platform/engine/render/MeshFilter.h"
 #include "platform/engine/render/MeshRenderer.h"
 #include "platform/engine/render/ParticleSystem.h"
@@ -37,6 +38,7 @@ void RegisterEngineTypes() {
   TypeRegistry::Add(ParticleSystemRenderer::StaticType());
   TypeRegistry::Add(MeshRenderer::StaticType());
   TypeRegistry::Add(SkinnedMeshRenderer::StaticType());
+  TypeRegistry::Add(LineRenderer::StaticType());
   TypeRegistry::Add(MeshFilter::StaticType());
   TypeRegistry::Add(ParticleSystem::StaticType());
   TypeRegistry::Add(Animator::StaticType());

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/engine/core/Component.h"
+#include "platform/engine/core/HideFlags.h"
 #include "platform/engine/core/MessageArg.h"
 #include "platform/engine/core/Object.h"
 #include "platform/engine/core/Ref.h"
@@ -13,20 +14,6 @@
 namespace engine {
 
 class Transform;
-
-// Flags that keep an object out of tool views, out of saving or out of the unused-asset
-// sweep. The values are bits; 61 is "hidden and never saved".
-enum class HideFlags : int {
-  None = 0,
-  HiddenFromTree = 1,
-  HiddenFromDetails = 2,
-  NotSavedByTools = 4,
-  ReadOnly = 8,
-  NotSavedInBuild = 16,
-  KeptBySweep = 32,
-  NeverSaved = 52,  // not saved by tools or builds, kept by the sweep
-  HiddenAndNeverSaved = 61,
-};
 
 // A named node of a scene: tag, layer, its own active flag, a Transform and ordered
 // components. An object that belongs to no scene (a loaded template) receives no callbacks;

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "platform/engine/core/HideFlags.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/math/Color.h"
 #include "platform/engine/math/Vector2.h"
@@ -31,6 +32,11 @@ class Material : public Object {
   // None when the material has no shader or its shader was destroyed.
   Shader* GetShader() const { return shader_.Get(); }
   void SetShader(Shader* shader) { shader_ = shader; }
+
+  // A material made at run time may be kept out of tool views and saving; a copy starts
+  // without flags.
+  HideFlags GetHideFlags() const { return hideFlags_; }
+  void SetHideFlags(HideFlags flags) { hideFlags_ = flags; }
 
   // The queue set on the material, else the shader's, else the geometry queue.
   int GetRenderQueue() const;
@@ -100,6 +106,7 @@ class Material : public Object {
 
   Ref<Shader> shader_;
   int renderQueue_ = kQueueFromShader;
+  HideFlags hideFlags_ = HideFlags::None;
   std::unordered_map<int, float> floats_;
   std::unordered_map<int, Color> colors_;
   std::unordered_map<int, Vector4> vectors_;

@@ -6,6 +6,10 @@
 
 namespace engine {
 
+namespace {
+const std::string kMeshFilterNoName;
+}  // namespace
+
 const TypeInfo& MeshFilter::StaticType() {
   static const TypeInfo type = [] {
     TypeInfo info("MeshFilter", &Component::StaticType(),
@@ -14,6 +18,17 @@ const TypeInfo& MeshFilter::StaticType() {
     return info;
   }();
   return type;
+}
+
+const std::string& MeshFilter::MeshName() const {
+  if (!runtimeMesh_) return meshName_;
+  const Mesh* mesh = mesh_.Get();
+  return mesh ? mesh->GetName() : kMeshFilterNoName;
+}
+
+void MeshFilter::SetMesh(Mesh* mesh) {
+  mesh_ = Ref<Mesh>(mesh);
+  runtimeMesh_ = true;
 }
 
 }  // namespace engine
