@@ -72,6 +72,7 @@ void RegisterOverlaysSubsystem() {
   bindings.Add(RegisterMapMarkMgr);
   bindings.Add(RegisterSelfBillboardComp);
   bindings.Add(RegisterGameModelShadowHelper);
+  bindings.Add(RegisterBorderLinesMgr);
   RegisterOverlaysConfigKeys();
   RegisterOverlaysCommands();
 }

@@ -35,6 +35,8 @@ void RegisterLodElement(lua::LuaState& state);
 void RegisterMapMarkMgr(lua::LuaState& state);
 void RegisterSelfBillboardComp(lua::LuaState& state);
 void RegisterGameModelShadowHelper(lua::LuaState& state);
+// The border grid's snapping.
+void RegisterBorderLinesMgr(lua::LuaState& state);
 
 // The configuration keys (OverlaysConfigKeys.cpp) and the commands (OverlaysCommands.cpp) that set
 // the fog's, the weather's and the day-night cycle's services.
