@@ -20,5 +20,7 @@ void BindWorldRegistry(WorldBinder& binder, lua::LuaState& state);
 void BindWorldView(WorldBinder& binder, lua::LuaState& state);
 // The effects, the icon sets, the area maps and the map reload and refresh requests.
 void BindWorldEffects(WorldBinder& binder, lua::LuaState& state);
+// Moving mode: its entry from the scripts, the tip refresh and the mover.
+void BindWorldMovingMode(WorldBinder& binder, lua::LuaState& state);
 
 }  // namespace orvessa

@@ -114,6 +114,7 @@ void RegisterWorld(lua::LuaState& state) {
   BindWorldRegistry(binder, state);
   BindWorldView(binder, state);
   BindWorldEffects(binder, state);
+  BindWorldMovingMode(binder, state);
 }
 
 }  // namespace orvessa
