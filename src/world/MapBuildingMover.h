@@ -17,6 +17,7 @@
 #include "world/objects/ElementSizeType.h"
 
 namespace engine {
+struct Color;
 class Component;
 class SceneObject;
 }  // namespace engine
@@ -131,6 +132,7 @@ class MapBuildingMover : public std::enable_shared_from_this<MapBuildingMover> {
   engine::SceneObject* FilterDragged(engine::Component* collider);
   // The help box's position: the border-grid cell of the moved object's coordinates.
   void PlaceHelpBox() const;
+  static void Tint(ProceduralCreature& circle, const engine::Color& color);
   // The next number of another object's circle in the world's group.
   int64_t NextTipCircleId();
 
@@ -143,6 +145,8 @@ class MapBuildingMover : public std::enable_shared_from_this<MapBuildingMover> {
   bool _isActived = false;
 
   std::map<TipCircleKey, TipCircle> _tipCircles;
+  // This test found the moved object's circle still registered, so the others are too.
+  bool _tipCirclesChecked = false;
   // Far from any id the scripts give, so that a circle's number never meets the moved object's.
   int64_t _lastTipCircleId = std::numeric_limits<int64_t>::min() / 2;
   // The moved object's id when dragging was switched on, and the tag below its main object.

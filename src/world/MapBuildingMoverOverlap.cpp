@@ -33,6 +33,13 @@ std::pair<int32_t, int32_t> MapCell(const engine::Vector3& p) {
 
 }  // namespace moving_overlap
 
+void MapBuildingMover::Tint(ProceduralCreature& circle, const engine::Color& color) {
+  // A circle that has the colour already keeps it (its object took it when it loaded), which
+  // spares the drag steps the walk over its renderers.
+  if (circle._drawColor == color) return;
+  circle.UpdateColor(color);
+}
+
 int64_t MapBuildingMover::NextTipCircleId() {
   ++_lastTipCircleId;
   if (_movingElem && _lastTipCircleId == _movingElem->_id) ++_lastTipCircleId;
@@ -41,7 +48,11 @@ int64_t MapBuildingMover::NextTipCircleId() {
 
 void MapBuildingMover::UpdateMovingTip(World& world) {
   _lastElementCheck = false;
+  const bool hadCircle = static_cast<bool>(_movingTipCircle);
   ForgetClearedTips(world);
+  // The world takes the group's circles down together (a clearing, or the scripts removing the
+  // group): while the moved object's circle stands, the others are checked only as they leave.
+  _tipCirclesChecked = hadCircle && _movingTipCircle;
   if (!_movingElem || !_movingTipCircle) return;
 
   _movingTipCircle->UpdatePos(_movingElem->_x, _movingElem->_z);
@@ -80,7 +91,7 @@ void MapBuildingMover::UpdateMovingTip(World& world) {
   }
 
   _lastElementCheck = isOK;
-  _movingTipCircle->UpdateColor(_forceRed || !isOK ? engine::Color::Red() : engine::Color::Green());
+  Tint(*_movingTipCircle, _forceRed || !isOK ? engine::Color::Red() : engine::Color::Green());
 }
 
 bool MapBuildingMover::UpdateMovingBoxRange(const std::shared_ptr<ProceduralLua>& member) {
@@ -109,7 +120,8 @@ void MapBuildingMover::CullTipCircles(World& world) {
   const CameraManager* camera = CameraManager::Instance();
   for (auto entry = _tipCircles.begin(); entry != _tipCircles.end();) {
     const TipCircle& circle = entry->second;
-    if (!IsStillRegistered(world, MovingTipKey, circle.worldId, circle.creature)) {
+    if (!_tipCirclesChecked &&
+        !IsStillRegistered(world, MovingTipKey, circle.worldId, circle.creature)) {
       // Taken down by a clearing of the world: forgotten, never touched again.
       entry = _tipCircles.erase(entry);
       continue;
@@ -119,8 +131,9 @@ void MapBuildingMover::CullTipCircles(World& world) {
       continue;
     }
     const int64_t worldId = circle.worldId;
+    const bool registered = IsStillRegistered(world, MovingTipKey, worldId, circle.creature);
     entry = _tipCircles.erase(entry);
-    world.RemoveCreatureByID(MovingTipKey, worldId);
+    if (registered) world.RemoveCreatureByID(MovingTipKey, worldId);
   }
 }
 
@@ -156,7 +169,7 @@ void MapBuildingMover::UpdateMovingElement(World& world, const std::shared_ptr<P
     red = true;
   }
   if (red) isOK = false;
-  circle.UpdateColor(red ? engine::Color::Red() : engine::Color::White());
+  Tint(circle, red ? engine::Color::Red() : engine::Color::White());
 }
 
 void MapBuildingMover::RemoveElement(const std::shared_ptr<ProceduralLua>& elem) {
