@@ -110,6 +110,10 @@ struct MovingScene {
     orvessa::CameraManager::Instance()->MoveController()->SetIdealPos(
         orvessa::World::Coord2Pos(kCentre, kCentre), false);
     for (int i = 0; i < 10; ++i) world.Step();
+    // Ground tile (5, 5) streamed in and the camera's test rectangle made, as streaming does
+    // once the view settles over a map.
+    orvessa::World::Instance()->GenerateTile(5, 5, false);
+    orvessa::CameraManager::Instance()->MakeCameraTestRect(0.0f);
     // A 10 × 10 grid of elements and a 10 × 5 grid of marches, 2 units apart, around the centre.
     for (int i = 0; i < kElements; ++i) {
       const int x = kCentre + (i % 10 - 5) * 333;

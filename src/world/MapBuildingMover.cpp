@@ -73,11 +73,14 @@ float MapBuildingMover::GetScaleSizeByType(ElementSizeType sizeType) {
 }
 
 ElementSizeType MapBuildingMover::GetElementSizeType(const std::shared_ptr<ProceduralLua>& elem) {
-  if (!elem) return ElementSizeType::City;
-  switch (elem->ElementType) {
+  return elem ? SizeTypeOf(*elem) : ElementSizeType::City;
+}
+
+ElementSizeType MapBuildingMover::SizeTypeOf(const ProceduralLua& elem) {
+  switch (elem.ElementType) {
     case ElementTagType::Element:
     case ElementTagType::Monster:
-      return elem->ElementSize;
+      return elem.ElementSize;
     case ElementTagType::Troop:
       return ElementSizeType::Monster;
     default:
@@ -149,6 +152,8 @@ void MapBuildingMover::ShowMovingTipCircle(bool enable, const std::string& prefa
     _movingTipCircle = nullptr;
     _tipHelpBox = nullptr;
     _tipCircles.clear();
+    _tipCircleIndex.clear();
+    _walkOrder.clear();
     return;
   }
   if (!_movingElem) {
@@ -158,6 +163,9 @@ void MapBuildingMover::ShowMovingTipCircle(bool enable, const std::string& prefa
   _tipPrefab = tipPrefab;
   _forceRed = false;
   const int64_t id = _movingElem->_id;
+  // The other circles kept from before are checked once against the world, which may have
+  // taken them down since.
+  if (!_movingTipCircle) DropUnregisteredTipCircles(world);
   _movingTipCircle = world.AddCreature(MovingTipKey, id, _movingElem->_x, _movingElem->_z, prefab,
                                        GetScaleSizeByType(sizeType), "");
   if (!prefabHelpBox.empty()) {
@@ -211,14 +219,18 @@ bool MapBuildingMover::IsStillRegistered(World& world, const std::string& group,
 }
 
 void MapBuildingMover::ForgetClearedTips(World& world) {
+  // The world takes a group's circles down together (a clearing, or the scripts removing the
+  // group): while the moved object's circle stands, so do the others, and one lookup serves.
   if (_movingTipCircle && _movingElem &&
-      !IsStillRegistered(world, MovingTipKey, _movingElem->_id, _movingTipCircle)) {
-    _movingTipCircle = nullptr;
+      IsStillRegistered(world, MovingTipKey, _movingElem->_id, _movingTipCircle)) {
+    return;
   }
-  if (_tipHelpBox && _movingElem &&
-      !IsStillRegistered(world, BorderTipKey, _movingElem->_id - 1, _tipHelpBox)) {
+  _movingTipCircle = nullptr;
+  if (_tipHelpBox &&
+      !(_movingElem && IsStillRegistered(world, BorderTipKey, _movingElem->_id - 1, _tipHelpBox))) {
     _tipHelpBox = nullptr;
   }
+  DropUnregisteredTipCircles(world);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "core/Internal.h"
 #include "platform/engine/core/Ref.h"
@@ -104,16 +105,23 @@ class MapBuildingMover : public std::enable_shared_from_this<MapBuildingMover> {
   static void DoColliderCheck(engine::SceneObject* gameObj, const CheckEndCall& checkEndCall);
 
  private:
-  // The circle drawn around another object: its number in the world's group, the creature.
+  using TipCircleKey = std::pair<ElementTagType, int64_t>;
+  // The circle drawn around another object: the object's kind and id, the circle's number in
+  // the world's group, the creature.
   struct TipCircle {
+    TipCircleKey key;
     int64_t worldId = 0;
     std::shared_ptr<ProceduralCreature> creature;
   };
-  using TipCircleKey = std::pair<ElementTagType, int64_t>;
 
   // One object of the overlap test: its circle made when missing, then coloured; an overlap
   // clears `isOK`.
-  void UpdateMovingElement(World& world, const std::shared_ptr<ProceduralLua>& elem, bool& isOK);
+  void UpdateMovingElement(World& world, ProceduralLua& elem, bool& isOK);
+  // The circle of `elem`, made when missing. The test meets the objects in the same order step
+  // after step, so the circle met at this point of the last walk is tried first.
+  TipCircle& TipCircleOf(World& world, ProceduralLua& elem);
+  // Takes the circle at `index` out of the lists (not out of the world).
+  void EraseTipCircle(size_t index);
   // The circles of other objects whose position left the camera's view go.
   void CullTipCircles(World& world);
   // The element's moving-box range against the circle: its MovingStateIn flag and one
@@ -123,8 +131,10 @@ class MapBuildingMover : public std::enable_shared_from_this<MapBuildingMover> {
   // takes circles down and pools them, after which the mover must not touch them.
   static bool IsStillRegistered(World& world, const std::string& group, int64_t id,
                                 const std::shared_ptr<ProceduralCreature>& creature);
-  // Drops the moved-object circle and the help box when the world no longer holds them.
+  // Drops the moved-object circle and the help box when the world no longer holds them, and
+  // then every other circle it no longer holds.
   void ForgetClearedTips(World& world);
+  void DropUnregisteredTipCircles(World& world);
   // The moved object's circle once its scene object has loaded: its tag names the moved
   // object, its rigid body comes to rest.
   void SetUpMovingCircle(engine::SceneObject* loaded);
@@ -133,6 +143,7 @@ class MapBuildingMover : public std::enable_shared_from_this<MapBuildingMover> {
   // The help box's position: the border-grid cell of the moved object's coordinates.
   void PlaceHelpBox() const;
   static void Tint(ProceduralCreature& circle, const engine::Color& color);
+  static ElementSizeType SizeTypeOf(const ProceduralLua& elem);
   // The next number of another object's circle in the world's group.
   int64_t NextTipCircleId();
 
@@ -144,9 +155,14 @@ class MapBuildingMover : public std::enable_shared_from_this<MapBuildingMover> {
   std::string _tipPrefab;
   bool _isActived = false;
 
-  std::map<TipCircleKey, TipCircle> _tipCircles;
-  // This test found the moved object's circle still registered, so the others are too.
-  bool _tipCirclesChecked = false;
+  // The circles of other objects, their index by key, and the indices in the order the last
+  // walk met them (cleared whenever a circle leaves the list).
+  std::vector<TipCircle> _tipCircles;
+  std::map<TipCircleKey, size_t> _tipCircleIndex;
+  std::vector<size_t> _walkOrder;
+  size_t _walkCursor = 0;
+  // The map cell of the moved object's circle during a walk.
+  std::pair<int32_t, int32_t> _movedCell;
   // Far from any id the scripts give, so that a circle's number never meets the moved object's.
   int64_t _lastTipCircleId = std::numeric_limits<int64_t>::min() / 2;
   // The moved object's id when dragging was switched on, and the tag below its main object.

@@ -2,10 +2,15 @@
 // moving-box ranges and the verdict. It runs on every drag step, so once the circles exist it
 // walks the visible groups and the marches in place and allocates nothing.
 
+#include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "camera/CameraManager.h"
+#include "camera/CameraTestRect.h"
 #include "marches/MapBiology.h"
 #include "marches/TroopsItem.h"
 #include "marches/TroopsMgr.h"
@@ -21,14 +26,17 @@ namespace orvessa {
 
 namespace moving_overlap {
 
-bool InCameraView(const CameraManager* camera, const engine::Vector3& p) {
-  return camera && camera->CheckPointInRect(p.x, p.z, 0.0f);
-}
-
 // The map cell (map coordinates divided by 1000) of a world position.
 std::pair<int32_t, int32_t> MapCell(const engine::Vector3& p) {
   const MapCoord coord = World::Pos2Coord(p);
   return {coord.x / 1000, coord.y / 1000};
+}
+
+float DistanceSqr(const engine::Vector3& a, const engine::Vector3& b) {
+  const float dx = a.x - b.x;
+  const float dy = a.y - b.y;
+  const float dz = a.z - b.z;
+  return dx * dx + dy * dy + dz * dz;
 }
 
 }  // namespace moving_overlap
@@ -48,54 +56,54 @@ int64_t MapBuildingMover::NextTipCircleId() {
 
 void MapBuildingMover::UpdateMovingTip(World& world) {
   _lastElementCheck = false;
-  const bool hadCircle = static_cast<bool>(_movingTipCircle);
   ForgetClearedTips(world);
-  // The world takes the group's circles down together (a clearing, or the scripts removing the
-  // group): while the moved object's circle stands, the others are checked only as they leave.
-  _tipCirclesChecked = hadCircle && _movingTipCircle;
   if (!_movingElem || !_movingTipCircle) return;
 
   _movingTipCircle->UpdatePos(_movingElem->_x, _movingElem->_z);
   PlaceHelpBox();
   CullTipCircles(world);
 
-  const CameraManager* camera = CameraManager::Instance();
+  const CameraTestRect view(CameraManager::Instance());
   bool isOK = true;
-  // By index, holding each group and member: a member's "Refresh" is a script call that may add
-  // or remove map objects.
+  _walkCursor = 0;
+  _movedCell = moving_overlap::MapCell(_movingTipCircle->_worldPosition);
+  // By index: a member's "Refresh" is a script call that may add or remove map objects (the
+  // range step holds the member it calls); everything else here leaves the groups as they are.
   const std::vector<std::shared_ptr<ProceduralGroup>>& visibles = world.Visibles();
   for (size_t g = 0; g < visibles.size(); ++g) {
     const std::shared_ptr<ProceduralGroup> group = visibles[g];
     for (size_t i = 0; i < group->Children().size(); ++i) {
-      const std::shared_ptr<ProceduralLua> member = group->Children()[i];
+      const std::shared_ptr<ProceduralLua>& member = group->Children()[i];
       if (_ignoreMyCity && member->ElementType == ElementTagType::City &&
           member->_id == World::HotCityID) {
         continue;
       }
-      if (UpdateMovingBoxRange(member)) continue;
+      if (member->HaveFlag(ElementFlag::MovingBoxRange)) {
+        if (UpdateMovingBoxRange(member)) continue;
+      }
       if (member->HaveFlag(ElementFlag::NoMovingTip) ||
           member->ElementType == ElementTagType::Creature) {
         continue;
       }
-      if (moving_overlap::InCameraView(camera, member->_worldPosition)) {
-        UpdateMovingElement(world, member, isOK);
+      if (view.Contains(member->_worldPosition.x, member->_worldPosition.z)) {
+        UpdateMovingElement(world, *member, isOK);
       }
     }
   }
   if (TroopsMgr* marches = TroopsMgr::Instance()) {
     for (const auto& [id, march] : marches->m_troopsItemDict) {
-      if (march && moving_overlap::InCameraView(camera, march->_worldPosition)) {
-        UpdateMovingElement(world, march, isOK);
+      if (march && view.Contains(march->_worldPosition.x, march->_worldPosition.z)) {
+        UpdateMovingElement(world, *march, isOK);
       }
     }
   }
+  _walkOrder.resize(std::min(_walkOrder.size(), _walkCursor));
 
   _lastElementCheck = isOK;
   Tint(*_movingTipCircle, _forceRed || !isOK ? engine::Color::Red() : engine::Color::Green());
 }
 
 bool MapBuildingMover::UpdateMovingBoxRange(const std::shared_ptr<ProceduralLua>& member) {
-  if (!member->HaveFlag(ElementFlag::MovingBoxRange)) return false;
   const auto* element = dynamic_cast<const ProceduralElememt*>(member.get());
   if (!element || element->_movingCheckRange.size() < 3) return false;
   const std::vector<int32_t>& range = element->_movingCheckRange;
@@ -106,66 +114,101 @@ bool MapBuildingMover::UpdateMovingBoxRange(const std::shared_ptr<ProceduralLua>
   const int32_t circleZ = _movingTipCircle->_z;
   const bool inside = x - r <= circleX && circleX < x + r && z - r <= circleZ && circleZ < z + r;
   if (inside != member->HaveFlag(ElementFlag::MovingStateIn)) {
+    // Held for the call: the script may take it off the map.
+    const std::shared_ptr<ProceduralLua> held = member;
     if (inside) {
-      member->AddFlag(ElementFlag::MovingStateIn);
+      held->AddFlag(ElementFlag::MovingStateIn);
     } else {
-      member->RemoveFlag(ElementFlag::MovingStateIn);
+      held->RemoveFlag(ElementFlag::MovingStateIn);
     }
-    member->CallScriptFuncSimple("Refresh");
+    held->CallScriptFuncSimple("Refresh");
   }
   return true;
 }
 
+void MapBuildingMover::EraseTipCircle(size_t index) {
+  _tipCircleIndex.erase(_tipCircles[index].key);
+  if (index + 1 != _tipCircles.size()) {
+    _tipCircles[index] = std::move(_tipCircles.back());
+    _tipCircleIndex[_tipCircles[index].key] = index;
+  }
+  _tipCircles.pop_back();
+  _walkOrder.clear();
+}
+
 void MapBuildingMover::CullTipCircles(World& world) {
-  const CameraManager* camera = CameraManager::Instance();
-  for (auto entry = _tipCircles.begin(); entry != _tipCircles.end();) {
-    const TipCircle& circle = entry->second;
-    if (!_tipCirclesChecked &&
-        !IsStillRegistered(world, MovingTipKey, circle.worldId, circle.creature)) {
-      // Taken down by a clearing of the world: forgotten, never touched again.
-      entry = _tipCircles.erase(entry);
-      continue;
-    }
-    if (moving_overlap::InCameraView(camera, circle.creature->_worldPosition)) {
-      ++entry;
-      continue;
-    }
+  const CameraTestRect view(CameraManager::Instance());
+  // Backwards: an erased circle takes the last one's place, which has been looked at already.
+  for (size_t i = _tipCircles.size(); i-- > 0;) {
+    const TipCircle& circle = _tipCircles[i];
+    const engine::Vector3& at = circle.creature->_worldPosition;
+    if (view.Contains(at.x, at.z)) continue;
     const int64_t worldId = circle.worldId;
     const bool registered = IsStillRegistered(world, MovingTipKey, worldId, circle.creature);
-    entry = _tipCircles.erase(entry);
+    EraseTipCircle(i);
     if (registered) world.RemoveCreatureByID(MovingTipKey, worldId);
   }
 }
 
-void MapBuildingMover::UpdateMovingElement(World& world, const std::shared_ptr<ProceduralLua>& elem,
-                                           bool& isOK) {
-  const TipCircleKey key{elem->ElementType, elem->_id};
-  auto found = _tipCircles.find(key);
-  if (found == _tipCircles.end()) {
+void MapBuildingMover::DropUnregisteredTipCircles(World& world) {
+  for (size_t i = _tipCircles.size(); i-- > 0;) {
+    const TipCircle& circle = _tipCircles[i];
+    if (!IsStillRegistered(world, MovingTipKey, circle.worldId, circle.creature)) {
+      EraseTipCircle(i);
+    }
+  }
+}
+
+MapBuildingMover::TipCircle& MapBuildingMover::TipCircleOf(World& world, ProceduralLua& elem) {
+  const TipCircleKey key{elem.ElementType, elem._id};
+  if (_walkCursor < _walkOrder.size()) {
+    const size_t hinted = _walkOrder[_walkCursor];
+    if (hinted < _tipCircles.size() && _tipCircles[hinted].key == key) {
+      ++_walkCursor;
+      return _tipCircles[hinted];
+    }
+  }
+  size_t index = 0;
+  if (const auto found = _tipCircleIndex.find(key); found != _tipCircleIndex.end()) {
+    index = found->second;
+  } else {
     TipCircle circle;
+    circle.key = key;
     circle.worldId = NextTipCircleId();
-    circle.creature =
-        world.AddCreature(MovingTipKey, circle.worldId, elem->_x, elem->_z, _tipPrefab,
-                          GetScaleSizeByType(GetElementSizeType(elem)), "");
+    circle.creature = world.AddCreature(MovingTipKey, circle.worldId, elem._x, elem._z, _tipPrefab,
+                                        GetScaleSizeByType(SizeTypeOf(elem)), "");
     const bool moves =
-        elem->ElementType == ElementTagType::Troop || elem->ElementType == ElementTagType::Monster;
+        elem.ElementType == ElementTagType::Troop || elem.ElementType == ElementTagType::Monster;
     if (moves) {
-      if (auto* creature = dynamic_cast<MapBiology*>(elem.get())) {
+      if (auto* creature = dynamic_cast<MapBiology*>(&elem)) {
         creature->AddMovingListener(circle.creature);
       }
     }
-    found = _tipCircles.emplace(key, std::move(circle)).first;
+    index = _tipCircles.size();
+    _tipCircles.push_back(std::move(circle));
+    _tipCircleIndex.emplace(key, index);
   }
-  ProceduralCreature& circle = *found->second.creature;
+  if (_walkCursor < _walkOrder.size()) {
+    _walkOrder[_walkCursor] = index;
+  } else {
+    _walkOrder.push_back(index);
+  }
+  ++_walkCursor;
+  return _tipCircles[index];
+}
 
+void MapBuildingMover::UpdateMovingElement(World& world, ProceduralLua& elem, bool& isOK) {
+  ProceduralCreature& circle = *TipCircleOf(world, elem).creature;
   const engine::Vector3& movedAt = _movingTipCircle->_worldPosition;
   const engine::Vector3& circleAt = circle._worldPosition;
-  const float d = engine::Vector3::Distance(movedAt, circleAt);
+  // Squared distances against squared limits: the same comparisons without a root.
+  const float dSqr = moving_overlap::DistanceSqr(movedAt, circleAt);
+  const float apart = (circle._scale + _movingTipCircle->_scale) * 0.5f;
+  const float cellCheck = World::GridCheckMinDistacne;
   bool red = false;
-  if (d < (circle._scale + _movingTipCircle->_scale) * 0.5f) {
+  if (dSqr < apart * apart) {
     red = true;
-  } else if (d <= World::GridCheckMinDistacne &&
-             moving_overlap::MapCell(movedAt) == moving_overlap::MapCell(circleAt)) {
+  } else if (dSqr <= cellCheck * cellCheck && _movedCell == moving_overlap::MapCell(circleAt)) {
     red = true;
   }
   if (red) isOK = false;
@@ -174,10 +217,11 @@ void MapBuildingMover::UpdateMovingElement(World& world, const std::shared_ptr<P
 
 void MapBuildingMover::RemoveElement(const std::shared_ptr<ProceduralLua>& elem) {
   if (!elem) return;
-  const auto found = _tipCircles.find({elem->ElementType, elem->_id});
-  if (found == _tipCircles.end()) return;
-  const int64_t worldId = found->second.worldId;
-  _tipCircles.erase(found);
+  const auto found = _tipCircleIndex.find({elem->ElementType, elem->_id});
+  if (found == _tipCircleIndex.end()) return;
+  const size_t index = found->second;
+  const int64_t worldId = _tipCircles[index].worldId;
+  EraseTipCircle(index);
   World::Instance()->RemoveCreatureByID(MovingTipKey, worldId);
 }
 

@@ -1,6 +1,7 @@
 #include <memory>
 #include <string>
 
+#include "core/lua/bindings/MathTables.h"
 #include "platform/lua/Lua.h"
 #include "world/MapBuildingMover.h"
 #include "world/ProceduralScriptClasses.h"

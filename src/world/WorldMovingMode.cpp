@@ -27,7 +27,9 @@ void World::EnableMovingMode(bool enable, const lua::LuaTable& param, int32_t /*
     }
     const std::shared_ptr<ProceduralCity> city = mover.Open();
     mover._ignoreMyCity = param.TryGet<bool>("_ignoreMyCity", true);
-    ParseCityParam(*city, param.TryGet<lua::LuaTable>("_data", lua::LuaTable()));
+    const lua::Value data = param.Get("_data");
+    ParseCityParam(*city,
+                   data.GetKind() == lua::Value::Kind::Table ? data.AsTable() : lua::LuaTable());
     city->_id = param.TryGet<int64_t>("_id", 0);
     city->_scriptLua = param;
     city->SortOrder = 1;

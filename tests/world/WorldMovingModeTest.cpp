@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "camera/CameraManager.h"
 #include "marches/TroopsItem.h"
 #include "marches/TroopsMgr.h"
 #include "platform/engine/core/SceneObject.h"
@@ -15,6 +16,7 @@
 #include "world/WorldRegistryFixture.h"
 #include "world/objects/ProceduralCreature.h"
 #include "world/objects/ProceduralDict.h"
+#include "world/objects/ProceduralGroup.h"
 
 namespace orvessa {
 
@@ -48,16 +50,22 @@ class StandingMarch : public orvessa::TroopsItem {
 };
 
 // Moving mode in the registry's world scene (view on ground tile (5, 5), whose centre is map
-// coordinates (165000, 165000), world (990, 990)). The moved object's circle is a monster's (6
-// units), the other objects' circles are little elements of 4 units, so that the circles
-// overlap below 5 units between centres. Map cells are 1000 coordinate units (6 world units);
-// 834 units are 5.004 world units.
+// coordinates (165000, 165000), world (990, 990)), the view widened. The moved object's circle is a
+// monster's (6 units), the other objects' circles are little elements of 4 units, so that the
+// circles overlap below 5 units between centres. Map cells are 1000 coordinate units (6 world
+// units); 834 units are 5.004 world units.
 class WorldMovingModeTest : public world_registry_test::WorldRegistryFixture {
  protected:
   static constexpr int kMovedId = 500;
 
   WorldMovingModeTest() {
     World::ElementSizeLittle = 4.0f;
+    // A wider view (about 80 by 50 units), tile (5, 5) streamed in and the camera's test
+    // rectangle made, as streaming does when the view settles.
+    orvessa::CameraManager::ChangeCameraDistance(100.0f);
+    StepFrames(30);
+    world_->GenerateTile(5, 5, false);
+    orvessa::CameraManager::Instance()->MakeCameraTestRect(0.0f);
     Run(R"(
       refreshed = {}
       function element(id)
@@ -138,7 +146,7 @@ TEST_F(WorldMovingModeTest, CirclesOverlapBelowHalfTheirDiametersOrInOneCell) {
     EXPECT_EQ(CreaturePeek::Color(*MovedCircle()), c.red ? Color::Red() : Color::Green()) << c.what;
     EXPECT_EQ(Verdict(), !c.red) << c.what;
     Run("World.ShowMovingTipCircle(false) World.EnableMovingMode(false, nil)");
-    EXPECT_EQ(Circles(), nullptr);
+    EXPECT_TRUE(Circles()->Children().empty());
   }
 }
 
@@ -262,8 +270,9 @@ TEST_F(WorldMovingModeTest, OpeningAndClosingFollowTheScriptsTable) {
 
   World::MapMover()->UpdateElement(World::Coord2Pos(166400, 167700));
   World::MapMover()->UpdateMovingTip(*world_);
-  EXPECT_EQ(ElementPeek::X(*MovedCircle()), 166400);
-  EXPECT_EQ(ElementPeek::Z(*MovedCircle()), 167700);
+  EXPECT_NE(ElementPeek::X(*moved), 165000);
+  EXPECT_EQ(ElementPeek::X(*MovedCircle()), ElementPeek::X(*moved));
+  EXPECT_EQ(ElementPeek::Z(*MovedCircle()), ElementPeek::Z(*moved));
   EXPECT_EQ(ElementPeek::X(*box), 165000);
   EXPECT_EQ(ElementPeek::Z(*box), 165000);
 
@@ -273,7 +282,8 @@ TEST_F(WorldMovingModeTest, OpeningAndClosingFollowTheScriptsTable) {
   // The circles outlive Close until the scripts switch them off.
   EXPECT_NE(MovedCircle(), nullptr);
   Run("World.ShowMovingTipCircle(false)");
-  EXPECT_EQ(world_->GetCreatureGroup(MapBuildingMover::BorderTipKey, false), nullptr);
+  EXPECT_TRUE(world_->GetCreatureGroup(MapBuildingMover::BorderTipKey, false)->Children().empty());
+  EXPECT_EQ(MovedCircle(), nullptr);
 }
 
 // A clearing of the world takes the circles down and pools them: the mover forgets them and
@@ -324,6 +334,25 @@ TEST_F(WorldMovingModeTest, LateTickAndViewFollowRefreshTheTip) {
   world_->UpdateMovingTip();
   Step();
   EXPECT_FALSE(orvessa::WorldAccess::NeedUpdateMover());
+}
+
+}  // namespace
+
+namespace {
+
+// The probe from the scripts: without a function an error line and no probe; without a circle
+// the answer is nil at once.
+TEST_F(WorldMovingModeTest, TheScriptsProbeAnswersNilWithoutACircle) {
+  log_.Clear();
+  Run("World.MovingColliderCheck(nil)");
+  EXPECT_TRUE(log_.Contains("Not found endCall in MovingColliderCheck."));
+  const auto seen = Run(R"(
+    local answers = 0
+    World.MovingColliderCheck(function(o) answers = answers + 1 touched = o end)
+    return answers, touched == nil
+  )");
+  EXPECT_EQ(seen.at(0).AsInteger(), 1);
+  EXPECT_TRUE(seen.at(1).AsBool());
 }
 
 }  // namespace

@@ -142,8 +142,8 @@ TEST_F(TriggerContactsTest, OnlyOverlappingPairsWithATriggerAreInContact) {
     second->SetEnabled(c.secondEnabled);
     Step();
     EXPECT_EQ(!TakeContacts().empty(), c.contact) << c.what;
-    SceneObject::DestroyImmediate(first->GetSceneObject());
-    SceneObject::DestroyImmediate(second->GetSceneObject());
+    engine::DestroyImmediate(first->GetSceneObject());
+    engine::DestroyImmediate(second->GetSceneObject());
     Step();
     TakeContacts();
   }
@@ -167,7 +167,7 @@ TEST_F(TriggerContactsTest, SwitchingOffOrDestroyingEndsTheContact) {
   probe->SetEnabled(true);
   Step();
   TakeContacts();
-  SceneObject::DestroyImmediate(ground->GetSceneObject());
+  engine::DestroyImmediate(ground->GetSceneObject());
   Step();
   EXPECT_TRUE(TakeContacts().empty());
   EXPECT_EQ(Player().Triggers().ContactCount(), 0u);
@@ -179,7 +179,7 @@ TEST_F(TriggerContactsTest, AReceiverMayDestroyTheOtherSide) {
   SphereCollider* probe = Make<SphereCollider>("probe", {0, 0, 0}, true);
   Make<BoxCollider>("crate", {0.5f, 0, 0}, false);
   probe->GetSceneObject()->GetComponent<ContactLog>()->onStay = [](Component* other) {
-    SceneObject::DestroyImmediate(other->GetSceneObject());
+    engine::DestroyImmediate(other->GetSceneObject());
   };
   Step();
   EXPECT_EQ(TakeContacts(), (Lines{"probe enter crate", "crate enter probe", "probe stay crate"}));
