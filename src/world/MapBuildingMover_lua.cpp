@@ -19,6 +19,8 @@ void RegisterMapBuildingMover(lua::LuaState& state) {
     return [call](engine::SceneObject* touched) { call.Call1(lua::Value(touched)); };
   };
   lua::SharedClassBinder<Mover>(state, "MapBuildingMover")
+      // A mover of its own belongs to no world facade (World.MapMover is the world's).
+      .Static("New", [] { return std::make_shared<Mover>(); })
       .StaticField("InvalidYValue", [] { return Mover::InvalidYValue; })
       .StaticField("MovingBorder", [] { return Mover::MovingBorder; })
       .StaticField("MovingTipKey", [] { return Mover::MovingTipKey; })
