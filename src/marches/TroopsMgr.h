@@ -421,6 +421,8 @@ class TroopsMgr : public engine::Behaviour, public IUserHandlerBase {
 
  private:
   friend struct TroopsMgrRegistryAccess;
+  // Moving mode walks the registered marches in place on every drag step.
+  friend class MapBuildingMover;
 
   // The march's objects torn down and the march out of the registry (MapTroopsRemove): its
   // generation stopped, its drawn units' objects, its root (through the asset cache) and its

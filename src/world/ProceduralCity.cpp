@@ -279,7 +279,13 @@ void ProceduralCity::Move(const engine::Vector3& worldPos) {
   const MapCoord coord = World::Pos2Coord(worldPos);
   if (coord.x == _x && coord.y == _z) return;
   UpdatePos(coord.x, coord.y);
-  CallScript("OnCityMoving", {lua::Value(coord.x), lua::Value(coord.y)});
+  // The arguments in a list kept from drag step to drag step; a call from inside the script
+  // finds it taken and builds its own.
+  std::vector<lua::Value> args = std::move(_movingArgs);
+  args.assign({lua::Value(coord.x), lua::Value(coord.y)});
+  CallScript("OnCityMoving", args);
+  args.clear();
+  _movingArgs = std::move(args);
 }
 
 void ProceduralCity::UpdatePos(int32_t x, int32_t z) {

@@ -164,6 +164,8 @@ class ProceduralCity : public ProceduralLua {
   // True while the inner generation runs one of its steps: it cannot be stepped again from
   // inside (a script call there that destroys the city).
   bool _ieStepping = false;
+  // The arguments of "OnCityMoving", reused by Move.
+  std::vector<lua::Value> _movingArgs;
 };
 
 }  // namespace orvessa

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "world/MapBuildingMover.h"
 #include "world/ProceduralCity.h"
 #include "world/ProceduralTile.h"
 #include "world/objects/ProceduralCreature.h"
@@ -11,7 +12,9 @@
 
 namespace orvessa {
 
-World::World() : _movabledGroup(std::make_shared<ProceduralGroup>()) {}
+World::World()
+    : _mapBuildingMover(std::make_shared<MapBuildingMover>()),
+      _movabledGroup(std::make_shared<ProceduralGroup>()) {}
 
 World::~World() = default;
 

@@ -36,6 +36,7 @@ namespace orvessa {
 
 class CameraTestRect;
 class MapBiology;
+class MapBuildingMover;
 class ProceduralBase;
 class ProceduralCity;
 class ProceduralCreature;
@@ -413,6 +414,42 @@ class World {
   // visible group is updated and streaming recomputes its centre.
   static void ShowFlagAlwaysBatch(const lua::LuaTable& ids, bool visible);
 
+  // ---------------------------------------------------------------------------------------
+  // Moving mode (WorldMovingMode.cpp)
+  // ---------------------------------------------------------------------------------------
+
+  // Opens moving mode with the moved object made from the scripts' table ("_data" its city
+  // parameters, "_id" its id, "_ignoreMyCity" default true) or closes it; the dragger follows.
+  // `elemType` is accepted and not read.
+  static void EnableMovingMode(bool enable, const lua::LuaTable& param, int32_t elemType);
+  // The scripts' tip colour: "color" exactly "red" forces the moved object's circle red.
+  static void UpdateMovingTip(const lua::LuaTable& param);
+  // Asks for a refresh of the moving tip in the next late tick.
+  void UpdateMovingTip();
+  // Aims the drag effects at the dragged scene object.
+  static void UpdateMovingEntiyEffect(engine::SceneObject* sceneObject);
+  // The verdict of the last overlap test: true when nothing overlaps.
+  static bool GetMovingElemCheckResult();
+  // The physics probe on the moved object's circle; `endCall` gets the touching scene object or
+  // nil. Without `endCall`, an error line and no probe.
+  static void MovingColliderCheck(const lua::LuaFunction& endCall);
+  // The tip circles from the scripts' table: "prefab", "tipPrefab", "helpBox", "helpBoxSize"
+  // (3), "elemSizeType" (1, a city).
+  static void ShowMovingTipCircle(bool enable, const lua::LuaTable& param);
+  // Moving mode drags over the ground: the moved object's circle is shown.
+  ORVESSA_PROPERTY static bool EnableDragMover();
+  ORVESSA_PROPERTY static std::shared_ptr<MapBuildingMover> MapMover();
+  // From the streaming manager's late tick: the requested tip refresh, while dragging.
+  void OnLateUpdate();
+
+ private:
+  // The drag-follow step at the end of a view-position update: the moved object kept inside
+  // the camera's view, less MapBuildingMover::MovingBorder.
+  void FollowDraggedElement();
+  friend class MapBuildingMover;
+  std::shared_ptr<MapBuildingMover> _mapBuildingMover;
+
+ public:
   // Replaces TestMonsters by the ids of the Lua array.
   static void SetTestMonster(const lua::LuaTable& ids);
   // "id [x, z] type:Class" of a streamed object, for the logs.
@@ -505,10 +542,6 @@ class World {
   // A circle's bounding square overlaps rect (x min, z min, x max, z max).
   static bool CheckCircularInRect(const engine::Vector3& point, float radius,
                                   const engine::Vector4& rect);
-  // From the streaming manager's late tick.
-  void OnLateUpdate();
-  // Refreshes the moving-mode tip (moving mode joins later).
-  void UpdateMovingTip();
   // The scripts may leave out checkLod (false).
   static void UpdateTileForce(bool checkLod);
   static bool IsInSight(int32_t x, int32_t y, float border);

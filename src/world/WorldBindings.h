@@ -22,5 +22,7 @@ void BindWorldView(WorldBinder& binder, lua::LuaState& state);
 void BindWorldEffects(WorldBinder& binder, lua::LuaState& state);
 // Taps on colliders, picking by touch position and city moves.
 void BindWorldTaps(WorldBinder& binder, lua::LuaState& state);
+// Moving mode: its entry from the scripts, the tip refresh and the mover.
+void BindWorldMovingMode(WorldBinder& binder, lua::LuaState& state);
 
 }  // namespace orvessa

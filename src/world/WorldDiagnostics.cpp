@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <string>
 
 #include "core/helper/Log.h"
 #include "core/helper/TextFormat.h"
@@ -10,6 +11,7 @@
 #include "marches/MapBiology.h"
 #include "platform/engine/app/Debug.h"
 #include "platform/engine/core/SceneObject.h"
+#include "world/MapBuildingMover.h"
 #include "world/ProceduralCity.h"
 #include "world/World.h"
 #include "world/objects/ProceduralCreature.h"
@@ -50,8 +52,8 @@ void World::ShowAll(bool visible) {
 
 void World::DebugPrint() {
   const World* world = Instance();
-  // No object is moved while moving mode is not part of the world.
-  engine::Debug::Log("MovingElement:");
+  const std::shared_ptr<ProceduralCity> moving = world->_mapBuildingMover->MovingElement();
+  engine::Debug::Log("MovingElement:" + (moving ? GetElementInfo(*moving) : std::string()));
   std::size_t monsters = 0;
   std::size_t monstersShown = 0;
   std::size_t others = 0;

@@ -74,7 +74,7 @@ void World::UpdateViewPosition() {
     }
     KEGUITools::EmitEvent("EUI.World.OnViewCenterMoved", pair);
   }
-  // Dragging a moved object over the ground comes with moving mode.
+  world->FollowDraggedElement();
 }
 
 bool World::CheckCircularInRect(const engine::Vector3& point, float radius,
@@ -195,11 +195,5 @@ std::shared_ptr<ProceduralCity> World::FindCityNeaset(const engine::Vector3& pos
   }
   return nearest;
 }
-
-// The moving-mode tip and its refresh in the late tick come with moving mode; these stay the
-// entry points the streaming manager calls.
-void World::UpdateMovingTip() {}
-
-void World::OnLateUpdate() {}
 
 }  // namespace orvessa

@@ -4,6 +4,7 @@
 #include "platform/engine/core/TypeRegistry.h"
 #include "world/BuildManager.h"
 #include "world/CityEditorBindings.h"
+#include "world/ColliderPlusTest.h"
 #include "world/ElementTag.h"
 #include "world/ProceduralMgr.h"
 #include "world/World.h"
@@ -35,6 +36,10 @@ void RegisterWorldSubsystem() {
   ScriptBindingList::Shared().Add(RegisterProceduralElememt);
   ScriptBindingList::Shared().Add(RegisterProceduralCreature);
   ScriptBindingList::Shared().Add(RegisterWorldObjectPool);
+  // Moving mode.
+  engine::TypeRegistry::Add(ColliderPlusTest::StaticType());
+  ScriptBindingList::Shared().Add(RegisterMapBuildingMover);
+  ScriptBindingList::Shared().Add(RegisterColliderPlusTest);
   RegisterCityNpcs();
   // The building sprite container and the city layout editor's records.
   RegisterCityEditorTypes();

@@ -30,6 +30,9 @@ void RegisterBuildsGroup(lua::LuaState& state);
 void RegisterProceduralElememt(lua::LuaState& state);
 void RegisterProceduralCreature(lua::LuaState& state);
 void RegisterWorldObjectPool(lua::LuaState& state);
+// Moving mode's mover and its physics probe.
+void RegisterMapBuildingMover(lua::LuaState& state);
+void RegisterColliderPlusTest(lua::LuaState& state);
 // The city NPCs and the caravan: their component types and bindings.
 void RegisterCityNpcs();
 void RegisterBuildNpc(lua::LuaState& state);

@@ -178,9 +178,7 @@ void BindFocus(WorldBinder& binder) {
       .Method("SetFocusRaise", &World::SetFocusRaise)
       .Method("SetFocusArea", &World::SetFocusArea)
       .Static("FindCityNeaset", &World::FindCityNeaset)
-      .Static("CheckCircularInRect", &World::CheckCircularInRect)
-      .Method("OnLateUpdate", &World::OnLateUpdate)
-      .Method("UpdateMovingTip", &World::UpdateMovingTip);
+      .Static("CheckCircularInRect", &World::CheckCircularInRect);
 }
 
 void BindDiagnostics(WorldBinder& binder) {

@@ -115,6 +115,7 @@ void RegisterWorld(lua::LuaState& state) {
   BindWorldView(binder, state);
   BindWorldEffects(binder, state);
   BindWorldTaps(binder, state);
+  BindWorldMovingMode(binder, state);
 }
 
 }  // namespace orvessa

@@ -83,12 +83,14 @@ TEST_F(WorldRegistryCitiesTest, ARemovedCityLeavesItsGroupAndIsReleasedWithItsSc
   const engine::Ref<engine::SceneObject> root(city->GetMainObject());
   const int32_t key = city->Key();
   Run("World.RemoveCityBatch({8, 99})");
+  EXPECT_TRUE(WorldAccess::NeedUpdateMover());
   Step();
   EXPECT_EQ(World::GetCityByID(8), nullptr);
   EXPECT_FALSE(root) << "its scene objects are destroyed";
   EXPECT_TRUE(city->IsReleased());
   EXPECT_EQ(GroupSize(key), 0u);
-  EXPECT_TRUE(WorldAccess::NeedUpdateMover());
+  // The moving tip's refresh request is taken by the next late tick.
+  EXPECT_FALSE(WorldAccess::NeedUpdateMover());
 }
 
 TEST_F(WorldRegistryCitiesTest, ParametersWithoutInfoAreAnErrorAndRegisterNothing) {

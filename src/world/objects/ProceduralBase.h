@@ -190,6 +190,8 @@ class ProceduralBase : public std::enable_shared_from_this<ProceduralBase> {
   friend class TroopsMgr;
   // The creature facade answers map coordinates and stands creatures at their stored position.
   friend class MapBiologyMgr;
+  // Moving mode places its tip circles at objects' coordinates and measures between them.
+  friend class MapBuildingMover;
 
   // One of the asset cache's two instantiation roads.
   using CacheRoad = void (ResourceMgr::*)(const std::string& path,

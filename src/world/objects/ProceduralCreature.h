@@ -91,6 +91,8 @@ class ProceduralCreature : public ProceduralBase, public IUnitMovingHandler {
  private:
   // The world registry fills the creature's fields from the scripts' calls.
   friend class World;
+  // Moving mode reads a tip circle's diameter.
+  friend class MapBuildingMover;
 
   void OnMainObjLoaded(engine::SceneObject* o);
   // The main object at the creature's coordinates (home block) with its scale.

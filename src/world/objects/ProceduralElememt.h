@@ -101,6 +101,8 @@ class ProceduralElememt : public ProceduralLua {
  private:
   // The world registry fills the element's fields from the scripts' tables.
   friend class World;
+  // Moving mode tests the circle against the element's moving-box range.
+  friend class MapBuildingMover;
 
   // The arguments of the element's own script calls, kept from call to call (the base's
   // _scriptParam is what it hands the script, table first).

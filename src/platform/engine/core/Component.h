@@ -51,6 +51,7 @@ class Component : public Object {
   friend class SceneObject;
   friend class Lifecycle;
   friend class Player;
+  friend class TriggerContacts;
 
   virtual void OnWake() {}
   virtual void OnEnable() {}

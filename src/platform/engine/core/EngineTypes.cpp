@@ -10,6 +10,7 @@
 #include "platform/engine/physics/BoxCollider.h"
 #include "platform/engine/physics/Collider.h"
 #include "platform/engine/physics/PlaneCollider.h"
+#include "platform/engine/physics/Rigidbody.h"
 #include "platform/engine/physics/SphereCollider.h"
 #include "platform/engine/render/Animation.h"
 #include "platform/engine/render/Animator.h"
@@ -47,6 +48,7 @@ void RegisterEngineTypes() {
   TypeRegistry::Add(BoxCollider::StaticType());
   TypeRegistry::Add(SphereCollider::StaticType());
   TypeRegistry::Add(PlaneCollider::StaticType());
+  TypeRegistry::Add(Rigidbody::StaticType());
   TemplateAsset::RegisterAssetKinds();  // asset kinds "template" and "scene"
   SceneFile::FollowBundles();           // scenes of bundles load by name while they are open
 }

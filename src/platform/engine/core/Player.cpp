@@ -50,6 +50,7 @@ void Player::Step() {
     ForEachTicking([](Component& component) {
       if (component.HasStarted()) component.OnFixedStep();
     });
+    triggers_.Step();
     routines_.ResumeFixedStep();
   }
   RunHooks(FramePhase::FixedStep);

@@ -10,6 +10,7 @@
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/core/SceneManager.h"
 #include "platform/engine/input/InputDriver.h"
+#include "platform/engine/physics/TriggerContacts.h"
 #include "platform/engine/routine/RoutineScheduler.h"
 #include "platform/engine/time/ClockSource.h"
 #include "platform/engine/time/FrameClock.h"
@@ -79,6 +80,8 @@ class Player {
   SceneList& Scenes() { return scenes_; }
   // Fingers, mouse and keyboard: fed through it, read through Input.
   InputDriver& Inputs() { return input_; }
+  // The trigger contacts, run at each fixed step after the fixed ticks.
+  TriggerContacts& Triggers() { return triggers_; }
   const std::shared_ptr<engine::ClockSource>& Clock() const { return clock_; }
 
   // Bookkeeping called by the component life cycle.
@@ -118,6 +121,7 @@ class Player {
   FrameClock frames_;
   InputDriver input_;
   ObjectStore objects_;
+  TriggerContacts triggers_;
   AsyncQueue async_;
   RoutineScheduler routines_;
   SceneList scenes_;

@@ -69,4 +69,9 @@ bool BoxCollider::IntersectRay(const Ray& ray, float maxDistance, RaycastHit& hi
   return true;
 }
 
+bool BoxCollider::WorldBounds(Bounds& bounds) const {
+  bounds = LocalBoxToWorld(center_, size_ * 0.5f);
+  return true;
+}
+
 }  // namespace engine

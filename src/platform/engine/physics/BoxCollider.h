@@ -17,6 +17,7 @@ class BoxCollider : public Collider {
   void SetSize(const Vector3& size);
 
   bool IntersectRay(const Ray& ray, float maxDistance, RaycastHit& hit) const override;
+  bool WorldBounds(Bounds& bounds) const override;
 
  private:
   Vector3 center_;

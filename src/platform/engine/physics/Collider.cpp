@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "platform/engine/core/Transform.h"
+#include "platform/engine/serial/FieldBinding.h"
+
 namespace engine {
 
 namespace {
@@ -14,12 +17,32 @@ std::vector<Collider*>& ActiveList() {
 }  // namespace
 
 const TypeInfo& Collider::StaticType() {
-  static const TypeInfo type("Collider", &Behaviour::StaticType(), nullptr);
+  static const TypeInfo type = [] {
+    TypeInfo info("Collider", &Behaviour::StaticType(), nullptr);
+    info.AddField(MakeProperty("isTrigger", &Collider::IsTrigger, &Collider::SetIsTrigger));
+    return info;
+  }();
   return type;
 }
 
 bool Collider::IntersectRay(const Ray&, float, RaycastHit&) const {
   return false;
+}
+
+bool Collider::WorldBounds(Bounds&) const {
+  return false;
+}
+
+Bounds Collider::LocalBoxToWorld(const Vector3& center, const Vector3& halfExtents) const {
+  const Transform& transform = *GetTransform();
+  Bounds bounds(transform.TransformPoint(center), Vector3());
+  for (int corner = 0; corner < 8; ++corner) {
+    const Vector3 offset((corner & 1) ? halfExtents.x : -halfExtents.x,
+                         (corner & 2) ? halfExtents.y : -halfExtents.y,
+                         (corner & 4) ? halfExtents.z : -halfExtents.z);
+    bounds.Encapsulate(transform.TransformPoint(center + offset));
+  }
+  return bounds;
 }
 
 const std::vector<Collider*>& Collider::Active() {

@@ -40,4 +40,10 @@ bool PlaneCollider::IntersectRay(const Ray& ray, float maxDistance, RaycastHit& 
   return true;
 }
 
+bool PlaneCollider::WorldBounds(Bounds& bounds) const {
+  // Flat: no thickness along the plane's normal.
+  bounds = LocalBoxToWorld(Vector3(), Vector3(size_.x * 0.5f, 0.0f, size_.y * 0.5f));
+  return true;
+}
+
 }  // namespace engine

@@ -17,6 +17,7 @@ class PlaneCollider : public Collider {
   void SetSize(const Vector2& size);
 
   bool IntersectRay(const Ray& ray, float maxDistance, RaycastHit& hit) const override;
+  bool WorldBounds(Bounds& bounds) const override;
 
  private:
   Vector2 size_{10.0f, 10.0f};

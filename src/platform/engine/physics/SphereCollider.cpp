@@ -47,4 +47,13 @@ bool SphereCollider::IntersectRay(const Ray& ray, float maxDistance, RaycastHit&
   return true;
 }
 
+bool SphereCollider::WorldBounds(Bounds& bounds) const {
+  const Transform& transform = *GetTransform();
+  const Vector3 scale = transform.LossyScale();
+  const float radius =
+      radius_ * std::max({std::fabs(scale.x), std::fabs(scale.y), std::fabs(scale.z)});
+  bounds = Bounds(transform.TransformPoint(center_), Vector3(radius, radius, radius) * 2.0f);
+  return true;
+}
+
 }  // namespace engine

@@ -18,6 +18,7 @@ class SphereCollider : public Collider {
   void SetRadius(float radius);
 
   bool IntersectRay(const Ray& ray, float maxDistance, RaycastHit& hit) const override;
+  bool WorldBounds(Bounds& bounds) const override;
 
  private:
   Vector3 center_;

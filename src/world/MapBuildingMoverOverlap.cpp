@@ -1,0 +1,228 @@
+// Moving mode's overlap test: the circles of the objects in the camera's view, their colours, the
+// moving-box ranges and the verdict. It runs on every drag step, so once the circles exist it
+// walks the visible groups and the marches in place and allocates nothing.
+
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "camera/CameraManager.h"
+#include "camera/CameraTestRect.h"
+#include "marches/MapBiology.h"
+#include "marches/TroopsItem.h"
+#include "marches/TroopsMgr.h"
+#include "platform/engine/math/Color.h"
+#include "world/MapBuildingMover.h"
+#include "world/ProceduralCity.h"
+#include "world/World.h"
+#include "world/objects/ProceduralCreature.h"
+#include "world/objects/ProceduralElememt.h"
+#include "world/objects/ProceduralGroup.h"
+
+namespace orvessa {
+
+namespace moving_overlap {
+
+// The map cell (map coordinates divided by 1000) of a world position.
+std::pair<int32_t, int32_t> MapCell(const engine::Vector3& p) {
+  const MapCoord coord = World::Pos2Coord(p);
+  return {coord.x / 1000, coord.y / 1000};
+}
+
+float DistanceSqr(const engine::Vector3& a, const engine::Vector3& b) {
+  const float dx = a.x - b.x;
+  const float dy = a.y - b.y;
+  const float dz = a.z - b.z;
+  return dx * dx + dy * dy + dz * dz;
+}
+
+}  // namespace moving_overlap
+
+void MapBuildingMover::Tint(ProceduralCreature& circle, const engine::Color& color) {
+  // A circle that has the colour already keeps it (its object took it when it loaded), which
+  // spares the drag steps the walk over its renderers.
+  if (circle._drawColor == color) return;
+  circle.UpdateColor(color);
+}
+
+int64_t MapBuildingMover::NextTipCircleId() {
+  ++_lastTipCircleId;
+  if (_movingElem && _lastTipCircleId == _movingElem->_id) ++_lastTipCircleId;
+  return _lastTipCircleId;
+}
+
+void MapBuildingMover::UpdateMovingTip(World& world) {
+  _lastElementCheck = false;
+  ForgetClearedTips(world);
+  if (!_movingElem || !_movingTipCircle) return;
+
+  _movingTipCircle->UpdatePos(_movingElem->_x, _movingElem->_z);
+  PlaceHelpBox();
+  CullTipCircles(world);
+
+  const CameraTestRect view(CameraManager::Instance());
+  bool isOK = true;
+  _walkCursor = 0;
+  _movedCell = moving_overlap::MapCell(_movingTipCircle->_worldPosition);
+  // By index: a member's "Refresh" is a script call that may add or remove map objects (the
+  // range step holds the member it calls); everything else here leaves the groups as they are.
+  const std::vector<std::shared_ptr<ProceduralGroup>>& visibles = world.Visibles();
+  for (size_t g = 0; g < visibles.size(); ++g) {
+    const std::shared_ptr<ProceduralGroup> group = visibles[g];
+    for (size_t i = 0; i < group->Children().size(); ++i) {
+      const std::shared_ptr<ProceduralLua>& member = group->Children()[i];
+      if (_ignoreMyCity && member->ElementType == ElementTagType::City &&
+          member->_id == World::HotCityID) {
+        continue;
+      }
+      if (member->HaveFlag(ElementFlag::MovingBoxRange)) {
+        if (UpdateMovingBoxRange(member)) continue;
+      }
+      if (member->HaveFlag(ElementFlag::NoMovingTip) ||
+          member->ElementType == ElementTagType::Creature) {
+        continue;
+      }
+      if (view.Contains(member->_worldPosition.x, member->_worldPosition.z)) {
+        UpdateMovingElement(world, *member, isOK);
+      }
+    }
+  }
+  if (TroopsMgr* marches = TroopsMgr::Instance()) {
+    for (const auto& [id, march] : marches->m_troopsItemDict) {
+      if (march && view.Contains(march->_worldPosition.x, march->_worldPosition.z)) {
+        UpdateMovingElement(world, *march, isOK);
+      }
+    }
+  }
+  _walkOrder.resize(std::min(_walkOrder.size(), _walkCursor));
+
+  _lastElementCheck = isOK;
+  Tint(*_movingTipCircle, _forceRed || !isOK ? engine::Color::Red() : engine::Color::Green());
+}
+
+bool MapBuildingMover::UpdateMovingBoxRange(const std::shared_ptr<ProceduralLua>& member) {
+  const auto* element = dynamic_cast<const ProceduralElememt*>(member.get());
+  if (!element || element->_movingCheckRange.size() < 3) return false;
+  const std::vector<int32_t>& range = element->_movingCheckRange;
+  const int32_t x = range[0];
+  const int32_t z = range[1];
+  const int32_t r = range[2];
+  const int32_t circleX = _movingTipCircle->_x;
+  const int32_t circleZ = _movingTipCircle->_z;
+  const bool inside = x - r <= circleX && circleX < x + r && z - r <= circleZ && circleZ < z + r;
+  if (inside != member->HaveFlag(ElementFlag::MovingStateIn)) {
+    // Held for the call: the script may take it off the map.
+    const std::shared_ptr<ProceduralLua> held = member;
+    if (inside) {
+      held->AddFlag(ElementFlag::MovingStateIn);
+    } else {
+      held->RemoveFlag(ElementFlag::MovingStateIn);
+    }
+    held->CallScriptFuncSimple("Refresh");
+  }
+  return true;
+}
+
+void MapBuildingMover::EraseTipCircle(size_t index) {
+  _tipCircleIndex.erase(_tipCircles[index].key);
+  if (index + 1 != _tipCircles.size()) {
+    _tipCircles[index] = std::move(_tipCircles.back());
+    _tipCircleIndex[_tipCircles[index].key] = index;
+  }
+  _tipCircles.pop_back();
+  _walkOrder.clear();
+}
+
+void MapBuildingMover::CullTipCircles(World& world) {
+  const CameraTestRect view(CameraManager::Instance());
+  // Backwards: an erased circle takes the last one's place, which has been looked at already.
+  for (size_t i = _tipCircles.size(); i-- > 0;) {
+    const TipCircle& circle = _tipCircles[i];
+    const engine::Vector3& at = circle.creature->_worldPosition;
+    if (view.Contains(at.x, at.z)) continue;
+    const int64_t worldId = circle.worldId;
+    const bool registered = IsStillRegistered(world, MovingTipKey, worldId, circle.creature);
+    EraseTipCircle(i);
+    if (registered) world.RemoveCreatureByID(MovingTipKey, worldId);
+  }
+}
+
+void MapBuildingMover::DropUnregisteredTipCircles(World& world) {
+  for (size_t i = _tipCircles.size(); i-- > 0;) {
+    const TipCircle& circle = _tipCircles[i];
+    if (!IsStillRegistered(world, MovingTipKey, circle.worldId, circle.creature)) {
+      EraseTipCircle(i);
+    }
+  }
+}
+
+MapBuildingMover::TipCircle& MapBuildingMover::TipCircleOf(World& world, ProceduralLua& elem) {
+  const TipCircleKey key{elem.ElementType, elem._id};
+  if (_walkCursor < _walkOrder.size()) {
+    const size_t hinted = _walkOrder[_walkCursor];
+    if (hinted < _tipCircles.size() && _tipCircles[hinted].key == key) {
+      ++_walkCursor;
+      return _tipCircles[hinted];
+    }
+  }
+  size_t index = 0;
+  if (const auto found = _tipCircleIndex.find(key); found != _tipCircleIndex.end()) {
+    index = found->second;
+  } else {
+    TipCircle circle;
+    circle.key = key;
+    circle.worldId = NextTipCircleId();
+    circle.creature = world.AddCreature(MovingTipKey, circle.worldId, elem._x, elem._z, _tipPrefab,
+                                        GetScaleSizeByType(SizeTypeOf(elem)), "");
+    const bool moves =
+        elem.ElementType == ElementTagType::Troop || elem.ElementType == ElementTagType::Monster;
+    if (moves) {
+      if (auto* creature = dynamic_cast<MapBiology*>(&elem)) {
+        creature->AddMovingListener(circle.creature);
+      }
+    }
+    index = _tipCircles.size();
+    _tipCircles.push_back(std::move(circle));
+    _tipCircleIndex.emplace(key, index);
+  }
+  if (_walkCursor < _walkOrder.size()) {
+    _walkOrder[_walkCursor] = index;
+  } else {
+    _walkOrder.push_back(index);
+  }
+  ++_walkCursor;
+  return _tipCircles[index];
+}
+
+void MapBuildingMover::UpdateMovingElement(World& world, ProceduralLua& elem, bool& isOK) {
+  ProceduralCreature& circle = *TipCircleOf(world, elem).creature;
+  const engine::Vector3& movedAt = _movingTipCircle->_worldPosition;
+  const engine::Vector3& circleAt = circle._worldPosition;
+  // Squared distances against squared limits: the same comparisons without a root.
+  const float dSqr = moving_overlap::DistanceSqr(movedAt, circleAt);
+  const float apart = (circle._scale + _movingTipCircle->_scale) * 0.5f;
+  const float cellCheck = World::GridCheckMinDistacne;
+  bool red = false;
+  if (dSqr < apart * apart) {
+    red = true;
+  } else if (dSqr <= cellCheck * cellCheck && _movedCell == moving_overlap::MapCell(circleAt)) {
+    red = true;
+  }
+  if (red) isOK = false;
+  Tint(circle, red ? engine::Color::Red() : engine::Color::White());
+}
+
+void MapBuildingMover::RemoveElement(const std::shared_ptr<ProceduralLua>& elem) {
+  if (!elem) return;
+  const auto found = _tipCircleIndex.find({elem->ElementType, elem->_id});
+  if (found == _tipCircleIndex.end()) return;
+  const size_t index = found->second;
+  const int64_t worldId = _tipCircles[index].worldId;
+  EraseTipCircle(index);
+  World::Instance()->RemoveCreatureByID(MovingTipKey, worldId);
+}
+
+}  // namespace orvessa
