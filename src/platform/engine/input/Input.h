@@ -27,6 +27,8 @@ class Input {
   static bool TouchSupported();
   static bool MousePresent();
 
+  // The mouse's position; on a touch screen it follows the first finger down (it stays where
+  // the last touch left it once every finger has lifted).
   static Vector3 MousePosition();
   // The wheel's movement this frame.
   static Vector2 MouseScrollDelta();

@@ -168,8 +168,11 @@ InputDriver::Outcome InputDriver::Apply(const InputEvent& event, double time) {
     case Kind::TouchBegan:
     case Kind::TouchMoved:
     case Kind::TouchEnded:
-    case Kind::TouchCanceled:
-      return ApplyTouch(event, time);
+    case Kind::TouchCanceled: {
+      const Outcome outcome = ApplyTouch(event, time);
+      if (outcome == Outcome::Applied) FollowFirstTouch();
+      return outcome;
+    }
     case Kind::MouseMove:
       mousePosition_ = Vector3(event.value.x, event.value.y, 0.0f);
       return Outcome::Applied;
@@ -183,6 +186,16 @@ InputDriver::Outcome InputDriver::Apply(const InputEvent& event, double time) {
       return ApplyButton(event);
   }
   return Outcome::Ignored;
+}
+
+void InputDriver::FollowFirstTouch() {
+  if (touches_.empty()) return;
+  auto down = std::find_if(touches_.begin(), touches_.end(), [](const LiveTouch& live) {
+    return live.touch.phase != TouchPhase::Ended && live.touch.phase != TouchPhase::Canceled;
+  });
+  // With every finger lifted the pointer stays where the first of them lifted.
+  const Vector2& position = (down == touches_.end() ? touches_.front() : *down).touch.position;
+  mousePosition_ = Vector3(position.x, position.y, 0.0f);
 }
 
 InputDriver::Outcome InputDriver::ApplyTouch(const InputEvent& event, double time) {

@@ -93,6 +93,9 @@ class InputDriver {
   void Queue(const InputEvent& event);
   Outcome Apply(const InputEvent& event, double time);
   Outcome ApplyTouch(const InputEvent& event, double time);
+  // The pointer position of a touch screen is where the first finger still down touches:
+  // readers of the mouse position (picking, taps through to the map) work on phones too.
+  void FollowFirstTouch();
   Outcome ApplyButton(const InputEvent& event);
   int TapCountAt(const Vector2& position, double time) const;
   LiveTouch* FindTouch(int fingerId);

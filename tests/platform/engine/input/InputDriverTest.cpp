@@ -215,6 +215,29 @@ TEST_F(InputFrames, TheMousePositionStaysAndTheWheelCountsOneFrame) {
   EXPECT_TRUE(Input::MouseScrollDelta().Equals(Vector2::Zero()));
 }
 
+TEST_F(InputFrames, OnATouchScreenThePointerFollowsTheFirstFingerStillDown) {
+  Feed().TouchBegan(1, {10, 20});
+  Step();
+  EXPECT_EQ(Input::MousePosition(), engine::Vector3(10, 20, 0));
+  Feed().TouchBegan(2, {300, 400});
+  Feed().TouchMoved(2, {310, 400});
+  Step();
+  EXPECT_EQ(Input::MousePosition(), engine::Vector3(10, 20, 0)) << "a second finger";
+  Feed().TouchMoved(1, {15, 25});
+  Step();
+  EXPECT_EQ(Input::MousePosition(), engine::Vector3(15, 25, 0));
+  Feed().TouchEnded(1, {16, 26});
+  Step();
+  EXPECT_EQ(Input::MousePosition(), engine::Vector3(310, 400, 0)) << "the first finger lifted";
+  Feed().TouchEnded(2, {320, 410});
+  Step();
+  Step();
+  EXPECT_EQ(Input::MousePosition(), engine::Vector3(320, 410, 0)) << "stays once all lifted";
+  Feed().MouseMoved({5, 6});
+  Step();
+  EXPECT_EQ(Input::MousePosition(), engine::Vector3(5, 6, 0));
+}
+
 TEST_F(InputFrames, TapsNearOnePlaceSoonAfterEachOtherCountUp) {
   // Each tap: down and up between two frames, then `gap` frames of 1/50 s before the next.
   auto tap = [&](Vector2 at, int gap) {
@@ -260,7 +283,8 @@ TEST_F(InputFrames, InputThatMakesNoSenseIsReportedAndChangesNothing) {
   EXPECT_TRUE(Input::GetTouch(0)->position.Equals({1, 1}));
   EXPECT_TRUE(Input::GetKey(KeyCode::Tab));
   EXPECT_FALSE(Input::GetKeyDown(KeyCode::Tab));
-  EXPECT_EQ(Input::MousePosition(), engine::Vector3());
+  EXPECT_EQ(Input::MousePosition(), engine::Vector3(1, 1, 0))
+      << "the finger's position, never the infinite move";
 
   const std::vector<std::string> fed = log_.Warnings();
   ASSERT_EQ(fed.size(), 9u);
