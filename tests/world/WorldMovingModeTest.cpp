@@ -225,6 +225,7 @@ TEST_F(WorldMovingModeTest, ObjectsSharingAnIdGetACircleEach) {
   const auto others = OtherCircles();
   ASSERT_EQ(others.size(), 3u);
   std::vector<float> scales;
+  scales.reserve(others.size());
   for (const auto& circle : others) scales.push_back(CreaturePeek::Scale(*circle));
   // City 12, little element 4, a march as a monster 6.
   std::sort(scales.begin(), scales.end());
