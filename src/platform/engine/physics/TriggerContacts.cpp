@@ -25,11 +25,12 @@ TriggerContacts::Contact* TriggerContacts::Find(const Collider* a, const Collide
 }
 
 void TriggerContacts::Tell(Collider* receiver, Collider* other, Message message) {
-  std::vector<Ref<Component>> receivers;
+  // Messages are never told from inside another's, so one list serves every call.
+  receivers_.clear();
   for (Component* component : receiver->GetSceneObject()->Components()) {
-    receivers.emplace_back(component);
+    receivers_.emplace_back(component);
   }
-  for (const Ref<Component>& ref : receivers) {
+  for (const Ref<Component>& ref : receivers_) {
     Component* component = ref.Get();
     if (!component) continue;
     RunGuarded([component, other, message] {
@@ -57,39 +58,58 @@ void TriggerContacts::TellBoth(const Contact& contact, Message message) {
   if (contact.first && contact.second) Tell(contact.second.Get(), contact.first.Get(), message);
 }
 
-void TriggerContacts::Step() {
-  for (Contact& contact : contacts_) contact.touching = false;
-  // The pairs in contact now, found over a copy: none of this changes the active list, but the
-  // messages below may.
-  const std::vector<Collider*> active = Collider::Active();
-  std::vector<Contact> begun;
-  for (size_t i = 0; i < active.size(); ++i) {
-    for (size_t j = i + 1; j < active.size(); ++j) {
-      if (!Touch(*active[i], *active[j])) continue;
-      if (Contact* known = Find(active[i], active[j])) {
-        known->touching = true;
-      } else {
-        begun.push_back({Ref<Collider>(active[i]), Ref<Collider>(active[j]), true});
+void TriggerContacts::FindTouchingPairs() {
+  // Only pairs with a trigger can touch: each collider is tested against the triggers after it
+  // (or every collider after it when it is a trigger itself), in the order of the active list.
+  triggers_.clear();
+  for (size_t i = 0; i < active_.size(); ++i) {
+    if (active_[i]->IsTrigger()) triggers_.push_back(i);
+  }
+  auto test = [this](size_t i, size_t j) {
+    if (!Touch(*active_[i], *active_[j])) return;
+    if (Contact* known = Find(active_[i], active_[j])) {
+      known->touching = true;
+    } else {
+      begun_.push_back({Ref<Collider>(active_[i]), Ref<Collider>(active_[j]), true});
+    }
+  };
+  for (size_t i = 0; i < active_.size(); ++i) {
+    if (active_[i]->IsTrigger()) {
+      for (size_t j = i + 1; j < active_.size(); ++j) test(i, j);
+    } else {
+      for (auto t = std::upper_bound(triggers_.begin(), triggers_.end(), i); t != triggers_.end();
+           ++t) {
+        test(i, *t);
       }
     }
   }
-  // Ended contacts leave the list before anyone hears of this step.
-  std::vector<Contact> ended;
-  for (Contact& contact : contacts_) {
-    if (!contact.touching) ended.push_back(contact);
-  }
-  contacts_.erase(std::remove_if(contacts_.begin(), contacts_.end(),
-                                 [](const Contact& contact) { return !contact.touching; }),
-                  contacts_.end());
-  const std::vector<Contact> lasting = contacts_;
-  contacts_.insert(contacts_.end(), begun.begin(), begun.end());
+}
 
-  for (const Contact& contact : ended) TellBoth(contact, Message::Exit);
-  for (const Contact& contact : begun) {
+void TriggerContacts::Step() {
+  // The lists below keep their room between steps: a step allocates nothing once they have
+  // grown to the most contacts seen.
+  begun_.clear();
+  ended_.clear();
+  lasting_.clear();
+  for (Contact& contact : contacts_) contact.touching = false;
+  // The pairs in contact now, found over a copy: none of this changes the active list, but the
+  // messages below may.
+  active_.assign(Collider::Active().begin(), Collider::Active().end());
+  FindTouchingPairs();
+  // Ended contacts leave the list before anyone hears of this step.
+  for (Contact& contact : contacts_) {
+    if (!contact.touching) ended_.push_back(contact);
+  }
+  std::erase_if(contacts_, [](const Contact& contact) { return !contact.touching; });
+  lasting_.assign(contacts_.begin(), contacts_.end());
+  contacts_.insert(contacts_.end(), begun_.begin(), begun_.end());
+
+  for (const Contact& contact : ended_) TellBoth(contact, Message::Exit);
+  for (const Contact& contact : begun_) {
     TellBoth(contact, Message::Enter);
     TellBoth(contact, Message::Stay);
   }
-  for (const Contact& contact : lasting) TellBoth(contact, Message::Stay);
+  for (const Contact& contact : lasting_) TellBoth(contact, Message::Stay);
 }
 
 }  // namespace engine

@@ -31,12 +31,21 @@ class TriggerContacts {
   static bool Touch(const Collider& a, const Collider& b);
   // Every component of `receiver`'s object hears `message` with `other`. The list is taken
   // first, since a receiver may add or remove components.
-  static void Tell(Collider* receiver, Collider* other, Message message);
+  void Tell(Collider* receiver, Collider* other, Message message);
   // Both sides of `contact` hear `message`, while both are there.
-  static void TellBoth(const Contact& contact, Message message);
+  void TellBoth(const Contact& contact, Message message);
   Contact* Find(const Collider* a, const Collider* b);
+  // Marks the known contacts still touching and lists the new ones in begun_.
+  void FindTouchingPairs();
 
   std::vector<Contact> contacts_;
+  // Scratch lists of one step, kept for their room.
+  std::vector<Collider*> active_;
+  std::vector<size_t> triggers_;
+  std::vector<Contact> begun_;
+  std::vector<Contact> ended_;
+  std::vector<Contact> lasting_;
+  std::vector<Ref<Component>> receivers_;
 };
 
 }  // namespace engine
