@@ -16,15 +16,11 @@
 #include "platform/engine/math/Quaternion.h"
 #include "platform/engine/math/Vector3.h"
 #include "platform/lua/Value.h"
-#include "world/ElementTag.h"
-#include "world/World.h"
 
 namespace orvessa {
 
 namespace boss_rules {
 
-// The scale of a model whose table gives no positive "lFormatSize".
-constexpr float kDefaultSize = 0.3f;
 // The facing a staying boss turns back to.
 constexpr float kStayFacing = 180.0f;
 // The blend fraction per frame of the model's rotation.
@@ -56,40 +52,15 @@ ProceduralMonsterBoss::ProceduralMonsterBoss() {
 
 void ProceduralMonsterBoss::SetMonsterData(int64_t id, const lua::LuaTable& param,
                                            const lua::LuaTable& scriptTab) {
-  namespace reads = creature_tables;
-  const lua::LuaTable info = reads::RequiredTable(param, "info");
-  _id = id;
-  SetPos(reads::RequiredInt32(info, "x"), reads::RequiredInt32(info, "y"));
-
-  auto data = std::make_shared<TroopsData>();
-  data->id = id;
-  curveId = reads::Int32Or(param, "curveId", 0);
-  data->speed = reads::FloatOr(param, "speed", 0.0f);
-  data->direction = static_cast<float>(reads::Int32Or(param, "direction", 0));
-  data->status = reads::Int32Or(param, "status", 0);
-  data->wantDirection = data->direction;
-  data->totalSoldierNum = reads::Int32Or(param, "totalSoldierNum", 0);
-
-  SetTroopsData(data);
-  _scriptLua = scriptTab;
-  // Bosses answer taps as monsters.
-  ElementType = ElementTagType::Monster;
-
-  World::LoadParamCommon(*this, param);
-  World::LoadMonsterCommon(*this, param);
-
-  const float formatSize = reads::FloatOr(param, "lFormatSize", 0.0f);
-  mSize = formatSize <= 0.0f ? boss_rules::kDefaultSize : formatSize;
-  headID = reads::Int32Or(param, "lHeadID", 0);
-  monsterType = reads::Int32Or(param, "monsterType", 0);
+  TakeIdAndCell(id, param);
+  curveId = creature_tables::Int32Or(param, "curveId", 0);
+  // The boss reads neither "startTime" nor a server path into its data.
+  AdoptMonsterData(ReadMonsterData(id, param, StartTimeKey::Skip), param, scriptTab);
+  mSize = ReadModelSize(param);
+  ReadHeadAndType(param);
   InitFormationUnitNull();
-
-  const lua::LuaTable path = reads::TableOrNone(param, "path");
-  if (!path.IsEmpty())
-    World::MoveByPath(std::static_pointer_cast<MapBiology>(shared_from_this()), path);
-
-  CheckUpdatePrefabByLod(CurrentMonsterLod());
-  SetIsNeedUpate(true);
+  // The path is read last, after the keys every monster reads.
+  StartFromTable(creature_tables::TableOrNone(param, "path"));
 }
 
 void ProceduralMonsterBoss::CheckUpdatePrefabByLod(int32_t lod) {

@@ -11,7 +11,6 @@
 #include "marches/ProceduralMonsterBoss.h"
 #include "marches/TroopsLodElement.h"
 #include "marches/TroopsMgr.h"
-#include "marches/UnitType.h"
 #include "overlays/SelfBillboardComp.h"
 #include "platform/engine/app/Debug.h"
 #include "platform/engine/core/Random.h"
@@ -86,11 +85,8 @@ void ProceduralMonsterBoss::LoadMainObj(const std::string& prefab) {
 }
 
 void ProceduralMonsterBoss::OnIconLoaded(engine::SceneObject* icon) {
-  if (!icon || ReturnIfDestroyed(icon)) return;
-  DestroyTroopObj(false);
-  DestroyIconObj(false);
   // The boss leaves itemTran to its model.
-  if (!PlaceArrivedIcon(icon, IconTransform::Leave)) return;
+  if (!TakeArrivedIcon(icon, IconTransform::Leave)) return;
   auto* mover = icon->GetOrAddComponent<MapBiologyOperation>();
   mover->isBoxCollider = false;
   mover->id = _id;
@@ -98,14 +94,9 @@ void ProceduralMonsterBoss::OnIconLoaded(engine::SceneObject* icon) {
 }
 
 void ProceduralMonsterBoss::OnModelLoaded(engine::SceneObject* model) {
-  if (!model) return;
   // A model arriving after the boss went (a load the stop did not reach) is not shown.
-  if (ReturnIfDestroyed(model)) return;
-  DestroyIconObj(true);
-  DestroyTroopObj(false);
-
-  model->SetName("Monster_" + std::to_string(_id));
-  itemObj = engine::Ref<engine::SceneObject>(model);
+  engine::Transform* transform = TakeArrivedModel(model);
+  if (!transform) return;
   mapModelBiologyNodeHelper =
       engine::Ref<MapModelBiologyNodeHelper>(model->GetComponent<MapModelBiologyNodeHelper>());
   auto* mover = model->GetComponent<MapBiologyOperation>();
@@ -116,12 +107,6 @@ void ProceduralMonsterBoss::OnModelLoaded(engine::SceneObject* model) {
     mover = model->AddComponent<MapBiologyOperation>();
   }
   mboScript = engine::Ref<MapBiologyOperation>(mover);
-  engine::Transform* transform = model->GetTransform();
-  itemTran = engine::Ref<engine::Transform>(transform);
-  transform->SetLocalRotation(engine::Quaternion::Identity());
-  SetUnitType(UnitType::Monster);
-
-  TagFirstBoxCollider(model);
   auto* collider = model->GetComponentInChildren<engine::BoxCollider>(true);
 
   transform->SetLocalPosition(_worldPosition);

@@ -72,7 +72,7 @@ class ProceduralMonsterModel : public WorldMonster {
  protected:
   // Takes the model down: at once, or, for a dead model that can dissolve, once its dissolve
   // has run (then the script's "Destroy" and the model's return to the asset cache).
-  void DestroyTroopObj(bool enableFade);
+  void DestroyTroopObj(bool enableFade) override;
 
  private:
   // A model on its way out: kept until its dissolve ends, with what its finish needs even if
