@@ -2,16 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include "app/Subsystems.h"
+#include "MonsterCallRecorder.h"
 #include "camera/CameraManager.h"
 #include "camera/SightManager.h"
 #include "camera/ToolkitCameraScene.h"
-#include "core/lua/KEGUITools.h"
-#include "core/lua/ScriptBindingList.h"
 #include "marches/MapBiologyMgr.h"
 #include "platform/engine/core/SceneManager.h"
 #include "platform/engine/routine/Routine.h"
-#include "platform/lua/ErrorReporter.h"
 #include "support/lua/LuaTestHelpers.h"
 #include "world/World.h"
 
@@ -67,8 +64,6 @@ WorldMonsterFixture::WorldMonsterFixture() {
 }
 
 WorldMonsterFixture::~WorldMonsterFixture() {
-  lua::SetErrorReporter(nullptr);
-  orvessa::SetToolkitLuaState(previousState_);
   orvessa::SightManager::ResetStatics();
   orvessa::TroopsMgr::ResetStatics();
   orvessa::MapBiologyMgr::bSimpleShadow = false;
@@ -76,32 +71,16 @@ WorldMonsterFixture::~WorldMonsterFixture() {
 
 void WorldMonsterFixture::AddTemplate(const std::string& path, const std::string& text) {
   WriteFile(CacheSource() / path, text);
-  bundles_ += R"(, {"name": ")" + path + R"(", "files": [")" + path + R"("]})";
+  bundles_.Own(path);
 }
 
 void WorldMonsterFixture::SetUp() {
   ResourceMgrFixture::SetUp();
-  packed_ = PackCacheBundles(true, bundles_);
+  packed_ = PackCacheBundles(true, bundles_.Text());
   // A script error raised in a call the monster makes fails the test.
-  lua::SetErrorReporter([](const std::string& message, const std::string& traceback) {
-    ADD_FAILURE() << "script error: " << message << "\n" << traceback;
-  });
-  previousState_ = orvessa::ToolkitLuaState();
-  orvessa::SetToolkitLuaState(&lua_);
-  orvessa::app::RegisterSubsystems();
-  orvessa::ScriptBindingList::Shared().InstallInto(lua_);
-  Run(R"(
-    calls = {}
-    local function name(object) return object and object.Name or 'nil' end
-    monster = {data = {cfg = {}}}
-    function monster.Init(self, id, object, level)
-      calls[#calls + 1] = 'Init ' .. id .. ' ' .. name(object) .. ' ' .. level
-    end
-    function monster.Destroy(self, id, object, level)
-      calls[#calls + 1] = 'Destroy ' .. id .. ' ' .. name(object) .. ' ' .. level
-    end
-    bare = {Init = monster.Init, Destroy = monster.Destroy}
-  )");
+  scripts_.emplace(lua_, true);
+  Run(monster_test_support::MonsterCallRecorderChunk("monster", "{data = {cfg = {}}}"));
+  Run("bare = {Init = monster.Init, Destroy = monster.Destroy}");
   script_ = lua_.GetGlobal("monster").AsTable();
   bareScript_ = lua_.GetGlobal("bare").AsTable();
 
