@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "MonsterCallRecorder.h"
+#include "MonsterFixtureSupport.h"
 #include "camera/CameraManager.h"
 #include "camera/SightManager.h"
 #include "camera/SightScene.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "MonsterCallRecorder.h"
+#include "MonsterFixtureSupport.h"
 #include "camera/SightManager.h"
 #include "camera/SightScene.h"
 #include "camera/ZoomCurveDefine.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "MonsterCallRecorder.h"
+#include "MonsterFixtureSupport.h"
 #include "camera/CameraManager.h"
 #include "camera/SightManager.h"
 #include "camera/ToolkitCameraScene.h"
@@ -92,12 +92,9 @@ void WorldMonsterFixture::SetUp() {
   orvessa::World::SetConfig(
       Run("return {CameraRange = {-100000, 100000, -100000, 100000}}")[0].AsTable());
 
-  engine::SceneObject* marches = engine::SceneObject::Create("Marches");
-  troopsRoot_ = engine::SceneObject::Create("TroopsRoot");
-  troopsRoot_->GetTransform()->SetParent(marches->GetTransform(), false);
-  manager_ = marches->AddComponent<orvessa::TroopsMgr>();
-  manager_->PID = "p1";
-  manager_->TroopsRoot = engine::Ref<engine::Transform>(troopsRoot_->GetTransform());
+  const monster_test_support::MonsterMarches marches = monster_test_support::MakeMonsterMarches();
+  manager_ = marches.manager;
+  troopsRoot_ = marches.troopsRoot;
   manager_->troopsUnitCommon = kBigUnitTemplate;
   manager_->monsterUnitPrefabPathDict[kNamedSheetId] = "monster_sheet";
   ZoomTo(0);
@@ -116,13 +113,7 @@ void WorldMonsterFixture::TearDown() {
 
 void WorldMonsterFixture::ZoomTo(int level) {
   static constexpr float kDistances[] = {40.0f, 100.0f, 200.0f, 600.0f};
-  orvessa::CameraManager::ChangeCameraDistance(kDistances[level]);
-  // A jump over a level may take the manager a few frames.
-  for (int frame = 0; frame < 12 && orvessa::SightManager::Instance()->CurrentLod() != level;
-       ++frame) {
-    Step();
-  }
-  ASSERT_EQ(orvessa::SightManager::Instance()->CurrentLod(), level);
+  monster_test_support::ZoomByCameraDistance(kDistances[level], level, [this] { Step(); });
 }
 
 std::vector<lua::Value> WorldMonsterFixture::Run(const std::string& chunk) {

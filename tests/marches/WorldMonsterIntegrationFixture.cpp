@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "MonsterCallRecorder.h"
+#include "MonsterFixtureSupport.h"
 #include "camera/CameraManager.h"
 #include "camera/CameraMoveXY.h"
 #include "camera/SightManager.h"
@@ -96,12 +96,9 @@ WorldMonsterIntegrationFixture::WorldMonsterIntegrationFixture() {
     ADD_FAILURE() << "script error: " << message << "\n" << traceback;
   });
 
-  engine::SceneObject* marches = engine::SceneObject::Create("Marches");
-  troopsRoot_ = engine::SceneObject::Create("TroopsRoot");
-  troopsRoot_->GetTransform()->SetParent(marches->GetTransform(), false);
-  manager_ = marches->AddComponent<orvessa::TroopsMgr>();
-  manager_->PID = "p1";
-  manager_->TroopsRoot = engine::Ref<engine::Transform>(troopsRoot_->GetTransform());
+  const monster_test_support::MonsterMarches marches = monster_test_support::MakeMonsterMarches();
+  manager_ = marches.manager;
+  troopsRoot_ = marches.troopsRoot;
   manager_->monsterUnitPrefabPathDict[102] = "monster_sheet";
   engine::SceneObject::Create("Curves")->AddComponent<orvessa::ZoomCurveDefine>()->LoadCurves(
       kCurves);
@@ -140,12 +137,7 @@ std::vector<std::string> WorldMonsterIntegrationFixture::TakeCalls() {
 
 void WorldMonsterIntegrationFixture::ZoomTo(int level) {
   static constexpr float kDistances[] = {20.0f, 100.0f, 200.0f, 600.0f};
-  orvessa::CameraManager::ChangeCameraDistance(kDistances[level]);
-  for (int frame = 0; frame < 12 && orvessa::SightManager::Instance()->CurrentLod() != level;
-       ++frame) {
-    Step();
-  }
-  ASSERT_EQ(orvessa::SightManager::Instance()->CurrentLod(), level);
+  monster_test_support::ZoomByCameraDistance(kDistances[level], level, [this] { Step(); });
 }
 
 void WorldMonsterIntegrationFixture::MoveViewToTile(int tile) {
