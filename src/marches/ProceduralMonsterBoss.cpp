@@ -29,11 +29,6 @@ constexpr float kRotationSpeed = 0.01f;
 // degrees reads back a hair off it, one set to 0 may read just under 360.
 constexpr float kSameFacing = 0.01f;
 
-bool IsFight(int32_t status) {
-  return status == static_cast<int32_t>(MapArmyStatus::ARMY_STAY_BATTLE) ||
-         status == static_cast<int32_t>(MapArmyStatus::ARMY_MOVE_BATTLE);
-}
-
 bool Is(int32_t status, MapArmyStatus value) {
   return status == static_cast<int32_t>(value);
 }
@@ -65,7 +60,7 @@ void ProceduralMonsterBoss::SetMonsterData(int64_t id, const lua::LuaTable& para
 
 void ProceduralMonsterBoss::CheckUpdatePrefabByLod(int32_t lod) {
   SwitchPrefabForLod(lod);
-  if (lod != oldLod && lod == 0 && !boss_rules::IsFight(CurrentStatus())) TurnToImmediate();
+  if (lod != oldLod && lod == 0 && !IsStayOrMoveBattle(CurrentStatus())) TurnToImmediate();
   oldLod = lod;
 }
 
@@ -80,7 +75,7 @@ void ProceduralMonsterBoss::ChangedStatus(int32_t status, bool isInit) {
     pathPoints = {};
     correctionPoints = {};
     Stop();
-  } else if (boss_rules::IsFight(status)) {
+  } else if (IsStayOrMoveBattle(status)) {
     Attack(0, "");
   }
   PlayAnimByStatus(status);
@@ -103,7 +98,7 @@ void ProceduralMonsterBoss::PlayAnimByStatus(int32_t status) {
   if (boss_rules::Is(status, MapArmyStatus::ARMY_STAY) ||
       boss_rules::Is(status, MapArmyStatus::ARMY_DEAD)) {
     PlayAnim(0);
-  } else if (boss_rules::IsFight(status) && _troopsData) {
+  } else if (IsStayOrMoveBattle(status) && _troopsData) {
     const float direction = _troopsData->direction;
     // A fight facing 180 degrees while a rotation runs (the turn back to the stay facing, which
     // ends there too) starts no second one.
@@ -165,7 +160,7 @@ void ProceduralMonsterBoss::TurnTo(float dire, bool /*isPlayWalkAnim*/) {
     const float direction = _troopsData->direction;
     const bool modelOffZero = itemTran && !boss_rules::SameFacing(itemTran->EulerAngles().y, 0.0f);
     const bool turns = dire != direction || (dire == 0.0f && direction == 0.0f && modelOffZero);
-    if (turns && boss_rules::IsFight(_troopsData->status)) DoModelRotation(dire, false);
+    if (turns && IsStayOrMoveBattle(_troopsData->status)) DoModelRotation(dire, false);
   }
   _troopsData->direction = dire;
 }

@@ -29,11 +29,6 @@ namespace boss_looks {
 // The two resting angles of a boss that arrives outside a fight, drawn with equal chance.
 constexpr float kRestingAngles[] = {185.0f, 145.0f};
 
-bool IsFight(int32_t status) {
-  return status == static_cast<int32_t>(MapArmyStatus::ARMY_STAY_BATTLE) ||
-         status == static_cast<int32_t>(MapArmyStatus::ARMY_MOVE_BATTLE);
-}
-
 }  // namespace boss_looks
 
 void ProceduralMonsterBoss::SetPos(int32_t x, int32_t z) {
@@ -123,7 +118,7 @@ void ProceduralMonsterBoss::OnModelLoaded(engine::SceneObject* model) {
   World::HandleDictParams(model, _dynParams);
 
   loadPrefabOver = true;
-  if (boss_looks::IsFight(_troopsData->status)) {
+  if (IsStayOrMoveBattle(_troopsData->status)) {
     // In a fight the model keeps the template's facing until a battle rotation; a stored
     // direction of 360 or more is the only one that turns it here.
     const float direction = _troopsData->direction;

@@ -86,8 +86,6 @@ class ProceduralMonsterModel : public WorldMonster {
   static constexpr int32_t kAnimAttack = 2;
   static constexpr int32_t kAnimDead = 3;
 
-  // The fights the model attacks in: ARMY_STAY_BATTLE and ARMY_MOVE_BATTLE.
-  static bool IsFightStatus(int32_t status);
   static int32_t ActionOfStatus(int32_t status);
   void OnIconLoaded(engine::SceneObject* icon);
   void OnModelLoaded(engine::SceneObject* model);

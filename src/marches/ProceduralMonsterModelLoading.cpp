@@ -109,7 +109,7 @@ void ProceduralMonsterModel::OnModelLoaded(engine::SceneObject* model) {
   loadPrefabOver = true;
   const int32_t status = _troopsData->status;
   const float direction = _troopsData->direction;
-  if (IsFightStatus(status) && direction != 0.0f && direction != 360.0f) {
+  if (IsStayOrMoveBattle(status) && direction != 0.0f && direction != 360.0f) {
     TurnTo(direction, true);
   }
   model->SetActive(_inSight);

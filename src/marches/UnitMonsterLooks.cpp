@@ -21,11 +21,6 @@ namespace unit_monster_looks {
 // than this.
 constexpr int kEffectMinChildren = 2;
 
-bool InBattleStatus(int32_t status) {
-  return status == static_cast<int32_t>(MapArmyStatus::ARMY_STAY_BATTLE) ||
-         status == static_cast<int32_t>(MapArmyStatus::ARMY_MOVE_BATTLE);
-}
-
 }  // namespace unit_monster_looks
 
 void UnitMonster::CheckUpdatePrefabByLod(int32_t curLod) {
@@ -40,7 +35,7 @@ void UnitMonster::DoFade(int32_t curLod) {
   if (!ReadyState() || !_troopsData) return;
   const int32_t status = _troopsData->status;
   if (curLod == 0) {
-    const bool inBattle = unit_monster_looks::InBattleStatus(status);
+    const bool inBattle = IsStayOrMoveBattle(status);
     if (!inBattle) TurnToImmediate();
     for (const engine::Ref<TroopsUnit>& unit : troopsUnits) {
       if (!unit || !unit->troopsUnitData) continue;
