@@ -42,7 +42,6 @@ bool SameFacing(float a, float b) {
 
 ProceduralMonsterBoss::ProceduralMonsterBoss() {
   monsterType = 1;
-  targetType = "";
 }
 
 void ProceduralMonsterBoss::SetMonsterData(int64_t id, const lua::LuaTable& param,

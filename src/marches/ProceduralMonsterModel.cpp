@@ -13,7 +13,6 @@ namespace orvessa {
 
 ProceduralMonsterModel::ProceduralMonsterModel() {
   monsterType = 1;
-  targetType = "";
 }
 
 void ProceduralMonsterModel::SetMonsterData(int64_t id, const lua::LuaTable& param,
