@@ -1,0 +1,183 @@
+#include "world/MapInputIntegrationFixture.h"
+
+#include <gtest/gtest.h>
+
+#include "camera/CameraManager.h"
+#include "camera/CameraMoveXY.h"
+#include "camera/CameraRigScene.h"
+#include "core/entry/EngineConfigs.h"
+#include "core/lua/LuaBehaviour.h"
+#include "platform/engine/assets/Resources.h"
+#include "platform/engine/core/SceneObject.h"
+#include "platform/gestures/ScreenRaycaster.h"
+#include "support/lua/LuaTestHelpers.h"
+#include "world/ProceduralCity.h"
+#include "world/objects/ProceduralElememt.h"
+
+namespace map_input_test {
+
+namespace {
+
+std::string MapInputBundle(const std::string& asset) {
+  return R"(, {"name": ")" + asset + R"(", "files": [")" + asset + R"("]})";
+}
+
+// The game's scene script: taps on objects go to the world, taps on the open map pick the
+// element under the finger.
+constexpr const char* kSceneScript = R"(
+  local SceneLuaMgr = {}
+  function SceneLuaMgr.OnTap(self, obj)
+    scene[#scene + 1] = "tap " .. (obj and obj.Name or "nil")
+    World.OnTapCollider(obj)
+  end
+  function SceneLuaMgr.OnTapMapCollider(self, p)
+    local picked = World.GetElementByTouch(p, 6)
+    scene[#scene + 1] = "map " .. (picked and picked.name or "nothing")
+  end
+  function SceneLuaMgr.OnFingerDown(self, id, kind, p)
+    scene[#scene + 1] = "down " .. id .. "/" .. kind
+  end
+  return SceneLuaMgr
+)";
+
+}  // namespace
+
+MapInputIntegrationFixture::MapInputIntegrationFixture() {
+  // Scripts are files of the script folder "Lua" of the streaming copy.
+  engine::Resources::SetFolder((Folder() / "data" / "Resources").string());
+  WriteFile(Folder() / "data" / "Resources" / "AppConfigs.txt", "[Larkspan.Lua]\nLuaPath=Lua\n");
+  orvessa::EngineConfigs::PreloadConfigs(true);
+  WriteFile(Streaming() / "Lua" / ("Behaviour/SceneLuaMgr.lua" + BundleExt()), kSceneScript);
+
+  WriteFile(CacheSource() / "prefabs/template/cityroot.prefab",
+            R"({"format": 1, "root": {"name": "CityRoot", "children": [
+                {"name": "Center"}, {"name": "Builds"},
+                {"name": "Collider", "components": [{"type": "BoxCollider",
+                  "fields": {"center": [0, 1, 0], "size": [4, 2, 4]}}]}]}})");
+  WriteFile(CacheSource() / "prefabs/hero.prefab",
+            R"({"format": 1, "root": {"name": "Hero", "children": [{"name": "Body"}]}})");
+  WriteFile(CacheSource() / "prefabs/elemmodel.prefab",
+            R"({"format": 1, "root": {"name": "ElemModel", "children": [
+                {"name": "Body", "components": [{"type": "BoxCollider",
+                  "fields": {"center": [0, 4, 0], "size": [2, 4, 2]}}]}]}})");
+  WriteFile(CacheSource() / "prefabs/ring.prefab",
+            R"({"format": 1, "root": {"name": "Ring", "components": [
+                {"type": "ElementTag"},
+                {"type": "BoxCollider", "fields": {"center": [0, 0.25, 0], "size": [4, 0.5, 4]}},
+                {"type": "SphereCollider", "fields": {"isTrigger": true, "center": [0, 4, 0],
+                  "radius": 1.5}},
+                {"type": "Rigidbody", "fields": {"isKinematic": true}},
+                {"type": "ColliderPlusTest",
+                  "fields": {"_collider": {"ref": "", "component": "SphereCollider"}}}]}})");
+  WriteFile(CacheSource() / "prefabs/dot.prefab", R"({"format": 1, "root": {"name": "Dot"}})");
+  packed_ = PackCacheBundles(
+      true, MapInputBundle("prefabs/template/cityroot.prefab") +
+                MapInputBundle("prefabs/hero.prefab") + MapInputBundle("prefabs/elemmodel.prefab") +
+                MapInputBundle("prefabs/ring.prefab") + MapInputBundle("prefabs/dot.prefab"));
+
+  Host().ClearAllCache();
+  lua::LuaState& state = LuaStateOf(Host());
+  state.Reset();
+  scene_.emplace(state);
+  Run(R"(
+    function printd(m) end
+    scene = {}
+    tapped = {}
+    function Tappable(name)
+      return {name = name, OnTap = function(self) tapped[#tapped + 1] = "OnTap " .. self.name end}
+    end
+  )");
+  scene_->BuildScene();
+  streaming_ = scene_->Streaming();
+  world_ = orvessa::World::Instance();
+
+  Player().Inputs().SetTouchSupported(true);
+  // The dispatcher's map collider is a field of its scene template.
+  engine::SceneObject* host = camera_test::InstantiateText("SceneManager", R"({"format": 1,
+    "root": {"name": "SceneManager", "components": [{"type": "GestureLibrary"},
+      {"type": "TapRecognizer"}, {"type": "DragRecognizer"}, {"type": "PinchRecognizer"},
+      {"type": "SwipeRecognizer"}, {"type": "ScreenRaycaster"}, {"type": "FingerDownDetector"},
+      {"type": "FingerUpDetector"},
+      {"type": "SceneManager", "fields": {"mapCollider": {"ref": "FullMapCollider"},
+        "noTapAfterSwipe": false}}],
+    "children": [{"name": "FullMapCollider",
+      "components": [{"type": "PlaneCollider", "fields": {"size": [100000, 100000]}}]}]}})");
+  host->SetName("SceneManager");
+  host->GetComponent<engine::gestures::ScreenRaycaster>()->SetCamera(MainCamera());
+  dispatcher_ = host->GetComponent<orvessa::SceneManager>();
+  orvessa::LuaBehaviour::Create(host, "Behaviour/SceneLuaMgr");
+  dispatcher_->UpdateLuaBehaviour();
+  dragger_ = engine::SceneObject::Create("Dragger")->AddComponent<orvessa::SceneObjectDragger>();
+
+  Step();
+  orvessa::CameraManager::ChangeCameraDistance(40.0f);
+  orvessa::World::SetConfig(
+      Run("return {CameraRange = {-100000, 100000, -100000, 100000}}").at(0).AsTable());
+  StepFrames(60);
+  orvessa::CameraManager::Instance()->MoveController()->SetIdealPos({990.0f, 0.0f, 990.0f}, false);
+  StepFrames(2);
+  streaming_->EnableViewUpdate(true);
+  Step();
+}
+
+MapInputIntegrationFixture::~MapInputIntegrationFixture() {
+  scene_.reset();
+  Host().ClearAllCache();
+  engine::Resources::SetFolder("");
+  orvessa::EngineConfigs::PreloadConfigs(true);
+}
+
+std::vector<lua::Value> MapInputIntegrationFixture::Run(const std::string& chunk) {
+  return testing_support::RunChunk(LuaStateOf(Host()), chunk);
+}
+
+std::vector<std::string> MapInputIntegrationFixture::Take(const std::string& name) {
+  return testing_support::TakeList(LuaStateOf(Host()), name);
+}
+
+void MapInputIntegrationFixture::AddElementAt(int64_t id, float x, float z, const std::string& name,
+                                              const std::string& extra) {
+  Run("World.AddElement(" + std::to_string(id) + ", {info = {x = " + std::to_string(Coord(x)) +
+      ", y = " + std::to_string(Coord(z)) + "}, model = 'ElemModel'" +
+      (extra.empty() ? "" : ", " + extra) + "}, Tappable('" + name + "'))");
+  const auto element = orvessa::World::GetMonster(id);
+  EXPECT_TRUE(StepUntil([&] { return element && element->GetMainObject(); })) << name;
+}
+
+void MapInputIntegrationFixture::AddCityAt(int64_t id, float x, float z, const std::string& name) {
+  Run("World.AddCity(" + std::to_string(id) + ", {info = {x = " + std::to_string(Coord(x)) +
+      ", y = " + std::to_string(Coord(z)) + "}, model = 'Hero'}, Tappable('" + name + "'))");
+  const auto city = orvessa::World::GetCityByID(id);
+  EXPECT_TRUE(StepUntil([&] { return city && city->GetMainObject(); })) << name;
+}
+
+engine::Camera* MapInputIntegrationFixture::MainCamera() {
+  return orvessa::CameraManager::GetMainCamera();
+}
+
+std::string MapInputIntegrationFixture::At(const engine::Vector3& world) const {
+  const engine::Vector3 screen = MainCamera()->WorldToScreenPoint(world);
+  return std::to_string(screen.x) + " " + std::to_string(screen.y);
+}
+
+void MapInputIntegrationFixture::TapAt(const engine::Vector3& world) {
+  PlayInput({{0, "touch-began 0 " + At(world)}, {1, "touch-ended 0 " + At(world)}});
+}
+
+void MapInputIntegrationFixture::DragFromTo(const engine::Vector3& from, const engine::Vector3& to,
+                                            int moves) {
+  std::vector<std::pair<int, std::string>> lines = {{0, "touch-began 0 " + At(from)}};
+  for (int i = 1; i <= moves; ++i) {
+    const float t = static_cast<float>(i) / static_cast<float>(moves);
+    lines.emplace_back(i, "touch-moved 0 " + At(from + (to - from) * t));
+  }
+  lines.emplace_back(moves + 1, "touch-ended 0 " + At(to));
+  PlayInput(lines);
+}
+
+bool MapInputIntegrationFixture::StepUntil(const std::function<bool()>& done, int frames) {
+  for (int i = 0; i < frames && !done(); ++i) Step();
+  return done();
+}
+
+}  // namespace map_input_test

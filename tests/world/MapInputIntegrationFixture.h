@@ -1,0 +1,84 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "camera/SceneManager.h"
+#include "camera/SceneObjectDragger.h"
+#include "core/lua/LuaModule.h"
+#include "platform/engine/camera/Camera.h"
+#include "platform/engine/math/Vector3.h"
+#include "platform/lua/Value.h"
+#include "resources/cache/ResourceMgrFixture.h"
+#include "support/ScopedSettings.h"
+#include "world/ProceduralMgr.h"
+#include "world/World.h"
+#include "world/WorldTestScene.h"
+
+namespace map_input_test {
+
+// The world scene the way a game plays it with a finger: the shared Lua host (its state is the
+// one the world, the toolkit and every script use), the real asset cache over packed templates,
+// and the world scene (WorldTestScene: the pivot rig, the sight and streaming managers) with,
+// beside it,
+//   the scene input dispatcher "SceneManager" with the gesture library, its recognizers, the
+//   screen ray caster on the main camera and the finger detectors, the open map
+//   "FullMapCollider" (a ground plane at height 0) as its map collider, and the scene script
+//   "Behaviour/SceneLuaMgr" of the game: a tapped object goes to World.OnTapCollider, a tap on
+//   the open map picks the element under it with World.GetElementByTouch (radius 6);
+//   the scene object dragger on "Dragger".
+// Templates: the city root (its collider "Collider" 4 x 2 x 4 on the ground, which the city
+// tags), the city model "Hero", the element model "ElemModel" (a tall body box standing from
+// height 2 to 6, which the element tags), the tip circle "Ring" (its own tag, a flat pick box on
+// the ground, a trigger sphere of radius 1.5 at height 4 as the probe's collider, a rigid body
+// and the probe) and the other objects' tip "Dot".
+// Script helpers: `Tappable(name)` (a script table noting "OnTap <name>" in `tapped`),
+// `scene` (what the scene script noted, in order). The view stands on ground tile (5, 5)
+// (world 990, 990) at zoom level 0, 40 units from the pivot, with unlocked streaming.
+class MapInputIntegrationFixture : public cache_test::ResourceMgrFixture {
+ protected:
+  // Map coordinates of the centre of ground tile (5, 5): 990 world units.
+  static constexpr int kTileFive = 165000;
+
+  MapInputIntegrationFixture();
+  ~MapInputIntegrationFixture() override;
+
+  static orvessa::LuaModule& Host() { return *orvessa::LuaModule::Instance(); }
+  // Runs a chunk in the host's state; a Lua error fails the test.
+  std::vector<lua::Value> Run(const std::string& chunk);
+  // The global list `name` since the last take, emptied.
+  std::vector<std::string> Take(const std::string& name);
+
+  // Map coordinates of a world position along one axis.
+  static int Coord(float world) { return static_cast<int>(world * 1000.0f / 6.0f); }
+  // An element with the element model, or a city with the city model, at world (x, z), whose
+  // script table is Tappable(<name>); steps until its scene object stands.
+  void AddElementAt(int64_t id, float x, float z, const std::string& name,
+                    const std::string& extra = "");
+  void AddCityAt(int64_t id, float x, float z, const std::string& name);
+
+  // Where a world point shows on the screen, as input-script arguments "x y".
+  std::string At(const engine::Vector3& world) const;
+  // A finger down and up at the point (a tap), and a slow drag from one point to another in
+  // `moves` steps (slow enough not to end as a swipe).
+  void TapAt(const engine::Vector3& world);
+  void DragFromTo(const engine::Vector3& from, const engine::Vector3& to, int moves = 20);
+
+  static engine::Camera* MainCamera();
+  // Steps frames until `done` holds, at most `frames`; whether it held.
+  bool StepUntil(const std::function<bool()>& done, int frames = 60);
+
+  orvessa::World* world_ = nullptr;
+  orvessa::ProceduralMgr* streaming_ = nullptr;
+  orvessa::SceneManager* dispatcher_ = nullptr;
+  orvessa::SceneObjectDragger* dragger_ = nullptr;
+  bool packed_ = false;
+
+ private:
+  testing_support::ScopedValue<bool> cacheMode_{orvessa::LuaModule::CacheMode, true};
+  std::optional<world_test_support::WorldTestScene> scene_;
+};
+
+}  // namespace map_input_test
