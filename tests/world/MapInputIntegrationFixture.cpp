@@ -5,6 +5,7 @@
 #include "camera/CameraManager.h"
 #include "camera/CameraMoveXY.h"
 #include "camera/CameraRigScene.h"
+#include "camera/SightManager.h"
 #include "core/entry/EngineConfigs.h"
 #include "core/lua/LuaBehaviour.h"
 #include "platform/engine/assets/Resources.h"
@@ -60,12 +61,14 @@ MapInputIntegrationFixture::MapInputIntegrationFixture() {
             R"({"format": 1, "root": {"name": "ElemModel", "children": [
                 {"name": "Body", "components": [{"type": "BoxCollider",
                   "fields": {"center": [0, 4, 0], "size": [2, 4, 2]}}]}]}})");
+  // Drawn at unit size: the world scales a tip circle by its diameter (12 for a city).
   WriteFile(CacheSource() / "prefabs/ring.prefab",
             R"({"format": 1, "root": {"name": "Ring", "components": [
                 {"type": "ElementTag"},
-                {"type": "BoxCollider", "fields": {"center": [0, 0.25, 0], "size": [4, 0.5, 4]}},
-                {"type": "SphereCollider", "fields": {"isTrigger": true, "center": [0, 4, 0],
-                  "radius": 1.5}},
+                {"type": "BoxCollider", "fields": {"center": [0, 0.02, 0],
+                  "size": [0.3333, 0.04, 0.3333]}},
+                {"type": "SphereCollider", "fields": {"isTrigger": true,
+                  "center": [0, 0.3333, 0], "radius": 0.125}},
                 {"type": "Rigidbody", "fields": {"isKinematic": true}},
                 {"type": "ColliderPlusTest",
                   "fields": {"_collider": {"ref": "", "component": "SphereCollider"}}}]}})");
@@ -83,28 +86,43 @@ MapInputIntegrationFixture::MapInputIntegrationFixture() {
     function printd(m) end
     scene = {}
     tapped = {}
+    refreshed = {}
     function Tappable(name)
-      return {name = name, OnTap = function(self) tapped[#tapped + 1] = "OnTap " .. self.name end}
+      return {name = name,
+              OnTap = function(self) tapped[#tapped + 1] = "OnTap " .. self.name end,
+              Refresh = function(self) refreshed[#refreshed + 1] = self.name end}
     end
   )");
-  scene_->BuildScene();
-  streaming_ = scene_->Streaming();
-  world_ = orvessa::World::Instance();
-
+  // The world scene of WorldTestScene, with the dispatcher on the camera rig: its main camera
+  // and map collider are fields of the rig's template.
   Player().Inputs().SetTouchSupported(true);
-  // The dispatcher's map collider is a field of its scene template.
   engine::SceneObject* host = camera_test::InstantiateText("SceneManager", R"({"format": 1,
-    "root": {"name": "SceneManager", "components": [{"type": "GestureLibrary"},
-      {"type": "TapRecognizer"}, {"type": "DragRecognizer"}, {"type": "PinchRecognizer"},
-      {"type": "SwipeRecognizer"}, {"type": "ScreenRaycaster"}, {"type": "FingerDownDetector"},
-      {"type": "FingerUpDetector"},
+    "root": {"name": "SceneManager", "components": [
+      {"type": "CameraManager", "fields": {"_mainCamera": {"ref": "Main", "component": "Camera"}}},
+      {"type": "GestureLibrary"}, {"type": "TapRecognizer"}, {"type": "DragRecognizer"},
+      {"type": "PinchRecognizer"}, {"type": "SwipeRecognizer"},
+      {"type": "ScreenRaycaster"},
+      {"type": "FingerDownDetector"}, {"type": "FingerUpDetector"},
       {"type": "SceneManager", "fields": {"mapCollider": {"ref": "FullMapCollider"},
-        "noTapAfterSwipe": false}}],
-    "children": [{"name": "FullMapCollider",
-      "components": [{"type": "PlaneCollider", "fields": {"size": [100000, 100000]}}]}]}})");
+        "cameraMain": {"ref": "Main", "component": "Camera"},
+        "cameraMove": {"ref": "Main", "component": "CameraMoveXY"}, "noTapAfterSwipe": false}}],
+    "children": [
+      {"name": "Pivot"},
+      {"name": "Main", "tag": "MainCamera", "transform": {"rotation": {"euler": [60, 0, 0]}},
+       "components": [
+        {"type": "Camera", "fields": {"fieldOfView": 25}},
+        {"type": "CameraMoveXY", "fields": {"_lookAt": {"ref": "Pivot"}}},
+        {"type": "CameraZoom", "fields": {"_enableSmooth": false, "_minZoomAmount": 0,
+          "_maxZoomAmount": 100000, "_minImmZoomAmount": 0, "_maxImmZoomAmount": 100000}}]},
+      {"name": "FullMapCollider",
+       "components": [{"type": "PlaneCollider", "fields": {"size": [100000, 100000]}}]}]}})");
   host->SetName("SceneManager");
   host->GetComponent<engine::gestures::ScreenRaycaster>()->SetCamera(MainCamera());
   dispatcher_ = host->GetComponent<orvessa::SceneManager>();
+  engine::SceneObject* worldObject = engine::SceneObject::Create("World");
+  worldObject->AddComponent<orvessa::SightManager>();
+  streaming_ = worldObject->AddComponent<orvessa::ProceduralMgr>();
+  world_ = orvessa::World::Instance();
   orvessa::LuaBehaviour::Create(host, "Behaviour/SceneLuaMgr");
   dispatcher_->UpdateLuaBehaviour();
   dragger_ = engine::SceneObject::Create("Dragger")->AddComponent<orvessa::SceneObjectDragger>();

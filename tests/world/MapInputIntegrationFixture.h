@@ -21,22 +21,26 @@ namespace map_input_test {
 
 // The world scene the way a game plays it with a finger: the shared Lua host (its state is the
 // one the world, the toolkit and every script use), the real asset cache over packed templates,
-// and the world scene (WorldTestScene: the pivot rig, the sight and streaming managers) with,
-// beside it,
-//   the scene input dispatcher "SceneManager" with the gesture library, its recognizers, the
+// the world's class-wide state kept by WorldTestScene, and the world scene:
+//   the camera rig "SceneManager" (the main camera "Main" looking down at 60 degrees at its
+//   pivot, field of view 25) carrying the scene input dispatcher with the gesture library, its
+//   recognizers, the
 //   screen ray caster on the main camera and the finger detectors, the open map
 //   "FullMapCollider" (a ground plane at height 0) as its map collider, and the scene script
 //   "Behaviour/SceneLuaMgr" of the game: a tapped object goes to World.OnTapCollider, a tap on
 //   the open map picks the element under it with World.GetElementByTouch (radius 6);
-//   the scene object dragger on "Dragger".
+//   the "World" object with the sight and streaming managers; the scene object dragger on
+//   "Dragger".
 // Templates: the city root (its collider "Collider" 4 x 2 x 4 on the ground, which the city
 // tags), the city model "Hero", the element model "ElemModel" (a tall body box standing from
-// height 2 to 6, which the element tags), the tip circle "Ring" (its own tag, a flat pick box on
+// height 2 to 6, which the element tags), the tip circle "Ring" (drawn at unit size, as the world
+// scales a circle by its diameter; at a city's 12 units: its own tag, a flat pick box 4 x 4 on
 // the ground, a trigger sphere of radius 1.5 at height 4 as the probe's collider, a rigid body
 // and the probe) and the other objects' tip "Dot".
-// Script helpers: `Tappable(name)` (a script table noting "OnTap <name>" in `tapped`),
-// `scene` (what the scene script noted, in order). The view stands on ground tile (5, 5)
-// (world 990, 990) at zoom level 0, 40 units from the pivot, with unlocked streaming.
+// Script helpers: `Tappable(name)` (a script table noting "OnTap <name>" in `tapped` and its
+// name in `refreshed` on "Refresh"), `scene` (what the scene script noted, in order). The view
+// stands on ground tile (5, 5) (world 990, 990) at zoom level 0, sight distance 40, with
+// unlocked streaming; only objects within about 20 units of the view centre come into sight.
 class MapInputIntegrationFixture : public cache_test::ResourceMgrFixture {
  protected:
   // Map coordinates of the centre of ground tile (5, 5): 990 world units.
