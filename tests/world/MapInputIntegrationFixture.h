@@ -43,9 +43,6 @@ namespace map_input_test {
 // unlocked streaming; only objects within about 20 units of the view centre come into sight.
 class MapInputIntegrationFixture : public cache_test::ResourceMgrFixture {
  protected:
-  // Map coordinates of the centre of ground tile (5, 5): 990 world units.
-  static constexpr int kTileFive = 165000;
-
   MapInputIntegrationFixture();
   ~MapInputIntegrationFixture() override;
 
