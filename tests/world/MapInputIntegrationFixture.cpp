@@ -7,7 +7,9 @@
 #include "camera/CameraRigScene.h"
 #include "camera/SightManager.h"
 #include "core/entry/EngineConfigs.h"
+#include "core/lua/KEGUITools.h"
 #include "core/lua/LuaBehaviour.h"
+#include "marches/TroopsItem.h"
 #include "platform/engine/assets/Resources.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/gestures/ScreenRaycaster.h"
@@ -25,6 +27,11 @@ std::string MapInputBundle(const std::string& asset) {
 
 // The game's scene script: taps on objects go to the world, taps on the open map pick the
 // element under the finger.
+constexpr const char* kMarchRoot = "prefabs/troop/maproot.prefab";
+constexpr const char* kMarchUnit = "prefabs/troop/mapunit.prefab";
+// The server clock the marches walk by; start times are given relative to it.
+constexpr int64_t kServerNow = 1'700'000'000'000;
+
 constexpr const char* kSceneScript = R"(
   local SceneLuaMgr = {}
   function SceneLuaMgr.OnTap(self, obj)
@@ -38,12 +45,17 @@ constexpr const char* kSceneScript = R"(
   function SceneLuaMgr.OnFingerDown(self, id, kind, p)
     scene[#scene + 1] = "down " .. id .. "/" .. kind
   end
+  function SceneLuaMgr.OnFingerDownNothing(self) scene[#scene + 1] = "nothing" end
+  function SceneLuaMgr.OnFingerUp(self)
+    scene[#scene + 1] = "up"
+    if onFingerUp then onFingerUp() end
+  end
   return SceneLuaMgr
 )";
 
 }  // namespace
 
-MapInputIntegrationFixture::MapInputIntegrationFixture() {
+MapInputIntegrationFixture::MapInputIntegrationFixture(const AssetFiles& moreAssets) {
   // Scripts are files of the script folder "Lua" of the streaming copy.
   engine::Resources::SetFolder((Folder() / "data" / "Resources").string());
   WriteFile(Folder() / "data" / "Resources" / "AppConfigs.txt", "[Larkspan.Lua]\nLuaPath=Lua\n");
@@ -73,10 +85,26 @@ MapInputIntegrationFixture::MapInputIntegrationFixture() {
                 {"type": "ColliderPlusTest",
                   "fields": {"_collider": {"ref": "", "component": "SphereCollider"}}}]}})");
   WriteFile(CacheSource() / "prefabs/dot.prefab", R"({"format": 1, "root": {"name": "Dot"}})");
-  packed_ = PackCacheBundles(
-      true, MapInputBundle("prefabs/template/cityroot.prefab") +
-                MapInputBundle("prefabs/hero.prefab") + MapInputBundle("prefabs/elemmodel.prefab") +
-                MapInputBundle("prefabs/ring.prefab") + MapInputBundle("prefabs/dot.prefab"));
+  WriteFile(CacheSource() / kMarchRoot, R"({"format": 1, "root": {"name": "MapMarch",
+      "active": false, "components": [
+        {"type": "BoxCollider", "fields": {"center": [0, 1, 0], "size": [2, 2, 2]}},
+        {"type": "MapBiologyOperation"},
+        {"type": "MapBiologyNodeHelper", "fields": {"nodeChild": {"ref": "Units"},
+          "nodeText": {"ref": "Name"}}}],
+      "children": [{"name": "Units"}, {"name": "Name", "active": false}, {"name": "Tail"}]}})");
+  WriteFile(CacheSource() / kMarchUnit, R"({"format": 1, "root": {"name": "MapUnit",
+      "children": [{"name": "Sprite", "components": [{"type": "ColorReplaceHelper"}]}]}})");
+  std::string bundles;
+  for (const char* asset :
+       {"prefabs/template/cityroot.prefab", "prefabs/hero.prefab", "prefabs/elemmodel.prefab",
+        "prefabs/ring.prefab", "prefabs/dot.prefab", kMarchRoot, kMarchUnit}) {
+    bundles += MapInputBundle(asset);
+  }
+  for (const auto& [path, text] : moreAssets) {
+    WriteFile(CacheSource() / path, text);
+    bundles += MapInputBundle(path);
+  }
+  packed_ = PackCacheBundles(true, bundles);
 
   Host().ClearAllCache();
   lua::LuaState& state = LuaStateOf(Host());
@@ -167,6 +195,52 @@ void MapInputIntegrationFixture::AddCityAt(int64_t id, float x, float z, const s
       ", y = " + std::to_string(Coord(z)) + "}, model = 'Hero'}, Tappable('" + name + "'))");
   const auto city = orvessa::World::GetCityByID(id);
   EXPECT_TRUE(StepUntil([&] { return city && city->GetMainObject(); })) << name;
+}
+
+orvessa::TroopsMgr* MapInputIntegrationFixture::AddMarchManager() {
+  orvessa::KEGUITools::SetServerTime(kServerNow);
+  // Laid out as the march scene has it: the zero point, the unit root and the touch control's
+  // object below the manager's.
+  engine::SceneObject* root = engine::SceneObject::Create("Marches");
+  engine::SceneObject::Create("Zero")->GetTransform()->SetParent(root->GetTransform(), false);
+  engine::SceneObject* unitRoot = engine::SceneObject::Create("UnitRoot");
+  unitRoot->GetTransform()->SetParent(root->GetTransform(), false);
+  engine::SceneObject::Create("unitObj")->GetTransform()->SetParent(unitRoot->GetTransform(),
+                                                                    false);
+  engine::SceneObject::Create("TroopsObj")
+      ->GetTransform()
+      ->SetParent(unitRoot->GetTransform(), false);
+  marches_ = root->AddComponent<orvessa::TroopsMgr>();
+  marches_->PID = "p1";
+  marches_->troopsRootPrefabPath = kMarchRoot;
+  marches_->troopsUnitCommon = kMarchUnit;
+  Run("now = " + std::to_string(kServerNow) + R"(
+    TroopsMgr.SetSoldierType({{soldierId = 11, soldierType = 1}})
+    NONE = {}
+    march = {}
+    function marchAt(id, x, y, changes)
+      local t = {info = {id = id, status = 4, pid = "p2", name = "m" .. id, lvl = 1, x = x, y = y},
+                 unitType = 0, totalSoldierNum = 100, renderState = true, speed = 100,
+                 heroId = 1001, arms = {{key = 11, value = 100, profession = 1, grade = 1}}}
+      for key, value in pairs(changes or {}) do
+        if value == NONE then t[key] = nil else t[key] = value end
+      end
+      return t
+    end
+  )");
+  Step();
+  return marches_;
+}
+
+std::shared_ptr<orvessa::TroopsItem> MapInputIntegrationFixture::AddMarchAt(
+    int64_t id, float x, float z, const std::string& changes) {
+  Run("TroopsMgr.CreateTroops(marchAt(" + std::to_string(id) + ", " + std::to_string(Coord(x)) +
+      ", " + std::to_string(Coord(z)) + ", " + changes + "), march)");
+  const std::shared_ptr<orvessa::TroopsItem> created = marches_ ? marches_->GetTroops(id) : nullptr;
+  EXPECT_NE(created, nullptr) << id;
+  if (!created) return nullptr;
+  EXPECT_TRUE(StepUntil([&] { return created->ReadyState(); })) << id;
+  return created;
 }
 
 engine::Camera* MapInputIntegrationFixture::MainCamera() {

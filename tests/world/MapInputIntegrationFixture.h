@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <utility>
@@ -8,6 +10,7 @@
 #include "camera/SceneManager.h"
 #include "camera/SceneObjectDragger.h"
 #include "core/lua/LuaModule.h"
+#include "marches/TroopsMgr.h"
 #include "platform/engine/camera/Camera.h"
 #include "platform/engine/math/Vector3.h"
 #include "platform/lua/Value.h"
@@ -28,7 +31,9 @@ namespace map_input_test {
 //   screen ray caster on the main camera and the finger detectors, the open map
 //   "FullMapCollider" (a ground plane at height 0) as its map collider, and the scene script
 //   "Behaviour/SceneLuaMgr" of the game: a tapped object goes to World.OnTapCollider, a tap on
-//   the open map picks the element under it with World.GetElementByTouch (radius 6);
+//   the open map picks the element under it with World.GetElementByTouch (radius 6); it notes
+//   "down <id>/<kind>" for "OnFingerDown", "nothing" for "OnFingerDownNothing" and "up" for
+//   "OnFingerUp", which then runs the global `onFingerUp` when a test set one;
 //   the "World" object with the sight and streaming managers; the scene object dragger on
 //   "Dragger".
 // Templates: the city root (its collider "Collider" 4 x 2 x 4 on the ground, which the city
@@ -37,13 +42,21 @@ namespace map_input_test {
 // scales a circle by its diameter; at a city's 12 units: its own tag, a flat pick box 4 x 4 on
 // the ground, a trigger sphere of radius 1.5 at height 4 as the probe's collider, a rigid body
 // and the probe) and the other objects' tip "Dot".
+// The march templates: the root "MapMarch" (a box collider 2 x 2 x 2 standing on the ground, the
+// mover, the node helper over "Units" and "Name") and the unit "MapUnit"; AddMarchManager puts
+// the march manager of player "p1" on "Marches" and gives the scripts `marchAt(id, x, z,
+// changes)`, the creation table of a foreign march of one soldier kind at map coordinates (x, z)
+// (keys changed by `changes`, NONE removes one), whose script table is `march`.
 // Script helpers: `Tappable(name)` (a script table noting "OnTap <name>" in `tapped` and its
 // name in `refreshed` on "Refresh"), `scene` (what the scene script noted, in order). The view
 // stands on ground tile (5, 5) (world 990, 990) at zoom level 0, sight distance 40, with
 // unlocked streaming; only objects within about 20 units of the view centre come into sight.
 class MapInputIntegrationFixture : public cache_test::ResourceMgrFixture {
  protected:
-  MapInputIntegrationFixture();
+  // Asset paths and texts that a derived fixture packs beside the fixture's own templates.
+  using AssetFiles = std::map<std::string, std::string>;
+
+  explicit MapInputIntegrationFixture(const AssetFiles& moreAssets = {});
   ~MapInputIntegrationFixture() override;
 
   static orvessa::LuaModule& Host() { return *orvessa::LuaModule::Instance(); }
@@ -67,6 +80,14 @@ class MapInputIntegrationFixture : public cache_test::ResourceMgrFixture {
   void TapAt(const engine::Vector3& world);
   void DragFromTo(const engine::Vector3& from, const engine::Vector3& to, int moves = 20);
 
+  // The march manager described above, enabled after the dispatcher exists, so that it hears
+  // the finger actions and gestures.
+  orvessa::TroopsMgr* AddMarchManager();
+  // Runs `TroopsMgr.CreateTroops(marchAt(id, x, z, changes), march)` with world (x, z) and
+  // steps until the march is ready; the march, or none (and a failure).
+  std::shared_ptr<orvessa::TroopsItem> AddMarchAt(int64_t id, float x, float z,
+                                                  const std::string& changes = "{}");
+
   static engine::Camera* MainCamera();
   // Steps frames until `done` holds, at most `frames`; whether it held.
   bool StepUntil(const std::function<bool()>& done, int frames = 60);
@@ -75,6 +96,7 @@ class MapInputIntegrationFixture : public cache_test::ResourceMgrFixture {
   orvessa::ProceduralMgr* streaming_ = nullptr;
   orvessa::SceneManager* dispatcher_ = nullptr;
   orvessa::SceneObjectDragger* dragger_ = nullptr;
+  orvessa::TroopsMgr* marches_ = nullptr;
   bool packed_ = false;
 
  private:
