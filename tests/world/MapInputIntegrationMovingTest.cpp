@@ -8,10 +8,14 @@
 
 #include <gtest/gtest.h>
 
+#include "marches/TroopsItem.h"
 #include "platform/engine/core/SceneObject.h"
+#include "platform/engine/core/Transform.h"
+#include "platform/engine/math/Color.h"
 #include "world/MapBuildingMover.h"
 #include "world/MapInputIntegrationFixture.h"
 #include "world/ProceduralCity.h"
+#include "world/WorldRegistryFixture.h"
 #include "world/objects/ProceduralCreature.h"
 
 namespace {
@@ -90,6 +94,61 @@ TEST_F(MapInputIntegrationMovingTest, TheFingerDragsTheSiteAndTheScriptsReadTheV
     EXPECT_EQ(Take("refreshed"), c.refreshed);
   }
   EXPECT_FALSE(dispatcher_->FrezonCamera()) << "the drag's camera freeze ends with it";
+}
+
+// A march walking past the site while moving mode is open: its circle (a march counts as a
+// monster, 6 units) follows its every step, and each drag step judges the site against where the
+// march is then: free away from it, taken while its circle overlaps the site's, free again once
+// it has walked on. The march walks west along z = 986 at 5 units a second.
+TEST_F(MapInputIntegrationMovingTest, AMarchWalkingPastTheSiteTurnsTheVerdictAsItComesAndGoes) {
+  ASSERT_TRUE(packed_);
+  AddMarchManager();
+  const std::string z = std::to_string(Coord(986));
+  const auto march = AddMarchAt(
+      40, 1008, 986,
+      "{speed = 833, startTime = now, path = {postions = {{x = " + std::to_string(Coord(1008)) +
+          ", y = " + z + "}, {x = " + std::to_string(Coord(950)) + ", y = " + z + "}}}}");
+  ASSERT_NE(march, nullptr);
+  const auto marchAt = [&] { return march->ItemObj()->GetTransform()->Position(); };
+  const auto circleOfMarch = [&]() -> std::shared_ptr<orvessa::ProceduralCreature> {
+    std::shared_ptr<orvessa::ProceduralCreature> found;
+    world_->ForeachCreature([&](const std::shared_ptr<orvessa::ProceduralCreature>& creature) {
+      if (world_registry_test::CreaturePeek::Scale(*creature) == World::MonsterSize) {
+        found = creature;
+      }
+    });
+    return found;
+  };
+  struct Case {
+    const char* what;
+    float marchBelowX;  // steps until the march has walked west of this
+    Vector3 siteTo;
+    bool free;
+  };
+  const Case cases[] = {
+      {"the site away from the march", 1007, {994, 0, 1000}, true},
+      {"the site where the march walks", 1003, {1000, 0, 988}, false},
+      {"the march gone past", 982, {1003, 0, 988}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(StepUntil([&] { return marchAt().x < c.marchBelowX; }, 400));
+    DragSiteTo(c.siteTo);
+    EXPECT_EQ(Verdict(), c.free);
+    const auto circle = circleOfMarch();
+    ASSERT_NE(circle, nullptr) << "the drag step gives the march in view its circle";
+    EXPECT_EQ(world_registry_test::CreaturePeek::Color(*circle),
+              c.free ? engine::Color::White() : engine::Color::Red());
+    // The circle stands where the march stands, frame after frame.
+    for (int frame = 0; frame < 5; ++frame) {
+      Step();
+      ASSERT_NE(circle->MainObject(), nullptr);
+      const Vector3 at = circle->MainObject()->GetTransform()->Position();
+      EXPECT_NEAR(at.x, marchAt().x, 0.01f);
+      EXPECT_NEAR(at.z, marchAt().z, 0.01f);
+    }
+  }
+  EXPECT_TRUE(Take("refreshed").empty()) << "a march is no range element";
 }
 
 // The probe on the circle's template: nothing under it answers nil after its physics steps; the
