@@ -9,12 +9,16 @@
 #include "core/entry/EngineConfigs.h"
 #include "core/lua/KEGUITools.h"
 #include "core/lua/LuaBehaviour.h"
+#include "core/settings/LayerUtil.h"
 #include "marches/TroopsItem.h"
 #include "platform/engine/assets/Resources.h"
+#include "platform/engine/core/LayerMask.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/gestures/ScreenRaycaster.h"
 #include "support/lua/LuaTestHelpers.h"
 #include "world/ProceduralCity.h"
+#include "world/ProceduralTile.h"
+#include "world/mapdata/MapDataMgr.h"
 #include "world/objects/ProceduralElememt.h"
 
 namespace map_input_test {
@@ -106,6 +110,9 @@ MapInputIntegrationFixture::MapInputIntegrationFixture(const AssetFiles& moreAss
   }
   packed_ = PackCacheBundles(true, bundles);
 
+  // Forest pieces are the tile objects on the trees layer.
+  engine::LayerMask::SetLayerName(kTreesLayer, "Trees");
+  orvessa::LayerUtil::Init();
   Host().ClearAllCache();
   lua::LuaState& state = LuaStateOf(Host());
   state.Reset();
@@ -168,6 +175,10 @@ MapInputIntegrationFixture::MapInputIntegrationFixture(const AssetFiles& moreAss
 
 MapInputIntegrationFixture::~MapInputIntegrationFixture() {
   scene_.reset();
+  orvessa::MapDataMgr::ResetStatics();
+  orvessa::ProceduralTile::ResetStatics();
+  engine::LayerMask::Reset();
+  orvessa::LayerUtil::Init();
   Host().ClearAllCache();
   engine::Resources::SetFolder("");
   orvessa::EngineConfigs::PreloadConfigs(true);

@@ -47,6 +47,9 @@ namespace map_input_test {
 // the march manager of player "p1" on "Marches" and gives the scripts `marchAt(id, x, z,
 // changes)`, the creation table of a foreign march of one soldier kind at map coordinates (x, z)
 // (keys changed by `changes`, NONE removes one), whose script table is `march`.
+// Layer 13 is the trees layer, which the tiles' forest pieces are on (kTreesLayer). The map
+// files "DemoMap" and "TileDefine", which the streaming manager reads when it starts, and the
+// tiles' templates are a derived fixture's (`moreAssets`); without them the tiles stay bare.
 // Script helpers: `Tappable(name)` (a script table noting "OnTap <name>" in `tapped` and its
 // name in `refreshed` on "Refresh"), `scene` (what the scene script noted, in order). The view
 // stands on ground tile (5, 5) (world 990, 990) at zoom level 0, sight distance 40, with
@@ -55,6 +58,7 @@ class MapInputIntegrationFixture : public cache_test::ResourceMgrFixture {
  protected:
   // Asset paths and texts that a derived fixture packs beside the fixture's own templates.
   using AssetFiles = std::map<std::string, std::string>;
+  static constexpr int kTreesLayer = 13;
 
   explicit MapInputIntegrationFixture(const AssetFiles& moreAssets = {});
   ~MapInputIntegrationFixture() override;
