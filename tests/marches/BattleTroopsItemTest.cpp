@@ -355,6 +355,23 @@ TEST_F(BattleTroopsItemTest, TheTutorialRouteIsWhiteShortOfFiveUnitsFromTheLegal
   }
 }
 
+// On a touch screen the route ends under the finger, wherever the mouse position was left.
+TEST_F(BattleTroopsItemTest, OnATouchScreenTheTutorialRouteEndsUnderTheFinger) {
+  const std::shared_ptr<DungeonTroopsItem> guide = AddDungeonReady(2001, 0);
+  ASSERT_NE(guide, nullptr);
+  const engine::Vector3 target = guide->legalPoint + engine::Vector3(0.0f, 0.0f, 2.0f);
+  Ground("FullMapCollider", target);
+  PointAt(target);
+  Player().Inputs().SetTouchSupported(true);
+  engine::InputDriver::Current()->MouseMoved({0.0f, 0.0f});
+  const std::string middle = std::to_string(engine::Screen::Width() / 2) + " " +
+                             std::to_string(engine::Screen::Height() / 2);
+  PlayInput({{0, "touch-began 0 " + middle}});
+  guide->OnDragInGuide();
+  EXPECT_LT(engine::Vector3::Distance(guide->endPoint, target), 1e-4f);
+  PlayInput({{0, "touch-ended 0 " + middle}});
+}
+
 TEST_F(BattleTroopsItemTest, TheTutorialTargetMovesForReadyMarchesOnlyWhileTheGuideRuns) {
   const std::shared_ptr<DungeonTroopsItem> ready = AddDungeonReady(91, 1);
   ASSERT_NE(ready, nullptr);
