@@ -16,10 +16,10 @@
 #include "marches/TroopsMgr.h"
 #include "platform/engine/app/Debug.h"
 #include "platform/engine/camera/Camera.h"
+#include "platform/engine/input/Input.h"
 #include "platform/engine/math/Color.h"
 #include "platform/engine/physics/Collider.h"
 #include "platform/engine/physics/Physics.h"
-#include "platform/gestures/GestureLibrary.h"
 
 namespace orvessa {
 
@@ -84,10 +84,7 @@ void DungeonTroopsItem::OnDragInGuide() {
 
   std::vector<engine::RaycastHit> hits;
   if (const engine::Camera* camera = CameraManager::main()) {
-    // The pointer of the current input kind: the mouse position does not follow touches.
-    const engine::Vector2 pointer = engine::gestures::GestureLibrary::PointerPosition();
-    hits = engine::Physics::RaycastAll(
-        camera->ScreenPointToRay(engine::Vector3(pointer.x, pointer.y, 0.0f)));
+    hits = engine::Physics::RaycastAll(camera->ScreenPointToRay(engine::Input::MousePosition()));
   }
   const engine::Vector3 rootPosition = itemTran->Position();
   endPoint =

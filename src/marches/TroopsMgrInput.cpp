@@ -20,6 +20,7 @@
 #include "overlays/TileCollideItem.h"
 #include "platform/engine/camera/Camera.h"
 #include "platform/engine/core/SceneObject.h"
+#include "platform/engine/input/Input.h"
 #include "platform/engine/physics/Collider.h"
 #include "platform/engine/physics/Physics.h"
 #include "platform/gestures/FingerEvents.h"
@@ -160,9 +161,7 @@ bool TroopsMgr::OnMapFingerDown(const engine::gestures::FingerDownEvent& fingerD
     return true;
   }
   if (StandsOnMyCity(*march)) {
-    // Where the finger went down, mouse or touch: the mouse position does not follow touches.
-    const engine::Vector2& pointer = fingerDown.Position();
-    tempClickTroopsInCityPosition = engine::Vector3(pointer.x, pointer.y, 0.0f);
+    tempClickTroopsInCityPosition = engine::Input::MousePosition();
     bClickTroopsInCityPosition = true;
     return false;
   }

@@ -14,9 +14,9 @@
 #include "marches/TroopsMgr.h"
 #include "platform/engine/camera/Camera.h"
 #include "platform/engine/core/SceneObject.h"
+#include "platform/engine/input/Input.h"
 #include "platform/engine/physics/Collider.h"
 #include "platform/engine/physics/Physics.h"
-#include "platform/gestures/GestureLibrary.h"
 #include "world/ElementTag.h"
 
 namespace orvessa {
@@ -146,9 +146,7 @@ void TroopsMgr::CreateEmptyEffectForMainUIFormatin(const engine::Vector3& sp) {
 bool TroopsMgr::IsFinalSelectWhenUpFinger(int64_t id, const engine::Vector3& /*point*/) {
   engine::Camera* camera = CameraManager::GetMainCamera();
   if (!camera) return false;
-  // The pointer of the current input kind: the mouse position does not follow touches.
-  const engine::Vector2 pointer = engine::gestures::GestureLibrary::PointerPosition();
-  const engine::Ray ray = camera->ScreenPointToRay(engine::Vector3(pointer.x, pointer.y, 0.0f));
+  const engine::Ray ray = camera->ScreenPointToRay(engine::Input::MousePosition());
   for (const engine::RaycastHit& hit : engine::Physics::RaycastAll(ray)) {
     engine::SceneObject* object = hit.collider ? hit.collider->GetSceneObject() : nullptr;
     if (!object) continue;
