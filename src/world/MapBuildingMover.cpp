@@ -151,9 +151,7 @@ void MapBuildingMover::ShowMovingTipCircle(bool enable, const std::string& prefa
     world.RemoveCreature(MovingTipKey);
     _movingTipCircle = nullptr;
     _tipHelpBox = nullptr;
-    _tipCircles.clear();
-    _tipCircleIndex.clear();
-    _walkOrder.clear();
+    ForgetTipCircles();
     return;
   }
   if (!_movingElem) {

@@ -63,6 +63,8 @@ class MapBuildingMover : public std::enable_shared_from_this<MapBuildingMover> {
   int32_t _borderTipSize = 3;
 
   MapBuildingMover() = default;
+  // The followers of marches outlive the mover on the marches' listener lists.
+  ~MapBuildingMover();
   MapBuildingMover(const MapBuildingMover&) = delete;
   MapBuildingMover& operator=(const MapBuildingMover&) = delete;
 
@@ -106,11 +108,23 @@ class MapBuildingMover : public std::enable_shared_from_this<MapBuildingMover> {
 
  private:
   using TipCircleKey = std::pair<ElementTagType, int64_t>;
+  // Follows a march or monster step by step for its circle (defined beside the overlap test).
+  class CircleFollower;
+  // The colour the mover last gave a circle, or Other when it gave none.
+  enum class CircleTint : uint8_t { Other, White, Red };
   // The circle drawn around another object: the object's kind and id, the circle's number in
-  // the world's group, the creature.
+  // the world's group, where the circle stands (world position and map cell), its diameter and
+  // colour, and the creature. The drag steps read the circles here, side by side, instead of
+  // visiting each creature: the mover alone places, sizes and colours them, and the follower of
+  // a circle that follows a creature writes each of its steps here.
   struct TipCircle {
     TipCircleKey key;
     int64_t worldId = 0;
+    engine::Vector3 at;
+    std::pair<int32_t, int32_t> cell;
+    float diameter = 0.0f;
+    CircleTint tint = CircleTint::Other;
+    std::shared_ptr<CircleFollower> follower;
     std::shared_ptr<ProceduralCreature> creature;
   };
 
@@ -120,8 +134,16 @@ class MapBuildingMover : public std::enable_shared_from_this<MapBuildingMover> {
   // The circle of `elem`, made when missing. The test meets the objects in the same order step
   // after step, so the circle met at this point of the last walk is tried first.
   TipCircle& TipCircleOf(World& world, ProceduralLua& elem);
+  // The same when the last walk's circle at this point is not the object's: by key, or new.
+  TipCircle& FindOrAddTipCircle(World& world, ProceduralLua& elem, const TipCircleKey& key);
+  // The circle at `index` took a step with the creature it follows.
+  void FollowedStep(size_t index);
+  // Colours another object's circle, unless the mover gave it that colour already.
+  static void TintTipCircle(TipCircle& circle, bool red);
   // Takes the circle at `index` out of the lists (not out of the world).
   void EraseTipCircle(size_t index);
+  // Forgets every circle of other objects (not taking them out of the world).
+  void ForgetTipCircles();
   // The circles of other objects whose position left the camera's view go.
   void CullTipCircles(World& world);
   // The element's moving-box range against the circle: its MovingStateIn flag and one
@@ -161,7 +183,9 @@ class MapBuildingMover : public std::enable_shared_from_this<MapBuildingMover> {
   std::map<TipCircleKey, size_t> _tipCircleIndex;
   std::vector<size_t> _walkOrder;
   size_t _walkCursor = 0;
-  // The map cell of the moved object's circle during a walk.
+  // The moved object's circle during a walk: its position, diameter and map cell.
+  engine::Vector3 _movedAt;
+  float _movedDiameter = 0.0f;
   std::pair<int32_t, int32_t> _movedCell;
   // Far from any id the scripts give, so that a circle's number never meets the moved object's.
   int64_t _lastTipCircleId = std::numeric_limits<int64_t>::min() / 2;

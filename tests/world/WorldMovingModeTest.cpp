@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "camera/CameraManager.h"
+#include "marches/IUnitMovingHandler.h"
 #include "marches/TroopsItem.h"
 #include "marches/TroopsMgr.h"
 #include "platform/engine/core/SceneObject.h"
@@ -47,6 +48,21 @@ class StandingMarch : public orvessa::TroopsItem {
     SetUnitType(orvessa::UnitType::Troop);
     SetPos(at);
   }
+};
+
+// A march that walks by hand: its listeners hear each step as a path walk tells them.
+class WalkingMarch : public StandingMarch {
+ public:
+  using StandingMarch::StandingMarch;
+  void StepTo(const engine::Vector3& point) {
+    for (size_t i = 0; i < movingHandlers.size(); ++i) {
+      const std::shared_ptr<orvessa::IUnitMovingHandler> listener = movingHandlers[i];
+      if (listener) listener->OnAgentMoving(point);
+    }
+    const orvessa::MapCoord coord = World::Pos2Coord(point);
+    SetPos(coord.x, coord.y);
+  }
+  size_t Listeners() const { return movingHandlers.size(); }
 };
 
 // Moving mode in the registry's world scene (view on ground tile (5, 5), whose centre is map
@@ -232,6 +248,57 @@ TEST_F(WorldMovingModeTest, ObjectsSharingAnIdGetACircleEach) {
   EXPECT_FALSE(Verdict());  // the march stands 2.4 units off
   // A moved circle keeps its own number: none of the three took the moved object's place.
   EXPECT_EQ(CreaturePeek::Scale(*MovedCircle()), 6.0f);
+}
+
+// The circle of a march follows its steps and the test measures from where it went; a march
+// that walks out of the view loses its circle and its listener, and the circles kept after it
+// still follow theirs.
+TEST_F(WorldMovingModeTest, MarchCirclesFollowTheirStepsIntoTheTest) {
+  AddElement(11, kTileFive, kTileFive + 3000);
+  auto* marches = engine::SceneObject::Create("Marches")->AddComponent<orvessa::TroopsMgr>();
+  const auto leaving =
+      std::make_shared<WalkingMarch>(41, World::Coord2Pos(kTileFive + 1500, kTileFive));
+  const auto coming =
+      std::make_shared<WalkingMarch>(42, World::Coord2Pos(kTileFive - 1500, kTileFive));
+  orvessa::TroopsMgrSettingsAccess::Register(*marches, 41, leaving);
+  orvessa::TroopsMgrSettingsAccess::Register(*marches, 42, coming);
+  StepFrames(2);
+  OpenAt(kTileFive, kTileFive);
+  ASSERT_EQ(OtherCircles().size(), 3u);
+  EXPECT_TRUE(Verdict());  // the marches stand 9 units off, the element 18
+  EXPECT_EQ(leaving->Listeners(), 1u);
+  EXPECT_EQ(coming->Listeners(), 1u);
+  const auto mover = World::MapMover();
+
+  // The first march walks out of the view: its circle goes at the next test.
+  leaving->StepTo(World::Coord2Pos(kTileFive + 40000, kTileFive));
+  mover->UpdateMovingTip(*world_);
+  EXPECT_EQ(OtherCircles().size(), 2u);
+  EXPECT_EQ(leaving->Listeners(), 0u);
+  EXPECT_TRUE(Verdict());
+
+  // The second walks to 3 units off the moved object: its circle is there and red.
+  const engine::Vector3 near = World::Coord2Pos(kTileFive - 500, kTileFive);
+  coming->StepTo(near);
+  mover->UpdateMovingTip(*world_);
+  EXPECT_FALSE(Verdict());
+  std::shared_ptr<ProceduralCreature> followed;
+  for (const auto& circle : OtherCircles()) {
+    if (ElementPeek::X(*circle) == kTileFive - 500) followed = circle;
+  }
+  ASSERT_NE(followed, nullptr);
+  EXPECT_EQ(CreaturePeek::Color(*followed), Color::Red());
+  // And back out of reach: white again.
+  coming->StepTo(World::Coord2Pos(kTileFive - 1500, kTileFive));
+  mover->UpdateMovingTip(*world_);
+  EXPECT_TRUE(Verdict());
+  EXPECT_EQ(CreaturePeek::Color(*followed), Color::White());
+
+  // Switched off, the circles leave the march's list; its later steps reach no circle.
+  Run("World.ShowMovingTipCircle(false)");
+  EXPECT_EQ(coming->Listeners(), 0u);
+  coming->StepTo(near);
+  EXPECT_EQ(ElementPeek::X(*followed), kTileFive - 1500);
 }
 
 // Without a moved object the position reads at height -9999, nothing drags, and the test keeps
