@@ -154,8 +154,22 @@ class MapBuildingMover : public std::enable_shared_from_this<MapBuildingMover> {
   static bool IsStillRegistered(World& world, const std::string& group, int64_t id,
                                 const std::shared_ptr<ProceduralCreature>& creature);
   // Drops the moved-object circle and the help box when the world no longer holds them, and
-  // then every other circle it no longer holds.
+  // then every other circle it no longer holds (DropClearedTips); skipped while nothing it
+  // depends on changed since the last time.
   void ForgetClearedTips(World& world);
+  void DropClearedTips(World& world);
+  // The world, its count of creature removals, the moved object and its id, the moved object's
+  // circle and the help box.
+  struct RegistryCheck {
+    const World* world = nullptr;
+    uint64_t removals = 0;
+    const ProceduralCity* movingElem = nullptr;
+    int64_t movingElemId = 0;
+    const ProceduralCreature* circle = nullptr;
+    const ProceduralCreature* helpBox = nullptr;
+    bool operator==(const RegistryCheck&) const = default;
+  };
+  RegistryCheck RegistryStateNow(const World& world) const;
   void DropUnregisteredTipCircles(World& world);
   // The moved object's circle once its scene object has loaded: its tag names the moved
   // object, its rigid body comes to rest.
@@ -189,6 +203,8 @@ class MapBuildingMover : public std::enable_shared_from_this<MapBuildingMover> {
   std::pair<int32_t, int32_t> _movedCell;
   // Far from any id the scripts give, so that a circle's number never meets the moved object's.
   int64_t _lastTipCircleId = std::numeric_limits<int64_t>::min() / 2;
+  // What the circles were last checked against the world's registry with.
+  RegistryCheck _lastRegistryCheck;
   // The moved object's id when dragging was switched on, and the tag below its main object.
   int64_t _filterId = 0;
   engine::Ref<ElementTag> _movingElemTag;

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -369,6 +370,46 @@ TEST_F(WorldMovingModeTest, AClearedWorldLeavesNoCircleBehind) {
   EXPECT_EQ(CreaturePeek::Color(*effectCreature), before);
   EXPECT_FALSE(World::EnableDragMover());
   EXPECT_FALSE(Verdict());
+}
+
+// However the world takes the moved object's circle down, the next test forgets it (and stops
+// there); a circle the world still holds is kept from test to test.
+TEST_F(WorldMovingModeTest, TheNextTestForgetsACircleTheWorldTookDown) {
+  struct Case {
+    const char* what;
+    // Takes it down, given the number of an effect shown as well.
+    std::function<void(World&, int64_t)> takeDown;
+  };
+  const Case cases[] = {
+      {"the group", [](World& w, int64_t) { w.RemoveCreature(MapBuildingMover::MovingTipKey); }},
+      {"by group and id",
+       [](World& w, int64_t) { w.RemoveCreatureByID(MapBuildingMover::MovingTipKey, kMovedId); }},
+      {"by id alone", [](World& w, int64_t) { w.RemoveCreatureSimple(kMovedId); }},
+      {"another creature first, then the moved circle",
+       [](World& w, int64_t effect) {
+         w.RemoveCreatureByID(World::EffectTipKey, effect);
+         w.MapMover()->UpdateMovingTip(w);
+         w.RemoveCreatureByID(MapBuildingMover::MovingTipKey, kMovedId);
+       }},
+  };
+  AddElement(11, kTileFive, kTileFive);
+  for (const Case& c : cases) {
+    OpenAt(kTileFive + 400, kTileFive);
+    const int64_t effect = World::PlayEffect("Ring", kTileFive, kTileFive, 0.0f, 1.0f, false);
+    const auto mover = World::MapMover();
+    mover->UpdateMovingTip(*world_);
+    ASSERT_TRUE(World::EnableDragMover()) << c.what;
+    c.takeDown(*world_, effect);
+    mover->UpdateMovingTip(*world_);
+    EXPECT_FALSE(World::EnableDragMover()) << c.what;
+    EXPECT_FALSE(Verdict()) << c.what;
+    Run("World.ShowMovingTipCircle(false) World.EnableMovingMode(false, nil)");
+  }
+  // Reopened under another id, the circle standing under the old id is not the moved one's.
+  OpenAt(kTileFive + 400, kTileFive);
+  Run("World.EnableMovingMode(true, movingParams(165400, 165000, {_id = 501}), 1)");
+  World::MapMover()->UpdateMovingTip(*world_);
+  EXPECT_FALSE(World::EnableDragMover());
 }
 
 // The late tick refreshes the tip once asked, only while dragging; the drag-follow step brings a
