@@ -78,13 +78,6 @@ void MapBuildingMover::FollowedStep(size_t index) {
   circle.cell = moving_overlap::MapCell(circle.at);
 }
 
-void MapBuildingMover::TintTipCircle(TipCircle& circle, bool red) {
-  const CircleTint tint = red ? CircleTint::Red : CircleTint::White;
-  if (circle.tint == tint) return;
-  circle.tint = tint;
-  circle.creature->UpdateColor(red ? engine::Color::Red() : engine::Color::White());
-}
-
 void MapBuildingMover::Tint(ProceduralCreature& circle, const engine::Color& color) {
   // A circle that has the colour already keeps it (its object took it when it loaded), which
   // spares the drag steps the walk over its renderers.
@@ -96,6 +89,45 @@ int64_t MapBuildingMover::NextTipCircleId() {
   ++_lastTipCircleId;
   if (_movingElem && _lastTipCircleId == _movingElem->_id) ++_lastTipCircleId;
   return _lastTipCircleId;
+}
+
+// The steps of the walk for one object, inline: they run for every object on every drag step,
+// where a call costs about as much as the test. UpdateMovingElement is called from both walks
+// (the visible groups and the marches), and the compiler would keep it out of line.
+
+inline void MapBuildingMover::TintTipCircle(TipCircle& circle, bool red) {
+  const CircleTint tint = red ? CircleTint::Red : CircleTint::White;
+  if (circle.tint == tint) return;
+  circle.tint = tint;
+  circle.creature->UpdateColor(red ? engine::Color::Red() : engine::Color::White());
+}
+
+inline MapBuildingMover::TipCircle& MapBuildingMover::TipCircleOf(World& world,
+                                                                  ProceduralLua& elem) {
+  const TipCircleKey key{elem.ElementType, elem._id};
+  if (_walkCursor < _walkOrder.size()) {
+    const size_t hinted = _walkOrder[_walkCursor];
+    if (hinted < _tipCircles.size() && _tipCircles[hinted].key == key) {
+      ++_walkCursor;
+      return _tipCircles[hinted];
+    }
+  }
+  return FindOrAddTipCircle(world, elem, key);
+}
+
+[[gnu::always_inline]] inline void MapBuildingMover::UpdateMovingElement(World& world,
+                                                                         ProceduralLua& elem,
+                                                                         bool& isOK) {
+  TipCircle& circle = TipCircleOf(world, elem);
+  // Squared distances against squared limits: the same comparisons without a root. Without
+  // branches: which circles overlap changes from step to step.
+  const float dSqr = moving_overlap::DistanceSqr(_movedAt, circle.at);
+  const float apart = (circle.diameter + _movedDiameter) * 0.5f;
+  const float cellCheck = World::GridCheckMinDistacne;
+  const bool red =
+      (dSqr < apart * apart) | ((dSqr <= cellCheck * cellCheck) & (_movedCell == circle.cell));
+  isOK &= !red;
+  TintTipCircle(circle, red);
 }
 
 void MapBuildingMover::UpdateMovingTip(World& world) {
@@ -215,18 +247,6 @@ void MapBuildingMover::DropUnregisteredTipCircles(World& world) {
   }
 }
 
-MapBuildingMover::TipCircle& MapBuildingMover::TipCircleOf(World& world, ProceduralLua& elem) {
-  const TipCircleKey key{elem.ElementType, elem._id};
-  if (_walkCursor < _walkOrder.size()) {
-    const size_t hinted = _walkOrder[_walkCursor];
-    if (hinted < _tipCircles.size() && _tipCircles[hinted].key == key) {
-      ++_walkCursor;
-      return _tipCircles[hinted];
-    }
-  }
-  return FindOrAddTipCircle(world, elem, key);
-}
-
 MapBuildingMover::TipCircle& MapBuildingMover::FindOrAddTipCircle(World& world, ProceduralLua& elem,
                                                                   const TipCircleKey& key) {
   size_t index = 0;
@@ -263,19 +283,6 @@ MapBuildingMover::TipCircle& MapBuildingMover::FindOrAddTipCircle(World& world, 
   }
   ++_walkCursor;
   return _tipCircles[index];
-}
-
-void MapBuildingMover::UpdateMovingElement(World& world, ProceduralLua& elem, bool& isOK) {
-  TipCircle& circle = TipCircleOf(world, elem);
-  // Squared distances against squared limits: the same comparisons without a root. Without
-  // branches: which circles overlap changes from step to step.
-  const float dSqr = moving_overlap::DistanceSqr(_movedAt, circle.at);
-  const float apart = (circle.diameter + _movedDiameter) * 0.5f;
-  const float cellCheck = World::GridCheckMinDistacne;
-  const bool red =
-      (dSqr < apart * apart) | ((dSqr <= cellCheck * cellCheck) & (_movedCell == circle.cell));
-  isOK &= !red;
-  TintTipCircle(circle, red);
 }
 
 void MapBuildingMover::RemoveElement(const std::shared_ptr<ProceduralLua>& elem) {
