@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "camera/CameraTestRect.h"
 #include "core/Internal.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/math/Vector3.h"
@@ -144,7 +145,8 @@ class MapBuildingMover : public std::enable_shared_from_this<MapBuildingMover> {
   void EraseTipCircle(size_t index);
   // Forgets every circle of other objects (not taking them out of the world).
   void ForgetTipCircles();
-  // The circles of other objects whose position left the camera's view go.
+  // The circles of other objects whose position left the camera's view go. Skipped while the
+  // view is the one of the last clean-up and no circle moved or was made since.
   void CullTipCircles(World& world);
   // The element's moving-box range against the circle: its MovingStateIn flag and one
   // "Refresh" per change. False when the object has no range (it is tested as any other).
@@ -203,6 +205,10 @@ class MapBuildingMover : public std::enable_shared_from_this<MapBuildingMover> {
   std::pair<int32_t, int32_t> _movedCell;
   // Far from any id the scripts give, so that a circle's number never meets the moved object's.
   int64_t _lastTipCircleId = std::numeric_limits<int64_t>::min() / 2;
+  // The camera rectangle of the last clean-up of circles, and whether a circle moved or was
+  // made since.
+  CameraTestRect _culledView;
+  bool _circlesMovedSinceCull = false;
   // What the circles were last checked against the world's registry with.
   RegistryCheck _lastRegistryCheck;
   // The moved object's id when dragging was switched on, and the tag below its main object.

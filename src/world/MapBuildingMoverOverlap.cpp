@@ -74,6 +74,7 @@ MapBuildingMover::~MapBuildingMover() {
 
 void MapBuildingMover::FollowedStep(size_t index) {
   TipCircle& circle = _tipCircles[index];
+  _circlesMovedSinceCull = true;
   circle.at = circle.creature->_worldPosition;
   circle.cell = moving_overlap::MapCell(circle.at);
 }
@@ -227,6 +228,11 @@ void MapBuildingMover::ForgetTipCircles() {
 
 void MapBuildingMover::CullTipCircles(World& world) {
   const CameraTestRect view(CameraManager::Instance());
+  // Every circle kept stood inside this same rectangle at the last clean-up and none has moved
+  // or been made since: none can be outside.
+  if (!_circlesMovedSinceCull && view == _culledView) return;
+  _circlesMovedSinceCull = false;
+  _culledView = view;
   // Backwards: an erased circle takes the last one's place, which has been looked at already.
   for (size_t i = _tipCircles.size(); i-- > 0;) {
     const TipCircle& circle = _tipCircles[i];
@@ -266,6 +272,9 @@ MapBuildingMover::TipCircle& MapBuildingMover::FindOrAddTipCircle(World& world, 
     circle.tint = worn == engine::Color::White() ? CircleTint::White
                   : worn == engine::Color::Red() ? CircleTint::Red
                                                  : CircleTint::Other;
+    // Made at the object's map coordinates, which may lie just off the rectangle the object's
+    // own position is inside.
+    _circlesMovedSinceCull = true;
     index = _tipCircles.size();
     const bool moves =
         elem.ElementType == ElementTagType::Troop || elem.ElementType == ElementTagType::Monster;

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "camera/CameraManager.h"
+#include "camera/CameraMoveXY.h"
 #include "marches/IUnitMovingHandler.h"
 #include "marches/TroopsItem.h"
 #include "marches/TroopsMgr.h"
@@ -300,6 +301,24 @@ TEST_F(WorldMovingModeTest, MarchCirclesFollowTheirStepsIntoTheTest) {
   EXPECT_EQ(coming->Listeners(), 0u);
   coming->StepTo(near);
   EXPECT_EQ(ElementPeek::X(*followed), kTileFive - 1500);
+}
+
+// A circle the view left goes at the next test, once the camera's rectangle is made anew; while
+// the view stays, the circles stay.
+TEST_F(WorldMovingModeTest, CirclesGoWhenTheViewLeavesThem) {
+  AddElement(11, kTileFive, kTileFive + 3000);
+  OpenAt(kTileFive, kTileFive);
+  ASSERT_EQ(OtherCircles().size(), 1u);
+  const auto mover = World::MapMover();
+  mover->UpdateMovingTip(*world_);
+  EXPECT_EQ(OtherCircles().size(), 1u);
+  // The view moves 60 units off (the element stands 18 units from the old centre).
+  auto* camera = orvessa::CameraManager::Instance();
+  camera->MoveController()->SetIdealPos(World::Coord2Pos(kTileFive - 10000, kTileFive), false);
+  StepFrames(10);
+  camera->MakeCameraTestRect(0.0f);
+  mover->UpdateMovingTip(*world_);
+  EXPECT_TRUE(OtherCircles().empty());
 }
 
 // Without a moved object the position reads at height -9999, nothing drags, and the test keeps
