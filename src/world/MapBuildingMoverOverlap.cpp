@@ -193,8 +193,8 @@ bool MapBuildingMover::UpdateMovingBoxRange(const std::shared_ptr<ProceduralLua>
   const int32_t circleZ = _movingTipCircle->_z;
   const bool inside = x - r <= circleX && circleX < x + r && z - r <= circleZ && circleZ < z + r;
   if (inside != member->HaveFlag(ElementFlag::MovingStateIn)) {
-    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): the script may take it off
-    // the map, and `member` with it, during the call.
+    // Held for the call: the script may take it off the map, and `member` with it.
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
     const std::shared_ptr<ProceduralLua> held = member;
     if (inside) {
       held->AddFlag(ElementFlag::MovingStateIn);
