@@ -1,11 +1,17 @@
 #include "formations/FormationsSubsystem.h"
 
 #include "core/lua/ScriptBindingList.h"
+#include "formations/MonsterEditHelper.h"
+#include "formations/MonsterEditID.h"
+#include "formations/MonsterEditUnitPosition.h"
 #include "formations/MonsterFormation.h"
 #include "formations/PathfindingMgr.h"
 #include "formations/TexSheetAnimBehaviour.h"
 #include "formations/TexSheetUnitDefine.h"
 #include "formations/TroopsGuidePath.h"
+#include "formations/UnitFollowPoint.h"
+#include "formations/UnitFormationDefine.h"
+#include "formations/UnitFormationEditHelper.h"
 #include "platform/engine/core/TypeRegistry.h"
 
 namespace orvessa {
@@ -16,6 +22,13 @@ void RegisterFormationsSubsystem() {
   engine::TypeRegistry::Add(PathfindingMgr::StaticType());
   engine::TypeRegistry::Add(TroopsGuidePath::StaticType());
   engine::TypeRegistry::Add(MonsterFormation::StaticType());
+  // The monster layouts' editing tools and the authored unit layouts.
+  engine::TypeRegistry::Add(MonsterEditHelper::StaticType());
+  engine::TypeRegistry::Add(MonsterEditUnitPosition::StaticType());
+  engine::TypeRegistry::Add(MonsterEditID::StaticType());
+  engine::TypeRegistry::Add(UnitFormationDefine::StaticType());
+  engine::TypeRegistry::Add(UnitFollowPoint::StaticType());
+  engine::TypeRegistry::Add(UnitFormationEditHelper::StaticType());
 
   ScriptBindingList& bindings = ScriptBindingList::Shared();
   bindings.Add(RegisterTroopsGuidePath);
@@ -27,6 +40,14 @@ void RegisterFormationsSubsystem() {
   bindings.Add(RegisterFormationTroops);
   // The monster model templates' unit layout.
   bindings.Add(RegisterMonsterFormation);
+  // The monster layouts' editing tools and the authored unit layouts.
+  bindings.Add(RegisterMonsterEditHelper);
+  bindings.Add(RegisterMonsterEditUnitPosition);
+  bindings.Add(RegisterMonsterEditID);
+  bindings.Add(RegisterUnitFormationDefine);
+  bindings.Add(RegisterUnitFollowPointGroup);
+  bindings.Add(RegisterUnitFollowPoint);
+  bindings.Add(RegisterUnitFormationEditHelper);
 }
 
 }  // namespace orvessa

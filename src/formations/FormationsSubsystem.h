@@ -19,5 +19,13 @@ void RegisterEnumTexOrientation(lua::LuaState& state);
 void RegisterPathfindingMgr(lua::LuaState& state);
 void RegisterFormationTroops(lua::LuaState& state);
 void RegisterMonsterFormation(lua::LuaState& state);
+// The monster layouts' editing tools and the authored unit layouts.
+void RegisterMonsterEditHelper(lua::LuaState& state);
+void RegisterMonsterEditUnitPosition(lua::LuaState& state);
+void RegisterMonsterEditID(lua::LuaState& state);
+void RegisterUnitFormationDefine(lua::LuaState& state);
+void RegisterUnitFollowPointGroup(lua::LuaState& state);
+void RegisterUnitFollowPoint(lua::LuaState& state);
+void RegisterUnitFormationEditHelper(lua::LuaState& state);
 
 }  // namespace orvessa
