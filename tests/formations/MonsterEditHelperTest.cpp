@@ -17,8 +17,8 @@ using orvessa::MonsterEditHelper;
 using orvessa::MonsterEditUnitPosition;
 
 // One cell of the grid, as the grid computes it.
-constexpr float kW = 7.0f / 15.0f;
-constexpr float kL = 6.0f / 13.0f;
+constexpr float kGridColumnWidth = 7.0f / 15.0f;
+constexpr float kGridRowLength = 6.0f / 13.0f;
 
 class MonsterEditHelperTest : public orvessa_testing::ScriptFixture {
  protected:
@@ -54,8 +54,8 @@ TEST_F(MonsterEditHelperTest, RowsAndColumnsGivePositionsToFourPlaces) {
 // The unrounded way back: the leftmost and foremost cell centres are 1, and every cell centre
 // comes back to its own place (to the 4 places the positions keep).
 TEST_F(MonsterEditHelperTest, PositionsGiveRowsAndColumnsBack) {
-  EXPECT_FLOAT_EQ(grid_->GetColumnByPosition(-3.5f + kW / 2.0f), 1.0f);
-  EXPECT_FLOAT_EQ(grid_->GetRowByPosition(3.0f - kL / 2.0f), 1.0f);
+  EXPECT_FLOAT_EQ(grid_->GetColumnByPosition(-3.5f + kGridColumnWidth / 2.0f), 1.0f);
+  EXPECT_FLOAT_EQ(grid_->GetRowByPosition(3.0f - kGridRowLength / 2.0f), 1.0f);
   EXPECT_FLOAT_EQ(grid_->GetColumnByPosition(-3.5f), 0.5f);
   EXPECT_FLOAT_EQ(grid_->GetRowByPosition(3.0f), 0.5f);
   for (int place = 1; place <= 15; ++place) {
@@ -81,7 +81,8 @@ TEST_F(MonsterEditHelperTest, DraggedUnitsWriteTheLevelBeingEdited) {
       // Column 1.35 and row 0.65 come back as 1.3499998 and 0.65000004: ties in 7 digits.
       {"second level, ties in the seventh digit go to even",
        false,
-       {1.35f * kW - kW / 2.0f - 3.5f, 0.0f, 3.0f - (0.65f * kL - kL / 2.0f)},
+       {1.35f * kGridColumnWidth - kGridColumnWidth / 2.0f - 3.5f, 0.0f,
+        3.0f - (0.65f * kGridRowLength - kGridRowLength / 2.0f)},
        1.4f,
        0.6f},
   };

@@ -26,8 +26,8 @@ using orvessa::UnitFormationDefine;
 
 // A group with the given numbers of points; point k of a group lies at (k, 0, z), z telling the
 // groups apart (boss 10, protect 20, normal 1/2/3 at 31/32/33).
-std::shared_ptr<UnitFollowPointGroup> GroupOf(int bosses, int protects, int normal1, int normal2,
-                                              int normal3) {
+std::shared_ptr<UnitFollowPointGroup> PointGroupOf(int bosses, int protects, int normal1,
+                                                   int normal2, int normal3) {
   auto group = std::make_shared<UnitFollowPointGroup>();
   group->pointFlag = Vector3(0.0f, 0.0f, 1.0f);
   group->pointHead = Vector3(9.0f, 9.0f, 9.0f);
@@ -52,7 +52,7 @@ class UnitFormationDefineTest : public orvessa_testing::ScriptFixture {
   }
 };
 
-struct Expected {
+struct ExpectedPoint {
   UnitFollowType type;
   int32_t row;
   int32_t column;
@@ -67,11 +67,11 @@ TEST_F(UnitFormationDefineTest, PointListsNumberRowsAndColumns) {
   struct Case {
     const char* what;
     std::shared_ptr<UnitFollowPointGroup> group;
-    std::vector<Expected> expected;
+    std::vector<ExpectedPoint> expected;
   };
   const Case cases[] = {
       {"2 bosses, 1 protect, 3 first normal, no second, 2 third",
-       GroupOf(2, 1, 3, 0, 2),
+       PointGroupOf(2, 1, 3, 0, 2),
        {{T::Flag, 0, 0, {0, 0, 1}},
         {T::Boss, 0, 1, {0, 0, 10}},
         {T::Boss, 0, 2, {1, 0, 10}},
@@ -82,13 +82,15 @@ TEST_F(UnitFormationDefineTest, PointListsNumberRowsAndColumns) {
         {T::Normal3, 3, 10, {0, 0, 33}},
         {T::Normal3, 3, 11, {1, 0, 33}}}},
       {"only normal points",
-       GroupOf(0, 0, 1, 2, 1),
+       PointGroupOf(0, 0, 1, 2, 1),
        {{T::Flag, 0, 0, {0, 0, 1}},
         {T::Normal1, 1, 2, {0, 0, 31}},
         {T::Normal2, 2, 4, {0, 0, 32}},
         {T::Normal2, 2, 5, {1, 0, 32}},
         {T::Normal3, 3, 7, {0, 0, 33}}}},
-      {"an empty group still has its flag", GroupOf(0, 0, 0, 0, 0), {{T::Flag, 0, 0, {0, 0, 1}}}},
+      {"an empty group still has its flag",
+       PointGroupOf(0, 0, 0, 0, 0),
+       {{T::Flag, 0, 0, {0, 0, 1}}}},
   };
   int layout = 0;
   for (const Case& c : cases) {
@@ -153,9 +155,11 @@ TEST_F(UnitFormationDefineTest, CreatePointPlacesByTheOffsets) {
 // groups are; another size is another list.
 TEST_F(UnitFormationDefineTest, ListsAreStoredByKeyAndShared) {
   UnitFormationDefine* first = MakeDefine("First");
-  first->clustering = {GroupOf(0, 0, 0, 0, 0), GroupOf(0, 0, 0, 0, 0), GroupOf(1, 0, 0, 0, 0)};
+  first->clustering = {PointGroupOf(0, 0, 0, 0, 0), PointGroupOf(0, 0, 0, 0, 0),
+                       PointGroupOf(1, 0, 0, 0, 0)};
   UnitFormationDefine* second = MakeDefine("Second");
-  second->clustering = {GroupOf(3, 3, 3, 3, 3), GroupOf(3, 3, 3, 3, 3), GroupOf(3, 3, 3, 3, 3)};
+  second->clustering = {PointGroupOf(3, 3, 3, 3, 3), PointGroupOf(3, 3, 3, 3, 3),
+                        PointGroupOf(3, 3, 3, 3, 3)};
 
   const auto list = first->GetPointList("march", 2);
   EXPECT_EQ(first->GetPointList("march", 2), list);
@@ -173,7 +177,7 @@ TEST_F(UnitFormationDefineTest, ListsAreStoredByKeyAndShared) {
 // size can be given later.
 TEST_F(UnitFormationDefineTest, AMissingSizeGivesNoPoints) {
   UnitFormationDefine* define = MakeDefine("Small");
-  define->clustering = {GroupOf(1, 0, 0, 0, 0)};
+  define->clustering = {PointGroupOf(1, 0, 0, 0, 0)};
   for (const int32_t size : {-1, 1, 7}) {
     SCOPED_TRACE(size);
     log_.Clear();
@@ -182,7 +186,7 @@ TEST_F(UnitFormationDefineTest, AMissingSizeGivesNoPoints) {
                               std::to_string(size) + " (it has 1)"));
   }
   EXPECT_TRUE(UnitFormationDefine::pointListDict.empty());
-  define->clustering.push_back(GroupOf(0, 1, 0, 0, 0));
+  define->clustering.push_back(PointGroupOf(0, 1, 0, 0, 0));
   EXPECT_EQ(define->GetPointList("march", 1)->size(), 2u);
 }
 

@@ -8,7 +8,7 @@
 
 namespace engine {
 
-namespace {
+namespace decimal_rounding {
 
 constexpr int kFloatSignificantDigits = 7;
 
@@ -68,11 +68,12 @@ float ToFloat(const ScaledDecimal& decimal, bool negative) {
   return value;
 }
 
-}  // namespace
+}  // namespace decimal_rounding
 
 float RoundToDecimals(float value, int decimals) {
   if (value == 0.0f || !std::isfinite(value)) return value;
   if (decimals < 0) decimals = 0;
+  using namespace decimal_rounding;
   const bool negative = std::signbit(value);
   const ScaledDecimal rounded = RoundAtPlaces(SevenSignificantDigits(std::fabs(value)), decimals);
   return ToFloat(rounded, negative);
