@@ -27,6 +27,9 @@ void RegisterFormationsSubsystem() {
   bindings.Add(RegisterFormationTroops);
   // The monster model templates' unit layout.
   bindings.Add(RegisterMonsterFormation);
+  // The older row layouts.
+  bindings.Add(RegisterFormation);
+  bindings.Add(RegisterFormation2);
 }
 
 }  // namespace orvessa

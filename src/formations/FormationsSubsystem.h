@@ -19,5 +19,8 @@ void RegisterEnumTexOrientation(lua::LuaState& state);
 void RegisterPathfindingMgr(lua::LuaState& state);
 void RegisterFormationTroops(lua::LuaState& state);
 void RegisterMonsterFormation(lua::LuaState& state);
+// The older row layouts.
+void RegisterFormation(lua::LuaState& state);
+void RegisterFormation2(lua::LuaState& state);
 
 }  // namespace orvessa
