@@ -50,16 +50,17 @@ int32_t Formation2::GetUnitSoliderID(SoldierMap& datas, int32_t getNum, int32_t 
   for (std::size_t position = datas.size(); position-- > 0;) {
     auto& [soldierId, count] = datas.At(position);
     const int32_t id = soldierId;
-    int64_t taken = 0;
-    const bool completes = drawn + count >= getNum;
-    if (completes) {
-      taken = getNum - drawn;
-      count -= static_cast<int32_t>(taken);
-    } else {
-      taken = count;
-      drawn += count;
+    // An id without soldiers has none to give: it leaves the table and is not shown, so that
+    // a unit never shows a soldier it does not hold.
+    if (count <= 0) {
       datas.RemoveAt(position);
+      continue;
     }
+    const bool completes = drawn + count >= getNum;
+    const int64_t taken = completes ? getNum - drawn : count;
+    drawn += taken;
+    count -= static_cast<int32_t>(taken);
+    if (count == 0) datas.RemoveAt(position);
     if (taken < smallest) {
       smallest = taken;
       shownId = id;

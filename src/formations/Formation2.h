@@ -36,10 +36,11 @@ class Formation2 : public Singleton<Formation2> {
   int32_t GetScale(int32_t num) const;
   // Draws `getNum` soldiers from `datas`, walking its ids from the last to the first: an id
   // whose whole count still leaves the drawn sum below `getNum` is taken whole and removed;
-  // the id that completes the sum gives what is missing and keeps the rest. Answers the id of
-  // the smallest amount drawn (the first of equals in walk order), 200001 when nothing was
-  // drawn. A negative `getNum` draws nothing and warns. `prof` names the soldiers' profession
-  // and does not change the draw.
+  // the id that completes the sum gives what is missing and keeps the rest (leaving the table
+  // when that is none). An id holding no soldiers is passed over and removed. Answers the id of
+  // the smallest amount drawn, 0 included (the first of equals in walk order), 200001 when
+  // nothing was drawn. A negative `getNum` draws nothing and warns. `prof` names the soldiers'
+  // profession and does not change the draw.
   int32_t GetUnitSoliderID(SoldierMap& datas, int32_t getNum, int32_t prof) const;
   // A point local to the march centre turned by the heading (degrees clockwise from +z).
   engine::Vector3 GetNewPosition(float dire, const engine::Vector3& cp) const;
