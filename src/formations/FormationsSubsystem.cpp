@@ -48,6 +48,9 @@ void RegisterFormationsSubsystem() {
   bindings.Add(RegisterUnitFollowPointGroup);
   bindings.Add(RegisterUnitFollowPoint);
   bindings.Add(RegisterUnitFormationEditHelper);
+  // The older row layouts.
+  bindings.Add(RegisterFormation);
+  bindings.Add(RegisterFormation2);
 }
 
 }  // namespace orvessa

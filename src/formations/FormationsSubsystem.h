@@ -27,5 +27,8 @@ void RegisterUnitFormationDefine(lua::LuaState& state);
 void RegisterUnitFollowPointGroup(lua::LuaState& state);
 void RegisterUnitFollowPoint(lua::LuaState& state);
 void RegisterUnitFormationEditHelper(lua::LuaState& state);
+// The older row layouts.
+void RegisterFormation(lua::LuaState& state);
+void RegisterFormation2(lua::LuaState& state);
 
 }  // namespace orvessa
