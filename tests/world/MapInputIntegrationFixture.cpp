@@ -247,7 +247,7 @@ std::shared_ptr<orvessa::TroopsItem> MapInputIntegrationFixture::AddMarchAt(
     int64_t id, float x, float z, const std::string& changes) {
   Run("TroopsMgr.CreateTroops(marchAt(" + std::to_string(id) + ", " + std::to_string(Coord(x)) +
       ", " + std::to_string(Coord(z)) + ", " + changes + "), march)");
-  const std::shared_ptr<orvessa::TroopsItem> created = marches_ ? marches_->GetTroops(id) : nullptr;
+  std::shared_ptr<orvessa::TroopsItem> created = marches_ ? marches_->GetTroops(id) : nullptr;
   EXPECT_NE(created, nullptr) << id;
   if (!created) return nullptr;
   EXPECT_TRUE(StepUntil([&] { return created->ReadyState(); })) << id;
