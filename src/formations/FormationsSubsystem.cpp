@@ -25,6 +25,11 @@ void RegisterFormationsSubsystem() {
   bindings.Add(RegisterEnumTexOrientation);
   bindings.Add(RegisterPathfindingMgr);
   bindings.Add(RegisterFormationTroops);
+  // The formation builder's table rows, blocks, rows and matrices.
+  bindings.Add(RegisterTroopMatrixCfg);
+  bindings.Add(RegisterStructFormationData);
+  bindings.Add(RegisterFormationTroopsRow);
+  bindings.Add(RegisterFormationTroopsMatrix);
   // The monster model templates' unit layout.
   bindings.Add(RegisterMonsterFormation);
 }
