@@ -38,6 +38,11 @@ void RegisterFormationsSubsystem() {
   bindings.Add(RegisterEnumTexOrientation);
   bindings.Add(RegisterPathfindingMgr);
   bindings.Add(RegisterFormationTroops);
+  // The formation builder's table rows, blocks, rows and matrices.
+  bindings.Add(RegisterTroopMatrixCfg);
+  bindings.Add(RegisterStructFormationData);
+  bindings.Add(RegisterFormationTroopsRow);
+  bindings.Add(RegisterFormationTroopsMatrix);
   // The monster model templates' unit layout.
   bindings.Add(RegisterMonsterFormation);
   // The monster layouts' editing tools and the authored unit layouts.

@@ -18,6 +18,10 @@ void RegisterTexSheetUnitDefine(lua::LuaState& state);
 void RegisterEnumTexOrientation(lua::LuaState& state);
 void RegisterPathfindingMgr(lua::LuaState& state);
 void RegisterFormationTroops(lua::LuaState& state);
+void RegisterTroopMatrixCfg(lua::LuaState& state);
+void RegisterStructFormationData(lua::LuaState& state);
+void RegisterFormationTroopsRow(lua::LuaState& state);
+void RegisterFormationTroopsMatrix(lua::LuaState& state);
 void RegisterMonsterFormation(lua::LuaState& state);
 // The monster layouts' editing tools and the authored unit layouts.
 void RegisterMonsterEditHelper(lua::LuaState& state);
