@@ -24,10 +24,11 @@ using testing::ElementsAreArray;
 class FormationTroopsBuilderTest : public FormationTroopsFixture {};
 
 // Every field the builder sets, record by record, for layouts that each show one rule: the
-// small-march start row, the per-unit shares and their leftovers, drawing from the last soldier
-// id back, the descending order inside a matrix, the shown id counting empty entries, matrices
-// from left to right with the last one a triangle, the dungeon spacings and cap, a row asking
-// for more matrices than the cap, and a profession without a table row.
+// small-march start row and its limit of 8 soldiers, the per-unit shares and their leftovers,
+// drawing from the last soldier id back, the descending order inside a matrix, the shown id
+// counting empty entries, matrices from left to right with the last one a triangle, the dungeon
+// spacings and cap, a row asking for more matrices than the cap, and a profession without a table
+// row.
 TEST_F(FormationTroopsBuilderTest, LaysOutHeroesRowsMatricesAndUnits) {
   struct Case {
     const char* name;
@@ -54,6 +55,32 @@ TEST_F(FormationTroopsBuilderTest, LaysOutHeroesRowsMatricesAndUnits) {
        {"0,0,0,0 view=501 n=1 (0,1) {501:1}", "1,0,0,1 view=11 n=1 (0,-0.75) {11:1}",
         "1,0,1,1 view=11 n=1 (-0.5,-0.25) sub {11:1}",
         "1,0,2,1 view=11 n=1 (0.5,-0.25) sub {11:0}"}},
+      {"8 soldiers: one row of one matrix, whatever the table row asks",
+       FixedRow(1, 2, 2),
+       {{1, 11, 8}},
+       {501},
+       UnitType::Troop,
+       {"0,0,0,0 view=501 n=1 (0,1) {501:1}", "1,0,0,1 view=11 n=2 (0,-0.75) {11:2}",
+        "1,0,1,1 view=11 n=2 (-0.5,-0.25) sub {11:2}",
+        "1,0,2,1 view=11 n=2 (0.5,-0.25) sub {11:2}"}},
+      {"9 soldiers: the table row's two rows, centred on the march",
+       FixedRow(1, 2, 2),
+       {{1, 11, 9}},
+       {501},
+       UnitType::Troop,
+       {"0,0,0,0 view=501 n=1 (0,1.5) {501:1}", "1,0,0,1 view=11 n=1 (0,-0.25) {11:1}",
+        "1,0,1,1 view=11 n=1 (-0.5,0.25) sub {11:1}", "1,0,2,1 view=11 n=1 (0.5,0.25) sub {11:1}",
+        "2,0,0,1 view=11 n=1 (0,-1.25) {11:1}", "2,0,1,1 view=11 n=1 (-0.5,-0.75) sub {11:1}",
+        "2,0,2,1 view=11 n=1 (0.5,-0.75) sub {11:1}"}},
+      {"a small march of two professions starts at 0.5 with either number of rows",
+       FixedRow(1, 1, 1) + FixedRow(2, 1, 1),
+       {{1, 11, 3}, {2, 21, 3}},
+       {},
+       UnitType::Troop,
+       {"1,0,0,1 view=21 n=1 (0,-0.75) {21:1}", "1,0,1,1 view=21 n=1 (-0.5,-0.25) sub {21:1}",
+        "1,0,2,1 view=21 n=1 (0.5,-0.25) sub {21:1}", "2,0,0,1 view=11 n=1 (0,-1.75) {11:1}",
+        "2,0,1,1 view=11 n=1 (-0.5,-1.25) sub {11:1}",
+        "2,0,2,1 view=11 n=1 (0.5,-1.25) sub {11:1}"}},
       {"no heroes: the first soldier row is still row 1, behind an empty hero row",
        FixedRow(1, 1, 1),
        {{1, 11, 20}},

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "formations/FormationTroops.h"
+#include "marches/FormationTableSupport.h"
 #include "marches/TroopsItemFixture.h"
 #include "marches/TroopsItem_lua.h"
 #include "world/objects/ProceduralScriptFamily.h"
@@ -24,53 +25,24 @@ using Soldier = std::tuple<int32_t, int32_t, int32_t>;
 
 // A march manager, a script state and the builder's statics at their defaults (before and after
 // each test). Marches are made from settable data: heroes, soldiers in the listed order, heading
-// and formation type. Loads go through the scripts: `Load(rows, values)` runs
-// FormationTroops.InitRowMatrixNumConfig with a table holding every spacing and limit at its
-// default, changed by `values` (Lua fields, "RowInterval = 0"), and the rows `rows` (Lua row
-// tables, "{Type = 1, RangeDown = 1, RangeUp = -1, ModMinNum = 1, ModMaxNum = 1, NeedRow = 1}").
+// and formation type. `Load(rows, values)` loads table rows through the scripts with every
+// spacing and limit at its default, changed by `values` (Lua statements on the loaded table
+// `t`: "t.RowInterval = 0").
 class FormationTroopsFixture : public troops_item_test::TroopsItemFixture {
  protected:
   FormationTroopsFixture() {
     orvessa::FormationTroops::ResetStatics();
     orvessa::procedural_family::JoinProceduralFamily<orvessa::TroopsItem>();
-    Run(R"(
-      DefaultFormationValues = {}
-      for _, name in ipairs({'RowInterval', 'MatrixInterval', 'UnitToMatrixCenterInterval_x',
-          'UnitToMatrixCenterInterval_y', 'RowInterval_hero', 'MatrixInterval_hero',
-          'UnitToMatrixCenterInterval_x_hero', 'UnitToMatrixCenterInterval_y_hero',
-          'UnitToMatrixCenterInterval_x_flagman', 'UnitToMatrixCenterInterval_y_flagman',
-          'CommonMarchFormationColumnUpperLimit', 'CommonMarchFormationRowUpperLimit',
-          'CommonMarchFormationColumnUpperLimit_Mass', 'CommonMarchFormationRowUpperLimit_Mass',
-          'ViceHeroOffsetX', 'ViceHeroOffsetY', 'DungeonRowInterval', 'DungeonMatrixInterval',
-          'DungeonUnitToMatrixCenterInterval_x', 'DungeonUnitToMatrixCenterInterval_y',
-          'DungeonRowInterval_hero', 'DungeonMatrixInterval_hero',
-          'DungeonUnitToMatrixCenterInterval_x_hero', 'DungeonUnitToMatrixCenterInterval_y_hero',
-          'DungeonUnitToMatrixCenterInterval_x_flagman',
-          'DungeonUnitToMatrixCenterInterval_y_flagman',
-          'DungeonCommonMarchFormationColumnUpperLimit',
-          'DungeonCommonMarchFormationRowUpperLimit'}) do
-        DefaultFormationValues[name] = FormationTroops[name]
-      end
-      function FormationTable(rows, values)
-        local t = {soldierMatrixRelation = rows}
-        for name, value in pairs(DefaultFormationValues) do t[name] = value end
-        for name, value in pairs(values or {}) do t[name] = value end
-        return t
-      end
-    )");
   }
   ~FormationTroopsFixture() override { orvessa::FormationTroops::ResetStatics(); }
 
   void Load(const std::string& rows, const std::string& values = "") {
-    Run("FormationTroops.InitRowMatrixNumConfig(FormationTable({" + rows + "}, {" + values + "}))");
+    Run(formation_table_support::LoadRowsChunk(rows, values));
   }
 
   // A table row for a profession: every count from 1 up, a fixed number of matrices and rows.
   static std::string FixedRow(int32_t type, int32_t matrices, int32_t rows) {
-    return "{Type = " + std::to_string(type) +
-           ", RangeDown = 1, RangeUp = -1, ModMinNum = " + std::to_string(matrices) +
-           ", ModMaxNum = " + std::to_string(matrices) + ", NeedRow = " + std::to_string(rows) +
-           "},";
+    return formation_table_support::FixedRow(type, 1, -1, matrices, rows);
   }
 
   // A ready march with its data; the soldiers keep the listed order.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/lua/KEGUITools.h"
+#include "formations/FormationTroops.h"
 #include "marches/MapBiologyMgr.h"
 #include "platform/engine/core/SceneManager.h"
 #include "support/lua/LuaTestHelpers.h"
@@ -31,6 +32,7 @@ std::string RootTemplate(const std::string& name, const std::string& children) {
 
 TroopsItemAssetsFixture::TroopsItemAssetsFixture() {
   orvessa::TroopsMgr::ResetStatics();
+  orvessa::FormationTroops::ResetStatics();
   orvessa::KEGUITools::SetServerTime(kNow);
   const std::string threeChildren =
       R"({"name": "Units"}, {"name": "Name", "active": false}, {"name": "Tail"})";
@@ -90,6 +92,7 @@ TroopsItemAssetsFixture::TroopsItemAssetsFixture() {
 
 TroopsItemAssetsFixture::~TroopsItemAssetsFixture() {
   orvessa::TroopsMgr::ResetStatics();
+  orvessa::FormationTroops::ResetStatics();
   orvessa::MapBiologyMgr::bSimpleShadow = false;
 }
 
