@@ -25,23 +25,13 @@ using testing::StartsWith;
 
 // Every value the scripts read, in the order of the list, as "<name>=<tostring(value)>": floats
 // print with a decimal point, the limits as whole numbers.
-constexpr const char* kReadAll = R"(
-  local names = {'RowInterval', 'MatrixInterval', 'UnitToMatrixCenterInterval_x',
-      'UnitToMatrixCenterInterval_y', 'RowInterval_hero', 'MatrixInterval_hero',
-      'UnitToMatrixCenterInterval_x_hero', 'UnitToMatrixCenterInterval_y_hero',
-      'UnitToMatrixCenterInterval_x_flagman', 'UnitToMatrixCenterInterval_y_flagman',
-      'CommonMarchFormationColumnUpperLimit', 'CommonMarchFormationRowUpperLimit',
-      'CommonMarchFormationColumnUpperLimit_Mass', 'CommonMarchFormationRowUpperLimit_Mass',
-      'ViceHeroOffsetX', 'ViceHeroOffsetY', 'DungeonRowInterval', 'DungeonMatrixInterval',
-      'DungeonUnitToMatrixCenterInterval_x', 'DungeonUnitToMatrixCenterInterval_y',
-      'DungeonRowInterval_hero', 'DungeonMatrixInterval_hero',
-      'DungeonUnitToMatrixCenterInterval_x_hero', 'DungeonUnitToMatrixCenterInterval_y_hero',
-      'DungeonUnitToMatrixCenterInterval_x_flagman', 'DungeonUnitToMatrixCenterInterval_y_flagman',
-      'DungeonCommonMarchFormationColumnUpperLimit', 'DungeonCommonMarchFormationRowUpperLimit'}
+std::string ReadAllChunk() {
+  return std::string("local names = {") + formation_table_support::kParameterNames + R"(}
   local values = {}
   for i, name in ipairs(names) do values[i] = name .. '=' .. tostring(FormationTroops[name]) end
   return table.concat(values, ' ')
 )";
+}
 
 const std::vector<std::string> kDefaults = {
     "RowInterval=1.0",
@@ -82,7 +72,7 @@ class FormationTroopsTableTest : public FormationTroopsFixture {
   // The values as "<name>=<value>" entries, in the list's order.
   std::vector<std::string> Values() {
     std::vector<std::string> entries;
-    const std::string all = Run(kReadAll)[0].AsString();
+    const std::string all = Run(ReadAllChunk())[0].AsString();
     std::size_t from = 0;
     while (from <= all.size()) {
       const std::size_t blank = all.find(' ', from);

@@ -7,26 +7,29 @@
 // game does, with every spacing and limit at its default (a load sets an absent one to 0).
 namespace formation_table_support {
 
+// The 28 spacings and limits the table carries, as a Lua list of their names in load order.
+inline constexpr const char* kParameterNames =
+    "'RowInterval', 'MatrixInterval', 'UnitToMatrixCenterInterval_x',"
+    " 'UnitToMatrixCenterInterval_y', 'RowInterval_hero', 'MatrixInterval_hero',"
+    " 'UnitToMatrixCenterInterval_x_hero', 'UnitToMatrixCenterInterval_y_hero',"
+    " 'UnitToMatrixCenterInterval_x_flagman', 'UnitToMatrixCenterInterval_y_flagman',"
+    " 'CommonMarchFormationColumnUpperLimit', 'CommonMarchFormationRowUpperLimit',"
+    " 'CommonMarchFormationColumnUpperLimit_Mass', 'CommonMarchFormationRowUpperLimit_Mass',"
+    " 'ViceHeroOffsetX', 'ViceHeroOffsetY', 'DungeonRowInterval', 'DungeonMatrixInterval',"
+    " 'DungeonUnitToMatrixCenterInterval_x', 'DungeonUnitToMatrixCenterInterval_y',"
+    " 'DungeonRowInterval_hero', 'DungeonMatrixInterval_hero',"
+    " 'DungeonUnitToMatrixCenterInterval_x_hero', 'DungeonUnitToMatrixCenterInterval_y_hero',"
+    " 'DungeonUnitToMatrixCenterInterval_x_flagman', 'DungeonUnitToMatrixCenterInterval_y_flagman',"
+    " 'DungeonCommonMarchFormationColumnUpperLimit', 'DungeonCommonMarchFormationRowUpperLimit'";
+
 // A Lua chunk loading the rows (Lua row tables, each followed by a comma) and the defaults,
 // changed by `values` (Lua statements on the table `t`: "t.RowInterval = 0").
 inline std::string LoadRowsChunk(const std::string& rows, const std::string& values = "") {
   return R"(
     local t = {soldierMatrixRelation = {)" +
          rows + R"(}}
-    for _, name in ipairs({'RowInterval', 'MatrixInterval', 'UnitToMatrixCenterInterval_x',
-        'UnitToMatrixCenterInterval_y', 'RowInterval_hero', 'MatrixInterval_hero',
-        'UnitToMatrixCenterInterval_x_hero', 'UnitToMatrixCenterInterval_y_hero',
-        'UnitToMatrixCenterInterval_x_flagman', 'UnitToMatrixCenterInterval_y_flagman',
-        'CommonMarchFormationColumnUpperLimit', 'CommonMarchFormationRowUpperLimit',
-        'CommonMarchFormationColumnUpperLimit_Mass', 'CommonMarchFormationRowUpperLimit_Mass',
-        'ViceHeroOffsetX', 'ViceHeroOffsetY', 'DungeonRowInterval', 'DungeonMatrixInterval',
-        'DungeonUnitToMatrixCenterInterval_x', 'DungeonUnitToMatrixCenterInterval_y',
-        'DungeonRowInterval_hero', 'DungeonMatrixInterval_hero',
-        'DungeonUnitToMatrixCenterInterval_x_hero', 'DungeonUnitToMatrixCenterInterval_y_hero',
-        'DungeonUnitToMatrixCenterInterval_x_flagman',
-        'DungeonUnitToMatrixCenterInterval_y_flagman',
-        'DungeonCommonMarchFormationColumnUpperLimit',
-        'DungeonCommonMarchFormationRowUpperLimit'}) do
+    for _, name in ipairs({)" +
+         std::string(kParameterNames) + R"(}) do
       t[name] = FormationTroops[name]
     end
   )" + values +
