@@ -57,7 +57,7 @@ void ReplaceStoredLists(const lua::LuaTable& table) {
             "UnitFormationDefine.pointListDict: every entry is a layout key with an array of "
             "TroopsUnitData");
       }
-      const std::string name = key.AsString();
+      const std::string& name = key.AsString();
       lists[name] = std::make_shared<PointList>(SharedArrayOf<TroopsUnitData>(
           value.AsTable(), "UnitFormationDefine.pointListDict['" + name + "']"));
     });
