@@ -100,6 +100,9 @@ void RegisterCoreSubsystem() {
   bindings.Add(RegisterRenderer);
   bindings.Add(RegisterSpriteRenderer);
   bindings.Add(RegisterMeshRenderer);
+  bindings.Add(RegisterSkinnedMeshRenderer);
+  bindings.Add(RegisterLight);
+  bindings.Add(RegisterRenderSettings);
   bindings.Add(RegisterAnimator);
   bindings.Add(RegisterAnimation);
   bindings.Add(RegisterSkeletonGraphic);

@@ -20,7 +20,7 @@
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/math/Quaternion.h"
 #include "resources/cache/ResourceMgr.h"
-#include "ui/components/ColorReplaceHelper.h"
+#include "overlays/ColorReplaceHelper.h"
 #include "world/objects/StreamedObjectServices.h"
 
 namespace orvessa {

@@ -15,7 +15,7 @@
 #include "platform/engine/app/Debug.h"
 #include "platform/engine/core/Random.h"
 #include "platform/engine/core/SceneObject.h"
-#include "ui/components/ColorReplaceHelper.h"
+#include "overlays/ColorReplaceHelper.h"
 #include "world/objects/StreamedObjectServices.h"
 
 namespace orvessa {

@@ -12,7 +12,7 @@
 #include "marches/UnitMove.h"
 #include "platform/lua/Constructors.h"
 #include "platform/lua/Lua.h"
-#include "ui/components/ColorReplaceHelper.h"
+#include "overlays/ColorReplaceHelper.h"
 
 namespace orvessa {
 

@@ -3,7 +3,9 @@
 #include "core/lua/ScriptBindingList.h"
 #include "overlays/AnimS_FadeSimple.h"
 #include "overlays/CloudsEmitMgr.h"
+#include "overlays/ColorReplaceHelper.h"
 #include "overlays/DaynightMgr.h"
+#include "overlays/FloatReplaceHelper.h"
 #include "overlays/FogMgr.h"
 #include "overlays/GameModelShadowHelper.h"
 #include "overlays/LodAutoVisible.h"
@@ -18,6 +20,7 @@
 #include "overlays/MapMarkMgr.h"
 #include "overlays/MinMapTriggerListener.h"
 #include "overlays/SelfBillboardComp.h"
+#include "overlays/ShaderHelper.h"
 #include "overlays/SpinTreeHelper.h"
 #include "overlays/TileCollideItem.h"
 #include "overlays/TileCollideManager.h"
@@ -48,6 +51,9 @@ void RegisterOverlaysSubsystem() {
   engine::TypeRegistry::Add(MapMarkMgr::StaticType());
   engine::TypeRegistry::Add(SelfBillboardComp::StaticType());
   engine::TypeRegistry::Add(GameModelShadowHelper::StaticType());
+  engine::TypeRegistry::Add(ColorReplaceHelper::StaticType());
+  engine::TypeRegistry::Add(FloatReplaceHelper::StaticType());
+  engine::TypeRegistry::Add(ShaderHelper::StaticType());
 
   ScriptBindingList& bindings = ScriptBindingList::Shared();
   bindings.Add(RegisterFogMgr);
@@ -73,6 +79,9 @@ void RegisterOverlaysSubsystem() {
   bindings.Add(RegisterSelfBillboardComp);
   bindings.Add(RegisterGameModelShadowHelper);
   bindings.Add(RegisterBorderLinesMgr);
+  bindings.Add(RegisterColorReplaceHelper);
+  bindings.Add(RegisterFloatReplaceHelper);
+  bindings.Add(RegisterShaderHelper);
   RegisterOverlaysConfigKeys();
   RegisterOverlaysCommands();
 }

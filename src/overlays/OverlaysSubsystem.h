@@ -37,6 +37,11 @@ void RegisterSelfBillboardComp(lua::LuaState& state);
 void RegisterGameModelShadowHelper(lua::LuaState& state);
 // The border grid of the territory borders.
 void RegisterBorderLinesMgr(lua::LuaState& state);
+// The render helpers: shader properties written through shared blocks, dissolves, tree variants,
+// the world scene's shader globals.
+void RegisterColorReplaceHelper(lua::LuaState& state);
+void RegisterFloatReplaceHelper(lua::LuaState& state);
+void RegisterShaderHelper(lua::LuaState& state);
 
 // The configuration keys (OverlaysConfigKeys.cpp) and the commands (OverlaysCommands.cpp) that set
 // the fog's, the weather's and the day-night cycle's services.

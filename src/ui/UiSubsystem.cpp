@@ -26,7 +26,6 @@
 #include "ui/components/Anim_TextInput.h"
 #include "ui/components/Anim_Widget.h"
 #include "ui/components/BtnScale.h"
-#include "ui/components/ColorReplaceHelper.h"
 #include "ui/components/Create.h"
 #include "ui/components/DynamicTextHelper.h"
 #include "ui/components/DynmaicParamHandler.h"
@@ -193,7 +192,6 @@ void RegisterUiSubsystem() {
   engine::TypeRegistry::Add(UIImageAgent::StaticType());
   engine::TypeRegistry::Add(Anim_NGray::StaticType());
   engine::TypeRegistry::Add(Anim_NGrayWithText::StaticType());
-  engine::TypeRegistry::Add(ColorReplaceHelper::StaticType());
   engine::TypeRegistry::Add(MariaterlGray::StaticType());
   engine::TypeRegistry::Add(UITextWithImage::StaticType());
   engine::TypeRegistry::Add(ElementInfo::StaticType());
@@ -285,7 +283,6 @@ void RegisterUiSubsystem() {
   bindings.Add(RegisterUIImageAgent);
   bindings.Add(RegisterAnim_NGray);
   bindings.Add(RegisterAnim_NGrayWithText);
-  bindings.Add(RegisterColorReplaceHelper);
   bindings.Add(RegisterMariaterlGray);
   bindings.Add(RegisterUITextWithImage);
   bindings.Add(RegisterElementInfo);

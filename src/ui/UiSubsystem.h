@@ -82,7 +82,6 @@ void RegisterUIImageHelper(lua::LuaState& state);
 void RegisterUIImageAgent(lua::LuaState& state);
 void RegisterAnim_NGray(lua::LuaState& state);
 void RegisterAnim_NGrayWithText(lua::LuaState& state);
-void RegisterColorReplaceHelper(lua::LuaState& state);
 void RegisterMariaterlGray(lua::LuaState& state);
 void RegisterUITextWithImage(lua::LuaState& state);
 void RegisterElementInfo(lua::LuaState& state);

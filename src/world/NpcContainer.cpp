@@ -11,7 +11,7 @@
 #include "platform/engine/math/Color.h"
 #include "platform/engine/serial/FieldBinding.h"
 #include "platform/engine/time/Time.h"
-#include "ui/components/ColorReplaceHelper.h"
+#include "overlays/ColorReplaceHelper.h"
 
 namespace orvessa {
 

@@ -72,7 +72,7 @@ class CreatureIntegrationFixture : public troops_integration_test::TroopsIntegra
     WriteFile(CacheSource() / kAnimatedUnitTemplate,
               R"({"format": 1, "root": {"name": "AnimatedUnit",
                 "components": [{"type": "TexSheetAnimBehaviour"}],
-                "children": [{"name": "Sprite", "components": [{"type": "ColorReplaceHelper"}]}]}})");
+                "children": [{"name": "Sprite", "components": [{"type": "ColorReplaceHelper", "fields": {"colorFieldName": "_Color"}}]}]}})");
     cache_test::BundleEntries bundles;
     for (const char* asset : {kBattleRoot, kRootTemplate, kFiveChildTemplate, kTwoChildTemplate,
                               "prefabs/troop/roottransport.prefab", "prefabs/troop/unit.prefab",

@@ -50,7 +50,7 @@ TroopsItemAssetsFixture::TroopsItemAssetsFixture() {
             RootTemplate("RootTransport", threeChildren));
   WriteFile(CacheSource() / "prefabs/troop/unit.prefab",
             R"({"format": 1, "root": {"name": "Unit", "children": [
-              {"name": "Sprite", "components": [{"type": "ColorReplaceHelper"}]}]}})");
+              {"name": "Sprite", "components": [{"type": "ColorReplaceHelper", "fields": {"colorFieldName": "_Color"}}]}]}})");
   packed_ = PackCacheBundles(true, MarchFixtureBundle("prefabs/troop/troopsroot.prefab") +
                                        MarchFixtureBundle("prefabs/troop/fivechildren.prefab") +
                                        MarchFixtureBundle("prefabs/troop/twochildren.prefab") +

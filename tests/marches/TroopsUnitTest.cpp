@@ -18,11 +18,11 @@
 #include "marches/TroopsMgr.h"
 #include "marches/TroopsUnitData.h"
 #include "marches/UnitMove.h"
+#include "overlays/ColorReplaceHelper.h"
 #include "platform/engine/core/Random.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/render/SpriteRenderer.h"
-#include "ui/components/ColorReplaceHelper.h"
 
 namespace orvessa {
 
@@ -75,6 +75,7 @@ class TroopsUnitTest : public orvessa_testing::ScriptFixture {
         engine::Ref<engine::SpriteRenderer>(body->AddComponent<engine::SpriteRenderer>());
     define->animTypes = withDead ? std::vector<int>{0, 1, 2, 3} : std::vector<int>{0, 1, 2};
     colorHelper_ = body->AddComponent<orvessa::ColorReplaceHelper>();
+    colorHelper_->colorFieldName = "_Color";
     animator_ = unitObj_->AddComponent<TexSheetAnimBehaviour>();
     mover_ = unitObj_->AddComponent<orvessa::UnitMove>();
     lod_ = unitObj_->AddComponent<orvessa::TroopsLodElement>();

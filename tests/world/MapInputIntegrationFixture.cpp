@@ -97,7 +97,7 @@ MapInputIntegrationFixture::MapInputIntegrationFixture(const AssetFiles& moreAss
           "nodeText": {"ref": "Name"}}}],
       "children": [{"name": "Units"}, {"name": "Name", "active": false}, {"name": "Tail"}]}})");
   WriteFile(CacheSource() / kMarchUnit, R"({"format": 1, "root": {"name": "MapUnit",
-      "children": [{"name": "Sprite", "components": [{"type": "ColorReplaceHelper"}]}]}})");
+      "children": [{"name": "Sprite", "components": [{"type": "ColorReplaceHelper", "fields": {"colorFieldName": "_Color"}}]}]}})");
   std::string bundles;
   for (const char* asset :
        {"prefabs/template/cityroot.prefab", "prefabs/hero.prefab", "prefabs/elemmodel.prefab",

@@ -36,7 +36,7 @@
 #include "sprites/web/WebSpriteRecoder.h"
 #include "ui/components/Anim_NGray.h"
 #include "ui/components/Anim_NGrayWithText.h"
-#include "ui/components/ColorReplaceHelper.h"
+#include "overlays/ColorReplaceHelper.h"
 #include "ui/components/DynamicTextHelper.h"
 #include "ui/components/MariaterlGray.h"
 #include "ui/components/UIImageAgent.h"

@@ -8,6 +8,7 @@
 #include "core/lua/KEGUITools.h"
 #include "core/lua/ScriptBindingList.h"
 #include "core/settings/AppDefine.h"
+#include "overlays/ColorReplaceHelper.h"
 #include "platform/engine/core/ObjectStore.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/core/SceneObject.h"
@@ -31,7 +32,6 @@
 #include "support/lua/LuaTestHelpers.h"
 #include "ui/components/Anim_NGray.h"
 #include "ui/components/Anim_NGrayWithText.h"
-#include "ui/components/ColorReplaceHelper.h"
 #include "ui/components/MariaterlGray.h"
 #include "ui/components/UIImageAgent.h"
 #include "ui/components/UIImageHelper.h"
@@ -354,7 +354,7 @@ TEST_F(KEGUIToolsSprites, ColoursGoThroughTheColourHelperAloneWhenItIsThere) {
   labelled->AddComponent<engine::ui::RectTransform>();
   auto* label = labelled->AddComponent<engine::ui::Text>();
   auto* renderer = labelled->AddComponent<engine::SpriteRenderer>();
-  labelled->AddComponent<orvessa::ColorReplaceHelper>();
+  labelled->AddComponent<orvessa::ColorReplaceHelper>()->colorFieldName = "_Color";
   Image* plainImage = NewImage("PlainImage");
   auto* plainLabel = plainImage->GetSceneObject()->AddComponent<engine::ui::Text>();
   Expose("labelled", labelled->GetTransform());

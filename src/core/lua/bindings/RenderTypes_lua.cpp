@@ -9,10 +9,13 @@
 #include "core/CoreSubsystem.h"
 #include "core/lua/bindings/MathTables.h"
 #include "core/lua/bindings/RenderTypes.h"
+#include "platform/engine/render/Light.h"
 #include "platform/engine/render/Material.h"
 #include "platform/engine/render/MeshRenderer.h"
+#include "platform/engine/render/RenderSettings.h"
 #include "platform/engine/render/Renderer.h"
 #include "platform/engine/render/Shader.h"
+#include "platform/engine/render/SkinnedMeshRenderer.h"
 #include "platform/engine/render/Sprite.h"
 #include "platform/engine/render/SpriteRenderer.h"
 #include "platform/engine/render/Texture.h"
@@ -158,6 +161,29 @@ void RegisterSpriteRenderer(lua::LuaState& state) {
 void RegisterMeshRenderer(lua::LuaState& state) {
   // Its members are the Renderer's.
   lua::ClassBinder<engine::MeshRenderer>(state, "MeshRenderer");
+}
+
+void RegisterSkinnedMeshRenderer(lua::LuaState& state) {
+  // Its members are the Renderer's; Material gives this renderer's own instance.
+  lua::ClassBinder<engine::SkinnedMeshRenderer>(state, "SkinnedMeshRenderer");
+}
+
+void RegisterLight(lua::LuaState& state) {
+  using engine::Light;
+  lua::ClassBinder<Light>(state, "Light")
+      .Property(
+          "Color", [](const Light& light) { return light.GetColor(); },
+          [](Light& light, const Color& color) { light.SetColor(color); })
+      .Property("Intensity", &Light::GetIntensity, &Light::SetIntensity);
+}
+
+void RegisterRenderSettings(lua::LuaState& state) {
+  using engine::RenderSettings;
+  lua::ClassBinder<>(state, "RenderSettings")
+      .StaticField(
+          "AmbientLight", [] { return RenderSettings::AmbientLight(); },
+          [](const Color& color) { RenderSettings::SetAmbientLight(color); })
+      .Static("Reset", [] { RenderSettings::Reset(); });
 }
 
 }  // namespace orvessa

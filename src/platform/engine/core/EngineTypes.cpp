@@ -14,6 +14,7 @@
 #include "platform/engine/physics/SphereCollider.h"
 #include "platform/engine/render/Animation.h"
 #include "platform/engine/render/Animator.h"
+#include "platform/engine/render/Light.h"
 #include "platform/engine/render/LineRenderer.h"
 #include "platform/engine/render/MeshFilter.h"
 #include "platform/engine/render/MeshRenderer.h"
@@ -40,6 +41,7 @@ void RegisterEngineTypes() {
   TypeRegistry::Add(MeshRenderer::StaticType());
   TypeRegistry::Add(SkinnedMeshRenderer::StaticType());
   TypeRegistry::Add(LineRenderer::StaticType());
+  TypeRegistry::Add(Light::StaticType());
   TypeRegistry::Add(MeshFilter::StaticType());
   TypeRegistry::Add(ParticleSystem::StaticType());
   TypeRegistry::Add(Animator::StaticType());
