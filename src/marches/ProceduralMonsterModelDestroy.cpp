@@ -42,8 +42,8 @@ bool ProceduralMonsterModel::WaitsForDissolve(const GameModelShadowHelper* shado
   // dissolve and tick, which it does only while active and enabled. Any other dead model goes
   // at once, so that its "Destroy" and its removal are never lost.
   return shadow && _troopsData &&
-         _troopsData->status == static_cast<int32_t>(MapArmyStatus::ARMY_DEAD) &&
-         shadow->hasMate() && shadow->IsActiveAndEnabled();
+         _troopsData->status == static_cast<int32_t>(MapArmyStatus::ARMY_DEAD) && shadow->hasMate &&
+         shadow->IsActiveAndEnabled();
 }
 
 void ProceduralMonsterModel::DestroyTroopObj(bool /*enableFade*/) {

@@ -6,16 +6,19 @@
 #include "core/Internal.h"
 #include "platform/engine/core/Behaviour.h"
 #include "platform/engine/core/Ref.h"
+#include "platform/engine/render/Light.h"
 #include "platform/engine/render/Material.h"
+#include "platform/engine/render/SkinnedMeshRenderer.h"
 
 namespace orvessa {
 
 // The death effect of a skinned 3D model: a dissolve that runs the shader value
 // "_DissolveThreshold" of the model's skinned-mesh materials from 0 (whole) to 1 (gone) over a
 // duration of scaled time, in the per-frame tick, and then calls an end callback once. The
-// materials are the skinned-mesh renderers' own material instances below the object, found
-// when the component wakes; a model without any never dissolves and never calls back. Main
-// thread only.
+// materials are the own material instances of the skinned-mesh renderers the template lists
+// (`skinnedMeshRenderers`), or, when it lists none, of every active one below the object, taken
+// when the component wakes; a model without any never dissolves and never calls back. The scene
+// light (the object named "DirectionalLight") is noted at wake too. Main thread only.
 class GameModelShadowHelper : public engine::Behaviour {
   ENGINE_COMPONENT(GameModelShadowHelper)
 
@@ -30,8 +33,20 @@ class GameModelShadowHelper : public engine::Behaviour {
   // every material), for a model that is reused.
   void ResetDeadEffect();
 
+  // The scene's light, none when the scene has no "DirectionalLight" with a light.
+  engine::Ref<engine::Light> mLight;
+  // Template setting; filled at wake when empty.
+  std::vector<engine::Ref<engine::SkinnedMeshRenderer>> skinnedMeshRenderers;
+  std::vector<engine::Ref<engine::Material>> mMatList;
   // The model has skinned-mesh materials, so a dissolve runs and ends.
-  ORVESSA_PROPERTY bool hasMate() const { return !mMatList.empty(); }
+  bool hasMate = false;
+  bool deadEffect = false;
+  // The length of the running dissolve and the time gone, in seconds.
+  float dTime = 1.0f;
+  float dTimer = 0.0f;
+  // The dissolve value last written: 0 whole, towards 1 gone.
+  float dcv = 0.0f;
+  EndCallback bEndCallback;
 
  protected:
   void OnWake() override;
@@ -39,13 +54,6 @@ class GameModelShadowHelper : public engine::Behaviour {
 
  private:
   void SetThreshold(float value);
-
-  std::vector<engine::Ref<engine::Material>> mMatList;
-  bool deadEffect = false;
-  // The length of the running dissolve and the time gone, in seconds.
-  float dTime = 1.0f;
-  float dTimer = 0.0f;
-  EndCallback bEndCallback;
 };
 
 }  // namespace orvessa
