@@ -7,12 +7,15 @@
 #include <unordered_map>
 
 #include "core/helper/TextFormat.h"
+#include "platform/engine/app/Application.h"
 #include "platform/engine/app/Debug.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/core/Transform.h"
+#include "platform/engine/math/Vector3.h"
 #include "platform/engine/render/Material.h"
 #include "platform/engine/render/MeshRenderer.h"
+#include "platform/engine/render/Shader.h"
 #include "platform/engine/serial/FieldBinding.h"
 
 namespace orvessa {
@@ -74,8 +77,60 @@ void SpinTreeHelper::SetTileSpinAngle(float tileRotation) {
   spinAngle = angle;
 }
 
-void SpinTreeHelper::UpdateRotationByProp() {
+void SpinTreeHelper::OnStart() {
   UpdateMaterial(spinAngle);
+}
+
+void SpinTreeHelper::UpdateRotationByProp() {
+  if (engine::Application::IsPlaying()) {
+    UpdateMaterial(spinAngle);
+    return;
+  }
+  EditorWrite(spinAngle);
+}
+
+void SpinTreeHelper::UpdateRotation(float yaw) {
+  spinAngle = yaw;
+  UpdateMaterial(yaw);
+}
+
+void SpinTreeHelper::UpdateRotation() {
+  if (engine::Application::IsPlaying()) {
+    const engine::Vector3 turnedBack = GetTransform()->Rotation() * engine::Vector3::Back();
+    spinAngle =
+        engine::Vector3::SignedAngle(turnedBack, engine::Vector3::Back(), engine::Vector3::Up());
+    UpdateMaterial(spinAngle);
+    return;
+  }
+  ResetTreeScale();
+  float degrees = std::fmod(spinAngle, 360.0f);
+  if (degrees < 0.0f) degrees += 360.0f;
+  EditorWrite(degrees);
+}
+
+void SpinTreeHelper::ResetTreeScale() {
+  engine::Shader::SetGlobalFloat("_TreeScale", 1.0f);
+}
+
+void SpinTreeHelper::EditorWrite(float degrees) {
+  auto* renderer = GetSceneObject()->GetComponent<engine::MeshRenderer>();
+  engine::Material* material = renderer ? renderer->GetSharedMaterial().Get() : nullptr;
+  if (!material) {
+    engine::Debug::LogWarning("Found Missing material, " + GetSceneObject()->GetName() + "\n");
+    return;
+  }
+  const float radians = degrees * kSpinTreePi / 180.0f;
+  WriteSpin(*material, radians);
+  engine::Debug::Log(Format(">>> Change Material:{0}, r:{1}", material->GetName(), radians));
+}
+
+void SpinTreeHelper::WriteSpin(engine::Material& material, float radians) const {
+  if (useSinCos) {
+    material.SetFloat("_SpinSin", std::sin(radians));
+    material.SetFloat("_SpinCos", std::cos(radians));
+  } else {
+    material.SetFloat("_SpinRadian", radians);
+  }
 }
 
 void SpinTreeHelper::UpdateMaterial(float euler) {
@@ -100,7 +155,7 @@ void SpinTreeHelper::UpdateMaterial(float euler) {
   if (!SpinTreeVariantsLive(variants)) {
     SpinVariants made{engine::Ref<engine::Material>(material)};
     for (int idx = 1; idx < 4; ++idx) {
-      engine::Material* copy = CloneMateral(*material, idx, useSinCos);
+      engine::Material* copy = CloneMateral(material, idx);
       if (!copy) {
         engine::Debug::LogWarning("SpinTreeHelper: no variant of " + material->GetName() +
                                   " could be made, the material stays.");
@@ -113,18 +168,12 @@ void SpinTreeHelper::UpdateMaterial(float euler) {
   renderer->SetSharedMaterial(variants[quarter]);
 }
 
-engine::Material* SpinTreeHelper::CloneMateral(const engine::Material& source, int idx,
-                                               bool withSinCos) {
+engine::Material* SpinTreeHelper::CloneMateral(engine::Material* source, int idx) const {
+  if (!source) return nullptr;
   // The copy keeps the source's name, so that a tree drawing with it finds the same variants.
-  engine::Material* copy = engine::Material::CreateCopy(source);
+  engine::Material* copy = engine::Material::CreateCopy(*source);
   if (!copy) return nullptr;
-  const float radians = static_cast<float>(idx) * 90.0f * kSpinTreePi / 180.0f;
-  if (withSinCos) {
-    copy->SetFloat("_SpinSin", std::sin(radians));
-    copy->SetFloat("_SpinCos", std::cos(radians));
-  } else {
-    copy->SetFloat("_SpinRadian", radians);
-  }
+  WriteSpin(*copy, static_cast<float>(idx) * 90.0f * kSpinTreePi / 180.0f);
   return copy;
 }
 
