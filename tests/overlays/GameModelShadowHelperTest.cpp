@@ -7,6 +7,7 @@
 
 #include "core/lua/ScriptFixture.h"
 #include "platform/engine/core/SceneObject.h"
+#include "platform/engine/render/Light.h"
 #include "platform/engine/render/Material.h"
 #include "platform/engine/render/MeshRenderer.h"
 #include "platform/engine/render/SkinnedMeshRenderer.h"
@@ -152,6 +153,33 @@ TEST_F(GameModelShadowHelperTest, ADurationThatIsNegativeOrNoNumberEndsOnTheNext
   log_.Clear();
   shadow_->SetDeadEffect(true, nullptr, 0.0f);
   EXPECT_FALSE(log_.Contains("the duration is"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GameModelShadowHelperTest, AModelDyingAgainFromThePoolDissolvesFromZeroAndFindsTheLight) {
+  for (int death = 0; death < 2; ++death) {
+    Run("shadow:SetDeadEffect(true, count, 0.2)");
+    StepFrames(5);
+    EXPECT_NEAR(Threshold(body_), 0.5f, 1e-4f) << death;
+    EXPECT_NEAR(static_cast<float>(Run("return shadow.dcv").at(0).AsNumber()), 0.5f, 1e-4f);
+    StepFrames(6);
+    EXPECT_EQ(Ended(), death + 1);
+    Run("shadow:ResetDeadEffect()");
+    EXPECT_FLOAT_EQ(Threshold(body_), 0.0f);
+  }
+  // The light is the one on the scene object "DirectionalLight", taken when the model wakes.
+  engine::SceneObject* sun = Make("DirectionalLight");
+  auto* light = sun->AddComponent<engine::Light>();
+  engine::SceneObject* other = Make("Golem");
+  Skinned("GolemBody", other);
+  auto* golem = other->AddComponent<GameModelShadowHelper>();
+  EXPECT_EQ(golem->mLight.Get(), light);
+  EXPECT_TRUE(golem->hasMate);
+  EXPECT_EQ(golem->skinnedMeshRenderers.size(), 1u);
+  EXPECT_EQ(shadow_->mLight.Get(), nullptr) << "woke before the light existed";
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/render/Material.h"
 #include "platform/engine/render/MeshRenderer.h"
+#include "platform/engine/render/Shader.h"
 #include "platform/engine/serial/SerializationContext.h"
 
 namespace {
@@ -150,6 +151,32 @@ TEST_F(SpinTreeHelperTest, WithoutAMaterialOnlyTheWarning) {
     spin->UpdateRotationByProp();
     EXPECT_TRUE(log_.Contains(std::string("Found Missing material, ") + c.name + "\n")) << c.name;
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SpinTreeHelperTest, TheStartStepAndTheRotationsApplyTheAngle) {
+  // A tree whose template angle is 100 draws with the quarter-turn variant from its start step.
+  SpinTreeHelper* started = MakeTree("Started", leaves_);
+  started->spinAngle = 100.0f;
+  StepFrames(1);
+  EXPECT_NEAR(Drawn(started)->GetFloat("_SpinRadian"), kQuarter, 1e-6f);
+
+  // From the object's own yaw: turned 180, the back vector points forward.
+  SpinTreeHelper* turned = MakeTree("Turned", leaves_, 180.0f);
+  Run("local spin = SceneObject.Find('Turned'):GetComponent('SpinTreeHelper')\n"
+      "spin:UpdateRotation()\nangle = spin.spinAngle\n"
+      "SceneObject.Find('Started'):GetComponent('SpinTreeHelper'):UpdateRotation(-90)");
+  EXPECT_NEAR(std::fabs(static_cast<float>(Global("angle").AsNumber())), 180.0f, 1e-3f);
+  EXPECT_NEAR(Drawn(turned)->GetFloat("_SpinRadian"), 2.0f * kQuarter, 1e-6f);
+  EXPECT_EQ(started->spinAngle, -90.0f);
+  EXPECT_NEAR(Drawn(started)->GetFloat("_SpinRadian"), 3.0f * kQuarter, 1e-6f);
+
+  engine::Shader::SetGlobalFloat("_TreeScale", 0.3f);
+  Run("SpinTreeHelper.ResetTreeScale()");
+  EXPECT_FLOAT_EQ(engine::Shader::GetGlobalFloat("_TreeScale"), 1.0f);
 }
 
 }  // namespace
