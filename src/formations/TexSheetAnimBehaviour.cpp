@@ -33,9 +33,17 @@ bool TexSheetAnimBehaviour::InitByDefine(const Completion& completion, int id) {
   if (transform->ChildCount() == 0) return false;
   const auto* define = transform->GetChild(0)->GetSceneObject()->GetComponent<TexSheetUnitDefine>();
   if (!define) return false;
-  normal_ = define->normal;
-  shadow_ = define->shadow;
-  kinds_ = define->animTypes;
+  // The body draws on the animator's own object, the shadow on the definition's child.
+  normal_ = GetSceneObject()->GetComponent<engine::SpriteRenderer>();
+  shadow_ = define->GetSceneObject()->GetComponent<engine::SpriteRenderer>();
+  kinds_.clear();
+  const TexSheetSpriteTable* table =
+      define->sheetAnimNoraml ? define->sheetAnimNoraml->sprites.get() : nullptr;
+  if (table) {
+    if (auto upper = table->find(0); upper != table->end() && upper->second) {
+      for (const auto& entry : *upper->second) kinds_.push_back(entry.first);
+    }
+  }
   orientation_ = 0;
   mirror_ = false;
   kind_ = EnumTexSheetAnimType::Idle;

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "formations/SheetUnitFixture.h"
 #include "formations/TexSheetAnimBehaviour.h"
-#include "formations/TexSheetUnitDefine.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/render/SpriteRenderer.h"
@@ -19,12 +19,8 @@ class TexSheetAnimTurns : public testing_support::PlayerFixture {
  protected:
   TexSheetAnimTurns() {
     engine::SceneObject* unit = engine::SceneObject::Create("Unit");
-    engine::SceneObject* body = engine::SceneObject::Create("Body");
-    body->GetTransform()->SetParent(unit->GetTransform(), false);
-    sprite_ = body->AddComponent<engine::SpriteRenderer>();
-    auto* define = body->AddComponent<orvessa::TexSheetUnitDefine>();
-    define->normal = engine::Ref<engine::SpriteRenderer>(sprite_);
-    define->animTypes = {0, 1};
+    engine::SceneObject* body = sheet_fixture::AddSheetBody(unit, "Body", 2);
+    sprite_ = body->GetComponent<engine::SpriteRenderer>();
     animator_ = unit->AddComponent<TexSheetAnimBehaviour>();
     EXPECT_TRUE(animator_->InitByDefine(nullptr, 0));
     Step();
