@@ -21,6 +21,7 @@ void RegisterFormationsSubsystem() {
   bindings.Add(RegisterTroopsGuidePath);
   bindings.Add(RegisterTexSheetAnimBehaviour);
   bindings.Add(RegisterTexSheetUnitDefine);
+  bindings.Add(RegisterTexSheetAnimItem);
   // The drawing orientations and the route lines' styles.
   bindings.Add(RegisterEnumTexOrientation);
   bindings.Add(RegisterPathfindingMgr);

@@ -15,6 +15,7 @@ void RegisterFormationsSubsystem();
 void RegisterTroopsGuidePath(lua::LuaState& state);
 void RegisterTexSheetAnimBehaviour(lua::LuaState& state);
 void RegisterTexSheetUnitDefine(lua::LuaState& state);
+void RegisterTexSheetAnimItem(lua::LuaState& state);
 void RegisterEnumTexOrientation(lua::LuaState& state);
 void RegisterPathfindingMgr(lua::LuaState& state);
 void RegisterFormationTroops(lua::LuaState& state);

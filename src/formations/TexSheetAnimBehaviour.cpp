@@ -44,8 +44,8 @@ bool TurnsAtOnce(UnitType type) {
 // A direction that is not a number cannot be faced: the call is refused with a warning.
 bool FiniteDirection(float dire, const char* operation) {
   if (std::isfinite(dire)) return true;
-  engine::Debug::LogWarning(Format("TexSheetAnimBehaviour.{0}: direction {1} is not a number",
-                                   operation, dire));
+  engine::Debug::LogWarning(
+      Format("TexSheetAnimBehaviour.{0}: direction {1} is not a number", operation, dire));
   return false;
 }
 
@@ -62,13 +62,13 @@ const engine::TypeInfo& TexSheetAnimBehaviour::StaticType() {
   return type;
 }
 
-TexSheetAnimBehaviour::TexSheetAnimBehaviour() : bCloseRandomUpdate(TroopsMgr::BCloseRandomUpdate) {}
+TexSheetAnimBehaviour::TexSheetAnimBehaviour()
+    : bCloseRandomUpdate(TroopsMgr::BCloseRandomUpdate) {}
 
 // --- tables ---
 
-const TexSheetFrameList* TexSheetAnimBehaviour::FramesOf(const Table& table,
-                                                                   int32_t orientation,
-                                                                   int32_t kind) {
+const TexSheetFrameList* TexSheetAnimBehaviour::FramesOf(const Table& table, int32_t orientation,
+                                                         int32_t kind) {
   if (!table) return nullptr;
   const auto kinds = table->find(orientation);
   if (kinds == table->end() || !kinds->second) return nullptr;
@@ -110,13 +110,13 @@ void TexSheetAnimBehaviour::InitSprites(const Table& sprites, const Table& sprit
 bool TexSheetAnimBehaviour::InitByDefine(const Callback& callback, int32_t attributeId) {
   if (!IsEmpty()) return true;
   if (!m_trans || m_trans->ChildCount() == 0) return false;
-  const auto* define =
-      m_trans->GetChild(0)->GetSceneObject()->GetComponent<TexSheetUnitDefine>();
+  const auto* define = m_trans->GetChild(0)->GetSceneObject()->GetComponent<TexSheetUnitDefine>();
   if (!define) return false;
   id = attributeId;
   // Taken before the tables go in, so that the callback finds the simple shadow set.
-  simpleShadow = define->GetSimpleShadowSprite();
-  InitSprites(define->sheetAnimNoraml.sprites, define->sheetAnimShadow.sprites,
+  simpleShadow = engine::Ref<engine::Sprite>(define->GetSimpleShadowSprite());
+  InitSprites(define->sheetAnimNoraml ? define->sheetAnimNoraml->sprites : nullptr,
+              define->sheetAnimShadow ? define->sheetAnimShadow->sprites : nullptr,
               EnumTexSheetAnimType::Idle, callback);
   return true;
 }
@@ -201,8 +201,8 @@ void TexSheetAnimBehaviour::ApplyMirror() {
 bool TexSheetAnimBehaviour::ShowTurnOrientation(int32_t orientation) {
   m_displayOri = orientation;
   if (!HasOrientation(m_sprites, orientation)) {
-    engine::Debug::LogWarning(Format("Not found in sprites, ori:{0} name:{1}", orientation,
-                                     GetSceneObject()->GetName()));
+    engine::Debug::LogWarning(
+        Format("Not found in sprites, ori:{0} name:{1}", orientation, GetSceneObject()->GetName()));
     return false;
   }
   if (const auto* frames = FramesOf(m_sprites, orientation, m_currPlayAnimID)) {
@@ -467,8 +467,11 @@ void TexSheetAnimBehaviour::OnWake() {
 }
 
 void TexSheetAnimBehaviour::OnEnable() {
-  m_sr = engine::Ref<engine::SpriteRenderer>(GetSceneObject()->GetComponent<engine::SpriteRenderer>());
-  if (!m_sr) m_sr = engine::Ref<engine::SpriteRenderer>(GetSceneObject()->AddComponent<engine::SpriteRenderer>());
+  m_sr =
+      engine::Ref<engine::SpriteRenderer>(GetSceneObject()->GetComponent<engine::SpriteRenderer>());
+  if (!m_sr)
+    m_sr = engine::Ref<engine::SpriteRenderer>(
+        GetSceneObject()->AddComponent<engine::SpriteRenderer>());
   if (!m_sr_shadow && m_trans->ChildCount() > 0) {
     m_sr_shadow = engine::Ref<engine::SpriteRenderer>(
         m_trans->GetChild(0)->GetSceneObject()->GetComponent<engine::SpriteRenderer>());

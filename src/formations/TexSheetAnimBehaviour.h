@@ -132,8 +132,7 @@ class TexSheetAnimBehaviour : public engine::Behaviour {
 
  private:
   // The frame list of an orientation and kind, null when the table lacks either.
-  static const TexSheetFrameList* FramesOf(const Table& table, int32_t orientation,
-                                                     int32_t kind);
+  static const TexSheetFrameList* FramesOf(const Table& table, int32_t orientation, int32_t kind);
   static bool HasOrientation(const Table& table, int32_t orientation);
 
   // The shown list changed: its frame count, a random start frame and the frame time.

@@ -1,5 +1,8 @@
+#include <memory>
+
 #include "formations/FormationsSubsystem.h"
 #include "formations/TexSheetAnimBehaviour.h"
+#include "formations/TexSheetSpriteTable_lua.h"
 #include "marches/TroopsUnit.h"
 #include "platform/engine/render/Sprite.h"
 #include "platform/engine/render/SpriteRenderer.h"
@@ -42,8 +45,8 @@ void RegisterTexSheetAnimBehaviour(lua::LuaState& state) {
   lua::ClassBinder<Animator>(state, "TexSheetAnimBehaviour")
       .Static("New", lua::ComponentConstructor<Animator>())
       .Method("InitSprites",
-              [](Animator& animator, const Animator::Table& sprites,
-                 const Animator::Table& spritesShadow, Kind defaultKind,
+              [](Animator& animator, const std::shared_ptr<TexSheetSpriteTable>& sprites,
+                 const std::shared_ptr<TexSheetSpriteTable>& spritesShadow, Kind defaultKind,
                  const lua::LuaFunction& callback) {
                 animator.InitSprites(sprites, spritesShadow, defaultKind, CallbackOf(callback));
               })
@@ -53,11 +56,11 @@ void RegisterTexSheetAnimBehaviour(lua::LuaState& state) {
               })
       .Method("IsEmpty", &Animator::IsEmpty)
       .Method("UpdateAnimByAnimTypeID", &Animator::UpdateAnimByAnimTypeID)
-      .Method("UpdateOrientationByDire",
-              [](Animator& animator, float newDire, const lua::LuaFunction& endCallback,
-                 bool first) {
-                return animator.UpdateOrientationByDire(newDire, RotateEndOf(endCallback), first);
-              })
+      .Method(
+          "UpdateOrientationByDire",
+          [](Animator& animator, float newDire, const lua::LuaFunction& endCallback, bool first) {
+            return animator.UpdateOrientationByDire(newDire, RotateEndOf(endCallback), first);
+          })
       .Method("UpdateOrientationByDireImmediate", &Animator::UpdateOrientationByDireImmediate)
       // With a direction: a turn toward it; without: one orientation update of the turn.
       .Method(

@@ -1,73 +1,39 @@
 #pragma once
 
-#include <map>
-#include <memory>
-#include <vector>
+#include <string>
 
-#include "formations/TexSheetAnimBehaviour.h"
-#include "formations/TexSheetSpriteTable.h"
 #include "platform/engine/core/SceneObject.h"
-#include "platform/engine/render/Sprite.h"
-#include "platform/engine/render/SpriteRenderer.h"
-#include "platform/engine/render/TextMesh.h"
-#include "platform/engine/render/Texture2D.h"
-#include "support/PlayerFixture.h"
+#include "platform/engine/core/Transform.h"
+#include "platform/engine/serial/TemplateFormat.h"
 
-namespace sheet_testing {
+// Unit definitions for tests of the sheet players: `kinds` animation kinds (Idle, Walk, ...)
+// of one frame each in five orientation blocks, without pictures (null frames). They are read
+// through the template reader, as a unit template is, so the definition builds its tables.
+namespace sheet_fixture {
 
-// Where a sprite sits in the sheet it was made for.
-struct Frame {
-  int orientation = -1;
-  int kind = -1;
-  int index = -1;
-  bool shadow = false;
-  bool operator==(const Frame&) const = default;
-};
+// The "fields" object of such a definition.
+inline std::string DefineFields(int kinds) {
+  std::string sprites;
+  std::string ranges;
+  for (int i = 0; i < 5 * kinds; ++i) sprites += i == 0 ? "null" : ", null";
+  for (int k = 0; k < kinds; ++k) {
+    ranges += (k == 0 ? "[" : ", [") + std::to_string(k) + ", " + std::to_string(k) + "]";
+  }
+  return R"({"spritesNomal": [)" + sprites + R"(], "animationDefine": [)" + ranges + "]}";
+}
 
-// A sprite table made of sprites that know their place: every orientation of `orientations`
-// holds every kind of `framesPerKind` (kind -> frame count), each frame its own sprite.
-struct Sheet {
-  std::shared_ptr<orvessa::TexSheetSpriteTable> table;
-  std::map<const engine::Sprite*, Frame> where;
-};
+// An object `name` with a sprite renderer and the definition (plus `moreComponents`, a JSON
+// list tail such as `, {"type": "ColorReplaceHelper"}`), read from a template and put under
+// `parent`.
+inline engine::SceneObject* AddSheetBody(engine::SceneObject* parent, const std::string& name,
+                                         int kinds, const std::string& moreComponents = "") {
+  const std::string text = R"({"format": 1, "root": {"name": ")" + name +
+                           R"(", "components": [{"type": "SpriteRenderer"},
+      {"type": "TexSheetUnitDefine", "fields": )" +
+                           DefineFields(kinds) + "}" + moreComponents + "]}}";
+  engine::SceneObject* body = engine::TemplateFormat::Load("sheet body", text, {});
+  if (body && parent) body->GetTransform()->SetParent(parent->GetTransform(), false);
+  return body;
+}
 
-// A sprite-sheet unit as the templates make it: the animator and its body renderer on the
-// root, the shadow renderer on child 0 and a hidden number label on child 1. Frames are
-// 0.02 s; the generator is seeded and the march settings are the defaults, except that the
-// random delay is off unless a test turns it on; every setting is restored afterwards.
-class SheetUnitFixture : public testing_support::PlayerFixture {
- protected:
-  SheetUnitFixture();
-  ~SheetUnitFixture() override;
-
-  Sheet MakeSheet(const std::map<int, int>& framesPerKind,
-                  const std::vector<int>& orientations = {0, 45, 90, 135, 180},
-                  bool shadow = false, engine::Texture2D* texture = nullptr);
-  // Installs a body sheet and its shadow sheet of the same layout (kind Idle first).
-  void Install(const std::map<int, int>& framesPerKind,
-               const std::vector<int>& orientations = {0, 45, 90, 135, 180});
-  // Clears the animator, installs new sheets and enables it again, as an owner reusing a unit
-  // does.
-  void Reinstall(const std::map<int, int>& framesPerKind,
-                 const std::vector<int>& orientations = {0, 45, 90, 135, 180});
-  // The place of the sprite a renderer shows; an empty Frame for none or an unknown sprite.
-  Frame Shown(const engine::SpriteRenderer* renderer) const;
-  Frame Body() const { return Shown(body_); }
-  Frame ShadowShown() const { return Shown(shadow_); }
-  // Steps frames until the body shows another sprite; how many it took (-1 past `limit`).
-  int FramesUntilBodyChanges(int limit = 200);
-
-  engine::SceneObject* unit_ = nullptr;
-  engine::SpriteRenderer* body_ = nullptr;
-  engine::SpriteRenderer* shadow_ = nullptr;
-  engine::TextMesh* label_ = nullptr;
-  orvessa::TexSheetAnimBehaviour* animator_ = nullptr;
-  Sheet bodySheet_;
-  Sheet shadowSheet_;
-
- private:
-  engine::Texture2D* texture_ = nullptr;
-  std::map<const engine::Sprite*, Frame> known_;
-};
-
-}  // namespace sheet_testing
+}  // namespace sheet_fixture

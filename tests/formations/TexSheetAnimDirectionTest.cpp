@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "formations/SheetUnitFixture.h"
+#include "formations/SheetUnitAnimFixture.h"
 #include "formations/TexSheetOrientation.h"
 #include "marches/BiologyAttr.h"
 #include "marches/MapBiologyMgr.h"
@@ -19,7 +19,7 @@ using orvessa::EnumTexSheetAnimType;
 using orvessa::UnitType;
 using sheet_testing::Frame;
 
-class SheetUnitDirections : public sheet_testing::SheetUnitFixture {
+class SheetUnitDirections : public sheet_testing::SheetUnitAnimFixture {
  protected:
   SheetUnitDirections() {
     unit_->GetTransform()->SetLocalScale(engine::Vector3(1.5f, 1.0f, 1.0f));
@@ -40,12 +40,12 @@ TEST_F(SheetUnitDirections, ADirectionShowsItsSheetOrientationMirroredOnTheLeftH
     bool mirrored;
   };
   const Case cases[] = {
-      {200.0f, false, 180, true},  {170.0f, true, 180, false},   {350.0f, false, 0, true},
-      {360.0f, true, 0, true},     {360.0f, false, 0, false},    {22.5f, true, 0, false},
-      {22.6f, false, 45, false},   {67.5f, false, 45, false},    {67.6f, false, 90, false},
-      {157.5f, false, 135, false}, {157.6f, false, 180, false},  {202.5f, false, 180, true},
-      {202.6f, false, 135, true},  {292.6f, false, 45, true},    {337.5f, false, 45, true},
-      {337.6f, false, 0, true},    {180.0f, true, 180, false},   {-10.0f, true, 0, true},
+      {200.0f, false, 180, true},  {170.0f, true, 180, false},  {350.0f, false, 0, true},
+      {360.0f, true, 0, true},     {360.0f, false, 0, false},   {22.5f, true, 0, false},
+      {22.6f, false, 45, false},   {67.5f, false, 45, false},   {67.6f, false, 90, false},
+      {157.5f, false, 135, false}, {157.6f, false, 180, false}, {202.5f, false, 180, true},
+      {202.6f, false, 135, true},  {292.6f, false, 45, true},   {337.5f, false, 45, true},
+      {337.6f, false, 0, true},    {180.0f, true, 180, false},  {-10.0f, true, 0, true},
       {0.0f, true, 0, false},      {450.0f, false, 0, false},
   };
   for (const Case& c : cases) {
@@ -84,9 +84,9 @@ TEST_F(SheetUnitDirections, AGradualTurnTakesTheShorterWayAndEndsOnTheWantedDire
     bool upward;
   };
   const Case cases[] = {
-      {350.0f, 10.0f, 10.0f, true, true, true},    {10.0f, 350.0f, 350.0f, false, true, false},
-      {0.0f, 180.0f, 180.0f, true, false, true},   {0.0f, -90.0f, 90.0f, true, false, true},
-      {0.0f, 450.0f, 90.0f, true, false, true},    {200.0f, 30.0f, 30.0f, false, false, false},
+      {350.0f, 10.0f, 10.0f, true, true, true},   {10.0f, 350.0f, 350.0f, false, true, false},
+      {0.0f, 180.0f, 180.0f, true, false, true},  {0.0f, -90.0f, 90.0f, true, false, true},
+      {0.0f, 450.0f, 90.0f, true, false, true},   {200.0f, 30.0f, 30.0f, false, false, false},
       {300.0f, 100.0f, 100.0f, true, true, true},
   };
   for (const Case& c : cases) {
@@ -158,7 +158,8 @@ TEST_F(SheetUnitDirections, ATurnAcrossNorthRestartsOneStepPastTheWrap) {
 TEST_F(SheetUnitDirections, SoldiersStepThroughOrientationsWhileCartsAndScoutsSnap) {
   animator_->UpdateOrientationByDireImmediate(0.0f);
   int ended = 0;
-  animator_->UpdateOrientationByDire(90.0f, [&ended](float) { ++ended; }, false);
+  animator_->UpdateOrientationByDire(
+      90.0f, [&ended](float) { ++ended; }, false);
   int frames = 0;
   while (animator_->CurOrientation() == 0 && frames < 50) {
     Step();
@@ -175,7 +176,8 @@ TEST_F(SheetUnitDirections, SoldiersStepThroughOrientationsWhileCartsAndScoutsSn
     animator_->unitType = type;
     animator_->UpdateOrientationByDireImmediate(0.0f);
     ended = 0;
-    animator_->UpdateOrientationByDire(90.0f, [&ended](float) { ++ended; }, false);
+    animator_->UpdateOrientationByDire(
+        90.0f, [&ended](float) { ++ended; }, false);
     Step();
     EXPECT_EQ(animator_->CurDirection(), 90.0f);
     EXPECT_EQ(animator_->CurOrientation(), 90);

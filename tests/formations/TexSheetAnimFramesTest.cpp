@@ -4,7 +4,7 @@
 #include <set>
 #include <vector>
 
-#include "formations/SheetUnitFixture.h"
+#include "formations/SheetUnitAnimFixture.h"
 #include "marches/TroopsMgr.h"
 #include "platform/engine/core/Random.h"
 #include "platform/engine/core/SceneObject.h"
@@ -17,7 +17,7 @@ using orvessa::TroopsMgr;
 using sheet_testing::Frame;
 using sheet_testing::Sheet;
 
-class SheetUnitFrames : public sheet_testing::SheetUnitFixture {};
+class SheetUnitFrames : public sheet_testing::SheetUnitAnimFixture {};
 
 // A full cycle of any kind lasts MapObjUnitAnimRate seconds: the frame time is the rate over
 // the frame count, and at 0.02 s a frame the sprite changes on the first frame the timer
@@ -52,7 +52,8 @@ TEST_F(SheetUnitFrames, UnitsInstalledTogetherStartOnFramesDrawnFromTheSeededGen
   auto startFrames = [&] {
     std::vector<int> starts;
     for (int i = 0; i < 6; ++i) {
-      auto* other = engine::SceneObject::Create("Other")->AddComponent<orvessa::TexSheetAnimBehaviour>();
+      auto* other =
+          engine::SceneObject::Create("Other")->AddComponent<orvessa::TexSheetAnimBehaviour>();
       other->InitSprites(walk.table, nullptr, EnumTexSheetAnimType::Idle, nullptr);
       other->UpdateSprite();
       starts.push_back(Shown(other->m_sr.Get()).index);

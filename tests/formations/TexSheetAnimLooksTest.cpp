@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "formations/SheetUnitFixture.h"
+#include "formations/SheetUnitAnimFixture.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/math/Color.h"
@@ -18,7 +18,7 @@ namespace {
 using orvessa::EnumTexSheetAnimType;
 using sheet_testing::Frame;
 
-class SheetUnitLooks : public sheet_testing::SheetUnitFixture {
+class SheetUnitLooks : public sheet_testing::SheetUnitAnimFixture {
  protected:
   SheetUnitLooks() {
     shadow_->SetColor(engine::Color(0.0f, 0.0f, 0.0f, 1.0f));
@@ -46,19 +46,47 @@ TEST_F(SheetUnitLooks, FadesStepTheAlphaPerFrameAndAnswerEachOther) {
     std::vector<Move> steps;
   };
   const std::vector<Case> cases = {
-      {"a full fade-out takes five frames", 1.0f,
-       {{"out", 1.0f, true}, {"", 0.8f, true}, {"", 0.6f, true}, {"", 0.4f, true},
-        {"", 0.2f, true}, {"", 0.0f, false}}},
-      {"a full fade-in takes ten frames", 0.0f,
-       {{"in", 0.0f, true}, {"", 0.1f, true}, {"", 0.2f, true}, {"", 0.3f, true},
-        {"", 0.4f, true}, {"", 0.5f, true}, {"", 0.6f, true}, {"", 0.7f, true},
-        {"", 0.8f, true}, {"", 0.9f, true}, {"", 1.0f, true}, {"", 1.0f, true}}},
-      {"an immediate fade-out during a fade-in", 0.0f,
-       {{"in", 0.0f, true}, {"", 0.1f, true}, {"", 0.2f, true}, {"now", 0.0f, false},
-        {"in", 0.0f, true}, {"", 0.1f, true}, {"", 0.2f, true}}},
-      {"a fade-in during a gradual fade-out", 1.0f,
-       {{"out", 1.0f, true}, {"", 0.8f, true}, {"", 0.6f, true}, {"in", 0.6f, true},
-        {"", 0.7f, true}, {"", 0.8f, true}, {"", 0.9f, true}, {"", 1.0f, true}}},
+      {"a full fade-out takes five frames",
+       1.0f,
+       {{"out", 1.0f, true},
+        {"", 0.8f, true},
+        {"", 0.6f, true},
+        {"", 0.4f, true},
+        {"", 0.2f, true},
+        {"", 0.0f, false}}},
+      {"a full fade-in takes ten frames",
+       0.0f,
+       {{"in", 0.0f, true},
+        {"", 0.1f, true},
+        {"", 0.2f, true},
+        {"", 0.3f, true},
+        {"", 0.4f, true},
+        {"", 0.5f, true},
+        {"", 0.6f, true},
+        {"", 0.7f, true},
+        {"", 0.8f, true},
+        {"", 0.9f, true},
+        {"", 1.0f, true},
+        {"", 1.0f, true}}},
+      {"an immediate fade-out during a fade-in",
+       0.0f,
+       {{"in", 0.0f, true},
+        {"", 0.1f, true},
+        {"", 0.2f, true},
+        {"now", 0.0f, false},
+        {"in", 0.0f, true},
+        {"", 0.1f, true},
+        {"", 0.2f, true}}},
+      {"a fade-in during a gradual fade-out",
+       1.0f,
+       {{"out", 1.0f, true},
+        {"", 0.8f, true},
+        {"", 0.6f, true},
+        {"in", 0.6f, true},
+        {"", 0.7f, true},
+        {"", 0.8f, true},
+        {"", 0.9f, true},
+        {"", 1.0f, true}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

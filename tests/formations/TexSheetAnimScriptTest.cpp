@@ -98,7 +98,10 @@ TEST_F(TexSheetAnimScript, ScriptCallbacksRunWithTheAnimatorsValues) {
   StepFrames(60);
   EXPECT_EQ(Global("died").AsInteger(), 1);
   EXPECT_TRUE(Run("return animator:IsEmpty()")[0].AsBool());
-  EXPECT_EQ(unit_->GetTransform()->GetChild(1)->GetSceneObject()->GetComponent<engine::TextMesh>()
+  EXPECT_EQ(unit_->GetTransform()
+                ->GetChild(1)
+                ->GetSceneObject()
+                ->GetComponent<engine::TextMesh>()
                 ->GetText(),
             "7");
   EXPECT_FALSE(Run("return animator:InitByDefine(nil, 0)")[0].AsBool()) << "no definition";

@@ -11,8 +11,8 @@
 #include "battle/SkillMgr.h"
 #include "camera/ZoomCurveType.h"
 #include "core/lua/ScriptFixture.h"
+#include "formations/SheetUnitFixture.h"
 #include "formations/TexSheetAnimBehaviour.h"
-#include "formations/TexSheetUnitDefine.h"
 #include "marches/MapBiologyMgr.h"
 #include "marches/TroopsLodElement.h"
 #include "marches/TroopsMgr.h"
@@ -69,12 +69,9 @@ class TroopsUnitTest : public orvessa_testing::ScriptFixture {
   void Build(bool withDead) {
     node_ = Make("Units");
     unitObj_ = Make("Unit", node_);
-    engine::SceneObject* body = Make("Body", unitObj_);
-    auto* define = body->AddComponent<orvessa::TexSheetUnitDefine>();
-    define->normal =
-        engine::Ref<engine::SpriteRenderer>(body->AddComponent<engine::SpriteRenderer>());
-    define->animTypes = withDead ? std::vector<int>{0, 1, 2, 3} : std::vector<int>{0, 1, 2};
-    colorHelper_ = body->AddComponent<orvessa::ColorReplaceHelper>();
+    engine::SceneObject* body = sheet_fixture::AddSheetBody(unitObj_, "Body", withDead ? 4 : 3,
+                                                            R"(, {"type": "ColorReplaceHelper"})");
+    colorHelper_ = body->GetComponent<orvessa::ColorReplaceHelper>();
     animator_ = unitObj_->AddComponent<TexSheetAnimBehaviour>();
     mover_ = unitObj_->AddComponent<orvessa::UnitMove>();
     lod_ = unitObj_->AddComponent<orvessa::TroopsLodElement>();

@@ -1,4 +1,4 @@
-#include "formations/SheetUnitFixture.h"
+#include "formations/SheetUnitAnimFixture.h"
 
 #include "marches/MapBiologyMgr.h"
 #include "marches/TroopsMgr.h"
@@ -9,7 +9,7 @@
 
 namespace sheet_testing {
 
-SheetUnitFixture::SheetUnitFixture() {
+SheetUnitAnimFixture::SheetUnitAnimFixture() {
   orvessa::TroopsMgr::ResetStatics();
   orvessa::TroopsMgr::BCloseRandomUpdate = true;
   engine::Random::InitState(2024);
@@ -27,14 +27,14 @@ SheetUnitFixture::SheetUnitFixture() {
   animator_ = unit_->AddComponent<orvessa::TexSheetAnimBehaviour>();
 }
 
-SheetUnitFixture::~SheetUnitFixture() {
+SheetUnitAnimFixture::~SheetUnitAnimFixture() {
   orvessa::TroopsMgr::ResetStatics();
   orvessa::MapBiologyMgr::biologyAttrs.clear();
 }
 
-Sheet SheetUnitFixture::MakeSheet(const std::map<int, int>& framesPerKind,
-                                  const std::vector<int>& orientations, bool shadow,
-                                  engine::Texture2D* texture) {
+Sheet SheetUnitAnimFixture::MakeSheet(const std::map<int, int>& framesPerKind,
+                                      const std::vector<int>& orientations, bool shadow,
+                                      engine::Texture2D* texture) {
   Sheet sheet;
   sheet.table = std::make_shared<orvessa::TexSheetSpriteTable>();
   for (const int orientation : orientations) {
@@ -54,29 +54,29 @@ Sheet SheetUnitFixture::MakeSheet(const std::map<int, int>& framesPerKind,
   return sheet;
 }
 
-void SheetUnitFixture::Install(const std::map<int, int>& framesPerKind,
-                               const std::vector<int>& orientations) {
+void SheetUnitAnimFixture::Install(const std::map<int, int>& framesPerKind,
+                                   const std::vector<int>& orientations) {
   bodySheet_ = MakeSheet(framesPerKind, orientations);
   shadowSheet_ = MakeSheet(framesPerKind, orientations, true);
   animator_->InitSprites(bodySheet_.table, shadowSheet_.table, orvessa::EnumTexSheetAnimType::Idle,
                          nullptr);
 }
 
-void SheetUnitFixture::Reinstall(const std::map<int, int>& framesPerKind,
-                                 const std::vector<int>& orientations) {
+void SheetUnitAnimFixture::Reinstall(const std::map<int, int>& framesPerKind,
+                                     const std::vector<int>& orientations) {
   animator_->Clear();
   Install(framesPerKind, orientations);
   animator_->SetEnabled(false);
   animator_->SetEnabled(true);
 }
 
-Frame SheetUnitFixture::Shown(const engine::SpriteRenderer* renderer) const {
+Frame SheetUnitAnimFixture::Shown(const engine::SpriteRenderer* renderer) const {
   if (!renderer || !renderer->GetSprite()) return {};
   const auto found = known_.find(renderer->GetSprite().Get());
   return found == known_.end() ? Frame{} : found->second;
 }
 
-int SheetUnitFixture::FramesUntilBodyChanges(int limit) {
+int SheetUnitAnimFixture::FramesUntilBodyChanges(int limit) {
   const engine::Sprite* before = body_->GetSprite().Get();
   for (int frames = 1; frames <= limit; ++frames) {
     Step();
