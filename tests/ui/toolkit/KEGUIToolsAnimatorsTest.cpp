@@ -448,10 +448,11 @@ TEST_F(KEGUIToolsAnimators, RotationSheetAnimNormalisesTheAngleAndLogsItAsGiven)
     int orientation;
     bool mirror;
   };
-  const Turn turns[] = {{-30, 330.0f, 1, true},
-                        {720, 360.0f, 0, false},
-                        {90, 90.0f, 2, false},
-                        {-400, 320.0f, 1, true}};
+  // Orientations in degrees, the left half drawn mirrored; 360 keeps the mirroring it found.
+  const Turn turns[] = {{-30, 330.0f, 45, true},
+                        {720, 360.0f, 0, true},
+                        {90, 90.0f, 90, false},
+                        {-400, 320.0f, 45, true}};
   for (const Turn& turn : turns) {
     Run("KEGUITools.RotationSheetAnim(unit.Transform, " + std::to_string(turn.angle) + ")");
     EXPECT_FLOAT_EQ(static_cast<float>(Run("return sheet:CurDirection()")[0].AsNumber()),
@@ -474,7 +475,8 @@ TEST_F(KEGUIToolsAnimators, SheetCallsReportAMissingTransformOrAnimator) {
   EXPECT_TRUE(log_.Contains("Missing TexSheetAnimBehaviour Rock\n"));
   // Without a unit definition the animator stays empty and plays nothing.
   EXPECT_FALSE(Run("return noDefine:IsInited()")[0].AsBool());
-  EXPECT_EQ(Run("return noDefine:CurAnimType()")[0].AsInteger(), 0);
+  EXPECT_EQ(Run("return noDefine:CurAnimType()")[0].AsInteger(),
+            static_cast<int>(orvessa::EnumTexSheetAnimType::TypeNum));
 }
 
 TEST_F(KEGUIToolsAnimators, SetRealTimeParticleAddsOneComponentAndRemovesIt) {
