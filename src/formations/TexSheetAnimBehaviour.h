@@ -98,7 +98,7 @@ class TexSheetAnimBehaviour : public engine::Behaviour {
   void UpdateSprite();
 
   // The frame time in seconds.
-  float GetAnimationRate() const { return m_refreshRate; }
+  float AnimationRate() const { return m_refreshRate; }
   void SetAnimationRate(float rate) { m_refreshRate = rate; }
 
   // What the unit shows, for its owners and the scripts.

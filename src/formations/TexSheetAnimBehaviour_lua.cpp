@@ -88,7 +88,7 @@ void RegisterTexSheetAnimBehaviour(lua::LuaState& state) {
               })
       .Method("SetNum", &Animator::SetNum)
       .Method("UpdateSprite", &Animator::UpdateSprite)
-      .Property("AnimationRate", &Animator::GetAnimationRate, &Animator::SetAnimationRate)
+      .Property("AnimationRate", &Animator::AnimationRate, &Animator::SetAnimationRate)
       .Property(
           "m_sr", [](const Animator& animator) { return animator.m_sr.Get(); },
           [](Animator& animator, engine::SpriteRenderer* renderer) { animator.m_sr = renderer; })

@@ -35,7 +35,7 @@ TEST_F(SheetUnitFrames, TheFrameTimeSplitsTheAnimationRateOverTheFrames) {
     TroopsMgr::MapObjUnitAnimRate = c.rate;
     Reinstall({{0, 1}, {1, c.frames}});
     animator_->UpdateAnimByAnimTypeID(EnumTexSheetAnimType::Walk);
-    EXPECT_FLOAT_EQ(animator_->GetAnimationRate(), c.frameTime);
+    EXPECT_FLOAT_EQ(animator_->AnimationRate(), c.frameTime);
     for (int change = 0; change < c.frames + 2; ++change) {
       ASSERT_EQ(FramesUntilBodyChanges(), c.framesPerSprite) << "change " << change;
       EXPECT_EQ(Body().kind, 1);

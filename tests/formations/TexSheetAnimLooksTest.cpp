@@ -194,7 +194,7 @@ TEST_F(SheetUnitLooks, ClearStopsEverythingUntilNewSpritesAndAnEnable) {
   EXPECT_FALSE(animator_->IsTurning());
   EXPECT_EQ(animator_->id, 0);
   EXPECT_EQ(animator_->unitType, orvessa::UnitType::None);
-  EXPECT_FLOAT_EQ(animator_->GetAnimationRate(), 0.1f);
+  EXPECT_FLOAT_EQ(animator_->AnimationRate(), 0.1f);
 
   Install({{0, 4}});
   EXPECT_EQ(FramesUntilBodyChanges(30), -1) << "installed, but not enabled again";
