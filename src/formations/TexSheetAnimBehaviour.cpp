@@ -92,8 +92,9 @@ void TexSheetAnimBehaviour::InitSprites(const Table& sprites, const Table& sprit
   m_bFadeOut = false;
   m_sprites = sprites;
   m_sprites_shadow = spritesShadow;
-  if (!m_sr_shadow && m_trans && m_trans->ChildCount() > 0) {
-    m_sr_shadow = m_trans->GetChild(0)->GetSceneObject()->GetComponent<engine::SpriteRenderer>();
+  const engine::Transform* trans = GetTransform();
+  if (!m_sr_shadow && trans->ChildCount() > 0) {
+    m_sr_shadow = trans->GetChild(0)->GetSceneObject()->GetComponent<engine::SpriteRenderer>();
   }
   m_refreshRate = kInstalledFrameTime;
   m_displayOri = TexPlayOrientationOfDirection(0.0f);
@@ -109,8 +110,9 @@ void TexSheetAnimBehaviour::InitSprites(const Table& sprites, const Table& sprit
 
 bool TexSheetAnimBehaviour::InitByDefine(const Callback& callback, int32_t attributeId) {
   if (!IsEmpty()) return true;
-  if (!m_trans || m_trans->ChildCount() == 0) return false;
-  const auto* define = m_trans->GetChild(0)->GetSceneObject()->GetComponent<TexSheetUnitDefine>();
+  const engine::Transform* trans = GetTransform();
+  if (trans->ChildCount() == 0) return false;
+  const auto* define = trans->GetChild(0)->GetSceneObject()->GetComponent<TexSheetUnitDefine>();
   if (!define) return false;
   id = attributeId;
   // Taken before the tables go in, so that the callback finds the simple shadow set.
@@ -190,12 +192,12 @@ int32_t TexSheetAnimBehaviour::PlayOrientation() const {
 }
 
 void TexSheetAnimBehaviour::ApplyMirror() {
-  if (!m_trans) return;
-  engine::Vector3 scale = m_trans->LocalScale();
+  engine::Transform* trans = m_trans ? m_trans : GetTransform();
+  engine::Vector3 scale = trans->LocalScale();
   const bool mirrored = scale.x < 0.0f;
   if (TexSheetMirroredAt(m_currDire, mirrored) == mirrored || scale.x == 0.0f) return;
   scale.x = -scale.x;
-  m_trans->SetLocalScale(scale);
+  trans->SetLocalScale(scale);
 }
 
 bool TexSheetAnimBehaviour::ShowTurnOrientation(int32_t orientation) {
@@ -398,8 +400,9 @@ void TexSheetAnimBehaviour::SetSimpleShadow(const engine::Ref<engine::Sprite>& s
 }
 
 void TexSheetAnimBehaviour::SetNum(int32_t num) {
-  if (!tm && m_trans && m_trans->ChildCount() >= 2) {
-    tm = m_trans->GetChild(1)->GetSceneObject()->GetComponent<engine::TextMesh>();
+  const engine::Transform* trans = GetTransform();
+  if (!tm && trans->ChildCount() >= 2) {
+    tm = trans->GetChild(1)->GetSceneObject()->GetComponent<engine::TextMesh>();
   }
   if (!tm) return;
   tm->SetText(std::to_string(num));
@@ -434,7 +437,7 @@ EnumTexSheetAnimType TexSheetAnimBehaviour::CurAnimType() const {
 }
 
 bool TexSheetAnimBehaviour::IsMirror() const {
-  return m_trans && m_trans->LocalScale().x < 0.0f;
+  return GetTransform()->LocalScale().x < 0.0f;
 }
 
 bool TexSheetAnimBehaviour::IsPlayingDead() const {
@@ -443,7 +446,9 @@ bool TexSheetAnimBehaviour::IsPlayingDead() const {
 
 void TexSheetAnimBehaviour::Clear() {
   m_isInvoking = false;
-  m_sprites = std::make_shared<const TexSheetSpriteTable>();
+  // One empty table for every cleared unit: pooled units clear often.
+  static const Table empty = std::make_shared<const TexSheetSpriteTable>();
+  m_sprites = empty;
   m_refreshRate = kInstalledFrameTime;
   m_timer = 0.0f;
   m_currFrame = 0;
