@@ -16,6 +16,8 @@ void RegisterTroopsGuidePath(lua::LuaState& state);
 void RegisterTexSheetAnimBehaviour(lua::LuaState& state);
 void RegisterTexSheetUnitDefine(lua::LuaState& state);
 void RegisterTexSheetAnimItem(lua::LuaState& state);
+void RegisterTexSheetAnimSpritePool(lua::LuaState& state);
+void RegisterTexAnimImage(lua::LuaState& state);
 void RegisterEnumTexOrientation(lua::LuaState& state);
 void RegisterPathfindingMgr(lua::LuaState& state);
 void RegisterFormationTroops(lua::LuaState& state);
