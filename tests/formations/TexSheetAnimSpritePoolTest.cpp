@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "core/entry/EngineConfigs.h"
+#include "platform/engine/assets/Resources.h"
 #include "platform/engine/time/Time.h"
 #include "platform/lua/Lua.h"
 #include "resources/loaders/LoaderTestSupport.h"
@@ -26,32 +27,37 @@ using orvessa::TexSheetSpriteTable;
 class SheetPool : public loader_test::LoaderFixture {
  protected:
   SheetPool() {
+    // The player reads its configuration from its resources folder.
     WriteFile(Folder() / "data" / "Resources" / "AppConfigs.txt", "[Corvane]\nAssetBundleExt=.k\n");
+    engine::Resources::SetFolder((Folder() / "data" / "Resources").string());
     orvessa::EngineConfigs::PreloadConfigs(true);
     TexSheetAnimSpritePool::ResetStatics();
     std::string bundles = Sheet("atlas/role/anim_cavalry_t3.png", 20) + ", " +
                           Sheet("atlas/role/anim_infantry_t3.png", 120) + ", " +
                           Sheet("atlas/tevik/role/anim_boss.png", 103);
-    WriteFile(Source() / "atlas/tevik/role/anim_empty/note.txt", "no sprites");
-    bundles += R"(, {"name": "atlas/tevik/role/anim_empty.png",
-                    "files": ["atlas/tevik/role/anim_empty/note.txt"]})";
+    bundles += ", " + Sheet("atlas/tevik/role/anim_empty.png", 0);
     WriteFile(Source() / "pack.json", R"({"bundles": [)" + bundles + "]}");
     EXPECT_TRUE(PackBundles(Source(), loader_test::BundleRoot::Streaming));
   }
-  ~SheetPool() override { TexSheetAnimSpritePool::ResetStatics(); }
+  ~SheetPool() override {
+    TexSheetAnimSpritePool::ResetStatics();
+    engine::Resources::SetFolder("");
+  }
 
   std::filesystem::path Source() const { return Folder() / "sheet-source"; }
-  // A bundle entry of `frames` sprites named f000 ... below the bundle's own folder.
+  // A bundle entry holding the sheet texture (named as the bundle, which is the asset the
+  // load asks for) and `frames` sprites named f000 ... below the bundle's own folder.
   std::string Sheet(const std::string& bundle, int frames) {
     const std::string folder = bundle.substr(0, bundle.size() - 4);
-    std::string files;
+    WriteFile(Source() / bundle, R"({"width": 64, "height": 64})");
+    std::string files = "\"" + bundle + "\"";
     for (int i = 0; i < frames; ++i) {
       char name[8];
       std::snprintf(name, sizeof name, "f%03d", i);
       const std::string file = folder + "/" + name + ".sprite.json";
       WriteFile(Source() / file,
                 std::string(R"({"name": ")") + name + R"(", "rect": [0, 0, 4, 4]})");
-      files += (i == 0 ? "\"" : ", \"") + file + "\"";
+      files += ", \"" + file + "\"";
     }
     return R"({"name": ")" + bundle + R"(", "files": [)" + files + "]}";
   }

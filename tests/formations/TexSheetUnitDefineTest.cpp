@@ -148,9 +148,12 @@ TEST_F(SheetDefine, ContentOutsideTheLimitsBuildsNoTables) {
 
 // The designer report lists each table's orientations with the frame count of each kind.
 TEST_F(SheetDefine, TheReportCountsFramesPerKind) {
-  TexSheetUnitDefine* define =
-      DefineOf(Load(R"({"numOrientation": 1, "spritesNomal": )" + Frames("body", 12) +
-                    R"(, "animationDefine": [[0, 3], [4, 4]]})"));
+  // Messages reach objects in the scene only: the report runs on a placed copy of the template.
+  engine::SceneObject* unit =
+      Load(R"({"numOrientation": 1, "spritesNomal": )" + Frames("body", 12) +
+           R"(, "animationDefine": [[0, 3], [4, 4]]})");
+  ASSERT_NE(unit, nullptr);
+  TexSheetUnitDefine* define = DefineOf(engine::Instantiate(unit));
   ASSERT_NE(define, nullptr);
   log_.Clear();
   define->SendMessage("PrintTexSheetInfo");
