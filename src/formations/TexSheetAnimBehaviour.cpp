@@ -76,6 +76,33 @@ const TexSheetFrameList* TexSheetAnimBehaviour::FramesOf(const Table& table, int
   return frames == kinds->second->end() ? nullptr : &frames->second;
 }
 
+void TexSheetAnimBehaviour::LookUpShownLists() {
+  ShownLists& shown = m_shown;
+  const auto kindsOf = [this](const Table& table) -> std::shared_ptr<const TexSheetKindMap> {
+    if (!table) return nullptr;
+    const auto kinds = table->find(m_displayOri);
+    return kinds == table->end() ? nullptr : kinds->second;
+  };
+  const auto framesOf = [this](const std::shared_ptr<const TexSheetKindMap>& kinds) {
+    const TexSheetFrameList* frames = nullptr;
+    if (kinds) {
+      const auto found = kinds->find(m_currPlayAnimID);
+      if (found != kinds->end()) frames = &found->second;
+    }
+    return frames;
+  };
+  m_shownBodyTable = m_sprites;
+  m_shownShadowTable = m_sprites_shadow;
+  m_shownBodyKinds = kindsOf(m_sprites);
+  m_shownShadowKinds = kindsOf(m_sprites_shadow);
+  shown.body = m_sprites.get();
+  shown.shadow = m_sprites_shadow.get();
+  shown.orientation = m_displayOri;
+  shown.kind = m_currPlayAnimID;
+  shown.bodyFrames = framesOf(m_shownBodyKinds);
+  shown.shadowFrames = framesOf(m_shownShadowKinds);
+}
+
 bool TexSheetAnimBehaviour::HasOrientation(const Table& table, int32_t orientation) {
   return table && table->count(orientation) != 0;
 }
@@ -463,6 +490,12 @@ void TexSheetAnimBehaviour::Clear() {
   m_isClockwise = true;
   m_currPlayAnimID = -1;
   unitType = UnitType::None;
+  // The previous tables are not kept alive by a cleared unit.
+  m_shown = ShownLists{};
+  m_shownBodyTable = nullptr;
+  m_shownShadowTable = nullptr;
+  m_shownBodyKinds = nullptr;
+  m_shownShadowKinds = nullptr;
 }
 
 // --- the frame ---
@@ -536,7 +569,8 @@ bool TexSheetAnimBehaviour::PauseStep(float deltaTime) {
 }
 
 bool TexSheetAnimBehaviour::FrameStep(float deltaTime) {
-  if (!FramesOf(m_sprites, m_displayOri, m_currPlayAnimID)) return true;
+  FollowShownLists();
+  if (!m_shown.bodyFrames) return true;
   m_timer += deltaTime;
   if (m_timer < m_refreshRate) return true;
   if (m_currFrame >= 0 && m_currFrame <= MAX_FRAME_NUM - 1) {
@@ -561,21 +595,22 @@ bool TexSheetAnimBehaviour::FrameStep(float deltaTime) {
 }
 
 void TexSheetAnimBehaviour::ShowFrame() {
-  const auto* frames = FramesOf(m_sprites, m_displayOri, m_currPlayAnimID);
+  const auto* frames = m_shown.bodyFrames;
   if (!frames || m_currFrame < 0 || m_currFrame >= static_cast<int32_t>(frames->size())) return;
   const engine::Ref<engine::Sprite>& sprite = (*frames)[static_cast<size_t>(m_currFrame)];
   // A missing frame leaves the previous sprite on screen.
   if (!sprite || !m_sr) return;
   m_sr->SetSprite(sprite);
   if (bSimpleShadow || !m_sr_shadow || !m_sprites_shadow || m_sprites_shadow->empty()) return;
-  const auto* shadows = FramesOf(m_sprites_shadow, m_displayOri, m_currPlayAnimID);
+  const auto* shadows = m_shown.shadowFrames;
   if (shadows && m_currFrame < static_cast<int32_t>(shadows->size())) {
     m_sr_shadow->SetSprite((*shadows)[static_cast<size_t>(m_currFrame)]);
   }
 }
 
 void TexSheetAnimBehaviour::UpdateSprite() {
-  const auto* frames = FramesOf(m_sprites, m_displayOri, m_currPlayAnimID);
+  FollowShownLists();
+  const auto* frames = m_shown.bodyFrames;
   if (!frames || frames->empty()) return;
   m_currFrame = m_currFrame + 1 < static_cast<int32_t>(frames->size()) ? m_currFrame + 1 : 0;
   ShowFrame();

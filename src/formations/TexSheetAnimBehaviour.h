@@ -152,43 +152,72 @@ class TexSheetAnimBehaviour : public engine::Behaviour {
   // False when the death animation ended (the animator is then cleared).
   bool FrameStep(float deltaTime);
   void TurnStep(float deltaTime);
+  // Shows the shown lists' frame on the body and the shadow (after FollowShownLists).
   void ShowFrame();
   void SetAlpha(float alpha);
+  // Brings m_shown to the body and shadow frame lists of the shown orientation and kind (null
+  // where a table lacks them), looking them up again only when a table, the orientation or
+  // the kind changed since the last call: a frame step then needs no table lookup.
+  void FollowShownLists() {
+    if (m_shown.body != m_sprites.get() || m_shown.shadow != m_sprites_shadow.get() ||
+        m_shown.orientation != m_displayOri || m_shown.kind != m_currPlayAnimID) {
+      LookUpShownLists();
+    }
+  }
+  void LookUpShownLists();
 
+  // The fields the per-frame step reads come first, so that a unit's frame touches few
+  // cache lines: every visible unit runs it in every frame.
   engine::Transform* m_trans = nullptr;
-  int32_t MAX_FRAME_NUM = 40;
   Table m_sprites;
   Table m_sprites_shadow;
-  bool m_isInvoking = false;
+  // The shown frame lists and what they were looked up for (see FollowShownLists).
+  struct ShownLists {
+    const TexSheetSpriteTable* body = nullptr;
+    const TexSheetSpriteTable* shadow = nullptr;
+    int32_t orientation = -1;
+    int32_t kind = -1;
+    const TexSheetFrameList* bodyFrames = nullptr;
+    const TexSheetFrameList* shadowFrames = nullptr;
+  };
+  ShownLists m_shown;
+  int32_t MAX_FRAME_NUM = 40;
   float m_timer = 0.0f;
   int32_t m_currFrame = 0;
   float m_refreshRate = 0.1f;
   int32_t m_displayOri = -1;
   int32_t m_currPlayAnimID = -1;
+  float m_currDire = 0.0f;
+  float m_wantDire = 0.0f;
+  float turnRate = 0.0f;
+  float playInterval = 1.0f;
+  float playIntervalTimer = 0.0f;
+  float randomDoUpdateTimer = 0.0f;
+  float gRandomDoUpdateTimer = 0.0f;
+  float randomDoUpdateTimerLimit = 0.0f;
+  bool m_isInvoking = false;
   bool m_isStop = false;
   bool m_bFadeIn = false;
   bool m_bFadeOut = false;
-  float m_currDire = 0.0f;
-  float m_wantDire = 0.0f;
   bool m_isClockwise = true;
   bool m_isPassZero = false;
+  bool isOpenMapObjUnitAnimtorPalyInterval = false;
+  bool playIntervalFlag = false;
+  bool bCloseRandomUpdate = false;
+  bool bCanUpdateFlag = true;
+  bool bSimpleShadow = false;
+  // Held while shown: the tables keep their addresses (the lookup's key) and the kind maps
+  // keep the shown lists alive even when their owner replaces a table's entry.
+  Table m_shownBodyTable;
+  Table m_shownShadowTable;
+  std::shared_ptr<const TexSheetKindMap> m_shownBodyKinds;
+  std::shared_ptr<const TexSheetKindMap> m_shownShadowKinds;
   RotateEndCallback m_rotateEndEvent;
   // Attack facing: runs on a change of kind only (nothing times it).
   TowardCallback m_towardAction;
-  float playInterval = 1.0f;
-  bool isOpenMapObjUnitAnimtorPalyInterval = false;
-  float playIntervalTimer = 0.0f;
-  bool playIntervalFlag = false;
-  engine::Ref<engine::TextMesh> tm;
-  bool bCloseRandomUpdate = false;
-  float randomDoUpdateTimer = 0.0f;
-  float gRandomDoUpdateTimer = 0.0f;
-  bool bCanUpdateFlag = true;
-  float randomDoUpdateTimerLimit = 0.0f;
-  engine::Ref<TroopsUnit> m_troopsUnit;
-  float turnRate = 0.0f;
   Callback deadCallback;
-  bool bSimpleShadow = false;
+  engine::Ref<engine::TextMesh> tm;
+  engine::Ref<TroopsUnit> m_troopsUnit;
   engine::Ref<engine::Sprite> simpleShadow;
   engine::Vector3 oldShadowScale{2.0f, 2.0f, 2.0f};
 };

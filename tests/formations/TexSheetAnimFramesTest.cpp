@@ -219,3 +219,17 @@ TEST_F(SheetUnitFrames, StopFreezesAndMissingKindsAreSkipped) {
 }
 
 }  // namespace
+
+// Sheets installed while the unit plays take over at its next frame step, body and shadow,
+// although the kind and the orientation shown stay the same and the old sheets are gone.
+TEST_F(SheetUnitFrames, SheetsInstalledWhilePlayingShowFromTheNextFrameStep) {
+  Install({{0, 4}});
+  ASSERT_GT(FramesUntilBodyChanges(), 0);
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    Install({{0, 4}});  // the previous sheets are dropped by their only other holder
+    ASSERT_GT(FramesUntilBodyChanges(), 0);
+    EXPECT_EQ(bodySheet_.where.count(body_->GetSprite().Get()), 1u);
+    EXPECT_EQ(shadowSheet_.where.count(shadow_->GetSprite().Get()), 1u);
+  }
+}
