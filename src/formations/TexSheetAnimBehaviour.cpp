@@ -598,13 +598,15 @@ void TexSheetAnimBehaviour::ShowFrame() {
   const auto* frames = m_shown.bodyFrames;
   if (!frames || m_currFrame < 0 || m_currFrame >= static_cast<int32_t>(frames->size())) return;
   const engine::Ref<engine::Sprite>& sprite = (*frames)[static_cast<size_t>(m_currFrame)];
+  engine::SpriteRenderer* body = m_sr.Get();
   // A missing frame leaves the previous sprite on screen.
-  if (!sprite || !m_sr) return;
-  m_sr->SetSprite(sprite);
-  if (bSimpleShadow || !m_sr_shadow || !m_sprites_shadow || m_sprites_shadow->empty()) return;
+  if (!body || !sprite) return;
+  body->SetSprite(sprite);
+  // A shadow table without the shown list (an empty one included) leaves the shadow alone.
   const auto* shadows = m_shown.shadowFrames;
-  if (shadows && m_currFrame < static_cast<int32_t>(shadows->size())) {
-    m_sr_shadow->SetSprite((*shadows)[static_cast<size_t>(m_currFrame)]);
+  if (bSimpleShadow || !shadows || m_currFrame >= static_cast<int32_t>(shadows->size())) return;
+  if (engine::SpriteRenderer* shadow = m_sr_shadow.Get()) {
+    shadow->SetSprite((*shadows)[static_cast<size_t>(m_currFrame)]);
   }
 }
 
