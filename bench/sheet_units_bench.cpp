@@ -1,19 +1,23 @@
 // The sprite-sheet units' frame: 500 units, each a root object with the animator and its body
 // renderer and a shadow child, sharing one sprite table of 8 frames per kind in the five sheet
-// orientations. Every unit steps its frames; half of them turn (90 degrees at 2 degrees a frame,
-// crossing orientation borders, with the mirroring of the left half) and a fifth fade in.
+// orientations. Every unit steps its frames; half of them turn (90 or 180 degrees at 2 degrees a
+// frame, crossing orientation borders, with the mirroring of the left half) and a fifth fade in.
 //
-// BM_SheetUnitsFrameRatio: blocks of 20 frames alternate between the animators and a plain
-// component doing the same work by hand over arrays for 500 units of its own (the other side
-// is disabled), each a whole engine frame timed the same way: the fade step written to body and
-// shadow, the frame timer and index with the body and shadow sprite writes, the turn step with
-// the orientation bucket, the switch of frame list and the x-scale mirroring. Turns and fades
-// are started again, untimed, before each block. "ratio" is the animators' frame time over the
-// plain frame's (goal: at most 1.5).
+// BM_SheetUnitsFrameRatio: blocks of 20 frames alternate between the animators and 500 plain
+// components doing the same work by hand (the other side is disabled), one on each of 500 unit
+// objects of their own shaped the same way, each a whole engine frame timed the same way: every
+// plain unit's own tick makes the fade step written to its body and shadow, the frame timer and
+// index with the body and shadow sprite writes, the turn step with the orientation bucket, the
+// switch of frame list with its random start frame and the x-scale mirroring, reading and
+// writing its own transform and renderers. Turns and fades are started again, untimed, before
+// each block. Before timing, both sides play the same frames from the same draws of the
+// generator and must show the same sprites, alphas and mirroring after every frame. "ratio" is
+// the animators' frame time over the plain frame's (goal: at most 1.5).
 //
 // BM_SheetUnitsFrameAllocations: the animators' frame once warm; "allocs_per_frame" counts its
 // heap allocations (goal: 0).
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -22,7 +26,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include "formations/EnumTexSheetAnimType.h"
 #include "formations/TexSheetAnimBehaviour.h"
+#include "formations/TexSheetOrientation.h"
 #include "formations/TexSheetSpriteTable.h"
 #include "marches/TroopsMgr.h"
 #include "platform/engine/core/Behaviour.h"
@@ -47,85 +53,126 @@ constexpr int kUnits = 500;
 constexpr int kFrames = 8;
 constexpr std::array<int32_t, 5> kSheetOrientations{0, 45, 90, 135, 180};
 
-// The plain form of the units' frame, over arrays.
-class PlainSheetUnits : public engine::Behaviour {
-  ENGINE_COMPONENT(PlainSheetUnits)
+constexpr auto kWalk = static_cast<int32_t>(orvessa::EnumTexSheetAnimType::Walk);
+constexpr float kFadeInStep = 0.1f;
+constexpr float kSnapDegrees = 5.0f;
+constexpr float kTurnSpeed = 100.0f;
+
+// One unit's frame written out plainly, on a unit object of its own shaped like the animators'
+// (its body renderer, a shadow child): the same fade step written to body and shadow, the frame
+// timer and index with the body and shadow sprite writes, the turn step with the orientation
+// bucket, the switch of frame list with its random start frame, and the x-scale mirroring.
+class PlainSheetUnit : public engine::Behaviour {
+  ENGINE_COMPONENT(PlainSheetUnit)
 
  public:
-  struct Unit {
-    engine::Transform* transform = nullptr;
-    engine::SpriteRenderer* body = nullptr;
-    engine::SpriteRenderer* shadow = nullptr;
-    const orvessa::TexSheetFrameList* frames = nullptr;
-    const orvessa::TexSheetFrameList* shadowFrames = nullptr;
-    int32_t orientation = 0;
-    int32_t frame = 0;
-    float timer = 0.0f;
-    float direction = 0.0f;
-    float wanted = 0.0f;
-    bool fading = false;
-  };
-  std::vector<Unit> units;
-  std::shared_ptr<const orvessa::TexSheetSpriteTable> table;
-  std::shared_ptr<const orvessa::TexSheetSpriteTable> shadowTable;
-  float frameTime = 1.0f / kFrames;
-  float step = 0.0f;
+  const orvessa::TexSheetSpriteTable* table = nullptr;
+  const orvessa::TexSheetSpriteTable* shadowTable = nullptr;
+  engine::Transform* transform = nullptr;
+  engine::SpriteRenderer* body = nullptr;
+  engine::SpriteRenderer* shadow = nullptr;
 
-  static int32_t PlayOrientation(float direction) {
-    if (direction <= 22.5f || direction > 337.5f) return 0;
-    const auto bucket = static_cast<int32_t>(std::ceil((direction - 22.5f) / 45.0f)) * 45;
-    return bucket > 180 ? 360 - bucket : bucket;
+  // Direction 0 at a random start frame, as an animator starts.
+  void Start() {
+    direction = 0.0f;
+    wanted = 0.0f;
+    ShowOrientation();
+    frame = engine::Random::Range(0, kFrames);
+    timer = 0.0f;
   }
 
-  void Show(Unit& unit) {
-    unit.frames = &table->at(unit.orientation)->at(1);
-    unit.shadowFrames = &shadowTable->at(unit.orientation)->at(1);
+  // Faces `from` at once and turns toward `to` from the next frame on.
+  void Face(float from, float to) {
+    direction = from;
+    wanted = to;
+    ShowOrientation();
+    Mirror();
+  }
+
+  void StartFadeIn() {
+    SetAlpha(0.0f);
+    fading = true;
   }
 
  protected:
   void OnTick() override {
+    if (fading) FadeInStep();
     const float delta = engine::Time::DeltaTime();
-    if (step == 0.0f) step = delta * 100.0f;
-    for (Unit& unit : units) {
-      if (unit.fading) {
-        engine::Color color = unit.body->GetColor();
-        color.a = std::min(color.a + 0.1f, 1.0f);
-        unit.fading = color.a != 1.0f;
-        unit.body->SetColor(color);
-        engine::Color shade = unit.shadow->GetColor();
-        shade.a = color.a;
-        unit.shadow->SetColor(shade);
-      }
-      unit.timer += delta;
-      if (unit.timer >= frameTime) {
-        unit.frame = unit.frame + 1 < kFrames ? unit.frame + 1 : 0;
-        unit.body->SetSprite((*unit.frames)[static_cast<size_t>(unit.frame)]);
-        unit.shadow->SetSprite((*unit.shadowFrames)[static_cast<size_t>(unit.frame)]);
-        unit.timer = 0.0f;
-      }
-      if (unit.direction == unit.wanted) continue;
-      unit.direction += unit.direction < unit.wanted ? step : -step;
-      if (std::fabs(unit.wanted - unit.direction) <= 5.0f) unit.direction = unit.wanted;
-      const int32_t orientation = PlayOrientation(unit.direction);
-      if (orientation != unit.orientation) {
-        unit.orientation = orientation;
-        Show(unit);
-        unit.frame = 0;
-        unit.timer = 0.0f;
-      }
-      engine::Vector3 scale = unit.transform->LocalScale();
-      const bool left = unit.direction > 180.0f && unit.direction < 360.0f;
-      if (left == (scale.x > 0.0f)) {
-        scale.x = -scale.x;
-        unit.transform->SetLocalScale(scale);
-      }
+    FrameStep(delta);
+    if (direction != wanted) TurnStep(delta);
+  }
+
+ private:
+  void SetAlpha(float alpha) {
+    for (engine::SpriteRenderer* renderer : {body, shadow}) {
+      engine::Color color = renderer->GetColor();
+      color.a = alpha;
+      renderer->SetColor(color);
     }
   }
+
+  void FadeInStep() {
+    const float alpha = std::min(body->GetColor().a + kFadeInStep, 1.0f);
+    SetAlpha(alpha);
+    fading = alpha != 1.0f;
+  }
+
+  void FrameStep(float delta) {
+    timer += delta;
+    if (timer < frameTime) return;
+    frame = frame + 1 < kFrames ? frame + 1 : 0;
+    body->SetSprite((*frames)[static_cast<size_t>(frame)]);
+    shadow->SetSprite((*shadowFrames)[static_cast<size_t>(frame)]);
+    timer = 0.0f;
+  }
+
+  void TurnStep(float delta) {
+    if (step == 0.0f) step = delta * kTurnSpeed;
+    direction += direction < wanted ? step : -step;
+    if (std::fabs(wanted - direction) <= kSnapDegrees) {
+      // The end of a turn shows its orientation again at a new random frame.
+      direction = wanted;
+      ShowOrientation();
+      frame = engine::Random::Range(0, kFrames);
+    } else if (orvessa::TexPlayOrientationOfDirection(direction) != orientation) {
+      // A new orientation draws a start frame like any new list, then plays from its first.
+      ShowOrientation();
+      (void)engine::Random::Range(0, kFrames);
+      frame = 0;
+      timer = 0.0f;
+    }
+    Mirror();
+  }
+
+  void ShowOrientation() {
+    orientation = orvessa::TexPlayOrientationOfDirection(direction);
+    frames = &table->at(orientation)->at(kWalk);
+    shadowFrames = &shadowTable->at(orientation)->at(kWalk);
+  }
+
+  void Mirror() {
+    engine::Vector3 scale = transform->LocalScale();
+    const bool mirrored = scale.x < 0.0f;
+    if (orvessa::TexSheetMirroredAt(direction, mirrored) == mirrored) return;
+    scale.x = -scale.x;
+    transform->SetLocalScale(scale);
+  }
+
+  const orvessa::TexSheetFrameList* frames = nullptr;
+  const orvessa::TexSheetFrameList* shadowFrames = nullptr;
+  float frameTime = orvessa::TroopsMgr::MapObjUnitAnimRate / kFrames;
+  float step = 0.0f;
+  float timer = 0.0f;
+  float direction = 0.0f;
+  float wanted = 0.0f;
+  int32_t orientation = 0;
+  int32_t frame = 0;
+  bool fading = false;
 };
 
-const engine::TypeInfo& PlainSheetUnits::StaticType() {
-  static const engine::TypeInfo type("PlainSheetUnits", &engine::Behaviour::StaticType(),
-                                     [] { return std::make_unique<PlainSheetUnits>(); });
+const engine::TypeInfo& PlainSheetUnit::StaticType() {
+  static const engine::TypeInfo type("PlainSheetUnit", &engine::Behaviour::StaticType(),
+                                     [] { return std::make_unique<PlainSheetUnit>(); });
   return type;
 }
 
@@ -154,12 +201,30 @@ engine::SceneObject* MakeUnitObject(engine::SpriteRenderer** body,
   return root;
 }
 
+// What a unit shows: its body and shadow sprites, its alpha and its mirroring.
+struct Shown {
+  const engine::Sprite* body = nullptr;
+  const engine::Sprite* shadow = nullptr;
+  float alpha = 0.0f;
+  bool mirrored = false;
+  bool operator==(const Shown&) const = default;
+};
+
+Shown ShownBy(const engine::SpriteRenderer* body, const engine::SpriteRenderer* shadow) {
+  return Shown{body->GetSprite().Get(), shadow->GetSprite().Get(), body->GetColor().a,
+               body->GetTransform()->LocalScale().x < 0.0f};
+}
+
 // Both sides' units in one player on a manual clock of 0.02 s frames.
 struct SheetUnitsScene {
+  static constexpr int32_t kSeed = 45;
+
   std::shared_ptr<engine::ManualClockSource> clock = std::make_shared<engine::ManualClockSource>();
   engine::Player player{engine::PlayerOptions{clock, 0.02}};
+  std::shared_ptr<const orvessa::TexSheetSpriteTable> table;
+  std::shared_ptr<const orvessa::TexSheetSpriteTable> shadows;
   std::vector<orvessa::TexSheetAnimBehaviour*> animators;
-  PlainSheetUnits* plain = nullptr;
+  std::vector<PlainSheetUnit*> plain;
 
   SheetUnitsScene() {
     static const bool registered = [] {
@@ -169,70 +234,101 @@ struct SheetUnitsScene {
     }();
     (void)registered;
     orvessa::TroopsMgr::BCloseRandomUpdate = true;
-    engine::Random::InitState(45);
     engine::Texture2D* texture = engine::Texture2D::Create(64, 64);
-    const std::shared_ptr<const orvessa::TexSheetSpriteTable> table = MakeTable(texture);
-    const std::shared_ptr<const orvessa::TexSheetSpriteTable> shadows = MakeTable(texture);
+    table = MakeTable(texture);
+    shadows = MakeTable(texture);
     for (int i = 0; i < kUnits; ++i) {
       engine::SpriteRenderer* body = nullptr;
       engine::SpriteRenderer* shadow = nullptr;
-      engine::SceneObject* root = MakeUnitObject(&body, &shadow);
-      auto* animator = root->AddComponent<orvessa::TexSheetAnimBehaviour>();
+      animators.push_back(
+          MakeUnitObject(&body, &shadow)->AddComponent<orvessa::TexSheetAnimBehaviour>());
+    }
+    for (int i = 0; i < kUnits; ++i) {
+      engine::SpriteRenderer* body = nullptr;
+      engine::SpriteRenderer* shadow = nullptr;
+      auto* unit = MakeUnitObject(&body, &shadow)->AddComponent<PlainSheetUnit>();
+      unit->table = table.get();
+      unit->shadowTable = shadows.get();
+      unit->transform = unit->GetTransform();
+      unit->body = body;
+      unit->shadow = shadow;
+      plain.push_back(unit);
+    }
+    // Both sides draw the same start frames.
+    engine::Random::InitState(kSeed);
+    for (orvessa::TexSheetAnimBehaviour* animator : animators) {
       animator->InitSprites(table, shadows, orvessa::EnumTexSheetAnimType::Walk, nullptr);
-      animators.push_back(animator);
     }
-    plain = engine::SceneObject::Create("Plain")->AddComponent<PlainSheetUnits>();
-    plain->table = table;
-    plain->shadowTable = shadows;
-    plain->units.resize(kUnits);
-    for (PlainSheetUnits::Unit& unit : plain->units) {
-      MakeUnitObject(&unit.body, &unit.shadow);
-      unit.transform = unit.body->GetTransform();
-      plain->Show(unit);
-    }
-    Restart();
+    engine::Random::InitState(kSeed);
+    for (PlainSheetUnit* unit : plain) unit->Start();
+    // The player's first frame passes with neither side ticking.
+    Enable(false, false);
+    Frame();
   }
 
   // Turns for every second unit (from 0 to 90, or from 90 to 270 through the left half), a
   // fade-in for every fifth, on both sides.
   void Restart() {
-    for (int i = 0; i < kUnits; ++i) {
-      orvessa::TexSheetAnimBehaviour* animator = animators[static_cast<size_t>(i)];
-      PlainSheetUnits::Unit& unit = plain->units[static_cast<size_t>(i)];
+    for (size_t i = 0; i < animators.size(); ++i) {
+      orvessa::TexSheetAnimBehaviour* animator = animators[i];
+      PlainSheetUnit* unit = plain[i];
       const float from = i % 4 == 0 ? 0.0f : 90.0f;
-      const float to = i % 4 == 0 ? 90.0f : 270.0f;
+      const float to = i % 2 == 0 ? (i % 4 == 0 ? 90.0f : 270.0f) : from;
       animator->UpdateOrientationByDireImmediate(from);
-      unit.direction = from;
-      unit.wanted = from;
-      if (i % 2 == 0) {
-        animator->UpdateOrientationByDire(to, nullptr, false);
-        unit.wanted = to;
-      }
+      if (to != from) animator->UpdateOrientationByDire(to, nullptr, false);
+      unit->Face(from, to);
       if (i % 5 == 0) {
         animator->InitColor();
         animator->FadeIn();
-        engine::Color color = unit.body->GetColor();
-        color.a = 0.0f;
-        unit.body->SetColor(color);
-        unit.fading = true;
+        unit->StartFadeIn();
       }
     }
   }
 
+  void Enable(bool ours, bool plainSide) {
+    for (orvessa::TexSheetAnimBehaviour* animator : animators) animator->SetEnabled(ours);
+    for (PlainSheetUnit* unit : plain) unit->SetEnabled(plainSide);
+  }
+
   void UseOurs(bool ours) {
     Restart();
-    for (orvessa::TexSheetAnimBehaviour* animator : animators) animator->SetEnabled(ours);
-    plain->SetEnabled(!ours);
+    Enable(ours, !ours);
   }
 
   void Frame() {
     clock->AdvanceMonotonic(0.02);
     player.Step();
   }
+
+  // Each side from here on, from the same draws of the generator, for `frames` frames (long
+  // enough for every turn and fade to end): whether every unit shows the same as its plain
+  // twin after every frame.
+  bool SidesAgree(int frames) {
+    std::vector<Shown> ours;
+    std::vector<Shown> plainShown;
+    for (const bool side : {true, false}) {
+      UseOurs(side);
+      engine::Random::InitState(kSeed + 1);
+      std::vector<Shown>& shown = side ? ours : plainShown;
+      for (int f = 0; f < frames; ++f) {
+        Frame();
+        for (size_t i = 0; i < animators.size(); ++i) {
+          shown.push_back(side ? ShownBy(animators[i]->m_sr.Get(), animators[i]->m_sr_shadow.Get())
+                               : ShownBy(plain[i]->body, plain[i]->shadow));
+        }
+      }
+    }
+    return ours == plainShown;
+  }
 };
 
 void BM_SheetUnitsFrameRatio(benchmark::State& state) {
   SheetUnitsScene scene;
+  // Two whole turns of 90 and 180 degrees at 2 degrees a frame, with the fades.
+  if (!scene.SidesAgree(120)) {
+    state.SkipWithError("the animators and the plain units show different sprites");
+    return;
+  }
   bench_support::RunFrameBlocks(
       state, [&scene](bool ours) { scene.UseOurs(ours); }, [&scene] { scene.Frame(); });
 }
