@@ -218,7 +218,6 @@ TEST_F(SheetUnitFrames, StopFreezesAndMissingKindsAreSkipped) {
   EXPECT_EQ(FramesUntilBodyChanges(30), -1);
 }
 
-}  // namespace
 
 // Sheets installed while the unit plays take over at its next frame step, body and shadow,
 // although the kind and the orientation shown stay the same and the old sheets are gone.
@@ -233,3 +232,5 @@ TEST_F(SheetUnitFrames, SheetsInstalledWhilePlayingShowFromTheNextFrameStep) {
     EXPECT_EQ(shadowSheet_.where.count(shadow_->GetSprite().Get()), 1u);
   }
 }
+
+}  // namespace
