@@ -218,7 +218,6 @@ TEST_F(SheetUnitFrames, StopFreezesAndMissingKindsAreSkipped) {
   EXPECT_EQ(FramesUntilBodyChanges(30), -1);
 }
 
-
 // Sheets installed while the unit plays take over at its next frame step, body and shadow,
 // although the kind and the orientation shown stay the same and the old sheets are gone.
 TEST_F(SheetUnitFrames, SheetsInstalledWhilePlayingShowFromTheNextFrameStep) {
