@@ -52,7 +52,7 @@ class SheetPool : public loader_test::LoaderFixture {
     WriteFile(Source() / bundle, R"({"width": 64, "height": 64})");
     std::string files = "\"" + bundle + "\"";
     for (int i = 0; i < frames; ++i) {
-      char name[8];
+      char name[16];
       std::snprintf(name, sizeof name, "f%03d", i);
       const std::string file = folder + "/" + name + ".sprite.json";
       WriteFile(Source() / file,
