@@ -103,6 +103,7 @@ void RegisterCoreSubsystem() {
   bindings.Add(RegisterSkinnedMeshRenderer);
   bindings.Add(RegisterLight);
   bindings.Add(RegisterRenderSettings);
+  bindings.Add(RegisterTextMesh);
   bindings.Add(RegisterAnimator);
   bindings.Add(RegisterAnimation);
   bindings.Add(RegisterSkeletonGraphic);

@@ -71,6 +71,7 @@ void RegisterMeshRenderer(lua::LuaState& state);
 void RegisterSkinnedMeshRenderer(lua::LuaState& state);
 void RegisterLight(lua::LuaState& state);
 void RegisterRenderSettings(lua::LuaState& state);
+void RegisterTextMesh(lua::LuaState& state);
 void RegisterAnimator(lua::LuaState& state);
 void RegisterAnimation(lua::LuaState& state);
 void RegisterSkeletonGraphic(lua::LuaState& state);
