@@ -155,10 +155,6 @@ TEST_F(GameModelShadowHelperTest, ADurationThatIsNegativeOrNoNumberEndsOnTheNext
   EXPECT_FALSE(log_.Contains("the duration is"));
 }
 
-}  // namespace
-
-namespace {
-
 TEST_F(GameModelShadowHelperTest, AModelDyingAgainFromThePoolDissolvesFromZeroAndFindsTheLight) {
   for (int death = 0; death < 2; ++death) {
     Run("shadow:SetDeadEffect(true, count, 0.2)");
@@ -180,6 +176,29 @@ TEST_F(GameModelShadowHelperTest, AModelDyingAgainFromThePoolDissolvesFromZeroAn
   EXPECT_TRUE(golem->hasMate);
   EXPECT_EQ(golem->skinnedMeshRenderers.size(), 1u);
   EXPECT_EQ(shadow_->mLight.Get(), nullptr) << "woke before the light existed";
+}
+
+// The state reads and writes as fields: a script can hand the model its materials, a callback
+// and a run of its own, and the tick carries it out like one that SetDeadEffect started.
+TEST_F(GameModelShadowHelperTest, ScriptsSetTheStateAsFields) {
+  Run("shadow.mMatList = { shadow.mMatList[2] }\n"
+      "shadow.bEndCallback = count\n"
+      "shadow.dTime, shadow.dTimer, shadow.dcv = 0.2, 0.1, 0.5\n"
+      "shadow.deadEffect = true");
+  const float wingBefore = Threshold(wing_);
+  StepFrames(4);
+  EXPECT_NEAR(Threshold(wing_), 0.9f, 1e-4f);
+  EXPECT_FLOAT_EQ(Threshold(body_), wingBefore) << "no longer in the list";
+  StepFrames(2);
+  EXPECT_EQ(Ended(), 1);
+  EXPECT_FALSE(Run("return shadow.deadEffect, shadow.bEndCallback").at(0).AsBool());
+
+  Run("shadow.bEndCallback = nil");
+  EXPECT_FALSE(Run("return shadow.bEndCallback").at(0).AsBool());
+  EXPECT_EQ(ErrorOf("shadow.skinnedMeshRenderers = { Body:GetComponent('SkinnedMeshRenderer'), "
+                    "shadow }"),
+            "skinnedMeshRenderers: entry 2 is not a SkinnedMeshRenderer");
+  EXPECT_EQ(shadow_->skinnedMeshRenderers.size(), 2u) << "the list stays as it was";
 }
 
 }  // namespace
