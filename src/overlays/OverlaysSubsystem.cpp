@@ -2,6 +2,7 @@
 
 #include "core/lua/ScriptBindingList.h"
 #include "overlays/AnimS_FadeSimple.h"
+#include "overlays/CIndependentUpdate.h"
 #include "overlays/CloudsEmitMgr.h"
 #include "overlays/DaynightMgr.h"
 #include "overlays/FogMgr.h"
@@ -48,6 +49,7 @@ void RegisterOverlaysSubsystem() {
   engine::TypeRegistry::Add(MapMarkMgr::StaticType());
   engine::TypeRegistry::Add(SelfBillboardComp::StaticType());
   engine::TypeRegistry::Add(GameModelShadowHelper::StaticType());
+  engine::TypeRegistry::Add(CIndependentUpdate::StaticType());
 
   ScriptBindingList& bindings = ScriptBindingList::Shared();
   bindings.Add(RegisterFogMgr);
@@ -73,6 +75,7 @@ void RegisterOverlaysSubsystem() {
   bindings.Add(RegisterSelfBillboardComp);
   bindings.Add(RegisterGameModelShadowHelper);
   bindings.Add(RegisterBorderLinesMgr);
+  bindings.Add(RegisterCIndependentUpdate);
   RegisterOverlaysConfigKeys();
   RegisterOverlaysCommands();
 }

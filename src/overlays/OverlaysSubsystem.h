@@ -34,6 +34,8 @@ void RegisterLodElement(lua::LuaState& state);
 // The mark manager's path-end arrow.
 void RegisterMapMarkMgr(lua::LuaState& state);
 void RegisterSelfBillboardComp(lua::LuaState& state);
+// The real-time frame clock of the transform helpers.
+void RegisterCIndependentUpdate(lua::LuaState& state);
 void RegisterGameModelShadowHelper(lua::LuaState& state);
 // The border grid of the territory borders.
 void RegisterBorderLinesMgr(lua::LuaState& state);
