@@ -6,6 +6,7 @@
 #include "formations/MonsterEditUnitPosition.h"
 #include "formations/MonsterFormation.h"
 #include "formations/PathfindingMgr.h"
+#include "formations/TexAnimImage.h"
 #include "formations/TexSheetAnimBehaviour.h"
 #include "formations/TexSheetUnitDefine.h"
 #include "formations/TroopsGuidePath.h"
@@ -19,6 +20,7 @@ namespace orvessa {
 void RegisterFormationsSubsystem() {
   engine::TypeRegistry::Add(TexSheetAnimBehaviour::StaticType());
   engine::TypeRegistry::Add(TexSheetUnitDefine::StaticType());
+  engine::TypeRegistry::Add(TexAnimImage::StaticType());
   engine::TypeRegistry::Add(PathfindingMgr::StaticType());
   engine::TypeRegistry::Add(TroopsGuidePath::StaticType());
   engine::TypeRegistry::Add(MonsterFormation::StaticType());
@@ -34,6 +36,9 @@ void RegisterFormationsSubsystem() {
   bindings.Add(RegisterTroopsGuidePath);
   bindings.Add(RegisterTexSheetAnimBehaviour);
   bindings.Add(RegisterTexSheetUnitDefine);
+  bindings.Add(RegisterTexSheetAnimItem);
+  bindings.Add(RegisterTexSheetAnimSpritePool);
+  bindings.Add(RegisterTexAnimImage);
   // The drawing orientations and the route lines' styles.
   bindings.Add(RegisterEnumTexOrientation);
   bindings.Add(RegisterPathfindingMgr);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "MarchSceneLayout.h"
 #include "core/lua/KEGUITools.h"
 #include "formations/FormationTroops.h"
 #include "marches/MapBiologyMgr.h"
@@ -73,15 +74,7 @@ TroopsItemAssetsFixture::TroopsItemAssetsFixture() {
   )");
   script_ = lua_.GetGlobal("march").AsTable();
 
-  engine::SceneObject* root = engine::SceneObject::Create("Marches");
-  engine::SceneObject::Create("Zero")->GetTransform()->SetParent(root->GetTransform(), false);
-  engine::SceneObject* unitRoot = engine::SceneObject::Create("UnitRoot");
-  unitRoot->GetTransform()->SetParent(root->GetTransform(), false);
-  engine::SceneObject::Create("unitObj")->GetTransform()->SetParent(unitRoot->GetTransform(),
-                                                                    false);
-  engine::SceneObject::Create("TroopsObj")
-      ->GetTransform()
-      ->SetParent(unitRoot->GetTransform(), false);
+  engine::SceneObject* root = march_scene_test::MakeMarchSceneLayout().root;
   manager_ = root->AddComponent<orvessa::TroopsMgr>();
   manager_->PID = "p1";
   manager_->troopsRootPrefabPath = kRootTemplate;
