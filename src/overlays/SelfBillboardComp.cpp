@@ -54,7 +54,9 @@ void SelfBillboardComp::OnLateTick() {
   } else {
     return;
   }
-  trans->SetLocalPosition(engine::Quaternion::Euler(0.0f, yaw, 0.0f) * localPos);
+  // The offset turns with the counter-turn, so that inside the parent's frame it comes back to
+  // `localPos` in the world: the child keeps its place beside the parent whatever its yaw.
+  trans->SetLocalPosition(engine::Quaternion::Euler(0.0f, turn, 0.0f) * localPos);
 }
 
 }  // namespace orvessa

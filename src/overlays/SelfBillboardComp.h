@@ -9,8 +9,8 @@ namespace orvessa {
 
 // Keeps a child turned one fixed way whatever its parent's yaw: each frame it takes the
 // opposite of the parent's world yaw as its own local yaw (plus its own template turn), and
-// keeps its offset `localPos` turned with the parent. It writes its transform only when the
-// parent's yaw changed or a new offset was set.
+// places itself so that its world offset from the parent stays `localPos`. It writes its
+// transform only when the parent's yaw changed or a new offset was set.
 class SelfBillboardComp : public engine::Behaviour {
   ENGINE_COMPONENT(SelfBillboardComp)
 

@@ -61,6 +61,22 @@ TEST_F(SelfBillboardCompTest, SetPosMovesTheLabelOnTheNextFrame) {
   EXPECT_NEAR(Label().LocalPosition().z, 1.0f, 0.001f);
 }
 
+// The label stays at its offset in the world whatever way the model faces, also when the
+// model turns after the offset was placed.
+TEST_F(SelfBillboardCompTest, TheWorldOffsetFromTheParentStaysTheOffsetWhateverItsYaw) {
+  model_->GetTransform()->SetPosition(Vector3(5.0f, 0.0f, -3.0f));
+  billboard_->SetPos(Vector3(0.0f, 0.0f, 1.0f));
+  for (const float yaw : {90.0f, 30.0f, 200.0f}) {
+    SCOPED_TRACE(yaw);
+    model_->GetTransform()->SetEulerAngles(Vector3(0.0f, yaw, 0.0f));
+    Step();
+    const Vector3 offset = Label().Position() - model_->GetTransform()->Position();
+    EXPECT_NEAR(offset.x, 0.0f, 1e-4f);
+    EXPECT_NEAR(offset.y, 0.0f, 1e-4f);
+    EXPECT_NEAR(offset.z, 1.0f, 1e-4f);
+  }
+}
+
 // Reset forgets the applied turn: the label is turned again under the same parent yaw.
 TEST_F(SelfBillboardCompTest, ResetMakesTheSameYawApplyAgain) {
   model_->GetTransform()->SetEulerAngles(Vector3(0.0f, 90.0f, 0.0f));
