@@ -2,7 +2,10 @@
 
 #include "core/lua/ScriptBindingList.h"
 #include "overlays/AnimS_FadeSimple.h"
+#include "overlays/CBillboardRotation.h"
 #include "overlays/CIndependentUpdate.h"
+#include "overlays/CRotationLocker.h"
+#include "overlays/CTransformSync.h"
 #include "overlays/CloudsEmitMgr.h"
 #include "overlays/DaynightMgr.h"
 #include "overlays/FogMgr.h"
@@ -18,7 +21,9 @@
 #include "overlays/LodUIElement.h"
 #include "overlays/MapMarkMgr.h"
 #include "overlays/MinMapTriggerListener.h"
+#include "overlays/RandomOffsetHelper.h"
 #include "overlays/SelfBillboardComp.h"
+#include "overlays/ShadowHelper.h"
 #include "overlays/SpinTreeHelper.h"
 #include "overlays/TileCollideItem.h"
 #include "overlays/TileCollideManager.h"
@@ -50,6 +55,12 @@ void RegisterOverlaysSubsystem() {
   engine::TypeRegistry::Add(SelfBillboardComp::StaticType());
   engine::TypeRegistry::Add(GameModelShadowHelper::StaticType());
   engine::TypeRegistry::Add(CIndependentUpdate::StaticType());
+  // The transform helpers that follow a camera, a transform or the ground.
+  engine::TypeRegistry::Add(CBillboardRotation::StaticType());
+  engine::TypeRegistry::Add(CRotationLocker::StaticType());
+  engine::TypeRegistry::Add(CTransformSync::StaticType());
+  engine::TypeRegistry::Add(RandomOffsetHelper::StaticType());
+  engine::TypeRegistry::Add(ShadowHelper::StaticType());
 
   ScriptBindingList& bindings = ScriptBindingList::Shared();
   bindings.Add(RegisterFogMgr);
@@ -76,6 +87,11 @@ void RegisterOverlaysSubsystem() {
   bindings.Add(RegisterGameModelShadowHelper);
   bindings.Add(RegisterBorderLinesMgr);
   bindings.Add(RegisterCIndependentUpdate);
+  bindings.Add(RegisterCBillboardRotation);
+  bindings.Add(RegisterCRotationLocker);
+  bindings.Add(RegisterCTransformSync);
+  bindings.Add(RegisterRandomOffsetHelper);
+  bindings.Add(RegisterShadowHelper);
   RegisterOverlaysConfigKeys();
   RegisterOverlaysCommands();
 }
