@@ -54,7 +54,7 @@ TEST_F(SelfBillboardCompTest, UnderAnUnturnedParentItsOwnTurnIsLeftAlone) {
 // A new offset from the scripts moves the label on the next frame though the yaw held.
 TEST_F(SelfBillboardCompTest, SetPosMovesTheLabelOnTheNextFrame) {
   Step();
-  Run("Label:GetComponent('SelfBillboardComp'):SetPos(Vector3(0, 2, 1))");
+  Run("Label:GetComponent('SelfBillboardComp'):SetPos(Vector3.New(0, 2, 1))");
   EXPECT_TRUE(Label().LocalPosition().Equals(Vector3::Zero())) << "moved before the frame";
   Step();
   EXPECT_NEAR(Label().LocalPosition().y, 2.0f, 0.001f);
