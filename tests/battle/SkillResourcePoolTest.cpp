@@ -34,8 +34,8 @@ class SkillPool : public loader_test::LoaderFixture {
     engine::Resources::SetFolder((Folder() / "data" / "Resources").string());
     orvessa::EngineConfigs::PreloadConfigs(true);
     Pool().ClearAll();
-    const std::string bundles = Sheet("fireball", 6) + ", " + Sheet("frost", 3) + ", " +
-                                Sheet("blank", 0);
+    const std::string bundles =
+        Sheet("fireball", 6) + ", " + Sheet("frost", 3) + ", " + Sheet("blank", 0);
     WriteFile(Source() / "pack.json", R"({"bundles": [)" + bundles + "]}");
     EXPECT_TRUE(PackBundles(Source(), loader_test::BundleRoot::Streaming));
     WriteFile(BundlesFolder(loader_test::BundleRoot::Streaming) / "atlas" / "tevik" / "skill" /

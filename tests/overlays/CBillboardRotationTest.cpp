@@ -38,7 +38,8 @@ class CBillboardRotationTest : public orvessa_testing::ScriptFixture {
 // Without a camera of its own the marker takes the main camera, and follows it as it turns;
 // a camera set in the template wins over the main one.
 TEST_F(CBillboardRotationTest, CopiesItsCameraOrElseTheMainCamera) {
-  engine::Camera* main = MakeCamera("Main", engine::Camera::MainCameraTag, Vector3(50.0f, 0.0f, 0.0f));
+  engine::Camera* main =
+      MakeCamera("Main", engine::Camera::MainCameraTag, Vector3(50.0f, 0.0f, 0.0f));
   engine::Transform* marker = MakeMarker(R"({"name": "Unit", "children": [{"name": "Marker",
     "components": [{"type": "CBillboardRotation"}]}]})");
   ASSERT_NE(marker, nullptr);

@@ -78,9 +78,10 @@ TEST_F(RandomOffsetHelperTest, AZeroRangeLeavesTheObjectAndTheGeneratorAlone) {
   EXPECT_EQ(Random::Value(), r[0]);
 
   state_.SetGlobal("Rock", lua::Value(rock));
-  const auto range = Run("local helper = Rock:GetComponent('RandomOffsetHelper')\n"
-                         "helper.offsetMax = Vector3.New(0, 1, 0)\n"
-                         "return helper.offsetMax.y");
+  const auto range =
+      Run("local helper = Rock:GetComponent('RandomOffsetHelper')\n"
+          "helper.offsetMax = Vector3.New(0, 1, 0)\n"
+          "return helper.offsetMax.y");
   EXPECT_EQ(range.at(0).AsNumber(), 1.0);
 }
 
