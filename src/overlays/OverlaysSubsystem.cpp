@@ -2,6 +2,10 @@
 
 #include "core/lua/ScriptBindingList.h"
 #include "overlays/AnimS_FadeSimple.h"
+#include "overlays/CBillboardRotation.h"
+#include "overlays/CIndependentUpdate.h"
+#include "overlays/CRotationLocker.h"
+#include "overlays/CTransformSync.h"
 #include "overlays/CloudsEmitMgr.h"
 #include "overlays/ColorReplaceHelper.h"
 #include "overlays/DaynightMgr.h"
@@ -19,8 +23,10 @@
 #include "overlays/LodUIElement.h"
 #include "overlays/MapMarkMgr.h"
 #include "overlays/MinMapTriggerListener.h"
+#include "overlays/RandomOffsetHelper.h"
 #include "overlays/SelfBillboardComp.h"
 #include "overlays/ShaderHelper.h"
+#include "overlays/ShadowHelper.h"
 #include "overlays/SpinTreeHelper.h"
 #include "overlays/TileCollideItem.h"
 #include "overlays/TileCollideManager.h"
@@ -54,6 +60,13 @@ void RegisterOverlaysSubsystem() {
   engine::TypeRegistry::Add(ColorReplaceHelper::StaticType());
   engine::TypeRegistry::Add(FloatReplaceHelper::StaticType());
   engine::TypeRegistry::Add(ShaderHelper::StaticType());
+  engine::TypeRegistry::Add(CIndependentUpdate::StaticType());
+  // The transform helpers that follow a camera, a transform or the ground.
+  engine::TypeRegistry::Add(CBillboardRotation::StaticType());
+  engine::TypeRegistry::Add(CRotationLocker::StaticType());
+  engine::TypeRegistry::Add(CTransformSync::StaticType());
+  engine::TypeRegistry::Add(RandomOffsetHelper::StaticType());
+  engine::TypeRegistry::Add(ShadowHelper::StaticType());
 
   ScriptBindingList& bindings = ScriptBindingList::Shared();
   bindings.Add(RegisterFogMgr);
@@ -82,6 +95,12 @@ void RegisterOverlaysSubsystem() {
   bindings.Add(RegisterColorReplaceHelper);
   bindings.Add(RegisterFloatReplaceHelper);
   bindings.Add(RegisterShaderHelper);
+  bindings.Add(RegisterCIndependentUpdate);
+  bindings.Add(RegisterCBillboardRotation);
+  bindings.Add(RegisterCRotationLocker);
+  bindings.Add(RegisterCTransformSync);
+  bindings.Add(RegisterRandomOffsetHelper);
+  bindings.Add(RegisterShadowHelper);
   RegisterOverlaysConfigKeys();
   RegisterOverlaysCommands();
 }
