@@ -156,7 +156,7 @@ struct CityScene {
         << R"({"format": 1, "root": {"name": "Walker", "components": [)"
         << R"({"type": "TexSheetAnimBehaviour"}], "children": [{"name": "Body", "components": [)"
         << R"({"type": "SpriteRenderer"}, {"type": "TexSheetUnitDefine", "fields": )"
-        << R"({"animTypes": [0, 1], "normal": {"ref": "Body", "component": "SpriteRenderer"}}}]}]}})";
+        << R"({"spritesNomal": [null, null, null, null, null, null, null, null, null, null], "animationDefine": [[0, 0], [1, 1]]}}]}]}})";
     std::ofstream(source / "pack.json")
         << R"({"bundles": [{"name": "prefabs/npc/npcdummy.prefab", )"
         << R"("files": ["prefabs/npc/npcdummy.prefab"]}, )"

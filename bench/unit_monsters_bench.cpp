@@ -270,8 +270,8 @@ struct MonsterScene : bench_support::CacheBenchWorld {
         << R"({"format": 1, "root": {"name": "Unit", "components": [)"
         << R"({"type": "TexSheetAnimBehaviour"}, {"type": "UnitMove"}], "children": [)"
         << R"({"name": "Body", "components": [{"type": "SpriteRenderer"},)"
-        << R"( {"type": "TexSheetUnitDefine", "fields": {"animTypes": [0, 1, 2, 3],)"
-        << R"( "normal": {"ref": "Body", "component": "SpriteRenderer"}}}]}]}})";
+        << R"( {"type": "TexSheetUnitDefine", "fields": {"spritesNomal": [null, null, null, null, null, null, null, null, null, null, null, null, null, null, null, null, null, null, null, null],)"
+        << R"( "animationDefine": [[0, 0], [1, 1], [2, 2], [3, 3]]}}]}]}})";
     std::ofstream(source / "pack.json")
         << R"({"bundles": [{"name": ")" << kModel << R"(", "files": [")" << kModel
         << R"("]}, {"name": ")" << kUnit << R"(", "files": [")" << kUnit << R"("]}]})";
