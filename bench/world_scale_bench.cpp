@@ -424,6 +424,9 @@ int64_t DrainQueue(ScaleWorld& world, PhaseRun& run, int64_t limit) {
 // first let the last loads and fades end.
 void SteadyFrames(ScaleWorld& world, PhaseRun& run, int frames) {
   DrainQueue(world, run, 2000);
+  // The ground tiles' objects come through the asset cache's paced clones: the tiles are
+  // complete once the last of them arrived.
+  for (int i = 0; i < 2000 && !world.streaming->IsTileLoaded(); ++i) run.Frame();
   for (int i = 0; i < 40; ++i) run.Frame();
   for (int i = 0; i < frames; ++i) run.Frame(true);
 }

@@ -18,6 +18,8 @@ class TriggerContacts {
   void Step();
   // The pairs in contact after the last step.
   size_t ContactCount() const { return contacts_.size(); }
+  // The pairs of colliders the last step tested for contact.
+  size_t PairsTestedLastStep() const { return pairsTested_; }
 
  private:
   struct Contact {
@@ -31,12 +33,20 @@ class TriggerContacts {
   static bool Touch(const Collider& a, const Collider& b);
   // Every component of `receiver`'s object hears `message` with `other`. The list is taken
   // first, since a receiver may add or remove components.
-  static void Tell(Collider* receiver, Collider* other, Message message);
+  void Tell(Collider* receiver, Collider* other, Message message);
   // Both sides of `contact` hear `message`, while both are there.
-  static void TellBoth(const Contact& contact, Message message);
+  void TellBoth(const Contact& contact, Message message);
   Contact* Find(const Collider* a, const Collider* b);
 
   std::vector<Contact> contacts_;
+  size_t pairsTested_ = 0;
+  // Lists of one step, kept for the next so that steps reuse their room.
+  std::vector<Collider*> active_;
+  std::vector<size_t> triggerIndices_;
+  std::vector<Contact> begun_;
+  std::vector<Contact> ended_;
+  std::vector<Contact> lasting_;
+  std::vector<Ref<Component>> receivers_;
 };
 
 }  // namespace engine
