@@ -132,7 +132,7 @@ constexpr float kFrame = 0.02f;
 constexpr float kTile = 180.0f;
 constexpr int kMaxFinishedPerFrame = 30;
 constexpr int kMaxStepsPerFrame = 3;
-constexpr int kProbeSteps = 7;
+constexpr int kLongProbeSteps = 7;
 // The sight distances of zoom levels 0 to 5 under the default level define.
 constexpr float kZoomDistances[] = {40.0f, 100.0f, 200.0f, 600.0f, 1500.0f, 3500.0f};
 
@@ -149,8 +149,12 @@ struct ProbeFrame {
 };
 ProbeFrame probeFrame;
 
+// A probe's routine takes `steps` steps: 3 (two report more to come), as an element's, ends
+// within a frame; 7 (six report more) runs over three frames (3, 3, then the last), which holds
+// the generation routine on it across frames.
 class StepProbe : public orvessa::ProceduralBase {
  public:
+  explicit StepProbe(int steps) : steps_(steps) {}
   engine::Routine Generate() override { return Steps(); }
   bool running = false;
 
@@ -166,7 +170,7 @@ class StepProbe : public orvessa::ProceduralBase {
   engine::Routine Steps() {
     running = true;
     ++probeFrame.begun;
-    for (int s = 1; s < kProbeSteps; ++s) {
+    for (int s = 1; s < steps_; ++s) {
       CountStep();
       engine::Yield next = engine::Yield::NextFrame();
       co_yield std::move(next);
@@ -175,9 +179,26 @@ class StepProbe : public orvessa::ProceduralBase {
     ++probeFrame.finished;
     running = false;
   }
+  int steps_;
   int64_t lastFrame_ = -1;
   int stepsThisFrame_ = 0;
 };
+
+// Probes of an element's 3 steps, every tenth one of 7.
+std::vector<std::shared_ptr<StepProbe>> MakeProbes(int count) {
+  std::vector<std::shared_ptr<StepProbe>> probes;
+  for (int k = 0; k < count; ++k) {
+    probes.push_back(std::make_shared<StepProbe>(k % 10 == 9 ? kLongProbeSteps : 3));
+  }
+  return probes;
+}
+
+// The frames the generation routine needs for `count` such probes beside `others` objects of
+// one frame each: 30 short ones a frame, and a frame more for each long one it waits on.
+int64_t ProbeDrainFrames(int count, int others) {
+  const int longOnes = count / 10;
+  return (count - longOnes + others) / (kMaxFinishedPerFrame - 1) + 2 * longOnes + 5;
+}
 
 // ---------------------------------------------------------------------------------------------
 // The world
@@ -440,8 +461,7 @@ ScalePhaseRecord RunMapPhase(ScaleWorld& world) {
   record.name = "map";
   bench_support::PlainScaleFrame plain;
   PhaseRun run(world, plain, record, true);
-  std::vector<std::shared_ptr<StepProbe>> probes(20);
-  for (auto& probe : probes) probe = std::make_shared<StepProbe>();
+  const std::vector<std::shared_ptr<StepProbe>> probes = MakeProbes(20);
   for (int range = 1; range <= 3; ++range) {
     orvessa::ProceduralMgrAccess::SetRange(*world.streaming, range);
     world.Zoom(0);
@@ -563,11 +583,8 @@ ScalePhaseRecord RunObjectsPhase(ScaleWorld& world, const ObjectCounts& counts, 
     const orvessa::MapCoord at = LatticeCoord(seen, k, counts.effects);
     orvessa::World::PlayEffect("ScaleEffect", at.x, at.y, 0.0f, 1.0f, false);
   }
-  std::vector<std::shared_ptr<StepProbe>> probes;
-  for (int k = 0; k < counts.probes; ++k) {
-    probes.push_back(std::make_shared<StepProbe>());
-    world.streaming->GenerateSimple(probes.back(), false);
-  }
+  const std::vector<std::shared_ptr<StepProbe>> probes = MakeProbes(counts.probes);
+  for (const auto& probe : probes) world.streaming->GenerateSimple(probe, false);
   // The registry queues its objects at the next sight re-test: the queue peaks in this frame.
   const auto start = Clock::now();
   int64_t drained = 0;
@@ -806,11 +823,8 @@ ScalePhaseRecord RunWorstPhase(ScaleWorld& world) {
                                          std::to_string(at.y) + "}, model = 'ScaleMissingModel'}"),
                              world.lua.NewTable());
   const auto failing = orvessa::World::GetMonster(99);
-  std::vector<std::shared_ptr<StepProbe>> probes;
-  for (int k = 0; k < 600; ++k) {
-    probes.push_back(std::make_shared<StepProbe>());
-    world.streaming->GenerateSimple(probes.back(), false);
-  }
+  const std::vector<std::shared_ptr<StepProbe>> probes = MakeProbes(600);
+  for (const auto& probe : probes) world.streaming->GenerateSimple(probe, false);
   const auto start = Clock::now();
   int64_t frames = 0;
   while (world.streaming->GenQueueCount() > 0 && frames < 1000) {
@@ -823,8 +837,8 @@ ScalePhaseRecord RunWorstPhase(ScaleWorld& world) {
   }
   record.queueEmptyFrames = frames;
   record.queueEmptySeconds = std::chrono::duration<double>(Clock::now() - start).count();
-  // 600 probes at 29 a frame beside the failing element, with one begun per frame.
-  if (frames > 600 / (kMaxFinishedPerFrame - 1) + 5) {
+  // The probes at the routine's pace, the failing element taking one place a frame.
+  if (frames > ProbeDrainFrames(600, static_cast<int>(frames))) {
     FailScaleFrame(record.name, run.FrameNumber(), "frames to drain beside a failing template",
                    static_cast<double>(frames));
   }
