@@ -513,7 +513,7 @@ struct ObjectCounts {
   int cities = 20;
   int creatures = 25;
   int effects = 25;
-  int probes = 600;
+  int probes = 900;
 };
 
 // Where the k-th of `count` objects stands: a lattice over the camera's ground rectangle.

@@ -230,13 +230,9 @@ void World::AddVisible(const std::shared_ptr<ProceduralGroup>& group) {
 
 void World::GenerateTile(int32_t tx, int32_t tz, bool refresh) {
   const int32_t key = TileKey(tx, tz);
-  const std::shared_ptr<ProceduralGroup>* listed = nullptr;
-  if (const auto found = _tiles.find(key); found != _tiles.end()) {
-    listed = &found->second;
-  } else if (!refresh) {
-    // A tile that comes in gets its group; a refresh never makes one.
-    listed = &_tiles.emplace(key, std::make_shared<ProceduralGroup>()).first->second;
-  }
+  // A tile that comes in gets its group; a refresh never makes one.
+  const std::shared_ptr<ProceduralGroup>* listed =
+      refresh ? _tiles.Find(key) : _tiles.FindOrAdd(key);
   // The movable group follows the same rule as the tile's group.
   const auto walked = [refresh](const std::shared_ptr<ProceduralGroup>* each) {
     return each && *each && (!refresh || (*each)->IsNeedUpdate());
@@ -260,9 +256,9 @@ void World::GenerateTile(int32_t tx, int32_t tz, bool refresh) {
 }
 
 void World::DestroyTile(int32_t tx, int32_t tz) {
-  const auto found = _tiles.find(TileKey(tx, tz));
-  if (found == _tiles.end()) return;
-  const std::shared_ptr<ProceduralGroup> group = found->second;
+  const std::shared_ptr<ProceduralGroup>* found = _tiles.Find(TileKey(tx, tz));
+  if (!found) return;
+  const std::shared_ptr<ProceduralGroup> group = *found;
   int count = 0;
   world_walk::EachMember(*group, [&count](const std::shared_ptr<ProceduralLua>& member) {
     // The own city keeps its scene objects whatever tile goes.
