@@ -482,7 +482,8 @@ ScalePhaseRecord RunMapPhase(ScaleWorld& world) {
           }
         }
         run.Frame();
-        record.Peak("live tiles", world.LiveTiles());
+        // The count looks up every tile of the map: every few frames is enough for a peak.
+        if (step % 8 == 0) record.Peak("live tiles", world.LiveTiles());
       }
     }
     for (int swing = 0; swing < 5; ++swing) {
@@ -590,7 +591,6 @@ ScalePhaseRecord RunObjectsPhase(ScaleWorld& world, const ObjectCounts& counts, 
   int64_t drained = 0;
   run.Frame();
   ++drained;
-  record.Peak("queued at once", world.streaming->GenQueueCount() + kMaxFinishedPerFrame);
   while (world.streaming->GenQueueCount() > 0 && drained < 5000) {
     const int before = world.streaming->GenQueueCount();
     run.Frame();
