@@ -15,8 +15,6 @@
 // heap allocations (goal: 0).
 
 #include <cstdint>
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,14 +31,11 @@
 #include "platform/engine/time/Time.h"
 #include "platform/lua/LuaState.h"
 #include "platform/lua/LuaTable.h"
-#include "support/AllocationCounter.h"
 #include "support/BenchFolders.h"
 #include "support/CacheBenchWorld.h"
-#include "support/FrameBlocks.h"
+#include "support/FrameRuns.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 constexpr int kBosses = 20;
 constexpr const char* kTemplate = "prefabs/benchboss.prefab";
@@ -124,18 +119,14 @@ struct BossScene : bench_support::CacheBenchWorld {
   }
 
   bool Pack() {
-    const fs::path source = root / "source";
-    fs::create_directories(source / "prefabs");
-    std::ofstream(source / kTemplate)
-        << R"({"format": 1, "root": {"name": "BenchBoss", "components": [)"
-        << R"({"type": "MapBiologyOperation", "fields": {"isBoxCollider": false}},)"
-        << R"( {"type": "Animator", "fields": {)"
-        << R"("controller": "Boss", "clips": [{"name": "Attack", "events": [)"
-        << R"({"function": "OnHit", "time": 0.2}]}]}}], "children": [)"
-        << R"({"name": "Body", "components": [{"type": "BoxCollider"}]}]}})";
-    std::ofstream(source / "pack.json") << R"({"bundles": [{"name": ")" << kTemplate
-                                        << R"(", "files": [")" << kTemplate << R"("]}]})";
-    return bench_support::PackIntoStreaming(source, root);
+    return bench_support::PackTemplate(
+        root, kTemplate,
+        R"({"format": 1, "root": {"name": "BenchBoss", "components": [)"
+        R"({"type": "MapBiologyOperation", "fields": {"isBoxCollider": false}},)"
+        R"( {"type": "Animator", "fields": {)"
+        R"("controller": "Boss", "clips": [{"name": "Attack", "events": [)"
+        R"({"function": "OnHit", "time": 0.2}]}]}}], "children": [)"
+        R"({"name": "Body", "components": [{"type": "BoxCollider"}]}]}})");
   }
 
   int Ready() const {
@@ -168,12 +159,8 @@ void BM_BossControlFrameRatio(benchmark::State& state) {
     state.SkipWithError("the bosses did not arrive or did not turn to their fights");
     return;
   }
-  bench_support::FrameBlocks blocks;
-  const auto step = [&scene] { scene.Step(); };
-  for (auto _ : state) {
-    blocks.Round([&scene](bool ours) { scene.UseControls(ours); }, step, step);
-  }
-  blocks.Report(state);
+  bench_support::RunFrameBlocks(
+      state, [&scene](bool ours) { scene.UseControls(ours); }, [&scene] { scene.Step(); });
   state.counters["armed"] = scene.Armed();
   benchmark::DoNotOptimize(scene.plainPlays);
 }
@@ -185,11 +172,7 @@ void BM_BossControlFrameAllocations(benchmark::State& state) {
     state.SkipWithError("the bosses did not arrive");
     return;
   }
-  for (int i = 0; i < 100; ++i) scene.Step();
-  const int64_t before = bench_support::Allocations();
-  for (auto _ : state) scene.Step();
-  state.counters["allocs_per_frame"] = static_cast<double>(bench_support::Allocations() - before) /
-                                       static_cast<double>(state.iterations());
+  bench_support::CountFrameAllocations(state, [&scene] { scene.Step(); });
 }
 BENCHMARK(BM_BossControlFrameAllocations)->Unit(benchmark::kMicrosecond)->Iterations(2000);
 

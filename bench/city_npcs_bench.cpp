@@ -38,10 +38,9 @@
 #include "platform/engine/time/Time.h"
 #include "platform/lua/LuaState.h"
 #include "platform/lua/LuaTable.h"
-#include "support/AllocationCounter.h"
 #include "support/BenchFolders.h"
 #include "support/CacheBenchWorld.h"
-#include "support/FrameBlocks.h"
+#include "support/FrameRuns.h"
 #include "support/InstantiateText.h"
 #include "support/WorldCameraRig.h"
 #include "world/BuildManager.h"
@@ -270,11 +269,7 @@ void BM_CityNpcsFrameAllocations(benchmark::State& state) {
     state.SkipWithError("the packer failed");
     return;
   }
-  for (int i = 0; i < 100; ++i) scene.NpcFrame();
-  const int64_t before = bench_support::Allocations();
-  for (auto _ : state) scene.NpcFrame();
-  state.counters["allocs_per_frame"] = static_cast<double>(bench_support::Allocations() - before) /
-                                       static_cast<double>(state.iterations());
+  bench_support::CountFrameAllocations(state, [&scene] { scene.NpcFrame(); });
   state.counters["walking"] = scene.Walking();
 }
 BENCHMARK(BM_CityNpcsFrameAllocations)->Unit(benchmark::kMicrosecond)->Iterations(2000);

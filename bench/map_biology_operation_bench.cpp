@@ -30,8 +30,7 @@
 #include "platform/engine/physics/BoxCollider.h"
 #include "platform/engine/time/ClockSource.h"
 #include "platform/engine/time/Time.h"
-#include "support/AllocationCounter.h"
-#include "support/FrameBlocks.h"
+#include "support/FrameRuns.h"
 #include "support/PlainMapWalker.h"
 #include "world/World.h"
 
@@ -148,12 +147,8 @@ struct MoverScene {
 
 void BM_MoverFrameRatio(benchmark::State& state) {
   MoverScene scene;
-  bench_support::FrameBlocks blocks;
-  const auto step = [&scene] { scene.Step(); };
-  for (auto _ : state) {
-    blocks.Round([&scene](bool ours) { scene.UseMovers(ours); }, step, step);
-  }
-  blocks.Report(state);
+  bench_support::RunFrameBlocks(
+      state, [&scene](bool ours) { scene.UseMovers(ours); }, [&scene] { scene.Step(); });
   state.counters["walking"] = scene.Walking();
   benchmark::DoNotOptimize(scene.moverSteps + scene.plainSteps);
 }
@@ -161,11 +156,7 @@ BENCHMARK(BM_MoverFrameRatio)->Unit(benchmark::kMicrosecond)->Iterations(200);
 
 void BM_MoverFrameAllocations(benchmark::State& state) {
   MoverScene scene;
-  for (int i = 0; i < 100; ++i) scene.Step();
-  const int64_t before = bench_support::Allocations();
-  for (auto _ : state) scene.Step();
-  state.counters["allocs_per_frame"] = static_cast<double>(bench_support::Allocations() - before) /
-                                       static_cast<double>(state.iterations());
+  bench_support::CountFrameAllocations(state, [&scene] { scene.Step(); });
   state.counters["walking"] = scene.Walking();
 }
 BENCHMARK(BM_MoverFrameAllocations)->Unit(benchmark::kMicrosecond)->Iterations(2000);

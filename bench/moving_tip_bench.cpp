@@ -4,10 +4,11 @@
 //
 // BM_MovingTipDragRatio: drag steps between two positions of the moved object (the mover's
 // UpdateElement then UpdateMovingTip, as the dragger's callback does) side by side with a plain
-// loop over arrays of the same 150 positions and diameters doing the same test: the camera
-// rectangle, the distance against half the summed diameters, the map cell within
-// GridCheckMinDistacne, the colour written. "ratio" is the drag step's time over the plain
-// loop's (goal: at most 2).
+// loop over arrays of the same 150 positions and diameters doing the same work (PlainTips):
+// the moved object's move and its script look-up, the circles' clean-up test, the objects'
+// flags, the camera rectangle, the distance against half the summed diameters, the map cell
+// within GridCheckMinDistacne, the colours written. "ratio" is the drag step's time over the
+// plain loop's (goal: at most 2).
 //
 // BM_MovingTipDragAllocations: drag steps once the circles exist; "allocs_per_step" counts their
 // heap allocations (goal: 0).
@@ -16,6 +17,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 
@@ -67,32 +69,74 @@ class StandingMarch : public orvessa::TroopsItem {
   }
 };
 
-// The plain form of the test, over arrays.
+// The plain form of the drag step, over arrays, doing the engine work the mover's step does: the
+// moved object takes the map coordinates of the drag position and, when they changed, its
+// world position and the look-up (and call, when there is one) of the scripts' "OnCityMoving"
+// through the binding layer; its circle goes there; every circle is tested against the
+// camera rectangle as the step's clean-up does; then each object not left out by its flags
+// and in the camera rectangle is tested (distance against half the summed diameters, the map
+// cell within GridCheckMinDistacne) and its colour written; last the verdict and the moved
+// circle's colour.
 struct PlainTips {
+  static constexpr uint32_t kLeftOut = 1u | 2u;  // no tip, or a moving-box range
+
   std::array<engine::Vector3, kObjects> positions{};
   std::array<float, kObjects> diameters{};
+  std::array<uint32_t, kObjects> flags{};
   std::array<engine::Color, kObjects> colors{};
   engine::Vector4 rect;  // x min, z min, x max, z max
+  lua::LuaTable script;
+  std::vector<lua::Value> args;
+  const std::string onMoving = "OnCityMoving";
+  int32_t movedX = 0;
+  int32_t movedZ = 0;
+  engine::Vector3 movedAt;
+  engine::Color movedColor;
   bool verdict = false;
 
-  void Step(const engine::Vector3& moved, float movedDiameter) {
+  static int32_t Coord(float world) { return static_cast<int32_t>(world * 1000.0f / 6.0f); }
+  bool InView(const engine::Vector3& p) const {
+    return rect.x <= p.x && p.x < rect.z && rect.y <= p.z && p.z < rect.w;
+  }
+
+  void Step(const engine::Vector3& dragged, float movedDiameter) {
+    const int32_t x = Coord(dragged.x);
+    const int32_t z = Coord(dragged.z);
+    if (x != movedX || z != movedZ) {
+      movedX = x;
+      movedZ = z;
+      movedAt = engine::Vector3(static_cast<float>(x) / 1000.0f * 6.0f, 0.0f,
+                                static_cast<float>(z) / 1000.0f * 6.0f);
+      const lua::Value found = script.Get(onMoving);
+      if (found.GetKind() == lua::Value::Kind::Function) {
+        args.assign({lua::Value(script), lua::Value(x), lua::Value(z)});
+        found.AsFunction().Call(args);
+      }
+    }
+    int stays = 0;
+    for (int i = 0; i < kObjects; ++i) stays += InView(positions[static_cast<size_t>(i)]) ? 1 : 0;
+    benchmark::DoNotOptimize(stays);
+
     bool ok = true;
-    const int32_t movedCellX = static_cast<int32_t>(moved.x * 1000.0f / 6.0f) / 1000;
-    const int32_t movedCellZ = static_cast<int32_t>(moved.z * 1000.0f / 6.0f) / 1000;
+    const int32_t movedCellX = movedX / 1000;
+    const int32_t movedCellZ = movedZ / 1000;
     for (int i = 0; i < kObjects; ++i) {
-      const engine::Vector3& p = positions[static_cast<size_t>(i)];
-      if (!(rect.x <= p.x && p.x < rect.z && rect.y <= p.z && p.z < rect.w)) continue;
-      const float d = engine::Vector3::Distance(moved, p);
-      bool red = d < (diameters[static_cast<size_t>(i)] + movedDiameter) * 0.5f;
+      const auto at = static_cast<size_t>(i);
+      if ((flags[at] & kLeftOut) != 0) continue;
+      const engine::Vector3& p = positions[at];
+      if (!InView(p)) continue;
+      const float d = engine::Vector3::Distance(movedAt, p);
+      bool red = d < (diameters[at] + movedDiameter) * 0.5f;
       if (!red && d <= orvessa::World::GridCheckMinDistacne) {
-        red = static_cast<int32_t>(p.x * 1000.0f / 6.0f) / 1000 == movedCellX &&
-              static_cast<int32_t>(p.z * 1000.0f / 6.0f) / 1000 == movedCellZ;
+        red = Coord(p.x) / 1000 == movedCellX && Coord(p.z) / 1000 == movedCellZ;
       }
       ok = ok && !red;
-      colors[static_cast<size_t>(i)] = red ? engine::Color::Red() : engine::Color::White();
+      colors[at] = red ? engine::Color::Red() : engine::Color::White();
     }
     verdict = ok;
+    movedColor = ok ? engine::Color::Green() : engine::Color::Red();
     benchmark::DoNotOptimize(colors);
+    benchmark::DoNotOptimize(movedColor);
   }
 };
 
@@ -133,8 +177,10 @@ struct MovingScene {
       Remember(kElements + i, x, z, orvessa::World::MonsterSize);
     }
     for (int i = 0; i < 20; ++i) world.Step();
-    orvessa::World::EnableMovingMode(
-        true, Table("return {_id = 1, _data = {info = {x = 165000, y = 165000}}}"), 1);
+    const lua::LuaTable moving =
+        Table("return {_id = 1, _data = {info = {x = 165000, y = 165000}}}");
+    orvessa::World::EnableMovingMode(true, moving, 1);
+    plain.script = moving;
     orvessa::World::ShowMovingTipCircle(true, Table("return {elemSizeType = 1}"));
     mover = orvessa::World::MapMover();
     const engine::Vector4 cameraRect = orvessa::CameraManager::Instance()->GetCameraRect();

@@ -17,8 +17,6 @@
 
 #include <array>
 #include <cstdint>
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -36,10 +34,9 @@
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/time/ClockSource.h"
 #include "platform/engine/time/Time.h"
-#include "support/AllocationCounter.h"
 #include "support/BenchFolders.h"
 #include "support/CacheBenchWorld.h"
-#include "support/FrameBlocks.h"
+#include "support/FrameRuns.h"
 #include "support/PlainMapWalker.h"
 #include "world/World.h"
 
@@ -47,8 +44,6 @@ namespace {
 
 using bench_support::CoordOf;
 using bench_support::PointAt;
-
-namespace fs = std::filesystem;
 
 constexpr int kSymbols = 200;
 constexpr int kPoints = 10;
@@ -160,18 +155,14 @@ struct SymbolScene : bench_support::CacheBenchWorld {
   }
 
   bool Pack() {
-    const fs::path source = root / "source";
-    fs::create_directories(source / "prefabs/mapflag");
-    std::ofstream(source / kTemplate)
-        << R"({"format": 1, "root": {"name": "Symbol", "components": [{"type": "BoxCollider"}], )"
-        << R"("children": [)"
-        << R"({"name": "Flag", "components": [{"type": "SpriteRenderer"}]}, {"name": "Head",)"
-        << R"( "children": [{"name": "Bg"}, {"name": "Frame", "components": [)"
-        << R"({"type": "SpriteRenderer"}]}, {"name": "Portrait", "components": [)"
-        << R"({"type": "SpriteRenderer"}]}]}]}})";
-    std::ofstream(source / "pack.json") << R"({"bundles": [{"name": ")" << kTemplate
-                                        << R"(", "files": [")" << kTemplate << R"("]}]})";
-    return bench_support::PackIntoStreaming(source, root);
+    return bench_support::PackTemplate(
+        root, kTemplate,
+        R"({"format": 1, "root": {"name": "Symbol", "components": [{"type": "BoxCollider"}], )"
+        R"("children": [)"
+        R"({"name": "Flag", "components": [{"type": "SpriteRenderer"}]}, {"name": "Head",)"
+        R"( "children": [{"name": "Bg"}, {"name": "Frame", "components": [)"
+        R"({"type": "SpriteRenderer"}]}, {"name": "Portrait", "components": [)"
+        R"({"type": "SpriteRenderer"}]}]}]}})");
   }
 
   void UseSymbols(bool on) {
@@ -199,12 +190,8 @@ void BM_SymbolFrameRatio(benchmark::State& state) {
     state.SkipWithError("the symbols did not arrive");
     return;
   }
-  bench_support::FrameBlocks blocks;
-  const auto step = [&scene] { scene.Step(); };
-  for (auto _ : state) {
-    blocks.Round([&scene](bool ours) { scene.UseSymbols(ours); }, step, step);
-  }
-  blocks.Report(state);
+  bench_support::RunFrameBlocks(
+      state, [&scene](bool ours) { scene.UseSymbols(ours); }, [&scene] { scene.Step(); });
   state.counters["walking"] = scene.Walking();
   benchmark::DoNotOptimize(scene.plainSteps);
 }
@@ -216,11 +203,7 @@ void BM_SymbolFrameAllocations(benchmark::State& state) {
     state.SkipWithError("the symbols did not arrive");
     return;
   }
-  for (int i = 0; i < 100; ++i) scene.Step();
-  const int64_t before = bench_support::Allocations();
-  for (auto _ : state) scene.Step();
-  state.counters["allocs_per_frame"] = static_cast<double>(bench_support::Allocations() - before) /
-                                       static_cast<double>(state.iterations());
+  bench_support::CountFrameAllocations(state, [&scene] { scene.Step(); });
   state.counters["walking"] = scene.Walking();
 }
 BENCHMARK(BM_SymbolFrameAllocations)->Unit(benchmark::kMicrosecond)->Iterations(1000);

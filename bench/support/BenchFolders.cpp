@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 #include <cstdlib>
+#include <fstream>
 
 #include "core/entry/EngineConfigKeys.h"
 #include "core/entry/EngineConfigs.h"
@@ -39,6 +40,15 @@ bool PackIntoStreaming(const fs::path& source, const fs::path& root) {
                               ext + "' > /dev/null 2>&1";
   const int status = std::system(command.c_str());
   return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+bool PackTemplate(const fs::path& root, const std::string& path, const std::string& text) {
+  const fs::path source = root / "source";
+  fs::create_directories((source / path).parent_path());
+  std::ofstream(source / path) << text;
+  std::ofstream(source / "pack.json")
+      << R"({"bundles": [{"name": ")" << path << R"(", "files": [")" << path << R"("]}]})";
+  return PackIntoStreaming(source, root);
 }
 
 }  // namespace bench_support

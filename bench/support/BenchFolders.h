@@ -17,4 +17,9 @@ void ConfigureApplicationFolders(const std::filesystem::path& root);
 // True when the packer succeeded.
 bool PackIntoStreaming(const std::filesystem::path& source, const std::filesystem::path& root);
 
+// Writes the template `text` at `path` below `<root>/source` and packs it, as a bundle of its
+// own named after its path, with PackIntoStreaming. True when the packer succeeded.
+bool PackTemplate(const std::filesystem::path& root, const std::string& path,
+                  const std::string& text);
+
 }  // namespace bench_support

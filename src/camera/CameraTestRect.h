@@ -41,6 +41,9 @@ class ORVESSA_INTERNAL CameraTestRect {
     return _rig & (_rect.x <= x) & (x < _xMax) & (_rect.y <= z) & (z < _zMax);
   }
 
+  // The same rectangle (exactly), or both without a rig: every point gets the same answer.
+  bool operator==(const CameraTestRect&) const = default;
+
  private:
   engine::Rect _rect;
   float _xMax = 0.0f;

@@ -84,7 +84,7 @@ float Map3DBossControl::DrawIdleWait() {
 }
 
 bool Map3DBossControl::IsFight(MapArmyStatus value) {
-  return value == MapArmyStatus::ARMY_STAY_BATTLE || value == MapArmyStatus::ARMY_MOVE_BATTLE;
+  return IsStayOrMoveBattle(static_cast<int32_t>(value));
 }
 
 }  // namespace orvessa

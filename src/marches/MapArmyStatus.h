@@ -40,4 +40,11 @@ enum class MapArmyStatus : int32_t {
   INVESTIGATE_IN_CAVE = 67108866,
 };
 
+// Whether the status is one of the two fights a creature stands or walks in, ARMY_STAY_BATTLE
+// or ARMY_MOVE_BATTLE; the other battle codes (reinforcing, collecting, rallying) are not.
+constexpr bool IsStayOrMoveBattle(int32_t status) {
+  return status == static_cast<int32_t>(MapArmyStatus::ARMY_STAY_BATTLE) ||
+         status == static_cast<int32_t>(MapArmyStatus::ARMY_MOVE_BATTLE);
+}
+
 }  // namespace orvessa

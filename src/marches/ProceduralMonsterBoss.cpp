@@ -16,15 +16,11 @@
 #include "platform/engine/math/Quaternion.h"
 #include "platform/engine/math/Vector3.h"
 #include "platform/lua/Value.h"
-#include "world/ElementTag.h"
-#include "world/World.h"
 
 namespace orvessa {
 
 namespace boss_rules {
 
-// The scale of a model whose table gives no positive "lFormatSize".
-constexpr float kDefaultSize = 0.3f;
 // The facing a staying boss turns back to.
 constexpr float kStayFacing = 180.0f;
 // The blend fraction per frame of the model's rotation.
@@ -32,11 +28,6 @@ constexpr float kRotationSpeed = 0.01f;
 // Two yaws closer than this (around the circle) count as the same facing: a model set to 180
 // degrees reads back a hair off it, one set to 0 may read just under 360.
 constexpr float kSameFacing = 0.01f;
-
-bool IsFight(int32_t status) {
-  return status == static_cast<int32_t>(MapArmyStatus::ARMY_STAY_BATTLE) ||
-         status == static_cast<int32_t>(MapArmyStatus::ARMY_MOVE_BATTLE);
-}
 
 bool Is(int32_t status, MapArmyStatus value) {
   return status == static_cast<int32_t>(value);
@@ -51,50 +42,24 @@ bool SameFacing(float a, float b) {
 
 ProceduralMonsterBoss::ProceduralMonsterBoss() {
   monsterType = 1;
-  targetType = "";
 }
 
 void ProceduralMonsterBoss::SetMonsterData(int64_t id, const lua::LuaTable& param,
                                            const lua::LuaTable& scriptTab) {
-  namespace reads = creature_tables;
-  const lua::LuaTable info = reads::RequiredTable(param, "info");
-  _id = id;
-  SetPos(reads::RequiredInt32(info, "x"), reads::RequiredInt32(info, "y"));
-
-  auto data = std::make_shared<TroopsData>();
-  data->id = id;
-  curveId = reads::Int32Or(param, "curveId", 0);
-  data->speed = reads::FloatOr(param, "speed", 0.0f);
-  data->direction = static_cast<float>(reads::Int32Or(param, "direction", 0));
-  data->status = reads::Int32Or(param, "status", 0);
-  data->wantDirection = data->direction;
-  data->totalSoldierNum = reads::Int32Or(param, "totalSoldierNum", 0);
-
-  SetTroopsData(data);
-  _scriptLua = scriptTab;
-  // Bosses answer taps as monsters.
-  ElementType = ElementTagType::Monster;
-
-  World::LoadParamCommon(*this, param);
-  World::LoadMonsterCommon(*this, param);
-
-  const float formatSize = reads::FloatOr(param, "lFormatSize", 0.0f);
-  mSize = formatSize <= 0.0f ? boss_rules::kDefaultSize : formatSize;
-  headID = reads::Int32Or(param, "lHeadID", 0);
-  monsterType = reads::Int32Or(param, "monsterType", 0);
+  TakeIdAndCell(id, param);
+  curveId = creature_tables::Int32Or(param, "curveId", 0);
+  // The boss reads neither "startTime" nor a server path into its data.
+  AdoptMonsterData(ReadMonsterData(id, param, StartTimeKey::Skip), param, scriptTab);
+  mSize = ReadModelSize(param);
+  ReadHeadAndType(param);
   InitFormationUnitNull();
-
-  const lua::LuaTable path = reads::TableOrNone(param, "path");
-  if (!path.IsEmpty())
-    World::MoveByPath(std::static_pointer_cast<MapBiology>(shared_from_this()), path);
-
-  CheckUpdatePrefabByLod(CurrentMonsterLod());
-  SetIsNeedUpate(true);
+  // The path is read last, after the keys every monster reads.
+  StartFromTable(creature_tables::TableOrNone(param, "path"));
 }
 
 void ProceduralMonsterBoss::CheckUpdatePrefabByLod(int32_t lod) {
   SwitchPrefabForLod(lod);
-  if (lod != oldLod && lod == 0 && !boss_rules::IsFight(CurrentStatus())) TurnToImmediate();
+  if (lod != oldLod && lod == 0 && !IsStayOrMoveBattle(CurrentStatus())) TurnToImmediate();
   oldLod = lod;
 }
 
@@ -109,7 +74,7 @@ void ProceduralMonsterBoss::ChangedStatus(int32_t status, bool isInit) {
     pathPoints = {};
     correctionPoints = {};
     Stop();
-  } else if (boss_rules::IsFight(status)) {
+  } else if (IsStayOrMoveBattle(status)) {
     Attack(0, "");
   }
   PlayAnimByStatus(status);
@@ -132,7 +97,7 @@ void ProceduralMonsterBoss::PlayAnimByStatus(int32_t status) {
   if (boss_rules::Is(status, MapArmyStatus::ARMY_STAY) ||
       boss_rules::Is(status, MapArmyStatus::ARMY_DEAD)) {
     PlayAnim(0);
-  } else if (boss_rules::IsFight(status) && _troopsData) {
+  } else if (IsStayOrMoveBattle(status) && _troopsData) {
     const float direction = _troopsData->direction;
     // A fight facing 180 degrees while a rotation runs (the turn back to the stay facing, which
     // ends there too) starts no second one.
@@ -194,7 +159,7 @@ void ProceduralMonsterBoss::TurnTo(float dire, bool /*isPlayWalkAnim*/) {
     const float direction = _troopsData->direction;
     const bool modelOffZero = itemTran && !boss_rules::SameFacing(itemTran->EulerAngles().y, 0.0f);
     const bool turns = dire != direction || (dire == 0.0f && direction == 0.0f && modelOffZero);
-    if (turns && boss_rules::IsFight(_troopsData->status)) DoModelRotation(dire, false);
+    if (turns && IsStayOrMoveBattle(_troopsData->status)) DoModelRotation(dire, false);
   }
   _troopsData->direction = dire;
 }

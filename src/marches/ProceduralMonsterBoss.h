@@ -82,7 +82,7 @@ class ProceduralMonsterBoss : public WorldMonster {
   void DoModelRotation(float dire, bool isReset);
   // The model goes back to the asset cache after the script's "Destroy"; the mover and the
   // controller let go of it.
-  void DestroyTroopObj(bool enableFade);
+  void DestroyTroopObj(bool enableFade) override;
   // The stored status; 0 without data.
   int32_t CurrentStatus() const;
   bool HasModel() const { return static_cast<bool>(itemObj); }

@@ -11,7 +11,6 @@
 #include "marches/ProceduralMonsterBoss.h"
 #include "marches/TroopsLodElement.h"
 #include "marches/TroopsMgr.h"
-#include "marches/UnitType.h"
 #include "overlays/SelfBillboardComp.h"
 #include "platform/engine/app/Debug.h"
 #include "platform/engine/core/Random.h"
@@ -29,11 +28,6 @@ namespace boss_looks {
 
 // The two resting angles of a boss that arrives outside a fight, drawn with equal chance.
 constexpr float kRestingAngles[] = {185.0f, 145.0f};
-
-bool IsFight(int32_t status) {
-  return status == static_cast<int32_t>(MapArmyStatus::ARMY_STAY_BATTLE) ||
-         status == static_cast<int32_t>(MapArmyStatus::ARMY_MOVE_BATTLE);
-}
 
 }  // namespace boss_looks
 
@@ -86,11 +80,8 @@ void ProceduralMonsterBoss::LoadMainObj(const std::string& prefab) {
 }
 
 void ProceduralMonsterBoss::OnIconLoaded(engine::SceneObject* icon) {
-  if (!icon || ReturnIfDestroyed(icon)) return;
-  DestroyTroopObj(false);
-  DestroyIconObj(false);
   // The boss leaves itemTran to its model.
-  if (!PlaceArrivedIcon(icon, IconTransform::Leave)) return;
+  if (!TakeArrivedIcon(icon, IconTransform::Leave)) return;
   auto* mover = icon->GetOrAddComponent<MapBiologyOperation>();
   mover->isBoxCollider = false;
   mover->id = _id;
@@ -98,14 +89,9 @@ void ProceduralMonsterBoss::OnIconLoaded(engine::SceneObject* icon) {
 }
 
 void ProceduralMonsterBoss::OnModelLoaded(engine::SceneObject* model) {
-  if (!model) return;
   // A model arriving after the boss went (a load the stop did not reach) is not shown.
-  if (ReturnIfDestroyed(model)) return;
-  DestroyIconObj(true);
-  DestroyTroopObj(false);
-
-  model->SetName("Monster_" + std::to_string(_id));
-  itemObj = engine::Ref<engine::SceneObject>(model);
+  engine::Transform* transform = TakeArrivedModel(model);
+  if (!transform) return;
   mapModelBiologyNodeHelper =
       engine::Ref<MapModelBiologyNodeHelper>(model->GetComponent<MapModelBiologyNodeHelper>());
   auto* mover = model->GetComponent<MapBiologyOperation>();
@@ -116,12 +102,6 @@ void ProceduralMonsterBoss::OnModelLoaded(engine::SceneObject* model) {
     mover = model->AddComponent<MapBiologyOperation>();
   }
   mboScript = engine::Ref<MapBiologyOperation>(mover);
-  engine::Transform* transform = model->GetTransform();
-  itemTran = engine::Ref<engine::Transform>(transform);
-  transform->SetLocalRotation(engine::Quaternion::Identity());
-  SetUnitType(UnitType::Monster);
-
-  TagFirstBoxCollider(model);
   auto* collider = model->GetComponentInChildren<engine::BoxCollider>(true);
 
   transform->SetLocalPosition(_worldPosition);
@@ -138,7 +118,7 @@ void ProceduralMonsterBoss::OnModelLoaded(engine::SceneObject* model) {
   World::HandleDictParams(model, _dynParams);
 
   loadPrefabOver = true;
-  if (boss_looks::IsFight(_troopsData->status)) {
+  if (IsStayOrMoveBattle(_troopsData->status)) {
     // In a fight the model keeps the template's facing until a battle rotation; a stored
     // direction of 360 or more is the only one that turns it here.
     const float direction = _troopsData->direction;

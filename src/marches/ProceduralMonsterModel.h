@@ -72,7 +72,7 @@ class ProceduralMonsterModel : public WorldMonster {
  protected:
   // Takes the model down: at once, or, for a dead model that can dissolve, once its dissolve
   // has run (then the script's "Destroy" and the model's return to the asset cache).
-  void DestroyTroopObj(bool enableFade);
+  void DestroyTroopObj(bool enableFade) override;
 
  private:
   // A model on its way out: kept until its dissolve ends, with what its finish needs even if
@@ -86,8 +86,6 @@ class ProceduralMonsterModel : public WorldMonster {
   static constexpr int32_t kAnimAttack = 2;
   static constexpr int32_t kAnimDead = 3;
 
-  // The fights the model attacks in: ARMY_STAY_BATTLE and ARMY_MOVE_BATTLE.
-  static bool IsFightStatus(int32_t status);
   static int32_t ActionOfStatus(int32_t status);
   void OnIconLoaded(engine::SceneObject* icon);
   void OnModelLoaded(engine::SceneObject* model);

@@ -26,11 +26,6 @@ constexpr float kModelTurnSpeed = 0.01f;
 
 }  // namespace
 
-bool ProceduralMonsterModel::IsFightStatus(int32_t status) {
-  return status == ModelStatusCode(MapArmyStatus::ARMY_STAY_BATTLE) ||
-         status == ModelStatusCode(MapArmyStatus::ARMY_MOVE_BATTLE);
-}
-
 int32_t ProceduralMonsterModel::ActionOfStatus(int32_t status) {
   switch (static_cast<MapArmyStatus>(status)) {
     case MapArmyStatus::ARMY_MOVE:
@@ -85,7 +80,7 @@ void ProceduralMonsterModel::ChangedStatus(int32_t status, bool isInit) {
       if (GameModelShadowHelper* shadow = gameModelShadowHelper.Get()) {
         shadow->SetDeadEffect(true, nullptr, kDeathDissolveSeconds);
       }
-    } else if (IsFightStatus(status)) {
+    } else if (IsStayOrMoveBattle(status)) {
       Stop();
       Attack(0, "");
     }

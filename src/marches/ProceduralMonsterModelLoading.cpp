@@ -80,10 +80,7 @@ void ProceduralMonsterModel::LoadMainObj(const std::string& prefab) {
 
 void ProceduralMonsterModel::OnIconLoaded(engine::SceneObject* icon) {
   PrefabState = 1;
-  if (!icon || ReturnIfDestroyed(icon)) return;
-  DestroyTroopObj(false);
-  DestroyIconObj(false);
-  if (!PlaceArrivedIcon(icon, IconTransform::Take)) return;
+  if (!TakeArrivedIcon(icon, IconTransform::Take)) return;
   if (MapBiologyOperation* mover = ResetObjComponent(icon)) mover->isBoxCollider = false;
   const std::optional<std::vector<engine::Vector3>> path = RecalculationPath(true);
   if (path && !path->empty()) {
@@ -97,20 +94,10 @@ void ProceduralMonsterModel::OnIconLoaded(engine::SceneObject* icon) {
 void ProceduralMonsterModel::OnModelLoaded(engine::SceneObject* model) {
   // A model that arrives after the monster was destroyed is not shown (the streaming would
   // never take it down again).
-  if (!model || ReturnIfDestroyed(model)) return;
-  DestroyIconObj(true);
-  DestroyTroopObj(false);
-
-  model->SetName("Monster_" + std::to_string(_id));
-  itemObj = engine::Ref<engine::SceneObject>(model);
+  engine::Transform* transform = TakeArrivedModel(model);
+  if (!transform) return;
   mapModelBiologyNodeHelper =
       engine::Ref<MapModelBiologyNodeHelper>(model->GetComponent<MapModelBiologyNodeHelper>());
-  engine::Transform* transform = model->GetTransform();
-  itemTran = engine::Ref<engine::Transform>(transform);
-  transform->SetLocalRotation(engine::Quaternion::Identity());
-  SetUnitType(UnitType::Monster);
-
-  TagFirstBoxCollider(model);
   auto* collider = model->GetComponentInChildren<engine::BoxCollider>(true);
   transform->SetLocalPosition(_worldPosition);
   transform->SetLocalScale(engine::Vector3(1.0f, 1.0f, 1.0f));
@@ -122,7 +109,7 @@ void ProceduralMonsterModel::OnModelLoaded(engine::SceneObject* model) {
   loadPrefabOver = true;
   const int32_t status = _troopsData->status;
   const float direction = _troopsData->direction;
-  if (IsFightStatus(status) && direction != 0.0f && direction != 360.0f) {
+  if (IsStayOrMoveBattle(status) && direction != 0.0f && direction != 360.0f) {
     TurnTo(direction, true);
   }
   model->SetActive(_inSight);

@@ -18,16 +18,12 @@ namespace troops_item_positions {
 // Slower than this, the battle slide takes the march's own speed.
 constexpr float kSlowestBattleSlide = 50.0f;
 
-bool SlidesInStatus(int32_t status) {
-  return status == static_cast<int32_t>(MapArmyStatus::ARMY_STAY_BATTLE) ||
-         status == static_cast<int32_t>(MapArmyStatus::ARMY_MOVE_BATTLE);
-}
-
 }  // namespace troops_item_positions
 
 void TroopsItem::UpdateCurrPosition(int32_t x, int32_t z, bool isCurrWorldPos) {
   if (!ReadyState() || _isDelayDestory) return;
-  if (troops_item_positions::SlidesInStatus(_troopsData->status)) {
+  // A march in a fight slides to its new place.
+  if (IsStayOrMoveBattle(_troopsData->status)) {
     if (mboScript) {
       SlideToCoord(x, z);
       return;

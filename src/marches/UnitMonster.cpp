@@ -12,7 +12,6 @@
 #include "marches/MapBiologyOperation.h"
 #include "platform/engine/math/Vector3.h"
 #include "platform/lua/Value.h"
-#include "world/World.h"
 
 namespace orvessa {
 
@@ -57,37 +56,17 @@ void UnitMonster::SetMonsterData(int64_t id, const lua::LuaTable& param,
   _id = id;
   SetPos(x, y);
 
-  auto data = std::make_shared<TroopsData>();
-  data->id = id;
-  data->speed = reads::FloatOr(param, "speed", 0.0f);
-  data->direction = static_cast<float>(reads::Int32Or(param, "direction", 0));
-  data->status = reads::Int32Or(param, "status", 0);
-  data->startTime = reads::Int64Or(param, "startTime", 0);
-  data->wantDirection = data->direction;
-  data->totalSoldierNum = reads::Int32Or(param, "totalSoldierNum", 0);
-  const lua::LuaTable path = reads::TableOrNone(param, "path");
-  data->luaPath = path.IsEmpty()
-                      ? std::make_shared<MapBiologyData::Path>()
-                      : reads::PathInListOrder(reads::TableOrNone(path, "postions"), "postions");
-  SetTroopsData(data);
-  _scriptLua = scriptTab;
-  ElementType = ElementTagType::Monster;
-
-  World::LoadParamCommon(*this, param);
-  World::LoadMonsterCommon(*this, param);
+  const std::shared_ptr<TroopsData> data = ReadMonsterData(id, param, StartTimeKey::Read);
+  const lua::LuaTable path = ReadServerPath(*data, param);
+  AdoptMonsterData(data, param, scriptTab);
 
   formatSize = reads::Int32Or(param, "lFormatSize", 0);
   formatUnitLayout = unit_monster_text::LayoutOf(reads::TableOrNone(param, "lUnitLayout"));
-  headID = reads::Int32Or(param, "lHeadID", 0);
-  monsterType = reads::Int32Or(param, "monsterType", 0);
+  ReadHeadAndType(param);
   ReadKindKeys(param);
 
   InitFormationUnitNull();
-  if (!path.IsEmpty()) {
-    World::MoveByPath(std::static_pointer_cast<MapBiology>(shared_from_this()), path);
-  }
-  CheckUpdatePrefabByLod(CurrentMonsterLod());
-  SetIsNeedUpate(true);
+  StartFromTable(path);
 }
 
 std::string UnitMonster::ToString() const {

@@ -117,7 +117,7 @@ class ORVESSA_INTERNAL UnitMonster : public WorldMonster {
   void OnUnitsComplete();
   void ClearTroopsUnits();
   // The model goes: units, mover, the script's "Destroy", the model itself.
-  void DestroyTroopObj(bool enableFade);
+  void DestroyTroopObj(bool enableFade) override;
 
  private:
   // Counts the unit builds, so that a unit of an earlier build (or of an earlier life in the

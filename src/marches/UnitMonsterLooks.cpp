@@ -8,9 +8,7 @@
 #include "marches/TroopsMgr.h"
 #include "marches/TroopsUnit.h"
 #include "marches/UnitMonster.h"
-#include "marches/UnitType.h"
 #include "platform/engine/app/Debug.h"
-#include "platform/engine/math/Quaternion.h"
 #include "platform/engine/math/Vector3.h"
 #include "resources/helper/HelperPrefabPaths.h"
 #include "world/objects/StreamedObjectServices.h"
@@ -22,11 +20,6 @@ namespace unit_monster_looks {
 // The model's effect root is taken from child 0; its effects only when it has more children
 // than this.
 constexpr int kEffectMinChildren = 2;
-
-bool InBattleStatus(int32_t status) {
-  return status == static_cast<int32_t>(MapArmyStatus::ARMY_STAY_BATTLE) ||
-         status == static_cast<int32_t>(MapArmyStatus::ARMY_MOVE_BATTLE);
-}
 
 }  // namespace unit_monster_looks
 
@@ -42,7 +35,7 @@ void UnitMonster::DoFade(int32_t curLod) {
   if (!ReadyState() || !_troopsData) return;
   const int32_t status = _troopsData->status;
   if (curLod == 0) {
-    const bool inBattle = unit_monster_looks::InBattleStatus(status);
+    const bool inBattle = IsStayOrMoveBattle(status);
     if (!inBattle) TurnToImmediate();
     for (const engine::Ref<TroopsUnit>& unit : troopsUnits) {
       if (!unit || !unit->troopsUnitData) continue;
@@ -105,10 +98,7 @@ void UnitMonster::LoadMainObj(const std::string& prefab) {
 }
 
 void UnitMonster::OnIconLoaded(engine::SceneObject* icon) {
-  if (!icon || ReturnIfDestroyed(icon)) return;
-  DestroyTroopObj(false);
-  DestroyIconObj(false);
-  if (!PlaceArrivedIcon(icon, IconTransform::Take)) return;
+  if (!TakeArrivedIcon(icon, IconTransform::Take)) return;
   if (MapBiologyOperation* mover = ResetObjComponent(icon)) mover->isBoxCollider = false;
   const auto path = RecalculationPath(true);
   if (path && !path->empty()) {
@@ -120,16 +110,8 @@ void UnitMonster::OnIconLoaded(engine::SceneObject* icon) {
 void UnitMonster::OnModelLoaded(engine::SceneObject* model) {
   // A model that arrives after the monster was destroyed would be set up with no id and stay
   // under the march root: it goes back like a late icon.
-  if (!model || ReturnIfDestroyed(model)) return;
-  DestroyIconObj(true);
-  DestroyTroopObj(false);
-  model->SetName("Monster_" + std::to_string(_id));
-  itemObj = engine::Ref<engine::SceneObject>(model);
-  engine::Transform* transform = model->GetTransform();
-  itemTran = engine::Ref<engine::Transform>(transform);
-  transform->SetLocalRotation(engine::Quaternion::Identity());
-  SetUnitType(UnitType::Monster);
-  TagFirstBoxCollider(model);
+  engine::Transform* transform = TakeArrivedModel(model);
+  if (!transform) return;
   transform->SetLocalPosition(_worldPosition);
   transform->SetLocalScale(engine::Vector3::One());
   TroopsMgr* manager = TroopsMgr::Instance();

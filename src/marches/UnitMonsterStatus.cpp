@@ -83,8 +83,7 @@ void UnitMonster::ChangedStatus(int32_t status, bool isInit) {
     pathPoints.clear();
     correctionPoints.clear();
     Stop();
-  } else if (status == Code(MapArmyStatus::ARMY_STAY_BATTLE) ||
-             status == Code(MapArmyStatus::ARMY_MOVE_BATTLE)) {
+  } else if (IsStayOrMoveBattle(status)) {
     Attack(0, "");
   }
   PlayAnimByStatus(status);

@@ -19,7 +19,8 @@ void WorldMonster::InitFormationUnitNull() {
   troopsUnits.clear();
 }
 
-// In WorldMonsterGeneration.cpp (template by zoom level, generation), WorldMonsterLooks.cpp
-// (arrivals, mover, collider tag, script calls, icon teardown) and WorldMonsterAnimator.cpp.
+// In WorldMonsterTable.cpp (the table reads the kinds share), WorldMonsterGeneration.cpp
+// (template by zoom level, generation), WorldMonsterLooks.cpp (arrivals, mover, collider tag,
+// script calls, icon teardown) and WorldMonsterAnimator.cpp.
 
 }  // namespace orvessa

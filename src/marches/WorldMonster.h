@@ -59,6 +59,33 @@ class ORVESSA_INTERNAL WorldMonster : public MapBiology {
   // to the model (the boss).
   enum class IconTransform { Take, Leave };
 
+  // The steps of SetMonsterData the kinds take alike; each kind runs them in its own order and
+  // reads its own keys between them.
+
+  // Whether the creature data takes "startTime" (the kinds that walk by the server clock).
+  enum class StartTimeKey { Read, Skip };
+  // The id, then the map cell from the table's "info" ("x", then "y"); a table without "info"
+  // or without a whole coordinate throws.
+  void TakeIdAndCell(int64_t id, const lua::LuaTable& param);
+  // A new creature data record of the id from the table: "speed", "direction" (the wanted
+  // direction too), "status", "startTime" when asked, "totalSoldierNum".
+  static std::shared_ptr<TroopsData> ReadMonsterData(int64_t id, const lua::LuaTable& param,
+                                                     StartTimeKey startTime);
+  // The table's "path" (an empty handle without one); the data's server path is its
+  // "postions" in list order, empty without them.
+  static lua::LuaTable ReadServerPath(TroopsData& data, const lua::LuaTable& param);
+  // Keeps the data and the script table, answers taps as a monster, and takes from the table
+  // what every procedural element and every monster read.
+  void AdoptMonsterData(const std::shared_ptr<TroopsData>& data, const lua::LuaTable& param,
+                        const lua::LuaTable& scriptTab);
+  // The uniform scale of a 3D kind's model from "lFormatSize"; 0.3 when that is 0 or less.
+  static float ReadModelSize(const lua::LuaTable& param);
+  // "lHeadID" and "monsterType".
+  void ReadHeadAndType(const lua::LuaTable& param);
+  // Walks `path` when the table gave one, applies the current zoom level and asks for the
+  // generation.
+  void StartFromTable(const lua::LuaTable& path);
+
   // The template a zoom level wants: the model at levels 0 and 1; the icon at 2 and above while
   // _iconHoldLod reaches the level or ShowFlagAlways is set; otherwise none ("").
   const std::string& WantedPrefabForLod(int32_t lod) const;
@@ -74,14 +101,26 @@ class ORVESSA_INTERNAL WorldMonster : public MapBiology {
   // CheckUpdatePrefabByLod (the boss and the model monster).
   engine::Routine GenerateMonster(bool checkLodFirst);
 
+  // Each kind takes its model down in its own way (the script's "Destroy" when owed); nothing
+  // without a model.
+  virtual void DestroyTroopObj(bool enableFade) = 0;
+
   // An object that arrives after the monster was destroyed goes back to the asset cache at
   // once; true when it did.
   bool ReturnIfDestroyed(engine::SceneObject* arrived);
-  // Shows an arrived icon as the main object: named "Monster_<id>", at _worldPosition,
-  // unrotated, tinted with _drawColor, faded in, active as the sight flag says; _mainObj (and
-  // itemTran when asked) point at it; the script's "Init" when not yet called. False when the
-  // script took the icon down from its "Init".
-  bool PlaceArrivedIcon(engine::SceneObject* icon, IconTransform transformUse);
+  // An arrived icon: none, or one arriving after the monster was destroyed (given back), is
+  // refused. Otherwise the model and the old icon go, and the icon is shown as the main object:
+  // named "Monster_<id>", at _worldPosition, unrotated, tinted with _drawColor, faded in, active
+  // as the sight flag says; _mainObj (and itemTran when asked) point at it; the script's "Init"
+  // when not yet called. False when refused or when the script took the icon down from its
+  // "Init".
+  bool TakeArrivedIcon(engine::SceneObject* icon, IconTransform transformUse);
+  // The first steps of a model's arrival, alike for every kind: none, or one arriving after the
+  // monster was destroyed (given back), is refused. Otherwise the icon fades out, the old model
+  // goes, and the model becomes itemObj and itemTran, named "Monster_<id>", unrotated, the
+  // creature a Monster whose taps on the model's first box collider resolve to it. The model's
+  // transform; null when refused.
+  engine::Transform* TakeArrivedModel(engine::SceneObject* model);
   // A fresh mover on the object (keeping the template's custom collider and size), cleared,
   // carrying the monster's id and walking each frame; it becomes mboScript.
   MapBiologyOperation* ResetObjComponent(engine::SceneObject* object);

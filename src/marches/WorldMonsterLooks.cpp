@@ -1,10 +1,12 @@
-// The monsters' shared handling of their looks: an icon's arrival, the fresh mover, the model's
-// collider tag, the script's "Init" and "Destroy" and the icon's teardown.
+// The monsters' shared handling of their looks: an icon's arrival, a model's first steps, the
+// fresh mover, the model's collider tag, the script's "Init" and "Destroy" and the icon's
+// teardown.
 #include <string>
 #include <vector>
 
 #include "core/helper/Log.h"
 #include "marches/MapBiologyOperation.h"
+#include "marches/UnitType.h"
 #include "marches/WorldMonster.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/core/Transform.h"
@@ -24,7 +26,10 @@ bool WorldMonster::ReturnIfDestroyed(engine::SceneObject* arrived) {
   return true;
 }
 
-bool WorldMonster::PlaceArrivedIcon(engine::SceneObject* icon, IconTransform transformUse) {
+bool WorldMonster::TakeArrivedIcon(engine::SceneObject* icon, IconTransform transformUse) {
+  if (!icon || ReturnIfDestroyed(icon)) return false;
+  DestroyTroopObj(false);
+  DestroyIconObj(false);
   icon->SetName("Monster_" + std::to_string(_id));
   engine::Transform* transform = icon->GetTransform();
   transform->SetLocalPosition(_worldPosition);
@@ -35,6 +40,20 @@ bool WorldMonster::PlaceArrivedIcon(engine::SceneObject* icon, IconTransform tra
   _mainObj = engine::Ref<engine::SceneObject>(icon);
   if (transformUse == IconTransform::Take) itemTran = engine::Ref<engine::Transform>(transform);
   return CallInitOnce(icon);
+}
+
+engine::Transform* WorldMonster::TakeArrivedModel(engine::SceneObject* model) {
+  if (!model || ReturnIfDestroyed(model)) return nullptr;
+  DestroyIconObj(true);
+  DestroyTroopObj(false);
+  model->SetName("Monster_" + std::to_string(_id));
+  itemObj = engine::Ref<engine::SceneObject>(model);
+  engine::Transform* transform = model->GetTransform();
+  itemTran = engine::Ref<engine::Transform>(transform);
+  transform->SetLocalRotation(engine::Quaternion::Identity());
+  SetUnitType(UnitType::Monster);
+  TagFirstBoxCollider(model);
+  return transform;
 }
 
 MapBiologyOperation* WorldMonster::ResetObjComponent(engine::SceneObject* object) {

@@ -151,9 +151,7 @@ void MapBuildingMover::ShowMovingTipCircle(bool enable, const std::string& prefa
     world.RemoveCreature(MovingTipKey);
     _movingTipCircle = nullptr;
     _tipHelpBox = nullptr;
-    _tipCircles.clear();
-    _tipCircleIndex.clear();
-    _walkOrder.clear();
+    ForgetTipCircles();
     return;
   }
   if (!_movingElem) {
@@ -219,6 +217,23 @@ bool MapBuildingMover::IsStillRegistered(World& world, const std::string& group,
 }
 
 void MapBuildingMover::ForgetClearedTips(World& world) {
+  // No creature has left the world's registry since the last look at the same circles under
+  // the same moved object: the look would find what it found then.
+  if (RegistryStateNow(world) == _lastRegistryCheck) return;
+  DropClearedTips(world);
+  _lastRegistryCheck = RegistryStateNow(world);
+}
+
+MapBuildingMover::RegistryCheck MapBuildingMover::RegistryStateNow(const World& world) const {
+  return {&world,
+          world._creatureRemovals,
+          _movingElem.get(),
+          _movingElem ? _movingElem->_id : 0,
+          _movingTipCircle.get(),
+          _tipHelpBox.get()};
+}
+
+void MapBuildingMover::DropClearedTips(World& world) {
   // The world takes a group's circles down together (a clearing, or the scripts removing the
   // group): while the moved object's circle stands, so do the others, and one lookup serves.
   if (_movingTipCircle && _movingElem &&

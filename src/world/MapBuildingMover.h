@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "camera/CameraTestRect.h"
 #include "core/Internal.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/math/Vector3.h"
@@ -63,6 +64,8 @@ class MapBuildingMover : public std::enable_shared_from_this<MapBuildingMover> {
   int32_t _borderTipSize = 3;
 
   MapBuildingMover() = default;
+  // The followers of marches outlive the mover on the marches' listener lists.
+  ~MapBuildingMover();
   MapBuildingMover(const MapBuildingMover&) = delete;
   MapBuildingMover& operator=(const MapBuildingMover&) = delete;
 
@@ -106,11 +109,23 @@ class MapBuildingMover : public std::enable_shared_from_this<MapBuildingMover> {
 
  private:
   using TipCircleKey = std::pair<ElementTagType, int64_t>;
+  // Follows a march or monster step by step for its circle (defined beside the overlap test).
+  class CircleFollower;
+  // The colour the mover last gave a circle, or Other when it gave none.
+  enum class CircleTint : uint8_t { Other, White, Red };
   // The circle drawn around another object: the object's kind and id, the circle's number in
-  // the world's group, the creature.
+  // the world's group, where the circle stands (world position and map cell), its diameter and
+  // colour, and the creature. The drag steps read the circles here, side by side, instead of
+  // visiting each creature: the mover alone places, sizes and colours them, and the follower of
+  // a circle that follows a creature writes each of its steps here.
   struct TipCircle {
     TipCircleKey key;
     int64_t worldId = 0;
+    engine::Vector3 at;
+    std::pair<int32_t, int32_t> cell;
+    float diameter = 0.0f;
+    CircleTint tint = CircleTint::Other;
+    std::shared_ptr<CircleFollower> follower;
     std::shared_ptr<ProceduralCreature> creature;
   };
 
@@ -120,9 +135,18 @@ class MapBuildingMover : public std::enable_shared_from_this<MapBuildingMover> {
   // The circle of `elem`, made when missing. The test meets the objects in the same order step
   // after step, so the circle met at this point of the last walk is tried first.
   TipCircle& TipCircleOf(World& world, ProceduralLua& elem);
+  // The same when the last walk's circle at this point is not the object's: by key, or new.
+  TipCircle& FindOrAddTipCircle(World& world, ProceduralLua& elem, const TipCircleKey& key);
+  // The circle at `index` took a step with the creature it follows.
+  void FollowedStep(size_t index);
+  // Colours another object's circle, unless the mover gave it that colour already.
+  static void TintTipCircle(TipCircle& circle, bool red);
   // Takes the circle at `index` out of the lists (not out of the world).
   void EraseTipCircle(size_t index);
-  // The circles of other objects whose position left the camera's view go.
+  // Forgets every circle of other objects (not taking them out of the world).
+  void ForgetTipCircles();
+  // The circles of other objects whose position left the camera's view go. Skipped while the
+  // view is the one of the last clean-up and no circle moved or was made since.
   void CullTipCircles(World& world);
   // The element's moving-box range against the circle: its MovingStateIn flag and one
   // "Refresh" per change. False when the object has no range (it is tested as any other).
@@ -132,8 +156,22 @@ class MapBuildingMover : public std::enable_shared_from_this<MapBuildingMover> {
   static bool IsStillRegistered(World& world, const std::string& group, int64_t id,
                                 const std::shared_ptr<ProceduralCreature>& creature);
   // Drops the moved-object circle and the help box when the world no longer holds them, and
-  // then every other circle it no longer holds.
+  // then every other circle it no longer holds (DropClearedTips); skipped while nothing it
+  // depends on changed since the last time.
   void ForgetClearedTips(World& world);
+  void DropClearedTips(World& world);
+  // The world, its count of creature removals, the moved object and its id, the moved object's
+  // circle and the help box.
+  struct RegistryCheck {
+    const World* world = nullptr;
+    uint64_t removals = 0;
+    const ProceduralCity* movingElem = nullptr;
+    int64_t movingElemId = 0;
+    const ProceduralCreature* circle = nullptr;
+    const ProceduralCreature* helpBox = nullptr;
+    bool operator==(const RegistryCheck&) const = default;
+  };
+  RegistryCheck RegistryStateNow(const World& world) const;
   void DropUnregisteredTipCircles(World& world);
   // The moved object's circle once its scene object has loaded: its tag names the moved
   // object, its rigid body comes to rest.
@@ -161,10 +199,18 @@ class MapBuildingMover : public std::enable_shared_from_this<MapBuildingMover> {
   std::map<TipCircleKey, size_t> _tipCircleIndex;
   std::vector<size_t> _walkOrder;
   size_t _walkCursor = 0;
-  // The map cell of the moved object's circle during a walk.
+  // The moved object's circle during a walk: its position, diameter and map cell.
+  engine::Vector3 _movedAt;
+  float _movedDiameter = 0.0f;
   std::pair<int32_t, int32_t> _movedCell;
   // Far from any id the scripts give, so that a circle's number never meets the moved object's.
   int64_t _lastTipCircleId = std::numeric_limits<int64_t>::min() / 2;
+  // The camera rectangle of the last clean-up of circles, and whether a circle moved or was
+  // made since.
+  CameraTestRect _culledView;
+  bool _circlesMovedSinceCull = false;
+  // What the circles were last checked against the world's registry with.
+  RegistryCheck _lastRegistryCheck;
   // The moved object's id when dragging was switched on, and the tag below its main object.
   int64_t _filterId = 0;
   engine::Ref<ElementTag> _movingElemTag;

@@ -11,6 +11,7 @@
 
 #include "camera/CameraManager.h"
 #include "camera/CameraTestRect.h"
+#include "marches/IUnitMovingHandler.h"
 #include "marches/MapBiology.h"
 #include "marches/TroopsItem.h"
 #include "marches/TroopsMgr.h"
@@ -41,6 +42,43 @@ float DistanceSqr(const engine::Vector3& a, const engine::Vector3& b) {
 
 }  // namespace moving_overlap
 
+// Stands between a moving map creature and the circle that follows it: the circle takes every
+// step as the creature's own listener would (and its release still takes the follower off the
+// creature's list), and the mover's copy of the circle's position follows too.
+class MapBuildingMover::CircleFollower final : public IUnitMovingHandler {
+ public:
+  CircleFollower(std::shared_ptr<ProceduralCreature> circle, MapBuildingMover& mover, size_t index)
+      : _circle(std::move(circle)), _mover(&mover), _index(index) {}
+
+  void Init(RemoveAction removeAction) override { _circle->Init(std::move(removeAction)); }
+  void OnAgentMoving(const engine::Vector3& worldPos) override {
+    _circle->OnAgentMoving(worldPos);
+    if (_mover) _mover->FollowedStep(_index);
+  }
+  void OnRelease() override { _circle->OnRelease(); }
+
+  // The mover keeps the circle at another place of its list.
+  void MovedTo(size_t index) { _index = index; }
+  // The mover forgot the circle (or is gone): the steps only move the circle.
+  void Detach() { _mover = nullptr; }
+
+ private:
+  const std::shared_ptr<ProceduralCreature> _circle;
+  MapBuildingMover* _mover;
+  size_t _index;
+};
+
+MapBuildingMover::~MapBuildingMover() {
+  ForgetTipCircles();
+}
+
+void MapBuildingMover::FollowedStep(size_t index) {
+  TipCircle& circle = _tipCircles[index];
+  _circlesMovedSinceCull = true;
+  circle.at = circle.creature->_worldPosition;
+  circle.cell = moving_overlap::MapCell(circle.at);
+}
+
 void MapBuildingMover::Tint(ProceduralCreature& circle, const engine::Color& color) {
   // A circle that has the colour already keeps it (its object took it when it loaded), which
   // spares the drag steps the walk over its renderers.
@@ -52,6 +90,45 @@ int64_t MapBuildingMover::NextTipCircleId() {
   ++_lastTipCircleId;
   if (_movingElem && _lastTipCircleId == _movingElem->_id) ++_lastTipCircleId;
   return _lastTipCircleId;
+}
+
+// The steps of the walk for one object, inline: they run for every object on every drag step,
+// where a call costs about as much as the test. UpdateMovingElement is called from both walks
+// (the visible groups and the marches), and the compiler would keep it out of line.
+
+inline void MapBuildingMover::TintTipCircle(TipCircle& circle, bool red) {
+  const CircleTint tint = red ? CircleTint::Red : CircleTint::White;
+  if (circle.tint == tint) return;
+  circle.tint = tint;
+  circle.creature->UpdateColor(red ? engine::Color::Red() : engine::Color::White());
+}
+
+inline MapBuildingMover::TipCircle& MapBuildingMover::TipCircleOf(World& world,
+                                                                  ProceduralLua& elem) {
+  const TipCircleKey key{elem.ElementType, elem._id};
+  if (_walkCursor < _walkOrder.size()) {
+    const size_t hinted = _walkOrder[_walkCursor];
+    if (hinted < _tipCircles.size() && _tipCircles[hinted].key == key) {
+      ++_walkCursor;
+      return _tipCircles[hinted];
+    }
+  }
+  return FindOrAddTipCircle(world, elem, key);
+}
+
+[[gnu::always_inline]] inline void MapBuildingMover::UpdateMovingElement(World& world,
+                                                                         ProceduralLua& elem,
+                                                                         bool& isOK) {
+  TipCircle& circle = TipCircleOf(world, elem);
+  // Squared distances against squared limits: the same comparisons without a root. Without
+  // branches: which circles overlap changes from step to step.
+  const float dSqr = moving_overlap::DistanceSqr(_movedAt, circle.at);
+  const float apart = (circle.diameter + _movedDiameter) * 0.5f;
+  const float cellCheck = World::GridCheckMinDistacne;
+  const bool red =
+      (dSqr < apart * apart) | ((dSqr <= cellCheck * cellCheck) & (_movedCell == circle.cell));
+  isOK &= !red;
+  TintTipCircle(circle, red);
 }
 
 void MapBuildingMover::UpdateMovingTip(World& world) {
@@ -66,7 +143,9 @@ void MapBuildingMover::UpdateMovingTip(World& world) {
   const CameraTestRect view(CameraManager::Instance());
   bool isOK = true;
   _walkCursor = 0;
-  _movedCell = moving_overlap::MapCell(_movingTipCircle->_worldPosition);
+  _movedAt = _movingTipCircle->_worldPosition;
+  _movedDiameter = _movingTipCircle->_scale;
+  _movedCell = moving_overlap::MapCell(_movedAt);
   // By index: a member's "Refresh" is a script call that may add or remove map objects (the
   // range step holds the member it calls); everything else here leaves the groups as they are.
   const std::vector<std::shared_ptr<ProceduralGroup>>& visibles = world.Visibles();
@@ -114,7 +193,8 @@ bool MapBuildingMover::UpdateMovingBoxRange(const std::shared_ptr<ProceduralLua>
   const int32_t circleZ = _movingTipCircle->_z;
   const bool inside = x - r <= circleX && circleX < x + r && z - r <= circleZ && circleZ < z + r;
   if (inside != member->HaveFlag(ElementFlag::MovingStateIn)) {
-    // Held for the call: the script may take it off the map.
+    // Held for the call: the script may take it off the map, and `member` with it.
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
     const std::shared_ptr<ProceduralLua> held = member;
     if (inside) {
       held->AddFlag(ElementFlag::MovingStateIn);
@@ -128,21 +208,36 @@ bool MapBuildingMover::UpdateMovingBoxRange(const std::shared_ptr<ProceduralLua>
 
 void MapBuildingMover::EraseTipCircle(size_t index) {
   _tipCircleIndex.erase(_tipCircles[index].key);
+  if (_tipCircles[index].follower) _tipCircles[index].follower->Detach();
   if (index + 1 != _tipCircles.size()) {
     _tipCircles[index] = std::move(_tipCircles.back());
     _tipCircleIndex[_tipCircles[index].key] = index;
+    if (_tipCircles[index].follower) _tipCircles[index].follower->MovedTo(index);
   }
   _tipCircles.pop_back();
   _walkOrder.clear();
 }
 
+void MapBuildingMover::ForgetTipCircles() {
+  for (TipCircle& circle : _tipCircles) {
+    if (circle.follower) circle.follower->Detach();
+  }
+  _tipCircles.clear();
+  _tipCircleIndex.clear();
+  _walkOrder.clear();
+}
+
 void MapBuildingMover::CullTipCircles(World& world) {
   const CameraTestRect view(CameraManager::Instance());
+  // Every circle kept stood inside this same rectangle at the last clean-up and none has moved
+  // or been made since: none can be outside.
+  if (!_circlesMovedSinceCull && view == _culledView) return;
+  _circlesMovedSinceCull = false;
+  _culledView = view;
   // Backwards: an erased circle takes the last one's place, which has been looked at already.
   for (size_t i = _tipCircles.size(); i-- > 0;) {
     const TipCircle& circle = _tipCircles[i];
-    const engine::Vector3& at = circle.creature->_worldPosition;
-    if (view.Contains(at.x, at.z)) continue;
+    if (view.Contains(circle.at.x, circle.at.z)) continue;
     const int64_t worldId = circle.worldId;
     const bool registered = IsStillRegistered(world, MovingTipKey, worldId, circle.creature);
     EraseTipCircle(i);
@@ -159,15 +254,8 @@ void MapBuildingMover::DropUnregisteredTipCircles(World& world) {
   }
 }
 
-MapBuildingMover::TipCircle& MapBuildingMover::TipCircleOf(World& world, ProceduralLua& elem) {
-  const TipCircleKey key{elem.ElementType, elem._id};
-  if (_walkCursor < _walkOrder.size()) {
-    const size_t hinted = _walkOrder[_walkCursor];
-    if (hinted < _tipCircles.size() && _tipCircles[hinted].key == key) {
-      ++_walkCursor;
-      return _tipCircles[hinted];
-    }
-  }
+MapBuildingMover::TipCircle& MapBuildingMover::FindOrAddTipCircle(World& world, ProceduralLua& elem,
+                                                                  const TipCircleKey& key) {
   size_t index = 0;
   if (const auto found = _tipCircleIndex.find(key); found != _tipCircleIndex.end()) {
     index = found->second;
@@ -177,16 +265,26 @@ MapBuildingMover::TipCircle& MapBuildingMover::TipCircleOf(World& world, Procedu
     circle.worldId = NextTipCircleId();
     circle.creature = world.AddCreature(MovingTipKey, circle.worldId, elem._x, elem._z, _tipPrefab,
                                         GetScaleSizeByType(SizeTypeOf(elem)), "");
+    circle.at = circle.creature->_worldPosition;
+    circle.cell = moving_overlap::MapCell(circle.at);
+    circle.diameter = circle.creature->_scale;
+    // A creature from the world's pool may still wear its last colour.
+    const engine::Color& worn = circle.creature->_drawColor;
+    circle.tint = worn == engine::Color::White() ? CircleTint::White
+                  : worn == engine::Color::Red() ? CircleTint::Red
+                                                 : CircleTint::Other;
+    // Made at the object's map coordinates, which may lie just off the rectangle the object's
+    // own position is inside.
+    _circlesMovedSinceCull = true;
+    index = _tipCircles.size();
     const bool moves =
         elem.ElementType == ElementTagType::Troop || elem.ElementType == ElementTagType::Monster;
-    if (moves) {
-      if (auto* creature = dynamic_cast<MapBiology*>(&elem)) {
-        creature->AddMovingListener(circle.creature);
-      }
-    }
-    index = _tipCircles.size();
+    auto* followed = moves ? dynamic_cast<MapBiology*>(&elem) : nullptr;
+    if (followed) circle.follower = std::make_shared<CircleFollower>(circle.creature, *this, index);
     _tipCircles.push_back(std::move(circle));
     _tipCircleIndex.emplace(key, index);
+    // Listed once the circle is in the list: the follower writes its steps there.
+    if (followed) followed->AddMovingListener(_tipCircles[index].follower);
   }
   if (_walkCursor < _walkOrder.size()) {
     _walkOrder[_walkCursor] = index;
@@ -195,24 +293,6 @@ MapBuildingMover::TipCircle& MapBuildingMover::TipCircleOf(World& world, Procedu
   }
   ++_walkCursor;
   return _tipCircles[index];
-}
-
-void MapBuildingMover::UpdateMovingElement(World& world, ProceduralLua& elem, bool& isOK) {
-  ProceduralCreature& circle = *TipCircleOf(world, elem).creature;
-  const engine::Vector3& movedAt = _movingTipCircle->_worldPosition;
-  const engine::Vector3& circleAt = circle._worldPosition;
-  // Squared distances against squared limits: the same comparisons without a root.
-  const float dSqr = moving_overlap::DistanceSqr(movedAt, circleAt);
-  const float apart = (circle._scale + _movingTipCircle->_scale) * 0.5f;
-  const float cellCheck = World::GridCheckMinDistacne;
-  bool red = false;
-  if (dSqr < apart * apart) {
-    red = true;
-  } else if (dSqr <= cellCheck * cellCheck && _movedCell == moving_overlap::MapCell(circleAt)) {
-    red = true;
-  }
-  if (red) isOK = false;
-  Tint(circle, red ? engine::Color::Red() : engine::Color::White());
 }
 
 void MapBuildingMover::RemoveElement(const std::shared_ptr<ProceduralLua>& elem) {

@@ -633,6 +633,9 @@ class World {
   // takes the one added first.
   using CreatureKey = std::pair<std::string, int64_t>;
   InsertionOrderedMap<CreatureKey, std::shared_ptr<ProceduralCreature>> _creatureDict;
+  // Counts the creatures taken out of _creatureDict, so that moving mode, which checks on every
+  // drag step that its circles are still registered, looks them up only after some went.
+  uint64_t _creatureRemovals = 0;
   std::map<std::string, std::shared_ptr<ProceduralDict>> _creatureGroup;
   // The tile key each city and plain element is filed under. A city that a later add moved
   // stays in the group it was filed in, so removal looks the group up here, not by position.

@@ -45,6 +45,7 @@ void World::ClearAll(bool removeTiles) {
     entry.second->Release();
     WorldObjectPool::ReleaseCreature(entry.second);
   }
+  _creatureRemovals += _creatureDict.size();
   _creatureDict.clear();
   _creatureGroup.clear();
   engine::Debug::LogWarning(Format("World ClearAll rmtiles:{0}. _visibles:{1}",

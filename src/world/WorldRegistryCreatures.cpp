@@ -87,6 +87,7 @@ void World::DiscardCreatureMember(const std::string& group,
     member->Destroy();
     member->Release();
     _creatureDict.erase(registered);
+    ++_creatureRemovals;
     WorldObjectPool::ReleaseCreature(member);
     return;
   }
@@ -118,6 +119,7 @@ void World::RemoveCreatureSimple(int64_t id) {
   const std::shared_ptr<ProceduralCreature> creature = first->second;
   // Kept in its group: a later RemoveCreature of the group still takes it down.
   _creatureDict.erase(first);
+  ++_creatureRemovals;
   WorldObjectPool::ReleaseCreature(creature);
 }
 

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "BattleMarchScene.h"
 #include "BattleMgrTestAccess.h"
 #include "TroopsIntegrationFixture.h"
 #include "battle/ArenaMgr.h"
@@ -40,28 +41,11 @@ using orvessa::DungeonTroopsItem;
 class BattleTroopsItemTest : public troops_integration_test::TroopsIntegrationFixture {
  protected:
   BattleTroopsItemTest() {
-    ResetFlags();
-    arena_ = engine::SceneObject::Create("Arena")->AddComponent<ArenaMgr>();
-    dungeon_ = engine::SceneObject::Create("Dungeon")->AddComponent<DungeonMgr>();
-    Run(R"(
-      function battleTable(id, idx, status)
-        local t = marchTable(id)
-        t.idx = idx
-        t.info.status = status or 1
-        t.unitType = 4
-        return t
-      end
-      local function loaded(id)
-        return function(flag) calls[#calls + 1] = 'loaded ' .. id .. ' ' .. tostring(flag) end
-      end
-      function addArena(id, idx, status)
-        return ArenaMgr.Instance:AddArenaTroops(battleTable(id, idx, status), march, loaded(id))
-      end
-      function addDungeon(id, idx, status)
-        return DungeonMgr.Instance:AddDungeonTroops(battleTable(id, idx, status), march,
-                                                    loaded(id))
-      end
-    )");
+    battle_march_test::ResetBattleSceneFlags();
+    const battle_march_test::BattleManagers managers = battle_march_test::MakeBattleManagers();
+    arena_ = managers.arena;
+    dungeon_ = managers.dungeon;
+    Run(battle_march_test::BattleMarchFunctionsChunk(1));
     orvessa::GameEventMgr::Add(
         orvessa::EnumGameEvent::MapPreviewPathCreateForGuide,
         orvessa::GameEventMgr::EventCallback([this](const orvessa::GEventArgs& args) {
@@ -78,13 +62,7 @@ class BattleTroopsItemTest : public troops_integration_test::TroopsIntegrationFi
                                                               : "11:other");
         }));
   }
-  ~BattleTroopsItemTest() override { ResetFlags(); }
-
-  static void ResetFlags() {
-    ArenaMgr::B_INARENA = false;
-    DungeonMgr::B_INGUIDE = false;
-    DungeonMgr::B_INDUNGEON = false;
-  }
+  ~BattleTroopsItemTest() override { battle_march_test::ResetBattleSceneFlags(); }
 
   std::shared_ptr<DungeonTroopsItem> AddDungeonReady(int64_t id, int idx) {
     Run("addDungeon(" + std::to_string(id) + ", " + std::to_string(idx) + ")");
@@ -375,6 +353,23 @@ TEST_F(BattleTroopsItemTest, TheTutorialRouteIsWhiteShortOfFiveUnitsFromTheLegal
     }
     engine::DestroyImmediate(ground);
   }
+}
+
+// On a touch screen the route ends under the finger, wherever the mouse position was left.
+TEST_F(BattleTroopsItemTest, OnATouchScreenTheTutorialRouteEndsUnderTheFinger) {
+  const std::shared_ptr<DungeonTroopsItem> guide = AddDungeonReady(2001, 0);
+  ASSERT_NE(guide, nullptr);
+  const engine::Vector3 target = guide->legalPoint + engine::Vector3(0.0f, 0.0f, 2.0f);
+  Ground("FullMapCollider", target);
+  PointAt(target);
+  Player().Inputs().SetTouchSupported(true);
+  engine::InputDriver::Current()->MouseMoved({0.0f, 0.0f});
+  const std::string middle = std::to_string(engine::Screen::Width() / 2) + " " +
+                             std::to_string(engine::Screen::Height() / 2);
+  PlayInput({{0, "touch-began 0 " + middle}});
+  guide->OnDragInGuide();
+  EXPECT_LT(engine::Vector3::Distance(guide->endPoint, target), 1e-4f);
+  PlayInput({{0, "touch-ended 0 " + middle}});
 }
 
 TEST_F(BattleTroopsItemTest, TheTutorialTargetMovesForReadyMarchesOnlyWhileTheGuideRuns) {

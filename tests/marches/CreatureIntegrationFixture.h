@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "BattleMarchScene.h"
 #include "TroopsIntegrationFixture.h"
 #include "battle/ArenaMgr.h"
 #include "battle/DungeonMgr.h"
@@ -22,6 +23,7 @@
 #include "platform/engine/camera/Camera.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/core/Transform.h"
+#include "resources/cache/CacheBundleEntries.h"
 
 namespace creature_integration_test {
 
@@ -53,7 +55,7 @@ class CreatureIntegrationFixture : public troops_integration_test::TroopsIntegra
   static constexpr int32_t kScoutSoldier = 500;
 
   CreatureIntegrationFixture() {
-    ResetSceneFlags();
+    battle_march_test::ResetBattleSceneFlags();
     WriteFile(CacheSource() / kSymbolTemplate,
               R"({"format": 1, "root": {"name": "SymTroop", "active": false,
                 "components": [{"type": "BoxCollider"}, {"type": "AnimS_FadeSimple"}],
@@ -71,13 +73,13 @@ class CreatureIntegrationFixture : public troops_integration_test::TroopsIntegra
               R"({"format": 1, "root": {"name": "AnimatedUnit",
                 "components": [{"type": "TexSheetAnimBehaviour"}],
                 "children": [{"name": "Sprite", "components": [{"type": "ColorReplaceHelper"}]}]}})");
-    std::string bundles;
+    cache_test::BundleEntries bundles;
     for (const char* asset : {kBattleRoot, kRootTemplate, kFiveChildTemplate, kTwoChildTemplate,
                               "prefabs/troop/roottransport.prefab", "prefabs/troop/unit.prefab",
                               kSymbolTemplate, kCartTemplate, kAnimatedUnitTemplate}) {
-      bundles += std::string(R"(, {"name": ")") + asset + R"(", "files": [")" + asset + R"("]})";
+      bundles.Own(asset);
     }
-    packed_ = packed_ && PackCacheBundles(true, bundles);
+    packed_ = packed_ && PackCacheBundles(true, bundles.Text());
     manager_->scoutID = kScoutSoldier;
 
     symbols_ = engine::SceneObject::Create("Symbols")->AddComponent<orvessa::TroopsItemLod2>();
@@ -85,8 +87,9 @@ class CreatureIntegrationFixture : public troops_integration_test::TroopsIntegra
     symbols_->troopsItemLod2Root = engine::Ref<engine::Transform>(symbolRoot_);
     symbols_->troopsItemLod2Path = kSymbolTemplate;
     symbols_->Init();
-    arena_ = engine::SceneObject::Create("Arena")->AddComponent<orvessa::ArenaMgr>();
-    dungeon_ = engine::SceneObject::Create("Dungeon")->AddComponent<orvessa::DungeonMgr>();
+    const battle_march_test::BattleManagers managers = battle_march_test::MakeBattleManagers();
+    arena_ = managers.arena;
+    dungeon_ = managers.dungeon;
     marks_ = engine::SceneObject::Create("Marks")->AddComponent<orvessa::MapMarkMgr>();
 
     Run("now = " + std::to_string(troops_item_assets_test::kNow));
@@ -101,35 +104,12 @@ class CreatureIntegrationFixture : public troops_integration_test::TroopsIntegra
         return t
       end
       function sendScout(id, changes) TroopsMgr.CreateScout(scoutTable(id, changes), march) end
-      function battleTable(id, idx, status)
-        local t = marchTable(id)
-        t.idx = idx
-        t.info.status = status or 8
-        t.unitType = 4
-        return t
-      end
-      local function loaded(id)
-        return function(flag) calls[#calls + 1] = 'loaded ' .. id .. ' ' .. tostring(flag) end
-      end
-      function addArena(id, idx, status)
-        return ArenaMgr.Instance:AddArenaTroops(battleTable(id, idx, status), march, loaded(id))
-      end
-      function addDungeon(id, idx, status)
-        return DungeonMgr.Instance:AddDungeonTroops(battleTable(id, idx, status), march,
-                                                    loaded(id))
-      end
     )");
+    Run(battle_march_test::BattleMarchFunctionsChunk(8));
   }
   ~CreatureIntegrationFixture() override {
-    ResetSceneFlags();
+    battle_march_test::ResetBattleSceneFlags();
     orvessa::SightManager::ResetStatics();
-  }
-
-  static void ResetSceneFlags() {
-    orvessa::ArenaMgr::B_INARENA = false;
-    orvessa::ArenaMgr::B_INARENA_BATTLING = false;
-    orvessa::DungeonMgr::B_INGUIDE = false;
-    orvessa::DungeonMgr::B_INDUNGEON = false;
   }
 
   // The world scene's zoom-level manager brought to `level` (0 to 4) with the built-in zoom

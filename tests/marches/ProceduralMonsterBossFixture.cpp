@@ -4,27 +4,17 @@
 
 #include <gtest/gtest.h>
 
-#include "app/Subsystems.h"
+#include "MonsterFixtureSupport.h"
 #include "camera/CameraManager.h"
 #include "camera/SightManager.h"
 #include "camera/SightScene.h"
-#include "core/lua/KEGUITools.h"
-#include "core/lua/ScriptBindingList.h"
 #include "marches/WorldMonsters_lua.h"
 #include "platform/engine/core/SceneManager.h"
-#include "platform/lua/ErrorReporter.h"
+#include "resources/cache/CacheBundleEntries.h"
 #include "support/lua/LuaTestHelpers.h"
 #include "world/World.h"
 
 namespace boss_test {
-
-namespace {
-
-std::string BossFixtureBundle(const std::string& asset) {
-  return R"(, {"name": ")" + asset + R"(", "files": [")" + asset + R"("]})";
-}
-
-}  // namespace
 
 ProceduralMonsterBossFixture::ProceduralMonsterBossFixture() {
   orvessa::TroopsMgr::ResetStatics();
@@ -44,26 +34,14 @@ ProceduralMonsterBossFixture::ProceduralMonsterBossFixture() {
           "components": [{"type": "SelfBillboardComp"}]}]}]}})");
   WriteFile(CacheSource() / "prefabs/bossplain.prefab", R"({"format": 1, "root": {
       "name": "BossPlain", "children": [{"name": "Body", "components": [{"type": "BoxCollider"}]}]}})");
-  packed_ = PackCacheBundles(true, BossFixtureBundle("prefabs/bossicon.prefab") +
-                                       BossFixtureBundle("prefabs/bossmodel.prefab") +
-                                       BossFixtureBundle("prefabs/bossplain.prefab"));
-  lua::SetErrorReporter([](const std::string& message, const std::string& traceback) {
-    ADD_FAILURE() << "script error: " << message << "\n" << traceback;
-  });
-  previousState_ = orvessa::ToolkitLuaState();
-  orvessa::SetToolkitLuaState(&lua_);
-  orvessa::app::RegisterSubsystems();
-  orvessa::ScriptBindingList::Shared().InstallInto(lua_);
-  Run(R"(
-    calls = {}
-    bossScript = {}
-    function bossScript.Init(self, id, obj, level)
-      calls[#calls + 1] = 'Init ' .. id .. ' ' .. obj.Name .. ' ' .. level
-    end
-    function bossScript.Destroy(self, id, obj, level)
-      calls[#calls + 1] = 'Destroy ' .. id .. ' ' .. (obj and obj.Name or 'nil') .. ' ' .. level
-    end
-  )");
+  packed_ = PackCacheBundles(true, cache_test::BundleEntries()
+                                       .Own("prefabs/bossicon.prefab")
+                                       .Own("prefabs/bossmodel.prefab")
+                                       .Own("prefabs/bossplain.prefab")
+                                       .Text());
+  // A script error raised in a call the boss makes fails the test.
+  scripts_.emplace(lua_, true);
+  Run(monster_test_support::MonsterCallRecorderChunk("bossScript"));
   script_ = lua_.GetGlobal("bossScript").AsTable();
 
   camera_test::MakeSightRig();
@@ -76,8 +54,6 @@ ProceduralMonsterBossFixture::ProceduralMonsterBossFixture() {
 }
 
 ProceduralMonsterBossFixture::~ProceduralMonsterBossFixture() {
-  lua::SetErrorReporter(nullptr);
-  orvessa::SetToolkitLuaState(previousState_);
   orvessa::SightManager::ResetStatics();
   orvessa::TroopsMgr::ResetStatics();
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "platform/lua/LuaState.h"
 #include "platform/lua/LuaTable.h"
 #include "resources/cache/ResourceMgrFixture.h"
+#include "support/lua/GameScriptScope.h"
 
 namespace boss_test {
 
@@ -69,7 +71,8 @@ class ProceduralMonsterBossFixture : public cache_test::ResourceMgrFixture {
   bool packed_ = false;
 
  private:
-  lua::LuaState* previousState_ = nullptr;
+  // Once the templates are packed.
+  std::optional<testing_support::GameScriptScope> scripts_;
 };
 
 }  // namespace boss_test

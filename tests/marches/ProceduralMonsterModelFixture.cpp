@@ -2,28 +2,22 @@
 
 #include <gtest/gtest.h>
 
-#include "app/Subsystems.h"
+#include "MonsterFixtureSupport.h"
 #include "camera/SightManager.h"
 #include "camera/SightScene.h"
 #include "camera/ZoomCurveDefine.h"
 #include "core/lua/KEGUITools.h"
-#include "core/lua/ScriptBindingList.h"
 #include "marches/WorldMonsters_lua.h"
 #include "platform/engine/core/SceneManager.h"
 #include "platform/engine/render/Renderer.h"
 #include "platform/engine/render/SkinnedMeshRenderer.h"
-#include "platform/lua/ErrorReporter.h"
+#include "resources/cache/CacheBundleEntries.h"
 #include "support/lua/LuaTestHelpers.h"
 #include "world/World.h"
 
 namespace monster_model_test {
 
 namespace {
-
-// The packer's bundle entry of the files.
-std::string ModelFixtureBundle(const std::string& name, const std::string& files) {
-  return R"(, {"name": ")" + name + R"(", "files": [)" + files + "]}";
-}
 
 const char* const kModelCurves = R"({"format": 1, "curves": {
   "AllUIScaleCurve": {"keys": [[0, 1.25, 0, 0]]},
@@ -58,32 +52,17 @@ ProceduralMonsterModelFixture::ProceduralMonsterModelFixture() {
     "components": [{"type": "GameModelShadowHelper"}],
     "children": [{"name": "Stone", "components": [{"type": "MeshRenderer",
       "fields": {"material": {"asset": "prefabs/monster/stone.mat.json"}}}]}]}})");
-  packed_ = PackCacheBundles(
-      true,
-      ModelFixtureBundle("prefabs/dragon_icon.prefab", R"("prefabs/dragon_icon.prefab")") +
-          ModelFixtureBundle("prefabs/dragon.prefab",
-                             R"("prefabs/dragon.prefab", "prefabs/monster/dragon.mat.json")") +
-          ModelFixtureBundle("prefabs/statue.prefab",
-                             R"("prefabs/statue.prefab", "prefabs/monster/stone.mat.json")"));
+  packed_ =
+      PackCacheBundles(true, cache_test::BundleEntries()
+                                 .Own("prefabs/dragon_icon.prefab")
+                                 .With("prefabs/dragon.prefab",
+                                       {"prefabs/dragon.prefab", "prefabs/monster/dragon.mat.json"})
+                                 .With("prefabs/statue.prefab",
+                                       {"prefabs/statue.prefab", "prefabs/monster/stone.mat.json"})
+                                 .Text());
   // A script error raised in a call the monster makes fails the test.
-  lua::SetErrorReporter([](const std::string& message, const std::string& traceback) {
-    ADD_FAILURE() << "script error: " << message << "\n" << traceback;
-  });
-  previousState_ = orvessa::ToolkitLuaState();
-  orvessa::SetToolkitLuaState(&lua_);
-  orvessa::app::RegisterSubsystems();
-  orvessa::ScriptBindingList::Shared().InstallInto(lua_);
-  Run(R"(
-    calls = {}
-    local function name(object) return object and object.Name or 'nil' end
-    monsterScript = {}
-    function monsterScript.Init(self, id, object, lod)
-      calls[#calls + 1] = 'Init ' .. id .. ' ' .. name(object) .. ' ' .. lod
-    end
-    function monsterScript.Destroy(self, id, object, lod)
-      calls[#calls + 1] = 'Destroy ' .. id .. ' ' .. name(object) .. ' ' .. lod
-    end
-  )");
+  scripts_.emplace(lua_, true);
+  Run(monster_test_support::MonsterCallRecorderChunk("monsterScript"));
   script_ = lua_.GetGlobal("monsterScript").AsTable();
 
   camera_test::MakeSightRig();
@@ -98,8 +77,6 @@ ProceduralMonsterModelFixture::ProceduralMonsterModelFixture() {
 }
 
 ProceduralMonsterModelFixture::~ProceduralMonsterModelFixture() {
-  lua::SetErrorReporter(nullptr);
-  orvessa::SetToolkitLuaState(previousState_);
   orvessa::TroopsMgr::ResetStatics();
   orvessa::SightManager::ResetStatics();
   orvessa::ZoomCurveDefine::ResetStatics();

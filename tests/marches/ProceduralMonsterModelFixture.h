@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "platform/lua/LuaState.h"
 #include "platform/lua/LuaTable.h"
 #include "resources/cache/ResourceMgrFixture.h"
+#include "support/lua/GameScriptScope.h"
 
 namespace monster_model_test {
 
@@ -66,7 +68,8 @@ class ProceduralMonsterModelFixture : public cache_test::ResourceMgrFixture {
   bool packed_ = false;
 
  private:
-  lua::LuaState* previousState_ = nullptr;
+  // Once the templates are packed.
+  std::optional<testing_support::GameScriptScope> scripts_;
 };
 
 }  // namespace monster_model_test

@@ -2,16 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include "app/Subsystems.h"
+#include "MonsterFixtureSupport.h"
 #include "camera/CameraManager.h"
 #include "camera/SightManager.h"
 #include "camera/ToolkitCameraScene.h"
-#include "core/lua/KEGUITools.h"
-#include "core/lua/ScriptBindingList.h"
 #include "marches/MapBiologyMgr.h"
 #include "platform/engine/core/SceneManager.h"
 #include "platform/engine/routine/Routine.h"
-#include "platform/lua/ErrorReporter.h"
 #include "support/lua/LuaTestHelpers.h"
 #include "world/World.h"
 
@@ -67,8 +64,6 @@ WorldMonsterFixture::WorldMonsterFixture() {
 }
 
 WorldMonsterFixture::~WorldMonsterFixture() {
-  lua::SetErrorReporter(nullptr);
-  orvessa::SetToolkitLuaState(previousState_);
   orvessa::SightManager::ResetStatics();
   orvessa::TroopsMgr::ResetStatics();
   orvessa::MapBiologyMgr::bSimpleShadow = false;
@@ -76,32 +71,16 @@ WorldMonsterFixture::~WorldMonsterFixture() {
 
 void WorldMonsterFixture::AddTemplate(const std::string& path, const std::string& text) {
   WriteFile(CacheSource() / path, text);
-  bundles_ += R"(, {"name": ")" + path + R"(", "files": [")" + path + R"("]})";
+  bundles_.Own(path);
 }
 
 void WorldMonsterFixture::SetUp() {
   ResourceMgrFixture::SetUp();
-  packed_ = PackCacheBundles(true, bundles_);
+  packed_ = PackCacheBundles(true, bundles_.Text());
   // A script error raised in a call the monster makes fails the test.
-  lua::SetErrorReporter([](const std::string& message, const std::string& traceback) {
-    ADD_FAILURE() << "script error: " << message << "\n" << traceback;
-  });
-  previousState_ = orvessa::ToolkitLuaState();
-  orvessa::SetToolkitLuaState(&lua_);
-  orvessa::app::RegisterSubsystems();
-  orvessa::ScriptBindingList::Shared().InstallInto(lua_);
-  Run(R"(
-    calls = {}
-    local function name(object) return object and object.Name or 'nil' end
-    monster = {data = {cfg = {}}}
-    function monster.Init(self, id, object, level)
-      calls[#calls + 1] = 'Init ' .. id .. ' ' .. name(object) .. ' ' .. level
-    end
-    function monster.Destroy(self, id, object, level)
-      calls[#calls + 1] = 'Destroy ' .. id .. ' ' .. name(object) .. ' ' .. level
-    end
-    bare = {Init = monster.Init, Destroy = monster.Destroy}
-  )");
+  scripts_.emplace(lua_, true);
+  Run(monster_test_support::MonsterCallRecorderChunk("monster", "{data = {cfg = {}}}"));
+  Run("bare = {Init = monster.Init, Destroy = monster.Destroy}");
   script_ = lua_.GetGlobal("monster").AsTable();
   bareScript_ = lua_.GetGlobal("bare").AsTable();
 
@@ -113,12 +92,9 @@ void WorldMonsterFixture::SetUp() {
   orvessa::World::SetConfig(
       Run("return {CameraRange = {-100000, 100000, -100000, 100000}}")[0].AsTable());
 
-  engine::SceneObject* marches = engine::SceneObject::Create("Marches");
-  troopsRoot_ = engine::SceneObject::Create("TroopsRoot");
-  troopsRoot_->GetTransform()->SetParent(marches->GetTransform(), false);
-  manager_ = marches->AddComponent<orvessa::TroopsMgr>();
-  manager_->PID = "p1";
-  manager_->TroopsRoot = engine::Ref<engine::Transform>(troopsRoot_->GetTransform());
+  const monster_test_support::MonsterMarches marches = monster_test_support::MakeMonsterMarches();
+  manager_ = marches.manager;
+  troopsRoot_ = marches.troopsRoot;
   manager_->troopsUnitCommon = kBigUnitTemplate;
   manager_->monsterUnitPrefabPathDict[kNamedSheetId] = "monster_sheet";
   ZoomTo(0);
@@ -137,13 +113,7 @@ void WorldMonsterFixture::TearDown() {
 
 void WorldMonsterFixture::ZoomTo(int level) {
   static constexpr float kDistances[] = {40.0f, 100.0f, 200.0f, 600.0f};
-  orvessa::CameraManager::ChangeCameraDistance(kDistances[level]);
-  // A jump over a level may take the manager a few frames.
-  for (int frame = 0; frame < 12 && orvessa::SightManager::Instance()->CurrentLod() != level;
-       ++frame) {
-    Step();
-  }
-  ASSERT_EQ(orvessa::SightManager::Instance()->CurrentLod(), level);
+  monster_test_support::ZoomByCameraDistance(kDistances[level], level, [this] { Step(); });
 }
 
 std::vector<lua::Value> WorldMonsterFixture::Run(const std::string& chunk) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,7 +12,9 @@
 #include "platform/lua/LuaState.h"
 #include "platform/lua/LuaTable.h"
 #include "platform/lua/Value.h"
+#include "resources/cache/CacheBundleEntries.h"
 #include "resources/cache/ResourceMgrFixture.h"
+#include "support/lua/GameScriptScope.h"
 
 namespace world_monster_test {
 
@@ -71,8 +74,9 @@ class WorldMonsterFixture : public cache_test::ResourceMgrFixture {
   bool packed_ = false;
 
  private:
-  std::string bundles_;
-  lua::LuaState* previousState_ = nullptr;
+  cache_test::BundleEntries bundles_;
+  // From SetUp on.
+  std::optional<testing_support::GameScriptScope> scripts_;
 };
 
 }  // namespace world_monster_test

@@ -2,26 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include "MonsterFixtureSupport.h"
 #include "camera/CameraManager.h"
 #include "camera/CameraMoveXY.h"
 #include "camera/SightManager.h"
 #include "camera/ZoomCurveDefine.h"
 #include "marches/MapBiologyMgr.h"
 #include "platform/lua/ErrorReporter.h"
+#include "resources/cache/CacheBundleEntries.h"
 #include "support/lua/LuaTestHelpers.h"
 #include "world/World.h"
 
 namespace world_monster_integration_test {
 
 namespace {
-
-std::string IntegrationBundle(const std::string& name, const std::string& files) {
-  return R"(, {"name": ")" + name + R"(", "files": [)" + files + "]}";
-}
-
-std::string SingleFileBundle(const std::string& asset) {
-  return IntegrationBundle(asset, "\"" + asset + "\"");
-}
 
 constexpr const char* kUnitSheet = R"({"format": 1, "root": {"name": "Unit",
   "components": [{"type": "TexSheetAnimBehaviour"}],
@@ -86,39 +80,31 @@ WorldMonsterIntegrationFixture::WorldMonsterIntegrationFixture() {
   write("prefabs/dragon.prefab", kDragon);
   write("prefabs/monster/dragon.mat.json", R"({"shader": "Hidden/Internal-Colored"})");
   packed_ = PackCacheBundles(
-      true, RegistryBundles() + SingleFileBundle("prefabs/uniticon.prefab") +
-                SingleFileBundle("prefabs/unitmodel.prefab") +
-                SingleFileBundle("prefabs/troop/monster_sheet.prefab") +
-                SingleFileBundle("prefabs/bossicon.prefab") +
-                SingleFileBundle("prefabs/bossmodel.prefab") +
-                SingleFileBundle("prefabs/dragonicon.prefab") +
-                IntegrationBundle("prefabs/dragon.prefab",
-                                  R"("prefabs/dragon.prefab", "prefabs/monster/dragon.mat.json")"));
+      true,
+      RegistryBundles() + cache_test::BundleEntries()
+                              .Own("prefabs/uniticon.prefab")
+                              .Own("prefabs/unitmodel.prefab")
+                              .Own("prefabs/troop/monster_sheet.prefab")
+                              .Own("prefabs/bossicon.prefab")
+                              .Own("prefabs/bossmodel.prefab")
+                              .Own("prefabs/dragonicon.prefab")
+                              .With("prefabs/dragon.prefab",
+                                    {"prefabs/dragon.prefab", "prefabs/monster/dragon.mat.json"})
+                              .Text());
   // A script error raised in a call a monster makes fails the test.
   lua::SetErrorReporter([](const std::string& message, const std::string& traceback) {
     ADD_FAILURE() << "script error: " << message << "\n" << traceback;
   });
 
-  engine::SceneObject* marches = engine::SceneObject::Create("Marches");
-  troopsRoot_ = engine::SceneObject::Create("TroopsRoot");
-  troopsRoot_->GetTransform()->SetParent(marches->GetTransform(), false);
-  manager_ = marches->AddComponent<orvessa::TroopsMgr>();
-  manager_->PID = "p1";
-  manager_->TroopsRoot = engine::Ref<engine::Transform>(troopsRoot_->GetTransform());
+  const monster_test_support::MonsterMarches marches = monster_test_support::MakeMonsterMarches();
+  manager_ = marches.manager;
+  troopsRoot_ = marches.troopsRoot;
   manager_->monsterUnitPrefabPathDict[102] = "monster_sheet";
   engine::SceneObject::Create("Curves")->AddComponent<orvessa::ZoomCurveDefine>()->LoadCurves(
       kCurves);
 
+  Run(monster_test_support::MonsterCallRecorderChunk("monster", "{data = {cfg = {}}}"));
   Run(R"(
-    calls = {}
-    local function name(object) return object and object.Name or 'nil' end
-    monster = {data = {cfg = {}}}
-    function monster.Init(self, id, object, level)
-      calls[#calls + 1] = 'Init ' .. id .. ' ' .. name(object) .. ' ' .. level
-    end
-    function monster.Destroy(self, id, object, level)
-      calls[#calls + 1] = 'Destroy ' .. id .. ' ' .. name(object) .. ' ' .. level
-    end
     local looks = {[5] = {'UnitIcon', 'UnitModel'}, [3] = {'BossIcon', 'BossModel'},
                    [4] = {'DragonIcon', 'Dragon'}}
     function monsterTable(monsterType, extra)
@@ -151,12 +137,7 @@ std::vector<std::string> WorldMonsterIntegrationFixture::TakeCalls() {
 
 void WorldMonsterIntegrationFixture::ZoomTo(int level) {
   static constexpr float kDistances[] = {20.0f, 100.0f, 200.0f, 600.0f};
-  orvessa::CameraManager::ChangeCameraDistance(kDistances[level]);
-  for (int frame = 0; frame < 12 && orvessa::SightManager::Instance()->CurrentLod() != level;
-       ++frame) {
-    Step();
-  }
-  ASSERT_EQ(orvessa::SightManager::Instance()->CurrentLod(), level);
+  monster_test_support::ZoomByCameraDistance(kDistances[level], level, [this] { Step(); });
 }
 
 void WorldMonsterIntegrationFixture::MoveViewToTile(int tile) {

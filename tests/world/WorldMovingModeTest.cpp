@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -7,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include "camera/CameraManager.h"
+#include "camera/CameraMoveXY.h"
+#include "marches/IUnitMovingHandler.h"
 #include "marches/TroopsItem.h"
 #include "marches/TroopsMgr.h"
 #include "platform/engine/core/SceneObject.h"
@@ -47,6 +50,21 @@ class StandingMarch : public orvessa::TroopsItem {
     SetUnitType(orvessa::UnitType::Troop);
     SetPos(at);
   }
+};
+
+// A march that walks by hand: its listeners hear each step as a path walk tells them.
+class WalkingMarch : public StandingMarch {
+ public:
+  using StandingMarch::StandingMarch;
+  void StepTo(const engine::Vector3& point) {
+    for (size_t i = 0; i < movingHandlers.size(); ++i) {
+      const std::shared_ptr<orvessa::IUnitMovingHandler> listener = movingHandlers[i];
+      if (listener) listener->OnAgentMoving(point);
+    }
+    const orvessa::MapCoord coord = World::Pos2Coord(point);
+    SetPos(coord.x, coord.y);
+  }
+  size_t Listeners() const { return movingHandlers.size(); }
 };
 
 // Moving mode in the registry's world scene (view on ground tile (5, 5), whose centre is map
@@ -225,6 +243,7 @@ TEST_F(WorldMovingModeTest, ObjectsSharingAnIdGetACircleEach) {
   const auto others = OtherCircles();
   ASSERT_EQ(others.size(), 3u);
   std::vector<float> scales;
+  scales.reserve(others.size());
   for (const auto& circle : others) scales.push_back(CreaturePeek::Scale(*circle));
   // City 12, little element 4, a march as a monster 6.
   std::sort(scales.begin(), scales.end());
@@ -232,6 +251,75 @@ TEST_F(WorldMovingModeTest, ObjectsSharingAnIdGetACircleEach) {
   EXPECT_FALSE(Verdict());  // the march stands 2.4 units off
   // A moved circle keeps its own number: none of the three took the moved object's place.
   EXPECT_EQ(CreaturePeek::Scale(*MovedCircle()), 6.0f);
+}
+
+// The circle of a march follows its steps and the test measures from where it went; a march
+// that walks out of the view loses its circle and its listener, and the circles kept after it
+// still follow theirs.
+TEST_F(WorldMovingModeTest, MarchCirclesFollowTheirStepsIntoTheTest) {
+  AddElement(11, kTileFive, kTileFive + 3000);
+  auto* marches = engine::SceneObject::Create("Marches")->AddComponent<orvessa::TroopsMgr>();
+  const auto leaving =
+      std::make_shared<WalkingMarch>(41, World::Coord2Pos(kTileFive + 1500, kTileFive));
+  const auto coming =
+      std::make_shared<WalkingMarch>(42, World::Coord2Pos(kTileFive - 1500, kTileFive));
+  orvessa::TroopsMgrSettingsAccess::Register(*marches, 41, leaving);
+  orvessa::TroopsMgrSettingsAccess::Register(*marches, 42, coming);
+  StepFrames(2);
+  OpenAt(kTileFive, kTileFive);
+  ASSERT_EQ(OtherCircles().size(), 3u);
+  EXPECT_TRUE(Verdict());  // the marches stand 9 units off, the element 18
+  EXPECT_EQ(leaving->Listeners(), 1u);
+  EXPECT_EQ(coming->Listeners(), 1u);
+  const auto mover = World::MapMover();
+
+  // The first march walks out of the view: its circle goes at the next test.
+  leaving->StepTo(World::Coord2Pos(kTileFive + 40000, kTileFive));
+  mover->UpdateMovingTip(*world_);
+  EXPECT_EQ(OtherCircles().size(), 2u);
+  EXPECT_EQ(leaving->Listeners(), 0u);
+  EXPECT_TRUE(Verdict());
+
+  // The second walks to 3 units off the moved object: its circle is there and red.
+  const engine::Vector3 near = World::Coord2Pos(kTileFive - 500, kTileFive);
+  coming->StepTo(near);
+  mover->UpdateMovingTip(*world_);
+  EXPECT_FALSE(Verdict());
+  std::shared_ptr<ProceduralCreature> followed;
+  for (const auto& circle : OtherCircles()) {
+    if (ElementPeek::X(*circle) == kTileFive - 500) followed = circle;
+  }
+  ASSERT_NE(followed, nullptr);
+  EXPECT_EQ(CreaturePeek::Color(*followed), Color::Red());
+  // And back out of reach: white again.
+  coming->StepTo(World::Coord2Pos(kTileFive - 1500, kTileFive));
+  mover->UpdateMovingTip(*world_);
+  EXPECT_TRUE(Verdict());
+  EXPECT_EQ(CreaturePeek::Color(*followed), Color::White());
+
+  // Switched off, the circles leave the march's list; its later steps reach no circle.
+  Run("World.ShowMovingTipCircle(false)");
+  EXPECT_EQ(coming->Listeners(), 0u);
+  coming->StepTo(near);
+  EXPECT_EQ(ElementPeek::X(*followed), kTileFive - 1500);
+}
+
+// A circle the view left goes at the next test, once the camera's rectangle is made anew; while
+// the view stays, the circles stay.
+TEST_F(WorldMovingModeTest, CirclesGoWhenTheViewLeavesThem) {
+  AddElement(11, kTileFive, kTileFive + 3000);
+  OpenAt(kTileFive, kTileFive);
+  ASSERT_EQ(OtherCircles().size(), 1u);
+  const auto mover = World::MapMover();
+  mover->UpdateMovingTip(*world_);
+  EXPECT_EQ(OtherCircles().size(), 1u);
+  // The view moves 60 units off (the element stands 18 units from the old centre).
+  auto* camera = orvessa::CameraManager::Instance();
+  camera->MoveController()->SetIdealPos(World::Coord2Pos(kTileFive - 10000, kTileFive), false);
+  StepFrames(10);
+  camera->MakeCameraTestRect(0.0f);
+  mover->UpdateMovingTip(*world_);
+  EXPECT_TRUE(OtherCircles().empty());
 }
 
 // Without a moved object the position reads at height -9999, nothing drags, and the test keeps
@@ -302,6 +390,46 @@ TEST_F(WorldMovingModeTest, AClearedWorldLeavesNoCircleBehind) {
   EXPECT_EQ(CreaturePeek::Color(*effectCreature), before);
   EXPECT_FALSE(World::EnableDragMover());
   EXPECT_FALSE(Verdict());
+}
+
+// However the world takes the moved object's circle down, the next test forgets it (and stops
+// there); a circle the world still holds is kept from test to test.
+TEST_F(WorldMovingModeTest, TheNextTestForgetsACircleTheWorldTookDown) {
+  struct Case {
+    const char* what;
+    // Takes it down, given the number of an effect shown as well.
+    std::function<void(World&, int64_t)> takeDown;
+  };
+  const Case cases[] = {
+      {"the group", [](World& w, int64_t) { w.RemoveCreature(MapBuildingMover::MovingTipKey); }},
+      {"by group and id",
+       [](World& w, int64_t) { w.RemoveCreatureByID(MapBuildingMover::MovingTipKey, kMovedId); }},
+      {"by id alone", [](World& w, int64_t) { w.RemoveCreatureSimple(kMovedId); }},
+      {"another creature first, then the moved circle",
+       [](World& w, int64_t effect) {
+         w.RemoveCreatureByID(World::EffectTipKey, effect);
+         w.MapMover()->UpdateMovingTip(w);
+         w.RemoveCreatureByID(MapBuildingMover::MovingTipKey, kMovedId);
+       }},
+  };
+  AddElement(11, kTileFive, kTileFive);
+  for (const Case& c : cases) {
+    OpenAt(kTileFive + 400, kTileFive);
+    const int64_t effect = World::PlayEffect("Ring", kTileFive, kTileFive, 0.0f, 1.0f, false);
+    const auto mover = World::MapMover();
+    mover->UpdateMovingTip(*world_);
+    ASSERT_TRUE(World::EnableDragMover()) << c.what;
+    c.takeDown(*world_, effect);
+    mover->UpdateMovingTip(*world_);
+    EXPECT_FALSE(World::EnableDragMover()) << c.what;
+    EXPECT_FALSE(Verdict()) << c.what;
+    Run("World.ShowMovingTipCircle(false) World.EnableMovingMode(false, nil)");
+  }
+  // Reopened under another id, the circle standing under the old id is not the moved one's.
+  OpenAt(kTileFive + 400, kTileFive);
+  Run("World.EnableMovingMode(true, movingParams(165400, 165000, {_id = 501}), 1)");
+  World::MapMover()->UpdateMovingTip(*world_);
+  EXPECT_FALSE(World::EnableDragMover());
 }
 
 // The late tick refreshes the tip once asked, only while dragging; the drag-follow step brings a

@@ -95,8 +95,4 @@ void ProceduralLua::RemoveFlag(ElementFlag f) {
   _flag = _flag & ~f;
 }
 
-bool ProceduralLua::HaveFlag(ElementFlag f) const {
-  return (_flag & f) != ElementFlag::None;
-}
-
 }  // namespace orvessa

@@ -62,7 +62,8 @@ class ProceduralLua : public ProceduralBase {
 
   void AddFlag(ElementFlag f);
   void RemoveFlag(ElementFlag f);
-  bool HaveFlag(ElementFlag f) const;
+  // Inline: the overlap test of moving mode asks it of every visible object on each drag step.
+  bool HaveFlag(ElementFlag f) const { return (_flag & f) != ElementFlag::None; }
 
   // --- scene object helpers ---
 

@@ -43,7 +43,9 @@ class TapGridHelperTest : public TapGridHelperFixture {
     }
     std::vector<LineRenderer*> shown = ShownLines(grid);
     ASSERT_EQ(shown.size(), expected.size());
-    for (const auto& [from, to] : expected) {
+    for (const auto& segment : expected) {
+      const Vector3& from = segment.first;
+      const Vector3& to = segment.second;
       const auto match = std::find_if(shown.begin(), shown.end(), [&](LineRenderer* line) {
         return line->GetPositionCount() == 2 &&
                Vector3::Distance(line->GetPosition(0), from) < 1e-4f &&

@@ -130,6 +130,7 @@ TEST_F(TriggerContactsTest, OnlyOverlappingPairsWithATriggerAreInContact) {
   const Case cases[] = {
       {"two solid shapes", false, false, {0.5f, 0, 0}, 1.0f, true, false},
       {"trigger with solid", true, false, {0.5f, 0, 0}, 1.0f, true, true},
+      {"solid with a later trigger", false, true, {0.5f, 0, 0}, 1.0f, true, true},
       {"two triggers", true, true, {0.5f, 0, 0}, 1.0f, true, true},
       {"apart", true, false, {1.2f, 0, 0}, 1.0f, true, false},
       {"apart but scaled up", true, false, {1.2f, 0, 0}, 2.0f, true, true},
