@@ -381,7 +381,7 @@ class PhaseRun {
  public:
   PhaseRun(ScaleWorld& world, bench_support::PlainScaleFrame& plain, ScalePhaseRecord& record,
            bool timed)
-      : world_(world), plain_(plain), record_(record), timed_(timed) {}
+      : world_(world), plain_(plain), record_(record), timed_(timed), errorsBefore_(world.errors) {}
 
   // One frame; `steady` asserts it allocates nothing.
   void Frame(bool steady = false, double realSeconds = kFrame) {
@@ -414,6 +414,7 @@ class PhaseRun {
                        std::chrono::duration<double>(t2 - t1).count());
     }
     world_.CheckFrame(record_.name, frame_);
+    record_.errors = world_.errors - errorsBefore_;
     record_.Peak("queued objects", world_.streaming->GenQueueCount());
   }
   int64_t FrameNumber() const { return frame_; }
@@ -425,6 +426,7 @@ class PhaseRun {
   ScalePhaseRecord& record_;
   bool timed_;
   int64_t frame_ = 0;
+  int64_t errorsBefore_;
   engine::Vector2 lastCentre_{-1.0f, -1.0f};
   int lastLod_ = -1;
   engine::Rect lastView_;

@@ -99,9 +99,14 @@ void ScaleMapFiles::Write(const fs::path& source, int areaCellsPerTile) {
   files[std::string("prefabs/") + "scaleelementmodel.prefab"] =
       std::string(R"({"format": 1, "root": {"name": ")") + kElementModel +
       R"(", "children": [{"name": "Body", "components": [{"type": "BoxCollider"}]}]}})";
-  // The looks of the monsters, bosses, model monsters, creatures and effects: bare objects.
-  for (const char* look :
-       {"ScaleMonster", "ScaleBoss", "ScaleModel", "ScaleCreature", "ScaleEffect"}) {
+  // The looks of the monsters, bosses and model monsters carry the box collider their movers
+  // size when they are added, as the game's looks do; creatures and effects are bare objects.
+  for (const char* look : {"ScaleMonster", "ScaleBoss", "ScaleModel"}) {
+    files[std::string("Prefabs/") + look + ".prefab"] =
+        std::string(R"({"format": 1, "root": {"name": ")") + look +
+        R"(", "components": [{"type": "BoxCollider"}]}})";
+  }
+  for (const char* look : {"ScaleCreature", "ScaleEffect"}) {
     files[std::string("Prefabs/") + look + ".prefab"] =
         std::string(R"({"format": 1, "root": {"name": ")") + look + R"("}})";
   }

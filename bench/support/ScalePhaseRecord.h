@@ -33,6 +33,8 @@ struct ScalePhaseRecord {
   double queueEmptySeconds = -1.0;
   int64_t queueEmptyFrames = -1;
   std::map<std::string, int64_t> peaks;
+  // Errors and exceptions logged during the phase.
+  int64_t errors = 0;
   // Extra timings of the phase's worst cases, in microseconds.
   std::map<std::string, double> extras;
 
@@ -79,6 +81,7 @@ struct ScalePhaseRecord {
       std::printf("  %-34s %12.1f  (%lld frames)\n", "time to an empty queue (ms)",
                   queueEmptySeconds * 1e3, static_cast<long long>(queueEmptyFrames));
     }
+    std::printf("  %-34s %12lld\n", "logged errors", static_cast<long long>(errors));
     for (const auto& [what, value] : extras) {
       std::printf("  %-34s %12.1f\n", what.c_str(), value);
     }
