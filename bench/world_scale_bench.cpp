@@ -46,6 +46,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -60,7 +61,10 @@
 #include "camera/ZoomCurveDefine.h"
 #include "core/lua/KEGUITools.h"
 #include "core/settings/LayerUtil.h"
+#include "marches/MapBiologyOperation.h"
+#include "marches/TroopsItem.h"
 #include "marches/TroopsMgr.h"
+#include "marches/TroopsUnit.h"
 #include "platform/engine/app/Debug.h"
 #include "platform/engine/core/LayerMask.h"
 #include "platform/engine/core/Random.h"
@@ -73,10 +77,12 @@
 #include "support/BenchFolders.h"
 #include "support/CacheBenchWorld.h"
 #include "support/InstantiateText.h"
-#include "support/PlainScaleFrame.h"
+#include "support/PlainScaleWorld.h"
 #include "support/ReadyMarch.h"
+#include "support/ScaleFrameLog.h"
 #include "support/ScaleMapFiles.h"
 #include "support/ScalePhaseRecord.h"
+#include "support/ScaleProbe.h"
 #include "support/WorldCameraRig.h"
 #include "world/ProceduralCity.h"
 #include "world/ProceduralMgr.h"
@@ -85,6 +91,7 @@
 #include "world/mapdata/MapDataMgr.h"
 #include "world/objects/ProceduralBase.h"
 #include "world/objects/ProceduralElememt.h"
+#include "world/objects/StreamedObjectServices.h"
 #include "world/objects/WorldObjectPool.h"
 
 namespace orvessa {
@@ -99,6 +106,12 @@ struct TroopsMgrSettingsAccess {
     return manager.m_troopsItemDict.count(id) > 0;
   }
   static size_t Marches(const TroopsMgr& manager) { return manager.m_troopsItemDict.size(); }
+  template <class Visit>
+  static void ForEach(const TroopsMgr& manager, const Visit& visit) {
+    for (const auto& [id, march] : manager.m_troopsItemDict) {
+      if (march) visit(id, *march);
+    }
+  }
   static size_t UnitPool(const TroopsMgr& manager) { return manager.m_objPool.size(); }
   static size_t RootPool(const TroopsMgr& manager) { return manager.m_objPool_troopsRoot.size(); }
   static size_t Parked(const TroopsMgr& manager) {
@@ -132,71 +145,22 @@ constexpr float kFrame = 0.02f;
 constexpr float kTile = 180.0f;
 constexpr int kMaxFinishedPerFrame = 30;
 constexpr int kMaxStepsPerFrame = 3;
-constexpr int kLongProbeSteps = 7;
+// The soldiers of the marches: ids 101 on, each its own unit beside the hero; the scouts' own.
+constexpr int32_t kFirstSoldier = 101;
+constexpr int32_t kScoutSoldier = 99;
 // The sight distances of zoom levels 0 to 5 under the default level define.
 constexpr float kZoomDistances[] = {40.0f, 100.0f, 200.0f, 600.0f, 1500.0f, 3500.0f};
 
-// ---------------------------------------------------------------------------------------------
-// Probes: streamed objects that record, for the frame being run, how far the generation routine
-// stepped them and how many it finished.
-// ---------------------------------------------------------------------------------------------
-
-struct ProbeFrame {
-  int64_t frame = 0;
-  int finished = 0;
-  int maxSteps = 0;
-  int begun = 0;
-};
-ProbeFrame probeFrame;
-
-// A probe's routine takes `steps` steps: 3 (two report more to come), as an element's, ends
-// within a frame; 7 (six report more) runs over three frames (3, 3, then the last), which holds
-// the generation routine on it across frames.
-class StepProbe : public orvessa::ProceduralBase {
- public:
-  explicit StepProbe(int steps) : steps_(steps) {}
-  engine::Routine Generate() override { return Steps(); }
-  bool running = false;
-
- private:
-  void CountStep() {
-    if (lastFrame_ != probeFrame.frame) {
-      lastFrame_ = probeFrame.frame;
-      stepsThisFrame_ = 0;
-    }
-    ++stepsThisFrame_;
-    if (stepsThisFrame_ > probeFrame.maxSteps) probeFrame.maxSteps = stepsThisFrame_;
-  }
-  engine::Routine Steps() {
-    running = true;
-    ++probeFrame.begun;
-    for (int s = 1; s < steps_; ++s) {
-      CountStep();
-      engine::Yield next = engine::Yield::NextFrame();
-      co_yield std::move(next);
-    }
-    CountStep();
-    ++probeFrame.finished;
-    running = false;
-  }
-  int steps_;
-  int64_t lastFrame_ = -1;
-  int stepsThisFrame_ = 0;
-};
-
-// Probes of an element's 3 steps, every tenth one of 7.
-std::vector<std::shared_ptr<StepProbe>> MakeProbes(int count) {
-  std::vector<std::shared_ptr<StepProbe>> probes;
-  for (int k = 0; k < count; ++k) {
-    probes.push_back(std::make_shared<StepProbe>(k % 10 == 9 ? kLongProbeSteps : 3));
-  }
-  return probes;
-}
+using bench_support::MakeScaleProbes;
+using bench_support::ScaleFrame;
+using bench_support::ScaleProbe;
+using bench_support::ScaleProbeCounts;
 
 // The frames the generation routine needs for `count` such probes beside `others` objects of
 // one frame each: 30 short ones a frame, and a frame more for each long one it waits on.
 int64_t ProbeDrainFrames(int count, int others) {
   const int longOnes = count / 10;
+  static_assert(ScaleProbe::kLongSteps == 7, "a long probe holds the routine for two frames more");
   return (count - longOnes + others) / (kMaxFinishedPerFrame - 1) + 2 * longOnes + 5;
 }
 
@@ -247,6 +211,16 @@ class ScaleWorld : public bench_support::CacheBenchWorld {
     }
     marches = marchRoot->AddComponent<orvessa::TroopsMgr>();
     marches->PID = "p1";
+    // Marches and scouts are made from the packed templates through the asset cache, every
+    // soldier drawn with the one unit template.
+    marches->troopsRootPrefabPath = bench_support::ScaleMapFiles::kMarchRoot;
+    marches->troopsUnitCommon = bench_support::ScaleMapFiles::kMarchUnit;
+    marches->scoutID = kScoutSoldier;
+    std::string soldiers = "return {";
+    for (int32_t s = 0; s <= 40; ++s) {
+      soldiers += "{soldierId = " + std::to_string(kFirstSoldier + s) + ", soldierType = 1},";
+    }
+    orvessa::TroopsMgr::SetSoldierType(Table(soldiers + "}"));
     CheckFreshPools();
     Step();
     orvessa::World::SetConfig(
@@ -278,6 +252,10 @@ class ScaleWorld : public bench_support::CacheBenchWorld {
     pivotZ = z;
     orvessa::CameraManager::Instance()->MoveController()->SetIdealPos({x, 0.0f, z}, false);
   }
+  void SetRange(int32_t squareRange) {
+    range = squareRange;
+    orvessa::ProceduralMgrAccess::SetRange(*streaming, squareRange);
+  }
   void Zoom(int level) {
     zoomLevel = level;
     orvessa::CameraManager::ChangeCameraDistance(kZoomDistances[level]);
@@ -285,21 +263,22 @@ class ScaleWorld : public bench_support::CacheBenchWorld {
 
   // One frame: real time moves by `realSeconds`, game time by the fixed delta.
   void Frame(double realSeconds = kFrame) {
-    ++probeFrame.frame;
-    probeFrame.finished = 0;
-    probeFrame.maxSteps = 0;
-    probeFrame.begun = 0;
+    ScaleProbeCounts().Next();
     clock->AdvanceMonotonic(realSeconds);
+    // The server clock follows the bench's real time, not the machine's.
+    serverMilliseconds += realSeconds * 1000.0;
+    orvessa::KEGUITools::SetServerTime(static_cast<int64_t>(serverMilliseconds));
     player->Step();
   }
 
   // The checks of every frame that hold in every phase.
   void CheckFrame(const std::string& phase, int64_t frame) const {
-    if (probeFrame.finished > kMaxFinishedPerFrame) {
-      FailScaleFrame(phase, frame, "objects finished in one frame", probeFrame.finished);
+    const bench_support::ScaleProbeFrame& probes = ScaleProbeCounts();
+    if (probes.finished > kMaxFinishedPerFrame) {
+      FailScaleFrame(phase, frame, "objects finished in one frame", probes.finished);
     }
-    if (probeFrame.maxSteps > kMaxStepsPerFrame) {
-      FailScaleFrame(phase, frame, "steps of one object in one frame", probeFrame.maxSteps);
+    if (probes.maxSteps > kMaxStepsPerFrame) {
+      FailScaleFrame(phase, frame, "steps of one object in one frame", probes.maxSteps);
     }
     CheckPool(phase, frame, "elements", orvessa::WorldObjectPoolAccess::Pooled(1), 350);
     CheckPool(phase, frame, "monsters", orvessa::WorldObjectPoolAccess::Pooled(2), 100);
@@ -372,20 +351,31 @@ class ScaleWorld : public bench_support::CacheBenchWorld {
   float pivotX = 0.0f;
   float pivotZ = 0.0f;
   int zoomLevel = 0;
+  int32_t range = 1;
+  double serverMilliseconds = static_cast<double>(orvessa::KEGUITools::GetServerTime());
   mutable std::map<std::string, bool> poolsDrawn;
 };
 
-// The running frame of a phase: times one world frame and the plain frame after it, runs the
-// checks, and counts allocations of the frames the phase calls steady.
+// The running frame of a phase: times one world frame, writes down what it saw and did for the
+// plain world (ScaleFrame: what the phase put in `Next()` before it, the view after it, what
+// the observer saw), runs the checks, and counts allocations of the frames the phase calls
+// steady.
 class PhaseRun {
  public:
-  PhaseRun(ScaleWorld& world, bench_support::PlainScaleFrame& plain, ScalePhaseRecord& record,
-           bool timed)
-      : world_(world), plain_(plain), record_(record), timed_(timed), errorsBefore_(world.errors) {}
+  PhaseRun(ScaleWorld& world, ScalePhaseRecord& record, bool timed, std::vector<ScaleFrame>& log)
+      : world_(world), record_(record), timed_(timed), log_(log), errorsBefore_(world.errors) {}
+
+  // What happens before the next frame.
+  ScaleFrame& Next() { return next_; }
+  // Called with each frame's entry once the frame ran.
+  std::function<void(ScaleFrame&)> observer;
 
   // One frame; `steady` asserts it allocates nothing.
   void Frame(bool steady = false, double realSeconds = kFrame) {
-    const orvessa::SightManager* sight = orvessa::SightManager::Instance();
+    ScaleFrame& logged = log_.emplace_back(std::move(next_));
+    next_ = ScaleFrame();
+    logged.realSeconds = realSeconds;
+    logged.range = world_.range;
     const int64_t before = bench_support::Allocations();
     const auto t0 = Clock::now();
     world_.Frame(realSeconds);
@@ -397,38 +387,37 @@ class PhaseRun {
       record_.steadyAllocations += made;
       if (made > 0) FailScaleFrame(record_.name, frame_, "allocations in a steady frame", made);
     }
-    // The plain frame does the same walk and tests for the same view.
-    const engine::Vector2 centre = sight->GetViewCenter();
-    const bool viewChanged =
-        centre.x != lastCentre_.x || centre.y != lastCentre_.y || sight->CurrentLod() != lastLod_;
-    lastCentre_ = centre;
-    lastLod_ = sight->CurrentLod();
-    const engine::Rect view =
-        viewChanged ? orvessa::CameraManager::CreateCameraTestRect(0.0f) : lastView_;
-    lastView_ = view;
-    plain_.Frame(kFrame, plainSpeed, world_.marches->UnitMoveSpeed, centre, sight->CurrentLod(),
-                 sight->CurrentDistance(), view, viewChanged);
-    const auto t2 = Clock::now();
-    if (timed_) {
-      record_.AddFrame(std::chrono::duration<double>(t1 - t0).count(),
-                       std::chrono::duration<double>(t2 - t1).count());
-    }
+    if (timed_) record_.AddFrame(std::chrono::duration<double>(t1 - t0).count());
+    // The view the frame ended with.
+    const orvessa::SightManager* sight = orvessa::SightManager::Instance();
+    logged.centre = sight->GetViewCenter();
+    logged.lod = sight->CurrentLod();
+    logged.distance = sight->CurrentDistance();
+    logged.viewChanged = logged.centre.x != lastCentre_.x || logged.centre.y != lastCentre_.y ||
+                         logged.lod != lastLod_ || logged.distance != lastDistance_;
+    lastCentre_ = logged.centre;
+    lastLod_ = logged.lod;
+    lastDistance_ = logged.distance;
+    if (logged.viewChanged) lastView_ = orvessa::CameraManager::CreateCameraTestRect(0.0f);
+    logged.view = lastView_;
+    if (observer) observer(logged);
     world_.CheckFrame(record_.name, frame_);
     record_.errors = world_.errors - errorsBefore_;
     record_.Peak("queued objects", world_.streaming->GenQueueCount());
   }
   int64_t FrameNumber() const { return frame_; }
-  float plainSpeed = 100.0f;
 
  private:
   ScaleWorld& world_;
-  bench_support::PlainScaleFrame& plain_;
   ScalePhaseRecord& record_;
   bool timed_;
-  int64_t frame_ = 0;
+  std::vector<ScaleFrame>& log_;
   int64_t errorsBefore_;
+  ScaleFrame next_;
+  int64_t frame_ = 0;
   engine::Vector2 lastCentre_{-1.0f, -1.0f};
   int lastLod_ = -1;
+  float lastDistance_ = -1.0f;
   engine::Rect lastView_;
 };
 
@@ -458,14 +447,13 @@ void SteadyFrames(ScaleWorld& world, PhaseRun& run, int frames) {
 // Map
 // ---------------------------------------------------------------------------------------------
 
-ScalePhaseRecord RunMapPhase(ScaleWorld& world) {
+ScalePhaseRecord RunMapPhase(ScaleWorld& world, std::vector<ScaleFrame>& log) {
   ScalePhaseRecord record;
   record.name = "map";
-  bench_support::PlainScaleFrame plain;
-  PhaseRun run(world, plain, record, true);
-  const std::vector<std::shared_ptr<StepProbe>> probes = MakeProbes(20);
+  PhaseRun run(world, record, true, log);
+  const std::vector<std::shared_ptr<ScaleProbe>> probes = MakeScaleProbes(20);
   for (int range = 1; range <= 3; ++range) {
-    orvessa::ProceduralMgrAccess::SetRange(*world.streaming, range);
+    world.SetRange(range);
     world.Zoom(0);
     world.streaming->RefreshCenterPos();
     // Rows of tiles one square apart, walked back and forth, half a tile a frame.
@@ -480,7 +468,9 @@ ScalePhaseRecord RunMapPhase(ScaleWorld& world) {
         // stream.
         if (step % 4 == 0) {
           for (const auto& probe : probes) {
-            if (!probe->running) world.streaming->GenerateSimple(probe, false);
+            if (probe->running) continue;
+            world.streaming->GenerateSimple(probe, false);
+            run.Next().probes.push_back(probe->StepCount());
           }
         }
         run.Frame();
@@ -496,7 +486,7 @@ ScalePhaseRecord RunMapPhase(ScaleWorld& world) {
       }
     }
   }
-  orvessa::ProceduralMgrAccess::SetRange(*world.streaming, 1);
+  world.SetRange(1);
   world.streaming->RefreshCenterPos();
   world.LookAt(20, 20);
   SteadyFrames(world, run, 100);
@@ -528,11 +518,10 @@ orvessa::MapCoord LatticeCoord(const engine::Rect& seen, int k, int count) {
 }
 
 ScalePhaseRecord RunObjectsPhase(ScaleWorld& world, const ObjectCounts& counts, bool timed,
-                                 int steadyFrames) {
+                                 int steadyFrames, std::vector<ScaleFrame>& log) {
   ScalePhaseRecord record;
   record.name = "objects";
-  bench_support::PlainScaleFrame plain;
-  PhaseRun run(world, plain, record, timed);
+  PhaseRun run(world, record, timed, log);
   world.Zoom(1);
   world.LookAt(20, 20);
   for (int i = 0; i < 5; ++i) run.Frame();
@@ -542,8 +531,18 @@ ScalePhaseRecord RunObjectsPhase(ScaleWorld& world, const ObjectCounts& counts, 
   std::vector<int64_t> elementIds;
   std::vector<int64_t> cityIds;
   int64_t id = 1000;
-  const auto add = [&](const std::string& keys, int k, int count, bool biology) {
+  // A member of the registry for the plain world: where it stands and the template it loads.
+  const auto member = [&](const char* look, const orvessa::MapCoord& at) {
+    ScaleFrame::Member& added = run.Next().members.emplace_back();
+    std::string shown;
+    if (look) orvessa::ResolveTemplatePath(look, "world scale bench", shown, added.model);
+    const engine::Vector3 p = orvessa::World::Coord2Pos(at.x, at.y, 0);
+    added.x = p.x;
+    added.z = p.z;
+  };
+  const auto add = [&](const std::string& keys, const char* look, int k, int count, bool biology) {
     const orvessa::MapCoord at = LatticeCoord(seen, k, count);
+    member(look, at);
     const lua::LuaTable param = world.Table("return {info = {x = " + std::to_string(at.x) +
                                             ", y = " + std::to_string(at.y) + "}, " + keys + "}");
     if (biology) {
@@ -552,25 +551,27 @@ ScalePhaseRecord RunObjectsPhase(ScaleWorld& world, const ObjectCounts& counts, 
       orvessa::World::AddElement(++id, param, script);
     }
     elementIds.push_back(id);
-    const engine::Vector3 p = orvessa::World::Coord2Pos(at.x, at.y, 0);
-    plain.AddMember(p.x, p.z, 0.0f);
   };
   const std::string model = std::string("model = '") + bench_support::ScaleMapFiles::kElementModel +
                             "', iconHoldLod = 2, lYaw = 90";
-  for (int k = 0; k < counts.elements; ++k) add(model, k, counts.elements, false);
+  for (int k = 0; k < counts.elements; ++k) {
+    add(model, bench_support::ScaleMapFiles::kElementModel, k, counts.elements, false);
+  }
   for (int k = 0; k < counts.monsters; ++k) {
-    add("model = 'ScaleMonster', status = 1, direction = 90, monsterType = 5", k, counts.monsters,
-        true);
+    add("model = 'ScaleMonster', status = 1, direction = 90, monsterType = 5", "ScaleMonster", k,
+        counts.monsters, true);
   }
   for (int k = 0; k < counts.bosses; ++k) {
-    add("model = 'ScaleBoss', status = 1, direction = 90, monsterType = 3", k, counts.bosses, true);
+    add("model = 'ScaleBoss', status = 1, direction = 90, monsterType = 3", "ScaleBoss", k,
+        counts.bosses, true);
   }
   for (int k = 0; k < counts.models; ++k) {
-    add("model = 'ScaleModel', status = 1, direction = 90, monsterType = 4", k, counts.models,
-        true);
+    add("model = 'ScaleModel', status = 1, direction = 90, monsterType = 4", "ScaleModel", k,
+        counts.models, true);
   }
   for (int k = 0; k < counts.cities; ++k) {
     const orvessa::MapCoord at = LatticeCoord(seen, k, counts.cities);
+    member(nullptr, at);
     orvessa::World::AddCity(++id,
                             world.Table("return {info = {x = " + std::to_string(at.x) +
                                         ", y = " + std::to_string(at.y) + "}}"),
@@ -580,14 +581,19 @@ ScalePhaseRecord RunObjectsPhase(ScaleWorld& world, const ObjectCounts& counts, 
   std::vector<int64_t> creatureIds;
   for (int k = 0; k < counts.creatures; ++k) {
     const orvessa::MapCoord at = LatticeCoord(seen, k, counts.creatures);
+    member("ScaleCreature", at);
     creatureIds.push_back(orvessa::World::ShowCreature("ScaleCreature", at.x, at.y, 1.0f, ""));
   }
   for (int k = 0; k < counts.effects; ++k) {
     const orvessa::MapCoord at = LatticeCoord(seen, k, counts.effects);
+    member("ScaleEffect", at);
     orvessa::World::PlayEffect("ScaleEffect", at.x, at.y, 0.0f, 1.0f, false);
   }
-  const std::vector<std::shared_ptr<StepProbe>> probes = MakeProbes(counts.probes);
-  for (const auto& probe : probes) world.streaming->GenerateSimple(probe, false);
+  const std::vector<std::shared_ptr<ScaleProbe>> probes = MakeScaleProbes(counts.probes);
+  for (const auto& probe : probes) {
+    world.streaming->GenerateSimple(probe, false);
+    run.Next().probes.push_back(probe->StepCount());
+  }
   // The registry queues its objects at the next sight re-test: the queue peaks in this frame.
   const auto start = Clock::now();
   int64_t drained = 0;
@@ -630,6 +636,7 @@ ScalePhaseRecord RunObjectsPhase(ScaleWorld& world, const ObjectCounts& counts, 
   for (int64_t city : cityIds) orvessa::World::RemoveCity(city);
   orvessa::World::Instance()->RemoveCreature("Creature");
   orvessa::World::Instance()->RemoveCreature("Effect");
+  run.Next().membersCleared = true;
   for (int i = 0; i < 3; ++i) run.Frame();
   record.Peak("elements pooled", orvessa::WorldObjectPoolAccess::Pooled(1));
   record.Peak("monsters pooled", orvessa::WorldObjectPoolAccess::Pooled(2));
@@ -644,12 +651,13 @@ ScalePhaseRecord RunObjectsPhase(ScaleWorld& world, const ObjectCounts& counts, 
 // Marches
 // ---------------------------------------------------------------------------------------------
 
-// March i's server path: a zigzag along x from its own row near the view, legs of 600 map
+// March i's server path: a zigzag along x from its own row inside the view, legs of 600 map
 // units (3.6 world units) at 90 degrees, so every march passes a point every few seconds.
-std::vector<engine::Vector2> ScaleMarchPath(int i, const orvessa::MapCoord& near) {
+std::vector<engine::Vector2> ScaleMarchPath(int i, const orvessa::MapCoord& corner, int32_t across,
+                                            int32_t along) {
   std::vector<engine::Vector2> path;
-  const float row = static_cast<float>(near.y - 30000 + (i % 60) * 1000);
-  const float start = static_cast<float>(near.x - 30000 + (i / 60) * 12000);
+  const float row = static_cast<float>(corner.y + (i * 373) % across);
+  const float start = static_cast<float>(corner.x + (i * 157) % along);
   for (int p = 0; p < 30; ++p) {
     path.emplace_back(start + static_cast<float>(p * 600), row + static_cast<float>((p % 2) * 600));
   }
@@ -666,67 +674,205 @@ struct MarchCounts {
   int batch = 40;
   int removals = 200;
   int framesPerBatch = 50;
+  // Marches made after the burst, on the parked roots.
+  int afterBurst = 40;
+  // Objects the scripts take from each march pool and give back.
+  int poolCycle = 120;
+  int scouts = 8;
 };
 
-void AddScaleMarch(ScaleWorld& world, bench_support::PlainScaleFrame& plain, int i,
-                   const orvessa::MapCoord& near,
-                   std::vector<std::shared_ptr<bench_support::ReadyMarch>>& made) {
-  bench_support::ReadyMarchPlan plan;
-  plan.id = MarchId(i);
-  plan.path = ScaleMarchPath(i, near);
-  plan.units = 10 + (i * 7) % 31;
-  plan.startTime = orvessa::KEGUITools::GetServerTime() - 500 - (i % 20) * 300;
-  auto march = bench_support::MakeReadyMarch(plan);
-  TroopsMgrSettingsAccess::Register(*world.marches, plan.id, march);
-  const engine::Vector3 here = march->rootObject->GetTransform()->Position();
-  const std::vector<engine::Vector3>& points = march->pathPoints;
-  int32_t index = 1;
-  while (index + 1 < static_cast<int32_t>(points.size()) &&
-         (here - points[static_cast<size_t>(index - 1)]).SqrMagnitude() >=
-             (points[static_cast<size_t>(index)] - points[static_cast<size_t>(index - 1)])
-                 .SqrMagnitude()) {
-    ++index;
+// The scripts' creation table of march i: a foreign march (every march is rectangle-tested)
+// walking its path since some seconds, a hero and `units - 1` soldiers.
+std::string ScaleMarchTable(int i, int units, const std::vector<engine::Vector2>& path,
+                            int64_t startTime) {
+  std::string points;
+  for (const engine::Vector2& point : path) {
+    points += "{x = " + std::to_string(static_cast<int32_t>(point.x)) +
+              ", y = " + std::to_string(static_cast<int32_t>(point.y)) + "},";
   }
-  std::vector<engine::Vector3> homes;
-  std::vector<engine::Vector3> places;
-  for (const auto& unit : march->troopsUnits) {
-    homes.push_back(unit->init_position);
-    places.push_back(unit->src_position);
+  std::string arms;
+  for (int u = 1; u < units; ++u) {
+    arms +=
+        "{key = " + std::to_string(kFirstSoldier + u) + ", value = 10, profession = 1, grade = 1},";
   }
-  plain.AddWalker(here, points, index, march->troopsData()->direction, homes, places);
-  made.push_back(std::move(march));
+  return "return {info = {id = " + std::to_string(MarchId(i)) +
+         ", status = 4, pid = 'p2', name = 'm', lvl = 1, x = " +
+         std::to_string(static_cast<int32_t>(path.front().x)) +
+         ", y = " + std::to_string(static_cast<int32_t>(path.front().y)) +
+         "}, unitType = 0, totalSoldierNum = " + std::to_string(10 * units) +
+         ", renderState = true, speed = 100, heroId = 1001, startTime = " +
+         std::to_string(startTime) + ", path = {postions = {" + points + "}}, arms = {" + arms +
+         "}}";
 }
 
-ScalePhaseRecord RunMarchPhase(ScaleWorld& world, const MarchCounts& counts, bool timed) {
+// Watches the registered marches after each frame for the plain world: the first frame a march
+// is ready (and a frame it comes back into view, or every march after the zoom switch) with
+// what its walk starts from, a change in its drawn units, its destruction, and where every
+// tenth march stands.
+class MarchObserver {
+ public:
+  explicit MarchObserver(ScaleWorld& world) : world_(world) {}
+
+  void operator()(ScaleFrame& frame) {
+    orvessa::TroopsMgr& manager = *world_.marches;
+    for (auto& [id, known] : known_) known.seen = false;
+    TroopsMgrSettingsAccess::ForEach(manager, [&](int64_t id, const orvessa::TroopsItem& march) {
+      Known& known = known_[id];
+      known.seen = true;
+      if (!march.ReadyState() || !march.ItemTran()) return;
+      const int32_t units = DrawnUnits(march);
+      const bool inSight = march.IsInSight();
+      const orvessa::MapBiologyOperation* mover = march.mboScript.Get();
+      const bool walking = mover && mover->IsMove && mover->START_FLAG && mover->IsEnabled();
+      const bool active = march.ItemObj() && march.ItemObj()->ActiveSelf();
+      // A march shown again walks on from where the server time puts it.
+      const bool shownAgain = (inSight && !known.inSight) || (active && !known.active);
+      // A march put again where its server time says (a restart of its walk) moves farther in
+      // one frame than its walk and chase take it.
+      const engine::Vector3 position = march.ItemTran()->Position();
+      const bool jumped = (position - known.position).SqrMagnitude() > kJump * kJump;
+      known.position = position;
+      if (walking && (!known.walking || shownAgain || jumped || frame.zoomSwitch)) {
+        frame.marchesReady.push_back(StateOf(id, march, manager));
+      } else if (known.ready && units != known.units) {
+        frame.marchesThinned.push_back({id, units});
+      }
+      if (known.walking && !walking) frame.marchesStopped.push_back(id);
+      if (!known.ready || active != known.active) frame.marchesShown.push_back({id, active});
+      known.ready = true;
+      known.active = active;
+      known.walking = walking;
+      known.inSight = inSight;
+      known.units = units;
+      if (id % 10 == 0) frame.sampled.push_back({id, march.ItemTran()->Position()});
+    });
+    for (auto it = known_.begin(); it != known_.end();) {
+      if (it->second.seen) {
+        ++it;
+        continue;
+      }
+      frame.marchesDestroyed.push_back(it->first);
+      it = known_.erase(it);
+    }
+  }
+
+ private:
+  // Farther than a walk at speed 100 and its chase take a march in one frame (0.012 units).
+  static constexpr float kJump = 0.05f;
+
+  struct Known {
+    engine::Vector3 position;
+    bool ready = false;
+    bool walking = false;
+    bool active = false;
+    bool inSight = false;
+    bool seen = false;
+    int32_t units = 0;
+  };
+
+  static int32_t DrawnUnits(const orvessa::TroopsItem& march) {
+    int32_t units = 0;
+    for (const auto& unit : march.GetTroopsUnits()) units += unit ? 1 : 0;
+    return units;
+  }
+
+  static ScaleFrame::MarchReady StateOf(int64_t id, const orvessa::TroopsItem& march,
+                                        const orvessa::TroopsMgr& manager) {
+    ScaleFrame::MarchReady state;
+    state.id = id;
+    state.position = march.ItemTran()->Position();
+    const orvessa::MapBiologyOperation* mover = march.mboScript.Get();
+    state.points =
+        mover && mover->Points && mover->Points->size() >= 2 ? *mover->Points : march.pathPoints;
+    if (state.points.size() < 2) state.points.assign(2, state.position);
+    // The point the march walks to: the first one past the segment it stands on.
+    int32_t index = 1;
+    const auto& points = state.points;
+    while (index + 1 < static_cast<int32_t>(points.size()) &&
+           (state.position - points[static_cast<size_t>(index - 1)]).SqrMagnitude() >=
+               (points[static_cast<size_t>(index)] - points[static_cast<size_t>(index - 1)])
+                   .SqrMagnitude()) {
+      ++index;
+    }
+    state.index = index;
+    state.direction = march.troopsData() ? march.troopsData()->direction : 0.0f;
+    state.speed = mover ? mover->moveSpeed : 100.0f;
+    state.unitSpeed = manager.UnitMoveSpeed;
+    for (const auto& unit : march.GetTroopsUnits()) {
+      if (!unit) continue;
+      state.homes.push_back(unit->init_position);
+      state.places.push_back(unit->src_position);
+    }
+    return state;
+  }
+
+  ScaleWorld& world_;
+  std::map<int64_t, Known> known_;
+};
+
+ScalePhaseRecord RunMarchPhase(ScaleWorld& world, const MarchCounts& counts, bool timed,
+                               std::vector<ScaleFrame>& log) {
   ScalePhaseRecord record;
   record.name = "marches";
-  bench_support::PlainScaleFrame plain;
-  PhaseRun run(world, plain, record, timed);
+  PhaseRun run(world, record, timed, log);
+  MarchObserver observer(world);
+  run.observer = [&observer](ScaleFrame& frame) { observer(frame); };
+  orvessa::TroopsMgr& manager = *world.marches;
   world.Zoom(0);
   world.LookAt(20, 20);
   for (int i = 0; i < 5; ++i) run.Frame();
   DrainQueue(world, run, 2000);
-  const engine::Vector2 centre = orvessa::SightManager::Instance()->GetViewCenter();
-  const orvessa::MapCoord near = orvessa::World::Pos2Coord(engine::Vector3(centre.x, 0, centre.y));
-  std::vector<std::shared_ptr<bench_support::ReadyMarch>> made;
+  // The marches walk inside the view's rectangle, which the pan swings across and back.
+  const engine::Rect seen = orvessa::CameraManager::CreateCameraTestRect(0.0f);
+  const orvessa::MapCoord corner = orvessa::World::Pos2Coord(
+      engine::Vector3(seen.x + seen.width * 0.15f, 0.0f, seen.y + seen.height * 0.15f));
+  const orvessa::MapCoord far = orvessa::World::Pos2Coord(
+      engine::Vector3(seen.x + seen.width * 0.6f, 0.0f, seen.y + seen.height * 0.85f));
+  const int32_t along = std::max(1, far.x - corner.x);
+  const int32_t across = std::max(1, far.y - corner.y);
+  const float homeX = world.pivotX;
+  int64_t panFrame = 0;
+  const auto pan = [&] {
+    // 1.5 units a frame, 30 units out and back: the view key changes every other frame.
+    const int64_t phase = panFrame++ % 40;
+    const float offset = static_cast<float>(phase < 20 ? phase : 40 - phase) * 1.5f;
+    world.MovePivot(homeX + offset, world.pivotZ);
+  };
+  const lua::LuaTable script = world.Table("return {Init = function() end}");
+  const auto make = [&](int i) {
+    const int units = 10 + (i * 7) % 31;
+    const int64_t startTime = orvessa::KEGUITools::GetServerTime() - 500 - (i % 20) * 300;
+    manager.AddTroops(
+        world.Table(ScaleMarchTable(i, units, ScaleMarchPath(i, corner, across, along), startTime)),
+        script);
+    // In simply mode the march loads only its hero.
+    run.Next().marchesMade.push_back({MarchId(i), orvessa::TroopsMgr::GetSimplyMode() ? 1 : units});
+  };
+  int made = 0;
   int64_t units = 0;
   for (int count = counts.first; count <= counts.last; count += counts.batch) {
-    while (static_cast<int>(made.size()) < count) {
-      AddScaleMarch(world, plain, static_cast<int>(made.size()), near, made);
-      units += static_cast<int64_t>(made.back()->troopsUnits.size());
+    while (made < count) {
+      units += 10 + (made * 7) % 31;
+      make(made++);
     }
-    // The view pans 1.5 units a frame: its key changes every other frame.
     for (int f = 0; f < counts.framesPerBatch; ++f) {
-      world.MovePivot(world.pivotX + 1.5f, world.pivotZ);
+      pan();
       run.Frame();
     }
   }
-  record.Peak("marches", static_cast<int64_t>(TroopsMgrSettingsAccess::Marches(*world.marches)));
-  record.Peak("units", units);
+  record.Peak("marches", static_cast<int64_t>(TroopsMgrSettingsAccess::Marches(manager)));
+  record.Peak("units asked for", units);
+  int64_t drawn = 0;
+  TroopsMgrSettingsAccess::ForEach(manager, [&drawn](int64_t, const orvessa::TroopsItem& march) {
+    for (const auto& unit : march.GetTroopsUnits()) drawn += unit ? 1 : 0;
+  });
+  record.Peak("units drawn (simply mode: heroes)", drawn);
+  record.Peak("simply mode", orvessa::TroopsMgr::GetSimplyMode() ? 1 : 0);
 
   // The zoom switch: every moving march recomputes its correction points.
   const auto zoomStart = Clock::now();
   world.Zoom(1);
+  run.Next().zoomSwitch = true;
   run.Frame();
   record.extras["zoom switch frame (us)"] =
       std::chrono::duration<double>(Clock::now() - zoomStart).count() * 1e6;
@@ -736,23 +882,61 @@ ScalePhaseRecord RunMarchPhase(ScaleWorld& world, const MarchCounts& counts, boo
   // Marches walking under a still camera: steady frames.
   if (timed) SteadyFrames(world, run, 100);
 
-  // The burst of removals: paced at one per frame after more than 0.01 s of real time, in the
-  // order removed. Every third frame moves real time by only 0.004 s.
-  const int removals = std::min(counts.removals, static_cast<int>(made.size()));
-  for (int r = 0; r < removals; ++r) world.marches->RemoveTroops(MarchId(r));
-  record.Peak("removals queued",
-              static_cast<int64_t>(TroopsMgrSettingsAccess::Waiting(*world.marches)));
+  // The scripts' use of the pools: more objects taken from the unit and root pools than they
+  // keep, all given back; scouts sent and taken back, more than the scout pool keeps.
+  {
+    std::vector<engine::SceneObject*> taken;
+    for (int k = 0; k < counts.poolCycle; ++k) taken.push_back(manager.SpawnObj(true));
+    for (engine::SceneObject* object : taken) manager.RecycleObj(object);
+    taken.clear();
+    for (int k = 0; k < counts.poolCycle; ++k) taken.push_back(manager.SpawnObjTroopsRoot(true));
+    for (engine::SceneObject* object : taken) manager.RecycleObjTroopsRoot(object);
+    run.Next().unitPoolCycle = counts.poolCycle;
+    run.Next().rootPoolCycle = counts.poolCycle;
+    record.Peak("unit pool", static_cast<int64_t>(TroopsMgrSettingsAccess::UnitPool(manager)));
+    record.Peak("root pool", static_cast<int64_t>(TroopsMgrSettingsAccess::RootPool(manager)));
+  }
+  for (int k = 0; k < counts.scouts; ++k) {
+    const orvessa::MapCoord at = orvessa::World::Pos2Coord(
+        engine::Vector3(seen.x + seen.width * 0.5f, 0.0f, seen.y + seen.height * 0.5f));
+    manager.AddScout(world.Table("return {info = {id = " + std::to_string(9000 + k) +
+                                 ", status = 4, pid = 'p2', x = " + std::to_string(at.x) +
+                                 ", y = " + std::to_string(at.y) +
+                                 "}, relation = 2, speed = 100, direction = 0}"),
+                     script);
+  }
+  run.Next().scoutsSent = counts.scouts;
+  for (int i = 0; i < 10; ++i) run.Frame();
+  record.Peak("scouts", manager.GetScoutNum());
+  for (int k = 0; k < counts.scouts; ++k) manager.RemoveTroops(9000 + k);
+  run.Next().scoutsTaken = counts.scouts;
+  run.Frame();
+  record.Peak("scouts pooled", TroopsMgrSettingsAccess::Scouts(manager));
+
+  // The burst of removals, their roots parked by the scripts first (the parking refuses roots
+  // beyond its 200): paced at one per frame after more than 0.01 s of real time, in the order
+  // removed. Every third frame moves real time by only 0.004 s.
+  const int removals = std::min(counts.removals, made);
+  for (int r = 0; r <= removals && r < made; ++r) {
+    const auto march = manager.GetTroops(MarchId(r));
+    if (march && march->ItemObj() && manager.RecycleWaitDestroyTroopObj(march->ItemObj())) {
+      run.Next().rootsParked.push_back(MarchId(r));
+    }
+  }
+  record.Peak("parked roots", static_cast<int64_t>(TroopsMgrSettingsAccess::Parked(manager)));
+  for (int r = 0; r < removals; ++r) manager.RemoveTroops(MarchId(r));
+  record.Peak("removals queued", static_cast<int64_t>(TroopsMgrSettingsAccess::Waiting(manager)));
   int next = 0;
   double realNow = engine::Time::RealtimeSinceStartup();
   double lastDestroyed = -1.0;
   int64_t burstFrames = 0;
   while (next < removals && burstFrames < 4 * removals) {
     const double real = burstFrames % 3 == 2 ? 0.004 : kFrame;
-    const size_t before = TroopsMgrSettingsAccess::Marches(*world.marches);
+    const size_t before = TroopsMgrSettingsAccess::Marches(manager);
     run.Frame(false, real);
     realNow += real;
     ++burstFrames;
-    const size_t after = TroopsMgrSettingsAccess::Marches(*world.marches);
+    const size_t after = TroopsMgrSettingsAccess::Marches(manager);
     const int64_t destroyed = static_cast<int64_t>(before) - static_cast<int64_t>(after);
     if (destroyed > 1) {
       FailScaleFrame(record.name, run.FrameNumber(), "marches destroyed in one frame", destroyed);
@@ -763,22 +947,23 @@ ScalePhaseRecord RunMarchPhase(ScaleWorld& world, const MarchCounts& counts, boo
                        realNow - lastDestroyed);
       }
       lastDestroyed = realNow;
-      if (TroopsMgrSettingsAccess::Registered(*world.marches, MarchId(next))) {
+      if (TroopsMgrSettingsAccess::Registered(manager, MarchId(next))) {
         FailScaleFrame(record.name, run.FrameNumber(), "a removal ended out of order", next);
       }
       ++next;
     }
-    record.Peak("parked roots",
-                static_cast<int64_t>(TroopsMgrSettingsAccess::Parked(*world.marches)));
-    record.Peak("unit pool",
-                static_cast<int64_t>(TroopsMgrSettingsAccess::UnitPool(*world.marches)));
-    record.Peak("root pool",
-                static_cast<int64_t>(TroopsMgrSettingsAccess::RootPool(*world.marches)));
   }
   if (next < removals) {
     FailScaleFrame(record.name, run.FrameNumber(), "removals still queued", removals - next);
   }
   record.extras["removal burst frames"] = static_cast<double>(burstFrames);
+
+  // New marches take the parked roots, oldest first.
+  const size_t parkedBefore = TroopsMgrSettingsAccess::Parked(manager);
+  for (int k = 0; k < counts.afterBurst; ++k) make(made++);
+  for (int f = 0; f < counts.framesPerBatch; ++f) run.Frame();
+  record.Peak("parked roots taken again",
+              static_cast<int64_t>(parkedBefore - TroopsMgrSettingsAccess::Parked(manager)));
   return record;
 }
 
@@ -786,11 +971,10 @@ ScalePhaseRecord RunMarchPhase(ScaleWorld& world, const MarchCounts& counts, boo
 // Worst cases
 // ---------------------------------------------------------------------------------------------
 
-ScalePhaseRecord RunWorstPhase(ScaleWorld& world) {
+ScalePhaseRecord RunWorstPhase(ScaleWorld& world, std::vector<ScaleFrame>& log) {
   ScalePhaseRecord record;
   record.name = "worst cases";
-  bench_support::PlainScaleFrame plain;
-  PhaseRun run(world, plain, record, true);
+  PhaseRun run(world, record, true, log);
 
   // The nearest-city search over a map without cities, against a plain walk of the same tiles.
   const engine::Vector3 from(20.0f * kTile, 0.0f, 20.0f * kTile);
@@ -825,14 +1009,23 @@ ScalePhaseRecord RunWorstPhase(ScaleWorld& world) {
                                          std::to_string(at.y) + "}, model = 'ScaleMissingModel'}"),
                              world.lua.NewTable());
   const auto failing = orvessa::World::GetMonster(99);
-  const std::vector<std::shared_ptr<StepProbe>> probes = MakeProbes(600);
-  for (const auto& probe : probes) world.streaming->GenerateSimple(probe, false);
+  const std::vector<std::shared_ptr<ScaleProbe>> probes = MakeScaleProbes(600);
+  for (const auto& probe : probes) {
+    world.streaming->GenerateSimple(probe, false);
+    run.Next().probes.push_back(probe->StepCount());
+  }
+  std::string missingModel;
+  {
+    std::string shown;
+    orvessa::ResolveTemplatePath("ScaleMissingModel", "world scale bench", shown, missingModel);
+  }
   const auto start = Clock::now();
   int64_t frames = 0;
   while (world.streaming->GenQueueCount() > 0 && frames < 1000) {
     if (failing) {
       failing->SetIsNeedUpate(true);
       world.streaming->GenerateSimple(failing, true);
+      run.Next().loads.push_back(missingModel);
     }
     run.Frame();
     ++frames;
@@ -849,44 +1042,78 @@ ScalePhaseRecord RunWorstPhase(ScaleWorld& world) {
   return record;
 }
 
+// Runs every phase's log again in the plain world, after the real world is gone: each phase's
+// plain time and how far its walkers got from the real marches.
+bool ReplayInPlainWorld(std::vector<ScalePhaseRecord>& records,
+                        const std::vector<std::vector<ScaleFrame>>& logs) {
+  bench_support::PlainScaleWorld plain(kSeed);
+  if (!plain.packed) return false;
+  for (size_t k = 0; k < records.size(); ++k) {
+    records[k].walkerGap = plain.Replay(logs[k], records[k]);
+  }
+  return true;
+}
+
+// The walkers start from whole map coordinates while the movers keep their fractions: a few map
+// coordinates (0.006 units each) apart, never more.
+constexpr double kWalkerGapLimit = 0.05;
+
 }  // namespace
 
 int main(int argc, char** argv) {
   const bool smoke = argc > 1 && std::strcmp(argv[1], "--smoke") == 0;
-  ScaleWorld world;
-  if (!world.packed) {
-    std::fprintf(stderr, "the packer failed\n");
+  std::vector<ScalePhaseRecord> records;
+  std::vector<std::vector<ScaleFrame>> logs;
+  {
+    ScaleWorld world;
+    if (!world.packed) {
+      std::fprintf(stderr, "the packer failed\n");
+      return 2;
+    }
+    if (smoke) {
+      ObjectCounts small;
+      small.elements = 40;
+      small.monsters = 10;
+      small.bosses = 2;
+      small.models = 2;
+      small.cities = 2;
+      small.creatures = 3;
+      small.effects = 3;
+      small.probes = 100;
+      records.push_back(RunObjectsPhase(world, small, false, 0, logs.emplace_back()));
+      MarchCounts few;
+      few.first = 22;
+      few.last = 22;
+      few.removals = 10;
+      few.framesPerBatch = 20;
+      few.afterBurst = 4;
+      few.poolCycle = 105;
+      few.scouts = 6;
+      records.push_back(RunMarchPhase(world, few, false, logs.emplace_back()));
+    } else {
+      records.push_back(RunMapPhase(world, logs.emplace_back()));
+      records.push_back(RunObjectsPhase(world, ObjectCounts{}, true, 100, logs.emplace_back()));
+      records.push_back(RunMarchPhase(world, MarchCounts{}, true, logs.emplace_back()));
+      records.push_back(RunWorstPhase(world, logs.emplace_back()));
+    }
+    std::printf("\nlogged errors: %lld\n%s", static_cast<long long>(world.errors),
+                world.firstErrors.c_str());
+  }
+  if (!ReplayInPlainWorld(records, logs)) {
+    std::fprintf(stderr, "the plain world's packer failed\n");
     return 2;
   }
+  for (const ScalePhaseRecord& record : records) {
+    if (record.walkerGap > kWalkerGapLimit) {
+      FailScaleFrame(record.name, 0, "plain walkers apart from the real marches", record.walkerGap);
+    }
+  }
   if (smoke) {
-    ObjectCounts small;
-    small.elements = 40;
-    small.monsters = 10;
-    small.bosses = 2;
-    small.models = 2;
-    small.cities = 2;
-    small.creatures = 3;
-    small.effects = 3;
-    small.probes = 100;
-    RunObjectsPhase(world, small, false, 0);
-    MarchCounts few;
-    few.first = 10;
-    few.last = 10;
-    few.removals = 10;
-    few.framesPerBatch = 10;
-    RunMarchPhase(world, few, false);
-    std::printf("smoke run: every per-frame limit held\n");
+    std::printf("smoke run: every per-frame limit held, the plain walkers kept to the marches\n");
     return 0;
   }
-  std::vector<ScalePhaseRecord> records;
-  records.push_back(RunMapPhase(world));
-  records.push_back(RunObjectsPhase(world, ObjectCounts{}, true, 100));
-  records.push_back(RunMarchPhase(world, MarchCounts{}, true));
-  records.push_back(RunWorstPhase(world));
   bool met = true;
   for (const ScalePhaseRecord& record : records) met = record.Print(2.0) && met;
-  std::printf("\nlogged errors: %lld\n%s", static_cast<long long>(world.errors),
-              world.firstErrors.c_str());
   std::printf("\ngoals %s\n", met ? "met" : "missed (see the tables)");
   return 0;
 }

@@ -48,9 +48,12 @@ class PlainScaleFrame {
       py_.push_back(p.y);
       pz_.push_back(p.z);
     }
+    speed_.push_back(100.0f);
+    unitSpeed_.push_back(1.0f);
     firstUnit_.push_back(static_cast<int32_t>(hx_.size()));
     unitCount_.push_back(static_cast<int32_t>(homes.size()));
     for (size_t u = 0; u < homes.size(); ++u) {
+      owner_.push_back(static_cast<int32_t>(wx_.size() - 1));
       hx_.push_back(homes[u].x);
       hz_.push_back(homes[u].z);
       ux_.push_back(places[u].x);
@@ -102,6 +105,39 @@ class PlainScaleFrame {
     for (int o = 0; o < kObjectsPerPass; ++o) {
       for (int s = 0; s < kStepsPerObject; ++s) ++steps_[static_cast<size_t>(o)];
     }
+  }
+
+  // One walker's or one unit's share of a frame, for plain components that each step their
+  // own: the walker's step at its own speed (its new place), and a moving unit's step toward
+  // its place (its new local place).
+  void SetWalkerSpeed(size_t i, float speed, float unitSpeed) {
+    speed_[i] = speed;
+    unitSpeed_[i] = unitSpeed;
+  }
+  engine::Vector3 StepWalker(size_t i, float dt) {
+    Walk(i, dt, speed_[i]);
+    return WalkerPosition(i);
+  }
+  bool UnitMoving(size_t u) const { return moving_[u] != 0; }
+  engine::Vector3 StepUnit(size_t u, float dt) {
+    StepTowards(ux_[u], uz_[u], tx_[u], tz_[u], unitSpeed_[static_cast<size_t>(owner_[u])] * dt);
+    if (ux_[u] == tx_[u] && uz_[u] == tz_[u]) moving_[u] = 0;
+    return UnitPlace(u);
+  }
+  engine::Vector3 UnitPlace(size_t u) const { return {ux_[u], 0.0f, uz_[u]}; }
+  size_t FirstUnit(size_t i) const { return static_cast<size_t>(firstUnit_[i]); }
+  size_t UnitCount(size_t i) const { return static_cast<size_t>(unitCount_[i]); }
+  // The length of walker i's path up to the point it walks to, from its first point.
+  float WalkedLength(size_t i) const {
+    const size_t first = static_cast<size_t>(firstPoint_[i]);
+    float length = 0.0f;
+    for (int32_t k = 1; k <= index_[i] && k < pointCount_[i]; ++k) {
+      const size_t p = first + static_cast<size_t>(k);
+      const float dx = px_[p] - px_[p - 1];
+      const float dz = pz_[p] - pz_[p - 1];
+      length += std::sqrt(dx * dx + dz * dz);
+    }
+    return length;
   }
 
   engine::Vector3 WalkerPosition(size_t i) const { return {wx_[i], wy_[i], wz_[i]}; }
@@ -207,11 +243,13 @@ class PlainScaleFrame {
 
   // Walkers.
   std::vector<float> wx_, wy_, wz_, cx_, cy_, gx_, gy_, direction_;
+  std::vector<float> speed_, unitSpeed_;
   std::vector<int32_t> index_, firstPoint_, pointCount_, firstUnit_, unitCount_;
   std::vector<float> px_, py_, pz_;
   // Units: formation place, current local place, target.
   std::vector<float> hx_, hz_, ux_, uz_, tx_, tz_;
   std::vector<uint8_t> moving_;
+  std::vector<int32_t> owner_;
   // Members of the visible groups.
   std::vector<float> mx_, mz_, mb_;
   std::vector<uint8_t> inSight_;

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "platform/engine/core/Random.h"
 
@@ -13,15 +14,17 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string KindName(int kind) {
-  return "TP_Scale" + std::to_string(kind);
-}
-
-// One object of a define or extra line: mode, template, position in the tile, yaw, scale.
-std::string ScaleMapObject(int mode, const char* name) {
-  return std::to_string(mode) + "," + name + "," + std::to_string(engine::Random::Range(0, 176)) +
-         ",0," + std::to_string(engine::Random::Range(0, 176)) + "," +
-         std::to_string(engine::Random::Range(0, 359)) + ",1";
+// One object of a define or extra line: mode, template, position in the tile, yaw, scale; the
+// same kept in `kept`.
+std::string ScaleMapObject(int mode, const char* name, std::vector<ScaleMapFiles::Object>& kept) {
+  ScaleMapFiles::Object& object = kept.emplace_back();
+  object.mode = mode;
+  object.name = name;
+  object.x = engine::Random::Range(0, 176);
+  object.z = engine::Random::Range(0, 176);
+  object.yaw = engine::Random::Range(0, 359);
+  return std::to_string(mode) + "," + name + "," + std::to_string(object.x) + ",0," +
+         std::to_string(object.z) + "," + std::to_string(object.yaw) + ",1";
 }
 
 const char* ScaleMapTemplate(int mode) {
@@ -30,13 +33,20 @@ const char* ScaleMapTemplate(int mode) {
 
 }  // namespace
 
+std::string ScaleMapFiles::KindName(int kind) {
+  return "TP_Scale" + std::to_string(kind);
+}
+
 void ScaleMapFiles::Write(const fs::path& source, int areaCellsPerTile) {
   std::map<std::string, std::string> files;
   std::string tileMap;
   for (int z = 0; z < kTiles; ++z) {
     for (int x = 0; x < kTiles; ++x) {
-      tileMap += KindName(engine::Random::Range(0, kKinds)) + "," +
-                 std::to_string(engine::Random::Range(0, 4) * 90) +
+      const int kind = engine::Random::Range(0, kKinds);
+      const int rotation = engine::Random::Range(0, 4) * 90;
+      tileKinds.push_back(kind);
+      tileRotations.push_back(rotation);
+      tileMap += KindName(kind) + "," + std::to_string(rotation) +
                  (engine::Random::Range(0, 7) == 0 ? ",1\n" : "\n");
     }
   }
@@ -46,9 +56,10 @@ void ScaleMapFiles::Write(const fs::path& source, int areaCellsPerTile) {
   for (int kind = 0; kind < kKinds; ++kind) {
     define += KindName(kind) + "|";
     const int count = engine::Random::Range(5, 21);
+    std::vector<Object>& objects = kindObjects.emplace_back();
     for (int i = 0; i < count; ++i) {
       const int mode = i % 3;
-      define += (i ? ";" : "") + ScaleMapObject(mode, ScaleMapTemplate(mode));
+      define += (i ? ";" : "") + ScaleMapObject(mode, ScaleMapTemplate(mode), objects);
       forestPieces += mode == 1;
     }
     defineObjects += count;
@@ -57,13 +68,16 @@ void ScaleMapFiles::Write(const fs::path& source, int areaCellsPerTile) {
   files[std::string("MapData/") + kDefineName + ".td.txt"] = define;
 
   std::string extras;
+  tileExtras.assign(static_cast<size_t>(kTiles * kTiles), {});
   for (int tile = 0; tile < kTiles * kTiles; ++tile) {
     if (engine::Random::Range(0, 10) != 0) continue;
     const int x = tile % kTiles;
     const int z = tile / kTiles;
     extras += std::to_string(z * 100 + x);
     const int count = engine::Random::Range(1, 4);
-    for (int i = 0; i < count; ++i) extras += ";" + ScaleMapObject(2, "ScaleRock");
+    for (int i = 0; i < count; ++i) {
+      extras += ";" + ScaleMapObject(2, "ScaleRock", tileExtras[static_cast<size_t>(tile)]);
+    }
     extras += "\n";
     ++extraTiles;
   }
@@ -110,6 +124,19 @@ void ScaleMapFiles::Write(const fs::path& source, int areaCellsPerTile) {
     files[std::string("Prefabs/") + look + ".prefab"] =
         std::string(R"({"format": 1, "root": {"name": ")") + look + R"("}})";
   }
+  // The marches' root (its mover, box collider and node component over the units' parent and
+  // the name) and the drawn unit of every soldier (its animator over a sprite sheet, its
+  // UnitMove).
+  files[kMarchRoot] = R"({"format": 1, "root": {"name": "ScaleMarchRoot", "active": false,
+    "components": [{"type": "BoxCollider"}, {"type": "MapBiologyOperation"},
+      {"type": "MapBiologyNodeHelper", "fields": {"nodeChild": {"ref": "Units"},
+        "nodeText": {"ref": "Name"}}}],
+    "children": [{"name": "Units"}, {"name": "Name", "active": false}, {"name": "Tail"}]}})";
+  files[kMarchUnit] = R"({"format": 1, "root": {"name": "ScaleUnit", "components": [
+      {"type": "TexSheetAnimBehaviour"}, {"type": "UnitMove"}], "children": [
+      {"name": "Body", "components": [{"type": "SpriteRenderer"},
+        {"type": "TexSheetUnitDefine", "fields": {"animTypes": [0, 1, 2, 3],
+          "normal": {"ref": "Body", "component": "SpriteRenderer"}}}]}]}})";
   files["aqualityd.txt"] = "\n";
 
   std::string bundles;

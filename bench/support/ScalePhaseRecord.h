@@ -20,14 +20,17 @@ namespace bench_support {
   std::exit(1);
 }
 
-// What one phase of the world scale bench measured: its frame times, the plain reference's time
-// for the same frames, the allocations of its steady frames, the time until its generation
-// queue emptied and the peaks it reached.
+// What one phase of the world scale bench measured: its frame times, the plain world's time for
+// the same frames (each real frame run again by PlainScaleWorld), the allocations of its steady
+// frames, the time until its generation queue emptied and the peaks it reached.
 struct ScalePhaseRecord {
   std::string name;
   std::vector<double> frameSeconds;
   double ourSeconds = 0.0;
   double plainSeconds = 0.0;
+  int64_t plainFrames = 0;
+  // The largest distance between a sampled march and the plain walker of it (world units).
+  double walkerGap = 0.0;
   int64_t steadyFrames = 0;
   int64_t steadyAllocations = 0;
   double queueEmptySeconds = -1.0;
@@ -38,10 +41,14 @@ struct ScalePhaseRecord {
   // Extra timings of the phase's worst cases, in microseconds.
   std::map<std::string, double> extras;
 
-  void AddFrame(double ours, double plain) {
+  void AddFrame(double ours) {
     frameSeconds.push_back(ours);
     ourSeconds += ours;
+  }
+  // The plain world's run of one of the phase's frames.
+  void AddPlainFrame(double plain) {
     plainSeconds += plain;
+    ++plainFrames;
   }
   void Peak(const std::string& what, int64_t value) {
     int64_t& peak = peaks[what];
@@ -76,7 +83,8 @@ struct ScalePhaseRecord {
     std::printf("  %-34s %12.1f\n", "frame p99 (us)", Percentile(0.99));
     std::printf("  %-34s %12.1f\n", "frame max (us)", Percentile(1.0));
     std::printf("  %-34s %12.1f\n", "plain frame mean (us)",
-                frameSeconds.empty() ? 0.0 : plainSeconds * 1e6 / frameSeconds.size());
+                plainFrames == 0 ? 0.0 : plainSeconds * 1e6 / static_cast<double>(plainFrames));
+    std::printf("  %-34s %12.4f\n", "walker gap to the real marches", walkerGap);
     if (queueEmptyFrames >= 0) {
       std::printf("  %-34s %12.1f  (%lld frames)\n", "time to an empty queue (ms)",
                   queueEmptySeconds * 1e3, static_cast<long long>(queueEmptyFrames));
