@@ -29,6 +29,9 @@ struct ScalePhaseRecord {
   double ourSeconds = 0.0;
   double plainSeconds = 0.0;
   int64_t plainFrames = 0;
+  std::vector<double> plainFrameSeconds;
+  // The rounds whose faster frames the times keep.
+  int rounds = 1;
   // The largest distance between a sampled march and the plain walker of it (world units).
   double walkerGap = 0.0;
   int64_t steadyFrames = 0;
@@ -47,8 +50,28 @@ struct ScalePhaseRecord {
   }
   // The plain world's run of one of the phase's frames.
   void AddPlainFrame(double plain) {
+    plainFrameSeconds.push_back(plain);
     plainSeconds += plain;
     ++plainFrames;
+  }
+  // Another round of the same frames: each frame keeps its faster time on each side, which
+  // leaves out the time other processes took from it. A round of other frames changes nothing.
+  void KeepFasterFrames(const ScalePhaseRecord& round) {
+    if (round.frameSeconds.size() != frameSeconds.size() ||
+        round.plainFrameSeconds.size() != plainFrameSeconds.size()) {
+      return;
+    }
+    ourSeconds = 0.0;
+    for (size_t f = 0; f < frameSeconds.size(); ++f) {
+      frameSeconds[f] = std::min(frameSeconds[f], round.frameSeconds[f]);
+      ourSeconds += frameSeconds[f];
+    }
+    plainSeconds = 0.0;
+    for (size_t f = 0; f < plainFrameSeconds.size(); ++f) {
+      plainFrameSeconds[f] = std::min(plainFrameSeconds[f], round.plainFrameSeconds[f]);
+      plainSeconds += plainFrameSeconds[f];
+    }
+    ++rounds;
   }
   void Peak(const std::string& what, int64_t value) {
     int64_t& peak = peaks[what];
@@ -72,7 +95,8 @@ struct ScalePhaseRecord {
   bool Print(double ratioGoal) const {
     const bool ratioMet = Ratio() <= ratioGoal;
     const bool allocationsMet = steadyAllocations == 0;
-    std::printf("\n== %s: %zu frames\n", name.c_str(), frameSeconds.size());
+    std::printf("\n== %s: %zu frames, the faster of %d rounds each\n", name.c_str(),
+                frameSeconds.size(), rounds);
     std::printf("  %-34s %12.2f  goal <= %.1f: %s\n", "ratio to the plain frame", Ratio(),
                 ratioGoal, ratioMet ? "met" : "MISSED");
     std::printf("  %-34s %12.2f  goal 0: %s (%lld steady frames)\n", "allocations per steady frame",
