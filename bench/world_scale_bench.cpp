@@ -40,6 +40,8 @@
 // `--smoke` runs the objects phase small for a few frames, with every per-frame assertion and
 // no timing: the test suite's check that no limit broke.
 
+#include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
@@ -173,9 +175,17 @@ class ScaleWorld : public bench_support::CacheBenchWorld {
   ScaleWorld() : CacheBenchWorld("world-scale-bench") {
     engine::Random::InitState(kSeed);
     engine::Debug::SetSink([this](engine::LogType type, const std::string& text) {
-      if (type == engine::LogType::Error || type == engine::LogType::Exception) {
-        if (++errors <= 5) firstErrors += text.substr(0, 200) + "\n";
+      if (type != engine::LogType::Error && type != engine::LogType::Exception) return;
+      // The worst-case element's template is missing on purpose: its load failures are
+      // counted apart from every other error.
+      std::string lower = text;
+      std::transform(lower.begin(), lower.end(), lower.begin(),
+                     [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+      if (lower.find("scalemissingmodel") != std::string::npos) {
+        ++expectedErrors;
+        return;
       }
+      if (++errors <= 5) firstErrors += text.substr(0, 200) + "\n";
     });
     orvessa::SetToolkitLuaState(&lua);
     lua.DoString("function printd(m) end function warning(m) end");
@@ -333,21 +343,29 @@ class ScaleWorld : public bench_support::CacheBenchWorld {
     return at == std::string::npos ? 0 : std::strtoll(info.c_str() + at + 2, nullptr, 10);
   }
 
-  int LiveTiles() const {
+  // The tiles with their objects, and every tile the streaming manager keeps (made once, kept
+  // for reuse: each level-A update walks them all).
+  struct TileCounts {
     int live = 0;
+    int kept = 0;
+  };
+  TileCounts CountTiles() const {
+    TileCounts counts;
     for (int x = 0; x < bench_support::ScaleMapFiles::kTiles; ++x) {
       for (int z = 0; z < bench_support::ScaleMapFiles::kTiles; ++z) {
         const auto tile = streaming->GetTileObjectChanged(x, z);
-        live += tile && !tile->IsDestroyed();
+        counts.kept += tile ? 1 : 0;
+        counts.live += tile && !tile->IsDestroyed();
       }
     }
-    return live;
+    return counts;
   }
 
   lua::LuaState lua;
   bench_support::ScaleMapFiles map;
   bool packed = false;
   int64_t errors = 0;
+  int64_t expectedErrors = 0;
   std::string firstErrors;
   orvessa::ProceduralMgr* streaming = nullptr;
   orvessa::TroopsMgr* marches = nullptr;
@@ -366,7 +384,12 @@ class ScaleWorld : public bench_support::CacheBenchWorld {
 class PhaseRun {
  public:
   PhaseRun(ScaleWorld& world, ScalePhaseRecord& record, bool timed, std::vector<ScaleFrame>& log)
-      : world_(world), record_(record), timed_(timed), log_(log), errorsBefore_(world.errors) {}
+      : world_(world),
+        record_(record),
+        timed_(timed),
+        log_(log),
+        errorsBefore_(world.errors),
+        expectedErrorsBefore_(world.expectedErrors) {}
 
   // What happens before the next frame.
   ScaleFrame& Next() { return next_; }
@@ -390,7 +413,6 @@ class PhaseRun {
       record_.steadyAllocations += made;
       if (made > 0) FailScaleFrame(record_.name, frame_, "allocations in a steady frame", made);
     }
-    if (timed_) record_.AddFrame(std::chrono::duration<double>(t1 - t0).count());
     // The view the frame ended with.
     const orvessa::SightManager* sight = orvessa::SightManager::Instance();
     logged.centre = sight->GetViewCenter();
@@ -403,9 +425,13 @@ class PhaseRun {
     lastDistance_ = logged.distance;
     if (logged.viewChanged) lastView_ = orvessa::CameraManager::CreateCameraTestRect(0.0f);
     logged.view = lastView_;
+    if (timed_) {
+      record_.AddFrame(std::chrono::duration<double>(t1 - t0).count(), logged.viewChanged);
+    }
     if (observer) observer(logged);
     world_.CheckFrame(record_.name, frame_);
     record_.errors = world_.errors - errorsBefore_;
+    record_.expectedErrors = world_.expectedErrors - expectedErrorsBefore_;
     record_.Peak("queued objects", world_.streaming->GenQueueCount());
   }
   int64_t FrameNumber() const { return frame_; }
@@ -416,6 +442,7 @@ class PhaseRun {
   bool timed_;
   std::vector<ScaleFrame>& log_;
   int64_t errorsBefore_;
+  int64_t expectedErrorsBefore_;
   ScaleFrame next_;
   int64_t frame_ = 0;
   engine::Vector2 lastCentre_{-1.0f, -1.0f};
@@ -450,6 +477,12 @@ void SteadyFrames(ScaleWorld& world, PhaseRun& run, int frames) {
 // Map
 // ---------------------------------------------------------------------------------------------
 
+void PeakTiles(ScalePhaseRecord& record, const ScaleWorld& world) {
+  const ScaleWorld::TileCounts tiles = world.CountTiles();
+  record.Peak("live tiles", tiles.live);
+  record.Peak("tiles kept, walked per update", tiles.kept);
+}
+
 ScalePhaseRecord RunMapPhase(ScaleWorld& world, std::vector<ScaleFrame>& log) {
   ScalePhaseRecord record;
   record.name = "map";
@@ -478,14 +511,14 @@ ScalePhaseRecord RunMapPhase(ScaleWorld& world, std::vector<ScaleFrame>& log) {
         }
         run.Frame();
         // The count looks up every tile of the map: every few frames is enough for a peak.
-        if (step % 8 == 0) record.Peak("live tiles", world.LiveTiles());
+        if (step % 8 == 0) PeakTiles(record, world);
       }
     }
     for (int swing = 0; swing < 5; ++swing) {
       for (int level : {5, 0}) {
         world.Zoom(level);
         for (int i = 0; i < 3; ++i) run.Frame();
-        record.Peak("live tiles", world.LiveTiles());
+        PeakTiles(record, world);
       }
     }
   }

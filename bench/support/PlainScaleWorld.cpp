@@ -841,6 +841,8 @@ PlainScaleWorld::~PlainScaleWorld() {
 
 double PlainScaleWorld::Replay(const std::vector<ScaleFrame>& frames, ScalePhaseRecord& record) {
   if (!parts_) return 0.0;
+  // Each phase reports its own gap.
+  parts_->largestGap = 0.0;
   for (const ScaleFrame& frame : frames) {
     parts_->ScriptCalls(frame);
     plainStreamer->frame = &frame;
@@ -851,7 +853,7 @@ double PlainScaleWorld::Replay(const std::vector<ScaleFrame>& frames, ScalePhase
     player->Step();
     parts_->After(frame);
     const auto t1 = Clock::now();
-    record.AddPlainFrame(std::chrono::duration<double>(t1 - t0).count());
+    record.AddPlainFrame(std::chrono::duration<double>(t1 - t0).count(), frame.viewChanged);
     parts_->Compare(frame);
     parts_->TakeStates(frame);
   }

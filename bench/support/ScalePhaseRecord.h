@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace bench_support {
@@ -30,6 +31,10 @@ struct ScalePhaseRecord {
   double plainSeconds = 0.0;
   int64_t plainFrames = 0;
   std::vector<double> plainFrameSeconds;
+  // Whether the view moved in each frame, on each side (the same frames, the same flags): a
+  // frame whose view moved runs the streaming and sight updates, the rest do not.
+  std::vector<bool> frameMoved;
+  std::vector<bool> plainFrameMoved;
   // The rounds whose faster frames the times keep.
   int rounds = 1;
   // The largest distance between a sampled march and the plain walker of it (world units).
@@ -39,18 +44,22 @@ struct ScalePhaseRecord {
   double queueEmptySeconds = -1.0;
   int64_t queueEmptyFrames = -1;
   std::map<std::string, int64_t> peaks;
-  // Errors and exceptions logged during the phase.
+  // Errors and exceptions logged during the phase, apart from those of the template that is
+  // missing on purpose.
   int64_t errors = 0;
+  int64_t expectedErrors = 0;
   // Extra timings of the phase's worst cases, in microseconds.
   std::map<std::string, double> extras;
 
-  void AddFrame(double ours) {
+  void AddFrame(double ours, bool moved) {
     frameSeconds.push_back(ours);
+    frameMoved.push_back(moved);
     ourSeconds += ours;
   }
   // The plain world's run of one of the phase's frames.
-  void AddPlainFrame(double plain) {
+  void AddPlainFrame(double plain, bool moved) {
     plainFrameSeconds.push_back(plain);
+    plainFrameMoved.push_back(moved);
     plainSeconds += plain;
     ++plainFrames;
   }
@@ -78,6 +87,37 @@ struct ScalePhaseRecord {
     peak = std::max(peak, value);
   }
   double Ratio() const { return plainSeconds > 0.0 ? ourSeconds / plainSeconds : 0.0; }
+  // The ratio over the frames whose view moved (`moved`) or stayed; 0 without such frames or
+  // when the two sides did not time the same frames.
+  double RatioOfFrames(bool moved) const {
+    if (frameSeconds.size() != plainFrameSeconds.size()) return 0.0;
+    double ours = 0.0;
+    double plain = 0.0;
+    for (size_t f = 0; f < frameSeconds.size(); ++f) {
+      if (frameMoved[f] != moved) continue;
+      ours += frameSeconds[f];
+      plain += plainFrameSeconds[f];
+    }
+    return plain > 0.0 ? ours / plain : 0.0;
+  }
+  int64_t FramesMoved(bool moved) const {
+    return std::count(frameMoved.begin(), frameMoved.end(), moved);
+  }
+  // The mean time of those frames on our side and on the plain side, in microseconds.
+  std::pair<double, double> MeansOfFrames(bool moved) const {
+    if (frameSeconds.size() != plainFrameSeconds.size()) return {0.0, 0.0};
+    double ours = 0.0;
+    double plain = 0.0;
+    int64_t frames = 0;
+    for (size_t f = 0; f < frameSeconds.size(); ++f) {
+      if (frameMoved[f] != moved) continue;
+      ours += frameSeconds[f];
+      plain += plainFrameSeconds[f];
+      ++frames;
+    }
+    if (frames == 0) return {0.0, 0.0};
+    return {ours * 1e6 / static_cast<double>(frames), plain * 1e6 / static_cast<double>(frames)};
+  }
   double AllocationsPerSteadyFrame() const {
     return steadyFrames > 0 ? static_cast<double>(steadyAllocations) / steadyFrames : 0.0;
   }
@@ -99,6 +139,14 @@ struct ScalePhaseRecord {
                 frameSeconds.size(), rounds);
     std::printf("  %-34s %12.2f  goal <= %.1f: %s\n", "ratio to the plain frame", Ratio(),
                 ratioGoal, ratioMet ? "met" : "MISSED");
+    std::printf("  %-34s %12.2f  (%lld frames, mean %.1f us against %.1f us)\n",
+                "  of frames whose view moved", RatioOfFrames(true),
+                static_cast<long long>(FramesMoved(true)), MeansOfFrames(true).first,
+                MeansOfFrames(true).second);
+    std::printf("  %-34s %12.2f  (%lld frames, mean %.1f us against %.1f us)\n",
+                "  of frames under a still view", RatioOfFrames(false),
+                static_cast<long long>(FramesMoved(false)), MeansOfFrames(false).first,
+                MeansOfFrames(false).second);
     std::printf("  %-34s %12.2f  goal 0: %s (%lld steady frames)\n", "allocations per steady frame",
                 AllocationsPerSteadyFrame(), allocationsMet ? "met" : "MISSED",
                 static_cast<long long>(steadyFrames));
@@ -114,6 +162,10 @@ struct ScalePhaseRecord {
                   queueEmptySeconds * 1e3, static_cast<long long>(queueEmptyFrames));
     }
     std::printf("  %-34s %12lld\n", "logged errors", static_cast<long long>(errors));
+    if (expectedErrors > 0) {
+      std::printf("  %-34s %12lld\n", "errors of the missing template",
+                  static_cast<long long>(expectedErrors));
+    }
     for (const auto& [what, value] : extras) {
       std::printf("  %-34s %12.1f\n", what.c_str(), value);
     }
