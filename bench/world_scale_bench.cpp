@@ -314,7 +314,8 @@ class ScaleWorld : public bench_support::CacheBenchWorld {
                  int64_t size) const {
     bool& drawn = poolsDrawn[pool];
     if (pooled > size + 1 || (drawn && pooled > size)) {
-      FailScaleFrame(phase, frame, pool + " pool keeps more than its size", pooled);
+      FailScaleFrame(phase, frame, pool + " pool keeps more than its size",
+                     static_cast<double>(pooled));
     }
     drawn = drawn || pooled <= size;
   }
@@ -411,7 +412,9 @@ class PhaseRun {
     if (steady) {
       ++record_.steadyFrames;
       record_.steadyAllocations += made;
-      if (made > 0) FailScaleFrame(record_.name, frame_, "allocations in a steady frame", made);
+      if (made > 0)
+        FailScaleFrame(record_.name, frame_, "allocations in a steady frame",
+                       static_cast<double>(made));
     }
     // The view the frame ended with.
     const orvessa::SightManager* sight = orvessa::SightManager::Instance();
@@ -548,8 +551,11 @@ struct ObjectCounts {
 // Where the k-th of `count` objects stands: a lattice over the camera's ground rectangle.
 orvessa::MapCoord LatticeCoord(const engine::Rect& seen, int k, int count) {
   const int side = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(count))));
-  const float x = seen.x + seen.width * (static_cast<float>(k % side) + 0.5f) / side;
-  const float z = seen.y + seen.height * (static_cast<float>(k / side) + 0.5f) / side;
+  const float x =
+      seen.x + seen.width * (static_cast<float>(k % side) + 0.5f) / static_cast<float>(side);
+  const int row = k / side;
+  const float z =
+      seen.y + seen.height * (static_cast<float>(row) + 0.5f) / static_cast<float>(side);
   return orvessa::World::Pos2Coord(engine::Vector3(x, 0.0f, z));
 }
 
@@ -692,6 +698,7 @@ ScalePhaseRecord RunObjectsPhase(ScaleWorld& world, const ObjectCounts& counts, 
 std::vector<engine::Vector2> ScaleMarchPath(int i, const orvessa::MapCoord& corner, int32_t across,
                                             int32_t along) {
   std::vector<engine::Vector2> path;
+  path.reserve(30);
   const float row = static_cast<float>(corner.y + (i * 373) % across);
   const float start = static_cast<float>(corner.x + (i * 157) % along);
   for (int p = 0; p < 30; ++p) {
@@ -877,7 +884,8 @@ ScalePhaseRecord RunMarchPhase(ScaleWorld& world, const MarchCounts& counts, boo
   const lua::LuaTable script = world.Table("return {Init = function() end}");
   const auto make = [&](int i) {
     const int units = 10 + (i * 7) % 31;
-    const int64_t startTime = orvessa::KEGUITools::GetServerTime() - 500 - (i % 20) * 300;
+    const int64_t startTime =
+        orvessa::KEGUITools::GetServerTime() - 500 - static_cast<int64_t>(i % 20) * 300;
     manager.AddTroops(
         world.Table(ScaleMarchTable(i, units, ScaleMarchPath(i, corner, across, along), startTime)),
         script);
@@ -922,6 +930,7 @@ ScalePhaseRecord RunMarchPhase(ScaleWorld& world, const MarchCounts& counts, boo
   // keep, all given back; scouts sent and taken back, more than the scout pool keeps.
   {
     std::vector<engine::SceneObject*> taken;
+    taken.reserve(static_cast<size_t>(std::max(counts.poolCycle, 0)));
     for (int k = 0; k < counts.poolCycle; ++k) taken.push_back(manager.SpawnObj(true));
     for (engine::SceneObject* object : taken) manager.RecycleObj(object);
     taken.clear();
@@ -966,7 +975,7 @@ ScalePhaseRecord RunMarchPhase(ScaleWorld& world, const MarchCounts& counts, boo
   double realNow = engine::Time::RealtimeSinceStartup();
   double lastDestroyed = -1.0;
   int64_t burstFrames = 0;
-  while (next < removals && burstFrames < 4 * removals) {
+  while (next < removals && burstFrames < 4 * static_cast<int64_t>(removals)) {
     const double real = burstFrames % 3 == 2 ? 0.004 : kFrame;
     const size_t before = TroopsMgrSettingsAccess::Marches(manager);
     run.Frame(false, real);
@@ -975,7 +984,8 @@ ScalePhaseRecord RunMarchPhase(ScaleWorld& world, const MarchCounts& counts, boo
     const size_t after = TroopsMgrSettingsAccess::Marches(manager);
     const int64_t destroyed = static_cast<int64_t>(before) - static_cast<int64_t>(after);
     if (destroyed > 1) {
-      FailScaleFrame(record.name, run.FrameNumber(), "marches destroyed in one frame", destroyed);
+      FailScaleFrame(record.name, run.FrameNumber(), "marches destroyed in one frame",
+                     static_cast<double>(destroyed));
     }
     if (destroyed == 1) {
       if (lastDestroyed >= 0.0 && realNow - lastDestroyed <= 0.01) {
@@ -1020,8 +1030,9 @@ ScalePhaseRecord RunWorstPhase(ScaleWorld& world, std::vector<ScaleFrame>& log) 
     benchmark::DoNotOptimize(orvessa::World::FindCityNeaset(from));
   }
   const auto t1 = Clock::now();
-  std::vector<int32_t> citiesPerTile(
-      bench_support::ScaleMapFiles::kTiles * bench_support::ScaleMapFiles::kTiles, 0);
+  std::vector<int32_t> citiesPerTile(static_cast<size_t>(bench_support::ScaleMapFiles::kTiles) *
+                                         bench_support::ScaleMapFiles::kTiles,
+                                     0);
   for (int i = 0; i < kSearches; ++i) {
     int64_t found = 0;
     for (const int32_t cities : citiesPerTile) found += cities;

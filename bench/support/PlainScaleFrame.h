@@ -94,12 +94,14 @@ class PlainScaleFrame {
       const float z1 = view.y + view.height;
       for (size_t m = 0; m < mx_.size(); ++m) {
         const float b = mb_[m];
-        inSight_[m] =
-            (view.x - b <= mx_[m]) & (mx_[m] < x1 + b) & (view.y - b <= mz_[m]) & (mz_[m] < z1 + b);
+        inSight_[m] = static_cast<uint8_t>(
+            static_cast<int>(view.x - b <= mx_[m]) & static_cast<int>(mx_[m] < x1 + b) &
+            static_cast<int>(view.y - b <= mz_[m]) & static_cast<int>(mz_[m] < z1 + b));
       }
       for (size_t i = 0; i < wx_.size(); ++i) {
-        walkerInSight_ += (view.x - 6.0f <= wx_[i]) & (wx_[i] < x1 + 6.0f) &
-                          (view.y - 6.0f <= wz_[i]) & (wz_[i] < z1 + 6.0f);
+        walkerInSight_ +=
+            static_cast<int>(view.x - 6.0f <= wx_[i]) & static_cast<int>(wx_[i] < x1 + 6.0f) &
+            static_cast<int>(view.y - 6.0f <= wz_[i]) & static_cast<int>(wz_[i] < z1 + 6.0f);
       }
     }
     for (int o = 0; o < kObjectsPerPass; ++o) {

@@ -186,7 +186,7 @@ class PlainScaleParts {
       std::vector<int32_t>& paths = extraPaths_.emplace_back();
       for (const ScaleMapFiles::Object& object : objects) paths.push_back(PathIndex(object));
     }
-    tiles_.resize(static_cast<size_t>(kTiles * kTiles));
+    tiles_.resize(static_cast<size_t>(kTiles) * kTiles);
     marchesRoot_ = engine::SceneObject::Create("PlainMarches");
     poolRoot_ = engine::SceneObject::Create("PlainPool");
     unitTemplate_ = engine::SceneObject::Create("PlainUnitObj");
@@ -380,9 +380,10 @@ class PlainScaleParts {
     Tile& tile = tiles_[static_cast<size_t>(t)];
     tile.live = true;
     tile.root = engine::SceneObject::Create("Tile");
-    tile.root->GetTransform()->SetLocalPosition({(static_cast<float>(t % kTiles) + 0.5f) * kTile,
-                                                 0.0f,
-                                                 (static_cast<float>(t / kTiles) + 0.5f) * kTile});
+    const int32_t column = t % kTiles;
+    const int32_t row = t / kTiles;
+    tile.root->GetTransform()->SetLocalPosition({(static_cast<float>(column) + 0.5f) * kTile, 0.0f,
+                                                 (static_cast<float>(row) + 0.5f) * kTile});
     RequestTerrain(t);
   }
 

@@ -119,14 +119,17 @@ struct ScalePhaseRecord {
     return {ours * 1e6 / static_cast<double>(frames), plain * 1e6 / static_cast<double>(frames)};
   }
   double AllocationsPerSteadyFrame() const {
-    return steadyFrames > 0 ? static_cast<double>(steadyAllocations) / steadyFrames : 0.0;
+    return steadyFrames > 0
+               ? static_cast<double>(steadyAllocations) / static_cast<double>(steadyFrames)
+               : 0.0;
   }
   // The frame time below which `share` of the frames fall, in microseconds.
   double Percentile(double share) const {
     if (frameSeconds.empty()) return 0.0;
     std::vector<double> sorted = frameSeconds;
     std::sort(sorted.begin(), sorted.end());
-    const size_t at = std::min(sorted.size() - 1, static_cast<size_t>(share * sorted.size()));
+    const size_t at = std::min(sorted.size() - 1,
+                               static_cast<size_t>(share * static_cast<double>(sorted.size())));
     return sorted[at] * 1e6;
   }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <utility>
@@ -76,6 +78,7 @@ class ScaleProbe : public orvessa::ProceduralBase {
 // Probes of an element's 3 steps, every tenth one of 7.
 inline std::vector<std::shared_ptr<ScaleProbe>> MakeScaleProbes(int count) {
   std::vector<std::shared_ptr<ScaleProbe>> probes;
+  probes.reserve(static_cast<size_t>(std::max(count, 0)));
   for (int k = 0; k < count; ++k) {
     probes.push_back(std::make_shared<ScaleProbe>(k % 10 == 9 ? ScaleProbe::kLongSteps
                                                               : ScaleProbe::kShortSteps));
