@@ -256,18 +256,27 @@ void World::GenerateTile(int32_t tx, int32_t tz, bool refresh) {
 }
 
 void World::DestroyTile(int32_t tx, int32_t tz) {
-  const std::shared_ptr<ProceduralGroup>* found = _tiles.Find(TileKey(tx, tz));
-  if (!found) return;
-  const std::shared_ptr<ProceduralGroup> group = *found;
+  // The streaming manager calls this again for every tile it keeps outside its square, most of
+  // them long gone and without members: such a group runs no member code, so it needs neither
+  // the held copy nor the walk, only to leave the visible list.
+  ProceduralGroup* const raw = _tiles.FindGroup(TileKey(tx, tz));
+  if (!raw) return;
   int count = 0;
-  world_walk::EachMember(*group, [&count](const std::shared_ptr<ProceduralLua>& member) {
-    // The own city keeps its scene objects whatever tile goes.
-    if (IsOwnCity(*member)) return;
-    member->Destroy();
-    member->SetIsNeedUpate(true);
-    ++count;
-  });
-  std::erase(_visibles, group);
+  if (raw->Children().empty()) {
+    std::erase_if(_visibles, [raw](const std::shared_ptr<ProceduralGroup>& listed) {
+      return listed.get() == raw;
+    });
+  } else {
+    const std::shared_ptr<ProceduralGroup> group = *_tiles.Find(TileKey(tx, tz));
+    world_walk::EachMember(*group, [&count](const std::shared_ptr<ProceduralLua>& member) {
+      // The own city keeps its scene objects whatever tile goes.
+      if (IsOwnCity(*member)) return;
+      member->Destroy();
+      member->SetIsNeedUpate(true);
+      ++count;
+    });
+    std::erase(_visibles, group);
+  }
   if (AppDefine::LogHas(kTileLogMask)) {
     engine::Debug::LogWarning(Format("DestroyTile {0}, {1}, remove:{2}", tx, tz, count));
   }
