@@ -10,6 +10,7 @@
 #include <optional>
 #include <utility>
 
+#include "core/helper/Log.h"
 #include "formations/TexSheetAnimBehaviour.h"
 #include "marches/MapBiologyOperation.h"
 #include "marches/UnitMove.h"
@@ -50,14 +51,17 @@ int32_t Nearest(float v) {
   return static_cast<int32_t>(std::nearbyint(v));
 }
 
-// A tile of the streaming square: its root, its terrain and the objects under it, and a count
-// that tells the answers asked for before the tile was reset from the current ones.
+// A tile of the streaming square: its root, its terrain and the objects under it, a count that
+// tells the answers asked for before the tile was reset from the current ones, and how many
+// answers of the current batch arrived. A destroyed tile keeps its count: what it asked for
+// before it went still arrives and is turned away.
 struct Tile {
   engine::SceneObject* root = nullptr;
   engine::SceneObject* terrain = nullptr;
   std::vector<engine::SceneObject*> objects;
   int32_t level = -1;
   int32_t generation = 0;
+  int32_t arrived = 0;
   bool live = false;
 };
 
@@ -401,7 +405,6 @@ class PlainScaleParts {
     tile.root = nullptr;
     tile.live = false;
     tile.level = -1;
-    ++tile.generation;
   }
 
   const std::string& TerrainPath(int32_t t, int32_t lod) const {
@@ -412,6 +415,7 @@ class PlainScaleParts {
   void RequestTerrain(int32_t t) {
     Tile& tile = tiles_[static_cast<size_t>(t)];
     tile.level = lod_;
+    tile.arrived = 0;
     const int32_t generation = ++tile.generation;
     cache_.InstantiateAsyncSlack(
         TerrainPath(t, lod_), [this, t, generation](engine::Object* asset) {
@@ -436,36 +440,60 @@ class PlainScaleParts {
     terrain->SetActive(true);
     tile.terrain = terrain;
     const int32_t generation = tile.generation;
-    const auto request = [this, t, generation](int32_t path, const ScaleMapFiles::Object& object) {
-      cache_.InstantiateAsyncSlack(
-          paths_[static_cast<size_t>(path)], [this, t, generation, &object](engine::Object* asset) {
-            auto* placed = dynamic_cast<engine::SceneObject*>(asset);
-            Tile& arrived = tiles_[static_cast<size_t>(t)];
-            if (!arrived.live || arrived.generation != generation || !arrived.terrain || !placed) {
-              GiveBack(placed);
-              return;
-            }
-            engine::Transform* at = placed->GetTransform();
-            at->SetParent(arrived.terrain->GetTransform(), false);
-            at->SetLocalPosition({static_cast<float>(object.x) / 1000.0f, 0.0f,
-                                  static_cast<float>(object.z) / 1000.0f});
-            at->SetLocalScale(engine::Vector3::One());
-            at->SetLocalRotation(
-                engine::Quaternion::Euler(0.0f, static_cast<float>(object.yaw), 0.0f));
-            arrived.objects.push_back(placed);
-          });
+    const auto place = [this, t, generation](const ScaleMapFiles::Object& object) {
+      return [this, t, generation, &object](engine::Object* asset) {
+        auto* placed = dynamic_cast<engine::SceneObject*>(asset);
+        if (!Accept(t, generation, placed, object.name)) return;
+        Tile& arrived = tiles_[static_cast<size_t>(t)];
+        if (!arrived.terrain || !placed) {
+          GiveBack(placed);
+          return;
+        }
+        engine::Transform* at = placed->GetTransform();
+        at->SetParent(arrived.terrain->GetTransform(), false);
+        at->SetLocalPosition(
+            {static_cast<float>(object.x) / 1000.0f, 0.0f, static_cast<float>(object.z) / 1000.0f});
+        at->SetLocalScale(engine::Vector3::One());
+        at->SetLocalRotation(engine::Quaternion::Euler(0.0f, static_cast<float>(object.yaw), 0.0f));
+        arrived.objects.push_back(placed);
+      };
     };
+    // The kind's define objects go through the cache's paced clone queue; the extra objects of
+    // the tile first through its paced request queue, which hands them on to the clone queue.
     if (lod_ < 2) {
       const int kind = map_.tileKinds[static_cast<size_t>(t)];
       const auto& objects = map_.kindObjects[static_cast<size_t>(kind)];
       const auto& paths = kindObjectPaths_[static_cast<size_t>(kind)];
-      for (size_t k = 0; k < objects.size(); ++k) request(paths[k], objects[k]);
+      for (size_t k = 0; k < objects.size(); ++k) {
+        cache_.InstantiateAsyncSlack(paths_[static_cast<size_t>(paths[k])], place(objects[k]));
+      }
     }
     if (lod_ < 5) {
       const auto& objects = map_.tileExtras[static_cast<size_t>(t)];
       const auto& paths = extraPaths_[static_cast<size_t>(t)];
-      for (size_t k = 0; k < objects.size(); ++k) request(paths[k], objects[k]);
+      for (size_t k = 0; k < objects.size(); ++k) {
+        cache_.InstantiateAsyncSlack2(paths_[static_cast<size_t>(paths[k])], place(objects[k]));
+      }
     }
+  }
+
+  // An answer for tile `t`: one asked for before the tile was reset goes back uncounted; one of
+  // the current batch is counted and, when the tile was destroyed since, goes back with a
+  // warning.
+  bool Accept(int32_t t, int32_t generation, engine::SceneObject* instance,
+              const std::string& name) {
+    Tile& tile = tiles_[static_cast<size_t>(t)];
+    if (generation != tile.generation) {
+      GiveBack(instance);
+      return false;
+    }
+    ++tile.arrived;
+    if (!tile.live) {
+      orvessa::Log::Warning("Destroy object in InstantiateAsync callback. {0}", name);
+      GiveBack(instance);
+      return false;
+    }
+    return true;
   }
 
   // A new zoom level: a tile whose terrain template changes loads it again with its objects.
