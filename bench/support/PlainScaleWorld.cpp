@@ -417,16 +417,17 @@ class PlainScaleParts {
     tile.level = lod_;
     tile.arrived = 0;
     const int32_t generation = ++tile.generation;
-    cache_.InstantiateAsyncSlack(
-        TerrainPath(t, lod_), [this, t, generation](engine::Object* asset) {
-          auto* terrain = dynamic_cast<engine::SceneObject*>(asset);
-          Tile& arrived = tiles_[static_cast<size_t>(t)];
-          if (!arrived.live || arrived.generation != generation || !terrain) {
-            GiveBack(terrain);
-            return;
-          }
-          PlaceTerrain(t, terrain);
-        });
+    // The terrain is cloned as soon as its template is loaded, outside the paced clone queue:
+    // its objects are asked for once it is placed.
+    cache_.InstantiateAsync(TerrainPath(t, lod_), [this, t, generation](engine::Object* asset) {
+      auto* terrain = dynamic_cast<engine::SceneObject*>(asset);
+      Tile& arrived = tiles_[static_cast<size_t>(t)];
+      if (!arrived.live || arrived.generation != generation || !terrain) {
+        GiveBack(terrain);
+        return;
+      }
+      PlaceTerrain(t, terrain);
+    });
   }
 
   void PlaceTerrain(int32_t t, engine::SceneObject* terrain) {

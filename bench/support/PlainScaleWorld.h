@@ -25,9 +25,11 @@ class PlainScaleParts;
 // for with plain records and arithmetic over arrays:
 //  - a streamer keeps the tiles of the streaming square around the view centre (key
 //    arithmetic): a tile coming in gets its root, its terrain for the zoom level from the asset
-//    cache and, once that arrived, the define objects (nearest levels) and extra objects
-//    (all but the farthest) of its tile, each placed under the terrain; a tile going out, or one
-//    whose level wants another terrain, gives everything back to the asset cache;
+//    cache (cloned once loaded) and, once that arrived, the define objects (nearest levels,
+//    through the paced clone queue) and extra objects (all but the farthest, through the paced
+//    request queue and then the clone queue) of its tile, each placed under the terrain; a tile
+//    going out, or one whose level wants another terrain, gives everything back to the asset
+//    cache, and what it asked for before it went out is counted and turned away on arrival;
 //  - it tests every registered member against the camera rectangle when the view changed (and
 //    a new member once), queues the members coming into view and gives back those going out;
 //  - a generation routine takes up to 30 queued objects a frame as the streaming manager's
