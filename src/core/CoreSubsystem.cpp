@@ -100,6 +100,7 @@ void RegisterCoreSubsystem() {
   bindings.Add(RegisterRenderer);
   bindings.Add(RegisterSpriteRenderer);
   bindings.Add(RegisterMeshRenderer);
+  bindings.Add(RegisterTextMesh);
   bindings.Add(RegisterAnimator);
   bindings.Add(RegisterAnimation);
   bindings.Add(RegisterSkeletonGraphic);

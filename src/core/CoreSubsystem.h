@@ -68,6 +68,7 @@ void RegisterMaterialPropertyBlock(lua::LuaState& state);
 void RegisterRenderer(lua::LuaState& state);
 void RegisterSpriteRenderer(lua::LuaState& state);
 void RegisterMeshRenderer(lua::LuaState& state);
+void RegisterTextMesh(lua::LuaState& state);
 void RegisterAnimator(lua::LuaState& state);
 void RegisterAnimation(lua::LuaState& state);
 void RegisterSkeletonGraphic(lua::LuaState& state);

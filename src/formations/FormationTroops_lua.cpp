@@ -1,8 +1,12 @@
 #include <memory>
+#include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
+#include "formations/FormationBindings_lua.h"
 #include "formations/FormationTroops.h"
+#include "formations/FormationTroopsParams.h"
 #include "formations/FormationsSubsystem.h"
 #include "marches/TroopsItem_lua.h"
 #include "marches/TroopsUnitData_lua.h"
@@ -25,23 +29,53 @@ std::shared_ptr<FormationTroops> Builder() {
 }  // namespace formation_troops_script
 
 // `FormationTroops.Instance:Embattle(march, isInit, unitType)` answers a new array of
-// TroopsUnitData records; no march gives an empty array and a warning. The layout's constants
-// are read-only values on the class table.
+// TroopsUnitData records (empty for nil or a march without data);
+// `FormationTroops.Instance:CalculateFormationAllocation(blocks, isMass, unitType)` changes the
+// StructFormationData blocks of the array and answers the same array (an entry that is no block
+// leaves the array as it is, with a warning). The loads and the lookup are statics on the class
+// table; the 28 spacings and limits are read-only values there.
 void RegisterFormationTroops(lua::LuaState& state) {
-  using Records = std::vector<std::shared_ptr<TroopsUnitData>>;
-  lua::SharedClassBinder<FormationTroops>(state, "FormationTroops")
-      .StaticField("Instance", [] { return formation_troops_script::Builder(); })
-      .StaticField("ColumnsPerRow", [] { return FormationTroops::ColumnsPerRow; })
-      .StaticField("ColumnSpacing", [] { return FormationTroops::ColumnSpacing; })
-      .StaticField("RowSpacing", [] { return FormationTroops::RowSpacing; })
-      .Method("Embattle", [](FormationTroops& builder, const std::shared_ptr<TroopsItem>& troops,
-                             bool isInit, UnitType unitType) {
-        if (!troops) {
-          engine::Debug::LogWarning("FormationTroops.Embattle: no march to lay out");
-          return Records();
+  using Records = FormationTroops::UnitRecords;
+  using F = FormationTroops;
+  lua::SharedClassBinder<F> binder(state, "FormationTroops");
+  binder.StaticField("Instance", [] { return formation_troops_script::Builder(); })
+      .Static("InitRowMatrixNumConfig", &F::InitRowMatrixNumConfig)
+      .Static("SetDynamicParams", &F::SetDynamicParams)
+      .Static("GetTroopMatrixCfgConfig", &F::GetTroopMatrixCfgConfig)
+      .Method("Embattle",
+              [](F& builder, const std::shared_ptr<TroopsItem>& troopsItem, bool isInit,
+                 UnitType unitType) {
+                return troopsItem ? builder.Embattle(*troopsItem, isInit, unitType) : Records();
+              })
+      .Method("CalculateFormationAllocation", [](F& builder, const lua::LuaTable& list, bool isMass,
+                                                 UnitType unitType) {
+        constexpr const char* kWhat = "FormationTroops.CalculateFormationAllocation";
+        if (list.IsEmpty()) {
+          engine::Debug::LogWarning(std::string(kWhat) + ": no list of blocks");
+          return list;
         }
-        return builder.Embattle(*troops, isInit, unitType);
+        F::Blocks blocks;
+        for (int64_t i = 1; i <= list.Length(); ++i) {
+          std::shared_ptr<StructFormationData> block =
+              lua::ToShared<StructFormationData>(list.Get(i));
+          if (!block) {
+            engine::Debug::LogWarning(std::string(kWhat) + ": entry " + std::to_string(i) +
+                                      " is no StructFormationData; the list is left as it is");
+            return list;
+          }
+          blocks.push_back(std::move(block));
+        }
+        builder.CalculateFormationAllocation(blocks, isMass, unitType);
+        return list;
       });
+  for (const auto& entry : FormationTroopsParams::Floats()) {
+    binder.StaticField(entry.name,
+                       [field = entry.field] { return FormationTroopsParams::Current().*field; });
+  }
+  for (const auto& entry : FormationTroopsParams::Limits()) {
+    binder.StaticField(entry.name,
+                       [field = entry.field] { return FormationTroopsParams::Current().*field; });
+  }
 }
 
 }  // namespace orvessa

@@ -15,9 +15,27 @@ void RegisterFormationsSubsystem();
 void RegisterTroopsGuidePath(lua::LuaState& state);
 void RegisterTexSheetAnimBehaviour(lua::LuaState& state);
 void RegisterTexSheetUnitDefine(lua::LuaState& state);
+void RegisterTexSheetAnimItem(lua::LuaState& state);
+void RegisterTexSheetAnimSpritePool(lua::LuaState& state);
+void RegisterTexAnimImage(lua::LuaState& state);
 void RegisterEnumTexOrientation(lua::LuaState& state);
 void RegisterPathfindingMgr(lua::LuaState& state);
 void RegisterFormationTroops(lua::LuaState& state);
+void RegisterTroopMatrixCfg(lua::LuaState& state);
+void RegisterStructFormationData(lua::LuaState& state);
+void RegisterFormationTroopsRow(lua::LuaState& state);
+void RegisterFormationTroopsMatrix(lua::LuaState& state);
 void RegisterMonsterFormation(lua::LuaState& state);
+// The monster layouts' editing tools and the authored unit layouts.
+void RegisterMonsterEditHelper(lua::LuaState& state);
+void RegisterMonsterEditUnitPosition(lua::LuaState& state);
+void RegisterMonsterEditID(lua::LuaState& state);
+void RegisterUnitFormationDefine(lua::LuaState& state);
+void RegisterUnitFollowPointGroup(lua::LuaState& state);
+void RegisterUnitFollowPoint(lua::LuaState& state);
+void RegisterUnitFormationEditHelper(lua::LuaState& state);
+// The older row layouts.
+void RegisterFormation(lua::LuaState& state);
+void RegisterFormation2(lua::LuaState& state);
 
 }  // namespace orvessa

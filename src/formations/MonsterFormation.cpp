@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -97,6 +98,12 @@ std::vector<std::shared_ptr<TroopsUnitData>> MonsterFormation::GetTroopsUnits() 
     units.push_back(std::move(unit));
   }
   return units;
+}
+
+void MonsterFormation::EditFormationConfig(
+    std::vector<std::shared_ptr<MonsterUnitPositionConfig>> monsterUnitPositionConfigs) {
+  if (!monsterFormationConfig) monsterFormationConfig = std::make_shared<MonsterFormationConfig>();
+  monsterFormationConfig->monsterUnitPositionConfigs = std::move(monsterUnitPositionConfigs);
 }
 
 }  // namespace orvessa

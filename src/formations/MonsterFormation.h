@@ -22,6 +22,10 @@ class MonsterFormation : public engine::Behaviour {
   // id as viewSoldierID, the level-1 row and column, the level-1 local position for both
   // levels, kept at level 1 and marked as a monster unit. Empty without a configuration.
   std::vector<std::shared_ptr<TroopsUnitData>> GetTroopsUnits() const;
+  // The editor's way in: makes the configuration when there is none and gives it these
+  // position records (the records themselves, not copies, so later edits to them show).
+  void EditFormationConfig(
+      std::vector<std::shared_ptr<MonsterUnitPositionConfig>> monsterUnitPositionConfigs);
 
   std::shared_ptr<MonsterFormationConfig> monsterFormationConfig;
 };

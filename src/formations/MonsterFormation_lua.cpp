@@ -1,6 +1,6 @@
 // The monster layout in its script form: the component with its configuration (a value with a
-// setter) and GetTroopsUnits, the configuration with its list of records, and the records with
-// their fields.
+// setter), GetTroopsUnits and EditFormationConfig, the configuration with its list of records, and
+// the records with their fields.
 #include <cstdint>
 #include <memory>
 #include <utility>
@@ -28,10 +28,18 @@ void BindPositionField(lua::SharedClassBinder<Position>& binder, const char* nam
       [member](Position& position, const T& value) { position.*member = value; });
 }
 
+// An array of records; an entry that is no record (false, say) stands for no unit.
+std::vector<std::shared_ptr<Position>> PositionsOf(const lua::LuaTable& records) {
+  std::vector<std::shared_ptr<Position>> read;
+  const int64_t length = records.IsEmpty() ? 0 : records.Length();
+  for (int64_t i = 1; i <= length; ++i) read.push_back(lua::ToShared<Position>(records.Get(i)));
+  return read;
+}
+
 }  // namespace monster_formation_script
 
 void RegisterMonsterFormation(lua::LuaState& state) {
-  using Records = std::vector<std::shared_ptr<MonsterUnitPositionConfig>>;
+  using monster_formation_script::PositionsOf;
   lua::ClassBinder<MonsterFormation>(state, "MonsterFormation")
       .Static("New", lua::ComponentConstructor<MonsterFormation>())
       .Property(
@@ -41,21 +49,18 @@ void RegisterMonsterFormation(lua::LuaState& state) {
             formation.monsterFormationConfig = config;
           })
       .Method("GetTroopsUnits",
-              [](const MonsterFormation& formation) { return formation.GetTroopsUnits(); });
+              [](const MonsterFormation& formation) { return formation.GetTroopsUnits(); })
+      .Method("EditFormationConfig", [](MonsterFormation& formation, const lua::LuaTable& records) {
+        formation.EditFormationConfig(PositionsOf(records));
+      });
 
   lua::SharedClassBinder<MonsterFormationConfig>(state, "MonsterFormationConfig")
       .Static("New", [] { return std::make_shared<MonsterFormationConfig>(); })
       .Property(
           "monsterUnitPositionConfigs",
           [](const MonsterFormationConfig& config) { return config.monsterUnitPositionConfigs; },
-          // An array of records; an entry that is no record (false, say) stands for no unit.
           [](MonsterFormationConfig& config, const lua::LuaTable& records) {
-            Records read;
-            const int64_t length = records.IsEmpty() ? 0 : records.Length();
-            for (int64_t i = 1; i <= length; ++i) {
-              read.push_back(lua::ToShared<MonsterUnitPositionConfig>(records.Get(i)));
-            }
-            config.monsterUnitPositionConfigs = std::move(read);
+            config.monsterUnitPositionConfigs = PositionsOf(records);
           });
 
   using monster_formation_script::Position;

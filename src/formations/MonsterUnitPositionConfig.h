@@ -13,8 +13,9 @@ class MonsterUnitPositionConfig {
  public:
   // The unit template id (a view soldier id).
   int32_t id = 0;
-  // The unit keeps its own level-1 position when the monster zooms out to level 1.
-  bool lod1Active = false;
+  // Authored visibility at level 1; the layout's placement records do not read it (every
+  // monster unit shows at level 1).
+  bool lod1Active = true;
   float lod0_row = 0.0f;
   float lod0_column = 0.0f;
   engine::Vector3 lod0_localPosition;

@@ -1,138 +1,225 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "formations/EnumTexSheetAnimType.h"
+#include "formations/TexSheetSpriteTable.h"
 #include "marches/UnitType.h"
 #include "platform/engine/core/Behaviour.h"
 #include "platform/engine/core/Ref.h"
+#include "platform/engine/math/Vector3.h"
+#include "platform/engine/render/Sprite.h"
 #include "platform/engine/render/SpriteRenderer.h"
+#include "platform/engine/render/TextMesh.h"
 
 namespace orvessa {
 
 class TroopsUnit;
 
-// The sprite-sheet animator of a drawn unit: which animation kind it plays and which of its
-// eight directions it shows. Directions are degrees, 0 facing up (north) and growing clockwise;
-// the display orientation is the nearest of the eight (0 up, 1 up-right, ... 7 up-left). The
-// sheets hold orientations 0 to 4; 5, 6 and 7 show 3, 2 and 1 mirrored. The unit's sheets come
-// from the TexSheetUnitDefine on the animator's first child. When the animator is enabled its
-// unit's shadow renderer joins the batch order of group 0 (MeshInstancedUtil).
+// Plays one sprite-sheet unit: a flat sprite on the unit's root object drawn from a sprite table
+// (orientation -> animation kind -> frames), with its shadow on child 0 and an optional number
+// label on child 1. Sheets hold the orientations 0, 45, 90, 135 and 180; the left-hand half of
+// the directions is drawn by negating the x scale of the unit's transform.
 //
-// Turns may be gradual: the shown direction then moves towards the wanted one, the shorter way
-// round, and the turn's end callback runs when it gets there. The rate is the turnActionRate of
-// the unit attribute of the id given to InitByDefine (MapBiologyMgr.GetGetBiologyAttr), read at
-// every step, or DefaultTurnRate degrees per second of scaled time without one. Carts and
-// scouts (`unitType`) always turn at once. Fades move the alpha of the sprite and its shadow
-// over FadeSeconds of scaled time; the death animation plays once, for DeadSeconds.
+// Each frame, in this order: the fades (0.2 alpha a frame out, 0.1 in, also while stopped or
+// empty); then, unless stopped, disabled, cleared or without sprites: the random delay after an
+// animation change (which spreads the units' sprite changes over different frames), the pause
+// between cycles, the frame step (a full cycle of any kind lasts TroopsMgr::MapObjUnitAnimRate
+// seconds) and one step of a running turn. Turns move a fixed number of degrees a frame, fixed
+// on the first turning frame, and snap within 5 degrees; carts and scouts snap at once. The
+// death animation plays once, then calls back and clears the animator.
+//
+// The tables belong to their owner (the unit definition or the sheet pool) and are only read.
+// Random start frames, delays and pause periods come from the engine's one generator.
 class TexSheetAnimBehaviour : public engine::Behaviour {
   ENGINE_COMPONENT(TexSheetAnimBehaviour)
 
  public:
-  using Completion = std::function<void()>;
+  using Table = std::shared_ptr<const TexSheetSpriteTable>;
+  using Callback = std::function<void()>;
+  using RotateEndCallback = std::function<void(float)>;
+  using TowardCallback = std::function<void(bool)>;
 
-  // When the animator has no sprites yet: takes its sheets from the unit definition on its
-  // first child (normal and shadow sheets, orientation 0, kind Idle), stores the id and calls
-  // the completion (may be empty) once. False when that child or definition is missing; true
-  // when already initialised (the completion and id are then left alone).
-  bool InitByDefine(const Completion& completion, int id);
-  // Switches to the kind when the unit has it for the current orientation and it is not the
-  // one playing; otherwise nothing.
+  TexSheetAnimBehaviour();
+
+  // Installs the tables and starts at direction 0 with the default kind; calls `callback` (may
+  // be empty) before returning.
+  void InitSprites(const Table& sprites, const Table& spritesShadow,
+                   EnumTexSheetAnimType defaultKind, const Callback& callback);
+  // Installs the tables of the unit definition on child 0 (kind Idle) and its simple shadow,
+  // recording `attributeId`. True at once when sprites are installed already; false when child
+  // 0 or its definition is missing.
+  bool InitByDefine(const Callback& callback, int32_t attributeId);
+  // No body table, or an empty one.
+  bool IsEmpty() const;
+  // Switches to another kind when the shown orientation has it and it is not the one shown;
+  // the random delay is armed again.
   void UpdateAnimByAnimTypeID(EnumTexSheetAnimType kind);
-  // The current and wanted direction become the angle; the display orientation and mirroring
-  // follow at once. True when the display orientation or mirroring changed.
-  bool UpdateOrientationByDireImmediate(float degrees);
-  // Starts a gradual turn to `degrees`; `endCallback` (may be empty) runs once the shown
-  // direction is there, at once when it already is. A unit being created (`firstCreate`)
-  // shows the direction at once instead. A new turn replaces a running one, whose callback is
-  // dropped.
-  void UpdateOrientationByDire(float degrees, const Completion& endCallback, bool firstCreate);
-  // Ends a running turn: the shown direction becomes the wanted one and the turn's end
-  // callback runs. Nothing while no turn runs.
+  // Starts a gradual turn; `first` only sets the current direction. Returns whether the turn
+  // runs clockwise (upward through 360 when it passes 0/360). `endCallback` (may be empty) gets
+  // the final direction once the turn has ended.
+  bool UpdateOrientationByDire(float newDire, const RotateEndCallback& endCallback, bool first);
+  // Current and wanted direction become `dire` at once, its orientation and mirroring shown.
+  bool UpdateOrientationByDireImmediate(float dire);
+  // Turns toward `dire` in the turning sense left by the last UpdateOrientationByDire.
+  void DoTurnTo(float dire);
+  // One orientation update of a running turn: the orientation of the current direction when it
+  // changed, with the mirroring.
+  void DoTurnTo();
+  // Snaps a running turn: the current direction becomes the wanted one.
+  void DoTurnToImm();
+  // Ends a running turn where it should end.
   void Interrupt();
-  // Sprite and shadow fully transparent, ready to fade in.
-  void InitColor();
-  // Plays Dead once and then calls `callback` (may be empty). Without a Dead animation: calls
-  // back at once and clears the animator. A call while the death plays is ignored.
-  void Dead(const Completion& callback);
-  // Forgets the sprites and all state: no animation, direction 0, unit type None, no unit.
-  void Clear();
-  // The drawn unit the animator belongs to.
-  void SetTroopsUnit(TroopsUnit* unit);
-  TroopsUnit* GetTroopsUnit() const;
-  // One simple shadow sprite (true) or the per-frame shadow sprites (false). Kept here; the
-  // sheets' shadow sprites follow it once the shadow sheets are drawn.
-  void SwithShadowMode(bool bSimpleShadow) { simpleShadow_ = bSimpleShadow; }
-  // Activates the object and fades sprite and shadow in from their present alpha.
+  // Plays Dead once, then calls `callback` (may be empty) and clears the animator. Without a
+  // Dead kind it calls back at once; while Dead is shown the call is ignored.
+  void Dead(const Callback& callback);
   void FadeIn();
-  // Fades sprite and shadow out; `immediate` sets alpha 0 at once and deactivates the object.
   void FadeOut(bool immediate);
+  // Body and shadow fully transparent, ready to fade in.
+  void InitColor();
+  // The one simple shadow sprite (true) or the per-frame shadows (false).
+  void SwithShadowMode(bool simple);
+  void SetSimpleShadow(const engine::Ref<engine::Sprite>& sprite);
+  // Freeze and unfreeze every per-frame step but the fades.
+  void Stop();
+  void Recover();
+  // Back to empty: not animating, no body table, direction 0, no callbacks, unitType None.
+  void Clear();
+  void SetTroopsUnit(TroopsUnit* unit);
+  // The attack-facing callback: called with true, then dropped, when the shown kind changes to
+  // anything but Attack.
+  void UpdateToward(const TowardCallback& callback);
+  // Shows `num` on the label of child 1 and activates it.
+  void SetNum(int32_t num);
+  // The next frame (wrapping to 0) with its shadow, now, whatever the frame timer says.
+  void UpdateSprite();
 
-  // What it shows: whether it has its sprites, the kind playing, the direction, the display
-  // orientation and whether that is mirrored, and the id from InitByDefine.
-  bool IsInited() const { return inited_; }
-  EnumTexSheetAnimType CurAnimType() const { return kind_; }
-  float CurDirection() const { return direction_; }
-  int CurOrientation() const { return orientation_; }
-  bool IsMirror() const { return mirror_; }
-  int DefineId() const { return id_; }
-  // The shadow mode last set (false: per-frame shadows).
-  bool IsSimpleShadow() const { return simpleShadow_; }
-  // Whether a gradual turn is under way, and the direction it turns to.
-  bool IsTurning() const { return turning_; }
-  float WantedDirection() const { return wantedDirection_; }
-  // The alpha the fades give the sprite and its shadow (1 until the first fade).
-  float CurAlpha() const { return alpha_; }
-  // Whether the death animation is playing.
-  bool IsPlayingDead() const { return deadCallbackPending_; }
+  // The frame time in seconds.
+  float AnimationRate() const { return m_refreshRate; }
+  void SetAnimationRate(float rate) { m_refreshRate = rate; }
 
-  // The kind of creature the unit belongs to; carts and scouts turn at once.
+  // What the unit shows, for its owners and the scripts.
+  TroopsUnit* GetTroopsUnit() const;
+  bool IsInited() const { return !IsEmpty(); }
+  EnumTexSheetAnimType CurAnimType() const;
+  float CurDirection() const { return m_currDire; }
+  float WantedDirection() const { return m_wantDire; }
+  int32_t CurOrientation() const { return m_displayOri; }
+  bool IsMirror() const;
+  bool IsTurning() const { return m_wantDire != m_currDire; }
+  bool IsSimpleShadow() const { return bSimpleShadow; }
+  bool IsPlayingDead() const;
+  // The body's alpha (1 without a body renderer).
+  float CurAlpha() const;
+
+  // Body renderer (the own one, added when absent) and shadow renderer (child 0's when unset).
+  engine::Ref<engine::SpriteRenderer> m_sr;
+  engine::Ref<engine::SpriteRenderer> m_sr_shadow;
+  // Kind of the owning creature (set by the owner); carts and scouts turn at once.
   UnitType unitType = UnitType::None;
+  // Attribute id of the unit (the owner's view soldier id); 0 = none.
+  int32_t id = 0;
 
  protected:
+  void OnWake() override;
   void OnEnable() override;
+  void OnDisable() override;
+  void OnDestroy() override;
   void OnTick() override;
 
  private:
-  // Degrees per second of scaled time of a gradual turn without a unit attribute, the length
-  // of a fade and of the death animation.
-  static constexpr float DefaultTurnRate = 100.0f;
-  static constexpr float FadeSeconds = 0.3f;
-  static constexpr float DeadSeconds = 1.0f;
+  // The frame list of an orientation and kind, null when the table lacks either.
+  static const TexSheetFrameList* FramesOf(const Table& table, int32_t orientation, int32_t kind);
+  static bool HasOrientation(const Table& table, int32_t orientation);
 
-  // The turning rate of this animator's id.
-  float TurnRate() const;
-  void StepDead(float deltaTime);
-  // Shows `degrees`: display orientation and mirroring; true when either changed.
-  bool ShowDirection(float degrees);
-  void StepTurn(float deltaTime);
-  void StepFade(float deltaTime);
-  void ApplyAlpha();
-  // Ends the turn at the wanted direction and runs its callback.
-  void FinishTurn();
+  // The shown list changed: its frame count, a random start frame and the frame time.
+  void Set_MAX_FRAME_NUM(const TexSheetFrameList& frames);
+  // The sheet orientation of the current direction (0 when none answers).
+  int32_t PlayOrientation() const;
+  void ApplyMirror();
+  // Shows `orientation` for a turn or a snap, with its frame count when it has the shown kind;
+  // a table without it gets the warning.
+  bool ShowTurnOrientation(int32_t orientation);
+  void ArmRandomDelay();
+  // Per-frame parts, in their order.
+  void FadeOutStep();
+  void FadeInStep();
+  bool RandomDelayStep(float deltaTime);
+  bool PauseStep(float deltaTime);
+  // False when the death animation ended (the animator is then cleared).
+  bool FrameStep(float deltaTime);
+  void TurnStep(float deltaTime);
+  // Shows the shown lists' frame on the body and the shadow (after FollowShownLists).
+  void ShowFrame();
+  void SetAlpha(float alpha);
+  // Brings m_shown to the body and shadow frame lists of the shown orientation and kind (null
+  // where a table lacks them), looking them up again only when a table, the orientation or
+  // the kind changed since the last call: a frame step then needs no table lookup.
+  void FollowShownLists() {
+    if (m_shown.body != m_sprites.get() || m_shown.shadow != m_sprites_shadow.get() ||
+        m_shown.orientation != m_displayOri || m_shown.kind != m_currPlayAnimID) {
+      LookUpShownLists();
+    }
+  }
+  void LookUpShownLists();
 
-  bool inited_ = false;
-  int id_ = 0;
-  EnumTexSheetAnimType kind_ = EnumTexSheetAnimType::Idle;
-  float direction_ = 0.0f;
-  float wantedDirection_ = 0.0f;
-  int orientation_ = 0;
-  bool mirror_ = false;
-  bool turning_ = false;
-  bool simpleShadow_ = false;
-  Completion turnEnd_;
-  float alpha_ = 1.0f;
-  // The alpha a running fade moves to; negative while none runs.
-  float fadeTarget_ = -1.0f;
-  std::vector<int> kinds_;
-  // The death animation: its callback and the scaled time it still plays.
-  bool deadCallbackPending_ = false;
-  Completion deadEnd_;
-  float deadRemaining_ = 0.0f;
-  engine::Ref<TroopsUnit> troopsUnit_;
-  engine::Ref<engine::SpriteRenderer> normal_;
-  engine::Ref<engine::SpriteRenderer> shadow_;
+  // The fields the per-frame step reads come first, so that a unit's frame touches few
+  // cache lines: every visible unit runs it in every frame.
+  engine::Transform* m_trans = nullptr;
+  Table m_sprites;
+  Table m_sprites_shadow;
+  // The shown frame lists and what they were looked up for (see FollowShownLists).
+  struct ShownLists {
+    const TexSheetSpriteTable* body = nullptr;
+    const TexSheetSpriteTable* shadow = nullptr;
+    int32_t orientation = -1;
+    int32_t kind = -1;
+    const TexSheetFrameList* bodyFrames = nullptr;
+    const TexSheetFrameList* shadowFrames = nullptr;
+  };
+  ShownLists m_shown;
+  int32_t MAX_FRAME_NUM = 40;
+  float m_timer = 0.0f;
+  int32_t m_currFrame = 0;
+  float m_refreshRate = 0.1f;
+  int32_t m_displayOri = -1;
+  int32_t m_currPlayAnimID = -1;
+  float m_currDire = 0.0f;
+  float m_wantDire = 0.0f;
+  float turnRate = 0.0f;
+  float playInterval = 1.0f;
+  float playIntervalTimer = 0.0f;
+  float randomDoUpdateTimer = 0.0f;
+  float gRandomDoUpdateTimer = 0.0f;
+  float randomDoUpdateTimerLimit = 0.0f;
+  bool m_isInvoking = false;
+  bool m_isStop = false;
+  bool m_bFadeIn = false;
+  bool m_bFadeOut = false;
+  bool m_isClockwise = true;
+  bool m_isPassZero = false;
+  bool isOpenMapObjUnitAnimtorPalyInterval = false;
+  bool playIntervalFlag = false;
+  bool bCloseRandomUpdate = false;
+  bool bCanUpdateFlag = true;
+  bool bSimpleShadow = false;
+  // Held while shown: the tables keep their addresses (the lookup's key) and the kind maps
+  // keep the shown lists alive even when their owner replaces a table's entry.
+  Table m_shownBodyTable;
+  Table m_shownShadowTable;
+  std::shared_ptr<const TexSheetKindMap> m_shownBodyKinds;
+  std::shared_ptr<const TexSheetKindMap> m_shownShadowKinds;
+  RotateEndCallback m_rotateEndEvent;
+  // Attack facing: runs on a change of kind only (nothing times it).
+  TowardCallback m_towardAction;
+  Callback deadCallback;
+  engine::Ref<engine::TextMesh> tm;
+  engine::Ref<TroopsUnit> m_troopsUnit;
+  engine::Ref<engine::Sprite> simpleShadow;
+  engine::Vector3 oldShadowScale{2.0f, 2.0f, 2.0f};
 };
 
 }  // namespace orvessa

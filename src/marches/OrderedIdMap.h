@@ -43,6 +43,15 @@ class ORVESSA_INTERNAL OrderedIdMap {
     entries_.emplace_back(id, std::move(value));
     return true;
   }
+  // Gives `id` the value: an id the map holds keeps its place, a new one goes last.
+  void Set(int32_t id, Value value) {
+    if (Value* held = Find(id)) {
+      *held = std::move(value);
+      return;
+    }
+    entries_.emplace_back(id, std::move(value));
+  }
+  void Reserve(std::size_t count) { entries_.reserve(count); }
   // Removes the entry at `position`; the others keep their order.
   void RemoveAt(std::size_t position) {
     entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(position));

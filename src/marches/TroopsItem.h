@@ -218,6 +218,11 @@ class TroopsItem : public MapBiology {
   int32_t matrixNumber = 0;
   bool isSimply = false;
   std::shared_ptr<TroopsData> _troopsData;
+
+ private:
+  // The older layouts' try-out makes a march of its own from a script table (id, script
+  // table), as the march registry does.
+  friend class FreeStandingMarch;
 };
 
 }  // namespace orvessa

@@ -6,6 +6,7 @@
 
 #include "core/settings/CorvaneExtensions.h"
 #include "formations/EnumTexOrientation.h"
+#include "formations/TexSheetOrientation.h"
 #include "marches/MapArmyStatus.h"
 #include "marches/TroopsItem.h"
 #include "marches/TroopsMgr.h"
@@ -112,30 +113,13 @@ int32_t TroopsMgr::ConvertToDirection(float direction) {
 }
 
 int32_t TroopsMgr::DireToOrientation(float rotate, bool isOri) const {
-  using troops_rules::kHalfStep;
-  if (rotate <= 0.0f) return 0;
-  for (int32_t k = 0; k < troops_rules::kOrientationCount; ++k) {
-    const auto degrees = static_cast<float>(troops_rules::kOrientations[k]);
-    const bool inBucket = k == 0 ? (rotate <= kHalfStep || rotate > 360.0f - kHalfStep)
-                                 : (degrees - kHalfStep < rotate && rotate <= degrees + kHalfStep);
-    if (inBucket) return isOri ? static_cast<int32_t>(troops_rules::kOrientations[k]) : k;
-  }
-  return -1;  // only a value that is not a number falls in no bucket
+  const int32_t orientation = TexOrientationOfDirection(rotate);
+  if (isOri || orientation < 0) return orientation;
+  return orientation / troops_rules::kOrientationStep;
 }
 
 int32_t TroopsMgr::DireToPlayAnimOrientation(float rotate) const {
-  if (rotate <= 0.0f) return 0;
-  const int32_t orientation = DireToOrientation(rotate, true);
-  switch (static_cast<EnumTexOrientation>(orientation)) {
-    case EnumTexOrientation::UpperLeft:
-      return static_cast<int32_t>(EnumTexOrientation::UpperRight);
-    case EnumTexOrientation::Left:
-      return static_cast<int32_t>(EnumTexOrientation::Right);
-    case EnumTexOrientation::LowLeft:
-      return static_cast<int32_t>(EnumTexOrientation::LowRight);
-    default:
-      return orientation;
-  }
+  return TexPlayOrientationOfDirection(rotate);
 }
 
 float TroopsMgr::GetCoordAgle(const engine::Vector3& srcPosition,

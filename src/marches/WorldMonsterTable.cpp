@@ -39,7 +39,7 @@ std::shared_ptr<TroopsData> WorldMonster::ReadMonsterData(int64_t id, const lua:
 
 lua::LuaTable WorldMonster::ReadServerPath(TroopsData& data, const lua::LuaTable& param) {
   namespace reads = creature_tables;
-  const lua::LuaTable path = reads::TableOrNone(param, "path");
+  lua::LuaTable path = reads::TableOrNone(param, "path");
   data.luaPath = reads::PathInListOrder(reads::TableOrNone(path, "postions"), "postions");
   return path;
 }

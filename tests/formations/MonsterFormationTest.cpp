@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "core/lua/ScriptFixture.h"
@@ -71,6 +72,41 @@ TEST_F(MonsterFormationTest, NoConfigurationGivesNoUnitsAndBadFieldsAreRefused) 
             nullptr);
 }
 
+// A record left out of the template, or made new, is visible at level 1.
+TEST_F(MonsterFormationTest, RecordsAreVisibleAtLevelOneByDefault) {
+  MonsterFormation* formation = FormationOf(R"({"monsterFormationConfig":
+    {"monsterUnitPositionConfigs": [{"id": 5}]}})");
+  ASSERT_NE(formation, nullptr);
+  EXPECT_TRUE(formation->monsterFormationConfig->monsterUnitPositionConfigs[0]->lod1Active);
+  EXPECT_TRUE(orvessa::MonsterUnitPositionConfig().lod1Active);
+}
+
+// The editor's way in makes a configuration when there is none and otherwise keeps it; the
+// records given are the ones used, so an edit made to one afterwards shows in the units.
+TEST_F(MonsterFormationTest, EditingGivesTheConfigurationItsRecords) {
+  using Position = orvessa::MonsterUnitPositionConfig;
+  for (const bool hadConfiguration : {false, true}) {
+    SCOPED_TRACE(hadConfiguration);
+    MonsterFormation* formation = FormationOf(
+        hadConfiguration ? R"({"monsterFormationConfig": {"monsterUnitPositionConfigs": [{"id": 1},
+                            {"id": 2}, {"id": 3}]}})"
+                         : R"({})");
+    ASSERT_NE(formation, nullptr);
+    const auto before = formation->monsterFormationConfig;
+    auto record = std::make_shared<Position>();
+    record->id = 40;
+    formation->EditFormationConfig({record, nullptr});
+    ASSERT_NE(formation->monsterFormationConfig, nullptr);
+    if (hadConfiguration) {
+      EXPECT_EQ(formation->monsterFormationConfig, before);
+    }
+    record->id = 41;
+    const auto units = formation->GetTroopsUnits();
+    ASSERT_EQ(units.size(), 1u);
+    EXPECT_EQ(units[0]->viewSoldierID, 41);
+  }
+}
+
 // The scripts build a layout of their own and read the units it gives.
 TEST_F(MonsterFormationTest, ScriptsBuildLayouts) {
   const auto results = Run(R"(
@@ -94,6 +130,22 @@ TEST_F(MonsterFormationTest, ScriptsBuildLayouts) {
   EXPECT_EQ(results[2].AsNumber(), 3.0);
   EXPECT_EQ(results[3].AsInteger(), 2);
   EXPECT_EQ(results[4].AsNumber(), 3.0);
+}
+
+TEST_F(MonsterFormationTest, ScriptsEditTheLayout) {
+  const auto results = Run(R"(
+    local formation = SceneObject.New('Edited'):AddComponent('MonsterFormation')
+    local record = MonsterUnitPositionConfig.New()
+    record.id = 9
+    formation:EditFormationConfig({record, false, record})
+    local units = formation:GetTroopsUnits()
+    return #units, units[2].viewSoldierID,
+           #formation.monsterFormationConfig.monsterUnitPositionConfigs
+  )");
+  ASSERT_EQ(results.size(), 3u);
+  EXPECT_EQ(results[0].AsInteger(), 2);
+  EXPECT_EQ(results[1].AsInteger(), 9);
+  EXPECT_EQ(results[2].AsInteger(), 3);
 }
 
 }  // namespace

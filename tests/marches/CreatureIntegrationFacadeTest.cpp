@@ -194,7 +194,9 @@ TEST_F(CreatureIntegrationFacadeTest, ArenaThenDungeonSlotsAnswerForKindFour) {
 // keeps the mode it was made with (the switch goes to marches only).
 TEST_F(CreatureIntegrationFacadeTest, TheShadowSwitchReachesTheMarchesAndLaterCreatures) {
   ASSERT_TRUE(packed_);
+  // The march's units show soldier 12, the largest id of their soldiers.
   manager_->unitPrefabPathDict[11] = kAnimatedUnitTemplate;
+  manager_->unitPrefabPathDict[12] = kAnimatedUnitTemplate;
   manager_->unitPrefabPathDict[kScoutSoldier] = kAnimatedUnitTemplate;
   const std::shared_ptr<MapBiology> created = MakeStanding(0, 841);
   const std::shared_ptr<MapBiology> earlier = MakeStanding(3, 842);

@@ -8,11 +8,13 @@
 
 #include <gtest/gtest.h>
 
+#include "FormationTableSupport.h"
 #include "MarchEventsRecorder.h"
 #include "TroopsItemAssetsFixture.h"
 #include "camera/CameraManager.h"
 #include "camera/CameraRigScene.h"
 #include "core/lua/GameEventMgr.h"
+#include "formations/FormationTroops.h"
 #include "formations/PathfindingMgr.h"
 #include "marches/TroopsItem.h"
 #include "marches/TroopsMgr.h"
@@ -37,9 +39,12 @@ namespace troops_integration_test {
 //   "<name>=<value>";
 //   the internal events 19 and 20, recorded in order as "19:<id>" and "20:<id>";
 //   the script function `marchTable(id, changes)`: the creation table of a foreign Troop march
-//   at map coordinate (0, 0) in status 4 with the hero 1001, direction 0 and one unit per soldier
-//   id of `arms` (by default soldier 11 with 100 and soldier 12 with 50), keys changed by
-//   `changes` (NONE removes one).
+//   at map coordinate (0, 0) in status 4 with the hero 1001, direction 0 and the soldiers of
+//   `arms` (by default soldier 11 with 100 and soldier 12 with 50, all Infantry), keys changed by
+//   `changes` (NONE removes one);
+//   the soldier-matrix table of the formation builder: Infantry shows one matrix (3 units) for
+//   up to 120 soldiers, two (5 units) up to 152 and three (7 units) above, all on one row
+//   behind the hero; Cavalry one matrix, on the row in front of the Infantry.
 class TroopsIntegrationFixture : public troops_item_assets_test::TroopsItemAssetsFixture {
  protected:
   static constexpr const char* kBattleRoot = "prefabs/troop/battleroot.prefab";
@@ -67,6 +72,12 @@ class TroopsIntegrationFixture : public troops_item_assets_test::TroopsItemAsset
     camera_test::MakeRig();
     camera_test::LookStraightDown();
     march_events_test::RecordMarchEvents(events_);
+    orvessa::FormationTroops::ResetStatics();
+    Run(formation_table_support::LoadRowsChunk(
+        formation_table_support::FixedRow(1, 1, 120, 1, 1) +
+        formation_table_support::FixedRow(1, 121, 152, 2, 1) +
+        formation_table_support::FixedRow(1, 153, -1, 3, 1) +
+        formation_table_support::FixedRow(2, 1, -1, 1, 1)));
     Run(R"(
       TroopsMgr.SetSoldierType({{soldierId = 11, soldierType = 1}, {soldierId = 12, soldierType = 1},
                                 {soldierId = 13, soldierType = 1}, {soldierId = 14, soldierType = 1}})
@@ -90,7 +101,10 @@ class TroopsIntegrationFixture : public troops_item_assets_test::TroopsItemAsset
       end
     )");
   }
-  ~TroopsIntegrationFixture() override { orvessa::GameEventMgr::Clear(); }
+  ~TroopsIntegrationFixture() override {
+    orvessa::GameEventMgr::Clear();
+    orvessa::FormationTroops::ResetStatics();
+  }
 
   // Runs `create(id, changes)` in a script; the march it answered (none when it gave nil).
   std::shared_ptr<orvessa::TroopsItem> Create(int64_t id, const std::string& changes = "{}") {

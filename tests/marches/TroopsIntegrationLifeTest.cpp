@@ -48,9 +48,10 @@ TEST_F(TroopsIntegrationLifeTest, ACreatedMarchGeneratesItsUnitsTellsItsScriptAn
   EXPECT_EQ(root->GetName(), "troops_7");
   EXPECT_EQ(root->GetTransform()->GetParent(), manager_->TroopsRoot.Get());
   EXPECT_TRUE(root->ActiveSelf());
-  // The hero on row 0, then one unit per soldier id on row 1.
+  // The hero on row 0, then the Infantry's two matrices (2 and 3 units) on row 1.
   EXPECT_EQ(UnitNames(*created),
-            (std::vector<std::string>{"go_r0_c0_a0", "go_r1_c0_a1", "go_r1_c1_a2"}));
+            (std::vector<std::string>{"go_r0_c0_a0", "go_r1_c0_a1", "go_r1_c0_a2", "go_r1_c1_a3",
+                                      "go_r1_c1_a4", "go_r1_c1_a5"}));
   for (const auto& unit : created->GetTroopsUnits()) {
     ASSERT_TRUE(unit);
     EXPECT_EQ(unit->GetSceneObject()->GetTransform()->GetParent()->GetSceneObject()->GetName(),
@@ -117,7 +118,7 @@ TEST_F(TroopsIntegrationLifeTest, BattleAndBackUnfoldsRedeploysHomesAndSwitchesT
   }
   // The same number of units after the battle: the redeploy kept them.
   EXPECT_EQ(ObjectsOf(*created), before);
-  EXPECT_EQ(LiveCount(before), 4);
+  EXPECT_EQ(LiveCount(before), 7);
   EXPECT_EQ(TakeCalls(), "");
 }
 
@@ -131,10 +132,11 @@ TEST_F(TroopsIntegrationLifeTest, ARedeployWithAnotherUnitCountRebuildsTheUnitsA
   const Case cases[] = {
       {"a soldier joins",
        "{{key = 11, value = 100}, {key = 12, value = 50}, {key = 13, value = 5}}",
-       {"go_r0_c0_a0", "go_r1_c0_a1", "go_r1_c1_a2", "go_r1_c2_a3"}},
+       {"go_r0_c0_a0", "go_r1_c0_a1", "go_r1_c0_a2", "go_r1_c1_a3", "go_r1_c1_a4", "go_r1_c2_a5",
+        "go_r1_c2_a6", "go_r1_c2_a7"}},
       {"a soldier leaves outside battle",
        "{{key = 11, value = 100}}",
-       {"go_r0_c0_a0", "go_r1_c0_a1"}},
+       {"go_r0_c0_a0", "go_r1_c0_a1", "go_r1_c0_a2", "go_r1_c0_a3"}},
   };
   int64_t id = 20;
   for (const Case& c : cases) {
@@ -158,15 +160,17 @@ TEST_F(TroopsIntegrationLifeTest, ARedeployWithAnotherUnitCountRebuildsTheUnitsA
 
 TEST_F(TroopsIntegrationLifeTest, LossesInBattleKillUnitsAndTheRowsBehindAFallenRowCloseUp) {
   ASSERT_TRUE(packed_);
-  // Three soldiers on row 1, one on row 2.
-  const auto created = CreateReady(
-      7, "{arms = {arm(11, 100), arm(12, 50), arm(13, 30), arm(14, 20)}, totalSoldierNum = 200}");
+  // The Cavalry's matrix of 3 units (10 soldiers each) on row 1, the Infantry's on row 2.
+  const auto created =
+      CreateReady(7,
+                  "{arms = {arm(11, 100), {key = 21, value = 30, profession = 2, grade = 1}}, "
+                  "totalSoldierNum = 130}");
   ASSERT_NE(created, nullptr);
-  ASSERT_EQ(created->GetTroopsUnits().size(), 5u);
+  ASSERT_EQ(created->GetTroopsUnits().size(), 7u);
   Run("TroopsMgr.SetTroopsStatus(7, 1025)");
   StepFrames(5);
   const auto& units = created->GetTroopsUnits();
-  const engine::Vector3 rearBefore = units[4]->GetSceneObject()->GetTransform()->LocalPosition();
+  const engine::Vector3 rearBefore = units[6]->GetSceneObject()->GetTransform()->LocalPosition();
 
   struct Loss {
     const char* what;
@@ -175,23 +179,22 @@ TEST_F(TroopsIntegrationLifeTest, LossesInBattleKillUnitsAndTheRowsBehindAFallen
     bool rearClosedUp;
   };
   const Loss losses[] = {
-      {"soldier 11 down to 40",
-       "{{key = 11, value = 40}, {key = 12, value = 50}, "
-       "{key = 13, value = 30}, {key = 14, value = 20}}",
-       {false, false, false, false, false},
+      {"soldier 11 down to 90",
+       "{{key = 11, value = 90}, {key = 21, value = 30}}",
+       {false, false, false, false, false, false, false},
        false},
-      {"soldiers 12 and 13 gone, 11 to 0",
-       "{{key = 11, value = 0}, {key = 14, value = 20}}",
-       {false, true, true, true, false},
+      {"the Cavalry gone",
+       "{{key = 11, value = 90}}",
+       {false, true, true, true, false, false, false},
        true},
   };
   for (const Loss& loss : losses) {
     SCOPED_TRACE(loss.what);
     Run("TroopsMgr.UpdateTroopsSoldierData(7, " + loss.counts + ")");
     StepFrames(5);
-    ASSERT_EQ(units.size(), 5u) << "no unit leaves the list in battle";
+    ASSERT_EQ(units.size(), 7u) << "no unit leaves the list in battle";
     for (size_t i = 0; i < units.size(); ++i) EXPECT_EQ(units[i]->isDead, loss.dead[i]) << i;
-    const engine::Vector3 rear = units[4]->GetSceneObject()->GetTransform()->LocalPosition();
+    const engine::Vector3 rear = units[6]->GetSceneObject()->GetTransform()->LocalPosition();
     EXPECT_EQ(engine::Vector3::Distance(rear, rearBefore) > 0.5f, loss.rearClosedUp);
   }
   EXPECT_EQ(units[1]->UnitData()->soldierNum <= 0, true);

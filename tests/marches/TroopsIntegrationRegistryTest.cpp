@@ -31,7 +31,7 @@ TEST_F(TroopsIntegrationRegistryTest, ThreeRemovalsDestroyThreeMarchesInThreeLat
     const auto created = CreateReady(id);
     ASSERT_NE(created, nullptr);
     objects.push_back(ObjectsOf(*created));
-    ASSERT_EQ(LiveCount(objects.back()), 4);
+    ASSERT_EQ(LiveCount(objects.back()), 7);
   }
   TakeEvents();
   Run("for _, id in ipairs({3, 1, 2}) do TroopsMgr.Instance:RemoveTroops(id) end");
@@ -44,7 +44,7 @@ TEST_F(TroopsIntegrationRegistryTest, ThreeRemovalsDestroyThreeMarchesInThreeLat
     EXPECT_EQ(TakeEvents(), destroyed[frame]);
     for (size_t march = 0; march < 3; ++march) {
       // Unit objects and the root go together, in the frame of their march.
-      EXPECT_EQ(LiveCount(objects[march]), march <= frame ? 0 : 4) << march;
+      EXPECT_EQ(LiveCount(objects[march]), march <= frame ? 0 : 7) << march;
     }
   }
   EXPECT_EQ(manager_->GetTroopsNum(), 0);
@@ -84,7 +84,8 @@ TEST_F(TroopsIntegrationRegistryTest, AMarchCreatedAgainWhileQueuedReplacesTheOl
     EXPECT_TRUE(fresh->ItemObj());
     EXPECT_EQ(fresh->troopsData()->speed, 250.0f);
     EXPECT_EQ(UnitNames(*fresh),
-              (std::vector<std::string>{"go_r0_c0_a0", "go_r1_c0_a1", "go_r1_c1_a2"}));
+              (std::vector<std::string>{"go_r0_c0_a0", "go_r1_c0_a1", "go_r1_c0_a2", "go_r1_c1_a3",
+                                        "go_r1_c1_a4", "go_r1_c1_a5"}));
     EXPECT_EQ(TakeEvents(), "");
     EXPECT_EQ(TakeCalls(), "Init " + code + " p2") << "only the new march tells its script";
   }
@@ -144,7 +145,7 @@ TEST_F(TroopsIntegrationRegistryTest, TheTwentiethCreationThinsEveryMarchToItsHe
   StepFrames(30);
   for (const auto& march : marches) {
     EXPECT_FALSE(march->isSimplyMode());
-    EXPECT_EQ(march->GetTroopsUnits().size(), 3u) << march->troopsData()->id;
+    EXPECT_EQ(march->GetTroopsUnits().size(), 6u) << march->troopsData()->id;
     for (const auto& unit : march->GetTroopsUnits()) {
       EXPECT_TRUE(unit && unit->ActivatedState()) << march->troopsData()->id;
     }
@@ -253,8 +254,8 @@ TEST_F(TroopsIntegrationRegistryTest, AParkedRootLendsItsChildrenToTheNextMarch)
   EXPECT_EQ(second->ItemObj(), root.Get());
   EXPECT_EQ(root->GetName(), "troops_8");
   EXPECT_TRUE(root->ActiveSelf());
-  ASSERT_EQ(second->GetTroopsUnits().size(), 3u);
-  // Children 2 and 3 serve again; the third unit loads.
+  ASSERT_EQ(second->GetTroopsUnits().size(), 6u);
+  // Children 2 and 3 serve again; the other units load.
   EXPECT_EQ(second->GetTroopsUnits()[0]->GetSceneObject(),
             root->GetTransform()->GetChild(2)->GetSceneObject());
   EXPECT_EQ(second->GetTroopsUnits()[1]->GetSceneObject(),
@@ -279,7 +280,7 @@ TEST_F(TroopsIntegrationRegistryTest, AParkedRootLendsItsChildrenToTheNextMarch)
   StepFrames(3);
   ASSERT_TRUE(root);
   EXPECT_EQ(third->ItemObj(), root.Get());
-  ASSERT_EQ(third->GetTroopsUnits().size(), 3u);
+  ASSERT_EQ(third->GetTroopsUnits().size(), 6u);
   EXPECT_EQ(third->GetTroopsUnits()[0], slotUnit);
   EXPECT_TRUE(slotUnit->ActivatedState());
   EXPECT_EQ(slotUnit->UnitData()->row, 0) << "the new march's hero record";

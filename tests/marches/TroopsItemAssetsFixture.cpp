@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "MarchSceneLayout.h"
 #include "core/lua/KEGUITools.h"
+#include "formations/FormationTroops.h"
 #include "marches/MapBiologyMgr.h"
 #include "platform/engine/core/SceneManager.h"
 #include "support/lua/LuaTestHelpers.h"
@@ -31,6 +33,7 @@ std::string RootTemplate(const std::string& name, const std::string& children) {
 
 TroopsItemAssetsFixture::TroopsItemAssetsFixture() {
   orvessa::TroopsMgr::ResetStatics();
+  orvessa::FormationTroops::ResetStatics();
   orvessa::KEGUITools::SetServerTime(kNow);
   const std::string threeChildren =
       R"({"name": "Units"}, {"name": "Name", "active": false}, {"name": "Tail"})";
@@ -71,15 +74,7 @@ TroopsItemAssetsFixture::TroopsItemAssetsFixture() {
   )");
   script_ = lua_.GetGlobal("march").AsTable();
 
-  engine::SceneObject* root = engine::SceneObject::Create("Marches");
-  engine::SceneObject::Create("Zero")->GetTransform()->SetParent(root->GetTransform(), false);
-  engine::SceneObject* unitRoot = engine::SceneObject::Create("UnitRoot");
-  unitRoot->GetTransform()->SetParent(root->GetTransform(), false);
-  engine::SceneObject::Create("unitObj")->GetTransform()->SetParent(unitRoot->GetTransform(),
-                                                                    false);
-  engine::SceneObject::Create("TroopsObj")
-      ->GetTransform()
-      ->SetParent(unitRoot->GetTransform(), false);
+  engine::SceneObject* root = march_scene_test::MakeMarchSceneLayout().root;
   manager_ = root->AddComponent<orvessa::TroopsMgr>();
   manager_->PID = "p1";
   manager_->troopsRootPrefabPath = kRootTemplate;
@@ -90,6 +85,7 @@ TroopsItemAssetsFixture::TroopsItemAssetsFixture() {
 
 TroopsItemAssetsFixture::~TroopsItemAssetsFixture() {
   orvessa::TroopsMgr::ResetStatics();
+  orvessa::FormationTroops::ResetStatics();
   orvessa::MapBiologyMgr::bSimpleShadow = false;
 }
 

@@ -115,11 +115,14 @@ TEST_F(TroopsItemLossesTest, PlacementsThatPlaceNothing) {
   Run("march = nil");
 }
 
-// Outside battle new counts kill no unit; a layout of as many units as live ones keeps them.
+// Outside battle new counts kill no unit; a layout of as many units as live ones (the hero and
+// one matrix of three, with one matrix per profession) keeps them.
 TEST_F(TroopsItemLossesTest, OutsideBattleNewCountsKeepTheUnits) {
+  LoadFormationRows(formation_table_support::FixedRow(1, 1, -1, 1, 1));
   auto data = MakeTroopsData(90, 4, 0.0f, {{1, 11, 10}, {1, 12, 10}});
   data->bossList->push_back(900);
-  auto march = MakeMarch(90, data, {{0, 0, 0, 0, 0}, {1, 0, 0, 11, 10}, {1, 1, 1, 12, 10}});
+  auto march =
+      MakeMarch(90, data, {{0, 0, 0, 0, 0}, {1, 0, 0, 11, 10}, {1, 0, 1, 12, 5}, {1, 0, 2, 12, 5}});
   const auto units = march->troopsUnits;
   SetGlobal("march", march);
   Run("march:UpdateTroopsData({[11] = 3, [12] = 10})");

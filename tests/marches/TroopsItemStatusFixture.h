@@ -2,14 +2,17 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "FormationTableSupport.h"
 #include "TroopsItemFixture.h"
 #include "battle/ArenaMgr.h"
 #include "battle/DungeonMgr.h"
 #include "formations/EnumTexSheetAnimType.h"
+#include "formations/FormationTroops.h"
 #include "formations/PathfindingMgr.h"
 #include "marches/MapBiology.h"
 #include "marches/TroopsItem_lua.h"
@@ -23,7 +26,9 @@ namespace troops_item_test {
 
 // Ready marches for the status reactions: each record stands at (column, 0, -row) as its home
 // place, so that turning, homing and battle places can be read off the units; a route-line
-// manager, a fixed random seed and the scene-battle flags put back after each test.
+// manager, a fixed random seed and the scene-battle flags put back after each test. A redeploy
+// lays the march out with the formation builder, whose soldier-matrix table starts empty (only
+// heroes shown) and is emptied again after each test.
 class TroopsItemStatusFixture : public TroopsItemFixture {
  public:
   // For the data makers of the test files.
@@ -39,10 +44,17 @@ class TroopsItemStatusFixture : public TroopsItemFixture {
     lines_ = Make("RouteLines")->AddComponent<orvessa::PathfindingMgr>();
     engine::Random::InitState(kSeed);
     ResetSceneFlags();
+    orvessa::FormationTroops::ResetStatics();
   }
   ~TroopsItemStatusFixture() override {
+    orvessa::FormationTroops::ResetStatics();
     ResetSceneFlags();
     orvessa::MapBiology::BattleLog = 0;
+  }
+
+  // Loads soldier-matrix rows (formation_table_support::FixedRow) for the builder.
+  void LoadFormationRows(const std::string& rows) {
+    Run(formation_table_support::LoadRowsChunk(rows));
   }
 
   static void ResetSceneFlags() {

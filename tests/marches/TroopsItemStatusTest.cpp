@@ -30,6 +30,12 @@ std::shared_ptr<orvessa::TroopsData> HeroAndTwoSoldiers(int64_t id, int32_t stat
   return data;
 }
 
+// As many units as the formation builder lays out for that data with one matrix per profession:
+// the hero and a matrix of three units, each with a share of 6.
+const std::vector<RecordSpec> kHeroAndOneMatrix = {
+    {0, 0, 0, 0, 0}, {1, 0, 0, 12, 6}, {1, 0, 1, 12, 6}, {1, 0, 2, 11, 6}};
+const std::string kOneMatrixPerInfantryRow = formation_table_support::FixedRow(1, 1, -1, 1, 1);
+
 const std::vector<engine::Vector3> kTwoPoints = {{0.0f, 0.0f, 0.0f}, {10.0f, 0.0f, 0.0f}};
 
 // Both battle statuses: no unfold and no redeploy, the units keep their places and objects; the
@@ -59,7 +65,8 @@ TEST_F(TroopsItemStatusTest, FromOneBattleStatusToTheOtherTheFormationStays) {
 // for the march's direction, the move effect shows at scale 1, the battle effects hide and the
 // walk along the two path points resumes (its route line is drawn again).
 TEST_F(TroopsItemStatusTest, LeavingBattleWalksTheUnitsHomeAndResumesThePath) {
-  auto march = MakeMarch(42, HeroAndTwoSoldiers(42, 1025), kHeroAndTwoSoldiers);
+  LoadFormationRows(kOneMatrixPerInfantryRow);
+  auto march = MakeMarch(42, HeroAndTwoSoldiers(42, 1025), kHeroAndOneMatrix);
   march->pathPoints = kTwoPoints;
   march->mapBiologyNodeHelper->nodeBattleEffect1->SetActive(true);
   for (const auto& unit : march->troopsUnits) {
@@ -71,7 +78,7 @@ TEST_F(TroopsItemStatusTest, LeavingBattleWalksTheUnitsHomeAndResumesThePath) {
 
   EXPECT_EQ(march->troopsUnits, units);
   for (size_t i = 0; i < units.size(); ++i) {
-    ExpectNear(units[i]->GetTransform()->LocalPosition(), HomeOf(kHeroAndTwoSoldiers[i]),
+    ExpectNear(units[i]->GetTransform()->LocalPosition(), HomeOf(kHeroAndOneMatrix[i]),
                "home place");
   }
   const auto& nodes = *march->mapBiologyNodeHelper;
@@ -244,8 +251,9 @@ TEST_F(TroopsItemStatusTest, TheMoveEffectTrailsTheLastRowAlongTheHeading) {
 
 // A redeploy whose layout differs in size from the live units rebuilds them: the old unit
 // objects go and the new records are made into units (RowNumber and MatrixNumber follow the new
-// layout: rows 1 and 2, one profession). Needs the march's unit creation.
+// layout: rows 1 and 2 of one matrix, one profession). Needs the march's unit creation.
 TEST_F(TroopsItemStatusTest, ARedeployWithADifferentUnitCountRebuildsTheUnits) {
+  LoadFormationRows(formation_table_support::FixedRow(1, 1, -1, 1, 2));
   auto march = MakeMarch(53, HeroAndTwoSoldiers(53, 4), kHeroAndTwoSoldiers);
   const auto oldUnits = march->troopsUnits;
   SetGlobal("march", march);

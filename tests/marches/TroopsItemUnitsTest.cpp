@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "FormationTableSupport.h"
 #include "TroopsItemAssetsFixture.h"
 #include "marches/MapBiologyNodeHelper.h"
 #include "marches/TroopsUnit.h"
@@ -217,9 +218,10 @@ TEST_F(TroopsItemUnitsTest, ACartGeneratesItsRootAndOneUnitColouredByTheIdsTopBy
 }
 
 // A march generated from a parked root or the march-root template gets its records from the
-// formation builder: heroes on row 0, one unit per soldier id behind.
+// formation builder: the hero on row 0, one matrix of three units behind.
 TEST_F(TroopsItemUnitsTest, AGeneratedMarchTakesAParkedRootOrTheTemplateAndGetsReady) {
   ASSERT_TRUE(packed_);
+  Run(formation_table_support::LoadRowsChunk(formation_table_support::FixedRow(1, 1, -1, 1, 1)));
   for (const bool parked : {true, false}) {
     SCOPED_TRACE(parked ? "parked root" : "template");
     const int64_t id = parked ? 21 : 22;
@@ -242,7 +244,7 @@ TEST_F(TroopsItemUnitsTest, AGeneratedMarchTakesAParkedRootOrTheTemplateAndGetsR
       EXPECT_EQ(march->ItemObj(), parkedRoot.Get()) << "taken at once";
     }
     ASSERT_TRUE(StepUntilReady(*march));
-    EXPECT_EQ(march->troopsUnits.size(), 2u);
+    EXPECT_EQ(march->troopsUnits.size(), 4u);
     EXPECT_EQ(TakeCalls(), "Init " + std::to_string(id) + " p1");
   }
 }

@@ -11,8 +11,8 @@
 #include "battle/SkillMgr.h"
 #include "camera/ZoomCurveType.h"
 #include "core/lua/ScriptFixture.h"
+#include "formations/SheetUnitFixture.h"
 #include "formations/TexSheetAnimBehaviour.h"
-#include "formations/TexSheetUnitDefine.h"
 #include "marches/MapBiologyMgr.h"
 #include "marches/TroopsLodElement.h"
 #include "marches/TroopsMgr.h"
@@ -63,18 +63,22 @@ std::shared_ptr<TroopsUnitData> Record(int32_t row, int32_t viewSoldierID,
 // on its first child, under a march's unit node.
 class TroopsUnitTest : public orvessa_testing::ScriptFixture {
  protected:
-  TroopsUnitTest() { Build(true); }
-  ~TroopsUnitTest() override { orvessa::MapBiologyMgr::biologyAttrs.clear(); }
+  // The animators' random delay is off: their frames step from the first frame.
+  TroopsUnitTest() {
+    orvessa::TroopsMgr::BCloseRandomUpdate = true;
+    Build(true);
+  }
+  ~TroopsUnitTest() override {
+    orvessa::MapBiologyMgr::biologyAttrs.clear();
+    orvessa::TroopsMgr::ResetStatics();
+  }
 
   void Build(bool withDead) {
     node_ = Make("Units");
     unitObj_ = Make("Unit", node_);
-    engine::SceneObject* body = Make("Body", unitObj_);
-    auto* define = body->AddComponent<orvessa::TexSheetUnitDefine>();
-    define->normal =
-        engine::Ref<engine::SpriteRenderer>(body->AddComponent<engine::SpriteRenderer>());
-    define->animTypes = withDead ? std::vector<int>{0, 1, 2, 3} : std::vector<int>{0, 1, 2};
-    colorHelper_ = body->AddComponent<orvessa::ColorReplaceHelper>();
+    engine::SceneObject* body = sheet_fixture::AddSheetBody(unitObj_, "Body", withDead ? 4 : 3,
+                                                            R"(, {"type": "ColorReplaceHelper"})");
+    colorHelper_ = body->GetComponent<orvessa::ColorReplaceHelper>();
     animator_ = unitObj_->AddComponent<TexSheetAnimBehaviour>();
     mover_ = unitObj_->AddComponent<orvessa::UnitMove>();
     lod_ = unitObj_->AddComponent<orvessa::TroopsLodElement>();
@@ -166,7 +170,7 @@ TEST_F(TroopsUnitTest, AnAnimationIsRememberedAndPlayedOnceTheSpritesAreThere) {
   EXPECT_EQ(unit_->currTexSheetAnim, EnumTexSheetAnimType::TypeNum) << "none asked for yet";
   unit_->UpdateAnim(EnumTexSheetAnimType::Walk);
   EXPECT_EQ(unit_->currTexSheetAnim, EnumTexSheetAnimType::Walk);
-  EXPECT_EQ(animator_->CurAnimType(), EnumTexSheetAnimType::Idle) << "no sprites: nothing plays";
+  EXPECT_EQ(animator_->CurAnimType(), EnumTexSheetAnimType::TypeNum) << "no sprites: none shown";
 
   unit_->SetSprites(nullptr);
   struct Case {
@@ -299,6 +303,9 @@ TEST_F(TroopsUnitTest, TheAnimatorTurnsAtThePerIdRateAndCartsAndScoutsTurnAtOnce
     SCOPED_TRACE(c.afterTenFrames);
     animator_->Clear();
     ASSERT_TRUE(animator_->InitByDefine(nullptr, c.id));
+    // A cleared animator runs again once enabled again.
+    animator_->SetEnabled(false);
+    animator_->SetEnabled(true);
     animator_->unitType = c.type;
     animator_->UpdateOrientationByDire(90.0f, nullptr, false);
     StepFrames(10);

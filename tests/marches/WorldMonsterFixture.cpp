@@ -37,8 +37,9 @@ std::string FormationOf(const std::string& records) {
 constexpr const char* kUnitTemplate = R"({"format": 1, "root": {"name": "Unit",
   "components": [{"type": "TexSheetAnimBehaviour"}],
   "children": [{"name": "Body", "components": [{"type": "SpriteRenderer"},
-    {"type": "TexSheetUnitDefine", "fields": {"animTypes": [0, 1, 2, 3],
-      "normal": {"ref": "Body", "component": "SpriteRenderer"}}}]}]}})";
+    {"type": "TexSheetUnitDefine", "fields": {"spritesNomal": [null, null, null, null, null, null, null, null, null, null,
+        null, null, null, null, null, null, null, null, null, null],
+      "animationDefine": [[0, 0], [1, 1], [2, 2], [3, 3]]}}]}]}})";
 
 }  // namespace
 
@@ -57,8 +58,9 @@ WorldMonsterFixture::WorldMonsterFixture() {
   AddTemplate(kBigUnitTemplate, R"({"format": 1, "root": {"name": "BigUnit",
     "components": [{"type": "TexSheetAnimBehaviour"}],
     "children": [{"name": "Body", "components": [{"type": "SpriteRenderer"},
-      {"type": "TexSheetUnitDefine", "fields": {"animTypes": [0, 1, 2, 3],
-        "normal": {"ref": "Body", "component": "SpriteRenderer"}}}]}, {"name": "Big"}]}})");
+      {"type": "TexSheetUnitDefine", "fields": {"spritesNomal": [null, null, null, null, null, null, null, null, null, null,
+          null, null, null, null, null, null, null, null, null, null],
+        "animationDefine": [[0, 0], [1, 1], [2, 2], [3, 3]]}}]}, {"name": "Big"}]}})");
   AddTemplate("prefabs/troop/monster_sheet.prefab", kUnitTemplate);
   AddTemplate("prefabs/troop/seq_anim_xiaoguai4.prefab", kUnitTemplate);
 }

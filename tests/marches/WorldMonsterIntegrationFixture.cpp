@@ -20,8 +20,9 @@ namespace {
 constexpr const char* kUnitSheet = R"({"format": 1, "root": {"name": "Unit",
   "components": [{"type": "TexSheetAnimBehaviour"}],
   "children": [{"name": "Body", "components": [{"type": "SpriteRenderer"},
-    {"type": "TexSheetUnitDefine", "fields": {"animTypes": [0, 1, 2, 3],
-      "normal": {"ref": "Body", "component": "SpriteRenderer"}}}]}]}})";
+    {"type": "TexSheetUnitDefine", "fields": {"spritesNomal": [null, null, null, null, null, null, null, null, null, null,
+        null, null, null, null, null, null, null, null, null, null],
+      "animationDefine": [[0, 0], [1, 1], [2, 2], [3, 3]]}}]}]}})";
 
 constexpr const char* kUnitModel = R"({"format": 1, "root": {"name": "UnitModel",
   "components": [{"type": "BoxCollider"}, {"type": "MonsterFormation", "fields": {

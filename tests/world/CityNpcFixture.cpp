@@ -30,8 +30,9 @@ CityNpcFixture::CityNpcFixture() {
   WriteFile(CacheSource() / "prefabs/npc/walker.prefab", R"({"format": 1, "root": {
       "name": "Walker", "components": [{"type": "TexSheetAnimBehaviour"}],
       "children": [{"name": "Body", "components": [{"type": "SpriteRenderer"},
-        {"type": "TexSheetUnitDefine", "fields": {"animTypes": [0, 1, 3],
-          "normal": {"ref": "Body", "component": "SpriteRenderer"}}}]}]}})");
+        {"type": "TexSheetUnitDefine", "fields": {"spritesNomal": [null, null, null, null, null, null, null, null, null, null,
+            null, null, null, null, null, null, null, null, null, null],
+          "animationDefine": [[0, 0], [1, 1], [2, 2], [3, 3]]}}]}]}})");
   packed_ = PackCacheBundles(true, NpcFixtureBundle("prefabs/template/cityroot.prefab") +
                                        NpcFixtureBundle("prefabs/npc/npcdummy.prefab") +
                                        NpcFixtureBundle("prefabs/npc/walker.prefab"));

@@ -10,6 +10,7 @@
 #include "core/lua/KEGUITools.h"
 #include "core/lua/LuaBehaviour.h"
 #include "core/settings/LayerUtil.h"
+#include "marches/MarchSceneLayout.h"
 #include "marches/TroopsItem.h"
 #include "platform/engine/assets/Resources.h"
 #include "platform/engine/core/LayerMask.h"
@@ -210,17 +211,7 @@ void MapInputIntegrationFixture::AddCityAt(int64_t id, float x, float z, const s
 
 orvessa::TroopsMgr* MapInputIntegrationFixture::AddMarchManager() {
   orvessa::KEGUITools::SetServerTime(kServerNow);
-  // Laid out as the march scene has it: the zero point, the unit root and the touch control's
-  // object below the manager's.
-  engine::SceneObject* root = engine::SceneObject::Create("Marches");
-  engine::SceneObject::Create("Zero")->GetTransform()->SetParent(root->GetTransform(), false);
-  engine::SceneObject* unitRoot = engine::SceneObject::Create("UnitRoot");
-  unitRoot->GetTransform()->SetParent(root->GetTransform(), false);
-  engine::SceneObject::Create("unitObj")->GetTransform()->SetParent(unitRoot->GetTransform(),
-                                                                    false);
-  engine::SceneObject::Create("TroopsObj")
-      ->GetTransform()
-      ->SetParent(unitRoot->GetTransform(), false);
+  engine::SceneObject* root = march_scene_test::MakeMarchSceneLayout().root;
   marches_ = root->AddComponent<orvessa::TroopsMgr>();
   marches_->PID = "p1";
   marches_->troopsRootPrefabPath = kMarchRoot;
@@ -247,7 +238,7 @@ std::shared_ptr<orvessa::TroopsItem> MapInputIntegrationFixture::AddMarchAt(
     int64_t id, float x, float z, const std::string& changes) {
   Run("TroopsMgr.CreateTroops(marchAt(" + std::to_string(id) + ", " + std::to_string(Coord(x)) +
       ", " + std::to_string(Coord(z)) + ", " + changes + "), march)");
-  const std::shared_ptr<orvessa::TroopsItem> created = marches_ ? marches_->GetTroops(id) : nullptr;
+  std::shared_ptr<orvessa::TroopsItem> created = marches_ ? marches_->GetTroops(id) : nullptr;
   EXPECT_NE(created, nullptr) << id;
   if (!created) return nullptr;
   EXPECT_TRUE(StepUntil([&] { return created->ReadyState(); })) << id;

@@ -127,6 +127,8 @@ UNBOUND = {
     # the scripts).
     ("TroopsItemLod2", "IsExist"),
     ("TroopsItemLod2", "Get"),
+    # The formation builder's per-row matrix cap: the builder's own step.
+    ("FormationTroops", "GetOneMaxtrixMaxNum"),
 }
 
 K = ci.CursorKind

@@ -10,6 +10,7 @@
 #include "battle/KERoleAction.h"
 #include "battle/RealTimeParticle.h"
 #include "core/lua/ScriptFixture.h"
+#include "formations/SheetUnitFixture.h"
 #include "formations/TexSheetAnimBehaviour.h"
 #include "platform/engine/core/ObjectStore.h"
 #include "platform/engine/core/SceneManager.h"
@@ -410,17 +411,17 @@ TEST_F(KEGUIToolsAnimators, SetColorColoursTheSkeletonGraphicOfTheTransform) {
 
 // --- sprite sheets, particles and sound ---
 
-// A unit whose first child defines Idle, Walk and Dead (no Attack).
-constexpr const char* kUnit = R"(
-  unit = SceneObject.New('Unit')
-  sheet = unit:AddComponent('TexSheetAnimBehaviour')
-  local body = SceneObject.New('Body')
-  body.Transform:SetParent(unit.Transform, false)
-  body:AddComponent('TexSheetUnitDefine').animTypes = {0, 1, 3}
-)";
+// A unit whose first child defines Idle, Walk and Attack (no Dead); scripts see it as `unit`
+// and its animator as `sheet`.
+void MakeUnit(lua::LuaState& state) {
+  engine::SceneObject* unit = engine::SceneObject::Create("Unit");
+  state.SetGlobal("unit", unit);
+  state.SetGlobal("sheet", unit->AddComponent<orvessa::TexSheetAnimBehaviour>());
+  sheet_fixture::AddSheetBody(unit, "Body", 3);
+}
 
 TEST_F(KEGUIToolsAnimators, PlayTexSheetAnimMapsTheIndexAndPlaysIdleOutsideTheTable) {
-  Run(kUnit);
+  MakeUnit(state_);
   struct Step {
     int index;
     orvessa::EnumTexSheetAnimType expected;
@@ -428,9 +429,9 @@ TEST_F(KEGUIToolsAnimators, PlayTexSheetAnimMapsTheIndexAndPlaysIdleOutsideTheTa
   using Kind = orvessa::EnumTexSheetAnimType;
   const Step steps[] = {{1, Kind::Walk},
                         {7, Kind::Idle},
-                        {3, Kind::Dead},
+                        {2, Kind::Attack},
                         {-1, Kind::Idle},
-                        {2, Kind::Idle} /* no Attack sheets */};
+                        {3, Kind::Idle} /* no Dead sheets */};
   for (const Step& step : steps) {
     Run("KEGUITools.PlayTexSheetAnim(unit, " + std::to_string(step.index) + ")");
     EXPECT_EQ(static_cast<Kind>(Run("return sheet:CurAnimType()")[0].AsInteger()), step.expected)
@@ -440,17 +441,18 @@ TEST_F(KEGUIToolsAnimators, PlayTexSheetAnimMapsTheIndexAndPlaysIdleOutsideTheTa
 }
 
 TEST_F(KEGUIToolsAnimators, RotationSheetAnimNormalisesTheAngleAndLogsItAsGiven) {
-  Run(kUnit);
+  MakeUnit(state_);
   struct Turn {
     int angle;
     float faced;
     int orientation;
     bool mirror;
   };
-  const Turn turns[] = {{-30, 330.0f, 1, true},
-                        {720, 360.0f, 0, false},
-                        {90, 90.0f, 2, false},
-                        {-400, 320.0f, 1, true}};
+  // Orientations in degrees, the left half drawn mirrored; 360 keeps the mirroring it found.
+  const Turn turns[] = {{-30, 330.0f, 45, true},
+                        {720, 360.0f, 0, true},
+                        {90, 90.0f, 90, false},
+                        {-400, 320.0f, 45, true}};
   for (const Turn& turn : turns) {
     Run("KEGUITools.RotationSheetAnim(unit.Transform, " + std::to_string(turn.angle) + ")");
     EXPECT_FLOAT_EQ(static_cast<float>(Run("return sheet:CurDirection()")[0].AsNumber()),
@@ -473,7 +475,8 @@ TEST_F(KEGUIToolsAnimators, SheetCallsReportAMissingTransformOrAnimator) {
   EXPECT_TRUE(log_.Contains("Missing TexSheetAnimBehaviour Rock\n"));
   // Without a unit definition the animator stays empty and plays nothing.
   EXPECT_FALSE(Run("return noDefine:IsInited()")[0].AsBool());
-  EXPECT_EQ(Run("return noDefine:CurAnimType()")[0].AsInteger(), 0);
+  EXPECT_EQ(Run("return noDefine:CurAnimType()")[0].AsInteger(),
+            static_cast<int>(orvessa::EnumTexSheetAnimType::TypeNum));
 }
 
 TEST_F(KEGUIToolsAnimators, SetRealTimeParticleAddsOneComponentAndRemovesIt) {

@@ -15,6 +15,7 @@
 #include "platform/engine/render/Shader.h"
 #include "platform/engine/render/Sprite.h"
 #include "platform/engine/render/SpriteRenderer.h"
+#include "platform/engine/render/TextMesh.h"
 #include "platform/engine/render/Texture.h"
 #include "platform/engine/render/Texture2D.h"
 #include "platform/lua/Lua.h"
@@ -153,6 +154,14 @@ void RegisterSpriteRenderer(lua::LuaState& state) {
       .Property(
           "Color", [](const SpriteRenderer& r) { return r.GetColor(); },
           [](SpriteRenderer& r, const Color& color) { r.SetColor(color); });
+}
+
+void RegisterTextMesh(lua::LuaState& state) {
+  using engine::TextMesh;
+  lua::ClassBinder<TextMesh>(state, "TextMesh")
+      .Property(
+          "Text", [](const TextMesh& t) { return t.GetText(); },
+          [](TextMesh& t, const std::string& text) { t.SetText(text); });
 }
 
 void RegisterMeshRenderer(lua::LuaState& state) {

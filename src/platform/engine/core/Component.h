@@ -52,6 +52,7 @@ class Component : public Object {
   friend class Lifecycle;
   friend class Player;
   friend class TriggerContacts;
+  friend class SerializationSteps;
 
   virtual void OnWake() {}
   virtual void OnEnable() {}
@@ -68,6 +69,12 @@ class Component : public Object {
   virtual void OnTriggerEnter(Component* /*other*/) {}
   virtual void OnTriggerStay(Component* /*other*/) {}
   virtual void OnTriggerExit(Component* /*other*/) {}
+  // The two serialization steps: before-store runs just before the component's fields are
+  // written out (storing a template, copying an object), after-load once all its fields have
+  // been read and their references resolved (a template or scene loaded, an instantiated
+  // copy), before the copy is attached and wakes. Neither runs for a component added by code.
+  virtual void OnBeforeStore() {}
+  virtual void OnAfterLoad() {}
 
   void OnTeardown() override;
   void DeleteSelf() override;

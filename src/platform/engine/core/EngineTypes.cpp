@@ -21,6 +21,7 @@
 #include "platform/engine/render/Renderer.h"
 #include "platform/engine/render/SkinnedMeshRenderer.h"
 #include "platform/engine/render/SpriteRenderer.h"
+#include "platform/engine/render/TextMesh.h"
 #include "platform/engine/serial/SceneFile.h"
 #include "platform/engine/serial/TemplateAsset.h"
 
@@ -40,6 +41,7 @@ void RegisterEngineTypes() {
   TypeRegistry::Add(MeshRenderer::StaticType());
   TypeRegistry::Add(SkinnedMeshRenderer::StaticType());
   TypeRegistry::Add(LineRenderer::StaticType());
+  TypeRegistry::Add(TextMesh::StaticType());
   TypeRegistry::Add(MeshFilter::StaticType());
   TypeRegistry::Add(ParticleSystem::StaticType());
   TypeRegistry::Add(Animator::StaticType());

@@ -143,6 +143,23 @@ json FieldCodec<Vector2>::Write(const Vector2& value, SerializationContext&) {
   return FloatList(value.x, value.y);
 }
 
+bool FieldCodec<Vector2Int>::Read(const json& value, Vector2Int& out,
+                                  SerializationContext& context) {
+  if (!value.is_array() || value.size() != 2) {
+    return WrongKind("a list of 2 whole numbers", value, context);
+  }
+  Vector2Int read;
+  if (!FieldCodec<int>::Read(value[0], read.x, context) ||
+      !FieldCodec<int>::Read(value[1], read.y, context)) {
+    return false;
+  }
+  out = read;
+  return true;
+}
+json FieldCodec<Vector2Int>::Write(const Vector2Int& value, SerializationContext&) {
+  return json::array({value.x, value.y});
+}
+
 bool FieldCodec<Vector3>::Read(const json& value, Vector3& out, SerializationContext& context) {
   std::array<float, 3> v{};
   if (!ReadNumbers(value, v, context)) return false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "platform/engine/math/Quaternion.h"
 #include "platform/engine/math/Rect.h"
 #include "platform/engine/math/Vector2.h"
+#include "platform/engine/math/Vector2Int.h"
 #include "platform/engine/math/Vector3.h"
 #include "platform/engine/math/Vector4.h"
 #include "platform/engine/serial/JsonValues.h"
@@ -27,7 +29,9 @@ namespace engine {
 // is complete only once the tree's references are resolved say so with kDeferred.
 //
 // Supported: bool, int, float, double, std::string, enums (as their number), Vector2/3/4,
-// Quaternion, Color, Rect, Ref<T>, Event<...>, and std::vector of any of these but events.
+// Vector2Int,
+// Quaternion, Color, Rect, Ref<T>, Event<...>, std::vector of any of these but events, and
+// std::optional of a kind without references (null for none).
 // There is no general template: a field of another kind does not compile.
 template <class T, class Enable = void>
 struct FieldCodec;
@@ -49,6 +53,8 @@ ENGINE_PLAIN_FIELD_CODEC(double)
 ENGINE_PLAIN_FIELD_CODEC(std::string)
 // [x, y]
 ENGINE_PLAIN_FIELD_CODEC(Vector2)
+// [x, y], whole numbers
+ENGINE_PLAIN_FIELD_CODEC(Vector2Int)
 // [x, y, z]
 ENGINE_PLAIN_FIELD_CODEC(Vector3)
 // [x, y, z, w]
@@ -175,6 +181,26 @@ struct FieldCodec<std::vector<T>> {
     nlohmann::json list = nlohmann::json::array();
     for (const T& item : value) list.push_back(FieldCodec<T>::Write(item, context));
     return list;
+  }
+};
+
+template <class T>
+struct FieldCodec<std::optional<T>> {
+  static_assert(!FieldCodec<T>::kDeferred, "an optional value cannot hold references");
+  static constexpr bool kDeferred = false;
+  static bool Read(const nlohmann::json& value, std::optional<T>& out,
+                   SerializationContext& context) {
+    if (value.is_null()) {
+      out.reset();
+      return true;
+    }
+    T read{};
+    if (!FieldCodec<T>::Read(value, read, context)) return false;
+    out = std::move(read);
+    return true;
+  }
+  static nlohmann::json Write(const std::optional<T>& value, SerializationContext& context) {
+    return value ? FieldCodec<T>::Write(*value, context) : nlohmann::json();
   }
 };
 

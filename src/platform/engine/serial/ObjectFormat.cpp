@@ -8,6 +8,7 @@
 #include "platform/engine/core/TypeRegistry.h"
 #include "platform/engine/serial/FieldCodecs.h"
 #include "platform/engine/serial/JsonValues.h"
+#include "platform/engine/serial/SerializationSteps.h"
 
 namespace engine::object_format {
 
@@ -265,8 +266,9 @@ json Write(const SceneObject& object, SerializationContext& context) {
       {"scale", FieldCodec<Vector3>::Write(transform.LocalScale(), context)}};
   json components = json::array();
   for (Component* component : object.Components()) {
-    if (component != object.GetTransform())
-      components.push_back(WriteComponent(*component, context));
+    if (component == object.GetTransform()) continue;
+    SerializationSteps::BeforeStore(*component);
+    components.push_back(WriteComponent(*component, context));
   }
   value["components"] = std::move(components);
   json children = json::array();

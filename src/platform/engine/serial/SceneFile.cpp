@@ -14,6 +14,7 @@
 #include "platform/engine/serial/AssetResolvers.h"
 #include "platform/engine/serial/JsonValues.h"
 #include "platform/engine/serial/ObjectFormat.h"
+#include "platform/engine/serial/SerializationSteps.h"
 #include "platform/engine/serial/TemplateFormat.h"
 
 namespace engine {
@@ -55,6 +56,7 @@ bool BuildRoots(const json& document, SerializationContext& context,
   }
   context.ResolveDeferred();
   if (context.HasErrors()) return false;
+  SerializationSteps::AfterLoad(context, 0);
   roots = BuiltRoots(context, 0);
   return true;
 }

@@ -7,6 +7,7 @@
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/serial/JsonValues.h"
 #include "platform/engine/serial/ObjectFormat.h"
+#include "platform/engine/serial/SerializationSteps.h"
 
 namespace engine {
 
@@ -77,6 +78,7 @@ SceneObject* TemplateFormat::ReadTree(const json& object, SerializationContext& 
     if (root) DestroyImmediate(root);
     return nullptr;
   }
+  SerializationSteps::AfterLoad(context, firstNode);
   return root;
 }
 
