@@ -30,12 +30,13 @@
 // 110, march units and roots 100, parked roots 200, scouts 5); a steady frame (camera still,
 // nothing queued) allocates nothing.
 //
-// Measured per phase: the frame time as a ratio to a plain data-oriented frame
-// (support/PlainScaleFrame.h: walker advance, chase, unit steps, rectangle tests, key
-// arithmetic and a pass of 30 × 3 steps over arrays of floats, for the same walkers and members)
-// run after each frame in the same run (goal: at most 2); allocations per steady frame (goal 0);
-// the frame-time percentiles p50, p95, p99 and the maximum; the time to an empty queue; peak
-// counts. The output is one table per phase and the goals met or missed.
+// Measured per phase: the frame time as a ratio to a plain world (support/PlainScaleWorld.h)
+// that runs every logged frame again, in the same run, through the same frame loop and asset
+// cache, with plain components doing the same streaming, sight, walker and unit work over
+// arrays of floats (support/PlainScaleFrame.h) (goal: at most 2); allocations per steady frame
+// (goal 0); the frame-time percentiles p50, p95, p99 and the maximum; the time to an empty
+// queue; peak counts. Each frame keeps its faster time of the rounds on each side. The output
+// is one table per phase and the goals met or missed.
 //
 // `--smoke` runs the objects phase small for a few frames, with every per-frame assertion and
 // no timing: the test suite's check that no limit broke.
