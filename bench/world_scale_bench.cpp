@@ -1146,6 +1146,11 @@ std::vector<ScalePhaseRecord> RunRound(bool smoke) {
     if (world.errors > 0) {
       std::printf("\nlogged errors: %lld, the first:\n%s", static_cast<long long>(world.errors),
                   world.firstErrors.c_str());
+      // In the test suite an error means the generated world no longer loads as it should (a
+      // template the engine stopped reading, say): the run fails rather than measure less work.
+      if (smoke) {
+        FailScaleFrame("smoke", 0, "errors logged", static_cast<double>(world.errors));
+      }
     }
   }
   if (!ReplayInPlainWorld(records, logs)) {

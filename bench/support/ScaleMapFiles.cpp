@@ -27,6 +27,14 @@ std::string ScaleMapObject(int mode, const char* name, std::vector<ScaleMapFiles
          std::to_string(object.z) + "," + std::to_string(object.yaw) + ",1";
 }
 
+// The frame list of a sheet of `count` frames without images: five orientation blocks of one
+// frame per animation kind.
+std::string SheetFrames(int count) {
+  std::string frames;
+  for (int f = 0; f < count; ++f) frames += f ? ", null" : "null";
+  return frames;
+}
+
 const char* ScaleMapTemplate(int mode) {
   return mode == 0 ? "ScaleTree" : mode == 1 ? "ScaleGrove" : "ScaleRock";
 }
@@ -135,8 +143,9 @@ void ScaleMapFiles::Write(const fs::path& source, int areaCellsPerTile) {
   files[kMarchUnit] = R"({"format": 1, "root": {"name": "ScaleUnit", "components": [
       {"type": "TexSheetAnimBehaviour"}, {"type": "UnitMove"}], "children": [
       {"name": "Body", "components": [{"type": "SpriteRenderer"},
-        {"type": "TexSheetUnitDefine", "fields": {"animTypes": [0, 1, 2, 3],
-          "normal": {"ref": "Body", "component": "SpriteRenderer"}}}]}]}})";
+        {"type": "TexSheetUnitDefine", "fields": {"spritesNomal": [)" +
+                      SheetFrames(20) +
+                      R"(], "animationDefine": [[0, 0], [1, 1], [2, 2], [3, 3]]}}]}]}})";
   files["aqualityd.txt"] = "\n";
 
   std::string bundles;
