@@ -79,6 +79,7 @@
 #include "support/AllocationCounter.h"
 #include "support/BenchFolders.h"
 #include "support/CacheBenchWorld.h"
+#include "support/HeapSettle.h"
 #include "support/InstantiateText.h"
 #include "support/PlainScaleWorld.h"
 #include "support/ReadyMarch.h"
@@ -391,7 +392,10 @@ class PhaseRun {
         timed_(timed),
         log_(log),
         errorsBefore_(world.errors),
-        expectedErrorsBefore_(world.expectedErrors) {}
+        expectedErrorsBefore_(world.expectedErrors) {
+    // What the set-up and the phases before freed is not this phase's work.
+    bench_support::SettleHeap();
+  }
 
   // What happens before the next frame.
   ScaleFrame& Next() { return next_; }
@@ -1139,9 +1143,13 @@ std::vector<ScalePhaseRecord> RunRound(bool smoke) {
       records.push_back(RunMarchPhase(world, few, false, logs.emplace_back()));
     } else {
       records.push_back(RunMapPhase(world, logs.emplace_back()));
+      records.back().settleSeconds = bench_support::TimedSettleHeap();
       records.push_back(RunObjectsPhase(world, ObjectCounts{}, true, 100, logs.emplace_back()));
+      records.back().settleSeconds = bench_support::TimedSettleHeap();
       records.push_back(RunMarchPhase(world, MarchCounts{}, true, logs.emplace_back()));
+      records.back().settleSeconds = bench_support::TimedSettleHeap();
       records.push_back(RunWorstPhase(world, logs.emplace_back()));
+      records.back().settleSeconds = bench_support::TimedSettleHeap();
     }
     if (world.errors > 0) {
       std::printf("\nlogged errors: %lld, the first:\n%s", static_cast<long long>(world.errors),

@@ -26,6 +26,7 @@
 #include "platform/engine/time/Time.h"
 #include "resources/cache/ResourceMgr.h"
 #include "support/BenchFolders.h"
+#include "support/HeapSettle.h"
 #include "support/PlainMapWalker.h"
 #include "support/PlainScaleFrame.h"
 #include "support/ScaleProbe.h"
@@ -871,8 +872,10 @@ PlainScaleWorld::~PlainScaleWorld() {
 
 double PlainScaleWorld::Replay(const std::vector<ScaleFrame>& frames, ScalePhaseRecord& record) {
   if (!parts_) return 0.0;
-  // Each phase reports its own gap.
+  // Each phase reports its own gap, and its frames pay for their own frees only, as the real
+  // phase's do.
   parts_->largestGap = 0.0;
+  SettleHeap();
   for (const ScaleFrame& frame : frames) {
     parts_->ScriptCalls(frame);
     plainStreamer->frame = &frame;
@@ -887,6 +890,7 @@ double PlainScaleWorld::Replay(const std::vector<ScaleFrame>& frames, ScalePhase
     parts_->Compare(frame);
     parts_->TakeStates(frame);
   }
+  record.plainSettleSeconds = TimedSettleHeap();
   return parts_->largestGap;
 }
 

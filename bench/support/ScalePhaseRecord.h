@@ -35,6 +35,10 @@ struct ScalePhaseRecord {
   // frame whose view moved runs the streaming and sight updates, the rest do not.
   std::vector<bool> frameMoved;
   std::vector<bool> plainFrameMoved;
+  // The heap's merge of the blocks the phase freed, after its last frame, on each side
+  // (support/HeapSettle.h); part of the phase's time in the ratio.
+  double settleSeconds = 0.0;
+  double plainSettleSeconds = 0.0;
   // The rounds whose faster frames the times keep.
   int rounds = 1;
   // The largest distance between a sampled march and the plain walker of it (world units).
@@ -80,13 +84,19 @@ struct ScalePhaseRecord {
       plainFrameSeconds[f] = std::min(plainFrameSeconds[f], round.plainFrameSeconds[f]);
       plainSeconds += plainFrameSeconds[f];
     }
+    settleSeconds = std::min(settleSeconds, round.settleSeconds);
+    plainSettleSeconds = std::min(plainSettleSeconds, round.plainSettleSeconds);
     ++rounds;
   }
   void Peak(const std::string& what, int64_t value) {
     int64_t& peak = peaks[what];
     peak = std::max(peak, value);
   }
-  double Ratio() const { return plainSeconds > 0.0 ? ourSeconds / plainSeconds : 0.0; }
+  // The phase's time, its frames and the heap merge after them, against the plain side's.
+  double Ratio() const {
+    const double plain = plainSeconds + plainSettleSeconds;
+    return plain > 0.0 ? (ourSeconds + settleSeconds) / plain : 0.0;
+  }
   // The ratio over the frames whose view moved (`moved`) or stayed; 0 without such frames or
   // when the two sides did not time the same frames.
   double RatioOfFrames(bool moved) const {
@@ -150,6 +160,8 @@ struct ScalePhaseRecord {
                 "  of frames under a still view", RatioOfFrames(false),
                 static_cast<long long>(FramesMoved(false)), MeansOfFrames(false).first,
                 MeansOfFrames(false).second);
+    std::printf("  %-34s %12.1f  (plain %.1f us)\n", "heap merge after the frames (us)",
+                settleSeconds * 1e6, plainSettleSeconds * 1e6);
     std::printf("  %-34s %12.2f  goal 0: %s (%lld steady frames)\n", "allocations per steady frame",
                 AllocationsPerSteadyFrame(), allocationsMet ? "met" : "MISSED",
                 static_cast<long long>(steadyFrames));
