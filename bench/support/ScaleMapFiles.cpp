@@ -76,7 +76,7 @@ void ScaleMapFiles::Write(const fs::path& source, int areaCellsPerTile) {
   files[std::string("MapData/") + kDefineName + ".td.txt"] = define;
 
   std::string extras;
-  tileExtras.assign(static_cast<size_t>(kTiles * kTiles), {});
+  tileExtras.assign(static_cast<size_t>(kTiles) * kTiles, {});
   for (int tile = 0; tile < kTiles * kTiles; ++tile) {
     if (engine::Random::Range(0, 10) != 0) continue;
     const int x = tile % kTiles;
