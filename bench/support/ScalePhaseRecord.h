@@ -152,6 +152,8 @@ struct ScalePhaseRecord {
                 frameSeconds.size(), rounds);
     std::printf("  %-34s %12.2f  goal <= %.1f: %s\n", "ratio to the plain frame", Ratio(),
                 ratioGoal, ratioMet ? "met" : "MISSED");
+    std::printf("  %-34s %12.2f  (without the heap merges after them)\n", "  of the frames alone",
+                plainSeconds > 0.0 ? ourSeconds / plainSeconds : 0.0);
     std::printf("  %-34s %12.2f  (%lld frames, mean %.1f us against %.1f us)\n",
                 "  of frames whose view moved", RatioOfFrames(true),
                 static_cast<long long>(FramesMoved(true)), MeansOfFrames(true).first,
