@@ -23,6 +23,7 @@
 #include "ui/components/DynmaicParamHandler.h"
 #include "world/ElementTag.h"
 #include "world/InsertionOrderedMap.h"
+#include "world/TileGroupTable.h"
 #include "world/objects/ElementFlag.h"
 
 namespace engine {
@@ -640,7 +641,7 @@ class World {
   // stays in the group it was filed in, so removal looks the group up here, not by position.
   std::map<const ProceduralLua*, int32_t> _filedKey;
   std::map<int64_t, std::shared_ptr<ProceduralLua>> _permanent;
-  std::map<int32_t, std::shared_ptr<ProceduralGroup>> _tiles;
+  TileGroupTable _tiles;
   std::shared_ptr<ProceduralGroup> _movabledGroup;
   // The visible tile groups in the order they came in, plus the movable group.
   std::vector<std::shared_ptr<ProceduralGroup>> _visibles;

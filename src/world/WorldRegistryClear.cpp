@@ -34,7 +34,7 @@ void World::ClearAll(bool removeTiles) {
   for (const auto& [key, group] : _tiles) DiscardGroupMembers(*group);
   if (removeTiles) {
     _visibles.clear();
-    _tiles.clear();
+    _tiles.Clear();
   }
   DiscardGroupMembers(*_movabledGroup);
   _cityDict.clear();

@@ -20,11 +20,10 @@ bool World::CanAddObjects() {
 }
 
 std::shared_ptr<ProceduralGroup> World::GetProceduralGroup(int32_t key, bool create) {
-  std::map<int32_t, std::shared_ptr<ProceduralGroup>>& tiles = Instance()->_tiles;
-  const auto found = tiles.find(key);
-  if (found != tiles.end()) return found->second;
+  TileGroupTable& tiles = Instance()->_tiles;
+  if (const std::shared_ptr<ProceduralGroup>* found = tiles.Find(key)) return *found;
   if (!create) return nullptr;
-  return tiles.emplace(key, std::make_shared<ProceduralGroup>()).first->second;
+  return *tiles.FindOrAdd(key);
 }
 
 std::shared_ptr<ProceduralGroup> World::GetMovableGroup(int32_t /*key*/, bool /*create*/) {

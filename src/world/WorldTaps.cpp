@@ -99,9 +99,9 @@ std::shared_ptr<ProceduralLua> World::GetElement(const engine::Vector3& position
   std::shared_ptr<ProceduralLua> nearest;
   for (int32_t tx = alongX.first; tx < alongX.first + alongX.count; ++tx) {
     for (int32_t tz = alongZ.first; tz < alongZ.first + alongZ.count; ++tz) {
-      const auto group = _tiles.find(TileKey(tx, tz));
-      if (group == _tiles.end()) continue;
-      for (const std::shared_ptr<ProceduralLua>& member : group->second->Children()) {
+      const std::shared_ptr<ProceduralGroup>* group = _tiles.Find(TileKey(tx, tz));
+      if (!group) continue;
+      for (const std::shared_ptr<ProceduralLua>& member : (*group)->Children()) {
         if (member->_prefab.empty()) continue;
         const float dx = member->_worldPosition.x - position.x;
         const float dz = member->_worldPosition.z - position.z;

@@ -230,13 +230,9 @@ void World::AddVisible(const std::shared_ptr<ProceduralGroup>& group) {
 
 void World::GenerateTile(int32_t tx, int32_t tz, bool refresh) {
   const int32_t key = TileKey(tx, tz);
-  const std::shared_ptr<ProceduralGroup>* listed = nullptr;
-  if (const auto found = _tiles.find(key); found != _tiles.end()) {
-    listed = &found->second;
-  } else if (!refresh) {
-    // A tile that comes in gets its group; a refresh never makes one.
-    listed = &_tiles.emplace(key, std::make_shared<ProceduralGroup>()).first->second;
-  }
+  // A tile that comes in gets its group; a refresh never makes one.
+  const std::shared_ptr<ProceduralGroup>* listed =
+      refresh ? _tiles.Find(key) : _tiles.FindOrAdd(key);
   // The movable group follows the same rule as the tile's group.
   const auto walked = [refresh](const std::shared_ptr<ProceduralGroup>* each) {
     return each && *each && (!refresh || (*each)->IsNeedUpdate());
@@ -260,18 +256,27 @@ void World::GenerateTile(int32_t tx, int32_t tz, bool refresh) {
 }
 
 void World::DestroyTile(int32_t tx, int32_t tz) {
-  const auto found = _tiles.find(TileKey(tx, tz));
-  if (found == _tiles.end()) return;
-  const std::shared_ptr<ProceduralGroup> group = found->second;
+  // The streaming manager calls this again for every tile it keeps outside its square, most of
+  // them long gone and without members: such a group runs no member code, so it needs neither
+  // the held copy nor the walk, only to leave the visible list.
+  ProceduralGroup* const raw = _tiles.FindGroup(TileKey(tx, tz));
+  if (!raw) return;
   int count = 0;
-  world_walk::EachMember(*group, [&count](const std::shared_ptr<ProceduralLua>& member) {
-    // The own city keeps its scene objects whatever tile goes.
-    if (IsOwnCity(*member)) return;
-    member->Destroy();
-    member->SetIsNeedUpate(true);
-    ++count;
-  });
-  std::erase(_visibles, group);
+  if (raw->Children().empty()) {
+    std::erase_if(_visibles, [raw](const std::shared_ptr<ProceduralGroup>& listed) {
+      return listed.get() == raw;
+    });
+  } else {
+    const std::shared_ptr<ProceduralGroup> group = *_tiles.Find(TileKey(tx, tz));
+    world_walk::EachMember(*group, [&count](const std::shared_ptr<ProceduralLua>& member) {
+      // The own city keeps its scene objects whatever tile goes.
+      if (IsOwnCity(*member)) return;
+      member->Destroy();
+      member->SetIsNeedUpate(true);
+      ++count;
+    });
+    std::erase(_visibles, group);
+  }
   if (AppDefine::LogHas(kTileLogMask)) {
     engine::Debug::LogWarning(Format("DestroyTile {0}, {1}, remove:{2}", tx, tz, count));
   }

@@ -21,9 +21,7 @@ namespace orvessa {
 
 // What the registry tests read of the world's private state.
 struct WorldAccess {
-  static const std::map<int32_t, std::shared_ptr<ProceduralGroup>>& Tiles() {
-    return World::Instance()->_tiles;
-  }
+  static const TileGroupTable& Tiles() { return World::Instance()->_tiles; }
   static std::vector<std::shared_ptr<ProceduralGroup>>& Visibles() {
     return World::Instance()->_visibles;
   }

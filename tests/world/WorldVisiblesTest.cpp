@@ -85,6 +85,27 @@ TEST_F(WorldVisiblesTest, ATileThatGoesTakesItsObjectsDownButTheOwnCityAndBrings
       << "the members come back with the tile";
 }
 
+TEST_F(WorldVisiblesTest, ATileWithoutMembersLeavesTheVisibleSetEachTimeItGoes) {
+  // The streaming manager destroys every tile it keeps outside its square on each update,
+  // most of them without members and long gone: each time the group leaves the visible set
+  // and the line reports nothing removed; a tile that never had a group reports nothing.
+  orvessa::AppDefine::LogDev = 4;
+  world_->GenerateTile(30, 30, false);
+  const int32_t key = World::TileKey(30, 30);
+  ASSERT_TRUE(IsVisible(key));
+  for (int round = 0; round < 2; ++round) {
+    log_.Clear();
+    world_->DestroyTile(30, 30);
+    EXPECT_FALSE(IsVisible(key)) << "round " << round;
+    EXPECT_TRUE(log_.Contains("DestroyTile 30, 30, remove:0")) << "round " << round;
+    world_->GenerateTile(30, 30, false);
+    EXPECT_TRUE(IsVisible(key)) << "round " << round;
+  }
+  world_->DestroyTile(31, 31);
+  EXPECT_FALSE(log_.Contains("DestroyTile 31, 31")) << "no group, no line";
+  EXPECT_EQ(World::GetProceduralGroup(World::TileKey(31, 31), false), nullptr);
+}
+
 TEST_F(WorldVisiblesTest, ARefreshNeverMakesAGroupAndTheMovableGroupJoinsTheVisibleSetOnce) {
   const size_t before = WorldAccess::Tiles().size();
   world_->GenerateTile(30, 30, true);

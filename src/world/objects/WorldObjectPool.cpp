@@ -139,4 +139,26 @@ void WorldObjectPool::ResetStatics() {
   WorldPoolsSlot().reset();
 }
 
+int WorldObjectPool::PooledCount(int32_t poolType) {
+  WorldPools& pools = TheWorldPools();
+  switch (poolType) {
+    case 0:
+      return pools.creatures.GetPoolCurrCount();
+    case 1:
+      return pools.elememts.GetPoolCurrCount();
+    case 2:
+      return pools.monsters.GetPoolCurrCount();
+    case 3:
+      return pools.holySprings.GetPoolCurrCount();
+    case 4:
+      return pools.bosses.GetPoolCurrCount();
+    case 5:
+      return pools.cities.GetPoolCurrCount();
+    case 6:
+      return pools.models.GetPoolCurrCount();
+    default:
+      return -1;
+  }
+}
+
 }  // namespace orvessa

@@ -46,6 +46,13 @@ class WorldObjectPool {
 
   // Test hook: drops the pools, so the next use makes them again.
   static void ResetStatics();
+
+ private:
+  // The benches check the pools' keep limits through this.
+  friend struct WorldObjectPoolAccess;
+  // The objects waiting in the pool of `poolType` (1 to 6; 0 for the creatures' pool), or -1
+  // for another type.
+  static int PooledCount(int32_t poolType);
 };
 
 }  // namespace orvessa

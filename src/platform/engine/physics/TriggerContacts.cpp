@@ -25,12 +25,14 @@ TriggerContacts::Contact* TriggerContacts::Find(const Collider* a, const Collide
 }
 
 void TriggerContacts::Tell(Collider* receiver, Collider* other, Message message) {
-  // Messages are never told from inside another's, so one list serves every call.
-  receivers_.clear();
+  // The list is taken into the reused scratch list; a receiver's handler never tells contacts
+  // itself, so the list is not in use twice at once.
+  std::vector<Ref<Component>>& receivers = receivers_;
+  receivers.clear();
   for (Component* component : receiver->GetSceneObject()->Components()) {
-    receivers_.emplace_back(component);
+    receivers.emplace_back(component);
   }
-  for (const Ref<Component>& ref : receivers_) {
+  for (const Ref<Component>& ref : receivers) {
     Component* component = ref.Get();
     if (!component) continue;
     RunGuarded([component, other, message] {
@@ -47,6 +49,7 @@ void TriggerContacts::Tell(Collider* receiver, Collider* other, Message message)
       }
     });
   }
+  receivers.clear();
 }
 
 void TriggerContacts::TellBoth(const Contact& contact, Message message) {
@@ -58,14 +61,24 @@ void TriggerContacts::TellBoth(const Contact& contact, Message message) {
   if (contact.first && contact.second) Tell(contact.second.Get(), contact.first.Get(), message);
 }
 
-void TriggerContacts::FindTouchingPairs() {
-  // Only pairs with a trigger can touch: each collider is tested against the triggers after it
-  // (or every collider after it when it is a trigger itself), in the order of the active list.
-  triggers_.clear();
+void TriggerContacts::Step() {
+  for (Contact& contact : contacts_) contact.touching = false;
+  // The pairs in contact now, found over a copy: none of this changes the active list, but the
+  // messages below may. Only pairs with a trigger can touch, so each collider is tested against
+  // the triggers after it, in the order of the list (a trigger against every collider after
+  // it): the pairs come in the same order as over all pairs, at a cost that grows with the
+  // triggers rather than with the square of the colliders. The lists are reused from step to
+  // step, so a step with no change allocates nothing.
+  const std::vector<Collider*>& all = Collider::Active();
+  active_.assign(all.begin(), all.end());
+  triggerIndices_.clear();
   for (size_t i = 0; i < active_.size(); ++i) {
-    if (active_[i]->IsTrigger()) triggers_.push_back(i);
+    if (active_[i]->IsTrigger()) triggerIndices_.push_back(i);
   }
-  auto test = [this](size_t i, size_t j) {
+  begun_.clear();
+  pairsTested_ = 0;
+  const auto testPair = [this](size_t i, size_t j) {
+    ++pairsTested_;
     if (!Touch(*active_[i], *active_[j])) return;
     if (Contact* known = Find(active_[i], active_[j])) {
       known->touching = true;
@@ -73,34 +86,25 @@ void TriggerContacts::FindTouchingPairs() {
       begun_.push_back({Ref<Collider>(active_[i]), Ref<Collider>(active_[j]), true});
     }
   };
+  size_t nextTrigger = 0;
   for (size_t i = 0; i < active_.size(); ++i) {
+    while (nextTrigger < triggerIndices_.size() && triggerIndices_[nextTrigger] <= i) {
+      ++nextTrigger;
+    }
     if (active_[i]->IsTrigger()) {
-      for (size_t j = i + 1; j < active_.size(); ++j) test(i, j);
+      for (size_t j = i + 1; j < active_.size(); ++j) testPair(i, j);
     } else {
-      for (auto t = std::upper_bound(triggers_.begin(), triggers_.end(), i); t != triggers_.end();
-           ++t) {
-        test(i, *t);
-      }
+      for (size_t t = nextTrigger; t < triggerIndices_.size(); ++t) testPair(i, triggerIndices_[t]);
     }
   }
-}
-
-void TriggerContacts::Step() {
-  // The lists below keep their room between steps: a step allocates nothing once they have
-  // grown to the most contacts seen.
-  begun_.clear();
-  ended_.clear();
-  lasting_.clear();
-  for (Contact& contact : contacts_) contact.touching = false;
-  // The pairs in contact now, found over a copy: none of this changes the active list, but the
-  // messages below may.
-  active_.assign(Collider::Active().begin(), Collider::Active().end());
-  FindTouchingPairs();
   // Ended contacts leave the list before anyone hears of this step.
+  ended_.clear();
   for (Contact& contact : contacts_) {
     if (!contact.touching) ended_.push_back(contact);
   }
-  std::erase_if(contacts_, [](const Contact& contact) { return !contact.touching; });
+  contacts_.erase(std::remove_if(contacts_.begin(), contacts_.end(),
+                                 [](const Contact& contact) { return !contact.touching; }),
+                  contacts_.end());
   lasting_.assign(contacts_.begin(), contacts_.end());
   contacts_.insert(contacts_.end(), begun_.begin(), begun_.end());
 

@@ -18,6 +18,8 @@ class TriggerContacts {
   void Step();
   // The pairs in contact after the last step.
   size_t ContactCount() const { return contacts_.size(); }
+  // The pairs of colliders the last step tested for contact.
+  size_t PairsTestedLastStep() const { return pairsTested_; }
 
  private:
   struct Contact {
@@ -35,13 +37,12 @@ class TriggerContacts {
   // Both sides of `contact` hear `message`, while both are there.
   void TellBoth(const Contact& contact, Message message);
   Contact* Find(const Collider* a, const Collider* b);
-  // Marks the known contacts still touching and lists the new ones in begun_.
-  void FindTouchingPairs();
 
   std::vector<Contact> contacts_;
-  // Scratch lists of one step, kept for their room.
+  size_t pairsTested_ = 0;
+  // Lists of one step, kept for the next so that steps reuse their room.
   std::vector<Collider*> active_;
-  std::vector<size_t> triggers_;
+  std::vector<size_t> triggerIndices_;
   std::vector<Contact> begun_;
   std::vector<Contact> ended_;
   std::vector<Contact> lasting_;

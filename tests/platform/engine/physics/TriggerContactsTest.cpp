@@ -1,5 +1,6 @@
 #include "platform/engine/physics/TriggerContacts.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -153,6 +154,50 @@ TEST_F(TriggerContactsTest, OnlyOverlappingPairsWithATriggerAreInContact) {
   one->GetSceneObject()->AddComponent<BoxCollider>();
   Step();
   EXPECT_TRUE(TakeContacts().empty());
+}
+
+// Only pairs with a trigger can touch, so a step tests each collider against the triggers, not
+// every pair: among many solid colliders (marches, map elements) the cost follows the triggers.
+// The contacts still begin in the order of the colliders, whichever side is the trigger.
+TEST_F(TriggerContactsTest, AStepTestsOnlyThePairsWithATrigger) {
+  struct Case {
+    const char* what;
+    int solids;
+    std::vector<int> triggersAt;  // places among the colliders, in order of making
+    size_t everyPair;             // what testing every pair cost
+    size_t tested;
+  };
+  const Case cases[] = {
+      {"no trigger", 300, {}, 300u * 299u / 2u, 0u},
+      {"one trigger first", 300, {0}, 301u * 300u / 2u, 300u},
+      {"one trigger last", 300, {300}, 301u * 300u / 2u, 300u},
+      {"two triggers among them", 100, {10, 60}, 102u * 101u / 2u, 101u + 100u},
+  };
+  for (const Case& c : cases) {
+    std::vector<SceneObject*> made;
+    const int all = c.solids + static_cast<int>(c.triggersAt.size());
+    for (int k = 0; k < all; ++k) {
+      const bool trigger =
+          std::find(c.triggersAt.begin(), c.triggersAt.end(), k) != c.triggersAt.end();
+      // Far apart, so nothing touches: the cost of finding out is what is counted.
+      made.push_back(
+          Make<BoxCollider>("c" + std::to_string(k), {k * 10.0f, 0, 0}, trigger)->GetSceneObject());
+    }
+    Step();
+    EXPECT_EQ(Player().Triggers().PairsTestedLastStep(), c.tested)
+        << c.what << " (every pair: " << c.everyPair << ")";
+    for (SceneObject* object : made) engine::DestroyImmediate(object);
+    Step();
+    TakeContacts();
+  }
+  // A solid before a trigger, the trigger, and a solid after it, all overlapping: the pairs begin
+  // in the order of the colliders.
+  Make<BoxCollider>("a", {0, 0, 0}, false);
+  Make<BoxCollider>("t", {0.2f, 0, 0}, true);
+  Make<BoxCollider>("b", {0.4f, 0, 0}, false);
+  Step();
+  EXPECT_EQ(TakeContacts(), (Lines{"a enter t", "t enter a", "a stay t", "t stay a", "t enter b",
+                                   "b enter t", "t stay b", "b stay t"}));
 }
 
 // A trigger switched off ends its contacts (exit, both sides there); a side whose object is
