@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -38,7 +39,7 @@ TEST_P(PlainScaleFrameTest, WalkersStandWhereTheMarchesStand) {
     plan.id = 10 + m;
     plan.speed = c.speed;
     plan.units = 6;
-    plan.startTime = now - c.startedAgoMs - m * 400;
+    plan.startTime = now - c.startedAgoMs - static_cast<int64_t>(m) * 400;
     engine::Vector2 point(100000.0f, 100000.0f + static_cast<float>(m) * 5000.0f);
     plan.path.push_back(point);
     for (const engine::Vector2& leg : c.legs) plan.path.push_back(point += leg);

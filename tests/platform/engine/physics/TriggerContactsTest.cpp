@@ -181,7 +181,8 @@ TEST_F(TriggerContactsTest, AStepTestsOnlyThePairsWithATrigger) {
           std::find(c.triggersAt.begin(), c.triggersAt.end(), k) != c.triggersAt.end();
       // Far apart, so nothing touches: the cost of finding out is what is counted.
       made.push_back(
-          Make<BoxCollider>("c" + std::to_string(k), {k * 10.0f, 0, 0}, trigger)->GetSceneObject());
+          Make<BoxCollider>("c" + std::to_string(k), {static_cast<float>(k) * 10.0f, 0, 0}, trigger)
+              ->GetSceneObject());
     }
     Step();
     EXPECT_EQ(Player().Triggers().PairsTestedLastStep(), c.tested)
