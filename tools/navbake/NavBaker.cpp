@@ -1,0 +1,201 @@
+#include "navbake/NavBaker.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <memory>
+
+#include <DetourAlloc.h>
+#include <DetourNavMeshBuilder.h>
+#include <Recast.h>
+
+#include "platform/navigation/DetourPathGraph.h"
+
+namespace navbake {
+
+namespace {
+
+// Area of the cells marked where obstacles may stand: walkable like the rest, but a region of
+// its own, so polygon edges follow the mark.
+constexpr unsigned char kObstacleArea = 1;
+
+struct Triangles {
+  std::vector<float> vertices;
+  std::vector<int> indices;
+
+  // A closed box: the top wound so that its normal points up.
+  void AddBox(const engine::Bounds& box) {
+    const engine::Vector3 lo = box.Min();
+    const engine::Vector3 hi = box.Max();
+    const int base = static_cast<int>(vertices.size() / 3);
+    for (int corner = 0; corner < 8; ++corner) {
+      vertices.push_back((corner & 1) != 0 ? hi.x : lo.x);
+      vertices.push_back((corner & 2) != 0 ? hi.y : lo.y);
+      vertices.push_back((corner & 4) != 0 ? hi.z : lo.z);
+    }
+    // Corners by bit: 1 = x high, 2 = y high, 4 = z high.
+    static constexpr std::array<int, 36> kFaces = {
+        2, 6, 3, 3, 6, 7,  // top
+        0, 1, 4, 1, 5, 4,  // bottom
+        0, 4, 2, 2, 4, 6,  // x low
+        1, 3, 5, 3, 7, 5,  // x high
+        0, 2, 1, 1, 2, 3,  // z low
+        4, 5, 6, 5, 7, 6,  // z high
+    };
+    for (int index : kFaces) {
+      indices.push_back(base + index);
+    }
+  }
+};
+
+template <typename T, void (*Free)(T*)>
+struct RecastDeleter {
+  void operator()(T* object) const { Free(object); }
+};
+template <typename T, void (*Free)(T*)>
+using RecastPtr = std::unique_ptr<T, RecastDeleter<T, Free>>;
+
+}  // namespace
+
+std::optional<navigation::GraphContainer> Bake(const BakeInput& input, std::string& error) {
+  if (input.ground.empty()) {
+    error = "no ground boxes";
+    return std::nullopt;
+  }
+  if (!(input.cellSize > 0.0f) || !(input.cellHeight > 0.0f) || !(input.agentHeight > 0.0f) ||
+      input.agentRadius < 0.0f || input.agentClimb < 0.0f) {
+    error = "cell and agent sizes must be positive";
+    return std::nullopt;
+  }
+  Triangles geometry;
+  for (const auto& box : input.ground) {
+    geometry.AddBox(box);
+  }
+  for (const auto& box : input.walls) {
+    geometry.AddBox(box);
+  }
+  const int vertexCount = static_cast<int>(geometry.vertices.size() / 3);
+  const int triangleCount = static_cast<int>(geometry.indices.size() / 3);
+
+  rcConfig config{};
+  config.cs = input.cellSize;
+  config.ch = input.cellHeight;
+  config.walkableSlopeAngle = input.maxSlope;
+  config.walkableHeight = static_cast<int>(std::ceil(input.agentHeight / config.ch));
+  config.walkableClimb = static_cast<int>(std::floor(input.agentClimb / config.ch));
+  config.walkableRadius = static_cast<int>(std::ceil(input.agentRadius / config.cs));
+  config.maxEdgeLen = static_cast<int>(12.0f / config.cs);
+  config.maxSimplificationError = 1.3f;
+  config.minRegionArea = 8;
+  config.mergeRegionArea = 20 * 20;
+  config.maxVertsPerPoly = DT_VERTS_PER_POLYGON;
+  config.detailSampleDist = 6.0f * config.cs;
+  config.detailSampleMaxError = config.ch;
+  rcCalcBounds(geometry.vertices.data(), vertexCount, config.bmin, config.bmax);
+  rcCalcGridSize(config.bmin, config.bmax, config.cs, &config.width, &config.height);
+  if (config.width <= 0 || config.height <= 0 ||
+      static_cast<long long>(config.width) * config.height > 4096LL * 4096LL) {
+    error = "the ground covers too many cells";
+    return std::nullopt;
+  }
+
+  rcContext context(false);
+  RecastPtr<rcHeightfield, rcFreeHeightField> heightfield(rcAllocHeightfield());
+  if (!heightfield || !rcCreateHeightfield(&context, *heightfield, config.width, config.height,
+                                           config.bmin, config.bmax, config.cs, config.ch)) {
+    error = "no heightfield";
+    return std::nullopt;
+  }
+  std::vector<unsigned char> areas(static_cast<size_t>(triangleCount), RC_NULL_AREA);
+  rcMarkWalkableTriangles(&context, config.walkableSlopeAngle, geometry.vertices.data(),
+                          vertexCount, geometry.indices.data(), triangleCount, areas.data());
+  if (!rcRasterizeTriangles(&context, geometry.vertices.data(), vertexCount,
+                            geometry.indices.data(), areas.data(), triangleCount, *heightfield,
+                            config.walkableClimb)) {
+    error = "rasterizing the boxes failed";
+    return std::nullopt;
+  }
+  rcFilterLowHangingWalkableObstacles(&context, config.walkableClimb, *heightfield);
+  rcFilterLedgeSpans(&context, config.walkableHeight, config.walkableClimb, *heightfield);
+  rcFilterWalkableLowHeightSpans(&context, config.walkableHeight, *heightfield);
+
+  RecastPtr<rcCompactHeightfield, rcFreeCompactHeightfield> compact(rcAllocCompactHeightfield());
+  if (!compact ||
+      !rcBuildCompactHeightfield(&context, config.walkableHeight, config.walkableClimb,
+                                 *heightfield, *compact) ||
+      !rcErodeWalkableArea(&context, config.walkableRadius, *compact)) {
+    error = "building the walkable cells failed";
+    return std::nullopt;
+  }
+  for (const auto& box : input.obstacleAreas) {
+    const engine::Vector3 lo = box.Min();
+    const engine::Vector3 hi = box.Max();
+    const float bmin[3] = {lo.x, lo.y, lo.z};
+    const float bmax[3] = {hi.x, hi.y, hi.z};
+    rcMarkBoxArea(&context, bmin, bmax, kObstacleArea, *compact);
+  }
+  if (!rcBuildDistanceField(&context, *compact) ||
+      !rcBuildRegions(&context, *compact, 0, config.minRegionArea, config.mergeRegionArea)) {
+    error = "building the regions failed";
+    return std::nullopt;
+  }
+  RecastPtr<rcContourSet, rcFreeContourSet> contours(rcAllocContourSet());
+  RecastPtr<rcPolyMesh, rcFreePolyMesh> polyMesh(rcAllocPolyMesh());
+  RecastPtr<rcPolyMeshDetail, rcFreePolyMeshDetail> detail(rcAllocPolyMeshDetail());
+  if (!contours || !polyMesh || !detail ||
+      !rcBuildContours(&context, *compact, config.maxSimplificationError, config.maxEdgeLen,
+                       *contours) ||
+      !rcBuildPolyMesh(&context, *contours, config.maxVertsPerPoly, *polyMesh) ||
+      !rcBuildPolyMeshDetail(&context, *polyMesh, *compact, config.detailSampleDist,
+                             config.detailSampleMaxError, *detail)) {
+    error = "building the polygons failed";
+    return std::nullopt;
+  }
+  if (polyMesh->npolys == 0) {
+    error = "no walkable polygon";
+    return std::nullopt;
+  }
+  for (int i = 0; i < polyMesh->npolys; ++i) {
+    polyMesh->flags[i] =
+        polyMesh->areas[i] != RC_NULL_AREA ? navigation::DetourPathGraph::kWalkable : 0;
+  }
+
+  dtNavMeshCreateParams params{};
+  params.verts = polyMesh->verts;
+  params.vertCount = polyMesh->nverts;
+  params.polys = polyMesh->polys;
+  params.polyAreas = polyMesh->areas;
+  params.polyFlags = polyMesh->flags;
+  params.polyCount = polyMesh->npolys;
+  params.nvp = polyMesh->nvp;
+  params.detailMeshes = detail->meshes;
+  params.detailVerts = detail->verts;
+  params.detailVertsCount = detail->nverts;
+  params.detailTris = detail->tris;
+  params.detailTriCount = detail->ntris;
+  params.walkableHeight = input.agentHeight;
+  params.walkableRadius = input.agentRadius;
+  params.walkableClimb = input.agentClimb;
+  rcVcopy(params.bmin, polyMesh->bmin);
+  rcVcopy(params.bmax, polyMesh->bmax);
+  params.cs = config.cs;
+  params.ch = config.ch;
+  params.buildBvTree = true;
+  unsigned char* data = nullptr;
+  int size = 0;
+  if (!dtCreateNavMeshData(&params, &data, &size)) {
+    error = "Detour could not build the tile";
+    return std::nullopt;
+  }
+  navigation::GraphContainer graph;
+  graph.tiles.emplace_back(data, data + size);
+  dtFree(data);
+  rcVcopy(graph.params.orig, polyMesh->bmin);
+  graph.params.tileWidth = polyMesh->bmax[0] - polyMesh->bmin[0];
+  graph.params.tileHeight = polyMesh->bmax[2] - polyMesh->bmin[2];
+  graph.params.maxTiles = 1;
+  graph.params.maxPolys = polyMesh->npolys;
+  return graph;
+}
+
+}  // namespace navbake
