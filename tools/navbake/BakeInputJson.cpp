@@ -59,6 +59,18 @@ bool ReadNumber(const json& root, const char* key, float& out, std::string& erro
   return true;
 }
 
+bool ReadTileSize(const json& root, int& out, std::string& error) {
+  if (!root.contains("tileSize")) {
+    return true;
+  }
+  if (!root["tileSize"].is_number_integer()) {
+    error = "\"tileSize\" is not a whole number";
+    return false;
+  }
+  out = root["tileSize"].get<int>();
+  return true;
+}
+
 }  // namespace
 
 std::optional<BakeInput> ParseBakeInput(const std::string& text, std::string& error) {
@@ -74,6 +86,7 @@ std::optional<BakeInput> ParseBakeInput(const std::string& text, std::string& er
             ReadNumber(root, "agentRadius", input.agentRadius, error) &&
             ReadNumber(root, "agentClimb", input.agentClimb, error) &&
             ReadNumber(root, "maxSlope", input.maxSlope, error) &&
+            ReadTileSize(root, input.tileSize, error) &&
             ReadBoxes(root, "ground", input.ground, error) &&
             ReadBoxes(root, "walls", input.walls, error) &&
             ReadBoxes(root, "obstacleAreas", input.obstacleAreas, error);

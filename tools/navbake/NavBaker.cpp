@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <memory>
 
 #include <DetourAlloc.h>
+#include <DetourCommon.h>
 #include <DetourNavMeshBuilder.h>
 #include <Recast.h>
 
@@ -57,48 +59,38 @@ using RecastPtr = std::unique_ptr<T, RecastDeleter<T, Free>>;
 
 }  // namespace
 
-std::optional<navigation::GraphContainer> Bake(const BakeInput& input, std::string& error) {
-  if (input.ground.empty()) {
-    error = "no ground boxes";
-    return std::nullopt;
-  }
-  if (!(input.cellSize > 0.0f) || !(input.cellHeight > 0.0f) || !(input.agentHeight > 0.0f) ||
-      input.agentRadius < 0.0f || input.agentClimb < 0.0f) {
-    error = "cell and agent sizes must be positive";
-    return std::nullopt;
-  }
-  Triangles geometry;
-  for (const auto& box : input.ground) {
-    geometry.AddBox(box);
-  }
-  for (const auto& box : input.walls) {
-    geometry.AddBox(box);
-  }
+namespace {
+
+struct BakeSettings {
+  rcConfig config{};
+  float worldMin[3] = {};
+  float worldMax[3] = {};
+};
+
+// One tile's bytes as Detour's builder makes them, empty when the tile holds no walkable
+// polygon, or nothing with the reason in error. The tile's cells reach a border beyond its own
+// box, so that polygons meet their neighbours' at the tile edges.
+std::optional<std::vector<uint8_t>> BakeTile(const BakeInput& input, const Triangles& geometry,
+                                             const BakeSettings& settings, int tileX, int tileZ,
+                                             std::string& error) {
+  rcConfig config = settings.config;
+  const float tileWorld = static_cast<float>(config.tileSize) * config.cs;
+  float tileMin[3] = {settings.worldMin[0] + static_cast<float>(tileX) * tileWorld,
+                      settings.worldMin[1],
+                      settings.worldMin[2] + static_cast<float>(tileZ) * tileWorld};
+  float tileMax[3] = {tileMin[0] + tileWorld, settings.worldMax[1], tileMin[2] + tileWorld};
+  rcVcopy(config.bmin, tileMin);
+  rcVcopy(config.bmax, tileMax);
+  const float border = static_cast<float>(config.borderSize) * config.cs;
+  config.bmin[0] -= border;
+  config.bmin[2] -= border;
+  config.bmax[0] += border;
+  config.bmax[2] += border;
+  config.width = config.tileSize + config.borderSize * 2;
+  config.height = config.tileSize + config.borderSize * 2;
+
   const int vertexCount = static_cast<int>(geometry.vertices.size() / 3);
   const int triangleCount = static_cast<int>(geometry.indices.size() / 3);
-
-  rcConfig config{};
-  config.cs = input.cellSize;
-  config.ch = input.cellHeight;
-  config.walkableSlopeAngle = input.maxSlope;
-  config.walkableHeight = static_cast<int>(std::ceil(input.agentHeight / config.ch));
-  config.walkableClimb = static_cast<int>(std::floor(input.agentClimb / config.ch));
-  config.walkableRadius = static_cast<int>(std::ceil(input.agentRadius / config.cs));
-  config.maxEdgeLen = static_cast<int>(12.0f / config.cs);
-  config.maxSimplificationError = 1.3f;
-  config.minRegionArea = 8;
-  config.mergeRegionArea = 20 * 20;
-  config.maxVertsPerPoly = DT_VERTS_PER_POLYGON;
-  config.detailSampleDist = 6.0f * config.cs;
-  config.detailSampleMaxError = config.ch;
-  rcCalcBounds(geometry.vertices.data(), vertexCount, config.bmin, config.bmax);
-  rcCalcGridSize(config.bmin, config.bmax, config.cs, &config.width, &config.height);
-  if (config.width <= 0 || config.height <= 0 ||
-      static_cast<long long>(config.width) * config.height > 4096LL * 4096LL) {
-    error = "the ground covers too many cells";
-    return std::nullopt;
-  }
-
   rcContext context(false);
   RecastPtr<rcHeightfield, rcFreeHeightField> heightfield(rcAllocHeightfield());
   if (!heightfield || !rcCreateHeightfield(&context, *heightfield, config.width, config.height,
@@ -120,10 +112,21 @@ std::optional<navigation::GraphContainer> Bake(const BakeInput& input, std::stri
   rcFilterWalkableLowHeightSpans(&context, config.walkableHeight, *heightfield);
 
   RecastPtr<rcCompactHeightfield, rcFreeCompactHeightfield> compact(rcAllocCompactHeightfield());
-  if (!compact ||
-      !rcBuildCompactHeightfield(&context, config.walkableHeight, config.walkableClimb,
-                                 *heightfield, *compact) ||
-      !rcErodeWalkableArea(&context, config.walkableRadius, *compact)) {
+  if (!compact || !rcBuildCompactHeightfield(&context, config.walkableHeight, config.walkableClimb,
+                                             *heightfield, *compact)) {
+    error = "building the walkable cells failed";
+    return std::nullopt;
+  }
+  // A wall is solid: its boxes' faces alone would leave a walkable room inside it, and its top
+  // is no place to walk either. Cleared before the erosion, so the agent keeps its radius off it.
+  for (const auto& box : input.walls) {
+    const engine::Vector3 lo = box.Min();
+    const engine::Vector3 hi = box.Max();
+    const float bmin[3] = {lo.x, lo.y - config.ch, lo.z};
+    const float bmax[3] = {hi.x, hi.y + config.ch, hi.z};
+    rcMarkBoxArea(&context, bmin, bmax, RC_NULL_AREA, *compact);
+  }
+  if (!rcErodeWalkableArea(&context, config.walkableRadius, *compact)) {
     error = "building the walkable cells failed";
     return std::nullopt;
   }
@@ -135,7 +138,8 @@ std::optional<navigation::GraphContainer> Bake(const BakeInput& input, std::stri
     rcMarkBoxArea(&context, bmin, bmax, kObstacleArea, *compact);
   }
   if (!rcBuildDistanceField(&context, *compact) ||
-      !rcBuildRegions(&context, *compact, 0, config.minRegionArea, config.mergeRegionArea)) {
+      !rcBuildRegions(&context, *compact, config.borderSize, config.minRegionArea,
+                      config.mergeRegionArea)) {
     error = "building the regions failed";
     return std::nullopt;
   }
@@ -152,8 +156,7 @@ std::optional<navigation::GraphContainer> Bake(const BakeInput& input, std::stri
     return std::nullopt;
   }
   if (polyMesh->npolys == 0) {
-    error = "no walkable polygon";
-    return std::nullopt;
+    return std::vector<uint8_t>{};
   }
   for (int i = 0; i < polyMesh->npolys; ++i) {
     polyMesh->flags[i] =
@@ -176,6 +179,9 @@ std::optional<navigation::GraphContainer> Bake(const BakeInput& input, std::stri
   params.walkableHeight = input.agentHeight;
   params.walkableRadius = input.agentRadius;
   params.walkableClimb = input.agentClimb;
+  params.tileX = tileX;
+  params.tileY = tileZ;
+  params.tileLayer = 0;
   rcVcopy(params.bmin, polyMesh->bmin);
   rcVcopy(params.bmax, polyMesh->bmax);
   params.cs = config.cs;
@@ -184,17 +190,97 @@ std::optional<navigation::GraphContainer> Bake(const BakeInput& input, std::stri
   unsigned char* data = nullptr;
   int size = 0;
   if (!dtCreateNavMeshData(&params, &data, &size)) {
-    error = "Detour could not build the tile";
+    error = "Detour could not build tile " + std::to_string(tileX) + "," + std::to_string(tileZ);
     return std::nullopt;
   }
-  navigation::GraphContainer graph;
-  graph.tiles.emplace_back(data, data + size);
+  std::vector<uint8_t> bytes(data, data + size);
   dtFree(data);
-  rcVcopy(graph.params.orig, polyMesh->bmin);
-  graph.params.tileWidth = polyMesh->bmax[0] - polyMesh->bmin[0];
-  graph.params.tileHeight = polyMesh->bmax[2] - polyMesh->bmin[2];
-  graph.params.maxTiles = 1;
-  graph.params.maxPolys = polyMesh->npolys;
+  return bytes;
+}
+
+}  // namespace
+
+std::optional<navigation::GraphContainer> Bake(const BakeInput& input, std::string& error) {
+  if (input.ground.empty()) {
+    error = "no ground boxes";
+    return std::nullopt;
+  }
+  if (!(input.cellSize > 0.0f) || !(input.cellHeight > 0.0f) || !(input.agentHeight > 0.0f) ||
+      input.agentRadius < 0.0f || input.agentClimb < 0.0f || input.tileSize < 8 ||
+      input.tileSize > 256) {
+    error = "cell and agent sizes must be positive, the tile size 8 to 256 cells";
+    return std::nullopt;
+  }
+  Triangles geometry;
+  for (const auto& box : input.ground) {
+    geometry.AddBox(box);
+  }
+  for (const auto& box : input.walls) {
+    geometry.AddBox(box);
+  }
+
+  BakeSettings settings;
+  rcConfig& config = settings.config;
+  config.cs = input.cellSize;
+  config.ch = input.cellHeight;
+  config.walkableSlopeAngle = input.maxSlope;
+  config.walkableHeight = static_cast<int>(std::ceil(input.agentHeight / config.ch));
+  config.walkableClimb = static_cast<int>(std::floor(input.agentClimb / config.ch));
+  config.walkableRadius = static_cast<int>(std::ceil(input.agentRadius / config.cs));
+  config.maxEdgeLen = static_cast<int>(12.0f / config.cs);
+  config.maxSimplificationError = 1.3f;
+  config.minRegionArea = 8;
+  config.mergeRegionArea = 20 * 20;
+  config.maxVertsPerPoly = DT_VERTS_PER_POLYGON;
+  config.detailSampleDist = 6.0f * config.cs;
+  config.detailSampleMaxError = config.ch;
+  config.tileSize = input.tileSize;
+  config.borderSize = config.walkableRadius + 3;
+  rcCalcBounds(geometry.vertices.data(), static_cast<int>(geometry.vertices.size() / 3),
+               settings.worldMin, settings.worldMax);
+  int cellsX = 0;
+  int cellsZ = 0;
+  rcCalcGridSize(settings.worldMin, settings.worldMax, config.cs, &cellsX, &cellsZ);
+  const int tilesX = (cellsX + config.tileSize - 1) / config.tileSize;
+  const int tilesZ = (cellsZ + config.tileSize - 1) / config.tileSize;
+  // Polygon references keep 22 bits for the tile and the polygon in it.
+  if (tilesX <= 0 || tilesZ <= 0 || static_cast<long long>(tilesX) * tilesZ > 4096) {
+    error = "the ground needs more than 4096 tiles";
+    return std::nullopt;
+  }
+
+  navigation::GraphContainer graph;
+  int mostPolys = 1;
+  for (int z = 0; z < tilesZ; ++z) {
+    for (int x = 0; x < tilesX; ++x) {
+      std::optional<std::vector<uint8_t>> tile = BakeTile(input, geometry, settings, x, z, error);
+      if (!tile) {
+        return std::nullopt;
+      }
+      if (tile->empty()) {
+        continue;
+      }
+      dtMeshHeader header;
+      std::memcpy(&header, tile->data(), sizeof header);
+      mostPolys = std::max(mostPolys, header.polyCount);
+      graph.tiles.push_back(std::move(*tile));
+    }
+  }
+  if (graph.tiles.empty()) {
+    error = "no walkable polygon";
+    return std::nullopt;
+  }
+  if (static_cast<long long>(dtNextPow2(static_cast<unsigned>(tilesX * tilesZ))) *
+          dtNextPow2(static_cast<unsigned>(mostPolys)) >
+      (1LL << 22)) {
+    error = "too many polygons in a tile for the tile count";
+    return std::nullopt;
+  }
+  rcVcopy(graph.params.orig, settings.worldMin);
+  graph.params.tileWidth = static_cast<float>(config.tileSize) * config.cs;
+  graph.params.tileHeight = graph.params.tileWidth;
+  graph.params.maxTiles = tilesX * tilesZ;
+  graph.params.maxPolys = mostPolys;
   return graph;
 }
 

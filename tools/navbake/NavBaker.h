@@ -22,6 +22,8 @@ struct BakeInput {
   float agentRadius = 0.25f;
   float agentClimb = 0.4f;
   float maxSlope = 45.0f;
+  // Cells along a square tile's side: polygons never cross a tile edge.
+  int tileSize = 16;
 };
 
 // The graph Recast and Detour's builder make of the input (one tile), or nothing with the
