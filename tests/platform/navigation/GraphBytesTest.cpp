@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "NavTestSupport.h"
-#include "platform/engine/app/Debug.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -19,22 +19,6 @@ navbake::BakeInput SmallMap() {
   return input;
 }
 
-// Collects the error lines the engine log receives while it lives.
-class ErrorLines {
- public:
-  ErrorLines() {
-    engine::Debug::SetSink([this](engine::LogType type, const std::string& message) {
-      if (type == engine::LogType::Error) {
-        lines.push_back(message);
-      }
-    });
-  }
-  ~ErrorLines() { engine::Debug::SetSink(nullptr); }
-  ErrorLines(const ErrorLines&) = delete;
-  ErrorLines& operator=(const ErrorLines&) = delete;
-  std::vector<std::string> lines;
-};
-
 TEST(GraphBytesTest, BakedGraphRoundTripsAndAnswersSearches) {
   const std::vector<uint8_t> bytes = BakeBytes(SmallMap());
   std::string error;
@@ -43,10 +27,10 @@ TEST(GraphBytesTest, BakedGraphRoundTripsAndAnswersSearches) {
   ASSERT_EQ(container->tiles.size(), 9u);  // 10 x 10 in tiles of 4
   EXPECT_EQ(navigation::WriteGraphBytes(*container), bytes);
 
-  ErrorLines errors;
+  testing_support::LogCapture log;
   auto graph = navigation::DetourPathGraph::Load(bytes, "round trip");
   ASSERT_TRUE(graph);
-  EXPECT_TRUE(errors.lines.empty());
+  EXPECT_TRUE(log.Errors().empty());
   navigation::PathResult path = graph->FindPath({2, 0, 2}, {8, 0, 2});
   EXPECT_FALSE(path.error) << path.errorText;
   EXPECT_GE(path.points.size(), 3u);  // around the wall's end
@@ -130,12 +114,13 @@ TEST(GraphBytesTest, DamagedContainersLoadNoGraph) {
     SCOPED_TRACE(item.name);
     std::vector<uint8_t> bytes = good;
     item.damage(bytes);
-    ErrorLines errors;
+    testing_support::LogCapture log;
     EXPECT_FALSE(navigation::DetourPathGraph::Load(bytes, "damaged.bytes"));
-    ASSERT_EQ(errors.lines.size(), 1u);
-    EXPECT_NE(errors.lines[0].find("Navigation graph damaged.bytes not loaded"), std::string::npos)
-        << errors.lines[0];
-    EXPECT_NE(errors.lines[0].find(item.reason), std::string::npos) << errors.lines[0];
+    const std::vector<std::string> errors = log.Errors();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("Navigation graph damaged.bytes not loaded"), std::string::npos)
+        << errors[0];
+    EXPECT_NE(errors[0].find(item.reason), std::string::npos) << errors[0];
   }
 }
 
