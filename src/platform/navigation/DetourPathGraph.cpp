@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 #include <string>
 
 #include <DetourAlloc.h>
@@ -24,6 +25,10 @@ constexpr int kMaxFloodPolys = 4096;
 
 engine::Vector3 ToVector(const float* xyz) {
   return {xyz[0], xyz[1], xyz[2]};
+}
+
+const float* Vertex(const dtMeshTile* tile, unsigned short index) {
+  return &tile->verts[static_cast<size_t>(index) * 3];
 }
 
 }  // namespace
@@ -209,23 +214,24 @@ std::optional<engine::Vector3> DetourPathGraph::SharedEdgeMiddle(dtPolyRef from,
       continue;
     }
     const unsigned char edge = tile->links[link].edge;
-    const float* a = &tile->verts[poly->verts[edge] * 3];
-    const float* b = &tile->verts[poly->verts[(edge + 1) % poly->vertCount] * 3];
+    const float* a = Vertex(tile, poly->verts[edge]);
+    const float* b = Vertex(tile, poly->verts[(edge + 1) % poly->vertCount]);
     return (ToVector(a) + ToVector(b)) * 0.5f;
   }
   return std::nullopt;
 }
 
-float DetourPathGraph::PolygonArea(dtPolyRef ref) const {
+std::vector<float> DetourPathGraph::FanAreas(dtPolyRef ref) const {
   const dtMeshTile* tile = nullptr;
   const dtPoly* poly = nullptr;
   mesh_->getTileAndPolyByRefUnsafe(ref, &tile, &poly);
-  float area = 0.0f;
+  std::vector<float> areas;
   for (int i = 2; i < poly->vertCount; ++i) {
-    area += dtTriArea2D(&tile->verts[poly->verts[0] * 3], &tile->verts[poly->verts[i - 1] * 3],
-                        &tile->verts[poly->verts[i] * 3]);
+    areas.push_back(
+        std::fabs(dtTriArea2D(Vertex(tile, poly->verts[0]), Vertex(tile, poly->verts[i - 1]),
+                              Vertex(tile, poly->verts[i]))));
   }
-  return std::fabs(area);
+  return areas;
 }
 
 engine::Vector3 DetourPathGraph::RandomPointInPolygon(dtPolyRef ref) const {
@@ -233,24 +239,17 @@ engine::Vector3 DetourPathGraph::RandomPointInPolygon(dtPolyRef ref) const {
   const dtPoly* poly = nullptr;
   mesh_->getTileAndPolyByRefUnsafe(ref, &tile, &poly);
   // A triangle of the polygon's fan by area, then a uniform point in it.
-  std::vector<float> areas;
-  float total = 0.0f;
-  for (int i = 2; i < poly->vertCount; ++i) {
-    float area = std::fabs(dtTriArea2D(&tile->verts[poly->verts[0] * 3],
-                                       &tile->verts[poly->verts[i - 1] * 3],
-                                       &tile->verts[poly->verts[i] * 3]));
-    areas.push_back(area);
-    total += area;
-  }
+  const std::vector<float> areas = FanAreas(ref);
+  const float total = std::accumulate(areas.begin(), areas.end(), 0.0f);
   float pick = engine::Random::Value() * total;
   size_t triangle = 0;
   while (triangle + 1 < areas.size() && pick > areas[triangle]) {
     pick -= areas[triangle];
     ++triangle;
   }
-  const float* a = &tile->verts[poly->verts[0] * 3];
-  const float* b = &tile->verts[poly->verts[triangle + 1] * 3];
-  const float* c = &tile->verts[poly->verts[triangle + 2] * 3];
+  const float* a = Vertex(tile, poly->verts[0]);
+  const float* b = Vertex(tile, poly->verts[triangle + 1]);
+  const float* c = Vertex(tile, poly->verts[triangle + 2]);
   float s = engine::Random::Value();
   float t = engine::Random::Value();
   if (s + t > 1.0f) {
@@ -280,7 +279,8 @@ std::vector<engine::Vector3> DetourPathGraph::RandomPoints(const engine::Vector3
   float total = 0.0f;
   for (const Reached& polygon : Flood(*from, length)) {
     if (polygon.cost <= length) {
-      total += PolygonArea(polygon.ref);
+      const std::vector<float> areas = FanAreas(polygon.ref);
+      total += std::accumulate(areas.begin(), areas.end(), 0.0f);
       reached.push_back(polygon);
       cumulative.push_back(total);
     }
@@ -321,7 +321,7 @@ void DetourPathGraph::UpdateBox(const engine::Bounds& box,
     // A polygon is under an obstacle when its middle is.
     engine::Vector3 middle;
     for (int v = 0; v < poly->vertCount; ++v) {
-      middle = middle + ToVector(&tile->verts[poly->verts[v] * 3]);
+      middle = middle + ToVector(Vertex(tile, poly->verts[v]));
     }
     middle = middle / static_cast<float>(poly->vertCount);
     const bool covered =

@@ -54,7 +54,8 @@ class DetourPathGraph final : public PathGraph {
   std::optional<engine::Vector3> SharedEdgeMiddle(dtPolyRef from, dtPolyRef to) const;
   PathResult StraightPath(const Snapped& start, const Snapped& end) const;
   engine::Vector3 RandomPointInPolygon(dtPolyRef ref) const;
-  float PolygonArea(dtPolyRef ref) const;
+  // The areas (seen from above) of the triangles fanning out from the polygon's first corner.
+  std::vector<float> FanAreas(dtPolyRef ref) const;
 
   dtNavMesh* mesh_ = nullptr;
   dtNavMeshQuery* query_ = nullptr;
