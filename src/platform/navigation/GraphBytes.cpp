@@ -1,5 +1,6 @@
 #include "platform/navigation/GraphBytes.h"
 
+#include <cmath>
 #include <cstring>
 
 #include "platform/navigation/TileDataCheck.h"
@@ -108,8 +109,14 @@ std::optional<GraphContainer> ReadGraphBytes(std::span<const uint8_t> bytes, std
     error = "navigation graph header cut short";
     return std::nullopt;
   }
+  // Detour divides by the tile sizes to place a point in its tile.
+  const bool finite = std::isfinite(graph.params.orig[0]) && std::isfinite(graph.params.orig[1]) &&
+                      std::isfinite(graph.params.orig[2]) &&
+                      std::isfinite(graph.params.tileWidth) &&
+                      std::isfinite(graph.params.tileHeight);
   // Each tile takes at least its length field, so a count beyond the bytes left is false.
-  if (maxTiles == 0 || maxPolys == 0 || maxTiles > 0x7FFFFFFFu || maxPolys > 0x7FFFFFFFu ||
+  if (!finite || !(graph.params.tileWidth > 0.0f) || !(graph.params.tileHeight > 0.0f) ||
+      maxTiles == 0 || maxPolys == 0 || maxTiles > 0x7FFFFFFFu || maxPolys > 0x7FFFFFFFu ||
       tileCount > reader.Left() / 4) {
     error = "navigation graph parameters out of range";
     return std::nullopt;
