@@ -33,8 +33,8 @@ class PathGraph {
   // likely as any other of the same area. Empty when start is off the graph.
   virtual std::vector<engine::Vector3> RandomPoints(const engine::Vector3& start, float length,
                                                     int count) const = 0;
-  // Marks the graph under box again from the obstacle boxes present now: the parts under an
-  // obstacle are left out of every later search, the rest walkable again.
+  // Marks the graph under box again from the obstacle boxes present now: a polygon whose middle
+  // lies in one of them is left out of every later search, the others are walkable again.
   virtual void UpdateBox(const engine::Bounds& box, std::span<const engine::Bounds> obstacles) = 0;
 };
 
