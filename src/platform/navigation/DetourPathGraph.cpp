@@ -304,14 +304,22 @@ void DetourPathGraph::UpdateBox(const engine::Bounds& box,
   const engine::Vector3 center = box.center;
   const float centerXyz[3] = {center.x, center.y, center.z};
   const float extents[3] = {box.extents.x, box.extents.y, box.extents.z};
-  // Every polygon under the box, blocked or not.
+  // Blocked or not.
   dtQueryFilter everything;
   everything.setIncludeFlags(0xFFFF);
   everything.setExcludeFlags(0);
-  std::vector<dtPolyRef> refs(kMaxFloodPolys);
-  int count = 0;
-  query_->queryPolygons(centerXyz, extents, &everything, refs.data(), &count, kMaxFloodPolys);
-  for (size_t i = 0; i < static_cast<size_t>(count); ++i) {
+  // Every polygon under the box, however many: a box update may cover a large part of the map.
+  class Collect final : public dtPolyQuery {
+   public:
+    void process(const dtMeshTile* /*tile*/, dtPoly** /*polys*/, dtPolyRef* found,
+                 int count) override {
+      refs.insert(refs.end(), found, found + count);
+    }
+    std::vector<dtPolyRef> refs;
+  } collect;
+  query_->queryPolygons(centerXyz, extents, &everything, &collect);
+  const std::vector<dtPolyRef>& refs = collect.refs;
+  for (size_t i = 0; i < refs.size(); ++i) {
     const dtMeshTile* tile = nullptr;
     const dtPoly* poly = nullptr;
     mesh_->getTileAndPolyByRefUnsafe(refs[i], &tile, &poly);

@@ -125,31 +125,46 @@ TEST(PathQueriesTest, PointsOffTheGraphOrUnreachableFail) {
   }
 }
 
-// A corridor whose middle may be closed by an obstacle: a wall across it blocks the way, and
-// a box update without it frees the way again.
-TEST(PathQueriesTest, BoxUpdateBlocksAndFreesTheWay) {
+// A corridor whose middle may be closed by an obstacle: each step re-marks the graph under its
+// update box from the obstacles given, and the way east is open or closed after it.
+TEST(PathQueriesTest, BoxUpdatesBlockAndFreeTheWay) {
   navbake::BakeInput input;
-  input.ground = {Floor(20, 4)};
-  const engine::Bounds gate = Box(9, -1, -1, 11, 3, 5);
+  input.ground = {Floor(40, 4)};
+  const engine::Bounds gate = Box(19, -1, -1, 21, 3, 5);
   input.obstacleAreas = {gate};
   auto graph = BakeGraph(input);
   ASSERT_TRUE(graph);
   const Vector3 west{2, 0, 2};
-  const Vector3 east{18, 0, 2};
+  const Vector3 east{38, 0, 2};
   ASSERT_FALSE(graph->FindPath(west, east).error);
 
-  const engine::Bounds obstacle = Box(9, -1, -1, 11, 3, 5);
-  const engine::Bounds elsewhere = Box(1, -1, -1, 3, 3, 5);  // present, but not under the gate
-  graph->UpdateBox(gate, std::vector<engine::Bounds>{obstacle, elsewhere});
-  navigation::PathResult blocked = graph->FindPath(west, east);
-  EXPECT_TRUE(blocked.error);
-  EXPECT_FALSE(graph->FindPath(west, {8, 0, 2}).error) << "the west side stays walkable";
-  EXPECT_FALSE(graph->FindPath({12, 0, 2}, east).error) << "the east side stays walkable";
-
-  graph->UpdateBox(gate, std::vector<engine::Bounds>{elsewhere});
-  navigation::PathResult freed = graph->FindPath(west, east);
-  ASSERT_FALSE(freed.error) << freed.errorText;
-  EXPECT_NEAR(PathLength(freed.points), 16.0f, 0.2f);
+  const engine::Bounds wholeMap = Box(-5, -5, -5, 45, 5, 9);
+  const engine::Bounds westEnd = Box(0, -1, -1, 6, 3, 5);
+  struct Step {
+    const char* name;
+    engine::Bounds update;
+    std::vector<engine::Bounds> obstacles;
+    bool open;
+  };
+  const std::vector<Step> steps = {
+      {"an obstacle in the gate", gate, {gate}, false},
+      {"an update elsewhere leaves the gate as it was", westEnd, {}, false},
+      {"the gate without its obstacle", gate, {westEnd}, true},
+      {"the whole map, the obstacle back", wholeMap, {gate}, false},
+      {"the whole map, no obstacle", wholeMap, {}, true},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.name);
+    graph->UpdateBox(step.update, step.obstacles);
+    navigation::PathResult path = graph->FindPath(west, east);
+    EXPECT_EQ(!path.error, step.open) << path.errorText;
+    if (step.open) {
+      EXPECT_NEAR(PathLength(path.points), 36.0f, 0.2f);
+    }
+    // Both sides of the gate stay walkable whatever the gate holds.
+    EXPECT_FALSE(graph->FindPath(west, {17, 0, 2}).error);
+    EXPECT_FALSE(graph->FindPath({23, 0, 2}, east).error);
+  }
 }
 
 TEST(PathQueriesTest, RandomPathEndsAtTheDrawnSearchLength) {
