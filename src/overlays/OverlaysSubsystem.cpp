@@ -4,7 +4,11 @@
 #include "overlays/AnimS_FadeSimple.h"
 #include "overlays/CloudsEmitMgr.h"
 #include "overlays/ColorReplaceHelper.h"
+#include "overlays/DarkCtrl.h"
+#include "overlays/DarkEffect.h"
 #include "overlays/DaynightMgr.h"
+#include "overlays/DrakGlow.h"
+#include "overlays/DrakMask.h"
 #include "overlays/FloatReplaceHelper.h"
 #include "overlays/FogMgr.h"
 #include "overlays/GameModelShadowHelper.h"
@@ -54,6 +58,11 @@ void RegisterOverlaysSubsystem() {
   engine::TypeRegistry::Add(ColorReplaceHelper::StaticType());
   engine::TypeRegistry::Add(FloatReplaceHelper::StaticType());
   engine::TypeRegistry::Add(ShaderHelper::StaticType());
+  // The night components of the day-and-night manager.
+  engine::TypeRegistry::Add(DarkCtrl::StaticType());
+  engine::TypeRegistry::Add(DarkEffect::StaticType());
+  engine::TypeRegistry::Add(DrakGlow::StaticType());
+  engine::TypeRegistry::Add(DrakMask::StaticType());
 
   ScriptBindingList& bindings = ScriptBindingList::Shared();
   bindings.Add(RegisterFogMgr);
@@ -82,6 +91,10 @@ void RegisterOverlaysSubsystem() {
   bindings.Add(RegisterColorReplaceHelper);
   bindings.Add(RegisterFloatReplaceHelper);
   bindings.Add(RegisterShaderHelper);
+  bindings.Add(RegisterDarkCtrl);
+  bindings.Add(RegisterDarkEffect);
+  bindings.Add(RegisterDrakGlow);
+  bindings.Add(RegisterDrakMask);
   RegisterOverlaysConfigKeys();
   RegisterOverlaysCommands();
 }
