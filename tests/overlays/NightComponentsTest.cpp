@@ -1,0 +1,148 @@
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "camera/CameraRigScene.h"
+#include "core/lua/ScriptFixture.h"
+#include "overlays/DarkCtrl.h"
+#include "overlays/DaynightMgr.h"
+#include "overlays/DaynightMgrAccess.h"
+#include "overlays/DrakGlow.h"
+#include "platform/engine/core/Random.h"
+#include "platform/engine/core/SceneObject.h"
+#include "platform/engine/render/MeshRenderer.h"
+
+namespace orvessa {
+
+// A night component kind that touches the manager's list from inside the night switch, as a
+// kind whose reaction registers or unregisters another component would.
+class ListTouchingCtrl : public DarkCtrl {
+  ENGINE_COMPONENT(ListTouchingCtrl)
+
+ public:
+  DarkCtrl* other = nullptr;
+  bool touch = false;
+
+  void SetDarkOn(bool isOn) override {
+    if (touch) {
+      DaynightMgr::Instance()->AddController(other);
+      DaynightMgr::Instance()->RemoveController(this);
+    }
+    DarkCtrl::SetDarkOn(isOn);
+  }
+};
+
+const engine::TypeInfo& ListTouchingCtrl::StaticType() {
+  static const engine::TypeInfo type("ListTouchingCtrl", &DarkCtrl::StaticType(),
+                                     [] { return std::make_unique<ListTouchingCtrl>(); });
+  return type;
+}
+
+}  // namespace orvessa
+
+namespace {
+
+using orvessa::DarkCtrl;
+using orvessa::DaynightMgr;
+using orvessa::DaynightMgrAccess;
+using orvessa::DrakGlow;
+
+class NightComponentsTest : public orvessa_testing::ScriptFixture {
+ protected:
+  NightComponentsTest() {
+    engine::Random::InitState(46);
+    daynight_ = Make("Daynight")->AddComponent<DaynightMgr>();
+  }
+  ~NightComponentsTest() override { DarkCtrl::DrakEnableDelayTime = 1.0f; }
+
+  // An object with a glow mesh and its night component.
+  DrakGlow* MakeGlow(const std::string& name) {
+    engine::SceneObject* object = Make(name);
+    object->AddComponent<engine::MeshRenderer>();
+    return object->AddComponent<DrakGlow>();
+  }
+
+  DaynightMgr* daynight_ = nullptr;
+};
+
+TEST_F(NightComponentsTest, EachComponentReactsAfterItsOwnDelayAndDestroyedOnesLeaveTheList) {
+  std::vector<DrakGlow*> glows = {MakeGlow("GlowA"), MakeGlow("GlowB"), MakeGlow("GlowC")};
+  Step();
+  for (DrakGlow* glow : glows) {
+    ASSERT_TRUE(glow->glowMesh);
+    EXPECT_FALSE(glow->glowMesh->IsEnabled()) << "switched off when it wakes";
+  }
+  ASSERT_EQ(DaynightMgrAccess::Controllers(*daynight_), 3u);
+  engine::DestroyImmediate(glows[1]->GetSceneObject());
+  glows.erase(glows.begin() + 1);
+
+  Run("DaynightMgr.Instance:SetDrak(true)");
+  EXPECT_EQ(DaynightMgrAccess::Controllers(*daynight_), 2u) << "the destroyed entry is dropped";
+  std::vector<int> reacted(glows.size(), -1);
+  for (int frame = 1; frame <= 51; ++frame) {
+    Step();
+    for (size_t i = 0; i < glows.size(); ++i) {
+      if (reacted[i] < 0 && glows[i]->glowMesh->IsEnabled()) reacted[i] = frame;
+    }
+  }
+  for (size_t i = 0; i < glows.size(); ++i) {
+    EXPECT_GE(reacted[i], 1) << "glow " << i << " reacts within a second";
+  }
+  EXPECT_NE(reacted[0], reacted[1]) << "the delays are drawn for each component";
+
+  // Back to day: each switches its glow off again; the same value twice does nothing.
+  daynight_->SetDrak(false);
+  daynight_->SetDrak(false);
+  StepFrames(51);
+  for (DrakGlow* glow : glows) EXPECT_FALSE(glow->glowMesh->IsEnabled());
+}
+
+TEST_F(NightComponentsTest, APlainComponentHidesItsObjectByDayAndSoLeavesTheList) {
+  DarkCtrl::DrakEnableDelayTime = 0.0f;
+  engine::SceneObject* lamp = Make("Lamp");
+  lamp->AddComponent<DarkCtrl>();
+  EXPECT_EQ(DaynightMgrAccess::Controllers(*daynight_), 1u) << "registered when enabled";
+  Step();
+  EXPECT_FALSE(lamp->ActiveSelf()) << "day when it registered";
+  EXPECT_EQ(DaynightMgrAccess::Controllers(*daynight_), 0u);
+  // Night does not bring it back: nothing tells a component that is not registered.
+  daynight_->SetDrak(true);
+  StepFrames(2);
+  EXPECT_FALSE(lamp->ActiveSelf());
+  // Enabled again at night, it registers and stays shown.
+  lamp->SetActive(true);
+  StepFrames(2);
+  EXPECT_TRUE(lamp->ActiveSelf());
+  EXPECT_EQ(DaynightMgrAccess::Controllers(*daynight_), 1u);
+}
+
+TEST_F(NightComponentsTest, TheListCannotChangeWhileNightIsSwitched) {
+  auto* toucher = Make("Toucher")->AddComponent<orvessa::ListTouchingCtrl>();
+  DrakGlow* late = MakeGlow("Late");
+  late->SetEnabled(false);
+  Step();
+  ASSERT_EQ(DaynightMgrAccess::Controllers(*daynight_), 1u);
+  toucher->other = late;
+  toucher->touch = true;
+  log_.Clear();
+  daynight_->SetDrak(true);
+  EXPECT_EQ(log_.CountContaining("Useing _nightCtrls list, can't not resize it!"), 2);
+  EXPECT_EQ(DaynightMgrAccess::Controllers(*daynight_), 1u) << "neither added nor removed";
+  EXPECT_TRUE(daynight_->IsDrak());
+}
+
+TEST_F(NightComponentsTest, AComponentEnabledWithoutAManagerDoesNotRegister) {
+  engine::DestroyImmediate(daynight_->GetSceneObject());
+  DrakGlow* glow = MakeGlow("Glow");
+  Step();
+  auto* later = Make("Later")->AddComponent<DaynightMgr>();
+  Step();
+  EXPECT_EQ(DaynightMgrAccess::Controllers(*later), 0u);
+  later->SetDrak(true);
+  StepFrames(51);
+  EXPECT_FALSE(glow->glowMesh->IsEnabled());
+}
+
+}  // namespace
