@@ -17,7 +17,9 @@ const engine::TypeInfo& DarkCtrl::StaticType() {
 }
 
 void DarkCtrl::SetDarkOn(bool isOn) {
-  StartRoutine(CoDarkOn(isOn, engine::Random::Range(0.0f, DrakEnableDelayTime)));
+  // Two waiting reactions would end in the order of their random delays, not of the switches.
+  if (_pending) StopRoutine(_pending);
+  _pending = StartRoutine(CoDarkOn(isOn, engine::Random::Range(0.0f, DrakEnableDelayTime)));
 }
 
 engine::Routine DarkCtrl::CoDarkOn(bool toDark, float delay) {

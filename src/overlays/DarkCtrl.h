@@ -19,7 +19,8 @@ class DarkCtrl : public engine::Behaviour {
   // The longest delay, in seconds, of a component's reaction.
   static inline float DrakEnableDelayTime = 1.0f;
 
-  // Reacts to night on or off after a delay drawn uniformly from [0, DrakEnableDelayTime].
+  // Reacts to night on or off after a delay drawn uniformly from [0, DrakEnableDelayTime]. A
+  // reaction still waiting is dropped: the last switch is the one that holds.
   virtual void SetDarkOn(bool isOn);
 
  protected:
@@ -30,6 +31,9 @@ class DarkCtrl : public engine::Behaviour {
   virtual engine::Routine CoDarkOn(bool toDark, float delay);
   // The kind's reaction: here, the own object active at night, inactive by day.
   virtual void DoDrakOn(bool toDark);
+
+ private:
+  engine::RoutineHandle _pending;
 };
 
 }  // namespace orvessa

@@ -10,11 +10,26 @@
 #include "overlays/DaynightMgr.h"
 #include "overlays/DaynightMgrAccess.h"
 #include "overlays/DrakGlow.h"
+#include "overlays/DrakMask.h"
 #include "platform/engine/core/Random.h"
 #include "platform/engine/core/SceneObject.h"
+#include "platform/engine/render/Material.h"
 #include "platform/engine/render/MeshRenderer.h"
+#include "platform/engine/render/Shader.h"
+#include "platform/engine/render/SpriteRenderer.h"
+#include "platform/engine/render/Texture2D.h"
+#include "resources/loaders/KResourceModule.h"
+#include "sprites/materials/ReplaceSecTexture.h"
 
 namespace orvessa {
+
+// Sets the night and day templates of a mask component.
+struct DrakMaskAccess {
+  static void SetMaterials(DrakMask& mask, engine::Material* night, engine::Material* day) {
+    mask._materialDrak = night;
+    mask._material = day;
+  }
+};
 
 // A night component kind that touches the manager's list from inside the night switch, as a
 // kind whose reaction registers or unregisters another component would.
@@ -55,7 +70,10 @@ class NightComponentsTest : public orvessa_testing::ScriptFixture {
     engine::Random::InitState(46);
     daynight_ = Make("Daynight")->AddComponent<DaynightMgr>();
   }
-  ~NightComponentsTest() override { DarkCtrl::DrakEnableDelayTime = 1.0f; }
+  ~NightComponentsTest() override {
+    DarkCtrl::DrakEnableDelayTime = 1.0f;
+    orvessa::ReplaceSecTexture::ResetStatics();
+  }
 
   // An object with a glow mesh and its night component.
   DrakGlow* MakeGlow(const std::string& name) {
@@ -97,6 +115,22 @@ TEST_F(NightComponentsTest, EachComponentReactsAfterItsOwnDelayAndDestroyedOnesL
   daynight_->SetDrak(false);
   StepFrames(51);
   for (DrakGlow* glow : glows) EXPECT_FALSE(glow->glowMesh->IsEnabled());
+}
+
+TEST_F(NightComponentsTest, TheLastSwitchHoldsWhateverTheDelays) {
+  std::vector<DrakGlow*> glows;
+  for (int i = 0; i < 10; ++i) glows.push_back(MakeGlow("Glow" + std::to_string(i)));
+  Step();
+  struct Case {
+    std::vector<bool> switches;  // in one frame
+    bool lit;
+  };
+  const Case cases[] = {{{true, false}, false}, {{true, false, true}, true}, {{false}, false}};
+  for (const Case& c : cases) {
+    for (const bool night : c.switches) daynight_->SetDrak(night);
+    StepFrames(51);
+    for (DrakGlow* glow : glows) EXPECT_EQ(glow->glowMesh->IsEnabled(), c.lit) << glow->GetName();
+  }
 }
 
 TEST_F(NightComponentsTest, APlainComponentHidesItsObjectByDayAndSoLeavesTheList) {
@@ -143,6 +177,45 @@ TEST_F(NightComponentsTest, AComponentEnabledWithoutAManagerDoesNotRegister) {
   later->SetDrak(true);
   StepFrames(51);
   EXPECT_FALSE(glow->glowMesh->IsEnabled());
+}
+
+TEST_F(NightComponentsTest, AMaskComponentSwapsItsSpritesMaterialVariant) {
+  orvessa::KResourceModule::ApplicationIsQuitting = false;
+  orvessa::ReplaceSecTexture::ResetStatics();
+  auto material = [](const std::string& name) {
+    engine::Material* made = engine::Material::Create(engine::Shader::Find("Sprites/Default"));
+    made->SetName(name);
+    return made;
+  };
+  engine::Material* own = material("Own");
+  engine::Material* day = material("Day");
+  engine::Material* night = material("Night");
+  engine::Texture2D* maskTexture = engine::Texture2D::Create(4, 4);
+  maskTexture->SetName("mask");
+
+  struct Case {
+    bool withMask;
+    const char* byDay;  // the drawn material's name begins so
+    const char* atNight;
+  };
+  const Case cases[] = {{true, "Day__t", "Night__t"}, {false, "Own", "Own"}};
+  for (const Case& c : cases) {
+    daynight_->SetDrak(false);
+    engine::SceneObject* sign = Make("Sign");
+    sign->SetActive(false);
+    auto* renderer = sign->AddComponent<engine::SpriteRenderer>();
+    renderer->SetSharedMaterial(own);
+    auto* replace = sign->AddComponent<orvessa::ReplaceSecTexture>();
+    if (c.withMask) replace->_maskTexture = maskTexture;
+    orvessa::DrakMaskAccess::SetMaterials(*sign->AddComponent<orvessa::DrakMask>(), night, day);
+    sign->SetActive(true);
+    const auto drawn = [renderer] { return renderer->GetSharedMaterial()->GetName(); };
+    EXPECT_EQ(drawn().rfind(c.byDay, 0), 0u) << drawn();
+    daynight_->SetDrak(true);
+    StepFrames(51);
+    EXPECT_EQ(drawn().rfind(c.atNight, 0), 0u) << drawn();
+    engine::DestroyImmediate(sign);
+  }
 }
 
 }  // namespace

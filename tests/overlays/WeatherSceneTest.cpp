@@ -11,6 +11,7 @@
 #include "core/lua/KEGUITools.h"
 #include "core/lua/ScriptBindingList.h"
 #include "device/SoundManager.h"
+#include "overlays/DarkEffect.h"
 #include "overlays/DaynightMgr.h"
 #include "overlays/WeatherMgr.h"
 #include "platform/engine/core/Random.h"
@@ -49,25 +50,26 @@ std::string OwnBundle(const std::string& asset) {
   return R"(, {"name": ")" + asset + R"(", "files": [")" + asset + R"("]})";
 }
 
-// An effect template: a root and a child, each with a particle system.
+// An effect template: a root and a child, each with a particle system that waits to be played.
 std::string EffectTemplate(const std::string& name) {
-  return R"({"format": 1, "root": {"name": ")" + name +
-         R"(", "components": [{"type": "ParticleSystem"}],
-           "children": [{"name": "Inner", "components": [{"type": "ParticleSystem"}]}]}})";
+  const std::string particles =
+      R"("components": [{"type": "ParticleSystem", "fields": {"playOnAwake": false}}])";
+  return R"({"format": 1, "root": {"name": ")" + name + R"(", )" + particles +
+         R"(, "children": [{"name": "Inner", )" + particles + "}]}}";
 }
 
 // The world scene of a 2 × 2-tile map with the real asset cache: the zoom-level manager on its
 // camera rig, the weather manager "Weather" at (100, 0, 100) with its effect templates "Rain",
-// "Thunder" and "Snow" (sounds 11 and 12) and the snow bit map above, the sound areas above on
-// area layer 2, and a Lua state with every binding, whose sound hooks and event handler note
-// what they get in the lists `sounds` and `events`.
+// "Thunder" and "Snow" (sounds 11 and 12; "Lantern" serves the night effects) and the snow bit map
+// above, the sound areas above on area layer 2, and a Lua state with every binding, whose sound
+// hooks and event handler note what they get in the lists `sounds` and `events`.
 class WeatherSceneTest : public cache_test::ResourceMgrFixture {
  protected:
   WeatherSceneTest() : previousState_(orvessa::ToolkitLuaState()) {
     ResetWorld();
     World::SetTileCountX(2);
     World::SetTileCountY(2);
-    for (const char* name : {"Rain", "Thunder", "Snow"}) {
+    for (const char* name : {"Rain", "Thunder", "Snow", "Lantern"}) {
       std::string lower(name);
       for (char& c : lower) c = static_cast<char>(std::tolower(c));
       WriteFile(CacheSource() / ("prefabs/effects/" + lower + ".prefab"), EffectTemplate(name));
@@ -83,7 +85,7 @@ class WeatherSceneTest : public cache_test::ResourceMgrFixture {
          {"prefabs/effects/rain.prefab", "prefabs/effects/thunder.prefab",
           "prefabs/effects/snow.prefab", "data/snow/area.bytes", "data/snow/short.bytes",
           "data/snow/long.bytes", "data/snow/full.bytes", "data/snow/fullshort.bytes",
-          "data/areas/env.bytes"}) {
+          "data/areas/env.bytes", "prefabs/effects/lantern.prefab"}) {
       bundles += OwnBundle(asset);
     }
     packed_ = PackCacheBundles(true, bundles);
@@ -404,6 +406,38 @@ TEST_F(WeatherSceneTest, OrdersWithoutAZoomManagerWaitForOne) {
   EXPECT_EQ(Shown(), "001");
   sight_->OnLodChanged().Fire(2, 3);
   EXPECT_EQ(Shown(), "000") << "it hears the zoom notice";
+}
+
+TEST_F(WeatherSceneTest, ANightEffectIsMadeAtNightAndGivenBackByDay) {
+  ASSERT_TRUE(packed_);
+  auto* daynight = engine::SceneObject::Create("Daynight")->AddComponent<orvessa::DaynightMgr>();
+  engine::SceneObject* post = camera_test::InstantiateText("Post", R"({"format": 1, "root": {
+    "name": "Post", "transform": {"position": [5, 0, 7]},
+    "components": [{"type": "DarkEffect",
+                    "fields": {"prefabName": "Lantern", "playParticle": true}}]}})");
+  auto* effect = post->GetComponent<orvessa::DarkEffect>();
+  StepFrames(51);
+  EXPECT_FALSE(effect->effectObject) << "none by day";
+  for (int night = 0; night < 2; ++night) {
+    daynight->SetDrak(true);
+    StepFrames(51);
+    engine::SceneObject* lantern = effect->effectObject.Get();
+    ASSERT_NE(lantern, nullptr) << night;
+    EXPECT_EQ(lantern->GetTransform()->GetParent(), post->GetTransform());
+    EXPECT_EQ(lantern->GetTransform()->Position(), engine::Vector3(5, 0, 7));
+    const auto particles = lantern->GetComponentsInChildren<engine::ParticleSystem>(true);
+    EXPECT_TRUE(particles.front()->IsPlaying()) << "the root's particle system";
+    EXPECT_FALSE(particles.back()->IsPlaying()) << "only the root's";
+    lua_.SetGlobal("lamp", lua::Value(static_cast<engine::Object*>(effect)));
+    const auto fields = Run("return lamp.prefabName, lamp.playParticle, lamp.effectObject");
+    EXPECT_EQ(fields.at(0).AsString(), "Lantern");
+    EXPECT_TRUE(fields.at(1).AsBool());
+    EXPECT_EQ(fields.at(2).AsObject().Get(), lantern);
+    lua_.SetGlobal("lamp", lua::Value());
+    daynight->SetDrak(false);
+    StepFrames(51);
+    EXPECT_FALSE(effect->effectObject) << "given back by day";
+  }
 }
 
 }  // namespace
