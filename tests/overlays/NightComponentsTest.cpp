@@ -119,6 +119,7 @@ TEST_F(NightComponentsTest, EachComponentReactsAfterItsOwnDelayAndDestroyedOnesL
 
 TEST_F(NightComponentsTest, TheLastSwitchHoldsWhateverTheDelays) {
   std::vector<DrakGlow*> glows;
+  glows.reserve(10);
   for (int i = 0; i < 10; ++i) glows.push_back(MakeGlow("Glow" + std::to_string(i)));
   Step();
   struct Case {

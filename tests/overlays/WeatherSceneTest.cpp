@@ -33,8 +33,8 @@ using orvessa::World;
 // The snow bit map of a 20 × 20-cell map (2 × 2 tiles): cells (3, 2) and (4, 2) are snowy.
 std::string SnowBits(size_t bytes) {
   std::string bits(bytes, '\0');
-  for (const int cell : {3 + 20 * 2, 4 + 20 * 2}) {
-    if (static_cast<size_t>(cell / 8) < bytes) bits[cell / 8] |= static_cast<char>(1 << (cell % 8));
+  for (const size_t cell : {3 + 20 * 2, 4 + 20 * 2}) {
+    if (cell / 8 < bytes) bits[cell / 8] = static_cast<char>(bits[cell / 8] | (1 << (cell % 8)));
   }
   return bits;
 }
@@ -155,7 +155,9 @@ class WeatherSceneTest : public cache_test::ResourceMgrFixture {
   // view-cell notice as map streaming does.
   void ViewOn(int px, int py) {
     engine::Transform* camera = engine::SceneObject::Find("Main")->GetTransform();
-    camera->SetLocalPosition(engine::Vector3(px * 18.0f + 9.0f, 0.0f, py * 18.0f + 9.0f - 1.1547f));
+    const float x = static_cast<float>(px) * 18.0f + 9.0f;
+    const float z = static_cast<float>(py) * 18.0f + 9.0f - 1.1547f;
+    camera->SetLocalPosition(engine::Vector3(x, 0.0f, z));
     sight_->OnPositionChangedC().Fire();
   }
 
