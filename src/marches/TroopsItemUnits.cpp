@@ -14,13 +14,13 @@
 #include "marches/TroopsItem.h"
 #include "marches/TroopsMgr.h"
 #include "marches/TroopsUnit.h"
+#include "overlays/ColorReplaceHelper.h"
 #include "platform/engine/app/Debug.h"
 #include "platform/engine/assets/AssetPaths.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/math/Quaternion.h"
 #include "resources/cache/ResourceMgr.h"
-#include "overlays/ColorReplaceHelper.h"
 #include "world/objects/StreamedObjectServices.h"
 
 namespace orvessa {

@@ -12,10 +12,10 @@
 #include "marches/TroopsLodElement.h"
 #include "marches/TroopsMgr.h"
 #include "marches/UnitMove.h"
+#include "overlays/ColorReplaceHelper.h"
 #include "platform/engine/app/Debug.h"
 #include "platform/engine/core/Random.h"
 #include "platform/engine/core/SceneObject.h"
-#include "overlays/ColorReplaceHelper.h"
 #include "world/objects/StreamedObjectServices.h"
 
 namespace orvessa {

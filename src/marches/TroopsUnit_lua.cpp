@@ -10,9 +10,9 @@
 #include "marches/TroopsUnit.h"
 #include "marches/TroopsUnitData_lua.h"
 #include "marches/UnitMove.h"
+#include "overlays/ColorReplaceHelper.h"
 #include "platform/lua/Constructors.h"
 #include "platform/lua/Lua.h"
-#include "overlays/ColorReplaceHelper.h"
 
 namespace orvessa {
 

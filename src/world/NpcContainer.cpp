@@ -6,12 +6,12 @@
 
 #include "core/helper/TextFormat.h"
 #include "marches/TroopsRunningHelper.h"
+#include "overlays/ColorReplaceHelper.h"
 #include "platform/engine/app/Debug.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/math/Color.h"
 #include "platform/engine/serial/FieldBinding.h"
 #include "platform/engine/time/Time.h"
-#include "overlays/ColorReplaceHelper.h"
 
 namespace orvessa {
 

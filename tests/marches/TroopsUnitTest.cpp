@@ -76,8 +76,9 @@ class TroopsUnitTest : public orvessa_testing::ScriptFixture {
   void Build(bool withDead) {
     node_ = Make("Units");
     unitObj_ = Make("Unit", node_);
-    engine::SceneObject* body = sheet_fixture::AddSheetBody(unitObj_, "Body", withDead ? 4 : 3,
-                                                            R"(, {"type": "ColorReplaceHelper", "fields": {"colorFieldName": "_Color"}})");
+    engine::SceneObject* body = sheet_fixture::AddSheetBody(
+        unitObj_, "Body", withDead ? 4 : 3,
+        R"(, {"type": "ColorReplaceHelper", "fields": {"colorFieldName": "_Color"}})");
     colorHelper_ = body->GetComponent<orvessa::ColorReplaceHelper>();
     animator_ = unitObj_->AddComponent<TexSheetAnimBehaviour>();
     mover_ = unitObj_->AddComponent<orvessa::UnitMove>();
