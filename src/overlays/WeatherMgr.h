@@ -10,7 +10,6 @@
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/math/Color.h"
-#include "platform/engine/math/Vector3.h"
 #include "platform/engine/routine/Routine.h"
 #include "platform/engine/routine/RoutineHandle.h"
 
