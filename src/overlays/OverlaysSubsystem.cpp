@@ -8,7 +8,11 @@
 #include "overlays/CTransformSync.h"
 #include "overlays/CloudsEmitMgr.h"
 #include "overlays/ColorReplaceHelper.h"
+#include "overlays/DarkCtrl.h"
+#include "overlays/DarkEffect.h"
 #include "overlays/DaynightMgr.h"
+#include "overlays/DrakGlow.h"
+#include "overlays/DrakMask.h"
 #include "overlays/FloatReplaceHelper.h"
 #include "overlays/FogMgr.h"
 #include "overlays/GameModelShadowHelper.h"
@@ -67,6 +71,11 @@ void RegisterOverlaysSubsystem() {
   engine::TypeRegistry::Add(CTransformSync::StaticType());
   engine::TypeRegistry::Add(RandomOffsetHelper::StaticType());
   engine::TypeRegistry::Add(ShadowHelper::StaticType());
+  // The night components of the day-and-night manager.
+  engine::TypeRegistry::Add(DarkCtrl::StaticType());
+  engine::TypeRegistry::Add(DarkEffect::StaticType());
+  engine::TypeRegistry::Add(DrakGlow::StaticType());
+  engine::TypeRegistry::Add(DrakMask::StaticType());
 
   ScriptBindingList& bindings = ScriptBindingList::Shared();
   bindings.Add(RegisterFogMgr);
@@ -101,6 +110,10 @@ void RegisterOverlaysSubsystem() {
   bindings.Add(RegisterCTransformSync);
   bindings.Add(RegisterRandomOffsetHelper);
   bindings.Add(RegisterShadowHelper);
+  bindings.Add(RegisterDarkCtrl);
+  bindings.Add(RegisterDarkEffect);
+  bindings.Add(RegisterDrakGlow);
+  bindings.Add(RegisterDrakMask);
   RegisterOverlaysConfigKeys();
   RegisterOverlaysCommands();
 }

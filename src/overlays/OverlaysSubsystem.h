@@ -50,6 +50,11 @@ void RegisterBorderLinesMgr(lua::LuaState& state);
 void RegisterColorReplaceHelper(lua::LuaState& state);
 void RegisterFloatReplaceHelper(lua::LuaState& state);
 void RegisterShaderHelper(lua::LuaState& state);
+// The night components of the day-and-night manager.
+void RegisterDarkCtrl(lua::LuaState& state);
+void RegisterDarkEffect(lua::LuaState& state);
+void RegisterDrakGlow(lua::LuaState& state);
+void RegisterDrakMask(lua::LuaState& state);
 
 // The configuration keys (OverlaysConfigKeys.cpp) and the commands (OverlaysCommands.cpp) that set
 // the fog's, the weather's and the day-night cycle's services.
