@@ -11,13 +11,19 @@
 #include "overlays/LodBorderLine.h"
 #include "overlays/LodElement.h"
 #include "overlays/LodHideOverCity.h"
+#include "overlays/LodMeshRenderer.h"
+#include "overlays/LodOffsetYZ.h"
 #include "overlays/LodProcedural.h"
 #include "overlays/LodScale.h"
+#include "overlays/LodScale2.h"
 #include "overlays/LodScaleAndOffset.h"
+#include "overlays/LodShaderProp.h"
+#include "overlays/LodStateChange.h"
 #include "overlays/LodUIElement.h"
 #include "overlays/MapMarkMgr.h"
 #include "overlays/MinMapTriggerListener.h"
 #include "overlays/SelfBillboardComp.h"
+#include "overlays/SpawnGroupBehaviour.h"
 #include "overlays/SpinTreeHelper.h"
 #include "overlays/TileCollideItem.h"
 #include "overlays/TileCollideManager.h"
@@ -48,6 +54,13 @@ void RegisterOverlaysSubsystem() {
   engine::TypeRegistry::Add(MapMarkMgr::StaticType());
   engine::TypeRegistry::Add(SelfBillboardComp::StaticType());
   engine::TypeRegistry::Add(GameModelShadowHelper::StaticType());
+  // The rest of the zoom-driven family and the spawn-hook relay of pooled objects.
+  engine::TypeRegistry::Add(LodOffsetYZ::StaticType());
+  engine::TypeRegistry::Add(LodShaderProp::StaticType());
+  engine::TypeRegistry::Add(LodMeshRenderer::StaticType());
+  engine::TypeRegistry::Add(LodScale2::StaticType());
+  engine::TypeRegistry::Add(LodStateChange::StaticType());
+  engine::TypeRegistry::Add(SpawnGroupBehaviour::StaticType());
 
   ScriptBindingList& bindings = ScriptBindingList::Shared();
   bindings.Add(RegisterFogMgr);
@@ -73,6 +86,12 @@ void RegisterOverlaysSubsystem() {
   bindings.Add(RegisterSelfBillboardComp);
   bindings.Add(RegisterGameModelShadowHelper);
   bindings.Add(RegisterBorderLinesMgr);
+  bindings.Add(RegisterLodOffsetYZ);
+  bindings.Add(RegisterLodShaderProp);
+  bindings.Add(RegisterLodMeshRenderer);
+  bindings.Add(RegisterLodScale2);
+  bindings.Add(RegisterLodStateChange);
+  bindings.Add(RegisterSpawnGroupBehaviour);
   RegisterOverlaysConfigKeys();
   RegisterOverlaysCommands();
 }
