@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "camera/CameraRigScene.h"
 #include "camera/ZoomCurveType.h"
 #include "overlays/LodMeshRenderer.h"
 #include "overlays/LodScale.h"
@@ -97,6 +98,35 @@ TEST_F(LodPlacementTest, EachMemberWritesItsScaleOrOffsetFromItsCurves) {
     engine::DestroyImmediate(subject->GetSceneObject());
     MoveTo(30.0f);
   }
+}
+
+// The own curve comes with the template (and with every copy of it); scripts share the one
+// curve with the component, so changing its keys changes the scale at the next change.
+TEST_F(LodPlacementTest, AnOwnCurveComesFromTheTemplateAndIsSharedWithTheScripts) {
+  engine::SceneObject* sign = camera_test::InstantiateText("Sign", R"({"format": 1, "root": {
+    "name": "Sign", "components": [{"type": "LodScale2", "fields": {"_curve": {
+      "keys": [[0, 1, 0.02, 0.02], [100, 3, 0.02, 0.02]], "postWrapMode": "Clamp"}}}]}})");
+  ASSERT_NE(sign, nullptr);
+  state_.SetGlobal("sign", lua::Value(sign));
+  Step();
+  const struct {
+    const char* chunk;
+    float to;
+    float scale;
+  } steps[] = {
+      {"", 50.0f, 2.0f},
+      {"sign:GetComponent('LodScale2')._curve:AddKey(60, 10)", 60.0f, 10.0f},
+      {"sign:GetComponent('LodScale2')._curve = nil", 70.0f, 10.0f},
+  };
+  for (const auto& s : steps) {
+    Run(s.chunk);
+    MoveTo(s.to);
+    EXPECT_NEAR(sign->GetTransform()->LocalScale().y, s.scale, 1e-4f) << s.to;
+  }
+  log_.Clear();
+  camera_test::InstantiateText("Bad", R"({"format": 1, "root": {"name": "Bad", "components": [
+    {"type": "LodScale2", "fields": {"_curve": {"keys": 5}}}]}})");
+  EXPECT_TRUE(log_.Contains("the curve is refused: it has no array \"keys\""));
 }
 
 // A curve switched from a script is read at the next distance change, not at once.
