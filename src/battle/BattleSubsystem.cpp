@@ -29,6 +29,8 @@ void RegisterBattleSubsystem() {
   bindings.Add(RegisterRealTimeParticle);
   bindings.Add(RegisterDungeonsLayOut);
   bindings.Add(RegisterSkillMgr);
+  bindings.Add(RegisterSkillResourcePool);
+  bindings.Add(RegisterSkillFrameAnimItem);
 }
 
 }  // namespace orvessa

@@ -21,5 +21,8 @@ void RegisterRealTimeParticle(lua::LuaState& state);
 void RegisterDungeonsLayOut(lua::LuaState& state);
 // The skill manager's one-off effects and their parameters.
 void RegisterSkillMgr(lua::LuaState& state);
+// The skill sprite-sheet pool and its sheet records.
+void RegisterSkillResourcePool(lua::LuaState& state);
+void RegisterSkillFrameAnimItem(lua::LuaState& state);
 
 }  // namespace orvessa

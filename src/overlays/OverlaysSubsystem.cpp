@@ -2,6 +2,10 @@
 
 #include "core/lua/ScriptBindingList.h"
 #include "overlays/AnimS_FadeSimple.h"
+#include "overlays/CBillboardRotation.h"
+#include "overlays/CIndependentUpdate.h"
+#include "overlays/CRotationLocker.h"
+#include "overlays/CTransformSync.h"
 #include "overlays/CloudsEmitMgr.h"
 #include "overlays/DaynightMgr.h"
 #include "overlays/FogMgr.h"
@@ -22,7 +26,9 @@
 #include "overlays/LodUIElement.h"
 #include "overlays/MapMarkMgr.h"
 #include "overlays/MinMapTriggerListener.h"
+#include "overlays/RandomOffsetHelper.h"
 #include "overlays/SelfBillboardComp.h"
+#include "overlays/ShadowHelper.h"
 #include "overlays/SpawnGroupBehaviour.h"
 #include "overlays/SpinTreeHelper.h"
 #include "overlays/TileCollideItem.h"
@@ -61,6 +67,14 @@ void RegisterOverlaysSubsystem() {
   engine::TypeRegistry::Add(LodScale2::StaticType());
   engine::TypeRegistry::Add(LodStateChange::StaticType());
   engine::TypeRegistry::Add(SpawnGroupBehaviour::StaticType());
+  // The real-time frame clock of the transform helpers.
+  engine::TypeRegistry::Add(CIndependentUpdate::StaticType());
+  // The transform helpers that follow a camera, a transform or the ground.
+  engine::TypeRegistry::Add(CBillboardRotation::StaticType());
+  engine::TypeRegistry::Add(CRotationLocker::StaticType());
+  engine::TypeRegistry::Add(CTransformSync::StaticType());
+  engine::TypeRegistry::Add(RandomOffsetHelper::StaticType());
+  engine::TypeRegistry::Add(ShadowHelper::StaticType());
 
   ScriptBindingList& bindings = ScriptBindingList::Shared();
   bindings.Add(RegisterFogMgr);
@@ -92,6 +106,12 @@ void RegisterOverlaysSubsystem() {
   bindings.Add(RegisterLodScale2);
   bindings.Add(RegisterLodStateChange);
   bindings.Add(RegisterSpawnGroupBehaviour);
+  bindings.Add(RegisterCIndependentUpdate);
+  bindings.Add(RegisterCBillboardRotation);
+  bindings.Add(RegisterCRotationLocker);
+  bindings.Add(RegisterCTransformSync);
+  bindings.Add(RegisterRandomOffsetHelper);
+  bindings.Add(RegisterShadowHelper);
   RegisterOverlaysConfigKeys();
   RegisterOverlaysCommands();
 }

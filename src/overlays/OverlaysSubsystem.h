@@ -41,6 +41,14 @@ void RegisterSpawnGroupBehaviour(lua::LuaState& state);
 // The mark manager's path-end arrow.
 void RegisterMapMarkMgr(lua::LuaState& state);
 void RegisterSelfBillboardComp(lua::LuaState& state);
+// The real-time frame clock of the transform helpers.
+void RegisterCIndependentUpdate(lua::LuaState& state);
+// The transform helpers that follow a camera, a transform or the ground.
+void RegisterCBillboardRotation(lua::LuaState& state);
+void RegisterCRotationLocker(lua::LuaState& state);
+void RegisterCTransformSync(lua::LuaState& state);
+void RegisterRandomOffsetHelper(lua::LuaState& state);
+void RegisterShadowHelper(lua::LuaState& state);
 void RegisterGameModelShadowHelper(lua::LuaState& state);
 // The border grid of the territory borders.
 void RegisterBorderLinesMgr(lua::LuaState& state);

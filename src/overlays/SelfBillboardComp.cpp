@@ -1,38 +1,62 @@
 #include "overlays/SelfBillboardComp.h"
 
+#include <cmath>
 #include <memory>
 
-#include "platform/engine/camera/Camera.h"
+#include "platform/engine/math/Quaternion.h"
+#include "platform/engine/serial/FieldBinding.h"
 
 namespace orvessa {
 
 const engine::TypeInfo& SelfBillboardComp::StaticType() {
-  static const engine::TypeInfo type("SelfBillboardComp", &engine::Behaviour::StaticType(),
-                                     [] { return std::make_unique<SelfBillboardComp>(); });
+  static const engine::TypeInfo type = [] {
+    engine::TypeInfo info("SelfBillboardComp", &engine::Behaviour::StaticType(),
+                          [] { return std::make_unique<SelfBillboardComp>(); });
+    info.AddField(engine::MakeField("selfRot", &SelfBillboardComp::selfRot));
+    info.AddField(engine::MakeField("localPos", &SelfBillboardComp::localPos));
+    return info;
+  }();
   return type;
 }
 
-void SelfBillboardComp::Reset() {
-  selfTransform_ = GetTransform();
-  parent_ = selfTransform_ ? selfTransform_->GetParent() : nullptr;
-  facedCameraRotation_.reset();
-  facedParentRotation_.reset();
+float SelfBillboardComp::NormalizeAngle360(float degrees) {
+  float angle = std::fmod(degrees, 360.0f);
+  if (angle < 0.0f) angle += 360.0f;
+  return angle;
 }
 
-void SelfBillboardComp::OnWake() {
-  Reset();
+void SelfBillboardComp::SetPos(const engine::Vector3& p) {
+  localPos = p;
+  forcePosUpdate = true;
+}
+
+void SelfBillboardComp::Reset() {
+  lastRot = engine::Vector3::Zero();
+  trans = GetTransform();
+  parent = trans ? trans->GetParent() : nullptr;
+}
+
+void SelfBillboardComp::OnStart() {
+  trans = GetTransform();
+  parent = trans ? trans->GetParent() : nullptr;
 }
 
 void SelfBillboardComp::OnLateTick() {
-  engine::Camera* camera = engine::Camera::Main();
-  if (!camera || !selfTransform_) return;
-  const engine::Quaternion cameraRotation = camera->GetTransform()->Rotation();
-  const engine::Quaternion parentRotation =
-      parent_ ? parent_->Rotation() : engine::Quaternion::Identity();
-  if (facedCameraRotation_ == cameraRotation && facedParentRotation_ == parentRotation) return;
-  selfTransform_->SetRotation(cameraRotation);
-  facedCameraRotation_ = cameraRotation;
-  facedParentRotation_ = parentRotation;
+  if (!trans || !parent) return;
+  const float yaw = parent->EulerAngles().y;
+  const float turn = NormalizeAngle360(360.0f - yaw);
+  if (turn != lastRot.y) {
+    lastRot.y = turn;
+    trans->SetLocalEulerAngles(selfRot + engine::Vector3(lastRot.x, turn, lastRot.z));
+    if (localPos.Equals(engine::Vector3::Zero())) return;
+  } else if (forcePosUpdate) {
+    forcePosUpdate = false;
+  } else {
+    return;
+  }
+  // The offset turns with the counter-turn, so that inside the parent's frame it comes back to
+  // `localPos` in the world: the child keeps its place beside the parent whatever its yaw.
+  trans->SetLocalPosition(engine::Quaternion::Euler(0.0f, turn, 0.0f) * localPos);
 }
 
 }  // namespace orvessa

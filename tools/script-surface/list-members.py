@@ -69,6 +69,8 @@ OVERRIDES = {
                                                "read-write"),
     ("ReplaceSecTexture", "SetEnableManualUpdate"): ("EnableManualUpdate", "property", "instance",
                                                      "read-write"),
+    ("ShadowHelper", "SetEnableClampGround"): ("EnableClampGround", "property", "instance",
+                                               "read-write"),
     ("ProceduralElememt", "SetShowFlagAlways"): ("ShowFlagAlways", "property", "instance",
                                                  "read-write"),
     ("World", "SetElementFocusCheckRadius"): ("ElementFocusCheckRadius", "property", "instance",
