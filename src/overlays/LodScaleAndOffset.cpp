@@ -51,7 +51,11 @@ void LodScaleAndOffset::UpdateLod() {
   const float offset = *value * offsetRate;
   engine::Vector3 position = own->LocalPosition();
   (offsetYAsix ? position.y : position.z) = offset;
-  own->SetLocalPosition(position);
+  if (SelfBillboardComp* placer = billboard.Get(); placer && placer->IsEnabled()) {
+    placer->SetPos(position);
+  } else {
+    own->SetLocalPosition(position);
+  }
 }
 
 void LodScaleAndOffset::ChangeCurve(ZoomCurveType newCurve, int index) {

@@ -154,17 +154,35 @@ TEST_F(LodPlacementTest, ASwitchedCurveTakesEffectAtTheNextChange) {
   EXPECT_TRUE(Near(subject->LocalScale(), Vector3(2, 2, 2)));
 }
 
-// A billboard places its object itself, but only while it is enabled: a disabled one leaves
-// the offset to the transform.
-TEST_F(LodPlacementTest, ADisabledBillboardLeavesTheOffsetToTheTransform) {
-  engine::Transform* subject = MakeSubject(R"(
-    SelfBillboardComp.New(Subject).Enabled = false
-    local l = LodScaleAndOffset.New(Subject)
-    l._curveOffset = 14
-    l.offsetYAsix = true
-  )");
-  MoveTo(40.0f);
-  EXPECT_TRUE(Near(subject->LocalPosition(), Vector3(1, 4, 3)));
+// A billboard places its object itself each frame, keeping the world offset from its parent: an
+// enabled one gets the offset, a disabled one leaves it to the transform.
+TEST_F(LodPlacementTest, TheOffsetGoesThroughAnEnabledBillboardOnly) {
+  for (const bool enabled : {false, true}) {
+    engine::SceneObject* unit = Make("Unit");
+    unit->GetTransform()->SetLocalEulerAngles(Vector3(0, 90, 0));
+    engine::Transform* subject =
+        MakeSubject(std::string("SelfBillboardComp.New(Subject).Enabled = ") +
+                    (enabled ? "true" : "false") + R"(
+      local l = LodScaleAndOffset.New(Subject)
+      l._curveOffset = 14
+      l.offsetYAsix = true
+    )");
+    subject->SetParent(unit->GetTransform(), false);
+    // Moved under its parent after its start, the billboard reads its parent again.
+    Run("Subject:GetComponent('SelfBillboardComp'):Reset()");
+    Step();
+    subject->SetLocalPosition(Vector3(1, 2, 3));
+    MoveTo(40.0f);
+    if (enabled) {
+      EXPECT_TRUE(Near(subject->LocalPosition(), Vector3(1, 2, 3))) << "placed by the billboard";
+      Step();
+      EXPECT_TRUE(Near(subject->Position() - unit->GetTransform()->Position(), Vector3(1, 4, 3)));
+    } else {
+      EXPECT_TRUE(Near(subject->LocalPosition(), Vector3(1, 4, 3)));
+    }
+    engine::DestroyImmediate(unit);
+    MoveTo(30.0f);
+  }
 }
 
 TEST_F(LodPlacementTest, TheShaderGlobalFollowsItsCurveUnderItsName) {
