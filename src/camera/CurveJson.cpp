@@ -96,7 +96,6 @@ std::optional<engine::AnimationCurve> Read(const nlohmann::json& entry, std::str
   return curve;
 }
 
-
 nlohmann::json Write(const engine::AnimationCurve& curve) {
   const auto tangent = [](float value) -> nlohmann::json {
     if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";

@@ -57,7 +57,8 @@ const engine::TypeInfo& LodScale2::StaticType() {
 void LodScale2::UpdateLod() {
   const SightManager* sight = SightManager::Instance();
   if (!_curve || !sight) return;
-  GetTransform()->SetLocalScale(engine::Vector3::One() * _curve->Evaluate(sight->CurrentDistance()));
+  GetTransform()->SetLocalScale(engine::Vector3::One() *
+                                _curve->Evaluate(sight->CurrentDistance()));
 }
 
 }  // namespace orvessa

@@ -10,9 +10,9 @@ namespace orvessa {
 
 void RegisterLodUIElement(lua::LuaState& state) {
   using Draw = LodUIElement::DrawType;
-  lua::BindEnum<Draw>(state, "LodUIElement.DrawType",
-                      {{"OffsetY", Draw::OffsetY},
-                       {"FollowTargetOffsetZ", Draw::FollowTargetOffsetZ}});
+  lua::BindEnum<Draw>(
+      state, "LodUIElement.DrawType",
+      {{"OffsetY", Draw::OffsetY}, {"FollowTargetOffsetZ", Draw::FollowTargetOffsetZ}});
   lua::ClassBinder<LodUIElement> binder(state, "LodUIElement");
   binder.Static("New", lua::ComponentConstructor<LodUIElement>())
       .Method("ChangeCurve", &LodUIElement::ChangeCurve);
