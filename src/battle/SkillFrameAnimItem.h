@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "resources/loaders/LoaderResult.h"
 
@@ -14,7 +16,8 @@ class SkillFrameAnimItem {
  public:
   using Sprites = LoaderResult::SharedSprites;
 
-  explicit SkillFrameAnimItem(int64_t id) : skillID(id) {}
+  explicit SkillFrameAnimItem(int64_t id)
+      : skillID(id), sprites(std::make_shared<std::vector<engine::Ref<engine::Sprite>>>()) {}
 
   // Always empty: sheets are known by their skill id.
   std::string name;
@@ -22,7 +25,7 @@ class SkillFrameAnimItem {
   float recordTime = 0.0f;
   int32_t referenceCount = 0;
   int64_t skillID = 0;
-  // The frames in the order the bundle lists them; null until loaded.
+  // The frames in the order the bundle lists them; an empty list until a sheet is loaded.
   Sprites sprites;
 };
 

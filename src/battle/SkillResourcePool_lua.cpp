@@ -12,6 +12,7 @@
 #include "battle/BattleSubsystem.h"
 #include "battle/SkillFrameAnimItem.h"
 #include "battle/SkillResourcePool.h"
+#include "formations/SpriteArrayScript.h"
 #include "platform/lua/Lua.h"
 
 template <>
@@ -63,8 +64,13 @@ void RegisterSkillFrameAnimItem(lua::LuaState& state) {
       .Property(
           "skillID", [](const Item& item) { return item.skillID; },
           [](Item& item, int64_t skillId) { item.skillID = skillId; })
-      // The frames are the bundle's: scripts read them, they do not replace them.
-      .Property("sprites", [](const Item& item) { return SpritesArray(item.sprites); });
+      // An array of sprites; an assigned array becomes a new list of the record's own.
+      .Property(
+          "sprites", [](const Item& item) { return SpritesArray(item.sprites); },
+          [](Item& item, const lua::LuaTable& sprites) {
+            item.sprites = std::make_shared<std::vector<engine::Ref<engine::Sprite>>>(
+                SpriteArrayFromTable(sprites, "SkillFrameAnimItem.sprites"));
+          });
 }
 
 void RegisterSkillResourcePool(lua::LuaState& state) {

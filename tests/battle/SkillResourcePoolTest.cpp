@@ -176,7 +176,7 @@ TEST_F(SkillPool, SheetsThatCannotLoadGiveNullAndRecordNothing) {
 }
 
 // The pool in the scripts' form: the instance as a value, frames as an array of sprites, the
-// records and the age setting as values.
+// records (also made and handed in by the scripts) and the age setting as values.
 TEST_F(SkillPool, ScriptsReachThePoolAndItsRecords) {
   orvessa::app::RegisterSubsystems();
   lua::LuaState state;
@@ -188,18 +188,31 @@ TEST_F(SkillPool, ScriptsReachThePoolAndItsRecords) {
     pool.m_desertedCheckTime = 60
     local record = pool.m_allRefSprite[1]
     local missing = pool:LoadTexSheetSprites(6, "ghost")
+    local released = pool:ReleaseSprites(5)
+    local item = SkillFrameAnimItem.New(3)
+    local empty = #item.sprites
+    item.sprites = frames
+    local added = pool:AddToDesertedRes(3, item)
+    local again = pool:AddToDesertedRes(3, item)
+    local taken = pool:GetFromDesertedRes(3)
     return #frames, frames[3].Name, record.skillID, record.referenceCount, record.name,
-           pool.m_desertedCheckTime, missing == nil, pool:ReleaseSprites(5), #pool.m_desertedRes)");
-  ASSERT_EQ(results.size(), 9u);
+           pool.m_desertedCheckTime, missing == nil, released, #pool.m_desertedRes,
+           empty, added, again, #taken.sprites, taken.skillID)");
+  ASSERT_EQ(results.size(), 14u);
   EXPECT_EQ(results[0].AsInteger(), 3);
   EXPECT_EQ(results[1].AsString(), "f002");
   EXPECT_EQ(results[2].AsInteger(), 5);
-  EXPECT_EQ(results[3].AsInteger(), 2);
+  EXPECT_EQ(results[3].AsInteger(), 1) << "the live record: two holders, one released";
   EXPECT_EQ(results[4].AsString(), "");
   EXPECT_EQ(results[5].AsNumber(), 60.0);
   EXPECT_TRUE(results[6].AsBool());
-  EXPECT_FALSE(results[7].AsBool());
+  EXPECT_FALSE(results[7].AsBool()) << "one holder left";
   EXPECT_EQ(results[8].AsInteger(), 0);
+  EXPECT_EQ(results[9].AsInteger(), 0) << "a new record's frames are an empty array";
+  EXPECT_TRUE(results[10].AsBool());
+  EXPECT_FALSE(results[11].AsBool()) << "the id is deserted already";
+  EXPECT_EQ(results[12].AsInteger(), 3);
+  EXPECT_EQ(results[13].AsInteger(), 3);
 }
 
 }  // namespace
