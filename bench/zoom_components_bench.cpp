@@ -7,10 +7,10 @@
 // BM_ZoomNoticeRatio: batches of notices alternate between the components and a plain function
 // doing the same engine work by hand in the same player: the same notice from the zoom-level
 // manager (with the components' listeners taken out through their pool hooks, outside the
-// timing), then, for each of the 300 objects, the same curve reads through the curve registry's
-// cache and the same scale and position writes. "ratio" is the components' notice time over the
-// plain one's (goal: at most 1.5); "allocs_per_notice" counts the heap allocations of the
-// components' notices (goal: 0).
+// timing), then, for each of the 300 objects in the order the notice reaches them, the same curve
+// reads through the curve registry's cache and the same scale and position writes. "ratio" is the
+// components' notice time over the plain one's (goal: at most 1.5); "allocs_per_notice" counts the
+// heap allocations of the components' notices (goal: 0).
 //
 // The label declutter's element over its 40 items joins this bench as a second case, with a
 // plain overlap pass beside it, once the declutter is built: BM_ZoomNoticeRatio then covers the
@@ -59,26 +59,38 @@ float CurveValue(ZoomCurveType type) {
   return orvessa::ZoomCurveDefine::GetValue(static_cast<int32_t>(type), 1.0f);
 }
 
-// The plain form of the 300 components' work on their objects, written out.
+// The plain form of the 300 components' work on their objects, written out: the labels in the
+// order they were made, each doing what its kind does.
 struct PlainLabels {
-  std::vector<engine::Transform*> scaled;
-  std::vector<engine::Transform*> huds;
-  std::vector<engine::Transform*> lifted;
+  enum class Kind { Scaled, Hud, Lifted };
+  struct Label {
+    engine::Transform* transform;
+    Kind kind;
+  };
+  std::vector<Label> labels;
 
   void Apply() const {
-    for (engine::Transform* t : scaled)
-      t->SetLocalScale(engine::Vector3::One() * CurveValue(kLabelScale));
-    for (engine::Transform* t : huds) {
-      t->SetLocalScale(engine::Vector3::One() * CurveValue(kHudScale));
-      engine::Vector3 position = t->LocalPosition();
-      position.y = CurveValue(kHudLift);
-      t->SetLocalPosition(position);
-    }
-    for (engine::Transform* t : lifted) {
-      engine::Vector3 position = t->LocalPosition();
-      position.y = CurveValue(kLiftY);
-      position.z = CurveValue(kLiftZ);
-      t->SetLocalPosition(position);
+    for (const Label& label : labels) {
+      engine::Transform& t = *label.transform;
+      switch (label.kind) {
+        case Kind::Scaled:
+          t.SetLocalScale(engine::Vector3::One() * CurveValue(kLabelScale));
+          break;
+        case Kind::Hud: {
+          t.SetLocalScale(engine::Vector3::One() * CurveValue(kHudScale));
+          engine::Vector3 position = t.LocalPosition();
+          position.y = CurveValue(kHudLift);
+          t.SetLocalPosition(position);
+          break;
+        }
+        case Kind::Lifted: {
+          engine::Vector3 position = t.LocalPosition();
+          position.y = CurveValue(kLiftY);
+          position.z = CurveValue(kLiftZ);
+          t.SetLocalPosition(position);
+          break;
+        }
+      }
     }
   }
 };
@@ -112,9 +124,9 @@ struct ZoomScene {
       lift->_curveOffsetY = kLiftY;
       lift->_curveOffsetZ = kLiftZ;
       components.insert(components.end(), {scale, hud, lift});
-      plain.scaled.push_back(scale->GetTransform());
-      plain.huds.push_back(hud->GetTransform());
-      plain.lifted.push_back(lift->GetTransform());
+      plain.labels.push_back({scale->GetTransform(), PlainLabels::Kind::Scaled});
+      plain.labels.push_back({hud->GetTransform(), PlainLabels::Kind::Hud});
+      plain.labels.push_back({lift->GetTransform(), PlainLabels::Kind::Lifted});
     }
     sight = orvessa::SightManager::Instance();
     mover = orvessa::CameraManager::Instance()->MoveController();
