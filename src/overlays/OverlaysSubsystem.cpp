@@ -21,9 +21,14 @@
 #include "overlays/LodBorderLine.h"
 #include "overlays/LodElement.h"
 #include "overlays/LodHideOverCity.h"
+#include "overlays/LodMeshRenderer.h"
+#include "overlays/LodOffsetYZ.h"
 #include "overlays/LodProcedural.h"
 #include "overlays/LodScale.h"
+#include "overlays/LodScale2.h"
 #include "overlays/LodScaleAndOffset.h"
+#include "overlays/LodShaderProp.h"
+#include "overlays/LodStateChange.h"
 #include "overlays/LodUIElement.h"
 #include "overlays/MapMarkMgr.h"
 #include "overlays/MinMapTriggerListener.h"
@@ -31,6 +36,7 @@
 #include "overlays/SelfBillboardComp.h"
 #include "overlays/ShaderHelper.h"
 #include "overlays/ShadowHelper.h"
+#include "overlays/SpawnGroupBehaviour.h"
 #include "overlays/SpinTreeHelper.h"
 #include "overlays/TileCollideItem.h"
 #include "overlays/TileCollideManager.h"
@@ -64,6 +70,14 @@ void RegisterOverlaysSubsystem() {
   engine::TypeRegistry::Add(ColorReplaceHelper::StaticType());
   engine::TypeRegistry::Add(FloatReplaceHelper::StaticType());
   engine::TypeRegistry::Add(ShaderHelper::StaticType());
+  // The rest of the zoom-driven family and the spawn-hook relay of pooled objects.
+  engine::TypeRegistry::Add(LodOffsetYZ::StaticType());
+  engine::TypeRegistry::Add(LodShaderProp::StaticType());
+  engine::TypeRegistry::Add(LodMeshRenderer::StaticType());
+  engine::TypeRegistry::Add(LodScale2::StaticType());
+  engine::TypeRegistry::Add(LodStateChange::StaticType());
+  engine::TypeRegistry::Add(SpawnGroupBehaviour::StaticType());
+  // The real-time frame clock of the transform helpers.
   engine::TypeRegistry::Add(CIndependentUpdate::StaticType());
   // The transform helpers that follow a camera, a transform or the ground.
   engine::TypeRegistry::Add(CBillboardRotation::StaticType());
@@ -104,6 +118,12 @@ void RegisterOverlaysSubsystem() {
   bindings.Add(RegisterColorReplaceHelper);
   bindings.Add(RegisterFloatReplaceHelper);
   bindings.Add(RegisterShaderHelper);
+  bindings.Add(RegisterLodOffsetYZ);
+  bindings.Add(RegisterLodShaderProp);
+  bindings.Add(RegisterLodMeshRenderer);
+  bindings.Add(RegisterLodScale2);
+  bindings.Add(RegisterLodStateChange);
+  bindings.Add(RegisterSpawnGroupBehaviour);
   bindings.Add(RegisterCIndependentUpdate);
   bindings.Add(RegisterCBillboardRotation);
   bindings.Add(RegisterCRotationLocker);

@@ -31,6 +31,13 @@ void RegisterProceduralIcons(lua::LuaState& state);
 void RegisterTileCollideItem(lua::LuaState& state);
 void RegisterLodAutoVisible(lua::LuaState& state);
 void RegisterLodElement(lua::LuaState& state);
+// The rest of the zoom-driven family and the spawn-hook relay of pooled objects.
+void RegisterLodOffsetYZ(lua::LuaState& state);
+void RegisterLodShaderProp(lua::LuaState& state);
+void RegisterLodMeshRenderer(lua::LuaState& state);
+void RegisterLodScale2(lua::LuaState& state);
+void RegisterLodStateChange(lua::LuaState& state);
+void RegisterSpawnGroupBehaviour(lua::LuaState& state);
 // The mark manager's path-end arrow.
 void RegisterMapMarkMgr(lua::LuaState& state);
 void RegisterSelfBillboardComp(lua::LuaState& state);
