@@ -33,6 +33,7 @@
 #include "overlays/SpinTreeHelper.h"
 #include "overlays/TileCollideItem.h"
 #include "overlays/TileCollideManager.h"
+#include "overlays/TileCollideTest.h"
 #include "overlays/WeatherMgr.h"
 #include "platform/engine/core/TypeRegistry.h"
 
@@ -75,6 +76,8 @@ void RegisterOverlaysSubsystem() {
   engine::TypeRegistry::Add(CTransformSync::StaticType());
   engine::TypeRegistry::Add(RandomOffsetHelper::StaticType());
   engine::TypeRegistry::Add(ShadowHelper::StaticType());
+  // The label declutter's developer tool.
+  engine::TypeRegistry::Add(TileCollideTest::StaticType());
 
   ScriptBindingList& bindings = ScriptBindingList::Shared();
   bindings.Add(RegisterFogMgr);
@@ -112,6 +115,9 @@ void RegisterOverlaysSubsystem() {
   bindings.Add(RegisterCTransformSync);
   bindings.Add(RegisterRandomOffsetHelper);
   bindings.Add(RegisterShadowHelper);
+  // The label declutter's footprint rectangle and developer tool.
+  bindings.Add(RegisterRotateRect);
+  bindings.Add(RegisterTileCollideTest);
   RegisterOverlaysConfigKeys();
   RegisterOverlaysCommands();
 }
