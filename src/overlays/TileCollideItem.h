@@ -71,6 +71,10 @@ class TileCollideItem : public SpawnBehaviour {
   void OnUnSpawn() override;
 
  protected:
+  // The manager reads the footprint its evaluation built once per item, instead of rebuilding
+  // it for every pair it compares.
+  friend class TileCollideManager;
+
   void OnWake() override;
   void OnStart() override;
   void OnDestroy() override;

@@ -96,21 +96,24 @@ void TileCollideManager::SetScale(float scale, bool isforce) {
     if (!grew || item->isActive) candidates_.push_back(item);
   }
 
+  // Nothing moves during the evaluation: each candidate's footprint is built once, into its own
+  // rectangle, and read from there by both tests.
+  for (TileCollideItem* item : candidates_) item->GetGlobalRect();
   const engine::Vector3 at = GetTransform()->Position();
   m_rect.UpdateRect(engine::Vector2(at.x, at.z), m_size);
   std::erase_if(candidates_, [this](TileCollideItem* item) {
     if (item->m_priority >= m_always_show_priority) return false;
-    if (m_rect.Contains(item->GetGlobalRect())) return false;
+    if (m_rect.Contains(item->_rect)) return false;
     item->Deactivate();
     return true;
   });
 
   // Each shown item hides the later ones it overlaps, highest priority first.
   for (size_t i = 0; i < candidates_.size(); ++i) {
-    const RotateRect& shown = candidates_[i]->GetGlobalRect();
+    const RotateRect& shown = candidates_[i]->_rect;
     size_t j = i + 1;
     while (j < candidates_.size()) {
-      if (candidates_[j]->GetGlobalRect().Overlaps(shown)) {
+      if (candidates_[j]->_rect.Overlaps(shown)) {
         candidates_[j]->Deactivate();
         candidates_.erase(candidates_.begin() + static_cast<std::ptrdiff_t>(j));
       } else {
