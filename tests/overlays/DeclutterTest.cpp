@@ -116,6 +116,7 @@ class DeclutterTest : public zoom_testing::ZoomFixture {
   }
   static std::vector<bool> Shown(const std::vector<TileCollideItem*>& items) {
     std::vector<bool> shown;
+    shown.reserve(items.size());
     for (const TileCollideItem* item : items) {
       shown.push_back(item->isActive && item->GetSceneObject()->ActiveSelf());
     }
@@ -345,6 +346,8 @@ TEST_F(DeclutterTest, TheZoomComponentScalesTheItemsAtTheNearLevelsOnly) {
   MoveTo(500.0f);
   ASSERT_EQ(sight_->CurrentLod(), 3);
   const float kept = element->_currentScale;
+  // A curve that would change the scale, were it read.
+  SetFlatCurve(ZoomCurveType::AllUIScaleCurve, 0.4f);
   MoveTo(600.0f);
   EXPECT_FLOAT_EQ(element->_currentScale, kept);
   EXPECT_FLOAT_EQ(first->GetTransform()->LocalScale().x, kept);
