@@ -12,11 +12,15 @@
 // components' notice time over the plain one's (goal: at most 1.5); "allocs_per_notice" counts the
 // heap allocations of the components' notices (goal: 0).
 //
-// The label declutter's element over its 40 items joins this bench as a second case, with a
-// plain overlap pass beside it, once the declutter is built: BM_ZoomNoticeRatio then covers the
-// zoom components and that element together.
+// A city's declutter rides on the same notice: a zoom element on a container with 40 items in
+// a grid whose neighbours overlap from one notice's scale to the other's, so each notice
+// scales every item, re-tests its footprints against the container and each other, and shows
+// or hides a part of them. The plain function does the same curve read, scale writes, footprint
+// tests and overlap pass over plain arrays of the same objects.
 
+#include <algorithm>
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -31,9 +35,13 @@
 #include "camera/ZoomCurveDefine.h"
 #include "camera/ZoomCurveType.h"
 #include "overlays/LodBase.h"
+#include "overlays/LodElement.h"
 #include "overlays/LodOffsetYZ.h"
 #include "overlays/LodScale.h"
 #include "overlays/LodScaleAndOffset.h"
+#include "overlays/RotateRect.h"
+#include "overlays/TileCollideItem.h"
+#include "overlays/TileCollideManager.h"
 #include "platform/engine/core/Player.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/core/Transform.h"
@@ -54,6 +62,9 @@ constexpr ZoomCurveType kHudScale = ZoomCurveType::ElemFollowLabelScale;
 constexpr ZoomCurveType kHudLift = ZoomCurveType::ElemFollowLabelOffset;
 constexpr ZoomCurveType kLiftY = ZoomCurveType::CityLabelUpOffset;
 constexpr ZoomCurveType kLiftZ = ZoomCurveType::CityLabelDownOffset;
+constexpr ZoomCurveType kDeclutterScale = ZoomCurveType::AllUIScaleCurve;
+constexpr int kDeclutterColumns = 8;
+constexpr int kDeclutterRows = 5;
 
 float CurveValue(ZoomCurveType type) {
   return orvessa::ZoomCurveDefine::GetValue(static_cast<int32_t>(type), 1.0f);
@@ -95,6 +106,65 @@ struct PlainLabels {
   }
 };
 
+// The plain form of the declutter element's work: the same curve read and cap, then the
+// evaluation over the container's items in their priority order, as arrays.
+struct PlainDeclutter {
+  struct Item {
+    engine::Transform* transform;
+    engine::SceneObject* object;
+    engine::Vector2 size;
+    int32_t priority;
+    bool shown;
+  };
+  std::vector<Item> items;
+  engine::Transform* container = nullptr;
+  engine::Vector2 containerSize;
+  float maxScale = 1.0f;
+  float lastScale = -1.0f;
+  std::vector<size_t> candidates;
+  std::vector<orvessa::RotateRect> footprints;
+
+  void Show(Item& item, bool shown) const {
+    if (item.shown == shown) return;
+    item.shown = shown;
+    item.object->SetActive(shown);
+  }
+  void Apply() {
+    const float scale = std::min(CurveValue(kDeclutterScale), maxScale);
+    if (scale == lastScale) return;
+    const bool grew = lastScale != -1.0f && scale > lastScale;
+    candidates.clear();
+    for (size_t i = 0; i < items.size(); ++i) {
+      Item& item = items[i];
+      item.transform->SetLocalScale(engine::Vector3(scale, scale, scale));
+      const engine::Vector3 at = item.transform->Position();
+      footprints[i].UpdateRect(engine::Vector2(at.x, at.z),
+                               engine::Vector2(scale * item.size.x, scale * item.size.y));
+      if (!grew || item.shown) candidates.push_back(i);
+    }
+    const engine::Vector3 origin = container->Position();
+    const orvessa::RotateRect box(engine::Vector2(origin.x, origin.z), containerSize);
+    std::erase_if(candidates, [&](size_t i) {
+      if (items[i].priority >= 100 || box.Contains(footprints[i])) return false;
+      Show(items[i], false);
+      return true;
+    });
+    for (size_t a = 0; a < candidates.size(); ++a) {
+      size_t b = a + 1;
+      while (b < candidates.size()) {
+        if (footprints[candidates[b]].Overlaps(footprints[candidates[a]])) {
+          Show(items[candidates[b]], false);
+          candidates.erase(candidates.begin() + static_cast<std::ptrdiff_t>(b));
+        } else {
+          ++b;
+        }
+      }
+    }
+    for (const size_t i : candidates) Show(items[i], true);
+    lastScale = scale;
+  }
+};
+
 struct ZoomScene {
   ZoomScene()
       : clock(std::make_shared<engine::ManualClockSource>()),
@@ -113,6 +183,11 @@ struct ZoomScene {
       curve->AddKey(0.0f, 0.5f);
       curve->AddKey(100.0f, 2.5f);
     }
+    // Grid neighbours one unit apart overlap from a scale of about 0.707 on.
+    auto declutterCurve = orvessa::ZoomCurveDefine::Get(static_cast<int32_t>(kDeclutterScale));
+    declutterCurve->AddKey(40.0f, 0.69f);
+    declutterCurve->AddKey(41.0f, 0.73f);
+    MakeDeclutter();
     for (int i = 0; i < kEachKind; ++i) {
       auto* scale = Label("Label")->AddComponent<orvessa::LodScale>();
       scale->ResetCurveType(kLabelScale);
@@ -132,6 +207,69 @@ struct ZoomScene {
     mover = orvessa::CameraManager::Instance()->MoveController();
     for (int i = 0; i < 5; ++i) player.Step();
     others = sight->OnDistanceChanged().Count() - components.size();
+    MakePlainDeclutter();
+    WarmUp();
+  }
+
+  // A batch of notices on each side, untimed, so the lists both sides and the engine keep have
+  // grown to their size before anything is measured.
+  void WarmUp() {
+    for (int i = 0; i < kBatch; ++i) {
+      NextDistance();
+      Notice();
+    }
+    Listen(false);
+    for (int i = 0; i < kBatch; ++i) {
+      NextDistance();
+      Notice();
+      plain.Apply();
+      declutter.Apply();
+    }
+    Listen(true);
+  }
+
+  // The container with its manager and zoom element, and the items in a grid, each with a
+  // sprite; then the plain form over the same objects, in the manager's order.
+  void MakeDeclutter() {
+    engine::SceneObject* builds = engine::SceneObject::Create("Builds");
+    auto* manager = builds->AddComponent<orvessa::TileCollideManager>();
+    manager->SetSize(engine::Vector2(6.0f, 6.0f));
+    auto* element = builds->AddComponent<orvessa::LodElement>();
+    element->_curveType = kDeclutterScale;
+    element->m_max_scale = 2.0f;
+    element->m_tile_collide = manager;
+    components.push_back(element);
+    declutter.container = builds->GetTransform();
+    declutter.containerSize = manager->m_size;
+    declutter.maxScale = element->m_max_scale;
+    std::vector<orvessa::TileCollideItem*> items;
+    for (int row = 0; row < kDeclutterRows; ++row) {
+      for (int column = 0; column < kDeclutterColumns; ++column) {
+        engine::SceneObject* object = engine::SceneObject::Create("Building");
+        object->GetTransform()->SetParent(builds->GetTransform());
+        object->GetTransform()->SetLocalPosition(
+            {static_cast<float>(column) - 3.5f, 0.0f, static_cast<float>(row) - 2.0f});
+        object->AddComponent<engine::SpriteRenderer>();
+        auto* item = object->AddComponent<orvessa::TileCollideItem>();
+        item->size = engine::Vector2(1.0f, 1.0f);
+        // Distinct priorities, so both sides walk the same order.
+        item->m_priority = row * kDeclutterColumns + column;
+        items.push_back(item);
+      }
+    }
+    for (orvessa::TileCollideItem* item : items) manager->Add(item);
+    std::sort(items.begin(), items.end(),
+              [](const auto* a, const auto* b) { return a->m_priority > b->m_priority; });
+    declutterItems = items;
+  }
+  // The plain form's items in the manager's order (read after the manager sorted them once).
+  void MakePlainDeclutter() {
+    for (orvessa::TileCollideItem* item : declutterItems) {
+      declutter.items.push_back({item->GetTransform(), item->GetSceneObject(), item->size,
+                                 item->m_priority, item->isActive});
+    }
+    declutter.footprints.resize(declutter.items.size());
+    declutter.candidates.reserve(declutter.items.size());
   }
 
   engine::SceneObject* Label(const char* name) {
@@ -149,8 +287,19 @@ struct ZoomScene {
     field->read(*mover, nlohmann::json(distance), context);
   }
   void Notice() { sight->UpdateDistance(engine::Vector3()); }
-  // The components listen (true) or not (false), through their pool hooks.
+  // The components listen (true) or not (false), through their pool hooks; the side that takes
+  // over starts from the shown states the other left (untimed). A frame passes between the
+  // batches, as between a game's notices: the engine settles the items shown and hidden in the
+  // batch (its list of components switched on waits for the next frame's start pass).
   void Listen(bool on) {
+    player.Step();
+    for (size_t i = 0; i < declutterItems.size(); ++i) {
+      if (on) {
+        declutterItems[i]->isActive = declutter.items[i].shown;
+      } else {
+        declutter.items[i].shown = declutterItems[i]->isActive;
+      }
+    }
     for (orvessa::LodBase* component : components) {
       if (on) {
         component->OnSpawn();
@@ -169,6 +318,8 @@ struct ZoomScene {
   orvessa::CameraMoveXY* mover = nullptr;
   std::vector<orvessa::LodBase*> components;
   PlainLabels plain;
+  PlainDeclutter declutter;
+  std::vector<orvessa::TileCollideItem*> declutterItems;
   size_t others = 0;
   float distance = 40.0f;
 };
@@ -201,6 +352,7 @@ void BM_ZoomNoticeRatio(benchmark::State& state) {
       const auto t0 = Clock::now();
       scene.Notice();
       scene.plain.Apply();
+      scene.declutter.Apply();
       const auto t1 = Clock::now();
       plain += std::chrono::duration<double>(t1 - t0).count();
     }

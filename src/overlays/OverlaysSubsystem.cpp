@@ -40,6 +40,7 @@
 #include "overlays/SpinTreeHelper.h"
 #include "overlays/TileCollideItem.h"
 #include "overlays/TileCollideManager.h"
+#include "overlays/TileCollideTest.h"
 #include "overlays/WeatherMgr.h"
 #include "platform/engine/core/TypeRegistry.h"
 
@@ -90,6 +91,8 @@ void RegisterOverlaysSubsystem() {
   engine::TypeRegistry::Add(DarkEffect::StaticType());
   engine::TypeRegistry::Add(DrakGlow::StaticType());
   engine::TypeRegistry::Add(DrakMask::StaticType());
+  // The label declutter's developer tool.
+  engine::TypeRegistry::Add(TileCollideTest::StaticType());
 
   ScriptBindingList& bindings = ScriptBindingList::Shared();
   bindings.Add(RegisterFogMgr);
@@ -134,6 +137,9 @@ void RegisterOverlaysSubsystem() {
   bindings.Add(RegisterDarkEffect);
   bindings.Add(RegisterDrakGlow);
   bindings.Add(RegisterDrakMask);
+  // The label declutter's footprint rectangle and developer tool.
+  bindings.Add(RegisterRotateRect);
+  bindings.Add(RegisterTileCollideTest);
   RegisterOverlaysConfigKeys();
   RegisterOverlaysCommands();
 }

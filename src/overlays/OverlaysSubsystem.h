@@ -50,6 +50,9 @@ void RegisterCTransformSync(lua::LuaState& state);
 void RegisterRandomOffsetHelper(lua::LuaState& state);
 void RegisterShadowHelper(lua::LuaState& state);
 void RegisterGameModelShadowHelper(lua::LuaState& state);
+// The label declutter's footprint rectangle and developer tool.
+void RegisterRotateRect(lua::LuaState& state);
+void RegisterTileCollideTest(lua::LuaState& state);
 // The border grid of the territory borders.
 void RegisterBorderLinesMgr(lua::LuaState& state);
 // The render helpers: shader properties written through shared blocks, dissolves, tree variants,
