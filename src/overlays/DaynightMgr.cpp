@@ -71,6 +71,7 @@ const engine::TypeInfo& DaynightMgr::StaticType() {
 void DaynightMgr::SetCurrent(int32_t value) {
   const auto count = static_cast<int32_t>(_defines.size());
   _current = count == 0 ? 0 : value % count;
+  _pointOrdered = true;
 }
 
 bool DaynightMgr::IsPoint(int32_t index) const {
@@ -87,6 +88,7 @@ void DaynightMgr::InitTimePoint(int32_t timeId) {
                  point.intensity, 0.0f, 0.0f);
   SetDrak(point.night);
   _current = index;
+  _pointOrdered = true;
 }
 
 void DaynightMgr::ChangeTimePoint(int32_t offset) {
@@ -124,6 +126,7 @@ void DaynightMgr::BlendTo(int32_t index) {
                  target.intensity, target.duration, 0.0f);
   if (target.night != wasNight) SetDrak(target.night);
   _current = index;
+  _pointOrdered = true;
 }
 
 DaynightLight DaynightMgr::SceneLighting() const {
@@ -286,7 +289,9 @@ void DaynightMgr::OnStart() {
       transform->SetParent(camera->GetTransform(), false);
     }
   }
-  _current = 0;
+  // A point ordered before this step (a configuration key set from another component's start)
+  // stays the current one, so that `Current` names the point the lighting shows.
+  if (!_pointOrdered) _current = 0;
   UpdateDayLight();
 }
 

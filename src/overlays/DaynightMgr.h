@@ -92,6 +92,8 @@ class DaynightMgr : public ComponentSingleton<DaynightMgr> {
   bool _isThundering = false;
   bool _isMainUpdating = false;
   int32_t _current = 12;
+  // Set once a point was ordered; the start step then keeps the ordered point as current.
+  bool _pointOrdered = false;
   bool _dirty = false;
   float _fadeAlpha = 1.0f;
   engine::Color _dayLightColor;

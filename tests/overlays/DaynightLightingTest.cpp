@@ -132,6 +132,16 @@ TEST_F(DaynightLightingTest, TheStartStepFollowsTheMainCameraAndLightsTheDayColo
   EXPECT_TRUE(daynight_->IsDrak());
 }
 
+TEST_F(DaynightLightingTest, APointOrderedBeforeTheStartStepStaysCurrent) {
+  Run("DaynightMgr.Instance:SetTimePoint(1)");
+  StepFrames(101);
+  EXPECT_EQ(daynight_->Current(), 1);
+  ExpectLit(kPoints[1], "point 1");
+  // The next move goes on from point 1, not from point 0.
+  Run("DaynightMgr.Instance:ChangeTimePoint(1)");
+  EXPECT_EQ(daynight_->Current(), 2);
+}
+
 TEST_F(DaynightLightingTest, TimePointsBlendOverTheNewPointsDuration) {
   Step();
   Settle(0);
