@@ -72,4 +72,20 @@ engine::AudioListener* SoundManager::Listener() {
 
 void SoundManager::ReleaseAllClip() {}
 
+// A script error inside a hook is reported by the call layer; the caller carries on.
+void SoundManager::PlayeSoundByID(int32_t sfxID) {
+  if (!IsResourceReady || OnPlaySound.IsEmpty()) return;
+  OnPlaySound.Call({lua::Value(sfxID)});
+}
+
+void SoundManager::StopSoundByID(int32_t sfxID) {
+  if (OnStopSound.IsEmpty()) return;
+  OnStopSound.Call({lua::Value(sfxID)});
+}
+
+void SoundManager::ResetStatics() {
+  OnPlaySound = lua::LuaFunction();
+  OnStopSound = lua::LuaFunction();
+}
+
 }  // namespace orvessa

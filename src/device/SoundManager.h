@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "platform/lua/LuaFunction.h"
+
 namespace engine {
 class AudioListener;
 }  // namespace engine
@@ -53,6 +55,18 @@ class SoundManager {
   // Releases the clips of the sound and voice channels and empties the clip cache. The
   // manager caches no clips yet, so there is nothing to release.
   static void ReleaseAllClip();
+
+  // The scripts' sound hooks, called with a sound configuration id: what an id plays or stops is
+  // the scripts' affair. Empty until the scripts assign them.
+  static inline lua::LuaFunction OnPlaySound;
+  static inline lua::LuaFunction OnStopSound;
+  // Plays the configured sound through OnPlaySound once the resources are ready; nothing before
+  // (nothing is kept for later) or without the hook.
+  static void PlayeSoundByID(int32_t sfxID);
+  // Stops it through OnStopSound, ready or not; nothing without the hook.
+  static void StopSoundByID(int32_t sfxID);
+  // Forgets the hooks (tests share one process).
+  static void ResetStatics();
 };
 
 }  // namespace orvessa

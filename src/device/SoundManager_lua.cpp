@@ -35,7 +35,15 @@ void RegisterSoundManager(lua::LuaState& state) {
       .Static("UpdateAllAudioSource", &SoundManager::UpdateAllAudioSource)
       .Static("ActiveAudioListener", &SoundManager::ActiveAudioListener)
       .Static("Listener", &SoundManager::Listener)
-      .Static("ReleaseAllClip", &SoundManager::ReleaseAllClip);
+      .Static("ReleaseAllClip", &SoundManager::ReleaseAllClip)
+      .StaticField(
+          "OnPlaySound", [] { return lua::Value(SoundManager::OnPlaySound); },
+          [](const lua::LuaFunction& hook) { SoundManager::OnPlaySound = hook; })
+      .StaticField(
+          "OnStopSound", [] { return lua::Value(SoundManager::OnStopSound); },
+          [](const lua::LuaFunction& hook) { SoundManager::OnStopSound = hook; })
+      .Static("PlayeSoundByID", &SoundManager::PlayeSoundByID)
+      .Static("StopSoundByID", &SoundManager::StopSoundByID);
 }
 
 }  // namespace orvessa

@@ -2,8 +2,10 @@
 
 #include <memory>
 
+#include "overlays/TileCollideManager.h"
 #include "platform/engine/serial/FieldBinding.h"
 #include "platform/engine/time/Time.h"
+#include "ui/components/FieldBinding.h"
 
 namespace orvessa {
 
@@ -12,7 +14,10 @@ const engine::TypeInfo& AnimS_FadeSimple::StaticType() {
     engine::TypeInfo info("AnimS_FadeSimple", &SpawnBehaviour::StaticType(),
                           [] { return std::make_unique<AnimS_FadeSimple>(); });
     info.AddField(engine::MakeField("_fadeInTimeout", &AnimS_FadeSimple::_fadeInTimeout))
-        .AddField(engine::MakeField("_spriteArray", &AnimS_FadeSimple::_spriteArray));
+        .AddField(engine::MakeField("_spriteArray", &AnimS_FadeSimple::_spriteArray))
+        .AddField(engine::MakeField("_collideMgr", &AnimS_FadeSimple::_collideMgr))
+        .AddField(MakeEnumField("_componentMode", &AnimS_FadeSimple::_componentMode,
+                                ComponentMode::SpriteArray, "component mode"));
     return info;
   }();
   return type;
@@ -56,6 +61,10 @@ void AnimS_FadeSimple::OnDisable() {
 }
 
 void AnimS_FadeSimple::ApplyAlpha(float alpha) {
+  if (_componentMode == ComponentMode::TileManager) {
+    if (TileCollideManager* manager = _collideMgr.Get()) manager->SetTargetAlpha(alpha);
+    return;
+  }
   for (const engine::Ref<engine::SpriteRenderer>& ref : _spriteArray) {
     engine::SpriteRenderer* sprite = ref.Get();
     if (!sprite) continue;

@@ -10,19 +10,28 @@
 #include "resources/cache/SpawnBehaviour.h"
 
 namespace orvessa {
+class TileCollideManager;
+}
 
-// The small pooled fader of a map object: fades the sprites of its list in or out over
-// `_fadeInTimeout` seconds of scaled time and raises OnFadeFinished when a fade ends. It holds
-// what the streamed map objects use so far: the sprite list, the two fades and their finished
-// event.
+namespace orvessa {
+
+// The small pooled fader of a map object: fades in or out over `_fadeInTimeout` seconds of
+// scaled time, either every item of a declutter manager (through its target alpha) or a list
+// of sprites, and raises OnFadeFinished when a fade ends.
 class AnimS_FadeSimple : public SpawnBehaviour {
   ENGINE_COMPONENT(AnimS_FadeSimple)
 
  public:
+  // What a fade writes its alpha to.
+  enum class ComponentMode : int32_t { TileManager = 0, SpriteArray = 1 };
+
   // The length of a fade, in seconds.
   float _fadeInTimeout = 0.3f;
   // The sprites whose alpha the fade writes; missing ones are skipped.
   std::vector<engine::Ref<engine::SpriteRenderer>> _spriteArray;
+  // The declutter manager whose items the fade writes (mode TileManager).
+  engine::Ref<TileCollideManager> _collideMgr;
+  ComponentMode _componentMode = ComponentMode::TileManager;
 
   // Alpha 0 at once, then up to 1. Both fades first drop the finished event's run-time
   // listeners, so a caller adds its listener after starting the fade.

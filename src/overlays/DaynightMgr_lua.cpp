@@ -1,3 +1,4 @@
+#include "overlays/DarkCtrl.h"
 #include "overlays/DaynightMgr.h"
 #include "overlays/OverlaysSubsystem.h"
 #include "platform/lua/Constructors.h"
@@ -13,6 +14,10 @@ void RegisterDaynightMgr(lua::LuaState& state) {
       .Method("InitTimePoint", &DaynightMgr::InitTimePoint)
       .Method("ChangeTimePoint", &DaynightMgr::ChangeTimePoint)
       .Method("SetTimePoint", &DaynightMgr::SetTimePoint)
+      .Method("UpdateLighting", &DaynightMgr::UpdateLighting)
+      .Method("UpdateThunderLighting", &DaynightMgr::UpdateThunderLighting)
+      .Method("AddController", &DaynightMgr::AddController)
+      .Method("RemoveController", &DaynightMgr::RemoveController)
       .Method("SetDrak", &DaynightMgr::SetDrak)
       .Property("IsDrak", &DaynightMgr::IsDrak)
       .Property("TimePointCount", &DaynightMgr::TimePointCount);

@@ -26,7 +26,11 @@ void RegisterLodAutoVisible(lua::LuaState& state) {
                 RefsOf<engine::SceneObject>(objects, "LodAutoVisible._hidedObjectGroup");
           })
       .Method("UpdateLod", &Visible::UpdateLod)
-      .Method("SetShowObjectVisible", &Visible::SetShowObjectVisible);
+      .Method("SetShowObjectVisible", &Visible::SetShowObjectVisible)
+      .Method("SetUpdateOnStart", &Visible::SetUpdateOnStart)
+      .Property(
+          "_updateOnStart", [](const Visible& v) { return v._updateOnStart; },
+          [](Visible& v, bool value) { v._updateOnStart = value; });
 }
 
 }  // namespace orvessa

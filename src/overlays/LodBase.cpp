@@ -16,6 +16,27 @@ const engine::TypeInfo& LodBase::StaticType() {
   return type;
 }
 
+bool LodBase::IsLodChanged() const {
+  const SightManager* sight = SightManager::Instance();
+  if (!sight) return false;
+  const float previous = sight->PreviousDistance();
+  const float current = sight->CurrentDistance();
+  for (const float threshold : _lodArray) {
+    if (IsCrossed(threshold, previous, current)) return true;
+  }
+  return false;
+}
+
+int32_t LodBase::GetCurrentLodLevel() const {
+  const SightManager* sight = SightManager::Instance();
+  if (!sight) return 0;
+  const float current = sight->CurrentDistance();
+  for (size_t i = 0; i < _lodArray.size(); ++i) {
+    if (current <= _lodArray[i]) return static_cast<int32_t>(i);
+  }
+  return static_cast<int32_t>(_lodArray.size());
+}
+
 void LodBase::Listen() {
   if (SightManager* sight = SightManager::Instance()) {
     _listenedTo = engine::Ref<SightManager>(sight);
@@ -39,6 +60,8 @@ void LodBase::OnStart() {
 
 void LodBase::OnSpawn() {
   if (_isRegistered) return;
+  // Outside the world scene there is no notice to listen to: marked all the same, as the start
+  // step does, so the component listens again from the spawn after its next unspawn.
   Listen();
   _isRegistered = true;
 }

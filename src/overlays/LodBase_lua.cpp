@@ -43,6 +43,8 @@ void RegisterLodBase(lua::LuaState& state) {
       .Method("UpdateLod", &LodBase::UpdateLod)
       .Method("OnSpawn", &LodBase::OnSpawn)
       .Method("OnUnSpawn", &LodBase::OnUnSpawn)
+      .Method("IsLodChanged", &LodBase::IsLodChanged)
+      .Method("GetCurrentLodLevel", &LodBase::GetCurrentLodLevel)
       // The thresholds as an array of numbers, read and assigned whole.
       .Property(
           "_lodArray",

@@ -6,11 +6,17 @@
 namespace orvessa {
 
 void RegisterLodHideOverCity(lua::LuaState& state) {
-  lua::ClassBinder<LodHideOverCity>(state, "LodHideOverCity")
-      .Static("New", lua::ComponentConstructor<LodHideOverCity>())
+  using Lod = LodHideOverCity;
+  lua::ClassBinder<Lod>(state, "LodHideOverCity")
+      .Static("New", lua::ComponentConstructor<Lod>())
       .StaticField(
-          "OverCityDistance", [] { return LodHideOverCity::OverCityDistance; },
-          [](float distance) { LodHideOverCity::OverCityDistance = distance; });
+          "OverCityDistance", [] { return Lod::OverCityDistance; },
+          [](float distance) { Lod::OverCityDistance = distance; })
+      .Method("UpdateLod", &Lod::UpdateLod)
+      .Method("OnSpawn", &Lod::OnSpawn)
+      .Property(
+          "_targetStateComp", [](const Lod& lod) { return lod._targetStateComp.Get(); },
+          [](Lod& lod, StateChangeBaseComp* target) { lod._targetStateComp = target; });
 }
 
 }  // namespace orvessa

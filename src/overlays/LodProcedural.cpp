@@ -6,9 +6,14 @@
 #include <memory>
 #include <optional>
 
+#include "camera/CameraManager.h"
+#include "camera/CameraMoveXY.h"
 #include "camera/ZoomCurveDefine.h"
 #include "core/helper/TextFormat.h"
+#include "overlays/LodCurves.h"
 #include "platform/engine/app/Debug.h"
+#include "platform/engine/math/Mathf.h"
+#include "platform/engine/math/Vector4.h"
 #include "platform/engine/render/Shader.h"
 #include "platform/engine/serial/FieldBinding.h"
 #include "world/ProceduralMgr.h"
@@ -52,7 +57,7 @@ void LodProcedural::UpdateLod() {
   if (!streaming) return;
   // Evaluating a curve needs the registry; without it the ranges stay rather than the error
   // escaping into the zoom-level manager's notice.
-  if (SightManager::Instance() && !ZoomCurveDefine::Instance()) {
+  if (LodCurves::Unreadable()) {
     engine::Debug::LogError(
         "LodProcedural.UpdateLod: there is no ZoomCurveDefine, the ranges stay.");
     return;
@@ -76,8 +81,25 @@ void LodProcedural::UpdateLod() {
         Format("LodProcedural.UpdateLod: the level-B range {0} is no tile radius, it stays {1}.",
                valueB, streaming->_rangeB));
   }
-  engine::Shader::SetGlobalFloat("_TreeScale",
-                                 LodProceduralCurveValue(ZoomCurveType::TreeScaleCurve));
+  treeScale = LodProceduralCurveValue(ZoomCurveType::TreeScaleCurve);
+  engine::Shader::SetGlobalFloat("_TreeScale", treeScale);
+}
+
+void LodProcedural::OnTick() {
+  if (!viewAgent) {
+    const CameraManager* rig = CameraManager::Instance();
+    const CameraMoveXY* mover = rig ? rig->MoveController() : nullptr;
+    if (!mover || !mover->lookAt()) return;
+    viewAgent = mover->lookAt();
+  }
+  const engine::Vector3& at = viewAgent->LocalPosition();
+  if (engine::Mathf::Approximately(at.x, viewCenter.x) &&
+      engine::Mathf::Approximately(at.y, viewCenter.y) &&
+      engine::Mathf::Approximately(at.z, viewCenter.z)) {
+    return;
+  }
+  viewCenter = at;
+  engine::Shader::SetGlobalVector("_ViewCenter", engine::Vector4(at.x, at.y, at.z, 0.0f));
 }
 
 }  // namespace orvessa

@@ -1,39 +1,30 @@
 #include "overlays/LodScale.h"
 
 #include <memory>
+#include <optional>
 
-#include "camera/ZoomCurveDefine.h"
-#include "platform/engine/app/Debug.h"
+#include "overlays/LodCurves.h"
 #include "platform/engine/core/Transform.h"
+#include "platform/engine/math/Vector3.h"
 #include "platform/engine/serial/FieldBinding.h"
 
 namespace orvessa {
 
 const engine::TypeInfo& LodScale::StaticType() {
   static const engine::TypeInfo type = [] {
-    engine::TypeInfo info("LodScale", &engine::Behaviour::StaticType(),
+    engine::TypeInfo info("LodScale", &LodBase::StaticType(),
                           [] { return std::make_unique<LodScale>(); });
-    info.AddField(engine::MakeField("curveType", &LodScale::curveType));
+    info.AddField(engine::MakeField("_curveType", &LodScale::_curveType))
+        .AddField(engine::MakeField("_scaleRate", &LodScale::_scaleRate));
     return info;
   }();
   return type;
 }
 
-void LodScale::OnWake() {
-  baseScale = GetTransform()->LocalScale();
-  appliedScale = baseScale;
-}
-
 void LodScale::UpdateLod() {
-  if (!ZoomCurveDefine::Instance()) {
-    engine::Debug::LogError("LodScale.UpdateLod: there is no ZoomCurveDefine, the scale stays.");
-    return;
-  }
-  engine::Transform& transform = *GetTransform();
-  if (!transform.LocalScale().Equals(appliedScale)) baseScale = transform.LocalScale();
-  const float value = ZoomCurveDefine::GetValue(static_cast<int32_t>(curveType), 1.0f);
-  appliedScale = baseScale * value;
-  transform.SetLocalScale(appliedScale);
+  const std::optional<float> value = LodCurves::Value(_curveType, 1.0f, "LodScale.UpdateLod");
+  if (!value) return;
+  GetTransform()->SetLocalScale(engine::Vector3::One() * (*value * _scaleRate));
 }
 
 }  // namespace orvessa

@@ -1,32 +1,26 @@
 #pragma once
 
 #include "camera/ZoomCurveType.h"
-#include "platform/engine/core/Behaviour.h"
-#include "platform/engine/math/Vector3.h"
+#include "overlays/LodBase.h"
 
 namespace orvessa {
 
-// A zoom-driven scale: the object's scale is its base scale times the value of its zoom curve
-// (scene field "curveType") at the current sight distance. The base scale is the local scale the
-// object had when the component woke; a scale that someone else set since the last application
-// (the toolkit's ResetLodScale) becomes the new base.
-class LodScale : public engine::Behaviour {
+// A zoom-driven scale: at every change of the sight distance the object's uniform local scale
+// becomes the value of its zoom curve × `_scaleRate`. Template fields "_curveType" and
+// "_scaleRate". Main thread only.
+class LodScale : public LodBase {
   ENGINE_COMPONENT(LodScale)
 
  public:
-  // Re-applies the zoom-curve scale at once. Without a zoom-curve registry the scale stays as
-  // it is (an error line says why).
-  virtual void UpdateLod();
-  // Switches to another zoom curve; the scale follows it at the next UpdateLod.
-  void ResetCurveType(ZoomCurveType type) { curveType = type; }
+  ZoomCurveType _curveType = ZoomCurveType::AllUIScaleCurve;
+  float _scaleRate = 1.0f;
 
- protected:
-  void OnWake() override;
-
- private:
-  ZoomCurveType curveType = ZoomCurveType::AllUIScaleCurve;
-  engine::Vector3 baseScale;
-  engine::Vector3 appliedScale;
+  // Applies the scale now: the curve's value (1 without a zoom-level manager or without such a
+  // curve) × `_scaleRate`. With a zoom-level manager but no curve registry the scale stays, with
+  // an error line.
+  void UpdateLod() override;
+  // Switches to another zoom curve, any number; the scale follows it from the next UpdateLod.
+  void ResetCurveType(ZoomCurveType curve) { _curveType = curve; }
 };
 
 }  // namespace orvessa

@@ -2,20 +2,21 @@
 #include "overlays/OverlaysSubsystem.h"
 #include "platform/lua/Constructors.h"
 #include "platform/lua/Lua.h"
+#include "ui/components/FieldBinding.h"
 
 namespace orvessa {
 
 void RegisterLodScaleAndOffset(lua::LuaState& state) {
   using Lod = LodScaleAndOffset;
-  lua::ClassBinder<Lod>(state, "LodScaleAndOffset")
-      .Static("New", lua::ComponentConstructor<Lod>())
-      .Property(
-          "_curveScale", [](const Lod& lod) { return lod._curveScale; },
-          [](Lod& lod, ZoomCurveType curve) { lod._curveScale = curve; })
-      .Property(
-          "_curveOffset", [](const Lod& lod) { return lod._curveOffset; },
-          [](Lod& lod, ZoomCurveType curve) { lod._curveOffset = curve; })
+  lua::ClassBinder<Lod> binder(state, "LodScaleAndOffset");
+  binder.Static("New", lua::ComponentConstructor<Lod>())
+      .Method("UpdateLod", &Lod::UpdateLod)
       .Method("ChangeCurve", &Lod::ChangeCurve);
+  BindField(binder, "_curveScale", &Lod::_curveScale);
+  BindField(binder, "_curveOffset", &Lod::_curveOffset);
+  BindField(binder, "offsetYAsix", &Lod::offsetYAsix);
+  BindField(binder, "scaleRate", &Lod::scaleRate);
+  BindField(binder, "offsetRate", &Lod::offsetRate);
 }
 
 }  // namespace orvessa

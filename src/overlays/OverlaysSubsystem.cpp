@@ -8,7 +8,11 @@
 #include "overlays/CTransformSync.h"
 #include "overlays/CloudsEmitMgr.h"
 #include "overlays/ColorReplaceHelper.h"
+#include "overlays/DarkCtrl.h"
+#include "overlays/DarkEffect.h"
 #include "overlays/DaynightMgr.h"
+#include "overlays/DrakGlow.h"
+#include "overlays/DrakMask.h"
 #include "overlays/FloatReplaceHelper.h"
 #include "overlays/FogMgr.h"
 #include "overlays/GameModelShadowHelper.h"
@@ -17,9 +21,14 @@
 #include "overlays/LodBorderLine.h"
 #include "overlays/LodElement.h"
 #include "overlays/LodHideOverCity.h"
+#include "overlays/LodMeshRenderer.h"
+#include "overlays/LodOffsetYZ.h"
 #include "overlays/LodProcedural.h"
 #include "overlays/LodScale.h"
+#include "overlays/LodScale2.h"
 #include "overlays/LodScaleAndOffset.h"
+#include "overlays/LodShaderProp.h"
+#include "overlays/LodStateChange.h"
 #include "overlays/LodUIElement.h"
 #include "overlays/MapMarkMgr.h"
 #include "overlays/MinMapTriggerListener.h"
@@ -27,9 +36,11 @@
 #include "overlays/SelfBillboardComp.h"
 #include "overlays/ShaderHelper.h"
 #include "overlays/ShadowHelper.h"
+#include "overlays/SpawnGroupBehaviour.h"
 #include "overlays/SpinTreeHelper.h"
 #include "overlays/TileCollideItem.h"
 #include "overlays/TileCollideManager.h"
+#include "overlays/TileCollideTest.h"
 #include "overlays/WeatherMgr.h"
 #include "platform/engine/core/TypeRegistry.h"
 
@@ -60,6 +71,14 @@ void RegisterOverlaysSubsystem() {
   engine::TypeRegistry::Add(ColorReplaceHelper::StaticType());
   engine::TypeRegistry::Add(FloatReplaceHelper::StaticType());
   engine::TypeRegistry::Add(ShaderHelper::StaticType());
+  // The rest of the zoom-driven family and the spawn-hook relay of pooled objects.
+  engine::TypeRegistry::Add(LodOffsetYZ::StaticType());
+  engine::TypeRegistry::Add(LodShaderProp::StaticType());
+  engine::TypeRegistry::Add(LodMeshRenderer::StaticType());
+  engine::TypeRegistry::Add(LodScale2::StaticType());
+  engine::TypeRegistry::Add(LodStateChange::StaticType());
+  engine::TypeRegistry::Add(SpawnGroupBehaviour::StaticType());
+  // The real-time frame clock of the transform helpers.
   engine::TypeRegistry::Add(CIndependentUpdate::StaticType());
   // The transform helpers that follow a camera, a transform or the ground.
   engine::TypeRegistry::Add(CBillboardRotation::StaticType());
@@ -67,6 +86,13 @@ void RegisterOverlaysSubsystem() {
   engine::TypeRegistry::Add(CTransformSync::StaticType());
   engine::TypeRegistry::Add(RandomOffsetHelper::StaticType());
   engine::TypeRegistry::Add(ShadowHelper::StaticType());
+  // The night components of the day-and-night manager.
+  engine::TypeRegistry::Add(DarkCtrl::StaticType());
+  engine::TypeRegistry::Add(DarkEffect::StaticType());
+  engine::TypeRegistry::Add(DrakGlow::StaticType());
+  engine::TypeRegistry::Add(DrakMask::StaticType());
+  // The label declutter's developer tool.
+  engine::TypeRegistry::Add(TileCollideTest::StaticType());
 
   ScriptBindingList& bindings = ScriptBindingList::Shared();
   bindings.Add(RegisterFogMgr);
@@ -95,12 +121,25 @@ void RegisterOverlaysSubsystem() {
   bindings.Add(RegisterColorReplaceHelper);
   bindings.Add(RegisterFloatReplaceHelper);
   bindings.Add(RegisterShaderHelper);
+  bindings.Add(RegisterLodOffsetYZ);
+  bindings.Add(RegisterLodShaderProp);
+  bindings.Add(RegisterLodMeshRenderer);
+  bindings.Add(RegisterLodScale2);
+  bindings.Add(RegisterLodStateChange);
+  bindings.Add(RegisterSpawnGroupBehaviour);
   bindings.Add(RegisterCIndependentUpdate);
   bindings.Add(RegisterCBillboardRotation);
   bindings.Add(RegisterCRotationLocker);
   bindings.Add(RegisterCTransformSync);
   bindings.Add(RegisterRandomOffsetHelper);
   bindings.Add(RegisterShadowHelper);
+  bindings.Add(RegisterDarkCtrl);
+  bindings.Add(RegisterDarkEffect);
+  bindings.Add(RegisterDrakGlow);
+  bindings.Add(RegisterDrakMask);
+  // The label declutter's footprint rectangle and developer tool.
+  bindings.Add(RegisterRotateRect);
+  bindings.Add(RegisterTileCollideTest);
   RegisterOverlaysConfigKeys();
   RegisterOverlaysCommands();
 }

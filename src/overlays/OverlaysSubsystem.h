@@ -31,6 +31,13 @@ void RegisterProceduralIcons(lua::LuaState& state);
 void RegisterTileCollideItem(lua::LuaState& state);
 void RegisterLodAutoVisible(lua::LuaState& state);
 void RegisterLodElement(lua::LuaState& state);
+// The rest of the zoom-driven family and the spawn-hook relay of pooled objects.
+void RegisterLodOffsetYZ(lua::LuaState& state);
+void RegisterLodShaderProp(lua::LuaState& state);
+void RegisterLodMeshRenderer(lua::LuaState& state);
+void RegisterLodScale2(lua::LuaState& state);
+void RegisterLodStateChange(lua::LuaState& state);
+void RegisterSpawnGroupBehaviour(lua::LuaState& state);
 // The mark manager's path-end arrow.
 void RegisterMapMarkMgr(lua::LuaState& state);
 void RegisterSelfBillboardComp(lua::LuaState& state);
@@ -43,6 +50,9 @@ void RegisterCTransformSync(lua::LuaState& state);
 void RegisterRandomOffsetHelper(lua::LuaState& state);
 void RegisterShadowHelper(lua::LuaState& state);
 void RegisterGameModelShadowHelper(lua::LuaState& state);
+// The label declutter's footprint rectangle and developer tool.
+void RegisterRotateRect(lua::LuaState& state);
+void RegisterTileCollideTest(lua::LuaState& state);
 // The border grid of the territory borders.
 void RegisterBorderLinesMgr(lua::LuaState& state);
 // The render helpers: shader properties written through shared blocks, dissolves, tree variants,
@@ -50,6 +60,11 @@ void RegisterBorderLinesMgr(lua::LuaState& state);
 void RegisterColorReplaceHelper(lua::LuaState& state);
 void RegisterFloatReplaceHelper(lua::LuaState& state);
 void RegisterShaderHelper(lua::LuaState& state);
+// The night components of the day-and-night manager.
+void RegisterDarkCtrl(lua::LuaState& state);
+void RegisterDarkEffect(lua::LuaState& state);
+void RegisterDrakGlow(lua::LuaState& state);
+void RegisterDrakMask(lua::LuaState& state);
 
 // The configuration keys (OverlaysConfigKeys.cpp) and the commands (OverlaysCommands.cpp) that set
 // the fog's, the weather's and the day-night cycle's services.

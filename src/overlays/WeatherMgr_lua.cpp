@@ -17,6 +17,8 @@ void RegisterWeatherMgr(lua::LuaState& state) {
       .StaticField(
           "EnvSfxLodBound", [] { return WeatherMgr::EnvSfxLodBound; },
           [](int32_t bound) { WeatherMgr::EnvSfxLodBound = bound; })
+      .StaticField("CellCount", [] { return WeatherMgr::CellCount(); })
+      .StaticField("CellSizeXByM", [] { return WeatherMgr::CellSizeXByM(); })
       .Method("PlayRain", &WeatherMgr::PlayRain)
       .Method("StopRain", &WeatherMgr::StopRain)
       .Method("PlaySnow", &WeatherMgr::PlaySnow)

@@ -213,16 +213,25 @@ TEST_F(KEGUIToolsCamera, ResetLodScaleSetsTheScaleAndReappliesTheZoomScale) {
   // A sight distance away from 0, where the curves' cache starts.
   CameraManager::ChangeCameraDistance(100.0f);
   StepFrames(120);
+  // The scale curve (type 0) is 2 at every distance; set before the label's zoom scale reads
+  // it, since a curve's value is kept while the distance stays.
+  Run("KEGUITools.SetCurveDefine(0, {{0, 2}, {100000, 2}})");
   engine::SceneObject* label = engine::SceneObject::Create("Label");
-  label->AddComponent<orvessa::LodScale>();
+  label->AddComponent<orvessa::LodScale>()->_scaleRate = 1.5f;
+  engine::SceneObject* plain = engine::SceneObject::Create("Plain");
   state_.SetGlobal("label", lua::Value(label));
-  // The scale curve (type 0) is 2 at every distance.
+  state_.SetGlobal("plain", lua::Value(plain));
+  // The zoom scale is uniform, so on a label that has one it replaces the scale just set; an
+  // object without one keeps it.
   Run(R"(
-    KEGUITools.SetCurveDefine(0, {{0, 2}, {100000, 2}})
     KEGUITools.ResetLodScale(label, {x = 3, y = 1, z = 1})
+    KEGUITools.ResetLodScale(plain, {x = 3, y = 1, z = 1})
     KEGUITools.ResetLodScale(nil, {x = 3, y = 1, z = 1})
   )");
-  EXPECT_TRUE(label->GetTransform()->LocalScale().Equals(Vector3(6, 2, 2)));
+  const Vector3 zoomed = label->GetTransform()->LocalScale();
+  EXPECT_NEAR(zoomed.x, 3.0f, 1e-5f);
+  EXPECT_TRUE(zoomed.Equals(Vector3(zoomed.x, zoomed.x, zoomed.x))) << "uniform";
+  EXPECT_TRUE(plain->GetTransform()->LocalScale().Equals(Vector3(3, 1, 1)));
   EXPECT_THAT(Said(), ElementsAre("Transform is null, in ResetLodScale, param 1#"));
 }
 

@@ -13,7 +13,8 @@ namespace {
 using engine::SpriteRenderer;
 using orvessa::AnimS_FadeSimple;
 
-// A fader over two tinted sprites and one missing entry, fading over 0.2 s (10 frames).
+// A fader over a list of two tinted sprites and one missing entry, fading over 0.2 s
+// (10 frames).
 class AnimS_FadeSimpleTest : public orvessa_testing::ScriptFixture {
  protected:
   AnimS_FadeSimpleTest() {
@@ -23,6 +24,7 @@ class AnimS_FadeSimpleTest : public orvessa_testing::ScriptFixture {
     }
     fade_ = symbol_->AddComponent<AnimS_FadeSimple>();
     fade_->_fadeInTimeout = 0.2f;
+    fade_->_componentMode = AnimS_FadeSimple::ComponentMode::SpriteArray;
     fade_->_spriteArray = {sprites_[0], nullptr, sprites_[1]};
     fade_->OnFadeFinished().AddListener([this] { ++finished_; });
   }
@@ -101,6 +103,7 @@ TEST_F(AnimS_FadeSimpleTest, ScriptsFadeAndListenForTheEnd) {
   const auto results = Run(R"(
     local fade = AnimS_FadeSimple.New(SceneObject.New('Marker'))
     fade._fadeInTimeout = 0.1
+    fade._componentMode = AnimS_FadeSimple.ComponentMode.SpriteArray
     fade._spriteArray = {SceneObject.Find('Sprite'):GetComponent('SpriteRenderer')}
     fade:FadeOut()
     ended = 0

@@ -3,6 +3,7 @@
 // and reached from a real Lua state.
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -29,7 +30,7 @@ using orvessa::TileCollideManager;
 struct ManagerPeek : TileCollideManager {
   static std::vector<TileCollideItem*> Items(const TileCollideManager& manager) {
     std::vector<TileCollideItem*> items;
-    for (const auto& item : manager.*(&ManagerPeek::_items)) items.push_back(item.Get());
+    for (const auto& item : manager.*(&ManagerPeek::tileCollision)) items.push_back(item.Get());
     return items;
   }
 };
@@ -39,7 +40,7 @@ struct ItemPeek : TileCollideItem {
     return item.*(&ItemPeek::_initLocalPos);
   }
   static engine::Vector3 RestCenter(const TileCollideItem& item) {
-    return item.*(&ItemPeek::_initColliderCenter);
+    return item.*(&ItemPeek::_initLocalPosEnd);
   }
 };
 
@@ -61,7 +62,7 @@ class CityOverlayComponentsTest : public orvessa_testing::ScriptFixture {
 
   TileCollideItem* MakeItem(const std::string& name, int priority, engine::SceneObject* parent) {
     auto* item = Make(name, parent)->AddComponent<TileCollideItem>();
-    item->priority = priority;
+    item->m_priority = priority;
     return item;
   }
 
@@ -69,12 +70,19 @@ class CityOverlayComponentsTest : public orvessa_testing::ScriptFixture {
 };
 
 TEST_F(CityOverlayComponentsTest, TheManagerKeepsItsItemsOnceByDescendingPriority) {
+  // Items made under a plain object, so they do not register themselves when they wake.
   engine::SceneObject* holder = Make("Builds");
-  auto* manager = holder->AddComponent<TileCollideManager>();
+  auto* manager = Make("Manager")->AddComponent<TileCollideManager>();
   TileCollideItem* low = MakeItem("Low", 1, holder);
   TileCollideItem* high = MakeItem("High", 9, holder);
   TileCollideItem* firstMid = MakeItem("MidA", 5, holder);
   TileCollideItem* secondMid = MakeItem("MidB", 5, holder);
+  // Equal priorities may come in either order: the middle pair is compared as a set.
+  const auto inOrder = [&](const std::vector<TileCollideItem*>& expected) {
+    std::vector<TileCollideItem*> got = ManagerPeek::Items(*manager);
+    if (got.size() == 4 && got[1] == secondMid && got[2] == firstMid) std::swap(got[1], got[2]);
+    return got == expected;
+  };
   const struct {
     TileCollideItem* added;
     std::vector<TileCollideItem*> order;
@@ -82,7 +90,6 @@ TEST_F(CityOverlayComponentsTest, TheManagerKeepsItsItemsOnceByDescendingPriorit
       {low, {low}},
       {high, {high, low}},
       {firstMid, {high, firstMid, low}},
-      // Equal priorities stay in the order they came.
       {secondMid, {high, firstMid, secondMid, low}},
       // A second add of a registered item changes nothing.
       {low, {high, firstMid, secondMid, low}},
@@ -90,41 +97,66 @@ TEST_F(CityOverlayComponentsTest, TheManagerKeepsItsItemsOnceByDescendingPriorit
   };
   for (const auto& step : steps) {
     manager->Add(step.added);
-    EXPECT_EQ(ManagerPeek::Items(*manager), step.order);
+    EXPECT_TRUE(inOrder(step.order)) << step.order.size();
+    EXPECT_EQ(manager->ItemCount(), static_cast<int32_t>(step.order.size()));
   }
   // A destroyed item leaves the manager.
   engine::Destroy(high->GetSceneObject());
   Step();
-  EXPECT_EQ(ManagerPeek::Items(*manager),
-            (std::vector<TileCollideItem*>{firstMid, secondMid, low}));
+  manager->Add(nullptr);
+  EXPECT_EQ(manager->ItemCount(), 3);
+  EXPECT_EQ(ManagerPeek::Items(*manager).back(), low);
 }
 
-TEST_F(CityOverlayComponentsTest, AnItemJoinsAndLeavesTheManagerOnItsObjectOrAParent) {
-  engine::SceneObject* city = Make("City");
-  auto* manager = city->AddComponent<TileCollideManager>();
-  engine::SceneObject* middle = Make("Builds", city);
-  TileCollideItem* item = MakeItem("House", 3, middle);
-  item->AddSelf();
+TEST_F(CityOverlayComponentsTest, AnItemJoinsItsParentsManagerAndComesBackToTheOneItKnows) {
+  engine::SceneObject* builds = Make("Builds");
+  auto* manager = builds->AddComponent<TileCollideManager>();
+  // It registers itself when it wakes under the manager's object.
+  TileCollideItem* item = MakeItem("House", 3, builds);
   EXPECT_EQ(ManagerPeek::Items(*manager), std::vector<TileCollideItem*>{item});
   item->RemoveSelf();
   EXPECT_TRUE(ManagerPeek::Items(*manager).empty());
+  // Moved elsewhere, it still comes back to the manager it knows.
+  item->GetTransform()->SetParent(Make("Elsewhere")->GetTransform());
+  item->AddSelf();
+  EXPECT_EQ(ManagerPeek::Items(*manager), std::vector<TileCollideItem*>{item});
 
-  // Without a manager above it: a warning and nothing else.
+  // A grandparent's manager is not the item's.
+  engine::SceneObject* city = Make("City");
+  auto* cityManager = city->AddComponent<TileCollideManager>();
+  TileCollideItem* deep = MakeItem("Deep", 0, Make("Middle", city));
+  deep->AddSelf();
+  EXPECT_TRUE(ManagerPeek::Items(*cityManager).empty());
+  EXPECT_TRUE(log_.Contains("no TileCollideManager set on Deep or on its parent"));
+
+  // One that does not register itself stays out of its parent's manager.
+  TileCollideItem* shy = Make("Shy")->AddComponent<TileCollideItem>();
+  shy->m_auto_registre = false;
+  shy->GetTransform()->SetParent(builds->GetTransform());
+  shy->AddSelf();
+  EXPECT_EQ(manager->ItemCount(), 1);
+
+  // Without any manager: a warning and nothing else.
   TileCollideItem* lonely = MakeItem("Lonely", 0, nullptr);
   lonely->attchID = 77;
   lonely->AddSelf();
-  EXPECT_TRUE(log_.Contains("no TileCollideManager on Lonely or a parent, attchID=77"));
+  EXPECT_TRUE(log_.Contains("no TileCollideManager set on Lonely or on its parent, attchID=77"));
 }
 
 TEST_F(CityOverlayComponentsTest, AnItemRecordsItsRestPositionAndTakesAUniformScale) {
   TileCollideItem* item = MakeItem("Label", 0, Make("Center"));
   item->GetTransform()->SetLocalPosition(engine::Vector3(1.0f, 2.0f, 3.0f));
-  auto* collider = Make("Hit", item->GetSceneObject())->AddComponent<engine::BoxCollider>();
-  collider->SetCenter(engine::Vector3(0.0f, 0.5f, 0.0f));
+  item->ResetInitLocalPos();
+  EXPECT_EQ(ItemPeek::RestCenter(*item), engine::Vector3()) << "no collider: the offset stays";
+  engine::SceneObject* hit = Make("Hit", item->GetSceneObject());
+  hit->GetTransform()->SetLocalPosition(engine::Vector3(0.25f, 0.5f, -0.75f));
+  hit->AddComponent<engine::BoxCollider>();
+  hit->SetActive(false);
   item->ResetInitLocalPos();
   item->GetTransform()->SetLocalPosition(engine::Vector3(9.0f, 9.0f, 9.0f));
   EXPECT_EQ(ItemPeek::RestPos(*item), engine::Vector3(1.0f, 2.0f, 3.0f));
-  EXPECT_EQ(ItemPeek::RestCenter(*item), engine::Vector3(0.0f, 0.5f, 0.0f));
+  // The ground part of the inactive collider's place.
+  EXPECT_EQ(ItemPeek::RestCenter(*item), engine::Vector3(0.25f, 0.0f, -0.75f));
   item->SetScale(0.25f);
   EXPECT_EQ(item->GetTransform()->LocalScale(), engine::Vector3(0.25f, 0.25f, 0.25f));
 }

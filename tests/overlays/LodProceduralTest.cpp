@@ -6,8 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include "camera/CameraMoveXY.h"
 #include "camera/SightManager.h"
 #include "camera/SightScene.h"
+#include "camera/ToolkitCameraScene.h"
 #include "camera/ZoomCurveDefine.h"
 #include "camera/ZoomCurveType.h"
 #include "core/lua/ScriptFixture.h"
@@ -16,6 +18,7 @@
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/math/AnimationCurve.h"
+#include "platform/engine/math/Vector4.h"
 #include "platform/engine/render/Shader.h"
 #include "world/ProceduralMgr.h"
 #include "world/ProceduralTile.h"
@@ -187,6 +190,33 @@ TEST_F(LodProceduralTest, TheListenerIsHeldOnceThroughSpawnsStartsAndDestroy) {
     if (step.rfind("unspawn", 0) == 0) lod_->OnUnSpawn();
     if (step == "destroy") engine::DestroyImmediate(ranges_);
     EXPECT_EQ(sight_->OnDistanceChanged().Count() - others, s.listeners) << s.step;
+  }
+}
+
+// Each frame the camera pivot's local position goes to the shaders when it moved by more than a
+// rounding error; nothing happens while the rig has no pivot.
+TEST_F(LodProceduralTest, ThePivotsPlaceGoesToTheShadersWhenItMoves) {
+  const engine::Vector4 unset(-1, -1, -1, -1);
+  engine::Shader::SetGlobalVector("_ViewCenter", unset);
+  Step();
+  EXPECT_EQ(engine::Shader::GetGlobalVector("_ViewCenter"), unset) << "a rig without pivot";
+  engine::DestroyImmediate(engine::SceneObject::Find("CameraRig"));
+  toolkit_camera_test::MakePivotRig();
+  // The pivot stays where the test puts it.
+  engine::SceneObject::Find("Main")->GetComponent<orvessa::CameraMoveXY>()->SetEnabled(false);
+  engine::Transform* pivot = engine::SceneObject::Find("Pivot")->GetTransform();
+  const struct {
+    engine::Vector3 at;
+    engine::Vector4 written;
+  } moves[] = {
+      {{10, 0, 20}, {10, 0, 20, 0}},
+      {{10, 0, 20.000001f}, {10, 0, 20, 0}},  // within a rounding error: not written
+      {{10, 5, 20}, {10, 5, 20, 0}},
+  };
+  for (const auto& m : moves) {
+    pivot->SetLocalPosition(m.at);
+    Step();
+    EXPECT_EQ(engine::Shader::GetGlobalVector("_ViewCenter"), m.written) << m.at.y << " " << m.at.z;
   }
 }
 

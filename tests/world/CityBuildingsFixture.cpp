@@ -33,7 +33,7 @@ CityBuildingsFixture::CityBuildingsFixture() {
       {"prefabs/citycenter.prefab", PlainTemplate("CityCenter")},
       {"prefabs/house.prefab", R"({"format": 1, "root": {
           "name": "House", "active": false,
-          "components": [{"type": "TileCollideItem", "fields": {"priority": 2}}],
+          "components": [{"type": "TileCollideItem", "fields": {"m_priority": 2}}],
           "children": [{"name": "Hit", "components": [{"type": "BoxCollider"}]}]}})"},
       {"prefabs/tower.prefab", R"({"format": 1, "root": {"name": "Tower", "children": [
           {"name": "Base", "components": [{"type": "TileCollideItem"}]},

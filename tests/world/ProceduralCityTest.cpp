@@ -68,7 +68,7 @@ class ProceduralCityTest : public cache_test::ResourceMgrFixture {
         "children": [{"name": "Hit", "components": [{"type": "BoxCollider"}]}]}})");
     WriteFile(CacheSource() / "prefabs/house.prefab", R"({"format": 1, "root": {
         "name": "House", "active": false,
-        "components": [{"type": "TileCollideItem", "fields": {"priority": 2}}],
+        "components": [{"type": "TileCollideItem", "fields": {"m_priority": 2}}],
         "children": [{"name": "Hit", "components": [{"type": "BoxCollider"}]}]}})");
     packed_ = PackCacheBundles(true, CityBundle("prefabs/template/cityroot.prefab") +
                                          CityBundle("prefabs/citycenter.prefab") +

@@ -36,7 +36,7 @@ StreamedObjectFixture::StreamedObjectFixture() {
       "name": "ElemIcon", "tag": "Icon", "components": [
         {"type": "ElementInfo", "fields": {"info": "icon"}},
         {"type": "StateActivatorComp"},
-        {"type": "AnimS_FadeSimple", "fields": {"_fadeInTimeout": 0.2,
+        {"type": "AnimS_FadeSimple", "fields": {"_fadeInTimeout": 0.2, "_componentMode": 1,
           "_spriteArray": [{"ref": "Sprite", "component": "SpriteRenderer"}]}}],
       "children": [{"name": "Sprite",
         "components": [{"type": "SpriteRenderer"}, {"type": "BoxCollider"}]}]}})");

@@ -145,7 +145,8 @@ void RegisterRenderer(lua::LuaState& state) {
               [](Renderer& r, const std::shared_ptr<MaterialPropertyBlock>& block) {
                 r.SetPropertyBlock(block.get());
               })
-      .Property("SortingOrder", &Renderer::GetSortingOrder, &Renderer::SetSortingOrder);
+      .Property("SortingOrder", &Renderer::GetSortingOrder, &Renderer::SetSortingOrder)
+      .Property("Enabled", &Renderer::IsEnabled, &Renderer::SetEnabled);
 }
 
 void RegisterSpriteRenderer(lua::LuaState& state) {

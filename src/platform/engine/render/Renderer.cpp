@@ -13,6 +13,7 @@ const TypeInfo& Renderer::StaticType() {
     TypeInfo info("Renderer", &Component::StaticType(), nullptr);
     info.AddField(
         MakeProperty("material", &Renderer::GetSharedMaterial, &Renderer::SetSharedMaterial));
+    info.AddField(MakeProperty("enabled", &Renderer::IsEnabled, &Renderer::SetEnabled));
     info.AddField(
         MakeProperty("sortingOrder", &Renderer::GetSortingOrder, &Renderer::SetSortingOrder));
     info.AddField(

@@ -23,6 +23,8 @@ namespace engine {
 // - a property block: overrides of shader values for this renderer alone, kept as a copy.
 // - a sorting order: the draw order within its sorting layer (scene field "sortingOrder", 0
 //   when left out).
+// - whether it draws at all (scene field "enabled", true when left out); switching it off
+//   keeps every other setting.
 // - the box it draws in: headless there is no mesh to measure, so the template gives the
 //   corners of the drawn box in the object's own space (scene fields "boundsMin" and
 //   "boundsMax", both the origin when left out); GetBounds gives the world-space box around
@@ -51,6 +53,9 @@ class Renderer : public Component {
   // Keeps a copy of `block`; null (or an empty block) removes the overrides.
   void SetPropertyBlock(const MaterialPropertyBlock* block);
 
+  bool IsEnabled() const { return enabled_; }
+  void SetEnabled(bool enabled) { enabled_ = enabled; }
+
   int GetSortingOrder() const { return sortingOrder_; }
   void SetSortingOrder(int order) { sortingOrder_ = order; }
 
@@ -68,6 +73,7 @@ class Renderer : public Component {
   // The copy GetMaterial made; it is the instance while it is still the shared material.
   Ref<Material> instance_;
   std::unique_ptr<MaterialPropertyBlock> block_;
+  bool enabled_ = true;
   int sortingOrder_ = 0;
   Vector3 localBoundsMin_;
   Vector3 localBoundsMax_;

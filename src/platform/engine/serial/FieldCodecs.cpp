@@ -223,4 +223,22 @@ json FieldCodec<Rect>::Write(const Rect& value, SerializationContext&) {
   return FloatList(value.x, value.y, value.width, value.height);
 }
 
+bool FieldCodec<Bounds>::Read(const json& value, Bounds& out, SerializationContext& context) {
+  if (!value.is_object() || value.size() != 2 || !value.contains("center") ||
+      !value.contains("extents")) {
+    return WrongKind("{\"center\": [x, y, z], \"extents\": [x, y, z]}", value, context);
+  }
+  Bounds read;
+  if (!FieldCodec<Vector3>::Read(value["center"], read.center, context) ||
+      !FieldCodec<Vector3>::Read(value["extents"], read.extents, context)) {
+    return false;
+  }
+  out = read;
+  return true;
+}
+json FieldCodec<Bounds>::Write(const Bounds& value, SerializationContext& context) {
+  return json{{"center", FieldCodec<Vector3>::Write(value.center, context)},
+              {"extents", FieldCodec<Vector3>::Write(value.extents, context)}};
+}
+
 }  // namespace engine

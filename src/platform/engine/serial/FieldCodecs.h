@@ -10,6 +10,7 @@
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/event/Event.h"
+#include "platform/engine/math/Bounds.h"
 #include "platform/engine/math/Color.h"
 #include "platform/engine/math/Quaternion.h"
 #include "platform/engine/math/Rect.h"
@@ -65,6 +66,8 @@ ENGINE_PLAIN_FIELD_CODEC(Quaternion)
 ENGINE_PLAIN_FIELD_CODEC(Color)
 // [x, y, width, height]
 ENGINE_PLAIN_FIELD_CODEC(Rect)
+// {"center": [x, y, z], "extents": [x, y, z]} (extents are half the size)
+ENGINE_PLAIN_FIELD_CODEC(Bounds)
 
 #undef ENGINE_PLAIN_FIELD_CODEC
 

@@ -165,3 +165,24 @@ TEST_F(PhysicsTest, AllHitsComeNearestFirst) {
 }
 
 }  // namespace
+
+namespace {
+
+// A box collider's world bounds are its centre and size carried through its object's transform
+// (position, scale, turn), as an emit volume reads them.
+TEST_F(PhysicsTest, ABoxReportsItsWorldBoundsThroughItsTransform) {
+  auto* box = Make<BoxCollider>("Box", Vector3(10.0f, 1.0f, -4.0f));
+  box->SetCenter(Vector3(1.0f, 0.0f, 0.0f));
+  box->SetSize(Vector3(2.0f, 4.0f, 6.0f));
+  box->GetTransform()->SetLocalScale(Vector3(3.0f, 1.0f, 0.5f));
+  engine::Bounds bounds;
+  ASSERT_TRUE(box->WorldBounds(bounds));
+  ExpectNear(bounds.center, Vector3(13.0f, 1.0f, -4.0f));
+  ExpectNear(bounds.extents, Vector3(3.0f, 2.0f, 1.5f));
+  // A quarter turn about y swaps the ground extents.
+  box->GetTransform()->SetLocalRotation(engine::Quaternion::Euler(0.0f, 90.0f, 0.0f));
+  ASSERT_TRUE(box->WorldBounds(bounds));
+  ExpectNear(bounds.extents, Vector3(1.5f, 2.0f, 3.0f));
+}
+
+}  // namespace
