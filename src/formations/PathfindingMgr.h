@@ -11,9 +11,18 @@
 
 namespace lua {
 class LuaTable;
+class LuaFunction;
+}
+namespace engine {
+class TextAsset;
+}
+namespace navigation {
+class PathSearchHost;
 }
 
 namespace orvessa {
+
+class PathfindingMove;
 
 // The route-line manager of the world scene, a component singleton. Here: the route styles, the
 // colour setter the march rules hand a march's colour to, and the creatures' route lines kept as
@@ -22,6 +31,63 @@ namespace orvessa {
 // textures and colours come with the route lines. Main thread only.
 class PathfindingMgr : public ComponentSingleton<PathfindingMgr> {
   ENGINE_COMPONENT(PathfindingMgr)
+
+  // --- path-finding queries (PathfindingMgrQueries.cpp) ---
+ public:
+  // Takes the host on the scene object "A*" (none: std::runtime_error "Error: Find A* Component
+  // Fail!"), the preview start point (child 0 of "TroopsRoot/ClientMapNavGraph") and its agent,
+  // and loads the graph bytes into the host: those given, else those of that object's
+  // MapNavGraphAsset (none: std::runtime_error "Error: load ClientMapNavGraph error!"). Bytes
+  // that are no graph leave the host without graph, with the loader's error line. Nothing
+  // without a manager (an error line).
+  static void LoadNavGraph(engine::TextAsset* graphData);
+  // Stores the host's search settings (and, when graph 0 is a navigation mesh, its build
+  // settings) from the table's keys; a key the table lacks keeps its value, a key of the wrong
+  // kind keeps it with a warning. Rebuilds nothing; nothing without a host with a graph.
+  static void SetPreviewPathSearchParams(const lua::LuaTable& table);
+  // A path from wsp to wep, handed to the function a later frame (the preview start point is
+  // moved to wsp first). Only the latest single search reports; a failure is the warning "find
+  // path error:<reason>" and calls nothing. Nothing without the agent and start point.
+  static void GetPreviewPath(const engine::Vector3& wsp, const engine::Vector3& wep,
+                             const lua::LuaFunction& luaFunction);
+  // A random path from wsp of the search length (see SearchLength) and spread, reported as a
+  // preview path is. Nothing without the agent.
+  static void GetRandomPath(const engine::Vector3& wsp, int32_t minSearchLength,
+                            int32_t maxSearchLength, int32_t spread,
+                            const lua::LuaFunction& luaFunction);
+  // multipleCount random paths, handed to the function as one list of paths when all are found;
+  // below 2 it is GetRandomPath (one plain path). Ignored while a run is open; a run ends when
+  // it reports, at a failed search (the warning, no report) or after 30 results (no report).
+  static void GetRandomPathMultiple(const engine::Vector3& wsp, int32_t minSearchLength,
+                                    int32_t maxSearchLength, int32_t spread,
+                                    int32_t multipleCount, const lua::LuaFunction& luaFunction);
+  // searchPointCount (20 when 0 or less) points drawn over what a flood from wsp reaches within
+  // the search length, at once; the function (when given) hears the list too. Empty without the
+  // agent or a graph.
+  static std::vector<engine::Vector3> GetRandomPoints(const engine::Vector3& wsp,
+                                                      int32_t minSearchLength,
+                                                      int32_t maxSearchLength,
+                                                      int32_t searchPointCount,
+                                                      const lua::LuaFunction& luaFunction);
+  // As GetRandomPoints, keeping only points at least minDis from wsp, from at most 100 draws.
+  static std::vector<engine::Vector3> GetRandomPointsByDis(const engine::Vector3& wsp,
+                                                           float minDis, int32_t minSearchLength,
+                                                           int32_t maxSearchLength,
+                                                           int32_t searchPointCount,
+                                                           const lua::LuaFunction& luaFunction);
+
+ private:
+  // minSearchLength when it is not below maxSearchLength, else a whole number drawn from
+  // minSearchLength up to but not including maxSearchLength.
+  static int32_t SearchLength(int32_t minSearchLength, int32_t maxSearchLength);
+  // The host the queries use: the one the graph was loaded into, else the active one.
+  navigation::PathSearchHost* QueryHost() const;
+
+  engine::Ref<engine::TextAsset> m_graphData;
+  engine::Ref<engine::Transform> m_mapNavGraphPreviewStartPoint;
+  engine::Ref<PathfindingMove> m_pathfindingMove;
+  engine::Ref<navigation::PathSearchHost> m_pathSearchHost;
+  // --- end of the path-finding queries ---
 
  public:
   // The style of a route line by the creature's relation to the player; the value is also the
