@@ -99,6 +99,7 @@ void RegisterCoreSubsystem() {
   bindings.Add(RegisterMaterialPropertyBlock);
   bindings.Add(RegisterRenderer);
   bindings.Add(RegisterSpriteRenderer);
+  bindings.Add(RegisterMesh);
   bindings.Add(RegisterMeshRenderer);
   bindings.Add(RegisterSkinnedMeshRenderer);
   bindings.Add(RegisterLight);

@@ -67,6 +67,7 @@ void RegisterMaterial(lua::LuaState& state);
 void RegisterMaterialPropertyBlock(lua::LuaState& state);
 void RegisterRenderer(lua::LuaState& state);
 void RegisterSpriteRenderer(lua::LuaState& state);
+void RegisterMesh(lua::LuaState& state);
 void RegisterMeshRenderer(lua::LuaState& state);
 void RegisterSkinnedMeshRenderer(lua::LuaState& state);
 void RegisterLight(lua::LuaState& state);

@@ -10,9 +10,11 @@
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/physics/BoxCollider.h"
 #include "platform/engine/physics/Collider.h"
+#include "platform/engine/physics/MeshCollider.h"
 #include "platform/engine/physics/Physics.h"
 #include "platform/engine/physics/PlaneCollider.h"
 #include "platform/engine/physics/SphereCollider.h"
+#include "platform/engine/render/Mesh.h"
 #include "platform/lua/Lua.h"
 
 namespace orvessa {
@@ -21,8 +23,13 @@ using engine::Physics;
 using engine::RaycastHit;
 
 void RegisterColliders(lua::LuaState& state) {
-  // The base class: its own members come with the kinds.
-  lua::ClassBinder<engine::Collider> base(state, "Collider");
+  // The base class: the world box is the kinds' own rule; a shape without extent reads the
+  // empty box.
+  lua::ClassBinder<engine::Collider>(state, "Collider")
+      .Property("Bounds", [](const engine::Collider& c) {
+        engine::Bounds bounds;
+        return c.WorldBounds(bounds) ? bounds : engine::Bounds();
+      });
   lua::ClassBinder<engine::BoxCollider>(state, "BoxCollider")
       .Property("Center", &engine::BoxCollider::Center, &engine::BoxCollider::SetCenter)
       .Property("Size", &engine::BoxCollider::Size, &engine::BoxCollider::SetSize);
@@ -31,6 +38,10 @@ void RegisterColliders(lua::LuaState& state) {
       .Property("Radius", &engine::SphereCollider::Radius, &engine::SphereCollider::SetRadius);
   lua::ClassBinder<engine::PlaneCollider>(state, "PlaneCollider")
       .Property("Size", &engine::PlaneCollider::Size, &engine::PlaneCollider::SetSize);
+  lua::ClassBinder<engine::MeshCollider>(state, "MeshCollider")
+      .Property(
+          "SharedMesh", [](const engine::MeshCollider& c) { return c.GetSharedMesh(); },
+          [](engine::MeshCollider& c, engine::Mesh* mesh) { c.SetSharedMesh(mesh); });
 }
 
 void RegisterPhysics(lua::LuaState& state) {

@@ -9,6 +9,7 @@
 #include "platform/engine/core/TypeRegistry.h"
 #include "platform/engine/physics/BoxCollider.h"
 #include "platform/engine/physics/Collider.h"
+#include "platform/engine/physics/MeshCollider.h"
 #include "platform/engine/physics/PlaneCollider.h"
 #include "platform/engine/physics/Rigidbody.h"
 #include "platform/engine/physics/SphereCollider.h"
@@ -51,6 +52,7 @@ void RegisterEngineTypes() {
   TypeRegistry::Add(Collider::StaticType());
   TypeRegistry::Add(BoxCollider::StaticType());
   TypeRegistry::Add(SphereCollider::StaticType());
+  TypeRegistry::Add(MeshCollider::StaticType());
   TypeRegistry::Add(PlaneCollider::StaticType());
   TypeRegistry::Add(Rigidbody::StaticType());
   TemplateAsset::RegisterAssetKinds();  // asset kinds "template" and "scene"

@@ -15,6 +15,7 @@ Mesh* Mesh::Create(std::string name) {
 
 void Mesh::SetVertices(std::vector<Vector3> vertices) {
   vertices_ = std::move(vertices);
+  RecalculateBounds();
   if (TrianglesFit(triangles_)) return;
   Debug::LogWarning("Mesh '" + GetName() +
                     "': the triangles lead past the new vertices and are dropped");
@@ -33,6 +34,15 @@ void Mesh::SetTriangles(std::vector<int> triangles) {
     return;
   }
   triangles_ = std::move(triangles);
+}
+
+void Mesh::RecalculateBounds() {
+  if (vertices_.empty()) {
+    bounds_ = Bounds();
+    return;
+  }
+  bounds_ = Bounds(vertices_.front(), Vector3());
+  for (const Vector3& vertex : vertices_) bounds_.Encapsulate(vertex);
 }
 
 bool Mesh::TrianglesFit(const std::vector<int>& triangles) const {
