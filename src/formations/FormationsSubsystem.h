@@ -37,5 +37,14 @@ void RegisterUnitFormationEditHelper(lua::LuaState& state);
 // The older row layouts.
 void RegisterFormation(lua::LuaState& state);
 void RegisterFormation2(lua::LuaState& state);
+// The path-finding queries: the manager's query statics (bound from RegisterPathfindingMgr), the
+// query agent, its seeker, the map's graph asset, the obstacles and the tap-to-walk test.
+void RegisterPathfindingMgrQueries(lua::LuaState& state);
+void RegisterPathfindingMove(lua::LuaState& state);
+void RegisterPathfindingSeeker(lua::LuaState& state);
+void RegisterMapNavGraphAsset(lua::LuaState& state);
+void RegisterPathfindingObstacle(lua::LuaState& state);
+void RegisterPathObstacleItem(lua::LuaState& state);
+void RegisterMyAIDestinationSetter(lua::LuaState& state);
 
 }  // namespace orvessa

@@ -32,6 +32,7 @@ void RegisterPathfindingMgr(lua::LuaState& state) {
                            {"Neutrality", PathType::Neutrality},
                            {"Enemy", PathType::Enemy},
                            {"None", PathType::None}});
+  RegisterPathfindingMgrQueries(state);
 }
 
 }  // namespace orvessa
