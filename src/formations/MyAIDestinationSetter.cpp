@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "camera/SceneManager.h"
+#include "platform/engine/core/SceneObject.h"
 
 namespace orvessa {
 

@@ -89,6 +89,8 @@ void PathfindingMove::OnClickMap(const engine::Vector3& point) {
 
 void PathfindingMove::OnPathDelegate(const navigation::PathResult& p) {
   if (p.error) {
+    // The search is over: its receiver is let go too, so a later tap never reaches it.
+    callback = nullptr;
     WarnFailure(p);
     return;
   }

@@ -58,7 +58,7 @@ class PathfindingMove : public navigation::PathAgent {
   void OnClickMap(const engine::Vector3& point);
 
   // The single searches' receiver: a failure is the warning "find path error:<reason>" and is
-  // dropped; a path goes to the pending callback, which is then cleared.
+  // dropped; a path goes to the pending callback. Either way the pending callback is cleared.
   void OnPathDelegate(const navigation::PathResult& p);
   // The run's receiver (nothing while no run is open).
   void OnPathDelegateMultiple(const navigation::PathResult& p);

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "platform/engine/core/Player.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/time/Time.h"
 #include "platform/navigation/DetourPathGraph.h"
@@ -30,6 +31,18 @@ PathSearchHost* PathSearchHost::Active() {
 
 void PathSearchHost::OnWake() {
   if (!ActiveRef()) ActiveRef() = engine::Ref<PathSearchHost>(this);
+  if (engine::Player* player = engine::Player::Current()) {
+    beginHook_ = player->AddPhaseHook(engine::FramePhase::BeginFrame, [this] { inFrame_ = true; });
+    endHook_ = player->AddPhaseHook(engine::FramePhase::EndFrame, [this] { inFrame_ = false; });
+  }
+}
+
+void PathSearchHost::OnDestroy() {
+  if (engine::Player* player = engine::Player::Current()) {
+    if (beginHook_ >= 0) player->RemovePhaseHook(beginHook_);
+    if (endHook_ >= 0) player->RemovePhaseHook(endHook_);
+  }
+  beginHook_ = endHook_ = -1;
 }
 
 bool PathSearchHost::LoadGraphs(std::span<const uint8_t> bytes, const std::string& origin) {
@@ -87,17 +100,17 @@ void PathSearchHost::StartRandomPath(const engine::Vector3& start, float length,
 }
 
 void PathSearchHost::Ask(std::function<PathResult()> search, Completion done) {
-  pending_.push_back(Request{engine::Time::FrameCount(), std::move(search), std::move(done)});
+  const int frame = engine::Time::FrameCount();
+  pending_.push_back(Request{inFrame_ ? frame + 1 : frame, std::move(search), std::move(done)});
 }
 
 void PathSearchHost::OnTick() {
-  // Only the searches of earlier frames; those asked from a completion below join the list
-  // behind them and wait for the next frame.
+  // Only the searches due by now; those asked from a completion below are due next frame.
   const int frame = engine::Time::FrameCount();
   std::vector<Request> due;
   std::vector<Request> later;
   for (Request& request : pending_) {
-    (request.frame < frame ? due : later).push_back(std::move(request));
+    (request.dueFrame <= frame ? due : later).push_back(std::move(request));
   }
   pending_ = std::move(later);
   // A completion may destroy the host at once; the searches after it are then dropped.

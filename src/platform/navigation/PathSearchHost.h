@@ -60,10 +60,12 @@ class PathSearchHost : public engine::Behaviour {
  protected:
   void OnWake() override;
   void OnTick() override;
+  void OnDestroy() override;
 
  private:
   struct Request {
-    int frame = 0;
+    // The first frame whose tick may answer it.
+    int dueFrame = 0;
     std::function<PathResult()> search;
     Completion done;
   };
@@ -75,6 +77,11 @@ class PathSearchHost : public engine::Behaviour {
   NavmeshSettings navmesh_;
   HostSettings settings_;
   std::vector<Request> pending_;
+  // Whether a frame is running: a search asked inside frame N is due in frame N + 1, one asked
+  // between frames in the frame about to run. Kept by hooks on the player's frame phases.
+  bool inFrame_ = false;
+  int beginHook_ = -1;
+  int endHook_ = -1;
 };
 
 }  // namespace navigation
