@@ -27,9 +27,6 @@ class PathfindingMove : public navigation::PathAgent {
   using PathCallback = std::function<void(const std::vector<engine::Vector3>&)>;
   using PathsCallback = std::function<void(const std::vector<std::vector<engine::Vector3>>&)>;
 
-  // Search results a run may take before it ends without reporting.
-  static constexpr int32_t kMaxResultsPerRun = 30;
-
   // Not used by the queries.
   engine::Vector3 m_targetPos;
   ORVESSA_PROPERTY int32_t CurrentWaypoint() const { return currentWaypoint_; }
@@ -72,6 +69,9 @@ class PathfindingMove : public navigation::PathAgent {
   void OnDisable() override {}
 
  private:
+  // Search results a run may take before it ends without reporting.
+  static constexpr int32_t kMaxResultsPerRun = 30;
+
   struct MultipleParams {
     engine::Vector3 wsp;
     int32_t searchLength = 0;
