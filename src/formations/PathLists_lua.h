@@ -4,9 +4,9 @@
 
 #include "formations/PathfindingMove.h"
 #include "platform/engine/math/Vector3.h"
+#include "platform/lua/Lua.h"
 #include "platform/lua/LuaFunction.h"
 #include "platform/lua/LuaTable.h"
-#include "platform/lua/Lua.h"
 #include "platform/navigation/PathResult.h"
 
 namespace orvessa::path_lists {

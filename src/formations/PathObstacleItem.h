@@ -30,7 +30,9 @@ class PathObstacleItem {
   PathfindingObstacle* pathfindingObstacleCom() const;
   void SetpathfindingObstacleCom(PathfindingObstacle* value);
   engine::Collider* colliderCom() const { return m_colliderCom.Get(); }
-  void SetcolliderCom(engine::Collider* value) { m_colliderCom = engine::Ref<engine::Collider>(value); }
+  void SetcolliderCom(engine::Collider* value) {
+    m_colliderCom = engine::Ref<engine::Collider>(value);
+  }
 
  private:
   int64_t m_id = 0;

@@ -12,7 +12,7 @@
 namespace lua {
 class LuaTable;
 class LuaFunction;
-}
+}  // namespace lua
 namespace engine {
 class TextAsset;
 }
@@ -59,8 +59,8 @@ class PathfindingMgr : public ComponentSingleton<PathfindingMgr> {
   // below 2 it is GetRandomPath (one plain path). Ignored while a run is open; a run ends when
   // it reports, at a failed search (the warning, no report) or after 30 results (no report).
   static void GetRandomPathMultiple(const engine::Vector3& wsp, int32_t minSearchLength,
-                                    int32_t maxSearchLength, int32_t spread,
-                                    int32_t multipleCount, const lua::LuaFunction& luaFunction);
+                                    int32_t maxSearchLength, int32_t spread, int32_t multipleCount,
+                                    const lua::LuaFunction& luaFunction);
   // searchPointCount (20 when 0 or less) points drawn over what a flood from wsp reaches within
   // the search length, at once; the function (when given) hears the list too. Empty without the
   // agent or a graph.
@@ -70,8 +70,8 @@ class PathfindingMgr : public ComponentSingleton<PathfindingMgr> {
                                                       int32_t searchPointCount,
                                                       const lua::LuaFunction& luaFunction);
   // As GetRandomPoints, keeping only points at least minDis from wsp, from at most 100 draws.
-  static std::vector<engine::Vector3> GetRandomPointsByDis(const engine::Vector3& wsp,
-                                                           float minDis, int32_t minSearchLength,
+  static std::vector<engine::Vector3> GetRandomPointsByDis(const engine::Vector3& wsp, float minDis,
+                                                           int32_t minSearchLength,
                                                            int32_t maxSearchLength,
                                                            int32_t searchPointCount,
                                                            const lua::LuaFunction& luaFunction);

@@ -28,12 +28,11 @@ void RegisterPathfindingMgrQueries(lua::LuaState& state) {
       .Static("GetRandomPath", &M::GetRandomPath)
       .Static("GetRandomPathMultiple", &M::GetRandomPathMultiple)
       .Static("GetRandomPoints",
-              [&state](const engine::Vector3& wsp, int32_t minSearchLength,
-                       int32_t maxSearchLength, int32_t searchPointCount,
-                       const lua::LuaFunction& luaFunction) {
-                return Vector3sTable(state, M::GetRandomPoints(wsp, minSearchLength,
-                                                               maxSearchLength, searchPointCount,
-                                                               luaFunction));
+              [&state](const engine::Vector3& wsp, int32_t minSearchLength, int32_t maxSearchLength,
+                       int32_t searchPointCount, const lua::LuaFunction& luaFunction) {
+                return Vector3sTable(state,
+                                     M::GetRandomPoints(wsp, minSearchLength, maxSearchLength,
+                                                        searchPointCount, luaFunction));
               })
       .Static("GetRandomPointsByDis",
               [&state](const engine::Vector3& wsp, float minDis, int32_t minSearchLength,

@@ -119,8 +119,7 @@ void PathfindingMove::StartNextOfRun() {
   }
   const engine::Ref<PathfindingMove> self(this);
   seeker->StartRandomPath(mp_->wsp, static_cast<float>(mp_->searchLength),
-                          static_cast<float>(mp_->spread),
-                          [self](const navigation::PathResult& p) {
+                          static_cast<float>(mp_->spread), [self](const navigation::PathResult& p) {
                             if (self) self->OnPathDelegateMultiple(p);
                           });
 }

@@ -82,9 +82,9 @@ class PathfindingMove : public navigation::PathAgent {
 
   navigation::PathSeeker* Seeker();
   // Starts a single search; its result reaches OnPathDelegate only while it is the latest.
-  void StartSingle(const std::function<void(navigation::PathSeeker&,
-                                            std::function<void(const navigation::PathResult&)>)>&
-                       start);
+  void StartSingle(
+      const std::function<void(navigation::PathSeeker&,
+                               std::function<void(const navigation::PathResult&)>)>& start);
   void StartNextOfRun();
   void EndRun();
 

@@ -24,9 +24,9 @@ void RegisterPathfindingMove(lua::LuaState& state) {
       .Property("NextWaypointDistance", &Move::NextWaypointDistance)
       .Property("maxCount", &Move::maxCount)
       .Property("currCount", &Move::currCount)
-      .Property("mpList", [&state](const Move& move) {
-        return lists::PathsTable(state.Raw(), move.mpList());
-      })
+      .Property(
+          "mpList",
+          [&state](const Move& move) { return lists::PathsTable(state.Raw(), move.mpList()); })
       .Method("FeetPosition", &Move::FeetPosition)
       .Method("GetPreviewPath",
               [](Move& move, const engine::Vector3& wsp, const engine::Vector3& wep,
@@ -45,10 +45,9 @@ void RegisterPathfindingMove(lua::LuaState& state) {
                                            lists::PathsReceiverOf(action));
               })
       .Method("OnClickMap", &Move::OnClickMap)
-      .Method("OnPathDelegate",
-              [](Move& move, const lua::LuaTable& p) {
-                move.OnPathDelegate(lists::PathResultOf(p));
-              })
+      .Method(
+          "OnPathDelegate",
+          [](Move& move, const lua::LuaTable& p) { move.OnPathDelegate(lists::PathResultOf(p)); })
       .Method("OnPathDelegateMultiple",
               [](Move& move, const lua::LuaTable& p) {
                 move.OnPathDelegateMultiple(lists::PathResultOf(p));

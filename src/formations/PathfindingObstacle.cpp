@@ -28,9 +28,8 @@ float Volume(const engine::Bounds& box) {
 }
 
 void LogBox(const char* what, const engine::Bounds& box) {
-  engine::Debug::LogWarning(std::string(what) + " size:" + box.Size().ToString() +
-                            ", center:" + box.center.ToString() +
-                            ", extents:" + box.extents.ToString() +
+  engine::Debug::LogWarning(std::string(what) + " size:" + box.Size().ToString() + ", center:" +
+                            box.center.ToString() + ", extents:" + box.extents.ToString() +
                             ", max:" + box.Max().ToString() + ", min:" + box.Min().ToString());
 }
 

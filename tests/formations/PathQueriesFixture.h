@@ -49,7 +49,7 @@ class PathQueriesFixture : public ScriptFixture {
 
   engine::TextAsset* GraphAsset(const navbake::BakeInput& input) {
     return engine::ObjectStore::Current()->Create<engine::TextAsset>("map-graph",
-                                                                    navtest::BakeBytes(input));
+                                                                     navtest::BakeBytes(input));
   }
 
   // Bakes the map, hands it to the scene's graph asset and loads it as the scripts do.

@@ -18,8 +18,9 @@ class PathfindingLoadTest : public orvessa_testing::PathQueriesFixture {};
 // before the asset's.
 TEST_F(PathfindingLoadTest, LoadingTakesTheGivenGraphElseTheAssetsAndReportsWhatIsMissing) {
   engine::DestroyImmediate(asset_);
-  EXPECT_NE(ErrorOf("PathfindingMgr.LoadNavGraph(nil)").find("Error: load ClientMapNavGraph error!"),
-            std::string::npos);
+  EXPECT_NE(
+      ErrorOf("PathfindingMgr.LoadNavGraph(nil)").find("Error: load ClientMapNavGraph error!"),
+      std::string::npos);
   EXPECT_EQ(host_->GraphCount(), 0);
 
   state_.SetGlobal("graph", lua::Value(GraphAsset(TwoWallMap())));
@@ -62,10 +63,10 @@ TEST_F(PathfindingLoadTest, HeuristicNamesAreExact) {
     Heuristic heuristic;
   };
   const Case cases[] = {
-      {"Manhattan", Heuristic::Manhattan},   {"euclidean", Heuristic::Euclidean},
-      {"None", Heuristic::None},             {"DiagonalManhattan", Heuristic::DiagonalManhattan},
-      {"manhattan", Heuristic::Euclidean},   {"NONE", Heuristic::Euclidean},
-      {"", Heuristic::Euclidean},            {"Euclidean", Heuristic::Euclidean},
+      {"Manhattan", Heuristic::Manhattan}, {"euclidean", Heuristic::Euclidean},
+      {"None", Heuristic::None},           {"DiagonalManhattan", Heuristic::DiagonalManhattan},
+      {"manhattan", Heuristic::Euclidean}, {"NONE", Heuristic::Euclidean},
+      {"", Heuristic::Euclidean},          {"Euclidean", Heuristic::Euclidean},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -60,8 +60,8 @@ class PathfindingObstacleTest : public orvessa_testing::PathQueriesFixture {
  protected:
   // A block of the given size around the object's origin, as a mesh collider with an obstacle
   // (dynamic or not) on an object at `center`.
-  PathfindingObstacle* Obstacle(const std::string& name, const Vector3& center,
-                                const Vector3& size, bool dynamic) {
+  PathfindingObstacle* Obstacle(const std::string& name, const Vector3& center, const Vector3& size,
+                                bool dynamic) {
     engine::SceneObject* object = Make(name);
     object->GetTransform()->SetPosition(center);
     engine::Mesh* mesh = engine::Mesh::Create(name);
@@ -72,9 +72,7 @@ class PathfindingObstacleTest : public orvessa_testing::PathQueriesFixture {
     return obstacle;
   }
 
-  bool GateOpen() const {
-    return !host_->Graph(0)->FindPath({3, 0, 5}, {17, 0, 5}).error;
-  }
+  bool GateOpen() const { return !host_->Graph(0)->FindPath({3, 0, 5}, {17, 0, 5}).error; }
 
   static Bounds BoxOf(const Vector3& min, const Vector3& max) {
     Bounds box;

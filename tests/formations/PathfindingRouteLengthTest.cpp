@@ -19,8 +19,8 @@ double ShortestRoute(double x0, double z0, double x1, double z1) {
   question << "'{\"start\": [" << x0 << ", " << z0 << "], \"end\": [" << x1 << ", " << z1
            << "], \"radius\": " << kRadius << ", \"floor\": [0, 0, 30, 30], "
            << "\"boxes\": [[9, 0, 11, 20], [19, 10, 21, 30]]}'";
-  const std::string command = std::string("python3 ") + ORVESSA_SHORTEST_ROUTE + " " +
-                              question.str();
+  const std::string command =
+      std::string("python3 ") + ORVESSA_SHORTEST_ROUTE + " " + question.str();
   FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) return -1;
   char line[64] = {};
