@@ -1,16 +1,11 @@
 #include "formations/FormationsSubsystem.h"
 
 #include "core/lua/ScriptBindingList.h"
-#include "formations/MapNavGraphAsset.h"
 #include "formations/MonsterEditHelper.h"
 #include "formations/MonsterEditID.h"
 #include "formations/MonsterEditUnitPosition.h"
 #include "formations/MonsterFormation.h"
-#include "formations/MyAIDestinationSetter.h"
 #include "formations/PathfindingMgr.h"
-#include "formations/PathfindingMove.h"
-#include "formations/PathfindingObstacle.h"
-#include "formations/PathfindingSeeker.h"
 #include "formations/TexAnimImage.h"
 #include "formations/TexSheetAnimBehaviour.h"
 #include "formations/TexSheetUnitDefine.h"
@@ -19,10 +14,6 @@
 #include "formations/UnitFormationDefine.h"
 #include "formations/UnitFormationEditHelper.h"
 #include "platform/engine/core/TypeRegistry.h"
-#include "platform/navigation/GraphModifier.h"
-#include "platform/navigation/PathAgent.h"
-#include "platform/navigation/PathSearchHost.h"
-#include "platform/navigation/PathSeeker.h"
 
 namespace orvessa {
 
@@ -41,15 +32,7 @@ void RegisterFormationsSubsystem() {
   engine::TypeRegistry::Add(UnitFollowPoint::StaticType());
   engine::TypeRegistry::Add(UnitFormationEditHelper::StaticType());
   // The path-finding package's components and the queries' own.
-  engine::TypeRegistry::Add(navigation::PathSearchHost::StaticType());
-  engine::TypeRegistry::Add(navigation::PathSeeker::StaticType());
-  engine::TypeRegistry::Add(navigation::PathAgent::StaticType());
-  engine::TypeRegistry::Add(navigation::GraphModifier::StaticType());
-  engine::TypeRegistry::Add(PathfindingMove::StaticType());
-  engine::TypeRegistry::Add(PathfindingSeeker::StaticType());
-  engine::TypeRegistry::Add(MapNavGraphAsset::StaticType());
-  engine::TypeRegistry::Add(PathfindingObstacle::StaticType());
-  engine::TypeRegistry::Add(MyAIDestinationSetter::StaticType());
+  RegisterPathfindingQueryTypes();
 
   ScriptBindingList& bindings = ScriptBindingList::Shared();
   bindings.Add(RegisterTroopsGuidePath);

@@ -10,6 +10,9 @@ namespace orvessa {
 // script bindings in the list the Lua host installs in every state. Registering again is
 // harmless.
 void RegisterFormationsSubsystem();
+// The component types of the path-finding package and of the path-finding queries, from
+// RegisterFormationsSubsystem.
+void RegisterPathfindingQueryTypes();
 
 // One script binding per class, defined beside its class in <Class>_lua.cpp.
 void RegisterTroopsGuidePath(lua::LuaState& state);

@@ -19,10 +19,11 @@ class TextAsset;
 namespace navigation {
 class PathSearchHost;
 }
+namespace orvessa {
+class PathfindingMove;
+}
 
 namespace orvessa {
-
-class PathfindingMove;
 
 // The route-line manager of the world scene, a component singleton. Here: the route styles, the
 // colour setter the march rules hand a march's colour to, and the creatures' route lines kept as
