@@ -8,26 +8,34 @@
 
 namespace orvessa {
 
+namespace {
+
+// Why a record cannot be made for the id and object (the error's text before the id), or "".
+std::string RefusalOf(int64_t id, const engine::SceneObject* obj) {
+  const PathfindingMgr* manager = PathfindingMgr::Instance();
+  if (id < 1) return "~Error: path id illegal! id = ";
+  if (manager && manager->IsExistPath(id)) {
+    return "~Error: exist same PathItem, but you want create a new one! PathItem id = ";
+  }
+  if (!obj) return "Error: path obj == null, but you want create it! PathItem id = ";
+  return "";
+}
+
+}  // namespace
+
 PathObstacleItem::PathObstacleItem() {
   InitComponents();
 }
 
 PathObstacleItem::PathObstacleItem(int64_t id, engine::SceneObject* obj) {
-  const PathfindingMgr* manager = PathfindingMgr::Instance();
-  if (id < 1) {
-    engine::Debug::LogError("~Error: path id illegal! id = " + std::to_string(id));
-  } else if (manager && manager->IsExistPath(id)) {
-    engine::Debug::LogError(
-        "~Error: exist same PathItem, but you want create a new one! PathItem id = " +
-        std::to_string(id));
-  } else if (!obj) {
-    engine::Debug::LogError("Error: path obj == null, but you want create it! PathItem id = " +
-                            std::to_string(id));
-  } else {
-    m_id = id;
-    m_obj = engine::Ref<engine::SceneObject>(obj);
-    InitComponents();
+  const std::string refusal = RefusalOf(id, obj);
+  if (!refusal.empty()) {
+    engine::Debug::LogError(refusal + std::to_string(id));
+    return;
   }
+  m_id = id;
+  m_obj = engine::Ref<engine::SceneObject>(obj);
+  InitComponents();
 }
 
 void PathObstacleItem::InitComponents() {
