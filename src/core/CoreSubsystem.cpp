@@ -100,6 +100,8 @@ void RegisterCoreSubsystem() {
   bindings.Add(RegisterRenderer);
   bindings.Add(RegisterSpriteRenderer);
   bindings.Add(RegisterMesh);
+  bindings.Add(RegisterMeshFilter);
+  bindings.Add(RegisterLineRenderer);
   bindings.Add(RegisterMeshRenderer);
   bindings.Add(RegisterSkinnedMeshRenderer);
   bindings.Add(RegisterLight);

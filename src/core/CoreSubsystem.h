@@ -68,6 +68,8 @@ void RegisterMaterialPropertyBlock(lua::LuaState& state);
 void RegisterRenderer(lua::LuaState& state);
 void RegisterSpriteRenderer(lua::LuaState& state);
 void RegisterMesh(lua::LuaState& state);
+void RegisterMeshFilter(lua::LuaState& state);
+void RegisterLineRenderer(lua::LuaState& state);
 void RegisterMeshRenderer(lua::LuaState& state);
 void RegisterSkinnedMeshRenderer(lua::LuaState& state);
 void RegisterLight(lua::LuaState& state);

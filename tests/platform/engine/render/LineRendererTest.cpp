@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/math/Color.h"
 #include "platform/engine/math/Vector3.h"
 #include "platform/engine/render/LineRenderer.h"
+#include "platform/engine/render/Material.h"
+#include "platform/engine/render/Shader.h"
 #include "platform/engine/serial/Instantiate.h"
 #include "platform/engine/serial/TemplateAsset.h"
 #include "support/PlayerFixture.h"
@@ -14,6 +17,7 @@ namespace {
 
 using engine::Color;
 using engine::LineRenderer;
+using engine::Material;
 using engine::SceneObject;
 using engine::Vector3;
 
@@ -70,6 +74,46 @@ TEST_F(LineRendererTest, PointsOutsideTheCountAndNegativeCountsAreRefused) {
   EXPECT_EQ(line->GetPositions(), (std::vector<Vector3>{{1, 0, 0}, {2, 0, 0}, {0, 0, 0}}));
   line->SetPositionCount(1);
   EXPECT_EQ(line->GetPositions(), (std::vector<Vector3>{{1, 0, 0}}));
+}
+
+// A line takes any number of points at once, none included, and reads them all back; the
+// count follows, and single points read back by index.
+TEST_F(LineRendererTest, AnyNumberOfPointsIsSetAtOnceAndReadBack) {
+  auto* line = SceneObject::Create("Line")->AddComponent<LineRenderer>();
+  for (const int count : {0, 1, 2, 7, 1000}) {
+    std::vector<Vector3> points;
+    points.reserve(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i) points.emplace_back(static_cast<float>(i), 0.0f, -1.0f);
+    line->SetPositions(points);
+    EXPECT_EQ(line->GetPositionCount(), count);
+    EXPECT_EQ(line->GetPositions(), points) << count;
+    if (count > 0) {
+      EXPECT_EQ(line->GetPosition(count - 1), points.back()) << count;
+    }
+  }
+  EXPECT_TRUE(log_.Errors().empty());
+}
+
+// The line's material colour "_Color": the shared material's as set; this line's own instance
+// takes a new colour without touching the shared material or another line drawing with it.
+TEST_F(LineRendererTest, TheMaterialsMainColourIsThisLinesOwnOnItsInstance) {
+  Material* shared = Material::Create(engine::Shader::Find("Sprites/Default"));
+  shared->SetColor("_Color", Color::Red());
+  auto* line = SceneObject::Create("Line")->AddComponent<LineRenderer>();
+  auto* other = SceneObject::Create("Other")->AddComponent<LineRenderer>();
+  line->SetSharedMaterial(shared);
+  other->SetSharedMaterial(shared);
+  EXPECT_EQ(line->GetSharedMaterial()->GetColor("_Color"), Color::Red());
+
+  Material* own = line->GetMaterial();
+  ASSERT_NE(own, nullptr);
+  ASSERT_NE(own, shared);
+  EXPECT_EQ(own->GetColor("_Color"), Color::Red()) << "the copy starts from the shared colour";
+  own->SetColor("_Color", Color::Green());
+  EXPECT_EQ(line->GetMaterial()->GetColor("_Color"), Color::Green());
+  EXPECT_EQ(line->GetSharedMaterial()->GetColor("_Color"), Color::Green());
+  EXPECT_EQ(shared->GetColor("_Color"), Color::Red());
+  EXPECT_EQ(other->GetSharedMaterial()->GetColor("_Color"), Color::Red());
 }
 
 }  // namespace
