@@ -49,6 +49,27 @@ class PathfindingMgr : public ComponentSingleton<PathfindingMgr> {
   static void UpdatePath(int64_t id, const lua::LuaTable& list);
   // Shows or hides the id's line when it exists (nothing without a manager).
   static void SetPathActive(int64_t id, bool bActive);
+  // Replaces the creature's line with one through a script list of {x, y} map coordinates
+  // (truncated, height 0), styled as NewPathByTroops styles it; an id below 1 is refused with an
+  // error line; a missing list changes nothing, a list without points only removes the old line.
+  static void NewPath(int64_t id, const lua::LuaTable& list);
+  // Overwrites the id's line point by index; an index at or past the end appends the point, so
+  // an update never shrinks a line. Nothing for an id without a line.
+  void UpdatePathItem(int64_t id, const std::map<int32_t, engine::Vector3>& points);
+  // Points by index from a script list of {x, z} world positions (entries 1 to the list's
+  // length, height 0), handed to UpdatePathItem. An id of 0 or less or a missing list is refused
+  // with an error line; an empty list does nothing.
+  static void UpdatePathItemSpeed(int64_t id, const lua::LuaTable& list);
+  // Lines keep no speed: a call with an id and a time above 0 does nothing; any other is refused
+  // with an error line.
+  static void StopPath(int64_t id, float continueTime);
+  void StopPathItem(int64_t id, float continueTime);
+  // Reads the sixteen colour keys "red_r" ... "white_a" (a missing key reads 0) and gives Own the
+  // green colour, Ally blue, Enemy red, Neutrality and None white. The colours are set once: a
+  // later call throws std::logic_error and keeps the first ones. Nothing without a manager.
+  static void InitPathColor(const lua::LuaTable& table);
+  // The style's colour; opaque white when none is set (or there is no manager).
+  static engine::Color GetPathColor(PathType pathType);
 
  private:
   friend struct PathfindingMgrAccess;
@@ -60,6 +81,7 @@ class PathfindingMgr : public ComponentSingleton<PathfindingMgr> {
     bool active = true;
   };
   std::map<int64_t, RouteLine> _lines;
+  std::map<PathType, engine::Color> m_pathColor;
 };
 
 }  // namespace orvessa

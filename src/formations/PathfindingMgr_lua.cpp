@@ -1,4 +1,5 @@
 #include <cstdint>
+#include <map>
 
 #include "core/lua/bindings/ScriptLists.h"
 #include "formations/FormationsSubsystem.h"
@@ -8,6 +9,28 @@
 #include "platform/lua/Lua.h"
 
 namespace orvessa {
+
+namespace {
+
+// A script's index → point table; entries whose key is no whole number or whose value is no
+// vector are skipped.
+std::map<int32_t, engine::Vector3> IndexedVector3sOf(const lua::LuaTable& table) {
+  std::map<int32_t, engine::Vector3> points;
+  table.ForEach([&points](const lua::Value& key, const lua::Value& value) {
+    if (key.GetKind() != lua::Value::Kind::Integer || value.GetKind() != lua::Value::Kind::Table)
+      return;
+    const lua::LuaTable point = value.AsTable();
+    const auto coordinate = [&point](const char* name) {
+      const lua::Value number = point.Get(name);
+      return number.IsNumber() ? static_cast<float>(number.AsNumber()) : 0.0f;
+    };
+    points[static_cast<int32_t>(key.AsInteger())] =
+        engine::Vector3(coordinate("x"), coordinate("y"), coordinate("z"));
+  });
+  return points;
+}
+
+}  // namespace
 
 void RegisterPathfindingMgr(lua::LuaState& state) {
   using PathType = PathfindingMgr::PathType;
@@ -25,7 +48,18 @@ void RegisterPathfindingMgr(lua::LuaState& state) {
       .Method("IsExistPath", &PathfindingMgr::IsExistPath)
       .Static("RemovePath", &PathfindingMgr::RemovePath)
       .Static("UpdatePath", &PathfindingMgr::UpdatePath)
-      .Static("SetPathActive", &PathfindingMgr::SetPathActive);
+      .Static("SetPathActive", &PathfindingMgr::SetPathActive)
+      .Static("NewPath", &PathfindingMgr::NewPath)
+      .Static("UpdatePathItemSpeed", &PathfindingMgr::UpdatePathItemSpeed)
+      .Static("StopPath", &PathfindingMgr::StopPath)
+      .Method("StopPathItem", &PathfindingMgr::StopPathItem)
+      .Static("InitPathColor", &PathfindingMgr::InitPathColor)
+      .Static("GetPathColor", &PathfindingMgr::GetPathColor)
+      // The points are a table of index (from 0) to Vector3.
+      .Method("UpdatePathItem",
+              [](PathfindingMgr& manager, int64_t id, const lua::LuaTable& points) {
+                manager.UpdatePathItem(id, IndexedVector3sOf(points));
+              });
   lua::BindEnum<PathType>(state, "PathfindingMgr.PathType",
                           {{"Own", PathType::Own},
                            {"Ally", PathType::Ally},
