@@ -1,5 +1,6 @@
 #include "formations/PathfindingMgr.h"
 
+#include <cstddef>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -10,11 +11,16 @@
 #include "marches/CreatureTableReads.h"
 #include "marches/TroopsMgr.h"
 #include "platform/engine/app/Debug.h"
+#include "platform/engine/core/ObjectStore.h"
+#include "platform/engine/serial/Instantiate.h"
 #include "platform/lua/LuaTable.h"
 
 namespace orvessa {
 
 namespace {
+
+// The most line objects the pool keeps; a recycled object beyond them is destroyed.
+constexpr size_t kMaxPooledLineObjects = 100;
 
 void LogRefusedId(int64_t id) {
   engine::Debug::LogError("~Error: Create new path fail! id <= 0 -- id = " + std::to_string(id));
@@ -38,6 +44,46 @@ const engine::TypeInfo& PathfindingMgr::StaticType() {
   static const engine::TypeInfo type("PathfindingMgr", &engine::Behaviour::StaticType(),
                                      [] { return std::make_unique<PathfindingMgr>(); });
   return type;
+}
+
+void PathfindingMgr::OnWake() {
+  ComponentSingleton<PathfindingMgr>::OnWake();
+  if (!m_pathNode) {
+    engine::Transform* root = GetSceneObject()->GetTransform();
+    m_pathNode = engine::Ref<engine::Transform>(root);
+    if (root->ChildCount() > 0) {
+      engine::Transform* pool = root->GetChild(0);
+      m_pathPoolNode = engine::Ref<engine::Transform>(pool);
+      if (pool->ChildCount() > 0) {
+        m_troopsLineObj = engine::Ref<engine::SceneObject>(pool->GetChild(0)->GetSceneObject());
+      }
+    }
+  }
+  if (m_pathNode) m_pathNode->SetLocalRotation(engine::Quaternion::Identity());
+}
+
+engine::SceneObject* PathfindingMgr::NewSceneObject() {
+  return m_troopsLineObj ? engine::Instantiate(m_troopsLineObj.Get()) : nullptr;
+}
+
+engine::SceneObject* PathfindingMgr::SpawnObj(bool isCreateNew) {
+  if (!m_pathObjPool.empty()) {
+    const engine::Ref<engine::SceneObject> pooled = m_pathObjPool.front();
+    m_pathObjPool.pop_front();
+    if (pooled) return pooled.Get();
+  }
+  return isCreateNew ? NewSceneObject() : nullptr;
+}
+
+bool PathfindingMgr::RecycleObj(engine::SceneObject* obj) {
+  if (!obj) return false;
+  if (m_pathObjPool.size() >= kMaxPooledLineObjects || !m_pathPoolNode) {
+    engine::Destroy(obj);
+    return false;
+  }
+  obj->GetTransform()->SetParent(m_pathPoolNode.Get(), true);
+  m_pathObjPool.emplace_back(obj);
+  return true;
 }
 
 void PathfindingMgr::SetPathColor(int64_t /*id*/, const engine::Color& /*color*/) {

@@ -1,11 +1,15 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <vector>
 
 #include "core/settings/ComponentSingleton.h"
 #include "marches/UnitType.h"
+#include "platform/engine/core/Ref.h"
+#include "platform/engine/core/SceneObject.h"
+#include "platform/engine/core/Transform.h"
 #include "platform/engine/math/Color.h"
 #include "platform/engine/math/Vector3.h"
 
@@ -71,6 +75,26 @@ class PathfindingMgr : public ComponentSingleton<PathfindingMgr> {
   // The style's colour; opaque white when none is set (or there is no manager).
   static engine::Color GetPathColor(PathType pathType);
 
+  // A fresh copy of the line template, without parent; none without a template.
+  engine::SceneObject* NewSceneObject();
+  // A pooled line object, else (when `isCreateNew`) a fresh copy of the template. Pooled objects
+  // destroyed meanwhile are not handed out.
+  engine::SceneObject* SpawnObj(bool isCreateNew);
+  // Parks a line object under the pool node, keeping its world placement and its active flag;
+  // with the pool full (100 objects) or without a pool node it is destroyed instead and false comes
+  // back.
+  bool RecycleObj(engine::SceneObject* obj);
+
+  // The scene layout: the route root (parent of the lines in use), the pool node (parent of
+  // pooled lines) and the line template. Left unset, waking takes the manager's own transform,
+  // its first child and that child's first child.
+  engine::Ref<engine::Transform> m_pathNode;
+  engine::Ref<engine::Transform> m_pathPoolNode;
+  engine::Ref<engine::SceneObject> m_troopsLineObj;
+
+ protected:
+  void OnWake() override;
+
  private:
   friend struct PathfindingMgrAccess;
 
@@ -82,6 +106,7 @@ class PathfindingMgr : public ComponentSingleton<PathfindingMgr> {
   };
   std::map<int64_t, RouteLine> _lines;
   std::map<PathType, engine::Color> m_pathColor;
+  std::deque<engine::Ref<engine::SceneObject>> m_pathObjPool;
 };
 
 }  // namespace orvessa

@@ -7,6 +7,7 @@
 #include "platform/lua/Constructors.h"
 #include "platform/lua/EnumTable.h"
 #include "platform/lua/Lua.h"
+#include "ui/components/FieldBinding.h"
 
 namespace orvessa {
 
@@ -34,8 +35,11 @@ std::map<int32_t, engine::Vector3> IndexedVector3sOf(const lua::LuaTable& table)
 
 void RegisterPathfindingMgr(lua::LuaState& state) {
   using PathType = PathfindingMgr::PathType;
-  lua::ClassBinder<PathfindingMgr>(state, "PathfindingMgr")
-      .Static("New", lua::ComponentConstructor<PathfindingMgr>())
+  lua::ClassBinder<PathfindingMgr> binder(state, "PathfindingMgr");
+  BindField(binder, "m_pathNode", &PathfindingMgr::m_pathNode);
+  BindField(binder, "m_pathPoolNode", &PathfindingMgr::m_pathPoolNode);
+  BindField(binder, "m_troopsLineObj", &PathfindingMgr::m_troopsLineObj);
+  binder.Static("New", lua::ComponentConstructor<PathfindingMgr>())
       .StaticField("Instance", [] { return PathfindingMgr::Instance(); })
       .Static("SetPathColor", &PathfindingMgr::SetPathColor)
       // The world points are an array of Vector3 tables.
@@ -56,6 +60,9 @@ void RegisterPathfindingMgr(lua::LuaState& state) {
       .Static("InitPathColor", &PathfindingMgr::InitPathColor)
       .Static("GetPathColor", &PathfindingMgr::GetPathColor)
       // The points are a table of index (from 0) to Vector3.
+      .Method("NewSceneObject", &PathfindingMgr::NewSceneObject)
+      .Method("SpawnObj", &PathfindingMgr::SpawnObj)
+      .Method("RecycleObj", &PathfindingMgr::RecycleObj)
       .Method("UpdatePathItem",
               [](PathfindingMgr& manager, int64_t id, const lua::LuaTable& points) {
                 manager.UpdatePathItem(id, IndexedVector3sOf(points));
