@@ -99,9 +99,39 @@ void PathfindingMgr::NewPathByTroops(int64_t id, const std::vector<engine::Vecto
   RemoveItem(id);
   if (points.empty()) return;
   const TroopsMgr* marches = TroopsMgr::Instance();
+  if (!AddItemByPathType(id, points,
+                         marches ? marches->GetTroopsPathType(id) : PathType::Neutrality)) {
+    engine::Debug::LogError("~Error: Add new path to dict fail!");
+  }
+}
+
+bool PathfindingMgr::AddItemByPathType(int64_t id, const std::vector<engine::Vector3>& points,
+                                       PathType pathType) {
+  const auto found = _lines.find(id);
+  if (found != _lines.end()) {
+    found->second.points = points;
+    return true;
+  }
   RouteLine& line = _lines[id];
   line.points = points;
-  line.style = marches ? marches->GetTroopsPathType(id) : PathType::Neutrality;
+  line.style = pathType;
+  return true;
+}
+
+void PathfindingMgr::SetPathType(int64_t id, int32_t pathType) {
+  PathfindingMgr* manager = Instance();
+  if (!manager) return;
+  const auto found = manager->_lines.find(id);
+  if (found != manager->_lines.end()) found->second.style = static_cast<PathType>(pathType);
+}
+
+void PathfindingMgr::Init() {
+  while (!_lines.empty()) RemoveItem(_lines.begin()->first);
+  m_pathObjPool.clear();
+}
+
+void PathfindingMgr::InitPathSearchComponent() {
+  if (PathfindingMgr* manager = Instance()) manager->Init();
 }
 
 bool PathfindingMgr::RemoveItem(int64_t id) {
@@ -176,9 +206,10 @@ void PathfindingMgr::NewPath(int64_t id, const lua::LuaTable& list) {
   const std::vector<engine::Vector3> points = GroundPointsOf(list);
   if (points.empty()) return;
   const TroopsMgr* marches = TroopsMgr::Instance();
-  RouteLine& line = manager->_lines[id];
-  line.points = points;
-  line.style = marches ? marches->GetTroopsPathType(id) : PathType::Neutrality;
+  if (!manager->AddItemByPathType(
+          id, points, marches ? marches->GetTroopsPathType(id) : PathType::Neutrality)) {
+    engine::Debug::LogError("~Error: Add new path to dict fail!");
+  }
 }
 
 void PathfindingMgr::StopPath(int64_t id, float continueTime) {

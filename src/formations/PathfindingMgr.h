@@ -40,6 +40,16 @@ class PathfindingMgr : public ComponentSingleton<PathfindingMgr> {
   // styled by the march manager's rule for the id (Neutrality without a manager); an id of 0
   // or less is refused with an error line. The unit type plays no part.
   void NewPathByTroops(int64_t id, const std::vector<engine::Vector3>& points, UnitType unitType);
+  // Creates the id's line through the world points with the style, or, when the id has a line,
+  // gives it the new points and keeps its style. False when no line could be made.
+  bool AddItemByPathType(int64_t id, const std::vector<engine::Vector3>& points, PathType pathType);
+  // Restyles the id's line when it exists (nothing without a manager).
+  static void SetPathType(int64_t id, int32_t pathType);
+  // Starts over with no lines: the registered ones are removed first, then the pool of line
+  // objects is emptied (the objects in it stay where they are).
+  void Init();
+  // Init on the manager (nothing without one).
+  static void InitPathSearchComponent();
   // Removes the id's line; false when there is none.
   bool RemoveItem(int64_t id);
   // A line is registered for the id.

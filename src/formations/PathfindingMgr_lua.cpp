@@ -48,6 +48,15 @@ void RegisterPathfindingMgr(lua::LuaState& state) {
           [](PathfindingMgr& manager, int64_t id, const lua::LuaTable& points, UnitType unitType) {
             manager.NewPathByTroops(id, Vector3sOf(points, 3, "NewPathByTroops"), unitType);
           })
+      .Method(
+          "AddItemByPathType",
+          [](PathfindingMgr& manager, int64_t id, const lua::LuaTable& points, PathType pathType) {
+            return manager.AddItemByPathType(id, Vector3sOf(points, 3, "AddItemByPathType"),
+                                             pathType);
+          })
+      .Static("SetPathType", &PathfindingMgr::SetPathType)
+      .Method("Init", &PathfindingMgr::Init)
+      .Static("InitPathSearchComponent", &PathfindingMgr::InitPathSearchComponent)
       .Method("RemoveItem", &PathfindingMgr::RemoveItem)
       .Method("IsExistPath", &PathfindingMgr::IsExistPath)
       .Static("RemovePath", &PathfindingMgr::RemovePath)

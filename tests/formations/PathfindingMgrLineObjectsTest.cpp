@@ -68,6 +68,7 @@ TEST_F(PathfindingMgrLineObjectsTest, SpawningHandsOutPooledObjectsBeforeNewCopi
 
 TEST_F(PathfindingMgrLineObjectsTest, TheHundredAndFirstRecycledObjectIsDestroyed) {
   std::vector<engine::Ref<engine::SceneObject>> lines;
+  lines.reserve(101);
   for (int i = 0; i < 101; ++i) lines.emplace_back(manager_->NewSceneObject());
   for (int i = 0; i < 100; ++i) ASSERT_TRUE(manager_->RecycleObj(lines[i].Get())) << i;
   EXPECT_FALSE(manager_->RecycleObj(lines[100].Get()));

@@ -26,6 +26,7 @@ class PathfindingMgrStylesTest : public orvessa_testing::ScriptFixture {
         Run("local c = PathfindingMgr.GetPathColor(" +
             std::to_string(static_cast<int32_t>(pathType)) + ") return c.r, c.g, c.b, c.a");
     std::vector<double> channels;
+    channels.reserve(rgba.size());
     for (const lua::Value& channel : rgba) channels.push_back(channel.AsNumber());
     return channels;
   }
@@ -139,6 +140,35 @@ TEST_F(PathfindingMgrStylesTest, WorldUnitUpdatesOverwriteAndAppendByIndex) {
         << call;
   }
   EXPECT_EQ(PathfindingMgrAccess::Points(*manager_, 4)->size(), 4U);
+}
+
+// Re-pointing a line keeps its style; restyling and starting over act on the lines there are.
+TEST_F(PathfindingMgrStylesTest, RepointingKeepsTheStyleAndStartingOverDropsEveryLine) {
+  const std::vector<lua::Value> results = Run(R"(
+    local routes = PathfindingMgr.Instance
+    local made = routes:AddItemByPathType(6, {{x = 1, y = 0, z = 1}}, PathfindingMgr.PathType.Enemy)
+    local repointed = routes:AddItemByPathType(6, {{x = 2, y = 0, z = 2}, {x = 3, y = 0, z = 3}},
+                                               PathfindingMgr.PathType.Own)
+    return made, repointed
+  )");
+  EXPECT_TRUE(results[0].AsBool());
+  EXPECT_TRUE(results[1].AsBool());
+  EXPECT_EQ(*PathfindingMgrAccess::Points(*manager_, 6),
+            (std::vector<engine::Vector3>{{2, 0, 2}, {3, 0, 3}}));
+  EXPECT_EQ(PathfindingMgrAccess::Style(*manager_, 6), PathType::Enemy);
+
+  Run("PathfindingMgr.SetPathType(6, PathfindingMgr.PathType.Ally) PathfindingMgr.SetPathType(9, "
+      "0)");
+  EXPECT_EQ(PathfindingMgrAccess::Style(*manager_, 6), PathType::Ally);
+  EXPECT_FALSE(manager_->IsExistPath(9));
+
+  manager_->NewPathByTroops(7, {{0, 0, 0}}, orvessa::UnitType::Troop);
+  Run("PathfindingMgr.InitPathSearchComponent()");
+  EXPECT_FALSE(manager_->IsExistPath(6));
+  EXPECT_FALSE(manager_->IsExistPath(7));
+  Run("PathfindingMgr.NewPath(6, {{x = 1, y = 1}})");
+  EXPECT_TRUE(manager_->IsExistPath(6)) << "lines are made again after starting over";
+  EXPECT_TRUE(log_.Errors().empty());
 }
 
 }  // namespace
