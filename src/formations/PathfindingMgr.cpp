@@ -3,17 +3,24 @@
 #include <cstddef>
 #include <map>
 #include <memory>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "battle/DungeonMgr.h"
 #include "core/helper/InvariantNumbers.h"
+#include "formations/PathItem.h"
+#include "formations/PathTypeOfRelation.h"
 #include "marches/CreatureTableReads.h"
+#include "marches/TroopsData.h"
 #include "marches/TroopsMgr.h"
 #include "platform/engine/app/Debug.h"
 #include "platform/engine/core/ObjectStore.h"
 #include "platform/engine/serial/Instantiate.h"
 #include "platform/lua/LuaTable.h"
+#include "resources/cache/ResourceMgr.h"
+#include "sprites/SafeAssetName.h"
 
 namespace orvessa {
 
@@ -21,6 +28,10 @@ namespace {
 
 // The most line objects the pool keeps; a recycled object beyond them is destroyed.
 constexpr size_t kMaxPooledLineObjects = 100;
+// The free line records made up front and kept at most.
+constexpr int kLineRecordPoolSize = 200;
+// The styles a route texture list names, in list order: Own, Ally, Neutrality, Enemy.
+constexpr int64_t kTextureListLength = 4;
 
 void LogRefusedId(int64_t id) {
   engine::Debug::LogError("~Error: Create new path fail! id <= 0 -- id = " + std::to_string(id));
@@ -39,6 +50,10 @@ double NumberOr0(const lua::LuaTable& table, const char* key) {
 }
 
 }  // namespace
+
+PathfindingMgr::PathfindingMgr() : m_pathItemPool(kLineRecordPoolSize) {}
+
+PathfindingMgr::~PathfindingMgr() = default;
 
 const engine::TypeInfo& PathfindingMgr::StaticType() {
   static const engine::TypeInfo type("PathfindingMgr", &engine::Behaviour::StaticType(),
@@ -105,29 +120,74 @@ void PathfindingMgr::NewPathByTroops(int64_t id, const std::vector<engine::Vecto
   }
 }
 
+bool PathfindingMgr::TakeLineObject(PathItem& record) {
+  engine::SceneObject* obj = SpawnObj(true);
+  if (!obj) return false;
+  engine::Transform* placement = obj->GetTransform();
+  placement->SetParent(m_pathNode.Get(), false);
+  placement->SetLocalPosition(engine::Vector3::Zero());
+  placement->SetLocalRotation(engine::Quaternion::Identity());
+  placement->SetLocalScale(engine::Vector3::One());
+  record.Setobj(obj);
+  return true;
+}
+
 bool PathfindingMgr::AddItemByPathType(int64_t id, const std::vector<engine::Vector3>& points,
                                        PathType pathType) {
-  const auto found = _lines.find(id);
-  if (found != _lines.end()) {
-    found->second.points = points;
+  const auto found = m_pathItemDict.find(id);
+  if (found != m_pathItemDict.end()) {
+    found->second->Setpoints(points);
     return true;
   }
-  RouteLine& line = _lines[id];
-  line.points = points;
-  line.style = pathType;
+  std::shared_ptr<PathItem> record = m_pathItemPool.Spawn(true);
+  if (!record) return false;
+  record->Setid(id);
+  if (!TakeLineObject(*record)) {
+    // The record goes back: a failed line keeps nothing.
+    record->Setid(0);
+    m_pathItemPool.Recycle(record);
+    return false;
+  }
+  record->Setpoints(points);
+  record->SetPathType(pathType);
+  record->obj()->SetActive(true);
+  m_pathItemDict[id] = std::move(record);
+  return true;
+}
+
+bool PathfindingMgr::AddItem(const std::shared_ptr<PathItem>& record) {
+  if (!record) {
+    engine::Debug::LogError("~Error:Create null path!");
+    return false;
+  }
+  // Checked before a line object is taken, so a refused record leaves none behind.
+  if (m_pathItemDict.contains(record->id())) {
+    engine::Debug::LogError(
+        "~Error: Add path fail! a line is registered for the id already -- id = " +
+        std::to_string(record->id()));
+    return false;
+  }
+  if (!record->obj()) {
+    if (!TakeLineObject(*record)) return false;
+    record->obj()->SetActive(true);
+  }
+  m_pathItemDict[record->id()] = record;
   return true;
 }
 
 void PathfindingMgr::SetPathType(int64_t id, int32_t pathType) {
   PathfindingMgr* manager = Instance();
   if (!manager) return;
-  const auto found = manager->_lines.find(id);
-  if (found != manager->_lines.end()) found->second.style = static_cast<PathType>(pathType);
+  const auto found = manager->m_pathItemDict.find(id);
+  if (found != manager->m_pathItemDict.end()) {
+    found->second->SetPathType(static_cast<PathType>(pathType));
+  }
 }
 
 void PathfindingMgr::Init() {
-  while (!_lines.empty()) RemoveItem(_lines.begin()->first);
-  m_pathObjPool.clear();
+  while (!m_pathItemDict.empty()) RemoveItem(m_pathItemDict.begin()->first);
+  m_pathItemDict.clear();
+  m_pathItemPool = ClassObjectPool<PathItem>(kLineRecordPoolSize);
 }
 
 void PathfindingMgr::InitPathSearchComponent() {
@@ -135,11 +195,31 @@ void PathfindingMgr::InitPathSearchComponent() {
 }
 
 bool PathfindingMgr::RemoveItem(int64_t id) {
-  return _lines.erase(id) > 0;
+  const auto found = m_pathItemDict.find(id);
+  if (found == m_pathItemDict.end()) return false;
+  const std::shared_ptr<PathItem> record = found->second;
+  record->Clear();
+  m_pathItemDict.erase(found);
+  RecyclePathItem(record);
+  return true;
+}
+
+bool PathfindingMgr::RemoveItem(const std::shared_ptr<PathItem>& record) {
+  if (!record) return false;
+  return RemoveItem(record->id());
 }
 
 bool PathfindingMgr::IsExistPath(int64_t id) const {
-  return _lines.contains(id);
+  return m_pathItemDict.contains(id);
+}
+
+std::shared_ptr<PathItem> PathfindingMgr::GetPathItem(int64_t id) const {
+  const auto found = m_pathItemDict.find(id);
+  return found == m_pathItemDict.end() ? nullptr : found->second;
+}
+
+void PathfindingMgr::RecyclePathItem(const std::shared_ptr<PathItem>& record) {
+  m_pathItemPool.Recycle(record);
 }
 
 void PathfindingMgr::RemovePath(int64_t id) {
@@ -161,17 +241,8 @@ void PathfindingMgr::UpdatePath(int64_t id, const lua::LuaTable& list) {
 }
 
 void PathfindingMgr::UpdatePathItem(int64_t id, const std::map<int32_t, engine::Vector3>& points) {
-  const auto found = _lines.find(id);
-  if (found == _lines.end()) return;
-  std::vector<engine::Vector3>& line = found->second.points;
-  for (const auto& [index, point] : points) {
-    if (index < 0) continue;
-    if (static_cast<size_t>(index) < line.size()) {
-      line[static_cast<size_t>(index)] = point;
-    } else {
-      line.push_back(point);
-    }
-  }
+  const auto found = m_pathItemDict.find(id);
+  if (found != m_pathItemDict.end()) found->second->UpdatePoints(id, points);
 }
 
 void PathfindingMgr::UpdatePathItemSpeed(int64_t id, const lua::LuaTable& list) {
@@ -205,11 +276,20 @@ void PathfindingMgr::NewPath(int64_t id, const lua::LuaTable& list) {
   manager->RemoveItem(id);
   const std::vector<engine::Vector3> points = GroundPointsOf(list);
   if (points.empty()) return;
-  const TroopsMgr* marches = TroopsMgr::Instance();
-  if (!manager->AddItemByPathType(
-          id, points, marches ? marches->GetTroopsPathType(id) : PathType::Neutrality)) {
+  if (!manager->AddItemByPathType(id, points, MapLineStyle(id))) {
     engine::Debug::LogError("~Error: Add new path to dict fail!");
   }
+}
+
+PathfindingMgr::PathType PathfindingMgr::MapLineStyle(int64_t id) {
+  if (DungeonMgr::B_INGUIDE) {
+    const DungeonMgr* dungeon = DungeonMgr::Instance();
+    const std::shared_ptr<DungeonTroopsItem> march = dungeon ? dungeon->GetTroops(id) : nullptr;
+    const TroopsData* data = march ? march->troopsData().get() : nullptr;
+    return PathTypeOfRelation(data ? data->relation : -1);
+  }
+  const TroopsMgr* marches = TroopsMgr::Instance();
+  return marches ? marches->GetTroopsPathType(id) : PathType::Neutrality;
 }
 
 void PathfindingMgr::StopPath(int64_t id, float continueTime) {
@@ -250,8 +330,67 @@ engine::Color PathfindingMgr::GetPathColor(PathType pathType) {
 void PathfindingMgr::SetPathActive(int64_t id, bool bActive) {
   PathfindingMgr* manager = Instance();
   if (!manager) return;
-  const auto found = manager->_lines.find(id);
-  if (found != manager->_lines.end()) found->second.active = bActive;
+  const auto found = manager->m_pathItemDict.find(id);
+  if (found != manager->m_pathItemDict.end()) found->second->SetPathActive(bActive);
+}
+
+void PathfindingMgr::InitPathTextureRes(const lua::LuaTable& table) {
+  PathfindingMgr* manager = Instance();
+  if (!manager || table.IsEmpty()) return;
+  manager->LoadTextureList(table, "ltPointRes", &PathfindingMgr::m_pathPointTextureResDist);
+  manager->LoadTextureList(table, "ltArrowRes", &PathfindingMgr::m_pathArrowTextureResDist);
+}
+
+void PathfindingMgr::LoadTextureList(const lua::LuaTable& table, const char* key,
+                                     TextureMap PathfindingMgr::*textures) {
+  const lua::Value listValue = table.Get(key);
+  if (listValue.GetKind() != lua::Value::Kind::Table) return;
+  const lua::LuaTable list = listValue.AsTable();
+  std::map<int32_t, std::string> paths;
+  for (int64_t entry = 1; entry <= kTextureListLength; ++entry) {
+    const lua::Value path = list.Get(entry);
+    if (path.GetKind() == lua::Value::Kind::String) {
+      paths[static_cast<int32_t>(entry - 1)] = path.AsString();
+    }
+  }
+  // Each style has a texture of its own: a list naming one path for two styles is a mistake in
+  // the scripts, and no guess at the meant texture is made.
+  std::set<std::string> distinct;
+  for (const auto& [style, path] : paths) {
+    if (!distinct.insert(path).second) {
+      engine::Debug::LogError(std::string("~Error: Init path texture fail! ") + key +
+                              " names a path twice: " + path);
+      return;
+    }
+  }
+  ResourceMgr* cache = ResourceMgr::Instance();
+  if (!cache) return;
+  const engine::Ref<PathfindingMgr> self(this);
+  for (const auto& [style, path] : paths) {
+    if (!IsSafeAssetPath(path, "PathfindingMgr.InitPathTextureRes")) continue;
+    const int32_t value = style;
+    cache->LoadAsync(path, [self, textures, value](engine::Object* asset) {
+      if (!self) return;
+      (self.Get()->*textures)[value] =
+          engine::Ref<engine::Texture2D>(dynamic_cast<engine::Texture2D*>(asset));
+    });
+  }
+}
+
+engine::Texture2D* PathfindingMgr::TextureOf(const TextureMap& textures, PathType pathType) {
+  for (const PathType style : {pathType, PathType::Neutrality}) {
+    const auto found = textures.find(static_cast<int32_t>(style));
+    if (found != textures.end() && found->second) return found->second.Get();
+  }
+  return nullptr;
+}
+
+engine::Texture2D* PathfindingMgr::GetPathPointTexture(PathType pathType) const {
+  return TextureOf(m_pathPointTextureResDist, pathType);
+}
+
+engine::Texture2D* PathfindingMgr::GetPathArrowTexture(PathType pathType) const {
+  return TextureOf(m_pathArrowTextureResDist, pathType);
 }
 
 }  // namespace orvessa

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <deque>
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "core/settings/ComponentSingleton.h"
@@ -12,6 +13,8 @@
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/math/Color.h"
 #include "platform/engine/math/Vector3.h"
+#include "platform/engine/render/Texture2D.h"
+#include "resources/cache/ClassObjectPool.h"
 
 namespace lua {
 class LuaTable;
@@ -19,15 +22,22 @@ class LuaTable;
 
 namespace orvessa {
 
-// The route-line manager of the world scene, a component singleton. Here: the route styles, the
-// colour setter the march rules hand a march's colour to, and the creatures' route lines kept as
-// point lists with their style and shown flag by creature id. The drawn lines (line objects,
-// markers, their record and object pools), the lines from map coordinates, restyling and the route
-// textures and colours come with the route lines. Main thread only.
+class PathItem;
+
+// The route-line manager of the world scene, a component singleton: at most one route line per
+// creature id. A line is a record (PathItem) registered under the id, drawn by a line object
+// copied from the line template; free records wait in a record pool (200 made up front), unused
+// line objects under the pool node (at most 100 kept). It also keeps the route textures and
+// colours per style for the scripts. Main thread only.
 class PathfindingMgr : public ComponentSingleton<PathfindingMgr> {
   ENGINE_COMPONENT(PathfindingMgr)
 
  public:
+  PathfindingMgr();
+  ~PathfindingMgr() override;
+  PathfindingMgr(const PathfindingMgr&) = delete;
+  PathfindingMgr& operator=(const PathfindingMgr&) = delete;
+
   // The style of a route line by the creature's relation to the player; the value is also the
   // style's index. Neutrality is the fallback.
   enum class PathType : int32_t { Own = 0, Ally = 1, Neutrality = 2, Enemy = 3, None = 4 };
@@ -38,22 +48,36 @@ class PathfindingMgr : public ComponentSingleton<PathfindingMgr> {
 
   // Replaces the creature's line with one through the world points (none for an empty list),
   // styled by the march manager's rule for the id (Neutrality without a manager); an id of 0
-  // or less is refused with an error line. The unit type plays no part.
+  // or less is refused with an error line, a line that cannot be made logs one. The unit type
+  // plays no part.
   void NewPathByTroops(int64_t id, const std::vector<engine::Vector3>& points, UnitType unitType);
-  // Creates the id's line through the world points with the style, or, when the id has a line,
-  // gives it the new points and keeps its style. False when no line could be made.
+  // Creates the id's line through the world points with the style (a free record, a line object
+  // placed under the route root, drawn and shown), or, when the id has a line, gives it the new
+  // points and keeps its style. False when no record or no line object could be had.
   bool AddItemByPathType(int64_t id, const std::vector<engine::Vector3>& points, PathType pathType);
+  // Registers a prepared record under its id, giving it a line object when it has none. False
+  // for no record (error line), an id that already has a line (error line; nothing is taken, so
+  // no line object is left over) or no line object to be had.
+  bool AddItem(const std::shared_ptr<PathItem>& record);
   // Restyles the id's line when it exists (nothing without a manager).
   static void SetPathType(int64_t id, int32_t pathType);
-  // Starts over with no lines: the registered ones are removed first, then the pool of line
-  // objects is emptied (the objects in it stay where they are).
+  // Starts over with no lines and a fresh record pool. The registered lines are removed first, so
+  // their line objects go back to the object pool (or are destroyed beyond its 100) instead of
+  // staying drawn with nobody owning them; the pooled line objects stay pooled.
   void Init();
   // Init on the manager (nothing without one).
   static void InitPathSearchComponent();
-  // Removes the id's line; false when there is none.
+  // Removes the id's line (cleared, its object pooled, the record back in the record pool);
+  // false when there is none.
   bool RemoveItem(int64_t id);
+  // Removes the line registered under the record's id; false for no record or an id without one.
+  bool RemoveItem(const std::shared_ptr<PathItem>& record);
   // A line is registered for the id.
   bool IsExistPath(int64_t id) const;
+  // The id's record, or none.
+  std::shared_ptr<PathItem> GetPathItem(int64_t id) const;
+  // Puts a record back into the record pool.
+  void RecyclePathItem(const std::shared_ptr<PathItem>& record);
   // Removes the line of an id above 0 (through the manager; nothing without one).
   static void RemovePath(int64_t id);
   // New points for the id's line from a script list of {x, y} map coordinates (truncated, height
@@ -84,6 +108,14 @@ class PathfindingMgr : public ComponentSingleton<PathfindingMgr> {
   static void InitPathColor(const lua::LuaTable& table);
   // The style's colour; opaque white when none is set (or there is no manager).
   static engine::Color GetPathColor(PathType pathType);
+  // Loads the route textures: under "ltPointRes" and "ltArrowRes", lists whose entries 1 to 4 are
+  // the asset paths of styles Own to Enemy, loaded through the resource cache (a loaded asset that
+  // is no texture is kept as none). A path that leaves the assets is refused with a warning, and a
+  // list naming one path twice is refused whole with an error line. Nothing without a manager.
+  static void InitPathTextureRes(const lua::LuaTable& table);
+  // The loaded texture of the style, else the Neutrality one, else none.
+  engine::Texture2D* GetPathPointTexture(PathType pathType) const;
+  engine::Texture2D* GetPathArrowTexture(PathType pathType) const;
 
   // A fresh copy of the line template, without parent; none without a template.
   engine::SceneObject* NewSceneObject();
@@ -108,15 +140,24 @@ class PathfindingMgr : public ComponentSingleton<PathfindingMgr> {
  private:
   friend struct PathfindingMgrAccess;
 
-  // One creature's route line.
-  struct RouteLine {
-    std::vector<engine::Vector3> points;
-    PathType style = PathType::Neutrality;
-    bool active = true;
-  };
-  std::map<int64_t, RouteLine> _lines;
-  std::map<PathType, engine::Color> m_pathColor;
+  using TextureMap = std::map<int32_t, engine::Ref<engine::Texture2D>>;
+
+  // The style of a line made from map coordinates: the dungeon march's while the dungeon guide
+  // runs, else the march manager's.
+  static PathType MapLineStyle(int64_t id);
+  // Gives the record a line object under the route root; false when there is none to be had.
+  bool TakeLineObject(PathItem& record);
+  // Queues the loads of one texture list into `textures`.
+  void LoadTextureList(const lua::LuaTable& table, const char* key,
+                       TextureMap PathfindingMgr::*textures);
+  static engine::Texture2D* TextureOf(const TextureMap& textures, PathType pathType);
+
+  ClassObjectPool<PathItem> m_pathItemPool;
+  std::map<int64_t, std::shared_ptr<PathItem>> m_pathItemDict;
   std::deque<engine::Ref<engine::SceneObject>> m_pathObjPool;
+  TextureMap m_pathPointTextureResDist;
+  TextureMap m_pathArrowTextureResDist;
+  std::map<PathType, engine::Color> m_pathColor;
 };
 
 }  // namespace orvessa

@@ -1,8 +1,10 @@
 #include <cstdint>
 #include <map>
+#include <memory>
 
 #include "core/lua/bindings/ScriptLists.h"
 #include "formations/FormationsSubsystem.h"
+#include "formations/PathItem_lua.h"
 #include "formations/PathfindingMgr.h"
 #include "platform/lua/Constructors.h"
 #include "platform/lua/EnumTable.h"
@@ -57,8 +59,17 @@ void RegisterPathfindingMgr(lua::LuaState& state) {
       .Static("SetPathType", &PathfindingMgr::SetPathType)
       .Method("Init", &PathfindingMgr::Init)
       .Static("InitPathSearchComponent", &PathfindingMgr::InitPathSearchComponent)
-      .Method("RemoveItem", &PathfindingMgr::RemoveItem)
+      .Method("AddItem", &PathfindingMgr::AddItem)
+      // By record or by id.
+      .Method(
+          "RemoveItem",
+          [](PathfindingMgr& manager, const std::shared_ptr<PathItem>& record) {
+            return manager.RemoveItem(record);
+          },
+          [](PathfindingMgr& manager, int64_t id) { return manager.RemoveItem(id); })
       .Method("IsExistPath", &PathfindingMgr::IsExistPath)
+      .Method("GetPathItem", &PathfindingMgr::GetPathItem)
+      .Method("RecyclePathItem", &PathfindingMgr::RecyclePathItem)
       .Static("RemovePath", &PathfindingMgr::RemovePath)
       .Static("UpdatePath", &PathfindingMgr::UpdatePath)
       .Static("SetPathActive", &PathfindingMgr::SetPathActive)
@@ -68,6 +79,9 @@ void RegisterPathfindingMgr(lua::LuaState& state) {
       .Method("StopPathItem", &PathfindingMgr::StopPathItem)
       .Static("InitPathColor", &PathfindingMgr::InitPathColor)
       .Static("GetPathColor", &PathfindingMgr::GetPathColor)
+      .Static("InitPathTextureRes", &PathfindingMgr::InitPathTextureRes)
+      .Method("GetPathPointTexture", &PathfindingMgr::GetPathPointTexture)
+      .Method("GetPathArrowTexture", &PathfindingMgr::GetPathArrowTexture)
       // The points are a table of index (from 0) to Vector3.
       .Method("NewSceneObject", &PathfindingMgr::NewSceneObject)
       .Method("SpawnObj", &PathfindingMgr::SpawnObj)

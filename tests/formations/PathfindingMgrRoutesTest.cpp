@@ -1,5 +1,6 @@
 #include "formations/PathfindingMgr.h"
 #include "formations/PathfindingMgrAccess.h"
+#include "formations/RouteLinesLayout.h"
 
 #include <cstdint>
 #include <string>
@@ -18,7 +19,7 @@ using orvessa::PathfindingMgrAccess;
 
 class PathfindingMgrRoutesTest : public orvessa_testing::ScriptFixture {
  protected:
-  PathfindingMgrRoutesTest() { manager_ = Make("Routes")->AddComponent<PathfindingMgr>(); }
+  PathfindingMgrRoutesTest() { manager_ = orvessa_testing::MakeRouteLines("Routes"); }
 
   PathfindingMgr* manager_ = nullptr;
   const std::vector<engine::Vector3> route_ = {{0, 0, 0}, {6, 0, 0}, {6, 0, 6}};

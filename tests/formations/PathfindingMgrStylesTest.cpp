@@ -7,6 +7,7 @@
 #include "core/lua/ScriptFixture.h"
 #include "formations/PathfindingMgr.h"
 #include "formations/PathfindingMgrAccess.h"
+#include "formations/RouteLinesLayout.h"
 #include "platform/engine/core/SceneObject.h"
 #include "world/World.h"
 
@@ -18,7 +19,7 @@ using PathType = PathfindingMgr::PathType;
 
 class PathfindingMgrStylesTest : public orvessa_testing::ScriptFixture {
  protected:
-  PathfindingMgrStylesTest() { manager_ = Make("Routes")->AddComponent<PathfindingMgr>(); }
+  PathfindingMgrStylesTest() { manager_ = orvessa_testing::MakeRouteLines("Routes"); }
 
   // The style's colour as the scripts read it.
   std::vector<double> ColorOf(PathType pathType) {
