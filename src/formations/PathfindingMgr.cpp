@@ -351,6 +351,9 @@ void PathfindingMgr::LoadTextureList(const lua::LuaTable& table, const char* key
     const lua::Value path = list.Get(entry);
     if (path.GetKind() == lua::Value::Kind::String) {
       paths[static_cast<int32_t>(entry - 1)] = path.AsString();
+    } else if (!path.IsNil()) {
+      engine::Debug::LogError(std::string("~Error: Init path texture fail! ") + key + "[" +
+                              std::to_string(entry) + "] is no asset path");
     }
   }
   // Each style has a texture of its own: a list naming one path for two styles is a mistake in
@@ -359,7 +362,8 @@ void PathfindingMgr::LoadTextureList(const lua::LuaTable& table, const char* key
   for (const auto& [style, path] : paths) {
     if (!distinct.insert(path).second) {
       engine::Debug::LogError(std::string("~Error: Init path texture fail! ") + key +
-                              " names a path twice: " + path);
+                              " names one path for two styles, entry " +
+                              std::to_string(style + 1));
       return;
     }
   }
@@ -367,7 +371,13 @@ void PathfindingMgr::LoadTextureList(const lua::LuaTable& table, const char* key
   if (!cache) return;
   const engine::Ref<PathfindingMgr> self(this);
   for (const auto& [style, path] : paths) {
-    if (!IsSafeAssetPath(path, "PathfindingMgr.InitPathTextureRes")) continue;
+    // A script's path must stay inside the assets before the cache is asked to open it.
+    if (!IsSafeAssetPath(path, "PathfindingMgr.InitPathTextureRes")) {
+      // The shared check's warning shows the path; control characters never reach this line.
+      engine::Debug::LogError(std::string("~Error: Init path texture fail! ") + key + "[" +
+                              std::to_string(style + 1) + "] leaves the assets");
+      continue;
+    }
     const int32_t value = style;
     cache->LoadAsync(path, [self, textures, value](engine::Object* asset) {
       if (!self) return;
