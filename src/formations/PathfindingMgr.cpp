@@ -362,8 +362,7 @@ void PathfindingMgr::LoadTextureList(const lua::LuaTable& table, const char* key
   for (const auto& [style, path] : paths) {
     if (!distinct.insert(path).second) {
       engine::Debug::LogError(std::string("~Error: Init path texture fail! ") + key +
-                              " names one path for two styles, entry " +
-                              std::to_string(style + 1));
+                              " names one path for two styles, entry " + std::to_string(style + 1));
       return;
     }
   }

@@ -19,9 +19,9 @@
 
 namespace {
 
+using engine::Vector3;
 using orvessa::PathfindingMgr;
 using orvessa::PathItem;
-using engine::Vector3;
 
 // Where the line template's markers stand before any line moves them.
 const Vector3 kStartRest(-7, 0, -7);
@@ -48,7 +48,7 @@ class PathItemTest : public orvessa_testing::ScriptFixture {
 TEST_F(PathItemTest, MarkersMoveOnlyForLinesOfMoreThanOnePoint) {
   struct Case {
     const char* what;
-    const char* chunk;  // run after a fresh line of id 4 from map coordinates
+    const char* chunk;           // run after a fresh line of id 4 from map coordinates
     std::vector<Vector3> drawn;  // empty: the one point from the map coordinates
     Vector3 start;
     Vector3 end;
@@ -59,7 +59,10 @@ TEST_F(PathItemTest, MarkersMoveOnlyForLinesOfMoreThanOnePoint) {
   const Case cases[] = {
       {"one point from map coordinates", "", {}, kStartRest, kEndRest},
       {"two points", "PathfindingMgr.Instance:AddItemByPathType(4, {a, b}, 0)", {a, b}, a, b},
-      {"three points", "PathfindingMgr.Instance:AddItemByPathType(4, {a, b, c}, 0)", {a, b, c}, a,
+      {"three points",
+       "PathfindingMgr.Instance:AddItemByPathType(4, {a, b, c}, 0)",
+       {a, b, c},
+       a,
        c},
       {"re-pointed to one point",
        "PathfindingMgr.Instance:AddItemByPathType(4, {b, c}, 0) "
@@ -141,8 +144,14 @@ TEST_F(PathItemTest, RemovingPointsDropsListedIndicesHighestFirst) {
       {"ascending list", 3, {1, 3}, {{0, 0, 0}, {2, 0, 2}, {4, 0, 4}}},
       {"descending list", 3, {3, 1}, {{0, 0, 0}, {2, 0, 2}, {4, 0, 4}}},
       {"the last point", 3, {4}, {{0, 0, 0}, {1, 0, 1}, {2, 0, 2}, {3, 0, 3}}},
-      {"past the end and below 0 ignored", 3, {5, 9, -1, 0}, {{1, 0, 1}, {2, 0, 2}, {3, 0, 3}, {4, 0, 4}}},
-      {"an index listed twice removes one point", 3, {2, 2}, {{0, 0, 0}, {1, 0, 1}, {3, 0, 3}, {4, 0, 4}}},
+      {"past the end and below 0 ignored",
+       3,
+       {5, 9, -1, 0},
+       {{1, 0, 1}, {2, 0, 2}, {3, 0, 3}, {4, 0, 4}}},
+      {"an index listed twice removes one point",
+       3,
+       {2, 2},
+       {{0, 0, 0}, {1, 0, 1}, {3, 0, 3}, {4, 0, 4}}},
       {"every point", 3, {0, 1, 2, 3, 4}, {}},
       {"another id changes nothing", 8, {0}, route},
   };
@@ -193,8 +202,8 @@ TEST_F(PathItemTest, ScriptsMakeRecordsThroughTheConstructor) {
       {"one point", "5, {p1}, line", 0, false, nullptr},
       {"no points", "5, {}, line", 0, false, nullptr},
       {"id 0", "0, {p1, p2}, line", 0, false, "~Error: path id illegal! id = 0"},
-      {"no object", "5, {p1, p2}, nil",
-       0, false, "Error: path obj == null, but you want create it! PathItem id = 5"},
+      {"no object", "5, {p1, p2}, nil", 0, false,
+       "Error: path obj == null, but you want create it! PathItem id = 5"},
       {"no line renderer", "5, {p1, p2}, SceneObject.Find('Bare')", 5, false,
        "~Error:The LineRenderer is null! path id = 5"},
       {"a drawn record", "5, {p1, p2}, line", 5, true, nullptr},
@@ -203,8 +212,9 @@ TEST_F(PathItemTest, ScriptsMakeRecordsThroughTheConstructor) {
   for (const Case& test : cases) {
     SCOPED_TRACE(test.what);
     log_.Clear();
-    const std::vector<lua::Value> read = Run(std::string("item = PathItem.New(") + test.arguments +
-                                             ") return item.id, item.lineRenderer ~= nil, #item.points");
+    const std::vector<lua::Value> read =
+        Run(std::string("item = PathItem.New(") + test.arguments +
+            ") return item.id, item.lineRenderer ~= nil, #item.points");
     ASSERT_EQ(read.size(), 3U);
     EXPECT_EQ(read[0].AsInteger(), test.id);
     EXPECT_EQ(read[1].AsBool(), test.bound);
@@ -238,8 +248,8 @@ TEST_F(PathItemTest, ScriptsMakeRecordsThroughTheConstructor) {
 // Style switches go to the line object's state group; texture choices do nothing; showing and
 // hiding act on the line object.
 TEST_F(PathItemTest, StylesAndShowingActOnTheLineObject) {
-  ASSERT_TRUE(manager_->AddItemByPathType(5, {{0, 0, 0}, {1, 0, 1}},
-                                          PathfindingMgr::PathType::Enemy));
+  ASSERT_TRUE(
+      manager_->AddItemByPathType(5, {{0, 0, 0}, {1, 0, 1}}, PathfindingMgr::PathType::Enemy));
   Run(R"(
     local item = PathfindingMgr.Instance:GetPathItem(5)
     item:SetPathType(PathfindingMgr.PathType.Ally)

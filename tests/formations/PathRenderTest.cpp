@@ -50,7 +50,7 @@ TEST_F(PathRenderTest, TheSpriteSpansTheTwoPoints) {
     const char* what;
     Vector3 start;
     Vector3 end;
-    bool isFriend;     // friend sprite 2 x 0.5 units, enemy 1 x 1
+    bool isFriend;  // friend sprite 2 x 0.5 units, enemy 1 x 1
     float parentScale;
     float scaleX;
     float repeat;
@@ -63,7 +63,7 @@ TEST_F(PathRenderTest, TheSpriteSpansTheTwoPoints) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     PathRender* path = NewSegment(c.parentScale);
-    Step();  // start: takes the renderer
+    Step();                                                 // start: takes the renderer
     path->GetTransform()->SetLocalScale(Vector3(9, 9, 9));  // reset by adjusting
     path->Init(c.start, c.end, c.isFriend);
     engine::Transform* placement = path->GetTransform();

@@ -111,7 +111,8 @@ TEST_F(PathfindingMgrRecordsTest, RegisteringAPreparedRecord) {
 // Starting over removes the registered lines first: their objects are parked (and handed out
 // again) instead of staying drawn under the route root with no record owning them.
 TEST_F(PathfindingMgrRecordsTest, StartingOverParksTheRegisteredLines) {
-  for (const int64_t id : {1, 2, 3}) ASSERT_TRUE(manager_->AddItemByPathType(id, kRoute, PathType::Own));
+  for (const int64_t id : {1, 2, 3})
+    ASSERT_TRUE(manager_->AddItemByPathType(id, kRoute, PathType::Own));
   std::vector<engine::Ref<engine::SceneObject>> objects;
   for (const int64_t id : {1, 2, 3}) objects.emplace_back(manager_->GetPathItem(id)->obj());
   Run("PathfindingMgr.InitPathSearchComponent()");
@@ -190,7 +191,8 @@ TEST_F(PathfindingMgrRecordsTest, SequencesKeepOneLinePerIdAndEveryObjectInOnePl
       {"PathfindingMgr.Instance:RemoveItem(PathfindingMgr.Instance:GetPathItem(3))", {}},
       {"for id = 1, 5 do PathfindingMgr.NewPath(id, {{x = id, y = id}}) end", {1, 2, 3, 4, 5}},
       {"PathfindingMgr.Instance:Init()", {}},
-      {"PathfindingMgr.NewPath(6, {{x = 6, y = 6}}) PathfindingMgr.Instance:NewPathByTroops(6, {}, 0)",
+      {"PathfindingMgr.NewPath(6, {{x = 6, y = 6}}) PathfindingMgr.Instance:NewPathByTroops(6, {}, "
+       "0)",
        {}},
       {"PathfindingMgr.NewPath(7, {{x = 7, y = 7}}) PathfindingMgr.InitPathSearchComponent() "
        "PathfindingMgr.NewPath(7, {{x = 7, y = 7}})",

@@ -58,7 +58,8 @@ TEST_F(RouteLineStylesTest, ReplacingTakesTheCurrentRelationAndRepointingKeepsTh
 // (Neutrality without one); otherwise by the world march.
 TEST_F(RouteLineStylesTest, TheDungeonGuideStylesLinesByTheDungeonMarch) {
   ASSERT_TRUE(packed_);
-  Run("local t = battleTable(41, 1) t.relation = 2 DungeonMgr.Instance:AddDungeonTroops(t, march, nil)");
+  Run("local t = battleTable(41, 1) t.relation = 2 DungeonMgr.Instance:AddDungeonTroops(t, march, "
+      "nil)");
   ASSERT_NE(dungeon_->GetTroops(41), nullptr);
   ASSERT_NE(Create(42, "{relation = 3}"), nullptr);
   struct Case {
