@@ -81,15 +81,17 @@ class PathfindingMgr : public ComponentSingleton<PathfindingMgr> {
   // Removes the line of an id above 0 (through the manager; nothing without one).
   static void RemovePath(int64_t id);
   // New points for the id's line from a script list of {x, y} map coordinates (truncated, height
-  // 0): entry k replaces the line's point k where the line has one; further entries, an empty
-  // list, an id without a line and a missing manager change nothing. An id below 1 is refused
-  // with an error line.
+  // 0): entry k replaces the line's point k, or is appended at or past its end; an empty list,
+  // an id without a line and a missing manager change nothing. An id below 1 is refused with an
+  // error line.
   static void UpdatePath(int64_t id, const lua::LuaTable& list);
   // Shows or hides the id's line when it exists (nothing without a manager).
   static void SetPathActive(int64_t id, bool bActive);
   // Replaces the creature's line with one through a script list of {x, y} map coordinates
-  // (truncated, height 0), styled as NewPathByTroops styles it; an id below 1 is refused with an
-  // error line; a missing list changes nothing, a list without points only removes the old line.
+  // (truncated, height 0), styled as NewPathByTroops styles it, except that while the dungeon
+  // guide runs the dungeon march of the id decides (Neutrality without one); an id below 1 is
+  // refused with an error line; a missing list changes nothing, a list without points only
+  // removes the old line.
   static void NewPath(int64_t id, const lua::LuaTable& list);
   // Overwrites the id's line point by index; an index at or past the end appends the point, so
   // an update never shrinks a line. Nothing for an id without a line.
@@ -110,8 +112,9 @@ class PathfindingMgr : public ComponentSingleton<PathfindingMgr> {
   static engine::Color GetPathColor(PathType pathType);
   // Loads the route textures: under "ltPointRes" and "ltArrowRes", lists whose entries 1 to 4 are
   // the asset paths of styles Own to Enemy, loaded through the resource cache (a loaded asset that
-  // is no texture is kept as none). A path that leaves the assets is refused with a warning, and a
-  // list naming one path twice is refused whole with an error line. Nothing without a manager.
+  // is no texture is kept as none). A path that leaves the assets, or an entry that is no text,
+  // is refused with an error line; a list naming one path for two styles is refused whole with an
+  // error line. Nothing without a manager or a resource cache.
   static void InitPathTextureRes(const lua::LuaTable& table);
   // The loaded texture of the style, else the Neutrality one, else none.
   engine::Texture2D* GetPathPointTexture(PathType pathType) const;
