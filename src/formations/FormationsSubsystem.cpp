@@ -5,6 +5,7 @@
 #include "formations/MonsterEditID.h"
 #include "formations/MonsterEditUnitPosition.h"
 #include "formations/MonsterFormation.h"
+#include "formations/PathRender.h"
 #include "formations/PathfindingMgr.h"
 #include "formations/TexAnimImage.h"
 #include "formations/TexSheetAnimBehaviour.h"
@@ -22,6 +23,7 @@ void RegisterFormationsSubsystem() {
   engine::TypeRegistry::Add(TexSheetUnitDefine::StaticType());
   engine::TypeRegistry::Add(TexAnimImage::StaticType());
   engine::TypeRegistry::Add(PathfindingMgr::StaticType());
+  engine::TypeRegistry::Add(PathRender::StaticType());
   engine::TypeRegistry::Add(TroopsGuidePath::StaticType());
   engine::TypeRegistry::Add(MonsterFormation::StaticType());
   // The monster layouts' editing tools and the authored unit layouts.
@@ -41,9 +43,11 @@ void RegisterFormationsSubsystem() {
   bindings.Add(RegisterTexSheetAnimItem);
   bindings.Add(RegisterTexSheetAnimSpritePool);
   bindings.Add(RegisterTexAnimImage);
-  // The drawing orientations and the route lines' styles.
+  // The drawing orientations, the route lines, their records and the segment sprite.
   bindings.Add(RegisterEnumTexOrientation);
   bindings.Add(RegisterPathfindingMgr);
+  bindings.Add(RegisterPathItem);
+  bindings.Add(RegisterPathRender);
   bindings.Add(RegisterFormationTroops);
   // The formation builder's table rows, blocks, rows and matrices.
   bindings.Add(RegisterTroopMatrixCfg);

@@ -23,6 +23,8 @@ void RegisterTexSheetAnimSpritePool(lua::LuaState& state);
 void RegisterTexAnimImage(lua::LuaState& state);
 void RegisterEnumTexOrientation(lua::LuaState& state);
 void RegisterPathfindingMgr(lua::LuaState& state);
+void RegisterPathItem(lua::LuaState& state);
+void RegisterPathRender(lua::LuaState& state);
 void RegisterFormationTroops(lua::LuaState& state);
 void RegisterTroopMatrixCfg(lua::LuaState& state);
 void RegisterStructFormationData(lua::LuaState& state);

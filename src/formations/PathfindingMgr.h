@@ -1,13 +1,20 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "core/settings/ComponentSingleton.h"
 #include "marches/UnitType.h"
+#include "platform/engine/core/Ref.h"
+#include "platform/engine/core/SceneObject.h"
+#include "platform/engine/core/Transform.h"
 #include "platform/engine/math/Color.h"
 #include "platform/engine/math/Vector3.h"
+#include "platform/engine/render/Texture2D.h"
+#include "resources/cache/ClassObjectPool.h"
 
 namespace lua {
 class LuaTable;
@@ -25,11 +32,13 @@ class PathfindingMove;
 
 namespace orvessa {
 
-// The route-line manager of the world scene, a component singleton. Here: the route styles, the
-// colour setter the march rules hand a march's colour to, and the creatures' route lines kept as
-// point lists with their style and shown flag by creature id. The drawn lines (line objects,
-// markers, their record and object pools), the lines from map coordinates, restyling and the route
-// textures and colours come with the route lines. Main thread only.
+class PathItem;
+
+// The route-line manager of the world scene, a component singleton: at most one route line per
+// creature id. A line is a record (PathItem) registered under the id, drawn by a line object
+// copied from the line template; free records wait in a record pool (200 made up front), unused
+// line objects under the pool node (at most 100 kept). It also keeps the route textures and
+// colours per style for the scripts. Main thread only.
 class PathfindingMgr : public ComponentSingleton<PathfindingMgr> {
   ENGINE_COMPONENT(PathfindingMgr)
 
@@ -91,6 +100,11 @@ class PathfindingMgr : public ComponentSingleton<PathfindingMgr> {
   // --- end of the path-finding queries ---
 
  public:
+  PathfindingMgr();
+  ~PathfindingMgr() override;
+  PathfindingMgr(const PathfindingMgr&) = delete;
+  PathfindingMgr& operator=(const PathfindingMgr&) = delete;
+
   // The style of a route line by the creature's relation to the player; the value is also the
   // style's index. Neutrality is the fallback.
   enum class PathType : int32_t { Own = 0, Ally = 1, Neutrality = 2, Enemy = 3, None = 4 };
@@ -101,32 +115,119 @@ class PathfindingMgr : public ComponentSingleton<PathfindingMgr> {
 
   // Replaces the creature's line with one through the world points (none for an empty list),
   // styled by the march manager's rule for the id (Neutrality without a manager); an id of 0
-  // or less is refused with an error line. The unit type plays no part.
+  // or less is refused with an error line, a line that cannot be made logs one. The unit type
+  // plays no part.
   void NewPathByTroops(int64_t id, const std::vector<engine::Vector3>& points, UnitType unitType);
-  // Removes the id's line; false when there is none.
+  // Creates the id's line through the world points with the style (a free record, a line object
+  // placed under the route root, drawn and shown), or, when the id has a line, gives it the new
+  // points and keeps its style. False when no record or no line object could be had.
+  bool AddItemByPathType(int64_t id, const std::vector<engine::Vector3>& points, PathType pathType);
+  // Registers a prepared record under its id, giving it a line object when it has none. False
+  // for no record (error line), an id that already has a line (error line; nothing is taken, so
+  // no line object is left over) or no line object to be had.
+  bool AddItem(const std::shared_ptr<PathItem>& record);
+  // Restyles the id's line when it exists (nothing without a manager).
+  static void SetPathType(int64_t id, int32_t pathType);
+  // Starts over with no lines and a fresh record pool. The registered lines are removed first, so
+  // their line objects go back to the object pool (or are destroyed beyond its 100) instead of
+  // staying drawn with nobody owning them; the pooled line objects stay pooled.
+  void Init();
+  // Init on the manager (nothing without one).
+  static void InitPathSearchComponent();
+  // Removes the id's line (cleared, its object pooled, the record back in the record pool);
+  // false when there is none.
   bool RemoveItem(int64_t id);
+  // Removes the line registered under the record's id; false for no record or an id without one.
+  bool RemoveItem(const std::shared_ptr<PathItem>& record);
   // A line is registered for the id.
   bool IsExistPath(int64_t id) const;
+  // The id's record, or none.
+  std::shared_ptr<PathItem> GetPathItem(int64_t id) const;
+  // Puts a record back into the record pool.
+  void RecyclePathItem(const std::shared_ptr<PathItem>& record);
   // Removes the line of an id above 0 (through the manager; nothing without one).
   static void RemovePath(int64_t id);
   // New points for the id's line from a script list of {x, y} map coordinates (truncated, height
-  // 0): entry k replaces the line's point k where the line has one; further entries, an empty
-  // list, an id without a line and a missing manager change nothing. An id below 1 is refused
-  // with an error line.
+  // 0): entry k replaces the line's point k, or is appended at or past its end; an empty list,
+  // an id without a line and a missing manager change nothing. An id below 1 is refused with an
+  // error line.
   static void UpdatePath(int64_t id, const lua::LuaTable& list);
   // Shows or hides the id's line when it exists (nothing without a manager).
   static void SetPathActive(int64_t id, bool bActive);
+  // Replaces the creature's line with one through a script list of {x, y} map coordinates
+  // (truncated, height 0), styled as NewPathByTroops styles it, except that while the dungeon
+  // guide runs the dungeon march of the id decides (Neutrality without one); an id below 1 is
+  // refused with an error line; a missing list changes nothing, a list without points only
+  // removes the old line.
+  static void NewPath(int64_t id, const lua::LuaTable& list);
+  // Overwrites the id's line point by index; an index at or past the end appends the point, so
+  // an update never shrinks a line. Nothing for an id without a line.
+  void UpdatePathItem(int64_t id, const std::map<int32_t, engine::Vector3>& points);
+  // Points by index from a script list of {x, z} world positions (entries 1 to the list's
+  // length, height 0), handed to UpdatePathItem. An id of 0 or less or a missing list is refused
+  // with an error line; an empty list does nothing.
+  static void UpdatePathItemSpeed(int64_t id, const lua::LuaTable& list);
+  // Lines keep no speed: a call with an id and a time above 0 does nothing; any other is refused
+  // with an error line.
+  static void StopPath(int64_t id, float continueTime);
+  void StopPathItem(int64_t id, float continueTime);
+  // Reads the sixteen colour keys "red_r" ... "white_a" (a missing key reads 0) and gives Own the
+  // green colour, Ally blue, Enemy red, Neutrality and None white. The colours are set once: a
+  // later call throws std::logic_error and keeps the first ones. Nothing without a manager.
+  static void InitPathColor(const lua::LuaTable& table);
+  // The style's colour; opaque white when none is set (or there is no manager).
+  static engine::Color GetPathColor(PathType pathType);
+  // Loads the route textures: under "ltPointRes" and "ltArrowRes", lists whose entries 1 to 4 are
+  // the asset paths of styles Own to Enemy, loaded through the resource cache (a loaded asset that
+  // is no texture is kept as none). A path that leaves the assets, or an entry that is no text,
+  // is refused with an error line; a list naming one path for two styles is refused whole with an
+  // error line. Nothing without a manager or a resource cache.
+  static void InitPathTextureRes(const lua::LuaTable& table);
+  // The loaded texture of the style, else the Neutrality one, else none.
+  engine::Texture2D* GetPathPointTexture(PathType pathType) const;
+  engine::Texture2D* GetPathArrowTexture(PathType pathType) const;
+
+  // A fresh copy of the line template, without parent; none without a template.
+  engine::SceneObject* NewSceneObject();
+  // A pooled line object, else (when `isCreateNew`) a fresh copy of the template. Pooled objects
+  // destroyed meanwhile are not handed out.
+  engine::SceneObject* SpawnObj(bool isCreateNew);
+  // Parks a line object under the pool node, keeping its world placement and its active flag;
+  // with the pool full (100 objects) or without a pool node it is destroyed instead and false comes
+  // back.
+  bool RecycleObj(engine::SceneObject* obj);
+
+  // The scene layout: the route root (parent of the lines in use), the pool node (parent of
+  // pooled lines) and the line template. Left unset, waking takes the manager's own transform,
+  // its first child and that child's first child.
+  engine::Ref<engine::Transform> m_pathNode;
+  engine::Ref<engine::Transform> m_pathPoolNode;
+  engine::Ref<engine::SceneObject> m_troopsLineObj;
+
+ protected:
+  void OnWake() override;
 
  private:
   friend struct PathfindingMgrAccess;
 
-  // One creature's route line.
-  struct RouteLine {
-    std::vector<engine::Vector3> points;
-    PathType style = PathType::Neutrality;
-    bool active = true;
-  };
-  std::map<int64_t, RouteLine> _lines;
+  using TextureMap = std::map<int32_t, engine::Ref<engine::Texture2D>>;
+
+  // The style of a line made from map coordinates: the dungeon march's while the dungeon guide
+  // runs, else the march manager's.
+  static PathType MapLineStyle(int64_t id);
+  // Gives the record a line object under the route root; false when there is none to be had.
+  bool TakeLineObject(PathItem& record);
+  // Queues the loads of one texture list into `textures`.
+  void LoadTextureList(const lua::LuaTable& table, const char* key,
+                       TextureMap PathfindingMgr::*textures);
+  static engine::Texture2D* TextureOf(const TextureMap& textures, PathType pathType);
+
+  ClassObjectPool<PathItem> m_pathItemPool;
+  std::map<int64_t, std::shared_ptr<PathItem>> m_pathItemDict;
+  std::deque<engine::Ref<engine::SceneObject>> m_pathObjPool;
+  TextureMap m_pathPointTextureResDist;
+  TextureMap m_pathArrowTextureResDist;
+  std::map<PathType, engine::Color> m_pathColor;
 };
 
 }  // namespace orvessa

@@ -1,18 +1,47 @@
 #include <cstdint>
+#include <map>
+#include <memory>
 
 #include "core/lua/bindings/ScriptLists.h"
 #include "formations/FormationsSubsystem.h"
+#include "formations/PathItem_lua.h"
 #include "formations/PathfindingMgr.h"
 #include "platform/lua/Constructors.h"
 #include "platform/lua/EnumTable.h"
 #include "platform/lua/Lua.h"
+#include "ui/components/FieldBinding.h"
 
 namespace orvessa {
 
+namespace {
+
+// A script's index → point table; entries whose key is no whole number or whose value is no
+// vector are skipped.
+std::map<int32_t, engine::Vector3> IndexedVector3sOf(const lua::LuaTable& table) {
+  std::map<int32_t, engine::Vector3> points;
+  table.ForEach([&points](const lua::Value& key, const lua::Value& value) {
+    if (key.GetKind() != lua::Value::Kind::Integer || value.GetKind() != lua::Value::Kind::Table)
+      return;
+    const lua::LuaTable point = value.AsTable();
+    const auto coordinate = [&point](const char* name) {
+      const lua::Value number = point.Get(name);
+      return number.IsNumber() ? static_cast<float>(number.AsNumber()) : 0.0f;
+    };
+    points[static_cast<int32_t>(key.AsInteger())] =
+        engine::Vector3(coordinate("x"), coordinate("y"), coordinate("z"));
+  });
+  return points;
+}
+
+}  // namespace
+
 void RegisterPathfindingMgr(lua::LuaState& state) {
   using PathType = PathfindingMgr::PathType;
-  lua::ClassBinder<PathfindingMgr>(state, "PathfindingMgr")
-      .Static("New", lua::ComponentConstructor<PathfindingMgr>())
+  lua::ClassBinder<PathfindingMgr> binder(state, "PathfindingMgr");
+  BindField(binder, "m_pathNode", &PathfindingMgr::m_pathNode);
+  BindField(binder, "m_pathPoolNode", &PathfindingMgr::m_pathPoolNode);
+  BindField(binder, "m_troopsLineObj", &PathfindingMgr::m_troopsLineObj);
+  binder.Static("New", lua::ComponentConstructor<PathfindingMgr>())
       .StaticField("Instance", [] { return PathfindingMgr::Instance(); })
       .Static("SetPathColor", &PathfindingMgr::SetPathColor)
       // The world points are an array of Vector3 tables.
@@ -21,11 +50,46 @@ void RegisterPathfindingMgr(lua::LuaState& state) {
           [](PathfindingMgr& manager, int64_t id, const lua::LuaTable& points, UnitType unitType) {
             manager.NewPathByTroops(id, Vector3sOf(points, 3, "NewPathByTroops"), unitType);
           })
-      .Method("RemoveItem", &PathfindingMgr::RemoveItem)
+      .Method(
+          "AddItemByPathType",
+          [](PathfindingMgr& manager, int64_t id, const lua::LuaTable& points, PathType pathType) {
+            return manager.AddItemByPathType(id, Vector3sOf(points, 3, "AddItemByPathType"),
+                                             pathType);
+          })
+      .Static("SetPathType", &PathfindingMgr::SetPathType)
+      .Method("Init", &PathfindingMgr::Init)
+      .Static("InitPathSearchComponent", &PathfindingMgr::InitPathSearchComponent)
+      .Method("AddItem", &PathfindingMgr::AddItem)
+      // By record or by id.
+      .Method(
+          "RemoveItem",
+          [](PathfindingMgr& manager, const std::shared_ptr<PathItem>& record) {
+            return manager.RemoveItem(record);
+          },
+          [](PathfindingMgr& manager, int64_t id) { return manager.RemoveItem(id); })
       .Method("IsExistPath", &PathfindingMgr::IsExistPath)
+      .Method("GetPathItem", &PathfindingMgr::GetPathItem)
+      .Method("RecyclePathItem", &PathfindingMgr::RecyclePathItem)
       .Static("RemovePath", &PathfindingMgr::RemovePath)
       .Static("UpdatePath", &PathfindingMgr::UpdatePath)
-      .Static("SetPathActive", &PathfindingMgr::SetPathActive);
+      .Static("SetPathActive", &PathfindingMgr::SetPathActive)
+      .Static("NewPath", &PathfindingMgr::NewPath)
+      .Static("UpdatePathItemSpeed", &PathfindingMgr::UpdatePathItemSpeed)
+      .Static("StopPath", &PathfindingMgr::StopPath)
+      .Method("StopPathItem", &PathfindingMgr::StopPathItem)
+      .Static("InitPathColor", &PathfindingMgr::InitPathColor)
+      .Static("GetPathColor", &PathfindingMgr::GetPathColor)
+      .Static("InitPathTextureRes", &PathfindingMgr::InitPathTextureRes)
+      .Method("GetPathPointTexture", &PathfindingMgr::GetPathPointTexture)
+      .Method("GetPathArrowTexture", &PathfindingMgr::GetPathArrowTexture)
+      // The points are a table of index (from 0) to Vector3.
+      .Method("NewSceneObject", &PathfindingMgr::NewSceneObject)
+      .Method("SpawnObj", &PathfindingMgr::SpawnObj)
+      .Method("RecycleObj", &PathfindingMgr::RecycleObj)
+      .Method("UpdatePathItem",
+              [](PathfindingMgr& manager, int64_t id, const lua::LuaTable& points) {
+                manager.UpdatePathItem(id, IndexedVector3sOf(points));
+              });
   lua::BindEnum<PathType>(state, "PathfindingMgr.PathType",
                           {{"Own", PathType::Own},
                            {"Ally", PathType::Ally},

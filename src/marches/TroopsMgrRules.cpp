@@ -6,6 +6,7 @@
 
 #include "core/settings/CorvaneExtensions.h"
 #include "formations/EnumTexOrientation.h"
+#include "formations/PathTypeOfRelation.h"
 #include "formations/TexSheetOrientation.h"
 #include "marches/MapArmyStatus.h"
 #include "marches/TroopsItem.h"
@@ -182,16 +183,7 @@ engine::Color TroopsMgr::PathColorOfData(const MapBiologyData* data) {
 }
 
 PathfindingMgr::PathType TroopsMgr::PathTypeOfData(const MapBiologyData* data) {
-  switch (data ? data->relation : -1) {
-    case 1:
-      return PathfindingMgr::PathType::Own;
-    case 2:
-      return PathfindingMgr::PathType::Ally;
-    case 3:
-      return PathfindingMgr::PathType::Enemy;
-    default:
-      return PathfindingMgr::PathType::Neutrality;
-  }
+  return PathTypeOfRelation(data ? data->relation : -1);
 }
 
 void TroopsMgr::SetPathColorOfData(MapBiologyData* data, int64_t id, const engine::Color& color,

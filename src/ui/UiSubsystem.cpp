@@ -47,6 +47,7 @@
 #include "ui/components/SripteInteractHelper.h"
 #include "ui/components/StateActivatorComp.h"
 #include "ui/components/StateChangeBaseComp.h"
+#include "ui/components/StateGroupComp.h"
 #include "ui/components/StateMaterialComp.h"
 #include "ui/components/StateObjectComp.h"
 #include "ui/components/StatePositionComp.h"
@@ -171,6 +172,7 @@ void RegisterUiSubsystem() {
   engine::TypeRegistry::Add(UISyncPostionComp::StaticType());
   engine::TypeRegistry::Add(UIAutoExpandSizer::StaticType());
   engine::TypeRegistry::Add(UIAutoExpandTarget::StaticType());
+  engine::TypeRegistry::Add(StateGroupComp::StaticType());
   engine::TypeRegistry::Add(StateObjectComp::StaticType());
   engine::TypeRegistry::Add(StateSpriteComp::StaticType());
   engine::TypeRegistry::Add(StateMaterialComp::StaticType());
@@ -263,6 +265,7 @@ void RegisterUiSubsystem() {
   bindings.Add(RegisterUISyncPostionComp);
   bindings.Add(RegisterUIAutoExpandSizer);
   bindings.Add(RegisterUIAutoExpandTarget);
+  bindings.Add(RegisterStateGroupComp);
   bindings.Add(RegisterStateObjectComp);
   bindings.Add(RegisterStateSpriteComp);
   bindings.Add(RegisterStateMaterialComp);

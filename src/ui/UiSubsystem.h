@@ -60,6 +60,7 @@ void RegisterUIFollowRevisable(lua::LuaState& state);
 void RegisterUISyncPostionComp(lua::LuaState& state);
 void RegisterUIAutoExpandSizer(lua::LuaState& state);
 void RegisterUIAutoExpandTarget(lua::LuaState& state);
+void RegisterStateGroupComp(lua::LuaState& state);
 void RegisterStateObjectComp(lua::LuaState& state);
 void RegisterStateSpriteComp(lua::LuaState& state);
 void RegisterStateMaterialComp(lua::LuaState& state);

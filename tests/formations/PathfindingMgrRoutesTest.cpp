@@ -1,5 +1,6 @@
 #include "formations/PathfindingMgr.h"
 #include "formations/PathfindingMgrAccess.h"
+#include "formations/RouteLinesLayout.h"
 
 #include <cstdint>
 #include <string>
@@ -18,7 +19,7 @@ using orvessa::PathfindingMgrAccess;
 
 class PathfindingMgrRoutesTest : public orvessa_testing::ScriptFixture {
  protected:
-  PathfindingMgrRoutesTest() { manager_ = Make("Routes")->AddComponent<PathfindingMgr>(); }
+  PathfindingMgrRoutesTest() { manager_ = orvessa_testing::MakeRouteLines("Routes"); }
 
   PathfindingMgr* manager_ = nullptr;
   const std::vector<engine::Vector3> route_ = {{0, 0, 0}, {6, 0, 0}, {6, 0, 6}};
@@ -54,8 +55,8 @@ TEST_F(PathfindingMgrRoutesTest, ALineForAnIdOfZeroOrLessIsRefused) {
   }
 }
 
-// A script's point update replaces the line's points by index; it never makes a line, and an
-// id below 1 is refused as a new line is.
+// A script's point update overwrites the line's points by index and appends past the end, never
+// shrinking it; it never makes a line, and an id below 1 is refused as a new line is.
 TEST_F(PathfindingMgrRoutesTest, PointUpdatesReplaceTheLinesPointsByIndex) {
   manager_->NewPathByTroops(8, route_, orvessa::UnitType::Troop);
   struct Case {
@@ -67,11 +68,17 @@ TEST_F(PathfindingMgrRoutesTest, PointUpdatesReplaceTheLinesPointsByIndex) {
       {"the first two",
        "PathfindingMgr.UpdatePath(8, {{x = 6000, y = 0}, {x = 0, y = 6000.7}})",
        {orvessa::World::Coord2Pos(6000, 0, 0), orvessa::World::Coord2Pos(0, 6000, 0), route_[2]}},
-      {"more entries than points",
+      {"fewer entries than points: the rest is kept",
+       "PathfindingMgr.UpdatePath(8, {{x = 0, y = 0}})",
+       {orvessa::World::Coord2Pos(0, 0, 0), orvessa::World::Coord2Pos(0, 6000, 0), route_[2]}},
+      {"more entries than points: the line grows",
        "PathfindingMgr.UpdatePath(8, {{x = 0, y = 0}, {x = 0, y = 0}, {x = 0, y = 0}, {x = 1}})",
-       std::vector<engine::Vector3>(3, orvessa::World::Coord2Pos(0, 0, 0))},
-      {"an empty list", "PathfindingMgr.UpdatePath(8, {})",
-       std::vector<engine::Vector3>(3, orvessa::World::Coord2Pos(0, 0, 0))},
+       {orvessa::World::Coord2Pos(0, 0, 0), orvessa::World::Coord2Pos(0, 0, 0),
+        orvessa::World::Coord2Pos(0, 0, 0), orvessa::World::Coord2Pos(1, 0, 0)}},
+      {"an empty list",
+       "PathfindingMgr.UpdatePath(8, {})",
+       {orvessa::World::Coord2Pos(0, 0, 0), orvessa::World::Coord2Pos(0, 0, 0),
+        orvessa::World::Coord2Pos(0, 0, 0), orvessa::World::Coord2Pos(1, 0, 0)}},
   };
   for (const Case& c : cases) {
     Run(c.call);

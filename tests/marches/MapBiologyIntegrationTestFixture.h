@@ -10,6 +10,7 @@
 
 #include "core/lua/KEGUITools.h"
 #include "formations/PathfindingMgr.h"
+#include "formations/RouteLinesLayout.h"
 #include "marches/CreatureLookupFixture.h"
 #include "marches/IUnitMovingHandler.h"
 #include "marches/MapBiologyBaseFixture.h"
@@ -66,7 +67,7 @@ class MapBiologyIntegrationFixture : public map_biology_test::MapBiologyBaseFixt
     troops_ = marches->AddComponent<orvessa::TroopsMgr>();
     troops_->PID = "p1";
     symbols_ = Make("Symbols")->AddComponent<orvessa::TroopsItemLod2>();
-    lines_ = Make("RouteLines")->AddComponent<orvessa::PathfindingMgr>();
+    lines_ = orvessa_testing::MakeRouteLines("RouteLines");
   }
   ~MapBiologyIntegrationFixture() override {
     orvessa::TroopsMgr::ResetStatics();

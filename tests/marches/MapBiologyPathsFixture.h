@@ -10,6 +10,7 @@
 #include "MapBiologyFixture.h"
 #include "core/lua/KEGUITools.h"
 #include "formations/PathfindingMgr.h"
+#include "formations/RouteLinesLayout.h"
 #include "marches/MapBiology.h"
 #include "marches/UnitType.h"
 #include "platform/engine/math/Vector2.h"
@@ -53,7 +54,7 @@ class MapBiologyPathsFixture : public map_biology_test::MapBiologyFixture {
  protected:
   MapBiologyPathsFixture() {
     orvessa::KEGUITools::SetServerTime(kNow);
-    lines_ = Make("RouteLines")->AddComponent<orvessa::PathfindingMgr>();
+    lines_ = orvessa_testing::MakeRouteLines("RouteLines");
   }
   ~MapBiologyPathsFixture() override { orvessa::World::ResetStatics(); }
 

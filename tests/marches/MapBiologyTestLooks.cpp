@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "formations/PathfindingMgr.h"
+#include "formations/RouteLinesLayout.h"
 #include "marches/MapBiologyBaseFixture.h"
 #include "marches/Tilod2item.h"
 
@@ -31,7 +32,7 @@ class MapBiologyLooksTest : public MapBiologyBaseFixture {
   // The route-line manager of the scene, holding a line for the creature of the id.
   orvessa::PathfindingMgr& RouteLineFor(int64_t id) {
     if (!orvessa::PathfindingMgr::Instance()) {
-      engine::SceneObject::Create("Paths")->AddComponent<orvessa::PathfindingMgr>();
+      orvessa_testing::MakeRouteLines("Paths");
     }
     orvessa::PathfindingMgr& lines = *orvessa::PathfindingMgr::Instance();
     lines.NewPathByTroops(id, {{0.0f, 0.0f, 0.0f}, {10.0f, 0.0f, 0.0f}}, UnitType::Troop);

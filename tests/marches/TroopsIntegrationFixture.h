@@ -16,6 +16,7 @@
 #include "core/lua/GameEventMgr.h"
 #include "formations/FormationTroops.h"
 #include "formations/PathfindingMgr.h"
+#include "formations/RouteLinesLayout.h"
 #include "marches/TroopsItem.h"
 #include "marches/TroopsMgr.h"
 #include "marches/TroopsUnit.h"
@@ -67,7 +68,7 @@ class TroopsIntegrationFixture : public troops_item_assets_test::TroopsItemAsset
     }
     packed_ = packed_ && PackCacheBundles(true, bundles);
     manager_->troopsRootPrefabPath = kBattleRoot;
-    lines_ = engine::SceneObject::Create("RouteLines")->AddComponent<orvessa::PathfindingMgr>();
+    lines_ = orvessa_testing::MakeRouteLines("RouteLines");
     engine::Random::InitState(39);
     camera_test::MakeRig();
     camera_test::LookStraightDown();

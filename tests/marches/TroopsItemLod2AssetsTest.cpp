@@ -14,6 +14,7 @@
 #include "TroopsMgrFixture.h"
 #include "core/lua/KEGUITools.h"
 #include "formations/PathfindingMgr.h"
+#include "formations/RouteLinesLayout.h"
 #include "marches/MapBiologyFixture.h"
 #include "marches/MapBiologyOperation.h"
 #include "marches/Tilod2item.h"
@@ -85,7 +86,7 @@ class TroopsItemLod2AssetsTest : public cache_test::ResourceMgrFixture {
     engine::SceneObject* scene = engine::SceneObject::Create("WorldScene");
     marches_ = scene->AddComponent<orvessa::TroopsMgr>();
     marches_->PID = "p1";
-    routes_ = scene->AddComponent<orvessa::PathfindingMgr>();
+    routes_ = orvessa_testing::MakeRouteLines("WorldRoutes");
     symbols_ = engine::SceneObject::Create("Symbols")->AddComponent<TroopsItemLod2>();
     root_ = engine::SceneObject::Create("SymbolRoot")->GetTransform();
     symbols_->troopsItemLod2Root = engine::Ref<engine::Transform>(root_);

@@ -14,6 +14,7 @@
 #include "formations/EnumTexSheetAnimType.h"
 #include "formations/FormationTroops.h"
 #include "formations/PathfindingMgr.h"
+#include "formations/RouteLinesLayout.h"
 #include "marches/MapBiology.h"
 #include "marches/TroopsItem_lua.h"
 #include "marches/TroopsUnit.h"
@@ -41,7 +42,7 @@ class TroopsItemStatusFixture : public TroopsItemFixture {
     // A march crosses to the scripts as a TroopsItem once its class has joined the streamed
     // family (the march's registration does so; joining again changes nothing).
     orvessa::procedural_family::JoinProceduralFamily<orvessa::TroopsItem>();
-    lines_ = Make("RouteLines")->AddComponent<orvessa::PathfindingMgr>();
+    lines_ = orvessa_testing::MakeRouteLines("RouteLines");
     engine::Random::InitState(kSeed);
     ResetSceneFlags();
     orvessa::FormationTroops::ResetStatics();

@@ -11,6 +11,7 @@
 #include "TroopsMgrRegistryFixture.h"
 #include "formations/PathfindingMgr.h"
 #include "formations/PathfindingMgrAccess.h"
+#include "formations/RouteLinesLayout.h"
 #include "marches/TroopsItem.h"
 #include "marches/TroopsMgr.h"
 #include "world/World.h"
@@ -160,7 +161,7 @@ TEST_F(TroopsMgrRegistryCreationTest, AValueOfTheWrongKindStopsTheUpdateWithTheG
 
 TEST_F(TroopsMgrRegistryCreationTest, RoutePointsAreReplacedByIndexWhenTheMarchHasALine) {
   RegisterReady(7);
-  auto* routes = Make("Routes")->AddComponent<orvessa::PathfindingMgr>();
+  auto* routes = orvessa_testing::MakeRouteLines("Routes");
   routes->NewPathByTroops(7, {{1, 0, 1}, {2, 0, 2}, {3, 0, 3}}, orvessa::UnitType::Troop);
   Run("TroopsMgr.UpdateTroopsData({id = 7, positions = {{x = 6000, y = 0}, {x = 0, y = 6000}}})");
   EXPECT_EQ(*orvessa::PathfindingMgrAccess::Points(*routes, 7),

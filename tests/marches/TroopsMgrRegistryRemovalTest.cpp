@@ -12,6 +12,7 @@
 #include "TroopsMgrRegistryFixture.h"
 #include "battle/SkillMgr.h"
 #include "formations/PathfindingMgr.h"
+#include "formations/RouteLinesLayout.h"
 #include "marches/TroopsItemLod2.h"
 #include "marches/TroopsMgr.h"
 #include "platform/engine/core/Ref.h"
@@ -24,7 +25,7 @@ using orvessa::TroopsMgr;
 class TroopsMgrRegistryRemovalTest : public TroopsMgrRegistryFixture {};
 
 TEST_F(TroopsMgrRegistryRemovalTest, DestroyTroopsDelaysRemovesOrDoesNothing) {
-  auto* routes = Make("Routes")->AddComponent<orvessa::PathfindingMgr>();
+  auto* routes = orvessa_testing::MakeRouteLines("Routes");
   struct Case {
     const char* what;
     std::string call;

@@ -1,6 +1,9 @@
 #include "platform/engine/render/SpriteRenderer.h"
 
+#include <cmath>
 #include <memory>
+
+#include "platform/engine/core/Transform.h"
 
 #include "platform/engine/serial/FieldBinding.h"
 
@@ -15,6 +18,11 @@ const TypeInfo& SpriteRenderer::StaticType() {
     return info;
   }();
   return type;
+}
+
+float SpriteRenderer::DrawnWidth() const {
+  if (!sprite_) return 0.0f;
+  return sprite_->GetSize().x * std::fabs(GetTransform()->LossyScale().x);
 }
 
 }  // namespace engine

@@ -21,6 +21,10 @@ class SpriteRenderer : public Renderer {
   const Ref<Sprite>& GetSprite() const { return sprite_; }
   void SetSprite(Ref<Sprite> sprite) { sprite_ = std::move(sprite); }
 
+  // The width the sprite is drawn with now, in world units: its width in units times the
+  // object's world scale along x (its size, not its direction); 0 without a sprite.
+  float DrawnWidth() const;
+
   const Color& GetColor() const { return color_; }
   void SetColor(Color color) { color_ = color; }
 

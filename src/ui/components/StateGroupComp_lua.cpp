@@ -1,0 +1,16 @@
+#include <cstdint>
+
+#include "platform/lua/Constructors.h"
+#include "platform/lua/Lua.h"
+#include "ui/UiSubsystem.h"
+#include "ui/components/StateGroupComp.h"
+
+namespace orvessa {
+
+void RegisterStateGroupComp(lua::LuaState& state) {
+  lua::ClassBinder<StateGroupComp>(state, "StateGroupComp")
+      .Static("New", lua::ComponentConstructor<StateGroupComp>())
+      .Method("ChangeState", &StateGroupComp::ChangeState);
+}
+
+}  // namespace orvessa
