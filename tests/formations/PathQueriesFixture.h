@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "NavTestSupport.h"
+#include "RouteLinesLayout.h"
 #include "core/lua/ScriptFixture.h"
 #include "formations/MapNavGraphAsset.h"
 #include "formations/PathfindingMgr.h"
@@ -27,7 +28,7 @@ class PathQueriesFixture : public ScriptFixture {
   PathQueriesFixture() {
     hostObject_ = Make("A*");
     host_ = hostObject_->AddComponent<navigation::PathSearchHost>();
-    manager_ = Make("Routes")->AddComponent<orvessa::PathfindingMgr>();
+    manager_ = MakeRouteLines("Routes");
     engine::SceneObject* troops = Make("TroopsRoot");
     graphObject_ = Make("ClientMapNavGraph", troops);
     asset_ = graphObject_->AddComponent<orvessa::MapNavGraphAsset>();
