@@ -35,7 +35,7 @@ namespace troops_input_detail {
 // How near the own city's position a foreign march must stand for a tap on it to go to the city.
 constexpr float kCityTapReach = 6.0f;
 
-void Raise(EnumGameEvent event) {
+void RaiseWithoutArguments(EnumGameEvent event) {
   GameEventMgr::Call(event, ObjectArray{});
 }
 
@@ -56,7 +56,7 @@ int CurrentZoomLevel() {
 }  // namespace troops_input_detail
 
 using troops_input_detail::AtHitPoint;
-using troops_input_detail::Raise;
+using troops_input_detail::RaiseWithoutArguments;
 
 bool TroopsMgr::IsMapInputSuppressed() {
   return ArenaMgr::B_INARENA || DungeonMgr::B_INDUNGEON || DungeonMgr::B_INGUIDE;
@@ -97,7 +97,7 @@ void TroopsMgr::OnTap(const engine::Vector3& /*hitPosition*/,
 void TroopsMgr::OnDragStart(const engine::Vector3& /*hitPosition*/,
                             const RaycastHitList* /*mutilHits*/) {
   if (IsMapInputSuppressed() || B_MTS_SR_FC) return;
-  Raise(EnumGameEvent::MapCameraStartDrag);
+  RaiseWithoutArguments(EnumGameEvent::MapCameraStartDrag);
   ResetClickTroopsInCity();
 }
 
@@ -107,12 +107,12 @@ void TroopsMgr::OnDragInProgress(const engine::Vector3& /*hitPosition*/,
 void TroopsMgr::OnDragEnd(const engine::Vector3& /*hitPosition*/,
                           const RaycastHitList* /*mutilHits*/) {
   if (IsMapInputSuppressed()) return;
-  Raise(EnumGameEvent::MapCameraEndDrag);
+  RaiseWithoutArguments(EnumGameEvent::MapCameraEndDrag);
 }
 
 void TroopsMgr::OnPinch(float /*delta*/, const engine::Vector3& /*tapPos*/, int /*state*/) {
   if (IsMapInputSuppressed()) return;
-  Raise(EnumGameEvent::MapCameraOnPinch);
+  RaiseWithoutArguments(EnumGameEvent::MapCameraOnPinch);
 }
 
 void TroopsMgr::OnPreDragStart(const engine::Vector3& /*hitPosition*/,
@@ -125,7 +125,7 @@ void TroopsMgr::SceneFingerAction(engine::gestures::FingerDownEvent* fingerDown,
   if (IsMapInputSuppressed()) return;
   if (fingerDown && !OnMapFingerDown(*fingerDown)) return;
   if (!fingerUp) return;
-  Raise(EnumGameEvent::MapTroopsFingerUp);
+  RaiseWithoutArguments(EnumGameEvent::MapTroopsFingerUp);
   if (SceneManager* dispatcher = SceneManager::Instance()) dispatcher->SetFrezonCamera(false);
 }
 
@@ -157,7 +157,7 @@ bool TroopsMgr::OnMapFingerDown(const engine::gestures::FingerDownEvent& fingerD
   if (id < 1) return true;
   const std::shared_ptr<TroopsItem> march = GetTroops(id);
   if (!march) {
-    Raise(EnumGameEvent::MapTroopsFingerDown);
+    RaiseWithoutArguments(EnumGameEvent::MapTroopsFingerDown);
     return true;
   }
   if (StandsOnMyCity(*march)) {
