@@ -22,6 +22,15 @@ inline engine::Bounds Floor(float sizeX, float sizeZ) {
   return Box(0, -1, 0, sizeX, 0, sizeZ);
 }
 
+// A 20 x 20 floor with a wall from x 9 to 11 and z 0 to 14, three high: the way round it is
+// known, and points on either side of it are a short walk apart as the crow flies.
+inline navbake::BakeInput WallMap() {
+  navbake::BakeInput input;
+  input.ground = {Floor(20, 20)};
+  input.walls = {Box(9, 0, 0, 11, 3, 14)};
+  return input;
+}
+
 inline std::vector<uint8_t> BakeBytes(const navbake::BakeInput& input) {
   std::string error;
   auto graph = navbake::Bake(input, error);

@@ -14,18 +14,11 @@ using navtest::BakeGraph;
 using navtest::Box;
 using navtest::Floor;
 using navtest::PathLength;
+using navtest::WallMap;
 
 constexpr float kRadius = 0.25f;  // the baker's default agent radius
 // The diagonal of the baker's default tile (16 cells of 0.25): no polygon is wider.
 const float kMostPolygonWidth = 4.0f * std::sqrt(2.0f);
-
-// A 20 x 20 floor with a wall from x 9 to 11 and z 0 to 14, three high.
-navbake::BakeInput WallMap() {
-  navbake::BakeInput input;
-  input.ground = {Floor(20, 20)};
-  input.walls = {Box(9, 0, 0, 11, 3, 14)};
-  return input;
-}
 
 float HorizontalDistance(const Vector3& a, const Vector3& b) {
   return std::hypot(a.x - b.x, a.z - b.z);

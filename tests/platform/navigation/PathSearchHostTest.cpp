@@ -19,19 +19,11 @@ using engine::Vector3;
 using navigation::PathResult;
 using navigation::PathSearchHost;
 
-// A 20 x 20 floor with a wall from x 9 to 11 and z 0 to 14.
-navbake::BakeInput WallMap() {
-  navbake::BakeInput input;
-  input.ground = {navtest::Floor(20, 20)};
-  input.walls = {navtest::Box(9, 0, 0, 11, 3, 14)};
-  return input;
-}
-
 class PathSearchHostTest : public testing_support::PlayerFixture {
  protected:
   PathSearchHostTest() {
     host_ = engine::SceneObject::Create("A*")->AddComponent<PathSearchHost>();
-    const std::vector<uint8_t> bytes = navtest::BakeBytes(WallMap());
+    const std::vector<uint8_t> bytes = navtest::BakeBytes(navtest::WallMap());
     EXPECT_TRUE(host_->LoadGraphs(bytes, "wall map"));
   }
   PathSearchHost* host_ = nullptr;
