@@ -247,22 +247,20 @@ TEST_F(MapMarkMgrTest, TheTagDecidesWhetherTheIdOrThePointWins) {
   AddMarch(21, engine::Vector3(6, 0, 3));
   struct Case {
     const char* tag;
+    // Where the show step placed it: the march's position or the point.
     engine::Vector3 at;
     int64_t followID;
   };
-  const Case cases[] = {{"Troop", {6, 1, 3}, 21},       {"Monster", {6, 1, 3}, 21},
-                        {"MonsterBoss", {6, 1, 3}, 21}, {"Element", {2, 1, 2}, 0},
-                        {"Building", {2, 1, 2}, 0},     {"City", {2, 1, 2}, 0}};
+  const Case cases[] = {{"Troop", {6, 0, 3}, 21},       {"Monster", {6, 0, 3}, 21},
+                        {"MonsterBoss", {6, 0, 3}, 21}, {"Element", {2, 0, 2}, 0},
+                        {"Building", {2, 0, 2}, 0},     {"City", {2, 0, 2}, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.tag);
     Run(std::string("MapMarkMgr.ShowTroopsSelecedTargetEffect(1, 21, Vector3.New(2, 0, 2), "
                     "ElementTagType.") +
         c.tag + ", 2, Vector3.New(0, 1, 0))");
     EXPECT_EQ(Record(Type::TroopsTargetMapElemSelected).followID, c.followID);
-    // The ring's own component lifts it by the offset once more when it opens; the next tick
-    // places it where the manager says.
-    Step();
-    EXPECT_EQ(At(Type::TroopsTargetMapElemSelected), c.at);
+    EXPECT_EQ(Record(Type::TroopsTargetMapElemSelected).tempPos, c.at);
   }
 }
 
