@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "MarkSceneSupport.h"
+#include "marches/CreatureLookupFixture.h"
 #include "marches/TroopsItemFixture.h"
 #include "overlays/MapMarkMgr.h"
 #include "overlays/MapMarkSelect.h"
@@ -13,6 +14,8 @@
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/math/Quaternion.h"
 #include "world/ElementTag.h"
+#include "world/World.h"
+#include "world/objects/ProceduralElememt.h"
 
 namespace {
 
@@ -20,6 +23,13 @@ using orvessa::ElementTagType;
 using orvessa::MapMarkMgr;
 using orvessa::MapMarkMgrTestAccess;
 using Type = orvessa::MapMarkMgr::EnumMarkType;
+
+// A map element of the world registry whose main object the test sets.
+class PlacedElement : public orvessa::ProceduralElememt {
+ public:
+  engine::SceneObject* GetMainObject() const override { return main.Get(); }
+  engine::Ref<engine::SceneObject> main;
+};
 
 // The world scene's marks, with their components, under a mark manager, beside a march manager
 // whose marches are ready test marches standing where the tests put them.
@@ -29,7 +39,10 @@ class MapMarkMgrTest : public troops_item_test::TroopsItemFixture {
     MapMarkMgr::ResetStatics();
     marks_ = mark_scene_test::MakeMarkManager("Marks", mark_scene_test::DressMark);
   }
-  ~MapMarkMgrTest() override { MapMarkMgr::ResetStatics(); }
+  ~MapMarkMgrTest() override {
+    MapMarkMgr::ResetStatics();
+    orvessa::World::ResetStatics();
+  }
 
   void TearDown() override {
     // The registered marches hold their script tables: they go with the march manager.
@@ -297,6 +310,27 @@ TEST_F(MapMarkMgrTest, TheSelectionCircleFollowsItsMarchEveryTickWhileShown) {
   Step();
   EXPECT_EQ(At(Type::TroopsSelected), engine::Vector3(3, 0, 3));
   EXPECT_TRUE(Shown(Type::TroopsSelected));
+}
+
+// A ring on a map element (a tag other than Troop) follows the element's main object once it is
+// loaded, by the offset above it.
+TEST_F(MapMarkMgrTest, ARingOnAMapElementFollowsItsMainObjectOnceLoaded) {
+  auto element = std::make_shared<PlacedElement>();
+  orvessa::WorldAccess::PutElement(77, element);
+  Run("MapMarkMgr.ShowTroopsSelecedTargetEffect(3, 77, Vector3.New(0, 0, 0), "
+      "ElementTagType.Monster, 2, Vector3.New(0, 1, 0))");
+  ASSERT_TRUE(Shown(Type::TroopsTargetMapElemSelected));
+  const engine::Vector3 before = At(Type::TroopsTargetMapElemSelected);
+  StepFrames(3);
+  EXPECT_EQ(At(Type::TroopsTargetMapElemSelected), before) << "not loaded: not followed";
+  engine::SceneObject* main = Make("MonsterMain");
+  main->GetTransform()->SetPosition(engine::Vector3(12, 0, -3));
+  element->main = main;
+  Step();
+  EXPECT_EQ(At(Type::TroopsTargetMapElemSelected), engine::Vector3(12, 1, -3));
+  main->GetTransform()->SetPosition(engine::Vector3(14, 0, -1));
+  Step();
+  EXPECT_EQ(At(Type::TroopsTargetMapElemSelected), engine::Vector3(14, 1, -1));
 }
 
 TEST_F(MapMarkMgrTest, TheFollowTickRestsWhileNoFollowedMarkIsShown) {
