@@ -30,7 +30,15 @@
 #include "overlays/LodShaderProp.h"
 #include "overlays/LodStateChange.h"
 #include "overlays/LodUIElement.h"
+#include "overlays/MapMarkArrow.h"
+#include "overlays/MapMarkDot.h"
 #include "overlays/MapMarkMgr.h"
+#include "overlays/MapMarkQueueSelect.h"
+#include "overlays/MapMarkSelect.h"
+#include "overlays/MapMarkSelectCity.h"
+#include "overlays/MapMarkTarget.h"
+#include "overlays/MapMarkTroopsTargetArrow.h"
+#include "overlays/MapSelectEmptyLand.h"
 #include "overlays/MinMapTriggerListener.h"
 #include "overlays/RandomOffsetHelper.h"
 #include "overlays/SelfBillboardComp.h"
@@ -66,6 +74,14 @@ void RegisterOverlaysSubsystem() {
   engine::TypeRegistry::Add(LodAutoVisible::StaticType());
   engine::TypeRegistry::Add(LodElement::StaticType());
   engine::TypeRegistry::Add(MapMarkMgr::StaticType());
+  engine::TypeRegistry::Add(MapMarkSelect::StaticType());
+  engine::TypeRegistry::Add(MapSelectEmptyLand::StaticType());
+  engine::TypeRegistry::Add(MapMarkTarget::StaticType());
+  engine::TypeRegistry::Add(MapMarkTroopsTargetArrow::StaticType());
+  engine::TypeRegistry::Add(MapMarkArrow::StaticType());
+  engine::TypeRegistry::Add(MapMarkDot::StaticType());
+  engine::TypeRegistry::Add(MapMarkQueueSelect::StaticType());
+  engine::TypeRegistry::Add(MapMarkSelectCity::StaticType());
   engine::TypeRegistry::Add(SelfBillboardComp::StaticType());
   engine::TypeRegistry::Add(GameModelShadowHelper::StaticType());
   engine::TypeRegistry::Add(ColorReplaceHelper::StaticType());
@@ -115,6 +131,14 @@ void RegisterOverlaysSubsystem() {
   bindings.Add(RegisterLodAutoVisible);
   bindings.Add(RegisterLodElement);
   bindings.Add(RegisterMapMarkMgr);
+  bindings.Add(RegisterMapMarkSelect);
+  bindings.Add(RegisterMapSelectEmptyLand);
+  bindings.Add(RegisterMapMarkTarget);
+  bindings.Add(RegisterMapMarkTroopsTargetArrow);
+  bindings.Add(RegisterMapMarkArrow);
+  bindings.Add(RegisterMapMarkDot);
+  bindings.Add(RegisterMapMarkQueueSelect);
+  bindings.Add(RegisterMapMarkSelectCity);
   bindings.Add(RegisterSelfBillboardComp);
   bindings.Add(RegisterGameModelShadowHelper);
   bindings.Add(RegisterBorderLinesMgr);

@@ -38,8 +38,16 @@ void RegisterLodMeshRenderer(lua::LuaState& state);
 void RegisterLodScale2(lua::LuaState& state);
 void RegisterLodStateChange(lua::LuaState& state);
 void RegisterSpawnGroupBehaviour(lua::LuaState& state);
-// The mark manager's path-end arrow.
+// The mark manager and the components of its marks.
 void RegisterMapMarkMgr(lua::LuaState& state);
+void RegisterMapMarkSelect(lua::LuaState& state);
+void RegisterMapSelectEmptyLand(lua::LuaState& state);
+void RegisterMapMarkTarget(lua::LuaState& state);
+void RegisterMapMarkTroopsTargetArrow(lua::LuaState& state);
+void RegisterMapMarkArrow(lua::LuaState& state);
+void RegisterMapMarkDot(lua::LuaState& state);
+void RegisterMapMarkQueueSelect(lua::LuaState& state);
+void RegisterMapMarkSelectCity(lua::LuaState& state);
 void RegisterSelfBillboardComp(lua::LuaState& state);
 // The real-time frame clock of the transform helpers.
 void RegisterCIndependentUpdate(lua::LuaState& state);

@@ -18,8 +18,11 @@ struct BattleMgrTestAccess {
   static const std::vector<BattlePlotSlot>& Slots(const DungeonMgr& manager) {
     return manager.Slots();
   }
-  static const std::optional<engine::Vector3>& PathArrowPosition(const MapMarkMgr& manager) {
-    return manager.PathArrowPosition();
+  // Where the path-end arrow stands while it is shown; none while it is hidden.
+  static std::optional<engine::Vector3> PathArrowPosition(const MapMarkMgr& manager) {
+    const engine::SceneObject* arrow = manager.GetMarkObj(MapMarkMgr::EnumMarkType::PathArrow);
+    if (!arrow || !arrow->ActiveSelf()) return std::nullopt;
+    return arrow->GetTransform()->LocalPosition();
   }
 };
 

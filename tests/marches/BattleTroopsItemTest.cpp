@@ -20,6 +20,7 @@
 #include "marches/DungeonTroopsItem.h"
 #include "marches/TroopsRunningHelper.h"
 #include "overlays/MapMarkMgr.h"
+#include "overlays/MarkSceneSupport.h"
 #include "platform/engine/app/Screen.h"
 #include "platform/engine/camera/Camera.h"
 #include "platform/engine/input/InputDriver.h"
@@ -413,7 +414,7 @@ TEST_F(BattleTroopsItemTest, TheEndPointDistanceIsTheMarchesOwnAndSixWithoutOne)
 
 TEST_F(BattleTroopsItemTest, ThePathEndArrowStandsWhereItWasLastShown) {
   Run("MapMarkMgr.ShowTroopsPathEndPoint(Vector3.New(1, 0, 1))");
-  auto* marks = engine::SceneObject::Create("Marks")->AddComponent<orvessa::MapMarkMgr>();
+  auto* marks = mark_scene_test::MakeMarkManager();
   EXPECT_FALSE(orvessa::BattleMgrTestAccess::PathArrowPosition(*marks).has_value());
   Run("MapMarkMgr.ShowTroopsPathEndPoint(Vector3.New(2, 0, 5)) "
       "MapMarkMgr.ShowTroopsPathEndPoint(Vector3.New(3, 0, 6))");

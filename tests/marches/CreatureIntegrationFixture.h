@@ -20,6 +20,7 @@
 #include "marches/TroopsItemLod2.h"
 #include "marches/TroopsMgr.h"
 #include "overlays/MapMarkMgr.h"
+#include "overlays/MarkSceneSupport.h"
 #include "platform/engine/camera/Camera.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/core/Transform.h"
@@ -90,7 +91,7 @@ class CreatureIntegrationFixture : public troops_integration_test::TroopsIntegra
     const battle_march_test::BattleManagers managers = battle_march_test::MakeBattleManagers();
     arena_ = managers.arena;
     dungeon_ = managers.dungeon;
-    marks_ = engine::SceneObject::Create("Marks")->AddComponent<orvessa::MapMarkMgr>();
+    marks_ = mark_scene_test::MakeMarkManager();
 
     Run("now = " + std::to_string(troops_item_assets_test::kNow));
     Run(R"(

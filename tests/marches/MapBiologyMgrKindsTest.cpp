@@ -20,6 +20,7 @@
 #include "marches/TroopsUnit.h"
 #include "marches/TroopsUnitData.h"
 #include "overlays/MapMarkMgr.h"
+#include "overlays/MarkSceneSupport.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/core/Transform.h"
 #include "world/World.h"
@@ -39,7 +40,7 @@ class MapBiologyMgrKindsTest : public troops_integration_test::TroopsIntegration
   MapBiologyMgrKindsTest() {
     arena_ = engine::SceneObject::Create("Arena")->AddComponent<ArenaMgr>();
     dungeon_ = engine::SceneObject::Create("Dungeon")->AddComponent<DungeonMgr>();
-    marks_ = engine::SceneObject::Create("Marks")->AddComponent<orvessa::MapMarkMgr>();
+    marks_ = mark_scene_test::MakeMarkManager();
     Run(R"(
       local function battleTable(id, idx)
         local t = marchTable(id)

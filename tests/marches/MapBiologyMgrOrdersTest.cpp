@@ -13,6 +13,7 @@
 #include "marches/MapBiologyMgr.h"
 #include "marches/TroopsUnit.h"
 #include "overlays/MapMarkMgr.h"
+#include "overlays/MarkSceneSupport.h"
 #include "platform/engine/core/SceneObject.h"
 #include "world/World.h"
 
@@ -124,7 +125,7 @@ TEST_F(MapBiologyMgrOrdersTest, AnOrderWithoutPositionsEmptiesTheDataPathAndLeav
 }
 
 TEST_F(MapBiologyMgrOrdersTest, AMonsterWalksItsOrderWithoutTheEndArrow) {
-  auto* marks = engine::SceneObject::Create("Marks")->AddComponent<orvessa::MapMarkMgr>();
+  auto* marks = mark_scene_test::MakeMarkManager();
   auto creature = RegisterCreature(11, true);
   Run("MapBiologyMgr.Move(1, 11, {positions = {{x = 0, y = 0}, {x = 4000, y = 0}}}, true, true)");
   const engine::Vector3 end = orvessa::World::Coord2Pos(4000, 0, 0);
