@@ -2,15 +2,25 @@
 
 #include "core/lua/KEGUITools.h"
 #include "core/lua/bindings/MathTables.h"
+#include "overlays/MapMarkMgr.h"
 
 namespace orvessa::guide_marks {
 
-// The mark manager's entry points are not in this build yet; until they are, the touch control
-// shows no marks.
-void HideTroopsSelected() {}
-void HideTargetSelected() {}
-void HideOnFingerUp() {}
-void ReleaseMultiSelectSelfTroops(int64_t /*id*/) {}
+void HideTroopsSelected() {
+  MapMarkMgr::HideDynamicMarkByMarkType(MapMarkMgr::EnumMarkType::TroopsSelected);
+}
+
+void HideTargetSelected() {
+  MapMarkMgr::HideDynamicMarkByMarkType(MapMarkMgr::EnumMarkType::TroopsTargetMapElemSelected);
+}
+
+void HideOnFingerUp() {
+  MapMarkMgr::HideOnFingerUp();
+}
+
+void ReleaseMultiSelectSelfTroops(int64_t id) {
+  MapMarkMgr::ReleaseMultiSelectSelfTroopsByID(id);
+}
 
 lua::Value PointValue(const engine::Vector3& point) {
   lua::LuaState* state = ToolkitLuaState();
