@@ -136,6 +136,7 @@ engine::Vector3 TroopsGuidePath::PointerPosition() {
 }
 
 void TroopsGuidePath::FreezeCamera(bool frozen) {
+  frozeCamera_ = frozen;
   if (SceneManager* dispatcher = SceneManager::Instance()) dispatcher->SetFrezonCamera(frozen);
 }
 
@@ -238,7 +239,9 @@ void TroopsGuidePath::OnCameraStartDragTroops(const GEventArgs& /*args*/) {
     guide_marks::HideOnFingerUp();
   }
   if (!m_isDrag) {
-    FreezeCamera(false);
+    // Only a freeze of this component's own is undone here: a map drag that another handler
+    // froze the camera for (a building site being moved) keeps it.
+    if (frozeCamera_) FreezeCamera(false);
     if (m_selectID <= 0 && !_bMulSelect) Clear();
   }
 }

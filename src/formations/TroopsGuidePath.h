@@ -79,7 +79,7 @@ class TroopsGuidePath : public engine::Behaviour {
   static bool IsSinglePointerPress();
   // The touch or mouse position in screen pixels.
   static engine::Vector3 PointerPosition();
-  static void FreezeCamera(bool frozen);
+  void FreezeCamera(bool frozen);
 
   // Picks what lies under the pointer: the ground, a map element or a creature.
   void Ray();
@@ -130,6 +130,8 @@ class TroopsGuidePath : public engine::Behaviour {
   std::vector<std::shared_ptr<TroopsOPEventArgs>> _double_objs;
   std::vector<engine::Ref<engine::LineRenderer>> _double_LineRenderers;
 
+  // This component froze the camera and has not released it since.
+  bool frozeCamera_ = false;
   std::array<engine::RaycastHit, kMaxHits> hits_{};
   // The bus subscriptions, kept to be removed again.
   std::vector<std::pair<EnumGameEvent, GameEventMgr::EventCallback>> subscriptions_;

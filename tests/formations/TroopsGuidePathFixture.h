@@ -77,7 +77,8 @@ class TroopsGuidePathFixture : public troops_mgr_test::TroopsMgrFixture {
   TroopsGuidePathFixture() {
     manager_->PID = std::string("p1");
     ZoomTo(0);
-    dispatcher_ = Make("SceneManager")->AddComponent<orvessa::SceneManager>();
+    dispatcher_ = orvessa::SceneManager::Instance();
+    if (!dispatcher_) dispatcher_ = Make("SceneManager")->AddComponent<orvessa::SceneManager>();
     Box("FullMapCollider", {0, -0.5f, 0}, {100, 1, 100});
     engine::SceneObject* lineObject = Make("TroopsGuidePath", rootTemplate_);
     line_ = lineObject->AddComponent<engine::LineRenderer>();

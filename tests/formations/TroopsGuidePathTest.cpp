@@ -278,3 +278,37 @@ TEST_F(TroopsGuidePathTest, AMarchThatChangesHandsEndsTheDragWithoutResult) {
 }
 
 }  // namespace
+
+namespace {
+
+// A map drag that takes no march releases the camera this control froze at a press, but not one
+// another handler froze for its own drag (a building site being moved).
+TEST_F(TroopsGuidePathTest, AMapDragReleasesOnlyTheControlsOwnFreeze) {
+  struct Case {
+    const char* what;
+    bool pressForeignMarch;  // else the camera was frozen by someone else
+    bool frozenAfter;
+  };
+  const Case cases[] = {
+      {"a press on a foreign march", true, false},
+      {"another handler's freeze", false, true},
+  };
+  AddMarch(5, {4, 0, 4}, "p2");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    PointAt({4, 0, 4});
+    if (c.pressForeignMarch) {
+      FingerDownOnMarch(5, {4, 0, 4});
+    } else {
+      dispatcher_->SetFrezonCamera(true);
+    }
+    ASSERT_TRUE(dispatcher_->FrezonCamera());
+    Raise(EnumGameEvent::MapCameraStartDrag);
+    EXPECT_FALSE(TroopsGuidePathAccess::Dragging(Control()));
+    EXPECT_EQ(dispatcher_->FrezonCamera(), c.frozenAfter);
+    Raise(EnumGameEvent::MapCameraEndDrag);
+    FingerUp();
+  }
+}
+
+}  // namespace
