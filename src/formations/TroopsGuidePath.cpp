@@ -219,11 +219,9 @@ void TroopsGuidePath::OnFingerDownForTroops(const GEventArgs& args) {
     B_TROOP_DOWN = true;
     FreezeCamera(true);
     m_tempSelectID = m_selectID;
-  } else if (!record) {
-    m_tempSelectState = false;
-    m_tempSelectID = 0;
-  } else if (!m_isDrag && record->elemType == 0) {
-    // The empty-land long press starts here once it is built; the press itself ends.
+  } else if (!record || (!m_isDrag && record->elemType == 0)) {
+    // No record, or empty land (where the empty-land long press starts once it is built): the
+    // press ends. Another object under the finger changes nothing.
     m_tempSelectState = false;
     m_tempSelectID = 0;
   }

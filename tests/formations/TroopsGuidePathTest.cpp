@@ -200,7 +200,7 @@ TEST_F(TroopsGuidePathTest, ASecondFingerInAPressResetsTheSelection) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.fingers);
     for (int finger = 0; finger < c.fingers; ++finger) {
-      Player().Inputs().TouchBegan(finger, {100.0f + 40.0f * finger, 100});
+      Player().Inputs().TouchBegan(finger, {100.0f + 40.0f * static_cast<float>(finger), 100});
     }
     Step();
     FingerDownOnMarch(1, {2, 0, 2});
