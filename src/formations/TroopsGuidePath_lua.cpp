@@ -2,19 +2,23 @@
 #include "formations/TroopsGuidePath.h"
 #include "platform/lua/Constructors.h"
 #include "platform/lua/Lua.h"
+#include "ui/components/FieldBinding.h"
 
 namespace orvessa {
 
 void RegisterTroopsGuidePath(lua::LuaState& state) {
-  lua::ClassBinder<TroopsGuidePath>(state, "TroopsGuidePath")
-      .Static("New", lua::ComponentConstructor<TroopsGuidePath>())
+  lua::ClassBinder<TroopsGuidePath> binder(state, "TroopsGuidePath");
+  binder.Static("New", lua::ComponentConstructor<TroopsGuidePath>())
       .StaticField(
           "B_TROOP_DOWN", [] { return TroopsGuidePath::B_TROOP_DOWN; },
           [](bool down) { TroopsGuidePath::B_TROOP_DOWN = down; })
       .StaticField(
           "m_currLod", [] { return TroopsGuidePath::m_currLod; },
           [](int32_t level) { TroopsGuidePath::m_currLod = level; })
-      .Method("OnLodChanged", &TroopsGuidePath::OnLodChanged);
+      .Method("OnLodChanged", &TroopsGuidePath::OnLodChanged)
+      .Method("Clear", &TroopsGuidePath::Clear)
+      .Method("ClearSelectTroops", &TroopsGuidePath::ClearSelectTroops);
+  BindField(binder, "lineRenderer", &TroopsGuidePath::lineRenderer);
 }
 
 }  // namespace orvessa

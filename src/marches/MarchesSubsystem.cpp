@@ -32,6 +32,7 @@ void RegisterMarchesSubsystem() {
   bindings.Add(RegisterBiologyAttr);
   bindings.Add(RegisterMapBiologyData);
   bindings.Add(RegisterTroopsData);
+  bindings.Add(RegisterTroopsOPEventArgs);
 
   // The server-time path walker and the route types.
   bindings.Add(RegisterProceduralMonster);

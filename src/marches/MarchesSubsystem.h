@@ -19,6 +19,7 @@ void RegisterEnumTroopsProfession(lua::LuaState& state);
 void RegisterBiologyAttr(lua::LuaState& state);
 void RegisterMapBiologyData(lua::LuaState& state);
 void RegisterTroopsData(lua::LuaState& state);
+void RegisterTroopsOPEventArgs(lua::LuaState& state);
 
 // The server-time path walker and the monsters' class values.
 void RegisterProceduralMonster(lua::LuaState& state);

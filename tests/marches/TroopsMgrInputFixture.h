@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "BusEventRecorder.h"
 #include "CreatureIntegrationFixture.h"
 #include "camera/CameraManager.h"
 #include "camera/SceneManager.h"
@@ -32,10 +33,6 @@
 namespace orvessa {
 
 // What the tests read of the touch control's and the march manager's private state.
-struct TroopsGuidePathAccess {
-  static const auto& Heard(const TroopsGuidePath& control) { return control.heard_; }
-  static void Forget(TroopsGuidePath& control) { control.heard_.clear(); }
-};
 struct TroopsMgrInputAccess {
   static bool TapPending(const TroopsMgr& manager) { return manager.bClickTroopsInCityPosition; }
 };
@@ -58,7 +55,7 @@ namespace troops_input_test {
 //   (under "Building3", which carries the building's declutter item) covers the ground from
 //   -8 to 8 in x and z just below the marches;
 //   the open map "FullMapCollider" beneath everything.
-// The events the touch control hears are read by Heard() in the order they came.
+// The bus events raised for the touch control are read by Heard() in the order they came.
 class TroopsMgrInputFixture : public creature_integration_test::CreatureIntegrationFixture {
  protected:
   static constexpr int64_t kOwnCity = 7;
@@ -100,7 +97,6 @@ class TroopsMgrInputFixture : public creature_integration_test::CreatureIntegrat
   ~TroopsMgrInputFixture() override { orvessa::TroopsMgr::B_MTS_SR_FC = false; }
 
   static engine::Camera* Camera() { return orvessa::CameraManager::GetMainCamera(); }
-  orvessa::TroopsGuidePath& TouchControl() { return *manager_->troopsGuidePath.Get(); }
 
   // A box collider object at the world position; the tests' own ones go with ClearProbes().
   engine::SceneObject* Box(const std::string& name, const engine::Vector3& position,
@@ -142,12 +138,12 @@ class TroopsMgrInputFixture : public creature_integration_test::CreatureIntegrat
     PlayInput({{0, "mouse-move " + At(world)}, {0, "mouse-down left"}, {1, "mouse-up left"}});
   }
 
-  // The events the touch control heard since the last take, joined by " ": "<n>" for an empty
-  // argument list, "<n>[<count>]" for a list of values, "<n>(t<march> e<element>/<kind>)" for a
-  // march operation and "<n>{<steps>}" for a multi-step one.
+  // The bus events raised for the touch control since the last take, joined by " ": "<n>" for an
+  // empty argument list, "<n>[<count>]" for a list of values, "<n>(t<march> e<element>/<kind>)" for
+  // a march operation and "<n>{<steps>}" for a multi-step one.
   std::string Heard() {
     std::string text;
-    for (const auto& heard : orvessa::TroopsGuidePathAccess::Heard(TouchControl())) {
+    for (const auto& heard : bus_.Heard()) {
       text += text.empty() ? "" : " ";
       text += std::to_string(static_cast<int>(heard.event));
       if (const auto* op = dynamic_cast<const orvessa::TroopsOPEventArgs*>(heard.args.get())) {
@@ -160,14 +156,13 @@ class TroopsMgrInputFixture : public creature_integration_test::CreatureIntegrat
         text += "[" + std::to_string(heard.args->args->size()) + "]";
       }
     }
-    orvessa::TroopsGuidePathAccess::Forget(TouchControl());
+    bus_.Forget();
     return text;
   }
   // The argument object of the last event heard.
-  const orvessa::GEventArgs& LastArgs() {
-    return *orvessa::TroopsGuidePathAccess::Heard(TouchControl()).back().args;
-  }
+  const orvessa::GEventArgs& LastArgs() { return *bus_.Heard().back().args; }
 
+  BusEventRecorder bus_;
   orvessa::SceneManager* dispatcher_ = nullptr;
   orvessa::BuildManager* builds_ = nullptr;
   std::vector<engine::Ref<engine::SceneObject>> probes_;

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include "BusEventRecorder.h"
 #include "TroopsMgrInputFixture.h"
 #include "overlays/TileCollideItem.h"
 #include "platform/engine/core/SceneObject.h"
@@ -29,13 +30,21 @@ using Lines = std::vector<std::string>;
 // manager focused on it and its building 3, whose tile collider lies just below the ground
 // around the city (16 x 16); the element 8 at (1004, 990); the march manager of "p1" knowing
 // the own city's coordinates. The scene script also notes "nothing" for "OnFingerDownNothing"
-// and "up" for "OnFingerUp"; the script events go to `emitted` as "<name>=<value>".
+// and "up" for "OnFingerUp"; the script events go to `emitted` as "<name>=<value>", but for
+// the touch control's finger-up reports.
 class TroopsMgrInputIntegrationTest : public map_input_test::MapInputIntegrationFixture {
  protected:
   TroopsMgrInputIntegrationTest() {
     Run(R"(
       emitted = {}
+      -- What the touch control reports at every finger up is its own tests' matter.
+      local touchControl = {
+        ["EVT.CSToLua.OnFingerUpForTroops"] = true, ["EVT.CsToLua.DragScrollScreen"] = true,
+        ["CS.EUI.TroopsExpeditionUI.Close"] = true, ["EVT.CSToLua.TroopSelectTargetEnd"] = true,
+        ["EVT.CSToLua.CancelMulSelect"] = true, ["EVT.Troops.MultiSelect.Clear"] = true,
+      }
       Events = {Emit = function(self, name, value)
+        if touchControl[name] then return end
         emitted[#emitted + 1] = name .. "=" .. tostring(value)
       end}
     )");
@@ -61,12 +70,11 @@ class TroopsMgrInputIntegrationTest : public map_input_test::MapInputIntegration
     Take("emitted");
   }
 
-  orvessa::TroopsGuidePath& TouchControl() { return *marches_->troopsGuidePath.Get(); }
-  // The events the touch control heard since the last look, as "<event>(t<march> e<element>/
-  // <kind>)" for a march operation and "<event>" for any other, joined by " ".
+  // The bus events raised for the touch control since the last look, as "<event>(t<march>
+  // e<element>/ <kind>)" for a march operation and "<event>" for any other, joined by " ".
   std::string Heard() {
     std::string text;
-    for (const auto& heard : orvessa::TroopsGuidePathAccess::Heard(TouchControl())) {
+    for (const auto& heard : bus_.Heard()) {
       text += text.empty() ? "" : " ";
       text += std::to_string(static_cast<int>(heard.event));
       if (const auto* op = dynamic_cast<const orvessa::TroopsOPEventArgs*>(heard.args.get())) {
@@ -74,9 +82,11 @@ class TroopsMgrInputIntegrationTest : public map_input_test::MapInputIntegration
                 std::to_string(op->elemType) + ")";
       }
     }
-    orvessa::TroopsGuidePathAccess::Forget(TouchControl());
+    bus_.Forget();
     return text;
   }
+
+  troops_input_test::BusEventRecorder bus_;
 };
 
 // Each finger down reaches the touch control and the scene script; the tap that follows it

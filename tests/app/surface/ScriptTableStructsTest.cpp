@@ -43,6 +43,24 @@ INSTANTIATE_TEST_SUITE_P(
                         "local args = GEventArgs.New({'a', 'b'})\n"
                         "return type(args.args), args.args[2]",
                         {"table", "b"}},
+        TableStructCase{"TroopsOPEventArgs",
+                        "local f = function() end\n"
+                        "local ground = TroopsOPEventArgs.New(8, 2, Vector3.New(1, 0, 2), "
+                        "Vector3.New(3, 0, 4))\n"
+                        "local march = TroopsOPEventArgs.New(5, Vector3.New(1, 0, 2), "
+                        "Vector3.New(3, 0, 4), f)\n"
+                        "return tostring(ground.elemID), tostring(ground.elemType),\n"
+                        "       tostring(ground.sp.z), tostring(ground.ep.x),\n"
+                        "       tostring(march.troopsID), tostring(march.endCallback == f),\n"
+                        "       tostring(TroopsOPEventArgs.New(9).troopsID)",
+                        {"8", "2", "2.0", "3.0", "5", "true", "9"}},
+        TableStructCase{"TroopsMSOPEventArgs",
+                        "local list = {TroopsOPEventArgs.New(4)}\n"
+                        "local multi = TroopsMSOPEventArgs.New(list)\n"
+                        "return tostring(multi.msopList == list), "
+                        "tostring(#TroopsMSOPEventArgs.New().msopList),\n"
+                        "       tostring(multi.troopsID), type(multi.sp)",
+                        {"true", "0", "0", "table"}},
         TableStructCase{"OutletInfo",
                         "local title = SceneObject.New('Title')\n"
                         "local info = OutletInfo.New('title', 'Image', title)\n"

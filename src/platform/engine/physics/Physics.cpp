@@ -52,4 +52,26 @@ std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, i
   return hits;
 }
 
+int Physics::RaycastNonAlloc(const Ray& ray, RaycastHit* results, int capacity, float maxDistance,
+                             int layerMask) {
+  if (results == nullptr || capacity <= 0) return 0;
+  int count = 0;
+  for (Collider* collider : Collider::Active()) {
+    if (!SeesLayer(layerMask, *collider)) continue;
+    RaycastHit candidate;
+    if (!collider->IntersectRay(ray, maxDistance, candidate)) continue;
+    candidate.collider = collider;
+    // Insertion after every hit at most as far keeps equal distances in switch-on order, as
+    // RaycastAll's stable sort does.
+    int at = count;
+    while (at > 0 && results[at - 1].distance > candidate.distance) --at;
+    if (at >= capacity) continue;
+    const int last = count < capacity ? count : capacity - 1;
+    for (int i = last; i > at; --i) results[i] = results[i - 1];
+    results[at] = candidate;
+    if (count < capacity) ++count;
+  }
+  return count;
+}
+
 }  // namespace engine

@@ -26,6 +26,11 @@ class Physics {
   // order the colliders were switched on).
   static std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance = kInfinity,
                                             int layerMask = kDefaultRaycastLayers);
+  // The hits of RaycastAll in the same order, written to the caller's buffer of `capacity`
+  // entries without allocating; with more hits than room, the nearest ones are kept. Gives the
+  // number written.
+  static int RaycastNonAlloc(const Ray& ray, RaycastHit* results, int capacity,
+                             float maxDistance = kInfinity, int layerMask = kDefaultRaycastLayers);
 };
 
 }  // namespace engine

@@ -17,6 +17,7 @@
 namespace {
 
 using engine::BoxCollider;
+using engine::Collider;
 using engine::Physics;
 using engine::PlaneCollider;
 using engine::Ray;
@@ -162,6 +163,39 @@ TEST_F(PhysicsTest, AllHitsComeNearestFirst) {
   ASSERT_TRUE(Physics::Raycast(Ray({0, 0, 0}, {0, 0, 1}), hit));
   EXPECT_EQ(hit.collider->GetSceneObject()->GetName(), "near");
   EXPECT_TRUE(Physics::RaycastAll(Ray({0, 0, 0}, {0, 1, 0})).empty());
+}
+
+// The buffer-filling cast gives RaycastAll's order (nearest first, equal distances in switch-on
+// order) and, when the buffer is short, the nearest hits; it never writes past the buffer.
+TEST_F(PhysicsTest, ABufferCastKeepsTheOrderOfAllHits) {
+  Make<BoxCollider>("far", {0, 0, 30});
+  Make<BoxCollider>("tie-first", {0, 0, 15});
+  Make<SphereCollider>("near", {0, 0, 5});
+  Make<BoxCollider>("tie-second", {0, 0, 15});
+  const Ray ray({0, 0, 0}, {0, 0, 1});
+  struct Case {
+    int capacity;
+    std::vector<std::string> names;
+  };
+  const Case cases[] = {
+      {8, {"near", "tie-first", "tie-second", "far"}},
+      {4, {"near", "tie-first", "tie-second", "far"}},
+      {2, {"near", "tie-first"}},
+      {1, {"near"}},
+      {0, {}},
+  };
+  ASSERT_EQ(Names(Physics::RaycastAll(ray)), cases[0].names);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.capacity);
+    std::vector<RaycastHit> buffer(static_cast<size_t>(c.capacity) + 1);
+    Collider* const guard = buffer.back().collider;
+    const int count = Physics::RaycastNonAlloc(ray, buffer.data(), c.capacity);
+    EXPECT_EQ(buffer.back().collider, guard);
+    buffer.resize(static_cast<size_t>(count));
+    EXPECT_EQ(Names(buffer), c.names);
+  }
+  RaycastHit hit;
+  EXPECT_EQ(Physics::RaycastNonAlloc(Ray({0, 0, 0}, {0, 1, 0}), &hit, 1), 0);
 }
 
 }  // namespace
