@@ -1,5 +1,4 @@
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <vector>
 
@@ -11,24 +10,6 @@
 namespace orvessa {
 
 namespace {
-
-// A script's index → Vector3 table (indices from 0); entries whose key is no whole number or
-// whose value is no table are skipped, a missing coordinate reads 0.
-std::map<int32_t, engine::Vector3> IndexedPointsOf(const lua::LuaTable& table) {
-  std::map<int32_t, engine::Vector3> points;
-  table.ForEach([&points](const lua::Value& key, const lua::Value& value) {
-    if (key.GetKind() != lua::Value::Kind::Integer || value.GetKind() != lua::Value::Kind::Table)
-      return;
-    const lua::LuaTable point = value.AsTable();
-    const auto coordinate = [&point](const char* name) {
-      const lua::Value number = point.Get(name);
-      return number.IsNumber() ? static_cast<float>(number.AsNumber()) : 0.0f;
-    };
-    points[static_cast<int32_t>(key.AsInteger())] =
-        engine::Vector3(coordinate("x"), coordinate("y"), coordinate("z"));
-  });
-  return points;
-}
 
 // A script's array of point indices (entries 1 to its length that are whole numbers).
 std::vector<int32_t> IndicesOf(const lua::LuaTable& table) {
@@ -75,7 +56,7 @@ void RegisterPathItem(lua::LuaState& state) {
               })
       .Method("UpdatePoints",
               [](PathItem& item, int64_t id, const lua::LuaTable& points) {
-                item.UpdatePoints(id, IndexedPointsOf(points));
+                item.UpdatePoints(id, IndexedVector3sOf(points));
               })
       .Method("RemovePoints",
               [](PathItem& item, int64_t id, const lua::LuaTable& indices) {

@@ -1,5 +1,4 @@
 #include <cstdint>
-#include <map>
 #include <memory>
 
 #include "core/lua/bindings/ScriptLists.h"
@@ -12,28 +11,6 @@
 #include "ui/components/FieldBinding.h"
 
 namespace orvessa {
-
-namespace {
-
-// A script's index → point table; entries whose key is no whole number or whose value is no
-// vector are skipped.
-std::map<int32_t, engine::Vector3> IndexedVector3sOf(const lua::LuaTable& table) {
-  std::map<int32_t, engine::Vector3> points;
-  table.ForEach([&points](const lua::Value& key, const lua::Value& value) {
-    if (key.GetKind() != lua::Value::Kind::Integer || value.GetKind() != lua::Value::Kind::Table)
-      return;
-    const lua::LuaTable point = value.AsTable();
-    const auto coordinate = [&point](const char* name) {
-      const lua::Value number = point.Get(name);
-      return number.IsNumber() ? static_cast<float>(number.AsNumber()) : 0.0f;
-    };
-    points[static_cast<int32_t>(key.AsInteger())] =
-        engine::Vector3(coordinate("x"), coordinate("y"), coordinate("z"));
-  });
-  return points;
-}
-
-}  // namespace
 
 void RegisterPathfindingMgr(lua::LuaState& state) {
   using PathType = PathfindingMgr::PathType;

@@ -68,6 +68,22 @@ std::vector<engine::Vector3> Vector3sOf(const lua::LuaTable& array, int position
   return vectors;
 }
 
+std::map<int32_t, engine::Vector3> IndexedVector3sOf(const lua::LuaTable& table) {
+  std::map<int32_t, engine::Vector3> points;
+  table.ForEach([&points](const lua::Value& key, const lua::Value& value) {
+    if (key.GetKind() != lua::Value::Kind::Integer || value.GetKind() != lua::Value::Kind::Table)
+      return;
+    const lua::LuaTable point = value.AsTable();
+    const auto coordinate = [&point](const char* name) {
+      const lua::Value number = point.Get(name);
+      return number.IsNumber() ? static_cast<float>(number.AsNumber()) : 0.0f;
+    };
+    points[static_cast<int32_t>(key.AsInteger())] =
+        engine::Vector3(coordinate("x"), coordinate("y"), coordinate("z"));
+  });
+  return points;
+}
+
 lua::LuaTable Vector3sTable(lua::LuaState& state, const std::vector<engine::Vector3>& vectors) {
   lua::LuaTable table = state.NewTable();
   int64_t index = 1;

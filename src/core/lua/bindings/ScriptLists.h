@@ -31,6 +31,9 @@ lua::LuaTable StringDictTable(lua::LuaState& state, const std::map<std::string, 
 // Vector3)", Lua's argument error when it leaves a binding.
 std::vector<engine::Vector3> Vector3sOf(const lua::LuaTable& array, int position,
                                         const char* function);
+// A script's index → point table ({x = , y = , z = }, a missing coordinate reads 0) as a map
+// by index; entries whose key is no whole number or whose value is no table are skipped.
+std::map<int32_t, engine::Vector3> IndexedVector3sOf(const lua::LuaTable& table);
 // The vectors as an array of Vector3 tables, in order: a copy made at each call.
 lua::LuaTable Vector3sTable(lua::LuaState& state, const std::vector<engine::Vector3>& vectors);
 
