@@ -30,6 +30,7 @@
 #include "platform/engine/serial/Instantiate.h"
 #include "platform/engine/time/Time.h"
 #include "world/ElementTag.h"
+#include "world/World.h"
 
 namespace orvessa {
 
@@ -60,10 +61,6 @@ const engine::TypeInfo& TroopsGuidePath::StaticType() {
   return type;
 }
 
-void TroopsGuidePath::OnLodChanged(int32_t /*oldLv*/, int32_t newLv) {
-  m_currLod = newLv;
-}
-
 // ---- enabling ----
 
 void TroopsGuidePath::OnEnable() {
@@ -74,35 +71,33 @@ void TroopsGuidePath::OnEnable() {
     }
   }
   using Handler = void (TroopsGuidePath::*)(const GEventArgs&);
-  // The later steps of the same component (preview lines, long press, expedition drag) hear
-  // their events here too; until they answer, their handlers do nothing.
-  constexpr Handler kLater = nullptr;
   const std::pair<EnumGameEvent, Handler> handlers[] = {
       {EnumGameEvent::MapTroopsRemove, &TroopsGuidePath::OnTroopsRemove},
       {EnumGameEvent::MapTroopsFingerDown, &TroopsGuidePath::OnFingerDownForTroops},
-      {EnumGameEvent::MapSelfBuidFingerDown, kLater},
+      {EnumGameEvent::MapSelfBuidFingerDown, &TroopsGuidePath::OnMapSelfBuidFingerDown},
       {EnumGameEvent::MapTroopsFingerUp, &TroopsGuidePath::OnFingerUpForTroops},
       {EnumGameEvent::MapTroopsStartDrag, &TroopsGuidePath::OnTroopsStartDrag},
       {EnumGameEvent::MapCameraStartDrag, &TroopsGuidePath::OnCameraStartDragTroops},
       {EnumGameEvent::MapCameraEndDrag, &TroopsGuidePath::OnCameraEndDragTroops},
-      {EnumGameEvent::MapCameraOnPinch, kLater},
-      {EnumGameEvent::MapPreviewPathCreateForGuide, kLater},
-      {EnumGameEvent::MapPreviewPathColor, kLater},
-      {EnumGameEvent::MapPreviewPathCreate, kLater},
-      {EnumGameEvent::MapPreviewPathRemove, kLater},
+      {EnumGameEvent::MapCameraOnPinch, &TroopsGuidePath::OnMapCameraOnPinch},
+      {EnumGameEvent::MapPreviewPathCreateForGuide, &TroopsGuidePath::OnPreviewPathCreateForGuide},
+      {EnumGameEvent::MapPreviewPathColor, &TroopsGuidePath::SetLineRendererColor},
+      {EnumGameEvent::MapPreviewPathCreate, &TroopsGuidePath::OnPreviewPathCreate},
+      {EnumGameEvent::MapPreviewPathRemove, &TroopsGuidePath::OnPreviewPathRemove},
       {EnumGameEvent::SetMultiSelectTroops, &TroopsGuidePath::OnSetMultiSelectTroops},
       {EnumGameEvent::ClearMultiSelectTroops, &TroopsGuidePath::OnClearMultiSelectTroops},
-      {EnumGameEvent::MapPreviewPathsCreate, kLater},
-      {EnumGameEvent::MapPreviewPathsRemove, kLater},
-      {EnumGameEvent::MapPreviewMultiPathCreate, kLater},
-      {EnumGameEvent::MapPreviewMultiPathRemove, kLater},
-      {EnumGameEvent::MapPreviewPathCreateForMainUIFormatin, kLater},
-      {EnumGameEvent::StartEmptyLandForMainFormation, kLater},
+      {EnumGameEvent::MapPreviewPathsCreate, &TroopsGuidePath::OnPreviewPathsCreate},
+      {EnumGameEvent::MapPreviewPathsRemove, &TroopsGuidePath::OnPreviewPathsRemove},
+      {EnumGameEvent::MapPreviewMultiPathCreate, &TroopsGuidePath::OnPreviewPathsCreate},
+      {EnumGameEvent::MapPreviewMultiPathRemove, &TroopsGuidePath::OnPreviewPathsRemove},
+      {EnumGameEvent::MapPreviewPathCreateForMainUIFormatin,
+       &TroopsGuidePath::DoBuildEXTroopsPathForMainFormation},
+      {EnumGameEvent::StartEmptyLandForMainFormation,
+       &TroopsGuidePath::StartEmptyLandForMainFormation},
   };
   for (const auto& [event, handler] : handlers) {
-    GameEventMgr::EventCallback callback([this, method = handler](const GEventArgs& args) {
-      if (method) (this->*method)(args);
-    });
+    GameEventMgr::EventCallback callback(
+        [this, method = handler](const GEventArgs& args) { (this->*method)(args); });
     if (GameEventMgr::Add(event, callback)) subscriptions_.emplace_back(event, callback);
   }
 }
@@ -198,6 +193,7 @@ void TroopsGuidePath::DeactivateExtraLines() {
 // ---- finger down, drags ----
 
 void TroopsGuidePath::OnFingerDownForTroops(const GEventArgs& args) {
+  if (engine::Input::TouchCount() >= 2) EndEmptyLandLongPress(false);
   if (!IsSinglePointerPress()) {
     m_tempSelectState = false;
     FreezeCamera(false);
@@ -219,9 +215,13 @@ void TroopsGuidePath::OnFingerDownForTroops(const GEventArgs& args) {
     B_TROOP_DOWN = true;
     FreezeCamera(true);
     m_tempSelectID = m_selectID;
-  } else if (!record || (!m_isDrag && record->elemType == 0)) {
-    // No record, or empty land (where the empty-land long press starts once it is built): the
-    // press ends. Another object under the finger changes nothing.
+  } else if (!record) {
+    m_tempSelectState = false;
+    m_tempSelectID = 0;
+  } else if (!m_isDrag && record->elemType == 0) {
+    // Empty land: the press on it may become a long press. Another object under the finger
+    // changes nothing.
+    StartEmptyLandLongPressUpdate(record->sp);
     m_tempSelectState = false;
     m_tempSelectID = 0;
   }
@@ -229,6 +229,8 @@ void TroopsGuidePath::OnFingerDownForTroops(const GEventArgs& args) {
 }
 
 void TroopsGuidePath::OnCameraStartDragTroops(const GEventArgs& /*args*/) {
+  EndEmptyLandLongPress(true);
+  if (engine::Input::TouchCount() >= 2) ClearBuildEXTroops();
   if (m_selectTI && m_selectTI->troopsData() && SelectedIsOwn() && m_tempSelectState) {
     m_isDrag = true;
     m_tempSelectState = false;
@@ -236,15 +238,19 @@ void TroopsGuidePath::OnCameraStartDragTroops(const GEventArgs& /*args*/) {
     guide_marks::HideTroopsSelected();
     guide_marks::HideOnFingerUp();
   }
+  // The map drag of a running expedition drag moves its line, not the map.
+  if (m_buildEXTroopsing) return;
   if (!m_isDrag) {
     // Only a freeze of this component's own is undone here: a map drag that another handler
     // froze the camera for (a building site being moved) keeps it.
     if (frozeCamera_) FreezeCamera(false);
     if (m_selectID <= 0 && !_bMulSelect) Clear();
   }
+  ClearBuildEXTroops();
 }
 
 void TroopsGuidePath::OnTroopsStartDrag(const GEventArgs& args) {
+  EndEmptyLandLongPress(true);
   if (const auto* record = dynamic_cast<const TroopsOPEventArgs*>(&args)) {
     if (m_isSelected) guide_marks::HideTroopsSelected();
     m_selectID = record->troopsID;
@@ -270,6 +276,8 @@ void TroopsGuidePath::OnCameraEndDragTroops(const GEventArgs& /*args*/) {
 // ---- the frame ----
 
 void TroopsGuidePath::OnTick() {
+  BuildEXTroopsUpdate();
+  EmptyLandLongPressUpdate();
   if (m_isDrag) {
     const TroopsMgr* manager = TroopsMgr::Instance();
     if (m_selectTI && m_selectTI->troopsData() && !(manager && manager->IsUserTroops(m_selectID))) {
@@ -297,6 +305,7 @@ void TroopsGuidePath::OnTick() {
     Ray();
     CreateMSLineRenderers();
   }
+  PreviewFollowUpdate();
   if (_double_isClickTimer) {
     _double_clickTimer += engine::Time::DeltaTime();
     if (_double_clickTimer >= _double_clickTimeLimit) {
@@ -331,6 +340,7 @@ void TroopsGuidePath::Ray() {
   if (!pickable) {
     if (bTargetFlayDispaying) DropTarget();
     DrawGuidePathTo(hit.point);
+    m_buildSTS = false;
     return;
   }
   engine::RaycastHit under = hit;
@@ -374,6 +384,7 @@ void TroopsGuidePath::PickCreature(const engine::RaycastHit& under) {
   const engine::SceneObject* object = ObjectOf(under);
   DrawGuidePathTo(under.point);
   const int64_t id = object->GetComponent<MapBiologyOperation>()->id;
+  m_buildSTS = false;
   const TroopsMgr* manager = TroopsMgr::Instance();
   if (manager && manager->IsUserTroops(id)) return;
   const std::shared_ptr<MapBiology> creature = MapBiologyMgr::GetMapBiologyById(id);
@@ -406,8 +417,15 @@ void TroopsGuidePath::PickTagged(const engine::RaycastHit& under) {
       return;
   }
   DrawGuidePathTo(under.point);
+  if (m_buildSelectSelfCity && tag->ElementType() == ElementTagType::City &&
+      tag->ID() == World::GetHotCityID()) {
+    // Back over the own city the expedition started from: releasing here cancels it.
+    m_buildSTS = true;
+    return;
+  }
   const auto kind = static_cast<int32_t>(tag->ElementType());
   Highlight(tag->ID(), kind, kind, object);
+  m_buildSTS = false;
 }
 
 void TroopsGuidePath::HitLod2Object(const engine::RaycastHit& under) {
@@ -420,6 +438,7 @@ void TroopsGuidePath::HitLod2Object(const engine::RaycastHit& under) {
   const auto topByte = static_cast<uint64_t>(mover->id) >> 56;
   const int32_t kind = topByte < std::size(kKindByTopByte) ? kKindByTopByte[topByte] : 3;
   Highlight(mover->id, kind, kind, object);
+  m_buildSTS = false;
 }
 
 // ---- multi-selection lines ----
@@ -464,6 +483,7 @@ void TroopsGuidePath::CreateMSLineRenderers() {
 void TroopsGuidePath::OnFingerUpForTroops(const GEventArgs& /*args*/) {
   KEGUITools::EmitEvent("EVT.CSToLua.OnFingerUpForTroops");
   KEGUITools::EmitEvent("EVT.CsToLua.DragScrollScreen", lua::Value(false));
+  EndEmptyLandLongPress(false);
   engine::Vector3 end = m_endPoint;
   int64_t target = m_targetID;
   if (m_isDrag) {
@@ -513,8 +533,9 @@ void TroopsGuidePath::OnFingerUpForTroops(const GEventArgs& /*args*/) {
       KEGUITools::EmitEvent("CS.EUI.TroopsExpeditionUI.Close");
     }
   }
-  // Finishing an expedition drag hides the guide lines, whether or not one ran.
-  HideGuidePath();
+  // Finishing an expedition drag hides the guide lines, whether or not one ran. The tap steps
+  // above have dropped the target by now; the report takes the one read at the start.
+  CheckBuildEXTroops(target);
   KEGUITools::EmitEvent3("EVT.CSToLua.TroopSelectTargetEnd", guide_marks::PointValue(end),
                          lua::Value(target), lua::Value());
   m_fingerDownPosition = kNoFingerDown;

@@ -27,8 +27,9 @@ class TroopsItem;
 // on an own march selects it, a map drag that starts from it pulls the guide line from the march
 // to the finger while whatever lies under the finger is picked as the target, and the finger up
 // sends the march there (or hands the result to a script's drag receiver). Two taps on one march
-// within 0.3 s open multi-selection, whose marches get one extra guide line each. Main thread
-// only.
+// within 0.3 s open multi-selection, whose marches get one extra guide line each. It also runs
+// the long press on empty land, the expedition drag from the player's own city or buildings,
+// and draws the preview lines the scripts ask for. Main thread only.
 class TroopsGuidePath : public engine::Behaviour {
   ENGINE_COMPONENT(TroopsGuidePath)
 
@@ -43,8 +44,17 @@ class TroopsGuidePath : public engine::Behaviour {
   // "TroopsGuidePath" is taken on enable.
   engine::Ref<engine::LineRenderer> lineRenderer;
 
-  // A zoom-level change, passed on by the march manager: the level is kept.
+  // A zoom-level change, passed on by the march manager: the level is kept, a running long
+  // press ends and an expedition drag begun by a hold is dropped.
   void OnLodChanged(int32_t oldLv, int32_t newLv);
+
+  // Shows the path on the guide line (two points or more), its last point the end point.
+  void CreateWithPath(const std::vector<engine::Vector3>& path);
+  // Rewrites the guide line's points; a path of another length than the line changes nothing.
+  void UpdateWithPath(const std::vector<engine::Vector3>& path);
+  // Draws the guide line from `startPos` to `endPos`; with a target id above 0 the line's end
+  // follows that march or monster while it can be found.
+  void Create(const engine::Vector3& startPos, const engine::Vector3& endPos, int64_t targetID);
 
   // Resets the selection: no selected or dragged march, no target, no drag receiver, start and
   // end points zero, the touch marks hidden.
@@ -73,6 +83,18 @@ class TroopsGuidePath : public engine::Behaviour {
   void OnCameraEndDragTroops(const GEventArgs& args);
   void OnSetMultiSelectTroops(const GEventArgs& args);
   void OnClearMultiSelectTroops(const GEventArgs& args);
+  // Long press and expedition drag.
+  void OnMapSelfBuidFingerDown(const GEventArgs& args);
+  void OnMapCameraOnPinch(const GEventArgs& args);
+  void DoBuildEXTroopsPathForMainFormation(const GEventArgs& args);
+  void StartEmptyLandForMainFormation(const GEventArgs& args);
+  // Preview lines.
+  void OnPreviewPathCreateForGuide(const GEventArgs& args);
+  void SetLineRendererColor(const GEventArgs& args);
+  void OnPreviewPathCreate(const GEventArgs& args);
+  void OnPreviewPathRemove(const GEventArgs& args);
+  void OnPreviewPathsCreate(const GEventArgs& args);
+  void OnPreviewPathsRemove(const GEventArgs& args);
 
   // ---- steps ----
   // Whether the press is still a plain one-finger press (or a held left button in the editor).
@@ -93,6 +115,23 @@ class TroopsGuidePath : public engine::Behaviour {
   void HideGuidePath();
   void CreateMSLineRenderers();
   engine::LineRenderer* NewMSLineRenderer();
+
+  // ---- long press on empty land ----
+  void StartEmptyLandLongPressUpdate(const engine::Vector3& point);
+  void EmptyLandLongPressUpdate();
+  void EndEmptyLandLongPress(bool cameraMoved);
+
+  // ---- expedition drag ----
+  void BuildEXTroopsUpdate();
+  void DoBuildEXTroopsPath();
+  // At finger up: reports the drag's result with the target that was under the finger.
+  void CheckBuildEXTroops(int64_t targetID);
+  void ClearBuildEXTroops();
+
+  // ---- preview lines ----
+  void CreatePreviewPathsLineRenderers(const std::vector<std::vector<engine::Vector3>>& paths);
+  // Moves the guide line's end to the followed march or monster.
+  void PreviewFollowUpdate();
 
   void CheckDoubleClick(int64_t id);
   void StartDoubleClickTimer(int64_t id);
@@ -129,6 +168,24 @@ class TroopsGuidePath : public engine::Behaviour {
   float _double_clickTimeLimit = 0.3f;
   std::vector<std::shared_ptr<TroopsOPEventArgs>> _double_objs;
   std::vector<engine::Ref<engine::LineRenderer>> _double_LineRenderers;
+  engine::Vector3 tempPreviewPathPos;
+
+  bool emptyLandLongPressFlag = false;
+  float emptyLandLongPressTimer = 0.0f;
+  float emptyLandLongPressEffctDisplayTimeLimit = 0.3f;
+  bool emptyLandLongPressEffctDisplayFlag = false;
+  float emptyLandLongPressTimeLimit = 0.8f;
+  engine::Vector3 pressPoint;
+
+  int64_t m_buildEXTroopsStartElemID = -1;
+  int32_t m_buildEXTroopsStartType = -1;
+  float m_buildEXTroopsTimer = 0.0f;
+  float m_buildEXTroopsTimeLimit = 1.0f;
+  bool m_buildEXTroopsBool = false;
+  bool m_buildEXTroopsing = false;
+  std::vector<engine::Vector3> m_buildEXTroopsPathList;
+  bool m_buildSelectSelfCity = false;
+  bool m_buildSTS = false;
 
   // This component froze the camera and has not released it since.
   bool frozeCamera_ = false;

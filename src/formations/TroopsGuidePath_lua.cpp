@@ -1,3 +1,4 @@
+#include "core/lua/bindings/ScriptLists.h"
 #include "formations/FormationsSubsystem.h"
 #include "formations/TroopsGuidePath.h"
 #include "platform/lua/Constructors.h"
@@ -17,7 +18,16 @@ void RegisterTroopsGuidePath(lua::LuaState& state) {
           [](int32_t level) { TroopsGuidePath::m_currLod = level; })
       .Method("OnLodChanged", &TroopsGuidePath::OnLodChanged)
       .Method("Clear", &TroopsGuidePath::Clear)
-      .Method("ClearSelectTroops", &TroopsGuidePath::ClearSelectTroops);
+      .Method("ClearSelectTroops", &TroopsGuidePath::ClearSelectTroops)
+      .Method("CreateWithPath",
+              [](TroopsGuidePath& control, const lua::LuaTable& path) {
+                control.CreateWithPath(Vector3sOf(path, 2, "CreateWithPath"));
+              })
+      .Method("UpdateWithPath",
+              [](TroopsGuidePath& control, const lua::LuaTable& path) {
+                control.UpdateWithPath(Vector3sOf(path, 2, "UpdateWithPath"));
+              })
+      .Method("Create", &TroopsGuidePath::Create);
   BindField(binder, "lineRenderer", &TroopsGuidePath::lineRenderer);
 }
 
