@@ -15,8 +15,8 @@
 #include "core/lua/bindings/ScriptLists.h"
 #include "formations/TroopsGuidePath.h"
 #include "marches/TroopsMgr.h"
+#include "platform/engine/app/Debug.h"
 #include "platform/engine/core/SceneObject.h"
-#include "platform/engine/debug/Debug.h"
 #include "platform/engine/math/Color.h"
 #include "platform/engine/render/Material.h"
 

@@ -42,6 +42,15 @@ struct TroopsGuidePathAccess {
   static const auto& ExtraLines(const TroopsGuidePath& control) {
     return control._double_LineRenderers;
   }
+  static engine::Vector3 EndPoint(const TroopsGuidePath& control) { return control.m_endPoint; }
+  static int64_t PreviewEndID(const TroopsGuidePath& control) { return control.previewPathEndID; }
+  static bool LongPressRunning(const TroopsGuidePath& control) {
+    return control.emptyLandLongPressFlag;
+  }
+  static bool Holding(const TroopsGuidePath& control) { return control.m_buildEXTroopsBool; }
+  static bool ExpeditionRunning(const TroopsGuidePath& control) {
+    return control.m_buildEXTroopsing;
+  }
 };
 
 }  // namespace orvessa
@@ -108,6 +117,7 @@ class TroopsGuidePathFixture : public troops_mgr_test::TroopsMgrFixture {
   ~TroopsGuidePathFixture() override {
     engine::Application::Configure(engine::ApplicationSettings());
     orvessa::TroopsGuidePath::B_TROOP_DOWN = false;
+    orvessa::TroopsGuidePath::m_currLod = 0;
     orvessa::SightManager::ResetStatics();
   }
 

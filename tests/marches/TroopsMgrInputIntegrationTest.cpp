@@ -42,6 +42,7 @@ class TroopsMgrInputIntegrationTest : public map_input_test::MapInputIntegration
         ["EVT.CSToLua.OnFingerUpForTroops"] = true, ["EVT.CsToLua.DragScrollScreen"] = true,
         ["CS.EUI.TroopsExpeditionUI.Close"] = true, ["EVT.CSToLua.TroopSelectTargetEnd"] = true,
         ["EVT.CSToLua.CancelMulSelect"] = true, ["EVT.Troops.MultiSelect.Clear"] = true,
+        ["EVT.CsToLua.WorldMap.EmptyLongPress.End"] = true, ["EVT.CSToLua.BuildEXTroopsing"] = true,
       }
       Events = {Emit = function(self, name, value)
         if touchControl[name] then return end
