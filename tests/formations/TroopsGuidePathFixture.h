@@ -72,6 +72,7 @@ class FakeMarch : public orvessa::TroopsItem {
     SetUnitType(type);
   }
   bool ReadyState() const override { return true; }
+  void StandAt(const engine::Vector3& position) { _worldPosition = position; }
 };
 
 // The march manager of player "p1" (TroopsMgrFixture) and its touch control, whose guide line is
