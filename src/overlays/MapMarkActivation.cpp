@@ -26,7 +26,11 @@ void StartMarkLook(const MapMarkMgr::ObjItem& item) {
       break;
     case Type::TroopsTargetMapElemSelected:
       if (auto* ring = object->GetComponent<MapMarkTarget>()) {
-        ring->ShowSubObjectActive(item.subIndex, item.targetTagType, item.scale, item.offset);
+        // The manager's placement already stands the ring at its point plus the offset; moving
+        // it by the offset again would put it off by one offset more at every showing (and for
+        // ever where the followed id is not found and nothing places it again).
+        ring->ShowSubObjectActive(item.subIndex, item.targetTagType, item.scale,
+                                  engine::Vector3::Zero());
       }
       break;
     case Type::TroopsSelected:

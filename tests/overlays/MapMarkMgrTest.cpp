@@ -226,6 +226,22 @@ TEST_F(MapMarkMgrTest, TheTargetRingKeepsItsOffsetOnEveryTick) {
   EXPECT_EQ(Record(Type::TroopsTargetMapElemSelected).subIndex, 2);
 }
 
+// The ring is moved by its offset once when it opens, also where nothing places it again (a
+// march id that is not found): showing it again leaves it where it was.
+TEST_F(MapMarkMgrTest, TheTargetRingTakesItsOffsetOnceWhenShown) {
+  Run("MapMarkMgr.ShowTroopsSelecedTargetEffect(3, 0, Vector3.New(5, 0, 7), "
+      "ElementTagType.Element, 1, Vector3.New(0, 1, 0))");
+  const engine::Transform* ring = Mark(Type::TroopsTargetMapElemSelected)->GetTransform();
+  EXPECT_EQ(ring->Position(), engine::Vector3(5, 1, 7));
+  for (int showing = 0; showing < 3; ++showing) {
+    SCOPED_TRACE(showing);
+    Run("MapMarkMgr.ShowTroopsSelecedTargetEffect(3, 99, Vector3.New(0, 0, 0), "
+        "ElementTagType.Troop, 1, Vector3.New(0, 1, 0))");
+    Step();
+    EXPECT_EQ(ring->Position(), engine::Vector3(5, 1, 7));
+  }
+}
+
 // The target arrow's colour index by relation, and where it stands: the point when given, else
 // on the element's march (its tag prefers the point), two up and two back either way.
 TEST_F(MapMarkMgrTest, TheTargetArrowShowsTheRelationsArrowAboveThePointOrTheMarch) {
