@@ -309,17 +309,19 @@ TEST_F(TroopsGuidePathExpeditionTest, AHoldOnAnotherCityClearsTheExpedition) {
   }
 }
 
-// On a phone, a second finger during a hold drops the expedition before its drag begins.
+// On a phone, a second finger during a hold drops the expedition, before its drag begins or
+// while it runs.
 TEST_F(TroopsGuidePathExpeditionTest, ASecondFingerDuringAHoldClearsTheExpedition) {
   struct Case {
     const char* what;
-    bool holdAgain;  // the second finger lands on the building too
-    bool mapDrag;    // the two fingers drag the map
+    float secondFingerAt;  // seconds into the hold
+    bool holdAgain;        // the second finger lands on the building too
+    bool mapDrag;          // the two fingers drag the map
   };
   const Case cases[] = {
-      {"the second finger on the building", true, false},
-      {"the two fingers drag the map", false, true},
-      {"two fingers down when the hold time ends", false, false},
+      {"the second finger on the building", 0.5f, true, false},
+      {"two fingers dragging the map while the drag runs", 1.1f, false, true},
+      {"two fingers down when the hold time ends", 0.5f, false, false},
   };
   UsePhone();
   Control().OnLodChanged(0, 1);
@@ -329,12 +331,14 @@ TEST_F(TroopsGuidePathExpeditionTest, ASecondFingerDuringAHoldClearsTheExpeditio
     Step();
     HoldOn(kOwnBuilding, 2, ownBuilding_);
     ASSERT_TRUE(TroopsGuidePathAccess::Holding(Control()));
-    Frame(0.5f);
+    Frame(c.secondFingerAt);
     Player().Inputs().TouchBegan(1, {140, 100});
     Step();
     Take("events");
     if (c.holdAgain) HoldOn(kOwnBuilding, 2, ownBuilding_);
     if (c.mapDrag) Raise(EnumGameEvent::MapCameraStartDrag);
+    // A second finger that reports itself ends the hold at once; a silent one when it is up.
+    EXPECT_EQ(TroopsGuidePathAccess::Holding(Control()), !c.holdAgain && !c.mapDrag);
     Frame(0.6f);
     const Lines events = Take("events");
     EXPECT_TRUE(Holds(events, kDragCleared));
