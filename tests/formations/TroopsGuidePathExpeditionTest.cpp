@@ -381,11 +381,12 @@ TEST_F(TroopsGuidePathExpeditionTest, AZoomChangeEndsAHoldDragWithoutReport) {
   }
 }
 
-// The formation screen's line starts at its point without any event, follows the finger, is
-// kept through a zoom change (no hold began it) and is reported at the release without a start.
+// The formation screen's line starts at its point without any event; from zoom level 1 on it
+// follows the finger, it is kept through zoom changes (no hold began it) and it is reported at
+// the release without a start.
 TEST_F(TroopsGuidePathExpeditionTest, TheFormationScreensLineFollowsTheFinger) {
-  Control().OnLodChanged(0, 1);
   PointAt(openGround_);
+  line_->GetSceneObject()->SetActive(false);
   Take("events");
   Run("TroopsMgr.CreateForMainUIFormatin(Vector3.New(1, 0, 1))");
   EXPECT_EQ(Take("events"), Lines{});
@@ -395,7 +396,10 @@ TEST_F(TroopsGuidePathExpeditionTest, TheFormationScreensLineFollowsTheFinger) {
   EXPECT_EQ(line_->GetPosition(1), Vector3(1, 0, 1));
   EXPECT_TRUE(dispatcher_->FrezonCamera());
   EXPECT_FALSE(TroopsGuidePathAccess::Holding(Control()));
+  Step();
+  EXPECT_EQ(line_->GetPosition(1), Vector3(1, 0, 1)) << "level 0: the line stays";
 
+  Control().OnLodChanged(0, 1);
   Step();
   EXPECT_EQ(line_->GetPosition(0), Vector3(1, 0, 1));
   EXPECT_NEAR(line_->GetPosition(1).x, 6.0f, 0.05f);
