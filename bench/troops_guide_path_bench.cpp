@@ -263,7 +263,7 @@ class PlainDragStep : public engine::Behaviour {
           break;
         }
       }
-      Pick(*under, point);
+      Pick(*under);
     }
     for (int i = 0; i < kMultiSelected; ++i) {
       const auto at = static_cast<size_t>(i);
@@ -295,7 +295,7 @@ class PlainDragStep : public engine::Behaviour {
                                     orvessa::guide_marks::PointValue(parent->LocalPosition()));
   }
 
-  void Pick(const engine::RaycastHit& under, const Vector3& point) {
+  void Pick(const engine::RaycastHit& under) {
     const engine::SceneObject* object = under.collider->GetSceneObject();
     if (const auto* mover = object->GetComponent<orvessa::MapBiologyOperation>()) {
       Draw(under.point);
@@ -314,7 +314,6 @@ class PlainDragStep : public engine::Behaviour {
     }
     Draw(under.point);
     Report(tag->ID(), static_cast<int32_t>(tag->ElementType()), *object);
-    benchmark::DoNotOptimize(point);
   }
 
   std::array<engine::RaycastHit, kMaxHits> hits_{};
