@@ -1,6 +1,7 @@
 #include "platform/engine/core/Player.h"
 
 #include <algorithm>
+#include <cstddef>
 
 #include "platform/engine/app/Debug.h"
 #include "platform/engine/core/Behaviour.h"
@@ -227,25 +228,35 @@ bool Player::IsInvoking(const Behaviour& behaviour, const std::string& method) c
 
 void Player::RunInvokes() {
   const double now = frames_.TimeAsDouble();
-  std::vector<Invocation> due;
-  std::vector<Invocation> later;
-  for (auto& invocation : invocations_) {
-    (invocation.dueTime <= now ? due : later).push_back(std::move(invocation));
+  // The due calls move to a scratch list the player keeps and the others close up in place, so
+  // that a frame in which calls fall due (a repeating one, every few frames) allocates nothing
+  // once both lists have grown to their size.
+  dueInvocations_.clear();
+  size_t kept = 0;
+  for (size_t i = 0; i < invocations_.size(); ++i) {
+    Invocation& invocation = invocations_[i];
+    if (invocation.dueTime <= now) {
+      dueInvocations_.push_back(std::move(invocation));
+      continue;
+    }
+    if (kept != i) invocations_[kept] = std::move(invocation);
+    ++kept;
   }
-  invocations_ = std::move(later);
-  for (auto& invocation : due) {
+  invocations_.erase(invocations_.begin() + static_cast<std::ptrdiff_t>(kept), invocations_.end());
+  for (Invocation& invocation : dueInvocations_) {
     Component* target = invocation.target.Get();
     if (!target) continue;
+    const MessageHandler* handler = target->GetType().FindMessage(invocation.method);
+    // The repeat is scheduled before the call, so that a call cancelling its own method ends it.
     if (invocation.repeatRate > 0.0f) {
-      invocations_.push_back({invocation.target, invocation.method,
+      invocations_.push_back({invocation.target, std::move(invocation.method),
                               invocation.dueTime + invocation.repeatRate, invocation.repeatRate});
     }
     // Calls on objects inactive in their hierarchy are skipped.
     if (!target->GetSceneObject() || !target->GetSceneObject()->ActiveInHierarchy()) continue;
-    if (const MessageHandler* handler = target->GetType().FindMessage(invocation.method)) {
-      RunGuarded([&] { (*handler)(*target, {}); });
-    }
+    if (handler) RunGuarded([&] { (*handler)(*target, {}); });
   }
+  dueInvocations_.clear();
 }
 
 void Player::SetPaused(bool paused) {

@@ -132,6 +132,8 @@ class Player {
   int tickingDepth_ = 0;
   std::vector<Ref<Component>> pendingStart_;
   std::vector<Invocation> invocations_;
+  // RunInvokes' list of the calls due this frame, kept for its room.
+  std::vector<Invocation> dueInvocations_;
   std::vector<Hook> hooks_;
   int nextHookId_ = 1;
   bool paused_ = false;
