@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <limits>
+#include <span>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -48,14 +50,14 @@ class KEGUITools {
   // list. Then the scripts' "Events:Emit(name, params...)" is called. Without an "Events"
   // table the scripts are not reached and nothing is logged; an "Events" without "Emit" is an
   // error line; a failing handler is reported by the Lua call layer. Never throws.
-  static void EmitEvent(const std::string& name, const lua::Value& param = {});
-  static void EmitEvent(const std::string& name, std::monostate) { EmitEvent(name); }
-  static void EmitEvent3(const std::string& name, const lua::Value& param1,
+  static void EmitEvent(std::string_view name, const lua::Value& param = {});
+  static void EmitEvent(std::string_view name, std::monostate) { EmitEvent(name); }
+  static void EmitEvent3(std::string_view name, const lua::Value& param1,
                          const lua::Value& param2, const lua::Value& param3);
-  static void EmitEvent4(const std::string& name, const lua::Value& param1,
+  static void EmitEvent4(std::string_view name, const lua::Value& param1,
                          const lua::Value& param2, const lua::Value& param3,
                          const lua::Value& param4);
-  static void EmitEvent5(const std::string& name, const lua::Value& param1,
+  static void EmitEvent5(std::string_view name, const lua::Value& param1,
                          const lua::Value& param2, const lua::Value& param3,
                          const lua::Value& param4, const lua::Value& param5);
 
@@ -202,8 +204,8 @@ class KEGUITools {
   static void ResetStatics();
 
  private:
-  static void Emit(const std::string& name, std::vector<lua::Value> params);
-  static void DeliverToListeners(const std::string& name, const std::vector<lua::Value>& params);
+  static void Emit(std::string_view name, std::span<const lua::Value* const> params);
+  static void DeliverToListeners(std::string_view name, std::span<const lua::Value* const> params);
 };
 
 // The state whose globals ("Events", "printd", "warning", "errord") KEGUITools uses. The Lua

@@ -1,6 +1,8 @@
 #include <algorithm>
+#include <array>
+#include <span>
 #include <string>
-#include <unordered_map>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -13,6 +15,7 @@
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/lua/ErrorReporter.h"
+#include "platform/lua/GlobalMethodCall.h"
 #include "platform/lua/LuaException.h"
 #include "platform/lua/LuaState.h"
 #include "platform/lua/LuaTable.h"
@@ -23,7 +26,7 @@ namespace {
 
 using toolkit_detail::EventListeners;
 
-std::unordered_map<std::string, EventListeners>& Registry() {
+toolkit_detail::EventRegistry& Registry() {
   return toolkit_detail::State().events.listeners;
 }
 
@@ -38,67 +41,61 @@ bool Contains(const EventListeners& listeners, const engine::Component* componen
 
 }  // namespace
 
-void KEGUITools::EmitEvent(const std::string& name, const lua::Value& param) {
-  Emit(name, {param});
+void KEGUITools::EmitEvent(std::string_view name, const lua::Value& param) {
+  const std::array<const lua::Value*, 1> params = {&param};
+  Emit(name, params);
 }
 
-void KEGUITools::EmitEvent3(const std::string& name, const lua::Value& param1,
+void KEGUITools::EmitEvent3(std::string_view name, const lua::Value& param1,
                             const lua::Value& param2, const lua::Value& param3) {
-  Emit(name, {param1, param2, param3});
+  const std::array<const lua::Value*, 3> params = {&param1, &param2, &param3};
+  Emit(name, params);
 }
 
-void KEGUITools::EmitEvent4(const std::string& name, const lua::Value& param1,
+void KEGUITools::EmitEvent4(std::string_view name, const lua::Value& param1,
                             const lua::Value& param2, const lua::Value& param3,
                             const lua::Value& param4) {
-  Emit(name, {param1, param2, param3, param4});
+  const std::array<const lua::Value*, 4> params = {&param1, &param2, &param3, &param4};
+  Emit(name, params);
 }
 
-void KEGUITools::EmitEvent5(const std::string& name, const lua::Value& param1,
+void KEGUITools::EmitEvent5(std::string_view name, const lua::Value& param1,
                             const lua::Value& param2, const lua::Value& param3,
                             const lua::Value& param4, const lua::Value& param5) {
-  Emit(name, {param1, param2, param3, param4, param5});
+  const std::array<const lua::Value*, 5> params = {&param1, &param2, &param3, &param4, &param5};
+  Emit(name, params);
 }
 
-void KEGUITools::Emit(const std::string& name, std::vector<lua::Value> params) {
+// The parameters are only pointed at and the call is made on the raw Lua stack, so an event with
+// scalar, string or table parameters allocates nothing here once the scripts are warm.
+void KEGUITools::Emit(std::string_view name, std::span<const lua::Value* const> params) {
   // Internal listeners first. Names without listeners still go on to the scripts: with the
   // switch on they would otherwise never reach "Events.Emit".
   if (EnableInternlEvent) DeliverToListeners(name, params);
 
   lua::LuaState* state = toolkit_detail::OpenScriptState();
   if (!state) return;
-  lua::Value events;
-  try {
-    events = state->GetGlobal("Events");
-  } catch (const lua::LuaException& error) {
-    lua::ReportError(error.Message(), error.Traceback());
-    return;
-  }
-  // Early in start-up the scripts have not set up their event system yet.
-  if (events.GetKind() != lua::Value::Kind::Table) return;
-  const lua::LuaTable table = events.AsTable();
-  const lua::Value emit = table.Get("Emit");
-  if (emit.GetKind() != lua::Value::Kind::Function) {
+  // Early in start-up the scripts have not set up their event system yet: no "Events" table
+  // stops quietly.
+  const lua::GlobalMethodCall reached = lua::CallGlobalMethod(*state, "Events", "Emit", name, params);
+  if (reached == lua::GlobalMethodCall::NoMethod) {
     Log::Error("Not found func Events.Emit, for emit:{0}\n", name);
-    return;
   }
-  std::vector<lua::Value> args;
-  args.reserve(params.size() + 2);
-  args.emplace_back(table);
-  args.emplace_back(name);
-  for (lua::Value& param : params) args.push_back(std::move(param));
-  emit.AsFunction().Call(args);
 }
 
-void KEGUITools::DeliverToListeners(const std::string& name,
-                                    const std::vector<lua::Value>& params) {
+void KEGUITools::DeliverToListeners(std::string_view name,
+                                    std::span<const lua::Value* const> params) {
   auto found = Registry().find(name);
   if (found == Registry().end()) return;
   // A listener may register or unregister others (or itself) while it runs: the round goes
   // over the list as it was, skipping those that left it before their turn.
   const EventListeners round = found->second;
-  EventArgs args(params);
+  std::vector<lua::Value> list;
+  list.reserve(params.size());
+  for (const lua::Value* param : params) list.push_back(*param);
+  EventArgs args(std::move(list));
   const engine::MessageArg arg = engine::Ref<engine::Object>(&args);
-  const std::string method = GetEventBase(name);
+  const std::string method = GetEventBase(std::string(name));
   for (const engine::Ref<engine::Component>& listener : round) {
     engine::Component* component = listener.Get();
     if (!component) continue;

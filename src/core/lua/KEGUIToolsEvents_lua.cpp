@@ -1,4 +1,5 @@
 #include <string>
+#include <string_view>
 
 #include "core/lua/KEGUITools.h"
 #include "core/lua/KEGUIToolsBindings.h"
@@ -13,15 +14,15 @@ void BindKEGUIToolsEvents(lua::ClassBinder<>& binder) {
       .StaticField(
           "EnableInternlEvent", [] { return KEGUITools::EnableInternlEvent; },
           [](bool on) { KEGUITools::EnableInternlEvent = on; })
-      .Static("EmitEvent", [](const std::string& name,
+      .Static("EmitEvent", [](std::string_view name,
                               const Value& param) { KEGUITools::EmitEvent(name, param); })
-      .Static("EmitEvent3", [](const std::string& name, const Value& p1, const Value& p2,
+      .Static("EmitEvent3", [](std::string_view name, const Value& p1, const Value& p2,
                                const Value& p3) { KEGUITools::EmitEvent3(name, p1, p2, p3); })
       .Static("EmitEvent4",
-              [](const std::string& name, const Value& p1, const Value& p2, const Value& p3,
+              [](std::string_view name, const Value& p1, const Value& p2, const Value& p3,
                  const Value& p4) { KEGUITools::EmitEvent4(name, p1, p2, p3, p4); })
       .Static("EmitEvent5",
-              [](const std::string& name, const Value& p1, const Value& p2, const Value& p3,
+              [](std::string_view name, const Value& p1, const Value& p2, const Value& p3,
                  const Value& p4,
                  const Value& p5) { KEGUITools::EmitEvent5(name, p1, p2, p3, p4, p5); })
       .Static("RegisterOnEvent", &KEGUITools::RegisterOnEvent)

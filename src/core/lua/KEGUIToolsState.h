@@ -3,11 +3,11 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "core/lua/KEGUITools.h"
@@ -37,6 +37,8 @@ namespace orvessa::toolkit_detail {
 // The listeners of one event name in registration order. They are held weakly: one destroyed
 // without unregistering reads as none, is skipped and is dropped at the next change of its list.
 using EventListeners = std::vector<engine::Ref<engine::Component>>;
+// Full event name -> its listeners, looked up by a name view without making a string.
+using EventRegistry = std::map<std::string, EventListeners, std::less<>>;
 
 // A button whose click event AddClickReplace has set aside until its handler runs. The handler
 // holds the record; the state only finds it again, for a second replace before the click.
@@ -53,7 +55,7 @@ struct ClickReplace {
 struct EventState {
   // Full event name -> its listeners. A name stays once registered, even when its list becomes
   // empty.
-  std::unordered_map<std::string, EventListeners> listeners;
+  EventRegistry listeners;
   // The object of the button or toggle whose toolkit listener ran last.
   engine::Ref<engine::SceneObject> lastClick;
   // Pending replaces; a record expires once its handler ran or its button is gone.

@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "platform/engine/app/Debug.h"
+#include "platform/lua/LuaException.h"
 
 namespace lua {
 
@@ -34,6 +35,14 @@ void ReportError(const std::string& message, const std::string& traceback) {
   } catch (const std::exception& error) {
     engine::Debug::LogError(std::string("the Lua error reporter failed: ") + error.what());
     LogReport(message, traceback);
+  }
+}
+
+void ReportFailure(const std::exception& error) {
+  if (const auto* lua = dynamic_cast<const LuaException*>(&error)) {
+    ReportError(lua->Message(), lua->Traceback());
+  } else {
+    ReportError(error.what(), "");
   }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <functional>
 #include <string>
 
@@ -16,5 +17,9 @@ void SetErrorReporter(ErrorReporter reporter);
 // Reports once through the current reporter. A reporter that throws is logged instead; the
 // exception goes no further.
 void ReportError(const std::string& message, const std::string& traceback);
+
+// Reports a caught failure once: a LuaException with its message and traceback, any other
+// exception with its text alone.
+void ReportFailure(const std::exception& error);
 
 }  // namespace lua
