@@ -52,14 +52,13 @@ class KEGUITools {
   // error line; a failing handler is reported by the Lua call layer. Never throws.
   static void EmitEvent(std::string_view name, const lua::Value& param = {});
   static void EmitEvent(std::string_view name, std::monostate) { EmitEvent(name); }
-  static void EmitEvent3(std::string_view name, const lua::Value& param1,
-                         const lua::Value& param2, const lua::Value& param3);
-  static void EmitEvent4(std::string_view name, const lua::Value& param1,
-                         const lua::Value& param2, const lua::Value& param3,
-                         const lua::Value& param4);
-  static void EmitEvent5(std::string_view name, const lua::Value& param1,
-                         const lua::Value& param2, const lua::Value& param3,
-                         const lua::Value& param4, const lua::Value& param5);
+  static void EmitEvent3(std::string_view name, const lua::Value& param1, const lua::Value& param2,
+                         const lua::Value& param3);
+  static void EmitEvent4(std::string_view name, const lua::Value& param1, const lua::Value& param2,
+                         const lua::Value& param3, const lua::Value& param4);
+  static void EmitEvent5(std::string_view name, const lua::Value& param1, const lua::Value& param2,
+                         const lua::Value& param3, const lua::Value& param4,
+                         const lua::Value& param5);
 
   // Adds the component to the listeners of `name` (once). A null component is refused with a
   // log line.

@@ -77,7 +77,8 @@ void KEGUITools::Emit(std::string_view name, std::span<const lua::Value* const> 
   if (!state) return;
   // Early in start-up the scripts have not set up their event system yet: no "Events" table
   // stops quietly.
-  const lua::GlobalMethodCall reached = lua::CallGlobalMethod(*state, "Events", "Emit", name, params);
+  const lua::GlobalMethodCall reached =
+      lua::CallGlobalMethod(*state, "Events", "Emit", name, params);
   if (reached == lua::GlobalMethodCall::NoMethod) {
     Log::Error("Not found func Events.Emit, for emit:{0}\n", name);
   }

@@ -14,8 +14,8 @@ void BindKEGUIToolsEvents(lua::ClassBinder<>& binder) {
       .StaticField(
           "EnableInternlEvent", [] { return KEGUITools::EnableInternlEvent; },
           [](bool on) { KEGUITools::EnableInternlEvent = on; })
-      .Static("EmitEvent", [](std::string_view name,
-                              const Value& param) { KEGUITools::EmitEvent(name, param); })
+      .Static("EmitEvent",
+              [](std::string_view name, const Value& param) { KEGUITools::EmitEvent(name, param); })
       .Static("EmitEvent3", [](std::string_view name, const Value& p1, const Value& p2,
                                const Value& p3) { KEGUITools::EmitEvent3(name, p1, p2, p3); })
       .Static("EmitEvent4",
