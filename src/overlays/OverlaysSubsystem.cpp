@@ -13,6 +13,7 @@
 #include "overlays/DaynightMgr.h"
 #include "overlays/DrakGlow.h"
 #include "overlays/DrakMask.h"
+#include "overlays/FavoriteMap.h"
 #include "overlays/FloatReplaceHelper.h"
 #include "overlays/FogMgr.h"
 #include "overlays/GameModelShadowHelper.h"
@@ -60,6 +61,7 @@ void RegisterOverlaysSubsystem() {
   engine::TypeRegistry::Add(LodScale::StaticType());
   engine::TypeRegistry::Add(SpinTreeHelper::StaticType());
   engine::TypeRegistry::Add(MinMapTriggerListener::StaticType());
+  engine::TypeRegistry::Add(FavoriteMap::StaticType());
   engine::TypeRegistry::Add(LodScaleAndOffset::StaticType());
   engine::TypeRegistry::Add(LodUIElement::StaticType());
   engine::TypeRegistry::Add(WeatherMgr::StaticType());
@@ -115,6 +117,7 @@ void RegisterOverlaysSubsystem() {
   bindings.Add(RegisterTileCollideManager);
   bindings.Add(RegisterLodScale);
   bindings.Add(RegisterMinMapTriggerListener);
+  bindings.Add(RegisterFavoriteMap);
   bindings.Add(RegisterLodScaleAndOffset);
   bindings.Add(RegisterLodUIElement);
   bindings.Add(RegisterWeatherMgr);

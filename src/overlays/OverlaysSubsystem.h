@@ -16,6 +16,7 @@ void RegisterFogMgr(lua::LuaState& state);
 void RegisterTileCollideManager(lua::LuaState& state);
 void RegisterLodScale(lua::LuaState& state);
 void RegisterMinMapTriggerListener(lua::LuaState& state);
+void RegisterFavoriteMap(lua::LuaState& state);
 void RegisterLodScaleAndOffset(lua::LuaState& state);
 void RegisterLodUIElement(lua::LuaState& state);
 void RegisterWeatherMgr(lua::LuaState& state);

@@ -434,7 +434,7 @@ void KEGUIToolsPositions::SetUIPosByMiniMap(engine::Object* object, int coordX, 
     return;
   }
   const Vector3 p = World::Coord2Pos(coordX, coordZ, 0);
-  rect->GetTransform()->SetPosition(miniMap->World2UIPos(true, p));
+  rect->GetTransform()->SetPosition(miniMap->World2UIPos(p, true));
   miniMap->viewPos = p;
 }
 
@@ -464,7 +464,7 @@ void KEGUIToolsPositions::SetPosListToMiniMap(engine::Object* target, const lua:
     const auto coord = [](const lua::Value& v) {
       return v.IsNumber() ? toolkit_detail::TruncToInt32(v.AsNumber()) : 0;
     };
-    const Vector3 q = miniMap->World2UIPos(false, World::Coord2Pos(coord(x), coord(z), 0)) - b;
+    const Vector3 q = miniMap->World2UIPos(World::Coord2Pos(coord(x), coord(z), 0), false) - b;
     points.emplace_back(q.x, q.y);
   });
   image->SetPoints(points);

@@ -210,8 +210,8 @@ TEST_F(KEGUIToolsPositions, EffectSitsBelowTheArrowOnACameraCanvas) {
 TEST_F(KEGUIToolsPositions, MinimapPlacementNeedsBothObjects) {
   SceneObject* owner = SceneObject::Create("MiniMap");
   auto* miniMap = owner->AddComponent<orvessa::MinMapTriggerListener>();
-  miniMap->fullScale = 2.0f;
-  miniMap->fullScaleNoCanvas = 0.5f;
+  miniMap->fullScale = Vector2(2, 2);
+  miniMap->fullScaleNoCanvas = Vector3(0.5f, 0.5f, 0);
   miniMap->fullOffset = Vector3(1, 1, 0);
   state_.SetGlobal("MiniMap", lua::Value(owner));
   RectTransform* dot = MakeRect("Dot");

@@ -16,6 +16,22 @@ float Coordinate(const lua::LuaTable& entry, const char* name, int64_t slot) {
   return value.IsNumber() ? static_cast<float>(value.AsNumber()) : 0.0f;
 }
 
+// Runs `read` on each table entry of an array of vectors, in order; an entry that is not a table
+// is refused as the argument error the list readers document.
+template <class Read>
+void ForEachVectorEntry(const lua::LuaTable& array, int position, const char* function,
+                        const char* kind, Read&& read) {
+  const int64_t length = array.IsEmpty() ? 0 : array.Length();
+  for (int64_t i = 1; i <= length; ++i) {
+    const lua::Value entry = array.Get(i);
+    if (entry.GetKind() != lua::Value::Kind::Table) {
+      throw std::invalid_argument("bad argument #" + std::to_string(position) + " to '" + function +
+                                  "' (entry " + std::to_string(i) + " is not a " + kind + ")");
+    }
+    read(entry.AsTable());
+  }
+}
+
 }  // namespace
 
 std::vector<std::string> StringsOf(const lua::LuaTable& table) {
@@ -54,17 +70,19 @@ lua::LuaTable StringDictTable(lua::LuaState& state,
 std::vector<engine::Vector3> Vector3sOf(const lua::LuaTable& array, int position,
                                         const char* function) {
   std::vector<engine::Vector3> vectors;
-  const int64_t length = array.IsEmpty() ? 0 : array.Length();
-  for (int64_t i = 1; i <= length; ++i) {
-    const lua::Value entry = array.Get(i);
-    if (entry.GetKind() != lua::Value::Kind::Table) {
-      throw std::invalid_argument("bad argument #" + std::to_string(position) + " to '" + function +
-                                  "' (entry " + std::to_string(i) + " is not a Vector3)");
-    }
-    const lua::LuaTable vector = entry.AsTable();
-    vectors.emplace_back(Coordinate(vector, "x", 1), Coordinate(vector, "y", 2),
-                         Coordinate(vector, "z", 3));
-  }
+  ForEachVectorEntry(array, position, function, "Vector3", [&vectors](const lua::LuaTable& entry) {
+    vectors.emplace_back(Coordinate(entry, "x", 1), Coordinate(entry, "y", 2),
+                         Coordinate(entry, "z", 3));
+  });
+  return vectors;
+}
+
+std::vector<engine::Vector2> Vector2sOf(const lua::LuaTable& array, int position,
+                                        const char* function) {
+  std::vector<engine::Vector2> vectors;
+  ForEachVectorEntry(array, position, function, "Vector2", [&vectors](const lua::LuaTable& entry) {
+    vectors.emplace_back(Coordinate(entry, "x", 1), Coordinate(entry, "y", 2));
+  });
   return vectors;
 }
 

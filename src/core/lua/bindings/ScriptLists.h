@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/engine/core/Ref.h"
+#include "platform/engine/math/Vector2.h"
 #include "platform/engine/math/Vector3.h"
 #include "platform/lua/LuaState.h"
 #include "platform/lua/LuaTable.h"
@@ -30,6 +31,9 @@ lua::LuaTable StringDictTable(lua::LuaState& state, const std::map<std::string, 
 // std::invalid_argument "bad argument #<position> to '<function>' (entry <i> is not a
 // Vector3)", Lua's argument error when it leaves a binding.
 std::vector<engine::Vector3> Vector3sOf(const lua::LuaTable& array, int position,
+                                        const char* function);
+// The same for 2D vectors ({x = , y = } or {x, y}; "is not a Vector2").
+std::vector<engine::Vector2> Vector2sOf(const lua::LuaTable& array, int position,
                                         const char* function);
 // A script's index → point table ({x = , y = , z = }, a missing coordinate reads 0) as a map
 // by index; entries whose key is no whole number or whose value is no table are skipped.
