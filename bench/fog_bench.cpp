@@ -26,6 +26,7 @@ namespace {
 constexpr int kBatch = 4096;
 constexpr int32_t kCellUnits = 3000;
 constexpr int32_t kSide = 400;
+constexpr uint32_t kCells = static_cast<uint32_t>(kSide) * kSide;
 
 struct FogWorld {
   FogWorld() : player(engine::PlayerOptions{std::make_shared<engine::ManualClockSource>(), 0.02}) {
@@ -40,18 +41,18 @@ struct FogWorld {
     fog = orvessa::FogMgr::Instance();
 
     std::mt19937 random(49);
-    words.assign((kSide * kSide + 63) / 64, 0);
+    words.assign((kCells + 63) / 64, 0);
     std::vector<int32_t> open;
-    for (int32_t i = 0; i < kSide * kSide; ++i) {
+    for (int32_t i = 0; i < static_cast<int32_t>(kCells); ++i) {
       if (random() % 3 == 0) {
         words[static_cast<size_t>(i) / 64] |= uint64_t{1} << (static_cast<unsigned>(i) % 64);
         open.push_back(i);
       }
     }
     // The manager takes the same cells; a few units clear cells for a while on top.
+    fogBits().SetAll(false);
     for (const int32_t idx : open) fogBits().Set(idx, true);
-    for (int32_t i = 0; i < 24; ++i)
-      tempCounts()[static_cast<int32_t>(random() % (kSide * kSide))] = 1;
+    for (int32_t i = 0; i < 24; ++i) tempCounts()[static_cast<int32_t>(random() % kCells)] = 1;
     std::uniform_int_distribution<int32_t> coord(0, kSide * kCellUnits - 1);
     for (int i = 0; i < kBatch; ++i) coords.push_back({coord(random), coord(random)});
   }
