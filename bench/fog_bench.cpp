@@ -12,7 +12,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include "app/Subsystems.h"
 #include "overlays/FogMgr.h"
 #include "platform/engine/core/Player.h"
 #include "platform/engine/core/SceneObject.h"
@@ -30,7 +29,6 @@ constexpr uint32_t kCells = static_cast<uint32_t>(kSide) * kSide;
 
 struct FogWorld {
   FogWorld() : player(engine::PlayerOptions{std::make_shared<engine::ManualClockSource>(), 0.02}) {
-    orvessa::app::RegisterSubsystems();
     orvessa::World::ResetStatics();
     orvessa::World::TileCellCount = 10;
     orvessa::FogMgr::ResetStatics();

@@ -129,9 +129,10 @@ engine::Vector2Int FogMgr::FogCell2Coord(int32_t x, int32_t y) {
 }
 
 bool FogMgr::IsInFog(int32_t fogIdx, bool withTemp) const {
-  if (withTemp && IsTempClear(fogIdx)) return false;
   if (fogIdx < 0 || fogIdx >= FogIndexMax()) return false;
-  return !fogUnlockData.Test(fogIdx);
+  // The bit first: an open cell needs no look into the temporary counts.
+  if (fogUnlockData.Test(fogIdx)) return false;
+  return !(withTemp && IsTempClear(fogIdx));
 }
 
 bool FogMgr::IsInFog(int32_t coordX, int32_t coordZ) {
