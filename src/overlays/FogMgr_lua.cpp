@@ -31,6 +31,11 @@ void RegisterFogMgr(lua::LuaState& state) {
                        {"KindAndMailunlocked", Kind::KindAndMailunlocked},
                        {"Processunlocked", Kind::Processunlocked},
                        {"BitFoxIdx", Kind::BitFoxIdx}});
+  using Picked = FogPickedState;
+  lua::BindEnum<Picked>(state, "FogPickedState",
+                        {{"NoSelected", Picked::NoSelected},
+                         {"SelectedOK", Picked::SelectedOK},
+                         {"SelectedInvaid", Picked::SelectedInvaid}});
   lua::ClassBinder<F> binder(state, "FogMgr");
   binder.Static("New", lua::ComponentConstructor<F>())
       .StaticField("Instance", [] { return F::Instance(); })
@@ -45,7 +50,6 @@ void RegisterFogMgr(lua::LuaState& state) {
       .StaticField(
           "FogDebug", [] { return F::FogDebug; }, [](int32_t level) { F::FogDebug = level; })
       .Static("OnMapSizeChanged", &F::OnMapSizeChanged)
-      .Static("ResetStatics", &F::ResetStatics)
       .Static("IsReady", &F::IsReady)
       .Static("FogFromServer", &F::FogFromServer)
       .Static("FogFromServerBit", &F::FogFromServerBit)
