@@ -1,206 +1,255 @@
 #include "overlays/FogMgr.h"
 
-#include <algorithm>
-#include <cmath>
-#include <limits>
 #include <memory>
 #include <string>
 
-#include "camera/GroundProjection.h"
+#include "camera/CameraManager.h"
 #include "camera/SightManager.h"
 #include "core/helper/TextFormat.h"
+#include "core/lua/CWaitCo.h"
+#include "core/lua/KEGUITools.h"
+#include "core/settings/AppDefine.h"
 #include "platform/engine/app/Debug.h"
+#include "platform/engine/camera/CameraFlags.h"
+#include "platform/engine/core/Transform.h"
+#include "platform/engine/render/Renderer.h"
 #include "platform/engine/serial/FieldBinding.h"
+#include "platform/lua/LuaException.h"
 #include "world/World.h"
 
 namespace orvessa {
+
+namespace {
+
+constexpr int32_t kSceneSlots = 4;
+
+// A slot outside 0..3 is the scripts' mistake: they hear of it, nothing changes.
+bool IsSceneSlot(int32_t sceneid) {
+  if (sceneid >= 0 && sceneid < kSceneSlots) return true;
+  KEGUITools::LuaLogError("!invaild param 1#, range 0~3");
+  return false;
+}
+
+engine::Material* MaterialOf(engine::SceneObject* object) {
+  if (!object) return nullptr;
+  auto* renderer = object->GetComponent<engine::Renderer>();
+  return renderer ? renderer->GetMaterial() : nullptr;
+}
+
+}  // namespace
 
 const engine::TypeInfo& FogMgr::StaticType() {
   static const engine::TypeInfo type = [] {
     engine::TypeInfo info("FogMgr", &engine::Behaviour::StaticType(),
                           [] { return std::make_unique<FogMgr>(); });
-    info.AddField(engine::MakeField("_cellSize", &FogMgr::_cellSize))
-        .AddField(engine::MakeField("_fogCells", &FogMgr::_fogCells));
+    info.AddField(engine::MakeField("prefabFogBlock", &FogMgr::prefabFogBlock))
+        .AddField(engine::MakeField("prefabFogBlockShadow", &FogMgr::prefabFogBlockShadow))
+        .AddField(engine::MakeField("prefabOpenEffect", &FogMgr::prefabOpenEffect))
+        .AddField(engine::MakeField("prefabCloseEffect", &FogMgr::prefabCloseEffect));
     return info;
   }();
   return type;
 }
 
-FogMgr* FogMgr::Instance() {
-  return instance.Get();
+void FogMgr::OnWake() {
+  ComponentSingleton<FogMgr>::OnWake();
+  engine::SceneObject* own = GetSceneObject();
+  obj = engine::Ref<engine::SceneObject>(own);
+  // The fog shader fades the fog where it meets the ground, which needs the scene's depth.
+  if (engine::Camera* camera = CameraManager::main()) {
+    camera->SetDepthTextureMode(camera->GetDepthTextureMode() | engine::DepthTextureMode::Depth);
+  }
+  fogMat = engine::Ref<engine::Material>(MaterialOf(own));
+  engine::Transform* transform = own->GetTransform();
+  if (transform->ChildCount() > 0) {
+    fogShadowMat =
+        engine::Ref<engine::Material>(MaterialOf(transform->GetChild(0)->GetSceneObject()));
+  }
+  fogUnlockData.Resize(FogIndexMax());
+  CreateFog();
+  // The fog sleeps until a switch turns it on; that first activation starts it.
+  own->SetActive(false);
 }
 
-bool FogMgr::ClickFog2(engine::Camera* camera, const engine::Vector3& screenPos) {
-  _hasPick = false;
-  if (!camera) {
-    engine::Debug::LogWarning("FogMgr.ClickFog2: no camera given");
-    return false;
+void FogMgr::OnEnable() {
+  ListenLod();
+}
+
+void FogMgr::OnDisable() {
+  UnlistenLod();
+}
+
+void FogMgr::OnDestroy() {
+  UnlistenLod();
+}
+
+void FogMgr::ListenLod() {
+  if (lodListenerId != 0) return;
+  if (SightManager* sight = SightManager::Instance()) {
+    lodSource = engine::Ref<SightManager>(sight);
+    lodListenerId =
+        sight->OnLodChanged().Add([this](int oldLod, int newLod) { OnLodChanged(oldLod, newLod); });
+    return;
   }
-  if (!(_cellSize > 0.0f)) return false;
-  const engine::Vector3 ground = GroundPosFromTouch(*camera, screenPos);
-  if (ground == engine::Vector3(0.0f, kGroundMissHeight, 0.0f)) return false;
-  const engine::Vector2 cell(std::floor(ground.x / _cellSize), std::floor(ground.z / _cellSize));
-  for (const engine::Vector2& fogged : _fogCells) {
-    if (fogged.x == cell.x && fogged.y == cell.y) {
-      _hasPick = true;
-      _picked = cell;
-      return true;
+  // The zoom-level manager may wake later in the same frame: one more try at its end.
+  CWaitCo::NextFrameCallback(
+      [self = engine::Ref<FogMgr>(this)] {
+        FogMgr* fog = self.Get();
+        if (!fog || !fog->IsActiveAndEnabled() || !SightManager::Instance()) return;
+        fog->ListenLod();
+      },
+      1);
+}
+
+void FogMgr::UnlistenLod() {
+  if (lodListenerId == 0) return;
+  if (SightManager* sight = lodSource.Get()) sight->OnLodChanged().Remove(lodListenerId);
+  lodListenerId = 0;
+  lodSource = nullptr;
+}
+
+void FogMgr::OnStart() {
+  StartFog();
+}
+
+void FogMgr::StartFog() {
+  started = true;
+  if (!affectFogsLineIdx) affectFogsLineIdx.emplace();
+  KEGUITools::EmitEvent("EVT.Fog.Start");
+  if (serverUnlockDataCache) {
+    if (serverUnlockDataCache->Length() == fogUnlockData.Length()) {
+      fogUnlockData = *serverUnlockDataCache;
+    } else {
+      // The map changed size between the load and the start: its bits name other cells.
+      engine::Debug::LogError(
+          Format("FogMgr: the fog bits that came early cover {0} cells, the fog {1}; "
+                 "they are dropped.",
+                 serverUnlockDataCache->Length(), fogUnlockData.Length()));
+    }
+    serverUnlockDataCache.reset();
+  }
+  // Copied: applying may not change the list, but listeners of the state change may load more.
+  const std::vector<int32_t> pending = *affectFogsLineIdx;
+  UpdateFogUnlockData(serverFogFlag, pending);
+  fogBlockPropsDefault.emplace();
+  fogBlockPropsDefault->SetColor("_CloudColor", FogBlockColor);
+  fogBlockProps.emplace();
+  UpdateAll();
+}
+
+void FogMgr::FitToGrid() {
+  if (fogUnlockData.Length() == FogIndexMax()) return;
+  // The old bits and counts name cells of the old grid; the server's next load opens cells
+  // again.
+  engine::Debug::LogWarning(
+      Format("FogMgr: the map is now {0} fog cells a side; every cell is fogged until the next "
+             "load.",
+             CellCount()));
+  fogUnlockData.Resize(FogIndexMax());
+  tmpOccupyItems.clear();
+  fogCellDirtied.clear();
+  moveingTemp.clear();
+  CreateFog();
+  if (started) UpdateAll();
+}
+
+void FogMgr::OnTick() {
+  if (enableQuickModel) OnViewPointChangedQuick();
+  if (!fogPickedGroup.empty()) {
+    if (isFogQuadMode) {
+      UpdateFogQuadPickedColor();
+    } else {
+      UpdateFogBlockPickedColor();
     }
   }
-  return false;
-}
-
-void FogMgr::EnableFog(bool enabled) {
-  isFogOpen = enabled;
-  if (engine::SceneObject* fog = obj.Get()) fog->SetActive(enabled);
-}
-
-int32_t FogMgr::PickGridSide() const {
-  if (!(_cellSize > 0.0f)) return 0;
-  return static_cast<int32_t>(
-      std::floor(static_cast<float>(World::TileCountX()) * World::TileSize() / _cellSize));
-}
-
-bool FogMgr::IsFoggedCell(int32_t x, int32_t z) const {
-  for (const engine::Vector2& fogged : _fogCells) {
-    if (static_cast<int32_t>(fogged.x) == x && static_cast<int32_t>(fogged.y) == z) return true;
+  if (isMaskDirty) {
+    if (engine::Texture2D* mask = texture()) mask->Apply();
+    isMaskDirty = false;
   }
-  return false;
+  if (!fogCellDirtied.empty()) {
+    const std::unordered_set<int32_t> flipped = std::move(fogCellDirtied);
+    fogCellDirtied.clear();
+    UpdateWorldElement(&flipped);
+    onStateChanged.Invoke();
+  }
+}
+
+void FogMgr::SyncObjectActive() {
+  engine::SceneObject* object = obj.Get();
+  if (object && object->ActiveSelf() != isFogOpen) object->SetActive(isFogOpen);
+}
+
+void FogMgr::FogSetScene(int32_t sceneid) {
+  if (!IsSceneSlot(sceneid)) return;
+  if (AppDefine::UILog > 1) {
+    try {
+      KEGUITools::LuaWarning(Format("-------- Chagne FogScene {0} \n", sceneid));
+    } catch (const lua::LuaException& error) {
+      engine::Debug::LogWarning(Format("FogMgr.FogSetScene: no script warning: {0}", error.what()));
+    }
+  }
+  currentSceneId = sceneid;
+  isFogOpen = fogStateByScene[static_cast<size_t>(sceneid)];
+  SyncObjectActive();
+}
+
+void FogMgr::SetSceneSwitch(int32_t sceneid, bool on) {
+  if (sceneid == -1) sceneid = currentSceneId;
+  if (!IsSceneSlot(sceneid)) return;
+  fogStateByScene[static_cast<size_t>(sceneid)] = on;
+  if (sceneid != currentSceneId) return;
+  isFogOpen = on;
+  SyncObjectActive();
+}
+
+void FogMgr::FogOn(int32_t sceneid) {
+  SetSceneSwitch(sceneid, true);
+}
+
+void FogMgr::FogOff(int32_t sceneid) {
+  SetSceneSwitch(sceneid, false);
+}
+
+void FogMgr::FogSwapOnOff() {
+  isFogOpen = !isFogOpen;
+  engine::SceneObject* object = obj.Get();
+  if (!object) return;
+  object->SetActive(!object->ActiveSelf());
+  if (FogMgr* fog = Instance()) fog->onStateChanged.Invoke();
+}
+
+void FogMgr::EnableFog(bool b) {
+  isFogOpen = b;
+  if (engine::SceneObject* object = obj.Get()) object->SetActive(b);
+}
+
+void FogMgr::ShowFogInfo(const engine::Vector3& position) {
+  const ServerMapCoord coord = World::Pos2Coord3(position);
+  engine::Debug::LogWarning(
+      Format("--FogInfo Pos:{0}\n", Format("({0}, {1}, {2})", coord.x, coord.y, coord.svrIdx)));
+  if (coord.svrIdx != serverIdx) return;
+  const int32_t idx = Coord2FogIndex(coord.x, coord.y);
+  const auto count = tmpOccupyItems.find(idx);
+  engine::Debug::LogWarning(Format("-- State fogIdx:{0}|{1},{2} inFog:{3} tmpFog:{4}\n", idx,
+                                   coord.x, coord.y, IsInFog(idx, false),
+                                   count == tmpOccupyItems.end() ? 0 : count->second));
 }
 
 void FogMgr::DebugShow(int32_t cx, int32_t cy, int32_t r) {
   if (FogDebug < 3) return;
-  const int32_t count = PickGridSide();
-  if (count <= 0 || !(_cellSize > 0.0f)) return;
-  const engine::Vector3 centre = World::Coord2Pos(cx, cy, 0);
-  const auto cellX = static_cast<int32_t>(std::floor(centre.x / _cellSize));
-  const auto cellZ = static_cast<int32_t>(std::floor(centre.z / _cellSize));
-  const int32_t minX = std::clamp(cellX - r, 0, count - 1);
-  const int32_t maxX = std::clamp(cellX + r, 0, count - 1);
-  const int32_t minZ = std::clamp(cellZ - r, 0, count - 1);
-  const int32_t maxZ = std::clamp(cellZ + r, 0, count - 1);
+  const auto [x0, y0] = Coord2FogCell(cx, cy);
+  const int32_t minX = ClampToGrid(x0 - r);
+  const int32_t maxX = ClampToGrid(x0 + r);
+  const int32_t minY = ClampToGrid(y0 - r);
+  const int32_t maxY = ClampToGrid(y0 + r);
   std::string picture;
-  for (int32_t z = minZ; z <= maxZ; ++z) {
-    for (int32_t x = minX; x <= maxX; ++x) picture += IsFoggedCell(x, z) ? 'X' : 'O';
+  for (int32_t y = minY; y <= maxY && CellCount() > 0; ++y) {
+    for (int32_t x = minX; x <= maxX; ++x) {
+      picture += fogUnlockData.Test(ToFogIndex(x, y)) ? 'O' : 'X';
+    }
     picture += '\n';
   }
   engine::Debug::Log(Format("-- FogUnlock: {0},{1} \n{2}", cx, cy, picture));
-}
-
-void FogMgr::ShowFogInfo(const engine::Vector3& position) {
-  const MapCoord absolute = World::Pos2CoordAbsolute(position);
-  const MapCoord coord = World::Pos2Coord(position);
-  const int32_t maxX = World::MaxCoordX();
-  const int32_t maxY = World::MaxCoordY();
-  const int32_t blockX = maxX > 0 ? absolute.x / maxX : 0;
-  const int32_t blockZ = maxY > 0 ? absolute.y / maxY : 0;
-  const int32_t block = blockX * World::ServerCount() + blockZ;
-  engine::Debug::LogWarning(Format("--FogInfo Pos:({0}, {1}, {2})\n", coord.x, coord.y, block));
-  if (block != 0 || !(_cellSize > 0.0f)) return;
-  const engine::Vector3 local = World::Coord2Pos(coord.x, coord.y, 0);
-  const auto cellX = static_cast<int32_t>(std::floor(local.x / _cellSize));
-  const auto cellZ = static_cast<int32_t>(std::floor(local.z / _cellSize));
-  engine::Debug::LogWarning(Format("-- State fogIdx:{0}|{1},{2} inFog:{3} tmpFog:{4}\n",
-                                   cellX + cellZ * PickGridSide(), coord.x, coord.y,
-                                   IsFoggedCell(cellX, cellZ), 0));
-}
-
-void FogMgr::OnWake() {
-  if (!instance) instance = engine::Ref<FogMgr>(this);
-  obj = engine::Ref<engine::SceneObject>(GetSceneObject());
-}
-
-void FogMgr::OnDestroy() {
-  if (instance.Get() == this) instance = nullptr;
-}
-
-void FogMgr::OnStart() {
-  cellDataReady = true;
-}
-
-bool FogMgr::IsReady() {
-  return Instance() && cellDataReady;
-}
-
-namespace {
-
-struct FogGridNumbers {
-  int32_t cellCount = 0;
-  int32_t cellSizeX = 0;
-  int32_t cellSizeY = 0;
-  int32_t indexMax = 0;
-};
-
-int32_t FogGridQuotient(int32_t dividend, int32_t divisor) {
-  return divisor == 0 ? 0 : dividend / divisor;
-}
-
-FogGridNumbers FogGridFromMap() {
-  const int64_t side = static_cast<int64_t>(World::TileCellCount) * World::TileCountX();
-  if (side == 0) return {};
-  if (side < 0 || side * side > std::numeric_limits<int32_t>::max()) {
-    engine::Debug::LogError(
-        Format("FogMgr: a map of {0} cells a side gives no fog grid; the grid "
-               "is empty.",
-               side));
-    return {};
-  }
-  FogGridNumbers grid;
-  grid.cellCount = static_cast<int32_t>(side);
-  grid.cellSizeX = FogGridQuotient(World::MaxCoordX(), grid.cellCount);
-  grid.cellSizeY = FogGridQuotient(World::MaxCoordY(), grid.cellCount);
-  grid.indexMax = grid.cellCount * grid.cellCount;
-  return grid;
-}
-
-// Computed when the class is first used, then at each map size change.
-FogGridNumbers& FogGrid() {
-  static FogGridNumbers grid = FogGridFromMap();
-  return grid;
-}
-
-}  // namespace
-
-int32_t FogMgr::CellCount() {
-  return FogGrid().cellCount;
-}
-
-int32_t FogMgr::FogCellSizeXByMeter() {
-  return FogGrid().cellSizeX;
-}
-
-int32_t FogMgr::FogCellSizeYByMeter() {
-  return FogGrid().cellSizeY;
-}
-
-int32_t FogMgr::FogIndexMax() {
-  return FogGrid().indexMax;
-}
-
-void FogMgr::OnMapSizeChanged() {
-  FogGrid() = FogGridFromMap();
-}
-
-void FogMgr::OnViewPointChangedC() {
-  _hasPick = false;
-  SightManager* sight = SightManager::Instance();
-  if (!sight) return;
-  const ServerMapCoord centre = World::Pos2Coord3(sight->GetViewCenter3());
-  int32_t x = FogGridQuotient(centre.x, FogCellSizeXByMeter());
-  int32_t y = FogGridQuotient(centre.y, FogCellSizeYByMeter());
-  // The fog covers the home block; a centre beyond it is held at the grid's edge.
-  if (centre.svrIdx != 0) {
-    const int32_t last = CellCount() - 1;
-    x = std::max(0, std::min(x, last));
-    y = std::max(0, std::min(y, last));
-  }
-  _lastFogCenterX = x;
-  _lastFogCenterY = y;
-}
-
-void FogMgr::ResetStatics() {
-  cellDataReady = false;
-  OnMapSizeChanged();
 }
 
 }  // namespace orvessa
