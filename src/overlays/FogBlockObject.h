@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/Internal.h"
+#include "platform/engine/core/Object.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/core/Transform.h"
@@ -15,8 +15,10 @@ namespace orvessa {
 // and, where the fog edge faces the viewer, the shadow part under it. The fog manager reuses
 // released records, so a record lives through many blocks; its objects come from and go back
 // to the template pool. Main thread only.
-class FogBlockObject {
+class FogBlockObject : public engine::Object {
  public:
+  const char* TypeName() const override { return "FogBlockObject"; }
+
   // The block's object, its mesh renderer and its shadow part; none while there is none.
   engine::Ref<engine::SceneObject> mainObject;
   engine::Ref<engine::MeshRenderer> mesh;

@@ -1,6 +1,3 @@
-#include <memory>
-#include <string>
-
 #include "overlays/FogBlockObject.h"
 #include "overlays/OverlaysSubsystem.h"
 #include "platform/engine/core/SceneObject.h"
@@ -10,11 +7,10 @@
 
 namespace orvessa {
 
-// A block record is a plain object the script holds: FogBlockObject.New(), then
-// block:Create("FogBlock", "", pos, parent); its three parts read and write as values.
+// The fog manager's block records (FogMgr.Instance:CreateFogBlock(x, z, hasShadow) gives one);
+// their three parts read and write as values.
 void RegisterFogBlockObject(lua::LuaState& state) {
-  lua::SharedClassBinder<FogBlockObject>(state, "FogBlockObject")
-      .Static("New", [] { return std::make_shared<FogBlockObject>(); })
+  lua::ClassBinder<FogBlockObject>(state, "FogBlockObject")
       .Property(
           "mainObject", [](const FogBlockObject& b) { return b.mainObject.Get(); },
           [](FogBlockObject& b, engine::SceneObject* o) { b.mainObject = o; })

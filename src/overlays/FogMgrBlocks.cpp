@@ -80,7 +80,7 @@ void FogMgr::ShowFogBlock(int32_t x, int32_t y, bool hasShadow) {
   if (found != fogBlockTiles.end()) {
     UpdateFogBlock(found->second.get(), hasShadow);
   } else {
-    fogBlockTiles.emplace(engine::Vector2Int(x, y), CreateFogBlock(x, y, hasShadow));
+    CreateFogBlock(x, y, hasShadow);
   }
 }
 
@@ -140,17 +140,23 @@ void FogMgr::EnableQuickRefreshMode(bool b) {
   enableQuickModel = b;
 }
 
-std::shared_ptr<FogBlockObject> FogMgr::CreateFogBlock(int32_t x, int32_t z, bool hasShadow) {
-  std::shared_ptr<FogBlockObject> block;
+// The record is kept as the cell's block (one a cell: a block the cell already has is let go
+// first, so no record is lost).
+FogBlockObject* FogMgr::CreateFogBlock(int32_t x, int32_t z, bool hasShadow) {
+  const engine::Vector2Int cell(x, z);
+  ReleaseFogBlock(cell);
+  std::unique_ptr<FogBlockObject> record;
   if (fogBlockRecyle.empty()) {
-    block = std::make_shared<FogBlockObject>();
+    record = std::make_unique<FogBlockObject>();
   } else {
-    block = std::move(fogBlockRecyle.back());
+    record = std::move(fogBlockRecyle.back());
     fogBlockRecyle.pop_back();
   }
+  FogBlockObject* block = record.get();
+  fogBlockTiles.emplace(cell, std::move(record));
   block->Create(prefabFogBlock, hasShadow ? prefabFogBlockShadow : std::string(),
                 BlockPosition(x, z), GetTransform());
-  if (!fogPickedGroup.contains(engine::Vector2Int(x, z))) ResetFogBlockColor(*block);
+  if (!fogPickedGroup.contains(cell)) ResetFogBlockColor(block);
   return block;
 }
 
@@ -159,17 +165,23 @@ void FogMgr::UpdateFogBlock(FogBlockObject* block, bool hasShadow) {
   block->ShowShadow(hasShadow ? prefabFogBlockShadow : std::string());
 }
 
-void FogMgr::ResetFogBlockColor(FogBlockObject& block) {
-  if (engine::MeshRenderer* renderer = block.mesh.Get()) {
-    renderer->SetPropertyBlock(&fogBlockPropsDefault);
+void FogMgr::ResetFogBlockColor(FogBlockObject* block) {
+  if (!block) return;
+  EnsureFogBlockProps();
+  if (engine::MeshRenderer* renderer = block->mesh.Get()) {
+    renderer->SetPropertyBlock(&*fogBlockPropsDefault);
   }
-  if (engine::SceneObject* object = block.mainObject.Get()) {
+  if (engine::SceneObject* object = block->mainObject.Get()) {
     object->GetOrAddComponent<engine::DrawOrderGroup>()->SetSortingOrder(0);
   }
 }
 
-void FogMgr::SetFogBlockColor(FogBlockObject& block) {
-  if (engine::MeshRenderer* renderer = block.mesh.Get()) renderer->SetPropertyBlock(&fogBlockProps);
+void FogMgr::SetFogBlockColor(FogBlockObject* block) {
+  if (!block) return;
+  EnsureFogBlockProps();
+  if (engine::MeshRenderer* renderer = block->mesh.Get()) {
+    renderer->SetPropertyBlock(&*fogBlockProps);
+  }
 }
 
 void FogMgr::UpdatePickedFogBlockOrder() {

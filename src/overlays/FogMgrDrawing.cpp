@@ -14,6 +14,10 @@
 
 namespace orvessa {
 
+engine::Texture2D* FogMgr::texture() {
+  return maskTexture.Get();
+}
+
 void FogMgr::CreateFog() {
   const int32_t side = CellCount() * MaskScale;
   engine::Texture2D* mask =
@@ -22,17 +26,26 @@ void FogMgr::CreateFog() {
     mask->SetName("FogMask");
     mask->SetFilterMode(engine::Texture2D::FilterMode::Bilinear);
   }
-  texture = mask;
+  maskTexture = mask;
   for (engine::Material* material : {fogMat.Get(), fogShadowMat.Get()}) {
     if (material) material->SetMainTexture(mask);
   }
-  fogBlockPropsDefault.SetColor("_CloudColor", FogBlockColor);
-  fogBlockProps.SetColor("_CloudColor", FogBlockColor);
-  ResetFogBits();
+  fogUnlockData.Resize(FogIndexMax());
+}
+
+void FogMgr::EnsureFogBlockProps() {
+  if (!fogBlockPropsDefault) {
+    fogBlockPropsDefault.emplace();
+    fogBlockPropsDefault->SetColor("_CloudColor", FogBlockColor);
+  }
+  if (!fogBlockProps) {
+    fogBlockProps.emplace();
+    fogBlockProps->SetColor("_CloudColor", FogBlockColor);
+  }
 }
 
 void FogMgr::SetMaskPixel(int32_t x, int32_t y, const engine::Color& color) {
-  engine::Texture2D* mask = texture.Get();
+  engine::Texture2D* mask = maskTexture.Get();
   if (!mask) return;
   // Pixels outside the texture are dropped by the texture itself, so a cell off the grid
   // never wraps into a neighbouring row.
@@ -55,7 +68,7 @@ void FogMgr::UpdateAll() {
     SetMaskPixel(idx, IsInFog(idx, true) ? FogColorOn : FogColorOff);
   }
   isMaskDirty = false;
-  if (engine::Texture2D* mask = texture.Get()) mask->Apply();
+  if (engine::Texture2D* mask = maskTexture.Get()) mask->Apply();
   // Without a zoom-level manager the fog draws as at the nearest level the toolkit reports
   // then (KEGUITools.GetLod answers 1).
   SightManager* sight = SightManager::Instance();
