@@ -9,8 +9,7 @@
 
 namespace orvessa {
 
-engine::SceneObject* FogBlockObject::MakeUnder(const std::string& name,
-                                               engine::Transform* parent) {
+engine::SceneObject* FogBlockObject::MakeUnder(const std::string& name, engine::Transform* parent) {
   ResourceMgr* cache = ResourceMgr::Instance();
   if (!cache) {
     engine::Debug::LogError("FogBlockObject: no asset cache to make '" + name + "' with");
