@@ -2,9 +2,11 @@
 // redraw, and the switch between the quad (seen from afar) and the fog blocks (close up).
 
 #include <cstdint>
+#include <utility>
 
 #include "camera/SightManager.h"
 #include "overlays/FogMgr.h"
+#include "platform/engine/core/ObjectStore.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/render/Material.h"
@@ -19,6 +21,14 @@ engine::Texture2D* FogMgr::texture() {
 }
 
 void FogMgr::CreateFog() {
+  // Made again when the map size changes: the blocks of the old grid go (their records are
+  // kept) and the old mask is dropped.
+  for (auto& [cell, block] : fogBlockTiles) {
+    block->Destroy();
+    fogBlockRecyle.push_back(std::move(block));
+  }
+  fogBlockTiles.clear();
+  if (engine::Texture2D* old = maskTexture.Get()) engine::DestroyImmediate(old);
   const int32_t side = CellCount() * MaskScale;
   engine::Texture2D* mask =
       side > 0 ? engine::Texture2D::Create(side, side, "RGBA32", /*mipChain=*/false) : nullptr;
