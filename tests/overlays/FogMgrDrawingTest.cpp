@@ -382,6 +382,24 @@ TEST_F(FogMgrDrawingTest, ReFoggingWithTheEffectDrawsTheCellOnceTheEffectEnds) {
   }
 }
 
+// Without its effect (the template is missing) a re-fogged cell is still drawn: once the asset
+// cache has given up on the template, not never.
+TEST_F(FogMgrDrawingTest, AReFoggedCellIsDrawnWhenItsEffectCannotBeMade) {
+  FogMgr* fog = MakeFog(0, {100, 100});
+  engine::SerializationContext context("test");
+  FogMgr::StaticType().FindField("prefabCloseEffect")->read(*fog, nlohmann::json("NoSuchEffect"),
+                                                             context);
+  Open({101, 101}, false);
+  FogDrawingAccess::SetOpen(*fog, 101, 101, false);
+  testing_support::LogCapture log;
+  fog->RevertFogCell(FogMgr::ToFogIndex(101, 101), 101, 101, true);
+  EXPECT_EQ(BlockAt(*fog, {101, 101}), nullptr);
+  for (int frame = 0; frame < 200 && !BlockAt(*fog, {101, 101}); ++frame) Step();
+  EXPECT_NE(BlockAt(*fog, {101, 101}), nullptr);
+  EXPECT_EQ(CellAlpha({101, 101}), 1.0f);
+  EXPECT_TRUE(log.Contains("[!]Missing prefab Looplimited")) << "the cache reports the template";
+}
+
 TEST_F(FogMgrDrawingTest, OpeningWithTheEffectPlaysItOnlyInsideTheWindow) {
   FogMgr* fog = MakeFog(0, {100, 100});
   Open({300, 300}, true);
