@@ -11,6 +11,7 @@
 #include "camera/SceneManager.h"
 #include "core/settings/AppDefine.h"
 #include "marches/TroopsMgr.h"
+#include "overlays/FogMgr.h"
 #include "platform/engine/core/ObjectStore.h"
 #include "platform/engine/time/Time.h"
 #include "support/ScopedSettings.h"
@@ -22,7 +23,10 @@ using engine::Vector3;
 
 class SceneTaps : public dispatcher_test::DispatcherFixture {
  protected:
-  ~SceneTaps() override { orvessa::DungeonMgr::B_FINGEREVENT_FORBIDDEN_INGUIDE = false; }
+  ~SceneTaps() override {
+    orvessa::DungeonMgr::B_FINGEREVENT_FORBIDDEN_INGUIDE = false;
+    orvessa::FogMgr::ResetStatics();
+  }
 
   // The scene with its script and one registered handler "h".
   void Make(const std::string& sceneFields = R"("noTapAfterSwipe": false)") {
@@ -35,16 +39,12 @@ class SceneTaps : public dispatcher_test::DispatcherFixture {
   void TapAt(const Vector3& world) {
     Play({{0, "touch-began 0 " + At(world)}, {1, "touch-ended 0 " + At(world)}});
   }
-  // A fog manager whose one fogged cell (10-unit cells) is the one holding `world`.
-  void FogOver(const Vector3& world) {
-    engine::SceneObject* fog = camera_test::InstantiateText(
-        "Fog", R"({"format": 1, "root": {
-      "name": "Fog", "components": [{"type": "FogMgr", "fields": {"_cellSize": 10,
-      "_fogCells": [[)" +
-                   std::to_string(static_cast<int>(std::floor(world.x / 10))) + ", " +
-                   std::to_string(static_cast<int>(std::floor(world.z / 10))) + "]]}}]}}");
-    ASSERT_NE(fog, nullptr);
-    fog->SetName("Fog");
+  // A fog manager switched on, over a map whose cells are all fogged (as the fog starts).
+  void FogOver() {
+    engine::SceneObject* fog = engine::SceneObject::Create("Fog");
+    fog->AddComponent<orvessa::FogMgr>();
+    orvessa::FogMgr::EnableFog(true);
+    Step();
   }
 
   dispatcher_test::RecordingHandler* handler_ = nullptr;
@@ -71,7 +71,7 @@ TEST_F(SceneTaps, ATapGoesToTheFogTheMapColliderOrTheScriptAndThenToEveryHandler
     Make();
     std::vector<Vector3> userTaps;
     dispatcher_->RegisterOnUserTap([&userTaps](const Vector3& p) { userTaps.push_back(p); });
-    if (c.fogged) FogOver(c.where);
+    if (c.fogged) FogOver();
     dispatcher_->SetFogLock(c.fogLock, true);
     TapAt(c.where);
     EXPECT_EQ(SceneCalls(), c.script) << c.name;
@@ -85,6 +85,7 @@ TEST_F(SceneTaps, ATapGoesToTheFogTheMapColliderOrTheScriptAndThenToEveryHandler
     }
     engine::DestroyImmediate(host_);
     if (auto* fog = engine::SceneObject::Find("Fog")) engine::DestroyImmediate(fog);
+    orvessa::FogMgr::ResetStatics();
     engine::DestroyImmediate(handler_->GetSceneObject());
   }
   EXPECT_TRUE(reports_.empty());
