@@ -103,8 +103,9 @@ class FogMgrDrawingTest : public cache_test::ResourceMgrFixture {
   }
 
   // The manager, switched on and started at zoom level `level` (0 to 3) with the view centre on
-  // cell `centre`, its window then refreshed.
+  // cell `centre`, its window then refreshed; the server's bit set (none open) came first.
   FogMgr* MakeFog(int level, Cell centre) {
+    Run("FogMgr.FogFromServerBit(7, {})");
     ViewOn(centre);
     camera_test::BringSightToLevel(level, [this](int n) { StepFrames(n); });
     engine::SceneObject* object = engine::SceneObject::Create("Fog");
@@ -167,7 +168,8 @@ class FogMgrDrawingTest : public cache_test::ResourceMgrFixture {
     }
     return first;
   }
-  // The fog's children made from template `name` (the block records' objects excluded).
+  // The fog's children made from the template of asset name `name` (copies are named after
+  // their asset: "fogopen(Clone)").
   static int ChildrenNamed(const FogMgr& fog, const std::string& name) {
     int count = 0;
     engine::Transform* own = fog.GetTransform();
@@ -175,6 +177,15 @@ class FogMgrDrawingTest : public cache_test::ResourceMgrFixture {
       if (own->GetChild(i)->GetSceneObject()->GetName().starts_with(name)) ++count;
     }
     return count;
+  }
+  // Steps until the effect copy `name` arrives under the fog (its template loads first); false
+  // when it has not within 50 frames.
+  bool StepUntilChild(const FogMgr& fog, const std::string& name) {
+    for (int frame = 0; frame < 50; ++frame) {
+      if (ChildrenNamed(fog, name) > 0) return true;
+      Step();
+    }
+    return false;
   }
   void Open(Cell cell, bool showEffect) {
     Run("FogMgr.UnlockCellFog({" + std::to_string(FogMgr::ToFogIndex(cell.x, cell.y)) + "}, " +
@@ -364,19 +375,20 @@ TEST_F(FogMgrDrawingTest, ReFoggingWithTheEffectDrawsTheCellOnceTheEffectEnds) {
       EXPECT_EQ(CellAlpha(c.cell), 1.0f);
       EXPECT_NE(BlockAt(*fog, c.cell), nullptr);
       StepFrames(5);
-      EXPECT_EQ(ChildrenNamed(*fog, "FogClose"), 0) << "no effect outside the window";
+      EXPECT_EQ(ChildrenNamed(*fog, "fogclose"), 0) << "no effect outside the window";
       continue;
     }
     EXPECT_EQ(CellAlpha(c.cell), 0.0f);
     EXPECT_EQ(BlockAt(*fog, c.cell), nullptr);
-    StepFrames(5);
-    ASSERT_EQ(ChildrenNamed(*fog, "FogClose"), 1);
+    ASSERT_TRUE(StepUntilChild(*fog, "fogclose"));
+    EXPECT_EQ(ChildrenNamed(*fog, "fogclose"), 1);
+    EXPECT_EQ(BlockAt(*fog, c.cell), nullptr) << "the effect plays first";
     if (c.reopened) Open(c.cell, false);
-    StepFrames(40);
-    EXPECT_EQ(ChildrenNamed(*fog, "FogClose"), 1) << "the effect plays one second";
+    StepFrames(45);
+    EXPECT_EQ(ChildrenNamed(*fog, "fogclose"), 1) << "the effect plays one second";
     EXPECT_EQ(BlockAt(*fog, c.cell), nullptr);
-    StepFrames(20);
-    EXPECT_EQ(ChildrenNamed(*fog, "FogClose"), 0);
+    StepFrames(10);
+    EXPECT_EQ(ChildrenNamed(*fog, "fogclose"), 0);
     EXPECT_EQ(CellAlpha(c.cell), c.reopened ? 0.0f : 1.0f);
     EXPECT_EQ(BlockAt(*fog, c.cell) != nullptr, !c.reopened);
   }
@@ -387,8 +399,9 @@ TEST_F(FogMgrDrawingTest, ReFoggingWithTheEffectDrawsTheCellOnceTheEffectEnds) {
 TEST_F(FogMgrDrawingTest, AReFoggedCellIsDrawnWhenItsEffectCannotBeMade) {
   FogMgr* fog = MakeFog(0, {100, 100});
   engine::SerializationContext context("test");
-  FogMgr::StaticType().FindField("prefabCloseEffect")->read(*fog, nlohmann::json("NoSuchEffect"),
-                                                             context);
+  FogMgr::StaticType()
+      .FindField("prefabCloseEffect")
+      ->read(*fog, nlohmann::json("NoSuchEffect"), context);
   Open({101, 101}, false);
   FogDrawingAccess::SetOpen(*fog, 101, 101, false);
   testing_support::LogCapture log;
@@ -404,18 +417,20 @@ TEST_F(FogMgrDrawingTest, OpeningWithTheEffectPlaysItOnlyInsideTheWindow) {
   FogMgr* fog = MakeFog(0, {100, 100});
   Open({300, 300}, true);
   Open({102, 99}, true);
-  StepFrames(5);
-  ASSERT_EQ(ChildrenNamed(*fog, "FogOpen"), 1);
+  ASSERT_TRUE(StepUntilChild(*fog, "fogopen"));
+  EXPECT_EQ(ChildrenNamed(*fog, "fogopen"), 1);
   engine::Transform* own = fog->GetTransform();
   for (int i = 0; i < own->ChildCount(); ++i) {
     engine::SceneObject* child = own->GetChild(i)->GetSceneObject();
-    if (!child->GetName().starts_with("FogOpen")) continue;
+    if (!child->GetName().starts_with("fogopen")) continue;
     EXPECT_EQ(child->GetTransform()->Position(), engine::Vector3(1845.0f, 10.0f, 1781.0f));
     EXPECT_TRUE(child->ActiveSelf());
   }
   EXPECT_EQ(CellAlpha({102, 99}), 0.0f) << "the cell is drawn open at once";
-  StepFrames(55);
-  EXPECT_EQ(ChildrenNamed(*fog, "FogOpen"), 0);
+  StepFrames(45);
+  EXPECT_EQ(ChildrenNamed(*fog, "fogopen"), 1) << "the effect plays one second";
+  StepFrames(10);
+  EXPECT_EQ(ChildrenNamed(*fog, "fogopen"), 0);
 }
 
 TEST_F(FogMgrDrawingTest, AForcedRectangleMakesAtMost111BlocksACall) {
