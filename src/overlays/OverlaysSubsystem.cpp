@@ -46,6 +46,7 @@
 #include "overlays/ShadowHelper.h"
 #include "overlays/SpawnGroupBehaviour.h"
 #include "overlays/SpinTreeHelper.h"
+#include "overlays/StateInFogComp.h"
 #include "overlays/TileCollideItem.h"
 #include "overlays/TileCollideManager.h"
 #include "overlays/TileCollideTest.h"
@@ -56,6 +57,7 @@ namespace orvessa {
 
 void RegisterOverlaysSubsystem() {
   engine::TypeRegistry::Add(FogMgr::StaticType());
+  engine::TypeRegistry::Add(StateInFogComp::StaticType());
   engine::TypeRegistry::Add(TileCollideManager::StaticType());
   engine::TypeRegistry::Add(LodScale::StaticType());
   engine::TypeRegistry::Add(SpinTreeHelper::StaticType());
@@ -112,6 +114,8 @@ void RegisterOverlaysSubsystem() {
 
   ScriptBindingList& bindings = ScriptBindingList::Shared();
   bindings.Add(RegisterFogMgr);
+  bindings.Add(RegisterFogBlockObject);
+  bindings.Add(RegisterStateInFogComp);
   bindings.Add(RegisterTileCollideManager);
   bindings.Add(RegisterLodScale);
   bindings.Add(RegisterMinMapTriggerListener);

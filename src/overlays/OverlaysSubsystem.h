@@ -13,6 +13,9 @@ void RegisterOverlaysSubsystem();
 
 // One script binding per class, defined beside its class in <Class>_lua.cpp.
 void RegisterFogMgr(lua::LuaState& state);
+// The fog's block records and the component that hides renderers in the fog.
+void RegisterFogBlockObject(lua::LuaState& state);
+void RegisterStateInFogComp(lua::LuaState& state);
 void RegisterTileCollideManager(lua::LuaState& state);
 void RegisterLodScale(lua::LuaState& state);
 void RegisterMinMapTriggerListener(lua::LuaState& state);

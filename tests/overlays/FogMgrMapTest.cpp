@@ -6,21 +6,11 @@
 #include "camera/SightManager.h"
 #include "camera/SightScene.h"
 #include "core/lua/ScriptFixture.h"
+#include "overlays/FogFixture.h"
 #include "overlays/FogMgr.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/core/Transform.h"
 #include "world/World.h"
-
-namespace orvessa {
-
-// Reads the fog-block window's centre and the picked cell.
-struct FogMgrAccess {
-  static int32_t CenterX(const FogMgr& fog) { return fog._lastFogCenterX; }
-  static int32_t CenterY(const FogMgr& fog) { return fog._lastFogCenterY; }
-  static bool& HasPick(FogMgr& fog) { return fog._hasPick; }
-};
-
-}  // namespace orvessa
 
 namespace {
 
@@ -126,11 +116,11 @@ TEST_F(FogMgrMapTest, TheViewPointNoticeCentresTheBlockWindowAndDropsThePick) {
   };
   for (const auto& c : cases) {
     camera->SetLocalPosition(engine::Vector3(c.x, 0.0f, c.z));
-    FogMgrAccess::HasPick(*fog) = true;
+    FogMgrAccess::PickedGroup(*fog).insert({1, 1});
     Run("FogMgr.Instance:OnViewPointChangedC()");
-    EXPECT_EQ(FogMgrAccess::CenterX(*fog), c.cellX) << c.x << ", " << c.z;
-    EXPECT_EQ(FogMgrAccess::CenterY(*fog), c.cellY) << c.x << ", " << c.z;
-    EXPECT_FALSE(FogMgrAccess::HasPick(*fog));
+    EXPECT_EQ(FogMgrAccess::LastFogCenter(*fog).x, c.cellX) << c.x << ", " << c.z;
+    EXPECT_EQ(FogMgrAccess::LastFogCenter(*fog).y, c.cellY) << c.x << ", " << c.z;
+    EXPECT_TRUE(FogMgrAccess::PickedGroup(*fog).empty());
   }
 }
 

@@ -8,6 +8,8 @@
 #include "platform/engine/math/Ray.h"
 #include "platform/engine/math/Rect.h"
 #include "platform/engine/math/Vector2.h"
+#include "platform/engine/math/Vector2Int.h"
+#include "platform/engine/math/Vector3Int.h"
 #include "platform/engine/math/Vector4.h"
 #include "platform/lua/LuaState.h"
 #include "platform/lua/Stack.h"
@@ -16,6 +18,8 @@
 // The engine's value types that the binding layer does not carry itself cross as plain
 // tables too, in the same two forms as its vectors (named fields or an array):
 //   Vector2    {x = , y = }                 or {x, y}
+//   Vector2Int {x = , y = }                 or {x, y}        (whole numbers)
+//   Vector3Int {x = , y = , z = }           or {x, y, z}     (whole numbers)
 //   Vector4    {x = , y = , z = , w = }     or {x, y, z, w}
 //   Quaternion {x = , y = , z = , w = }     or {x, y, z, w}
 //   Ray        {origin = Vector3, direction = Vector3}   (the direction is normalized)
@@ -27,6 +31,8 @@
 namespace orvessa::script_tables {
 
 bool TryReadVector2(lua_State* L, int index, engine::Vector2& out);
+bool TryReadVector2Int(lua_State* L, int index, engine::Vector2Int& out);
+bool TryReadVector3Int(lua_State* L, int index, engine::Vector3Int& out);
 bool TryReadVector4(lua_State* L, int index, engine::Vector4& out);
 bool TryReadQuaternion(lua_State* L, int index, engine::Quaternion& out);
 bool TryReadRay(lua_State* L, int index, engine::Ray& out);
@@ -37,6 +43,8 @@ bool TryReadRect(lua_State* L, int index, engine::Rect& out);
 void PushVector2(lua_State* L, const engine::Vector2& value);
 // A vector as a script Vector3 held by the C++ side, for the arguments of a call into Lua.
 lua::Value Vector3Value(lua::LuaState& state, const engine::Vector3& value);
+void PushVector2Int(lua_State* L, const engine::Vector2Int& value);
+void PushVector3Int(lua_State* L, const engine::Vector3Int& value);
 void PushVector4(lua_State* L, const engine::Vector4& value);
 void PushQuaternion(lua_State* L, const engine::Quaternion& value);
 void PushRay(lua_State* L, const engine::Ray& value);
@@ -61,6 +69,22 @@ struct Stack<engine::Vector2>
     : orvessa::script_tables::TableStack<engine::Vector2, orvessa::script_tables::TryReadVector2,
                                          orvessa::script_tables::PushVector2> {
   static constexpr const char* kExpected = "Vector2";
+};
+
+template <>
+struct Stack<engine::Vector2Int>
+    : orvessa::script_tables::TableStack<engine::Vector2Int,
+                                         orvessa::script_tables::TryReadVector2Int,
+                                         orvessa::script_tables::PushVector2Int> {
+  static constexpr const char* kExpected = "Vector2Int";
+};
+
+template <>
+struct Stack<engine::Vector3Int>
+    : orvessa::script_tables::TableStack<engine::Vector3Int,
+                                         orvessa::script_tables::TryReadVector3Int,
+                                         orvessa::script_tables::PushVector3Int> {
+  static constexpr const char* kExpected = "Vector3Int";
 };
 
 template <>

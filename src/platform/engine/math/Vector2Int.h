@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 
 namespace engine {
 
@@ -16,3 +18,13 @@ struct Vector2Int {
 };
 
 }  // namespace engine
+
+// Cells as keys of hashed sets and maps.
+template <>
+struct std::hash<engine::Vector2Int> {
+  std::size_t operator()(const engine::Vector2Int& cell) const noexcept {
+    const auto packed = (static_cast<uint64_t>(static_cast<uint32_t>(cell.x)) << 32U) |
+                        static_cast<uint32_t>(cell.y);
+    return std::hash<uint64_t>{}(packed);
+  }
+};
