@@ -1,4 +1,3 @@
-#include <cmath>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -11,6 +10,7 @@
 #include "camera/SceneManager.h"
 #include "core/settings/AppDefine.h"
 #include "marches/TroopsMgr.h"
+#include "overlays/FogMgr.h"
 #include "platform/engine/core/ObjectStore.h"
 #include "platform/engine/time/Time.h"
 #include "support/ScopedSettings.h"
@@ -22,7 +22,10 @@ using engine::Vector3;
 
 class SceneTaps : public dispatcher_test::DispatcherFixture {
  protected:
-  ~SceneTaps() override { orvessa::DungeonMgr::B_FINGEREVENT_FORBIDDEN_INGUIDE = false; }
+  ~SceneTaps() override {
+    orvessa::DungeonMgr::B_FINGEREVENT_FORBIDDEN_INGUIDE = false;
+    orvessa::FogMgr::ResetStatics();
+  }
 
   // The scene with its script and one registered handler "h".
   void Make(const std::string& sceneFields = R"("noTapAfterSwipe": false)") {
@@ -35,16 +38,13 @@ class SceneTaps : public dispatcher_test::DispatcherFixture {
   void TapAt(const Vector3& world) {
     Play({{0, "touch-began 0 " + At(world)}, {1, "touch-ended 0 " + At(world)}});
   }
-  // A fog manager whose one fogged cell (10-unit cells) is the one holding `world`.
-  void FogOver(const Vector3& world) {
+  // A fog manager switched on over a map still fogged everywhere (no server data has come).
+  static void FogOver() {
     engine::SceneObject* fog = camera_test::InstantiateText(
-        "Fog", R"({"format": 1, "root": {
-      "name": "Fog", "components": [{"type": "FogMgr", "fields": {"_cellSize": 10,
-      "_fogCells": [[)" +
-                   std::to_string(static_cast<int>(std::floor(world.x / 10))) + ", " +
-                   std::to_string(static_cast<int>(std::floor(world.z / 10))) + "]]}}]}}");
+        "Fog", R"({"format": 1, "root": {"name": "Fog", "components": [{"type": "FogMgr"}]}})");
     ASSERT_NE(fog, nullptr);
     fog->SetName("Fog");
+    orvessa::FogMgr::EnableFog(true);
   }
 
   dispatcher_test::RecordingHandler* handler_ = nullptr;
@@ -71,7 +71,7 @@ TEST_F(SceneTaps, ATapGoesToTheFogTheMapColliderOrTheScriptAndThenToEveryHandler
     Make();
     std::vector<Vector3> userTaps;
     dispatcher_->RegisterOnUserTap([&userTaps](const Vector3& p) { userTaps.push_back(p); });
-    if (c.fogged) FogOver(c.where);
+    if (c.fogged) FogOver();
     dispatcher_->SetFogLock(c.fogLock, true);
     TapAt(c.where);
     EXPECT_EQ(SceneCalls(), c.script) << c.name;

@@ -65,8 +65,8 @@ TEST_F(UIGridPuzzleTest, BitsBecomeRowsFromTheBottomWithAPieceOnEachSetBit) {
     puzzle:RefreshPiceState({false, true, false, true, true, false})
   )");
   // Bit i sits in column i mod 3 of row i ÷ 3, row 0 lowest.
-  EXPECT_EQ(Shown("Cell"), (std::vector<Vector2>{
-                               {0, 0}, {10, 0}, {20, 0}, {0, 20}, {10, 20}, {20, 20}}));
+  EXPECT_EQ(Shown("Cell"),
+            (std::vector<Vector2>{{0, 0}, {10, 0}, {20, 0}, {0, 20}, {10, 20}, {20, 20}}));
   EXPECT_EQ(Shown("Piece"), (std::vector<Vector2>{{10, 0}, {0, 20}, {10, 20}}));
   EXPECT_FALSE(grid_->GetTransform()->GetChild(0)->GetSceneObject()->ActiveSelf());
   EXPECT_FALSE(grid_->GetTransform()->GetChild(1)->GetSceneObject()->ActiveSelf());
