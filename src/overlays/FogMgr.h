@@ -32,6 +32,8 @@
 
 namespace orvessa {
 
+class SightManager;
+
 // The fog of war over the world map, a component singleton on one scene object of the world
 // scene. The map is covered by a square grid of cells (CellCount a side, by default 400 cells
 // of 3000 map-coordinate units, 18 world units); each cell is open or fogged. The game server
@@ -243,7 +245,13 @@ class FogMgr : public ComponentSingleton<FogMgr> {
   void UpdateWorldElement(const std::unordered_set<int32_t>* cells);
   // The fog's scene object takes the flag's active state.
   static void SyncObjectActive();
+  // FogOn and FogOff: the slot's switch (-1: the current slot), and the flag for the current one.
+  static void SetSceneSwitch(int32_t sceneid, bool on);
+  // Holds a cell coordinate within 0..CellCount - 1 (0 for an empty grid).
+  static int32_t ClampToGrid(int32_t axis);
   void StartFog();
+  // After a map size change: bits, mask and blocks at the new size, every cell fogged.
+  void FitToGrid();
   void ListenLod();
   void UnlistenLod();
   // Pending-list upkeep shared by the loads and the member cities.
@@ -259,6 +267,7 @@ class FogMgr : public ComponentSingleton<FogMgr> {
   int32_t serverIdx = 0;
   bool started = false;
   int lodListenerId = 0;
+  engine::Ref<SightManager> lodSource;
 
   static inline int32_t scoutRange = 5;
   static inline std::optional<std::vector<int32_t>> affectFogsLineIdx;

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 
@@ -63,6 +64,7 @@ int32_t FogMgr::FogIndexMax() {
 
 void FogMgr::OnMapSizeChanged() {
   FogGrid() = FogGridFromMap();
+  if (FogMgr* fog = Instance()) fog->FitToGrid();
 }
 
 int32_t FogMgr::ScoutRange() {
@@ -70,58 +72,98 @@ int32_t FogMgr::ScoutRange() {
 }
 
 void FogMgr::SetScoutRange(int32_t range) {
-  scoutRange = range;
+  scoutRange = std::clamp(range, 5, 15);
 }
 
-int32_t FogMgr::ToFogIndex(int32_t /*x*/, int32_t /*y*/) {
-  return 0;
+int32_t FogMgr::ClampToGrid(int32_t axis) {
+  return std::max(0, std::min(axis, CellCount() - 1));
 }
 
-engine::Vector2Int FogMgr::FromFogIndex(int32_t /*idx*/) {
-  return {};
+int32_t FogMgr::ToFogIndex(int32_t x, int32_t y) {
+  return x + y * CellCount();
 }
 
-std::tuple<int32_t, int32_t> FogMgr::ParseFogIndex(int32_t /*idx*/) {
-  return {0, 0};
+engine::Vector2Int FogMgr::FromFogIndex(int32_t idx) {
+  const int32_t count = CellCount();
+  if (count == 0) return {};
+  return {idx % count, idx / count};
 }
 
-int32_t FogMgr::Coord2FogIndex(int32_t /*coordX*/, int32_t /*coordZ*/) {
-  return 0;
+std::tuple<int32_t, int32_t> FogMgr::ParseFogIndex(int32_t idx) {
+  const engine::Vector2Int cell = FromFogIndex(idx);
+  return {cell.x, cell.y};
 }
 
-std::tuple<int32_t, int32_t> FogMgr::Coord2FogCell(int32_t /*coordX*/, int32_t /*coordZ*/) {
-  return {0, 0};
+int32_t FogMgr::Coord2FogIndex(int32_t coordX, int32_t coordZ) {
+  const int32_t idx = ToFogIndex(FogGridQuotient(coordX, FogCellSizeXByMeter()),
+                                 FogGridQuotient(coordZ, FogCellSizeYByMeter()));
+  return std::max(0, std::min(idx, FogIndexMax() - 1));
 }
 
-std::tuple<int32_t, int32_t> FogMgr::Pos2FogCell(const engine::Vector3& /*position*/) {
-  return {0, 0};
+std::tuple<int32_t, int32_t> FogMgr::Coord2FogCell(int32_t coordX, int32_t coordZ) {
+  return {ClampToGrid(FogGridQuotient(coordX, FogCellSizeXByMeter())),
+          ClampToGrid(FogGridQuotient(coordZ, FogCellSizeYByMeter()))};
 }
 
-int32_t FogMgr::Pos2FogIndex(const engine::Vector3& /*position*/) {
-  return 0;
+std::tuple<int32_t, int32_t> FogMgr::Pos2FogCell(const engine::Vector3& position) {
+  const ServerMapCoord coord = World::Pos2Coord3(position);
+  return Coord2FogCell(coord.x, coord.y);
 }
 
-engine::Vector2Int FogMgr::FogIndex2Coord(int32_t /*idx*/) {
-  return {};
+int32_t FogMgr::Pos2FogIndex(const engine::Vector3& position) {
+  const auto [x, y] = Pos2FogCell(position);
+  return ToFogIndex(x, y);
 }
 
-engine::Vector2Int FogMgr::FogCell2Coord(int32_t /*x*/, int32_t /*y*/) {
-  return {};
+engine::Vector2Int FogMgr::FogIndex2Coord(int32_t idx) {
+  const engine::Vector2Int cell = FromFogIndex(idx);
+  return {cell.x * FogCellSizeXByMeter(), cell.y * FogCellSizeYByMeter()};
 }
 
-bool FogMgr::IsInFog(int32_t /*fogIdx*/, bool /*withTemp*/) const {
-  return false;
+engine::Vector2Int FogMgr::FogCell2Coord(int32_t x, int32_t y) {
+  const auto centre = [](int32_t axis) {
+    return (static_cast<float>(ClampToGrid(axis)) + 0.5f) * FogBlockSize;
+  };
+  const MapCoord coord = World::Pos2Coord(engine::Vector3(centre(x), 0.0f, centre(y)));
+  return {coord.x, coord.y};
 }
 
-bool FogMgr::IsInFog(int32_t /*coordX*/, int32_t /*coordZ*/) {
-  return false;
+bool FogMgr::IsInFog(int32_t fogIdx, bool withTemp) const {
+  if (withTemp && IsTempClear(fogIdx)) return false;
+  if (fogIdx < 0 || fogIdx >= FogIndexMax()) return false;
+  return !fogUnlockData.Test(fogIdx);
 }
 
-bool FogMgr::IsInFog(const engine::Vector3& /*position*/) {
-  return false;
+bool FogMgr::IsInFog(int32_t coordX, int32_t coordZ) {
+  if (!isFogOpen) return false;
+  const FogMgr* fog = Instance();
+  if (!fog) return false;
+  const int32_t idx = Coord2FogIndex(coordX, coordZ);
+  if (idx < 0 || idx >= FogIndexMax()) {
+    engine::Debug::LogError(
+        Format("Found invaid cellIdx:{0}, Coord: x={1}, z={2}\n", idx, coordX, coordZ));
+    return false;
+  }
+  return fog->IsInFog(idx, true);
 }
 
-bool FogMgr::IsInFogByRange(int32_t /*coordX*/, int32_t /*coordY*/, int32_t /*rangeBlock*/) {
+bool FogMgr::IsInFog(const engine::Vector3& position) {
+  const MapCoord coord = World::Pos2Coord(position);
+  return IsInFog(coord.x, coord.y);
+}
+
+bool FogMgr::IsInFogByRange(int32_t coordX, int32_t coordY, int32_t rangeBlock) {
+  const FogMgr* fog = Instance();
+  if (!fog || CellCount() <= 0) return false;
+  const int32_t cx = FogGridQuotient(coordX, FogCellSizeXByMeter());
+  const int32_t cy = FogGridQuotient(coordY, FogCellSizeYByMeter());
+  const int32_t maxX = ClampToGrid(cx + rangeBlock);
+  const int32_t maxY = ClampToGrid(cy + rangeBlock);
+  for (int32_t y = ClampToGrid(cy - rangeBlock); y <= maxY; ++y) {
+    for (int32_t x = ClampToGrid(cx - rangeBlock); x <= maxX; ++x) {
+      if (!fog->fogUnlockData.Test(ToFogIndex(x, y))) return true;
+    }
+  }
   return false;
 }
 
@@ -130,11 +172,14 @@ bool FogMgr::IsReady() {
 }
 
 int32_t FogMgr::GetUnlockCount() {
-  return 0;
+  const FogMgr* fog = Instance();
+  return fog ? fog->fogUnlockData.Count() : 0;
 }
 
 float FogMgr::GetUnlockPercentage() {
-  return 0.0f;
+  const int32_t cells = FogIndexMax();
+  if (cells <= 0) return 0.0f;
+  return static_cast<float>(GetUnlockCount()) / static_cast<float>(cells);
 }
 
 }  // namespace orvessa

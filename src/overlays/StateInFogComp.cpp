@@ -18,14 +18,34 @@ const engine::TypeInfo& StateInFogComp::StaticType() {
   return type;
 }
 
-void StateInFogComp::Refresh() {}
+void StateInFogComp::Refresh() {
+  if (FogMgr::Instance()) UpdateRendererActived();
+}
 
-void StateInFogComp::UpdateRendererActived() {}
+void StateInFogComp::UpdateRendererActived() {
+  const bool fogged = FogMgr::IsInFog(GetTransform()->Position());
+  for (const engine::Ref<engine::Renderer>& renderer : renderlist) {
+    if (engine::Renderer* shown = renderer.Get()) shown->SetEnabled(!fogged);
+  }
+}
 
-void StateInFogComp::OnStart() {}
+void StateInFogComp::OnStart() {
+  isStarted = true;
+  UpdateRendererActived();
+}
 
-void StateInFogComp::OnEnable() {}
+void StateInFogComp::OnEnable() {
+  if (isStarted) UpdateRendererActived();
+  FogMgr* fog = FogMgr::Instance();
+  if (!fog) return;
+  stateSource = engine::Ref<FogMgr>(fog);
+  stateListenerId = fog->OnStateChanged().AddListener([this] { UpdateRendererActived(); });
+}
 
-void StateInFogComp::OnDisable() {}
+void StateInFogComp::OnDisable() {
+  if (FogMgr* fog = stateSource.Get()) fog->OnStateChanged().RemoveListener(stateListenerId);
+  stateSource = nullptr;
+  stateListenerId = 0;
+}
 
 }  // namespace orvessa

@@ -8,6 +8,8 @@
 
 namespace orvessa {
 
+class FogMgr;
+
 // Shows its renderers (scene field "renderlist") only while its own position is out of the fog,
 // following the fog manager's state changes while it is enabled. Main thread only.
 class StateInFogComp : public engine::Behaviour {
@@ -29,6 +31,8 @@ class StateInFogComp : public engine::Behaviour {
   // Every present renderer is enabled exactly when the own position is not fogged.
   void UpdateRendererActived();
 
+  // The manager listened to while enabled.
+  engine::Ref<FogMgr> stateSource;
   int stateListenerId = 0;
 };
 

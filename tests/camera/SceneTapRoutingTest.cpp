@@ -1,3 +1,4 @@
+#include <cmath>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -38,13 +39,12 @@ class SceneTaps : public dispatcher_test::DispatcherFixture {
   void TapAt(const Vector3& world) {
     Play({{0, "touch-began 0 " + At(world)}, {1, "touch-ended 0 " + At(world)}});
   }
-  // A fog manager switched on over a map still fogged everywhere (no server data has come).
-  static void FogOver() {
-    engine::SceneObject* fog = camera_test::InstantiateText(
-        "Fog", R"({"format": 1, "root": {"name": "Fog", "components": [{"type": "FogMgr"}]}})");
-    ASSERT_NE(fog, nullptr);
-    fog->SetName("Fog");
+  // A fog manager switched on, over a map whose cells are all fogged (as the fog starts).
+  void FogOver() {
+    engine::SceneObject* fog = engine::SceneObject::Create("Fog");
+    fog->AddComponent<orvessa::FogMgr>();
     orvessa::FogMgr::EnableFog(true);
+    Step();
   }
 
   dispatcher_test::RecordingHandler* handler_ = nullptr;
@@ -85,6 +85,7 @@ TEST_F(SceneTaps, ATapGoesToTheFogTheMapColliderOrTheScriptAndThenToEveryHandler
     }
     engine::DestroyImmediate(host_);
     if (auto* fog = engine::SceneObject::Find("Fog")) engine::DestroyImmediate(fog);
+    orvessa::FogMgr::ResetStatics();
     engine::DestroyImmediate(handler_->GetSceneObject());
   }
   EXPECT_TRUE(reports_.empty());

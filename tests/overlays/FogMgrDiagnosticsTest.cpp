@@ -3,43 +3,40 @@
 
 #include <gtest/gtest.h>
 
-#include "camera/CameraRigScene.h"
-#include "core/lua/ScriptFixture.h"
+#include "overlays/FogFixture.h"
 #include "overlays/FogMgr.h"
 #include "platform/engine/core/SceneObject.h"
 
 namespace {
 
 using orvessa::FogMgr;
+using orvessa::FogMgrAccess;
 
-// A fog of 10-unit cells over the default 40 × 40-tile map (720 cells a side), the first two
-// cells of row 0 fogged.
-class FogMgrDiagnosticsTest : public orvessa_testing::ScriptFixture {
+// A started fog over the default map (cells of 18 world units, 3000 map units) with cells (2, 0)
+// and (0, 1) open.
+class FogMgrDiagnosticsTest : public fog_testing::FogFixture {
  protected:
   FogMgrDiagnosticsTest() {
-    fog_ = camera_test::InstantiateText("Fog", R"({"format": 1, "root": {"name": "Fog",
-      "components": [{"type": "FogMgr", "fields": {"_cellSize": 10,
-        "_fogCells": [[0, 0], [1, 0]]}}]}})");
-  }
-  ~FogMgrDiagnosticsTest() override {
-    FogMgr::isFogOpen = false;
-    FogMgr::FogDebug = 0;
+    fog_ = MakeFog();
+    Run("FogMgr.FogOn(0)");
+    Step();
+    Run("FogMgr.FogFromServer(FogInfoType.Unlocked, {2, 400})");
   }
 
-  engine::SceneObject* fog_ = nullptr;
+  FogMgr* fog_ = nullptr;
 };
 
 TEST_F(FogMgrDiagnosticsTest, EnableFogSetsTheFlagAndSwitchesTheFogObject) {
-  ASSERT_NE(fog_, nullptr);
-  for (const bool on : {true, false, true}) {
+  engine::SceneObject* object = fog_->GetSceneObject();
+  for (const bool on : {false, true, false}) {
     Run(std::string("FogMgr.EnableFog(") + (on ? "true" : "false") + ")");
     EXPECT_EQ(FogMgr::isFogOpen, on);
-    EXPECT_EQ(fog_->ActiveSelf(), on);
+    EXPECT_EQ(object->ActiveSelf(), on);
   }
   // Without the fog's object only the flag changes.
-  engine::DestroyImmediate(fog_);
-  FogMgr::EnableFog(false);
-  EXPECT_FALSE(FogMgr::isFogOpen);
+  engine::DestroyImmediate(object);
+  FogMgr::EnableFog(true);
+  EXPECT_TRUE(FogMgr::isFogOpen);
 }
 
 TEST_F(FogMgrDiagnosticsTest, DebugShowDrawsTheClampedCellsOnlyAtLevelThree) {
@@ -50,9 +47,9 @@ TEST_F(FogMgrDiagnosticsTest, DebugShowDrawsTheClampedCellsOnlyAtLevelThree) {
   };
   const Case cases[] = {
       {2, "FogMgr.Instance:DebugShow(0, 0, 1)", ""},
-      {3, "FogMgr.Instance:DebugShow(0, 0, 1)", "-- FogUnlock: 0,0 \nXX\nOO\n"},
-      // Map coordinates 3400 lie 20.4 units in: cell 2, its row and the cells on both sides.
-      {3, "FogMgr.Instance:DebugShow(3400, 0, 1)", "-- FogUnlock: 3400,0 \nXOO\nOOO\n"},
+      {3, "FogMgr.Instance:DebugShow(0, 0, 1)", "-- FogUnlock: 0,0 \nXX\nOX\n"},
+      // Map coordinates 6500 lie in cell 2: its row and the next, the cells on both sides.
+      {3, "FogMgr.Instance:DebugShow(6500, 0, 1)", "-- FogUnlock: 6500,0 \nXOX\nXXX\n"},
       {4, "FogMgr.Instance:DebugShow(0, 0, 0)", "-- FogUnlock: 0,0 \nX\n"},
   };
   for (const Case& c : cases) {
@@ -68,6 +65,7 @@ TEST_F(FogMgrDiagnosticsTest, DebugShowDrawsTheClampedCellsOnlyAtLevelThree) {
 }
 
 TEST_F(FogMgrDiagnosticsTest, ShowFogInfoNamesTheCoordinateAndTheCellStateInTheHomeBlock) {
+  FogMgrAccess::TempCounts(*fog_)[1] = 3;
   struct Case {
     const char* chunk;
     std::vector<std::string> warnings;
@@ -75,8 +73,11 @@ TEST_F(FogMgrDiagnosticsTest, ShowFogInfoNamesTheCoordinateAndTheCellStateInTheH
   const Case cases[] = {
       {"FogMgr.Instance:ShowFogInfo(Vector3.New(5, 0, 5))",
        {"--FogInfo Pos:(833, 833, 0)\n", "-- State fogIdx:0|833,833 inFog:True tmpFog:0\n"}},
+      // Fogged by its bit while cleared for a while: the count shows beside it.
       {"FogMgr.Instance:ShowFogInfo(Vector3.New(35, 0, 5))",
-       {"--FogInfo Pos:(5833, 833, 0)\n", "-- State fogIdx:3|5833,833 inFog:False tmpFog:0\n"}},
+       {"--FogInfo Pos:(5833, 833, 0)\n", "-- State fogIdx:1|5833,833 inFog:True tmpFog:3\n"}},
+      {"FogMgr.Instance:ShowFogInfo(Vector3.New(40, 0, 5))",
+       {"--FogInfo Pos:(6666, 833, 0)\n", "-- State fogIdx:2|6666,833 inFog:False tmpFog:0\n"}},
       // 7205 units lie in the second block along x: no cell state.
       {"FogMgr.Instance:ShowFogInfo(Vector3.New(7205, 0, 5))", {"--FogInfo Pos:(833, 833, 1)\n"}},
   };
