@@ -341,8 +341,9 @@ class FogMgr : public ComponentSingleton<FogMgr> {
   void RaiseCount(int32_t idx);
   void LowerCount(int32_t idx);
   // Member cities: one less for each cell around a city's old cell, one more around its new
-  // cell; every touched cell joins `noted`.
-  void ReleaseMemberCity(int32_t cellX, int32_t cellY, std::unordered_set<int32_t>& noted);
+  // cell; every touched cell joins `noted`. `ready` is the fog's readiness when the batch came.
+  void ReleaseMemberCity(int32_t cellX, int32_t cellY, bool ready,
+                         std::unordered_set<int32_t>& noted);
   void OccupyMemberCity(int32_t cellX, int32_t cellY, std::unordered_set<int32_t>& noted);
 };
 

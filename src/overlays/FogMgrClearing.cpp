@@ -121,8 +121,9 @@ void FogMgr::RemoveOccupyItems(int32_t x, int32_t y, int32_t depth) {
   });
 }
 
-void FogMgr::ReleaseMemberCity(int32_t cellX, int32_t cellY, std::unordered_set<int32_t>& noted) {
-  ForEachSquareCell(cellX, cellY, kMemberCityReach, [this, &noted](int32_t idx) {
+void FogMgr::ReleaseMemberCity(int32_t cellX, int32_t cellY, bool ready,
+                               std::unordered_set<int32_t>& noted) {
+  ForEachSquareCell(cellX, cellY, kMemberCityReach, [this, ready, &noted](int32_t idx) {
     noted.insert(idx);
     const auto entry = tmpOccupyItems.find(idx);
     if (entry != tmpOccupyItems.end()) {
@@ -131,14 +132,14 @@ void FogMgr::ReleaseMemberCity(int32_t cellX, int32_t cellY, std::unordered_set<
         return;
       }
       tmpOccupyItems.erase(entry);
-      if (!IsReady()) RemovePendingCell(idx);
+      if (!ready) RemovePendingCell(idx);
       return;
     }
     // A release without a count is reported, and the cell still ends with a count of 1.
     const engine::Vector2Int cell = FromFogIndex(idx);
     engine::Debug::LogWarning(Format("-- Delete faild, not found.{0},{1}\n", cell.x, cell.y));
     tmpOccupyItems[idx] = 1;
-    if (!IsReady()) AddPendingCell(idx);
+    if (!ready) AddPendingCell(idx);
   });
 }
 
@@ -160,6 +161,9 @@ void FogMgr::UpdateMemeberCityBatch(const lua::LuaTable& param) {
   if (!fog || !param.IsValid()) return;
   const int32_t sizeX = FogCellSizeXByMeter();
   const int32_t sizeY = FogCellSizeYByMeter();
+  // Taken once: a cell joining the pending list creates it, which would make the fog count as
+  // ready half-way through the batch.
+  const bool ready = IsReady();
   std::unordered_set<int32_t> noted;
   const int64_t length = param.Length();
   for (int64_t i = 1; i <= length; ++i) {
@@ -178,7 +182,7 @@ void FogMgr::UpdateMemeberCityBatch(const lua::LuaTable& param) {
     const int32_t oldZ = field(5);
     if (newX == 0 && newZ == 0 && oldX == 0 && oldZ == 0) continue;
     if (oldX != 0 && oldZ != 0) {
-      fog->ReleaseMemberCity(CellOfCoord(oldX, sizeX), CellOfCoord(oldZ, sizeY), noted);
+      fog->ReleaseMemberCity(CellOfCoord(oldX, sizeX), CellOfCoord(oldZ, sizeY), ready, noted);
       if (newX == 0 || newZ == 0) continue;
     }
     fog->OccupyMemberCity(CellOfCoord(newX, sizeX), CellOfCoord(newZ, sizeY), noted);

@@ -148,26 +148,39 @@ TEST_F(FogMgrClearing, AMemberCityClearsItsSquareAndReleasesIt) {
   EXPECT_NE(std::find(pending->begin(), pending->end(), Idx(18, 28)), pending->end());
 }
 
-// Releasing a member city that holds no count warns per cell and still leaves a count of 1;
-// before readiness such cells join the pending list, and released counted cells leave it.
+// Releasing a member city that holds no count warns per cell and still leaves a count of 1.
+// While the fog is not ready (as a batch finds it) such cells join the pending list, and
+// released counted cells leave it; once ready the list keeps what it has.
 TEST_F(FogMgrClearing, AReleaseWithoutACountWarnsAndCountsOne) {
+  const auto pending = [](int32_t x, int32_t y) {
+    const auto& list = FogMgrAccess::PendingCells();
+    return list.has_value() && std::find(list->begin(), list->end(), Idx(x, y)) != list->end();
+  };
   SleepingFog();
+  ASSERT_FALSE(FogMgr::IsReady());
   Run("FogMgr.UpdateMemeberCityBatch({{'a', 0, 0, " + CoordOf(40, 40) + "}})");
   EXPECT_EQ(log_.CountContaining("-- Delete faild, not found."), 25);
   EXPECT_TRUE(log_.Contains("-- Delete faild, not found.38,38\n"));
   const std::vector<std::string> counts = Counts();
   ASSERT_EQ(counts.size(), 25U);
   EXPECT_EQ(counts.front(), "38,38:1");
-  const auto& pending = FogMgrAccess::PendingCells();
-  ASSERT_TRUE(pending.has_value());
-  EXPECT_NE(std::find(pending->begin(), pending->end(), Idx(42, 42)), pending->end());
+  EXPECT_TRUE(pending(42, 42));
+  EXPECT_TRUE(pending(38, 38));
 
-  // Released again before readiness: the counts go and so do the cells from the pending list.
-  Run("FogMgr.UpdateMemeberCityBatch({{'a', 0, 0, " + CoordOf(40, 40) + "}})");
+  // A fresh fog: a city that comes and goes in one batch before readiness leaves no cell behind.
+  engine::DestroyImmediate(fog_->GetSceneObject());
+  ResetAll();
+  SleepingFog();
+  Run("FogMgr.UpdateMemeberCityBatch({{'a', " + CoordOf(60, 60) + ", 0, 0}, {'a', 0, 0, " +
+      CoordOf(60, 60) + "}})");
   EXPECT_TRUE(Counts().empty());
-  if (!FogMgr::IsReady()) {
-    EXPECT_EQ(std::find(pending->begin(), pending->end(), Idx(42, 42)), pending->end());
-  }
+  EXPECT_FALSE(pending(60, 60));
+  EXPECT_FALSE(pending(58, 62));
+  // Now ready (the pending list exists): a release without a count no longer joins it.
+  ASSERT_TRUE(FogMgr::IsReady());
+  Run("FogMgr.UpdateMemeberCityBatch({{'a', 0, 0, " + CoordOf(60, 60) + "}})");
+  EXPECT_EQ(Counts().size(), 25U);
+  EXPECT_FALSE(pending(60, 60));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/lua/bindings/MathTables.h"
 #include "platform/lua/Constructors.h"
 #include "platform/lua/Lua.h"
 #include "ui/UiSubsystem.h"
