@@ -55,13 +55,16 @@ void FogMgr::MoveableRemove(int64_t id, int32_t fidxOld, int32_t depth) {
 
 void FogMgr::ForEachSquareCell(int32_t x, int32_t y, int32_t depth,
                                const std::function<void(int32_t)>& visit) {
-  const int32_t last = CellCount() - 1;
-  const int32_t minX = std::max(x - depth, 0);
-  const int32_t maxX = std::min(x + depth, last);
-  const int32_t minY = std::max(y - depth, 0);
-  const int32_t maxY = std::min(y + depth, last);
-  for (int32_t cy = minY; cy <= maxY; ++cy) {
-    for (int32_t cx = minX; cx <= maxX; ++cx) visit(ToFogIndex(cx, cy));
+  // In 64 bits: a script's depth may be as large as an int goes.
+  const int64_t last = int64_t{CellCount()} - 1;
+  const int64_t minX = std::max<int64_t>(int64_t{x} - depth, 0);
+  const int64_t maxX = std::min<int64_t>(int64_t{x} + depth, last);
+  const int64_t minY = std::max<int64_t>(int64_t{y} - depth, 0);
+  const int64_t maxY = std::min<int64_t>(int64_t{y} + depth, last);
+  for (int64_t cy = minY; cy <= maxY; ++cy) {
+    for (int64_t cx = minX; cx <= maxX; ++cx) {
+      visit(ToFogIndex(static_cast<int32_t>(cx), static_cast<int32_t>(cy)));
+    }
   }
 }
 

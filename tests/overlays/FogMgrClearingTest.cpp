@@ -129,7 +129,7 @@ TEST_F(FogMgrClearing, AMemberCityClearsItsSquareAndReleasesIt) {
       "{'c', " + CoordOf(1, 0) + ", 0, 0}})");
   EXPECT_EQ(changes, 1);
   std::vector<std::string> counts = Counts();
-  EXPECT_EQ(counts.size(), 25U + 6U);
+  EXPECT_EQ(counts.size(), 25U + 12U);
   EXPECT_NE(std::find(counts.begin(), counts.end(), "22,32:1"), counts.end());
   EXPECT_NE(std::find(counts.begin(), counts.end(), "0,0:1"), counts.end());
   EXPECT_TRUE(FogMgrAccess::Dirtied(*fog_).empty());
