@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -11,6 +12,7 @@
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/math/Quaternion.h"
+#include "platform/engine/time/Time.h"
 #include "platform/ui/RectTransform.h"
 #include "ui/components/UIGridPuzzle.h"
 
@@ -214,6 +216,35 @@ TEST_F(FogMgrPicking, ThePuzzleViewDrawsTheFoggedCellsOfTheLastPick) {
   EXPECT_EQ(puzzle->colCount, 7);
   EXPECT_EQ(pieces(), 6);
   engine::DestroyImmediate(grid);
+}
+
+// The picked group's flash colour keeps the block colour's red, green and alpha and pulses its
+// blue with sin(real time × speed) × 0.5 + 0.5: white at a quarter turn, yellow at three.
+TEST_F(FogMgrPicking, TheFlashPulsesTheBlueOfThePickedBlocksWithRealTime) {
+  StartFog();
+  auto& props = FogPickAccess::FlashProps(*fog_);
+  ASSERT_TRUE(props.has_value());
+  props->SetColor("_CloudColor", engine::Color(0, 0, 0, 0));
+  fog_->UpdateFogBlockPickedColor();
+  EXPECT_EQ(props->GetColor("_CloudColor"), engine::Color(0, 0, 0, 0)) << "nothing picked";
+
+  ASSERT_TRUE(fog_->ClickFogGroup({40000, 40000}));
+  constexpr double kPi = 3.14159265358979323846;
+  for (const float speed : {1.0f, 2.5f}) {
+    fog_->pickedFlashSpeed = speed;
+    for (const double turn : {0.25, 0.75}) {
+      // Real time moves on to the next moment at which time × speed is `turn` of a full turn.
+      const double now = engine::Time::RealtimeSinceStartupAsDouble();
+      const double turns = std::ceil((now * speed / (2 * kPi)) - turn) + turn;
+      Clock().AdvanceMonotonic(turns * 2 * kPi / speed - now);
+      fog_->UpdateFogBlockPickedColor();
+      const engine::Color color = props->GetColor("_CloudColor");
+      EXPECT_FLOAT_EQ(color.r, 1.0f);
+      EXPECT_FLOAT_EQ(color.g, 1.0f);
+      EXPECT_NEAR(color.b, turn < 0.5 ? 1.0f : 0.0f, 1e-4) << speed << " " << turn;
+      EXPECT_FLOAT_EQ(color.a, 1.0f);
+    }
+  }
 }
 
 }  // namespace

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "FogFixture.h"
 #include "overlays/FogMgr.h"
 #include "platform/engine/core/ObjectStore.h"
+#include "platform/engine/render/MaterialPropertyBlock.h"
 #include "world/World.h"
 
 namespace orvessa {
@@ -16,7 +18,9 @@ struct FogPickAccess {
   static FogPickedState PickedState(const FogMgr& fog) { return fog.fogPickedState; }
   static bool IsClickFog(const FogMgr& fog) { return fog.isClickFog; }
   static engine::Vector2Int& LastFindFogCoord(FogMgr& fog) { return fog.lastFindFogCoord; }
-  static std::unordered_map<int32_t, bool>& MoveingTemp(FogMgr& fog) { return fog.moveingTemp; }
+  static std::optional<engine::MaterialPropertyBlock>& FlashProps(FogMgr& fog) {
+    return fog.fogBlockProps;
+  }
 };
 
 }  // namespace orvessa
