@@ -99,6 +99,9 @@ struct FogScene : bench_support::CacheBenchWorld {
         ->read(*fog, nlohmann::json("FogBlock"), context);
     orvessa::FogMgr::FogOn(0);
     Step();
+    // Every cell fogged, as a server would send it, then drawn.
+    orvessa::FogMgr::Reset();
+    fog->UpdateAll();
     fog->OnLodChanged(-1, 0);
     fog->OnViewPointChangedC();
     fog->EnableQuickRefreshMode(true);
