@@ -8,6 +8,11 @@ namespace orvessa {
 const engine::Plane kTouchGroundPlane(engine::Vector3::Up(), engine::Vector3(0.0f, -0.1f, 0.0f));
 
 engine::Vector3 GroundPosFromTouch(engine::Camera& camera, const engine::Vector3& screenPos) {
+  return GroundPosFromTouch(camera, screenPos, kTouchGroundPlane);
+}
+
+engine::Vector3 GroundPosFromTouch(engine::Camera& camera, const engine::Vector3& screenPos,
+                                   const engine::Plane& plane) {
   // The camera's view as it would be at the origin; the camera itself is not moved, so a camera
   // under a parent keeps its local position to the last bit.
   engine::ViewProjection view = camera.View();
@@ -19,7 +24,7 @@ engine::Vector3 GroundPosFromTouch(engine::Camera& camera, const engine::Vector3
 
   const engine::Ray ray(position, direction);
   float enter = 0.0f;
-  if (kTouchGroundPlane.Raycast(ray, enter)) return ray.GetPoint(enter);
+  if (plane.Raycast(ray, enter)) return ray.GetPoint(enter);
   return {0.0f, kGroundMissHeight, 0.0f};
 }
 

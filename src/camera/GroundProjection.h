@@ -16,5 +16,8 @@ inline constexpr float kGroundMissHeight = -1.0f;
 // view placed at the world origin, which keeps it precise far from the origin (the camera itself
 // stays where it is); the ray starts at the camera's position.
 engine::Vector3 GroundPosFromTouch(engine::Camera& camera, const engine::Vector3& screenPos);
+// The same onto another horizontal plane (the fog picks on the top of its blocks).
+engine::Vector3 GroundPosFromTouch(engine::Camera& camera, const engine::Vector3& screenPos,
+                                   const engine::Plane& plane);
 
 }  // namespace orvessa

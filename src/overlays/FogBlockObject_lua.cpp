@@ -1,29 +1,29 @@
-#include <memory>
-
 #include "overlays/FogBlockObject.h"
 #include "overlays/OverlaysSubsystem.h"
+#include "platform/engine/core/SceneObject.h"
+#include "platform/engine/core/Transform.h"
+#include "platform/engine/render/MeshRenderer.h"
 #include "platform/lua/Lua.h"
 
 namespace orvessa {
 
+// The fog manager's block records (FogMgr.Instance:CreateFogBlock(x, z, hasShadow) gives one);
+// their three parts read and write as values.
 void RegisterFogBlockObject(lua::LuaState& state) {
-  using B = FogBlockObject;
-  lua::ClassBinder<B>(state, "FogBlockObject")
-      .Method("Create", &B::Create)
-      .Method("ShowShadow", &B::ShowShadow)
-      .Method("Destroy", &B::Destroy)
-      .Method("UpdateSliding", &B::UpdateSliding)
+  lua::ClassBinder<FogBlockObject>(state, "FogBlockObject")
       .Property(
-          "mainObject", [](const B& b) { return b.mainObject.Get(); },
-          [](B& b, engine::SceneObject* o) { b.mainObject = engine::Ref<engine::SceneObject>(o); })
+          "mainObject", [](const FogBlockObject& b) { return b.mainObject.Get(); },
+          [](FogBlockObject& b, engine::SceneObject* o) { b.mainObject = o; })
       .Property(
-          "mesh", [](const B& b) { return b.mesh.Get(); },
-          [](B& b, engine::MeshRenderer* m) { b.mesh = engine::Ref<engine::MeshRenderer>(m); })
+          "mesh", [](const FogBlockObject& b) { return b.mesh.Get(); },
+          [](FogBlockObject& b, engine::MeshRenderer* r) { b.mesh = r; })
       .Property(
-          "shadowObject", [](const B& b) { return b.shadowObject.Get(); },
-          [](B& b, engine::SceneObject* o) {
-            b.shadowObject = engine::Ref<engine::SceneObject>(o);
-          });
+          "shadowObject", [](const FogBlockObject& b) { return b.shadowObject.Get(); },
+          [](FogBlockObject& b, engine::SceneObject* o) { b.shadowObject = o; })
+      .Method("Create", &FogBlockObject::Create)
+      .Method("ShowShadow", &FogBlockObject::ShowShadow)
+      .Method("Destroy", &FogBlockObject::Destroy)
+      .Method("UpdateSliding", &FogBlockObject::UpdateSliding);
 }
 
 }  // namespace orvessa

@@ -295,8 +295,55 @@ class FogMgr : public ComponentSingleton<FogMgr> {
   std::string prefabOpenEffect;
   std::string prefabCloseEffect;
   static inline engine::Ref<engine::Texture2D> maskTexture;
+  // Tests reach the drawing state.
+  friend struct FogDrawingAccess;
+
+  // The world point a block or effect of cell (x, z) stands at.
+  static engine::Vector3 BlockPosition(int32_t x, int32_t z);
+  // The block window's half sides (x, z) in cells, from the ground the main camera sees.
+  engine::Vector2Int WindowRadii() const;
+  // The cell under the view centre (the window stays put without a zoom-level manager).
+  engine::Vector2Int ViewCenterCell() const;
+  // Whether a window refresh or a forced rectangle gives (x, y) a block: a fogged cell off
+  // the grid's border.
+  bool IsInnerFoggedCell(int32_t x, int32_t y) const;
+  // A block shows its shadow part when the cell south of it is open (or it is on row 0).
+  bool WantsShadow(int32_t x, int32_t y) const;
+  // Updates the cell's block or makes one.
+  void ShowFogBlock(int32_t x, int32_t y, bool hasShadow);
+  // A fogged cell drawn at once: mask pixels and, in block mode, its block.
+  void DrawFoggedCell(int32_t idx, int32_t x, int32_t y);
+  // Lets the cell's block go and keeps its record for the next block.
+  void ReleaseFogBlock(const engine::Vector2Int& cell);
+  // The two property blocks of the fog blocks, "_CloudColor" = FogBlockColor, when missing.
+  void EnsureFogBlockProps();
 
   // ---- picking (private) ----
+
+  // The plane taps are projected onto: the top of the fog blocks, at height 10. A hit is moved
+  // by PickOffset, which undoes the blocks' shift of -10 along z, to the ground it stands for.
+  static inline const engine::Plane fogPickPlane{engine::Vector3(0.0f, 1.0f, 0.0f),
+                                                 engine::Vector3(0.0f, 10.0f, 0.0f)};
+  static constexpr engine::Vector3 PickOffset{0.0f, 0.0f, 10.0f};
+  static constexpr engine::Vector2Int Zero{0, 0};
+  // The cells of the scout-range square aligned to multiples of the range that holds the map
+  // coordinates, clamped to the grid: start x, start y, end x, end y (inclusive), and the range.
+  struct PickSquare {
+    int32_t startX = 0;
+    int32_t startY = 0;
+    int32_t endX = -1;
+    int32_t endY = -1;
+    int32_t range = 5;
+  };
+  static PickSquare PickSquareOf(int32_t coordX, int32_t coordY);
+  // Tells the scripts how the last pick went: "EVT.Fog.WarningNotAdjoin" for a group that
+  // touches no open ground, else "EVT.Fog.Clicked" with the corners, the range and, for a tap,
+  // the tapped world position.
+  void EmitPickEvent(const engine::Vector3* tapped) const;
+  // The flash colour at this moment of real time.
+  engine::Color PickedFlashColor() const;
+  // Tests read the pick's state.
+  friend struct FogPickAccess;
 
   std::unordered_set<engine::Vector2Int> fogPickedGroup;
   FogPickedState fogPickedState = FogPickedState::NoSelected;
@@ -308,6 +355,18 @@ class FogMgr : public ComponentSingleton<FogMgr> {
   // ---- temporary clearing (private) ----
 
   std::unordered_map<int32_t, bool> moveingTemp;
+  // Calls `visit`(fog index) for every cell within `depth` cells on each axis of (x, y) that
+  // lies in the grid.
+  static void ForEachSquareCell(int32_t x, int32_t y, int32_t depth,
+                                const std::function<void(int32_t)>& visit);
+  // A count more for the cell, or one less (the last one leaves the cell without an entry).
+  void RaiseCount(int32_t idx);
+  void LowerCount(int32_t idx);
+  // Member cities: one less for each cell around a city's old cell, one more around its new
+  // cell; every touched cell joins `noted`. `ready` is the fog's readiness when the batch came.
+  void ReleaseMemberCity(int32_t cellX, int32_t cellY, bool ready,
+                         std::unordered_set<int32_t>& noted);
+  void OccupyMemberCity(int32_t cellX, int32_t cellY, std::unordered_set<int32_t>& noted);
 };
 
 }  // namespace orvessa

@@ -3,9 +3,32 @@
 
 #include "core/lua/bindings/MathTables.h"
 #include "overlays/FogMgrBindings.h"
+#include "platform/engine/core/Component.h"
+#include "platform/engine/core/SceneObject.h"
 #include "platform/lua/Lua.h"
 
 namespace orvessa {
+
+namespace {
+
+// A script's set of cells: an array of {x, y} (or {x = , y = }) cells; other entries are not
+// cells and are left out.
+std::unordered_set<engine::Vector2Int> CellsFromTable(const lua::LuaTable& table) {
+  std::unordered_set<engine::Vector2Int> cells;
+  if (!table.IsValid()) return cells;
+  table.ForEach([&cells](const lua::Value& /*key*/, const lua::Value& value) {
+    const lua::LuaTable cell = value.AsTable();
+    if (!cell.IsValid()) return;
+    const bool named = cell.ContainsKey("x");
+    const lua::Value x = named ? cell.Get("x") : cell.Get(1);
+    const lua::Value y = named ? cell.Get("y") : cell.Get(2);
+    if (!x.IsNumber() || !y.IsNumber()) return;
+    cells.insert({static_cast<int32_t>(x.AsInteger()), static_cast<int32_t>(y.AsInteger())});
+  });
+  return cells;
+}
+
+}  // namespace
 
 void BindFogPicking(lua::ClassBinder<FogMgr>& binder) {
   using F = FogMgr;
@@ -16,6 +39,7 @@ void BindFogPicking(lua::ClassBinder<FogMgr>& binder) {
       .Method("ClickFog2", &F::ClickFog2)
       .Method("GetGroundPosFromTouch", &F::GetGroundPosFromTouch)
       .Method("ClickFog", &F::ClickFog)
+      // Scripts hold no pick record: the pick keeps the manager's own one as it was.
       .Method("PickFogCell", [](F& f, bool shown, int32_t coordX,
                                 int32_t coordY) { f.PickFogCell(shown, coordX, coordY, nullptr); })
       .Method("CheckPickedState", &F::CheckPickedState)
@@ -24,13 +48,25 @@ void BindFogPicking(lua::ClassBinder<FogMgr>& binder) {
       .Method("ClickFogGroup", &F::ClickFogGroup)
       .Static("FindUnlockFogGroup", &F::FindUnlockFogGroup)
       .Method("DoFindUnlockFogGroup",
-              [](F& f) { return f.DoFindUnlockFogGroup(std::unordered_set<engine::Vector2Int>{}); })
+              [](F& f, const lua::LuaTable& expected) {
+                return f.DoFindUnlockFogGroup(CellsFromTable(expected));
+              })
+      // Three results: whether a cell was found, its x and its y.
       .Method("FindFogNeaset",
-              [](F& f, int32_t x0, int32_t y0) {
-                return f.FindFogNeaset(x0, y0, std::unordered_set<engine::Vector2Int>{});
+              [](F& f, int32_t x0, int32_t y0, const lua::LuaTable& expected) {
+                return f.FindFogNeaset(x0, y0, CellsFromTable(expected));
               })
       .Static("ClickLastFogGroup", &F::ClickLastFogGroup)
-      .Static("UpdateUIGirdByPicked", &F::UpdateUIGirdByPicked)
+      // The puzzle grid's scene object, or any component on it.
+      .Static("UpdateUIGirdByPicked",
+              [](const lua::Value& gridOb) {
+                engine::Object* object = gridOb.AsObject().Get();
+                auto* scene = dynamic_cast<engine::SceneObject*>(object);
+                if (auto* component = dynamic_cast<engine::Component*>(object)) {
+                  scene = component->GetSceneObject();
+                }
+                F::UpdateUIGirdByPicked(scene);
+              })
       .Method("UpdateFogQuadPickedColor", &F::UpdateFogQuadPickedColor)
       .Method("UpdateFogBlockPickedColor", &F::UpdateFogBlockPickedColor);
 }

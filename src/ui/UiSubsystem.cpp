@@ -61,6 +61,7 @@
 #include "ui/components/UIDummyComp.h"
 #include "ui/components/UIFollowObject.h"
 #include "ui/components/UIFollowRevisable.h"
+#include "ui/components/UIGridPuzzle.h"
 #include "ui/components/UIHoldDownObject.h"
 #include "ui/components/UIImageAgent.h"
 #include "ui/components/UIImageFitBySprite.h"
@@ -200,6 +201,7 @@ void RegisterUiSubsystem() {
   engine::TypeRegistry::Add(TimeUpAnimPlayer::StaticType());
   engine::TypeRegistry::Add(MarqueeHelper2::StaticType());
   engine::TypeRegistry::Add(LoopScrollGrid::StaticType());
+  engine::TypeRegistry::Add(UIGridPuzzle::StaticType());
   engine::TypeRegistry::Add(PageScrollView::StaticType());
   engine::TypeRegistry::Add(DelayClickButton::StaticType());
   engine::TypeRegistry::Add(StateActivatorComp::StaticType());
@@ -292,6 +294,7 @@ void RegisterUiSubsystem() {
   bindings.Add(RegisterTimeUpAnimPlayer);
   bindings.Add(RegisterMarqueeHelper2);
   bindings.Add(RegisterLoopScrollGrid);
+  bindings.Add(RegisterUIGridPuzzle);
   bindings.Add(RegisterPageScrollView);
   bindings.Add(RegisterDelayClickButton);
   bindings.Add(RegisterNoContinueClickButton);

@@ -89,6 +89,7 @@ void RegisterElementInfo(lua::LuaState& state);
 void RegisterTimeUpAnimPlayer(lua::LuaState& state);
 void RegisterMarqueeHelper2(lua::LuaState& state);
 void RegisterLoopScrollGrid(lua::LuaState& state);
+void RegisterUIGridPuzzle(lua::LuaState& state);
 void RegisterPageScrollView(lua::LuaState& state);
 void RegisterDelayClickButton(lua::LuaState& state);
 void RegisterNoContinueClickButton(lua::LuaState& state);

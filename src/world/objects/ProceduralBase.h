@@ -194,7 +194,8 @@ class ProceduralBase : public std::enable_shared_from_this<ProceduralBase> {
   friend class MapBuildingMover;
   // The touch control of marches starts an expedition line at the own city's position.
   friend class TroopsGuidePath;
-  // The fog's re-check asks only the objects on changed fog cells, found by their coordinates.
+  // The fog's re-check asks only the objects on changed fog cells, found by their coordinates,
+  // and its search for the nearest fogged cell starts at the own city's position.
   friend class FogMgr;
 
   // One of the asset cache's two instantiation roads.

@@ -231,4 +231,14 @@ lua::Value Vector3Value(lua::LuaState& state, const engine::Vector3& value) {
   return result;
 }
 
+lua::Value Vector2IntValue(lua::LuaState& state, const engine::Vector2Int& value) {
+  lua_State* L = state.Raw();
+  if (!L) return {};
+  luaL_checkstack(L, 1, "vector");
+  PushVector2Int(L, value);
+  lua::Value result = lua::ReadValue(L, -1);
+  lua_pop(L, 1);
+  return result;
+}
+
 }  // namespace orvessa::script_tables

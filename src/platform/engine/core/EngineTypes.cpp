@@ -15,6 +15,7 @@
 #include "platform/engine/physics/SphereCollider.h"
 #include "platform/engine/render/Animation.h"
 #include "platform/engine/render/Animator.h"
+#include "platform/engine/render/DrawOrderGroup.h"
 #include "platform/engine/render/Light.h"
 #include "platform/engine/render/LineRenderer.h"
 #include "platform/engine/render/MeshFilter.h"
@@ -46,6 +47,7 @@ void RegisterEngineTypes() {
   TypeRegistry::Add(Light::StaticType());
   TypeRegistry::Add(TextMesh::StaticType());
   TypeRegistry::Add(MeshFilter::StaticType());
+  TypeRegistry::Add(DrawOrderGroup::StaticType());
   TypeRegistry::Add(ParticleSystem::StaticType());
   TypeRegistry::Add(Animator::StaticType());
   TypeRegistry::Add(Animation::StaticType());

@@ -65,7 +65,12 @@ void Renderer::GetPropertyBlock(MaterialPropertyBlock& dest) const {
 
 void Renderer::SetPropertyBlock(const MaterialPropertyBlock* block) {
   if (block && !block->IsEmpty()) {
-    block_ = std::make_unique<MaterialPropertyBlock>(*block);
+    // A renderer given a block every frame (a flashing colour) keeps the one copy it has.
+    if (block_) {
+      *block_ = *block;
+    } else {
+      block_ = std::make_unique<MaterialPropertyBlock>(*block);
+    }
   } else {
     block_.reset();
   }

@@ -10,7 +10,7 @@ namespace engine {
 Texture2D::Texture2D(std::string name, int width, int height, std::string format)
     : Texture(std::move(name), width, height), format_(std::move(format)) {}
 
-Texture2D* Texture2D::Create(int width, int height, std::string format) {
+Texture2D* Texture2D::Create(int width, int height, std::string format, bool mipChain) {
   ObjectStore* store = ObjectStore::Current();
   if (width <= 0 || height <= 0 || !store) {
     Debug::LogError("Texture2D.Create: cannot make a " + std::to_string(width) + "x" +
@@ -20,6 +20,9 @@ Texture2D* Texture2D::Create(int width, int height, std::string format) {
   }
   Texture2D* texture = store->Create<Texture2D>(std::string(), width, height, std::move(format));
   texture->pixels_.assign(static_cast<size_t>(width) * static_cast<size_t>(height), Color32());
+  if (mipChain) {
+    for (int side = std::max(width, height); side > 1; side /= 2) ++texture->mipmapCount_;
+  }
   return texture;
 }
 

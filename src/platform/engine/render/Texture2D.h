@@ -11,16 +11,28 @@ namespace engine {
 
 // A 2D texture. Imported pictures carry only their size and format name; textures made at
 // run time (Create) also hold RGBA8 pixels that can be written, read back and "uploaded".
+// Headless nothing is sampled, so the filtering and the mip levels are only recorded, as the
+// renderer would be told them.
 class Texture2D : public Texture {
  public:
+  // How the renderer would sample the texture between texel centres.
+  enum class FilterMode { Point = 0, Bilinear = 1, Trilinear = 2 };
+
   // Size only, no pixels.
   Texture2D(std::string name, int width, int height, std::string format = "RGBA32");
 
-  // A run-time texture in the current store, its pixels all clear. nullptr (logged) for a
-  // size that is not positive.
-  static Texture2D* Create(int width, int height, std::string format = "RGBA32");
+  // A run-time texture in the current store, its pixels all clear, with a full chain of mip
+  // levels unless `mipChain` is false. nullptr (logged) for a size that is not positive.
+  static Texture2D* Create(int width, int height, std::string format = "RGBA32",
+                           bool mipChain = true);
 
   const std::string& GetFormat() const { return format_; }
+  // Bilinear unless set otherwise.
+  FilterMode GetFilterMode() const { return filterMode_; }
+  void SetFilterMode(FilterMode mode) { filterMode_ = mode; }
+  // The number of levels the texture has: 1 without a mip chain, else one per halving of the
+  // longer side down to 1 pixel (an 800-pixel side has 10).
+  int GetMipmapCount() const { return mipmapCount_; }
   // True when the texture holds pixels (run-time textures).
   bool IsReadable() const { return !pixels_.empty(); }
 
@@ -47,6 +59,8 @@ class Texture2D : public Texture {
 
   std::string format_;
   std::vector<Color32> pixels_;
+  FilterMode filterMode_ = FilterMode::Bilinear;
+  int mipmapCount_ = 1;
   bool pendingChanges_ = false;
   int applyCount_ = 0;
 };

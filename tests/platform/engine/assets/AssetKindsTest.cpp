@@ -288,4 +288,25 @@ TEST(AssetTexture2D, RunTimePixelsAreWrittenReadAndApplied) {
   EXPECT_EQ(Texture2D::Create(0, 5), nullptr);
 }
 
+// The sampling settings are recorded as given: a chain halves the longer side down to 1 pixel.
+TEST(AssetTexture2D, FilteringAndMipLevelsAreRecorded) {
+  ObjectStore store;
+  struct Case {
+    int width, height;
+    bool mipChain;
+    int levels;
+  };
+  for (const Case& c : {Case{800, 800, false, 1}, Case{800, 800, true, 10}, Case{4, 2, true, 3},
+                        Case{1, 1, true, 1}, Case{3, 17, true, 5}}) {
+    Texture2D* texture = Texture2D::Create(c.width, c.height, "RGBA32", c.mipChain);
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(texture->GetMipmapCount(), c.levels) << c.width << "x" << c.height;
+  }
+  Texture2D* mask = Texture2D::Create(8, 8, "RGBA32", false);
+  EXPECT_EQ(mask->GetFilterMode(), Texture2D::FilterMode::Bilinear);
+  mask->SetFilterMode(Texture2D::FilterMode::Point);
+  EXPECT_EQ(mask->GetFilterMode(), Texture2D::FilterMode::Point);
+  EXPECT_EQ(Texture2D("Picture", 16, 16).GetMipmapCount(), 1) << "an imported picture: one level";
+}
+
 }  // namespace
