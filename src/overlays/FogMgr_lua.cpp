@@ -31,6 +31,7 @@ void RegisterFogMgr(lua::LuaState& state) {
                        {"KindAndMailunlocked", Kind::KindAndMailunlocked},
                        {"Processunlocked", Kind::Processunlocked},
                        {"BitFoxIdx", Kind::BitFoxIdx}});
+  BindFogPickingTypes(state);
   lua::ClassBinder<F> binder(state, "FogMgr");
   binder.Static("New", lua::ComponentConstructor<F>())
       .StaticField("Instance", [] { return F::Instance(); })
