@@ -143,7 +143,7 @@ class FogMgr : public ComponentSingleton<FogMgr> {
   static float GetUnlockPercentage();
 
   // Raised after every change of fog state.
-  engine::Event<>& OnStateChanged() { return onStateChanged; }
+  ORVESSA_PROPERTY engine::Event<>& OnStateChanged() { return onStateChanged; }
 
   // Diagnostics: the map coordinates and cell state of a world position, as warnings; a text
   // picture of the cells around map coordinates (at FogDebug 3 or more).

@@ -46,10 +46,19 @@ class FogFixture : public orvessa_testing::ScriptFixture {
  protected:
   FogFixture() { ResetAll(); }
   ~FogFixture() override { ResetAll(); }
+  // The manager goes before the script state is checked: its event may hold script listeners.
+  void TearDown() override {
+    if (orvessa::FogMgr* fog = orvessa::FogMgr::Instance()) {
+      engine::DestroyImmediate(fog->GetSceneObject());
+    }
+    orvessa_testing::ScriptFixture::TearDown();
+  }
 
   static void ResetAll() {
     orvessa::World::ResetStatics();
     orvessa::World::TileCellCount = 10;
+    orvessa::World::SetTileCountX(40);
+    orvessa::World::SetTileCountY(40);
     orvessa::FogMgr::ResetStatics();
     orvessa::SightManager::ResetStatics();
   }

@@ -290,6 +290,13 @@ TEST_F(FogMgrDataTest, ResetUnlockAndAMapSizeChangeAfterTheWake) {
   EXPECT_EQ(FogMgr::GetUnlockCount(), 0);
   EXPECT_TRUE(FogMgrAccess::TempCounts(*fog).empty());
   EXPECT_EQ(Count("changes"), 1);
+  // Cells that flipped since the last tick are reported once, by the next tick.
+  FogMgrAccess::Dirtied(*fog).insert(5);
+  Step();
+  EXPECT_TRUE(FogMgrAccess::Dirtied(*fog).empty());
+  EXPECT_EQ(Count("changes"), 2);
+  Step();
+  EXPECT_EQ(Count("changes"), 2);
   // A smaller map after the wake: the bits follow the new grid, every cell fogged, and no
   // query reaches past them.
   Run("FogMgr.UnlockCellFog({0, 159999}, false)");
@@ -305,6 +312,10 @@ TEST_F(FogMgrDataTest, ResetUnlockAndAMapSizeChangeAfterTheWake) {
 
 TEST_F(FogMgrDataTest, StateInFogCompShowsItsRenderersOnlyOutOfTheFog) {
   StartedFog();
+  // Kept as the kinds are: without any load the start applies the first kind, Locked, to an
+  // empty list, which opens every cell.
+  EXPECT_EQ(FogMgr::GetUnlockCount(), FogMgr::FogIndexMax());
+  Run("FogMgr.FogFromServer(FogInfoType.Unlocked, {})");
   engine::SceneObject* holder = Make("Marker");
   holder->GetTransform()->SetPosition(engine::Vector3(18 * 4.5f, 0.0f, 9.0f));  // cell (4, 0)
   auto* shown = holder->AddComponent<engine::MeshRenderer>();

@@ -18,20 +18,8 @@ using orvessa::FogMgr;
 using orvessa::FogMgrAccess;
 using orvessa::World;
 
-class FogMgrMapTest : public orvessa_testing::ScriptFixture {
+class FogMgrMapTest : public fog_testing::FogFixture {
  protected:
-  FogMgrMapTest() { Reset(); }
-  ~FogMgrMapTest() override { Reset(); }
-  static void Reset() {
-    World::ResetStatics();
-    World::TileCellCount = 10;
-    FogMgr::ResetStatics();
-    orvessa::SightManager::ResetStatics();
-  }
-  FogMgr* MakeFog() {
-    engine::SceneObject* fog = engine::SceneObject::Create("Fog");
-    return fog->AddComponent<FogMgr>();
-  }
   // The grid numbers as the scripts read them.
   std::string Grid() {
     const auto values =
@@ -83,6 +71,9 @@ TEST_F(FogMgrMapTest, ReadyFromTheFirstStartOfAManagerWhileOneLives) {
   const auto ready = [&] { return Run("return FogMgr.IsReady()")[0].AsBool(); };
   EXPECT_FALSE(ready());
   FogMgr* fog = MakeFog();
+  Step();
+  EXPECT_FALSE(ready()) << "asleep until a switch turns the fog on";
+  Run("FogMgr.FogOn(0)");
   EXPECT_FALSE(ready()) << "before its start";
   Step();
   EXPECT_TRUE(ready());
