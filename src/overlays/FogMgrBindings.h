@@ -10,5 +10,7 @@ namespace orvessa {
 void BindFogDrawing(lua::ClassBinder<FogMgr>& binder);
 void BindFogPicking(lua::ClassBinder<FogMgr>& binder);
 void BindFogClearing(lua::ClassBinder<FogMgr>& binder);
+// The picking side's enumeration (FogPickedState), a global table of its values.
+void BindFogPickingTypes(lua::LuaState& state);
 
 }  // namespace orvessa

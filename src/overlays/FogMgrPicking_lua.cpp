@@ -5,6 +5,7 @@
 #include "overlays/FogMgrBindings.h"
 #include "platform/engine/core/Component.h"
 #include "platform/engine/core/SceneObject.h"
+#include "platform/lua/EnumTable.h"
 #include "platform/lua/Lua.h"
 
 namespace orvessa {
@@ -29,6 +30,14 @@ std::unordered_set<engine::Vector2Int> CellsFromTable(const lua::LuaTable& table
 }
 
 }  // namespace
+
+void BindFogPickingTypes(lua::LuaState& state) {
+  using State = FogPickedState;
+  lua::BindEnum<State>(state, "FogPickedState",
+                       {{"NoSelected", State::NoSelected},
+                        {"SelectedOK", State::SelectedOK},
+                        {"SelectedInvaid", State::SelectedInvaid}});
+}
 
 void BindFogPicking(lua::ClassBinder<FogMgr>& binder) {
   using F = FogMgr;

@@ -31,11 +31,7 @@ void RegisterFogMgr(lua::LuaState& state) {
                        {"KindAndMailunlocked", Kind::KindAndMailunlocked},
                        {"Processunlocked", Kind::Processunlocked},
                        {"BitFoxIdx", Kind::BitFoxIdx}});
-  using Picked = FogPickedState;
-  lua::BindEnum<Picked>(state, "FogPickedState",
-                        {{"NoSelected", Picked::NoSelected},
-                         {"SelectedOK", Picked::SelectedOK},
-                         {"SelectedInvaid", Picked::SelectedInvaid}});
+  BindFogPickingTypes(state);
   lua::ClassBinder<F> binder(state, "FogMgr");
   binder.Static("New", lua::ComponentConstructor<F>())
       .StaticField("Instance", [] { return F::Instance(); })

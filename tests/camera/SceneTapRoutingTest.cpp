@@ -11,6 +11,7 @@
 #include "camera/SceneManager.h"
 #include "core/settings/AppDefine.h"
 #include "marches/TroopsMgr.h"
+#include "overlays/FogInfoType.h"
 #include "overlays/FogMgr.h"
 #include "platform/engine/core/ObjectStore.h"
 #include "platform/engine/time/Time.h"
@@ -39,12 +40,15 @@ class SceneTaps : public dispatcher_test::DispatcherFixture {
   void TapAt(const Vector3& world) {
     Play({{0, "touch-began 0 " + At(world)}, {1, "touch-ended 0 " + At(world)}});
   }
-  // A fog manager switched on, over a map whose cells are all fogged (as the fog starts).
+  // A fog manager switched on, over a map whose cells are all fogged: its start applies the
+  // default kind (every cell open), so a cell-list load of kind Unlocked with no cell fogs all.
   void FogOver() {
     engine::SceneObject* fog = engine::SceneObject::Create("Fog");
     fog->AddComponent<orvessa::FogMgr>();
     orvessa::FogMgr::EnableFog(true);
     Step();
+    orvessa::FogMgr::FogFromServer(static_cast<int32_t>(orvessa::FogInfoType::Unlocked),
+                                   lua::LuaTable());
   }
 
   dispatcher_test::RecordingHandler* handler_ = nullptr;

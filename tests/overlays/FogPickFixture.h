@@ -29,7 +29,7 @@ namespace fog_testing {
 
 // A live fog manager over the default grid with every cell fogged and the fog on; scripts'
 // events are noted in the global list EVENTS as lines "<name> <argument> ...", vectors as
-// (x,y) or (x,y,z).
+// (x,y) or (x,y,z); those of the start are dropped.
 class FogPickFixture : public FogFixture {
  protected:
   FogPickFixture() {
@@ -45,6 +45,8 @@ class FogPickFixture : public FogFixture {
       Events = {Emit = function(self, name, ...)
         local line = {name}
         for i = 1, select('#', ...) do line[#line + 1] = text((select(i, ...))) end
+        -- An event without parameters comes with one nil.
+        while #line > 1 and line[#line] == 'nil' do line[#line] = nil end
         EVENTS[#EVENTS + 1] = table.concat(line, ' ')
       end}
     )");
@@ -63,6 +65,7 @@ class FogPickFixture : public FogFixture {
     orvessa::FogMgr::EnableFog(true);
     Step();
     FogAll();
+    Events();  // the start's own "EVT.Fog.Start"
     return *fog_;
   }
   void FogAll() { orvessa::FogMgrAccess::Bits(*fog_).Resize(orvessa::FogMgr::FogIndexMax()); }
