@@ -66,6 +66,7 @@ void FogMgr::OnWake() {
         engine::Ref<engine::Material>(MaterialOf(transform->GetChild(0)->GetSceneObject()));
   }
   fogUnlockData.Resize(FogIndexMax());
+  ClearTempCounts();
   CreateFog();
   // The fog sleeps until a switch turns it on; that first activation starts it.
   own->SetActive(false);
@@ -146,7 +147,7 @@ void FogMgr::FitToGrid() {
              "load.",
              CellCount()));
   fogUnlockData.Resize(FogIndexMax());
-  tmpOccupyItems.clear();
+  ClearTempCounts();
   fogCellDirtied.clear();
   moveingTemp.clear();
   CreateFog();

@@ -257,11 +257,17 @@ class FogMgr : public ComponentSingleton<FogMgr> {
   // Pending-list upkeep shared by the loads and the member cities.
   static void AddPendingCell(int32_t idx);
   static void RemovePendingCell(int32_t idx);
-  // Whether the cell is clear for a while (a temporary count).
-  bool IsTempClear(int32_t idx) const { return tmpOccupyItems.contains(idx); }
+  // Whether the cell is clear for a while (a temporary count): a bit test, as every query asks.
+  bool IsTempClear(int32_t idx) const { return tmpOccupyBits.Test(idx); }
+  // The temporary counts change only through these, which keep the bit of each cell with a count
+  // beside the counts: a count raised (a cell without one gets 1), an entry dropped, all dropped.
+  void RaiseTempCount(int32_t idx);
+  void EraseTempCount(std::unordered_map<int32_t, int32_t>::iterator entry);
+  void ClearTempCounts();
 
   FogBitSet fogUnlockData;
   std::unordered_map<int32_t, int32_t> tmpOccupyItems;
+  FogBitSet tmpOccupyBits;
   engine::Event<> onStateChanged;
   std::unordered_set<int32_t> fogCellDirtied;
   int32_t serverIdx = 0;

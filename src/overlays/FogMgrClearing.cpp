@@ -68,15 +68,29 @@ void FogMgr::ForEachSquareCell(int32_t x, int32_t y, int32_t depth,
   }
 }
 
+void FogMgr::RaiseTempCount(int32_t idx) {
+  if (++tmpOccupyItems[idx] == 1) tmpOccupyBits.Set(idx, true);
+}
+
+void FogMgr::EraseTempCount(std::unordered_map<int32_t, int32_t>::iterator entry) {
+  tmpOccupyBits.Set(entry->first, false);
+  tmpOccupyItems.erase(entry);
+}
+
+void FogMgr::ClearTempCounts() {
+  tmpOccupyItems.clear();
+  tmpOccupyBits.Resize(FogIndexMax());
+}
+
 void FogMgr::RaiseCount(int32_t idx) {
-  ++tmpOccupyItems[idx];
+  RaiseTempCount(idx);
 }
 
 void FogMgr::LowerCount(int32_t idx) {
   const auto entry = tmpOccupyItems.find(idx);
   if (entry == tmpOccupyItems.end()) return;
   if (entry->second <= 1) {
-    tmpOccupyItems.erase(entry);
+    EraseTempCount(entry);
   } else {
     --entry->second;
   }
@@ -116,7 +130,7 @@ void FogMgr::RemoveOccupyItems(int32_t x, int32_t y, int32_t depth) {
       --entry->second;
       return;
     }
-    tmpOccupyItems.erase(entry);
+    EraseTempCount(entry);
     if (!IsInFog(idx, true)) return;
     const engine::Vector2Int cell = FromFogIndex(idx);
     RevertFogCell(idx, cell.x, cell.y, false);
@@ -134,14 +148,14 @@ void FogMgr::ReleaseMemberCity(int32_t cellX, int32_t cellY, bool ready,
         --entry->second;
         return;
       }
-      tmpOccupyItems.erase(entry);
+      EraseTempCount(entry);
       if (!ready) RemovePendingCell(idx);
       return;
     }
     // A release without a count is reported, and the cell still ends with a count of 1.
     const engine::Vector2Int cell = FromFogIndex(idx);
     engine::Debug::LogWarning(Format("-- Delete faild, not found.{0},{1}\n", cell.x, cell.y));
-    tmpOccupyItems[idx] = 1;
+    RaiseTempCount(idx);
     if (!ready) AddPendingCell(idx);
   });
 }
@@ -154,7 +168,7 @@ void FogMgr::OccupyMemberCity(int32_t cellX, int32_t cellY, std::unordered_set<i
       ++entry->second;
       return;
     }
-    tmpOccupyItems[idx] = 1;
+    RaiseTempCount(idx);
     AddPendingCell(idx);
   });
 }
@@ -192,7 +206,7 @@ void FogMgr::UpdateMemeberCityBatch(const lua::LuaTable& param) {
   }
   if (noted.empty()) return;
   for (const int32_t idx : noted) {
-    const bool open = fog->fogUnlockData.Test(idx) || fog->tmpOccupyItems.contains(idx);
+    const bool open = fog->fogUnlockData.Test(idx) || fog->IsTempClear(idx);
     fog->SetMaskPixel(idx, open ? FogColorOff : FogColorOn);
   }
   fog->UpdateFogBlockList();

@@ -146,7 +146,7 @@ void FogMgr::Reset() {
   FogMgr* fog = Instance();
   FogOn(-1);
   fog->fogUnlockData.SetAll(false);
-  fog->tmpOccupyItems.clear();
+  fog->ClearTempCounts();
 }
 
 void FogMgr::UnlockCellFog(const lua::LuaTable& lt, bool showEffect) {

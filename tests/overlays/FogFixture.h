@@ -18,9 +18,14 @@ namespace orvessa {
 // The fog manager's state that scripts do not see.
 struct FogMgrAccess {
   static FogBitSet& Bits(FogMgr& fog) { return fog.fogUnlockData; }
-  static std::unordered_map<int32_t, int32_t>& TempCounts(FogMgr& fog) {
+  static const std::unordered_map<int32_t, int32_t>& TempCounts(const FogMgr& fog) {
     return fog.tmpOccupyItems;
   }
+  // A temporary count of `count` on the cell, raised as the clearing raises it.
+  static void SetTempCount(FogMgr& fog, int32_t idx, int32_t count) {
+    for (int32_t i = 0; i < count; ++i) fog.RaiseTempCount(idx);
+  }
+  static void ClearTempCounts(FogMgr& fog) { fog.ClearTempCounts(); }
   static std::unordered_set<int32_t>& Dirtied(FogMgr& fog) { return fog.fogCellDirtied; }
   static std::unordered_set<engine::Vector2Int>& PickedGroup(FogMgr& fog) {
     return fog.fogPickedGroup;

@@ -172,7 +172,7 @@ TEST_F(FogMgrDataTest, TheQueriesCountTemporaryClearingAndTheSwitchWhereTheyShou
   FogMgr* fog = StartedFog();
   // Cell (1, 0) open, cell (2, 0) fogged but cleared for a while, cell (3, 0) fogged.
   Run("FogMgr.FogFromServer(FogInfoType.Unlocked, {1})");
-  FogMgrAccess::TempCounts(*fog)[2] = 1;
+  FogMgrAccess::SetTempCount(*fog, 2, 1);
   const struct {
     const char* query;
     bool on;   // the answer with the fog on
@@ -284,7 +284,7 @@ TEST_F(FogMgrDataTest, ResetUnlockAndAMapSizeChangeAfterTheWake) {
   EXPECT_EQ(OpenCells(*fog), (std::vector<int32_t>{1, 2, 7, 8}));
   EXPECT_EQ(Count("changes"), 1);
   // Reset fogs everything and drops the temporary clearing, without an event.
-  FogMgrAccess::TempCounts(*fog)[5] = 2;
+  FogMgrAccess::SetTempCount(*fog, 5, 2);
   Run("FogMgr.FogOff(-1) FogMgr.Reset()");
   EXPECT_TRUE(Run("return FogMgr.isFogOpen")[0].AsBool()) << "Reset switches the fog on";
   EXPECT_EQ(FogMgr::GetUnlockCount(), 0);

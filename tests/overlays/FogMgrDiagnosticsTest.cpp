@@ -65,7 +65,7 @@ TEST_F(FogMgrDiagnosticsTest, DebugShowDrawsTheClampedCellsOnlyAtLevelThree) {
 }
 
 TEST_F(FogMgrDiagnosticsTest, ShowFogInfoNamesTheCoordinateAndTheCellStateInTheHomeBlock) {
-  FogMgrAccess::TempCounts(*fog_)[1] = 3;
+  FogMgrAccess::SetTempCount(*fog_, 1, 3);
   struct Case {
     const char* chunk;
     std::vector<std::string> warnings;

@@ -96,7 +96,7 @@ TEST_F(FogMgrSearch, TheFloodFindsTheNearestRingsNearestFoggedCell) {
     }
     // Cells cleared for a while are open to the search.
     if (!fogged.empty()) {
-      orvessa::FogMgrAccess::TempCounts(*fog_)[FogMgr::ToFogIndex(fogged[0].x, fogged[0].y)] = 1;
+      orvessa::FogMgrAccess::SetTempCount(*fog_, FogMgr::ToFogIndex(fogged[0].x, fogged[0].y), 1);
     }
     const Vector2Int start(any(random), any(random));
 
@@ -107,7 +107,7 @@ TEST_F(FogMgrSearch, TheFloodFindsTheNearestRingsNearestFoggedCell) {
     const Nearest want = AskScript(start, searchable, expected);
     const auto [found, x, y] = fog_->FindFogNeaset(start.x, start.y, expected);
     ASSERT_EQ(found, want.any);
-    orvessa::FogMgrAccess::TempCounts(*fog_).clear();
+    orvessa::FogMgrAccess::ClearTempCounts(*fog_);
     if (!found) continue;
     const int64_t dx = x - start.x;
     const int64_t dy = y - start.y;
