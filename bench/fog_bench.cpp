@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <memory>
 #include <random>
-#include <unordered_map>
 #include <vector>
 
 #include <benchmark/benchmark.h>
@@ -50,13 +49,13 @@ struct FogWorld {
     // The manager takes the same cells; a few units clear cells for a while on top.
     fogBits().SetAll(false);
     for (const int32_t idx : open) fogBits().Set(idx, true);
-    for (int32_t i = 0; i < 24; ++i) tempCounts()[static_cast<int32_t>(random() % kCells)] = 1;
+    for (int32_t i = 0; i < 24; ++i) clearForAWhile(static_cast<int32_t>(random() % kCells));
     std::uniform_int_distribution<int32_t> coord(0, kSide * kCellUnits - 1);
     for (int i = 0; i < kBatch; ++i) coords.push_back({coord(random), coord(random)});
   }
 
   orvessa::FogBitSet& fogBits();
-  std::unordered_map<int32_t, int32_t>& tempCounts();
+  void clearForAWhile(int32_t idx);
 
   engine::Player player;
   orvessa::FogMgr* fog = nullptr;
@@ -74,9 +73,7 @@ namespace orvessa {
 // The bench writes the manager's bits directly, as the tests do.
 struct FogMgrAccess {
   static FogBitSet& Bits(FogMgr& fog) { return fog.fogUnlockData; }
-  static std::unordered_map<int32_t, int32_t>& TempCounts(FogMgr& fog) {
-    return fog.tmpOccupyItems;
-  }
+  static void RaiseTempCount(FogMgr& fog, int32_t idx) { fog.RaiseTempCount(idx); }
 };
 }  // namespace orvessa
 
@@ -86,8 +83,8 @@ orvessa::FogBitSet& FogWorld::fogBits() {
   return orvessa::FogMgrAccess::Bits(*fog);
 }
 
-std::unordered_map<int32_t, int32_t>& FogWorld::tempCounts() {
-  return orvessa::FogMgrAccess::TempCounts(*fog);
+void FogWorld::clearForAWhile(int32_t idx) {
+  orvessa::FogMgrAccess::RaiseTempCount(*fog, idx);
 }
 
 void BM_FogIsInFogByCoordinates(benchmark::State& state) {

@@ -44,6 +44,15 @@ FogGridNumbers& FogGrid() {
   return grid;
 }
 
+// The fog index of map coordinates, only the index clamped (the fog indexes are the server's).
+// One reading of the grid numbers serves the whole step: the query by coordinates runs for
+// every map object that asks.
+int32_t IndexOfCoord(const FogGridNumbers& grid, int32_t coordX, int32_t coordZ) {
+  const int32_t idx = FogGridQuotient(coordX, grid.cellSizeX) +
+                      FogGridQuotient(coordZ, grid.cellSizeY) * grid.cellCount;
+  return std::max(0, std::min(idx, grid.indexMax - 1));
+}
+
 }  // namespace
 
 int32_t FogMgr::CellCount() {
@@ -95,9 +104,7 @@ std::tuple<int32_t, int32_t> FogMgr::ParseFogIndex(int32_t idx) {
 }
 
 int32_t FogMgr::Coord2FogIndex(int32_t coordX, int32_t coordZ) {
-  const int32_t idx = ToFogIndex(FogGridQuotient(coordX, FogCellSizeXByMeter()),
-                                 FogGridQuotient(coordZ, FogCellSizeYByMeter()));
-  return std::max(0, std::min(idx, FogIndexMax() - 1));
+  return IndexOfCoord(FogGrid(), coordX, coordZ);
 }
 
 std::tuple<int32_t, int32_t> FogMgr::Coord2FogCell(int32_t coordX, int32_t coordZ) {
@@ -129,7 +136,7 @@ engine::Vector2Int FogMgr::FogCell2Coord(int32_t x, int32_t y) {
 }
 
 bool FogMgr::IsInFog(int32_t fogIdx, bool withTemp) const {
-  if (fogIdx < 0 || fogIdx >= FogIndexMax()) return false;
+  if (fogIdx < 0 || fogIdx >= FogGrid().indexMax) return false;
   // The bit first: an open cell needs no look into the temporary counts.
   if (fogUnlockData.Test(fogIdx)) return false;
   return !(withTemp && IsTempClear(fogIdx));
@@ -139,8 +146,9 @@ bool FogMgr::IsInFog(int32_t coordX, int32_t coordZ) {
   if (!isFogOpen) return false;
   const FogMgr* fog = Instance();
   if (!fog) return false;
-  const int32_t idx = Coord2FogIndex(coordX, coordZ);
-  if (idx < 0 || idx >= FogIndexMax()) {
+  const FogGridNumbers& grid = FogGrid();
+  const int32_t idx = IndexOfCoord(grid, coordX, coordZ);
+  if (idx < 0 || idx >= grid.indexMax) {
     engine::Debug::LogError(
         Format("Found invaid cellIdx:{0}, Coord: x={1}, z={2}\n", idx, coordX, coordZ));
     return false;
