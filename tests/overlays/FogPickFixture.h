@@ -51,12 +51,11 @@ class FogPickFixture : public FogFixture {
       end}
     )");
   }
-  ~FogPickFixture() override {
-    if (fog_) engine::DestroyImmediate(fog_->GetSceneObject());
-  }
+  // The base destroys the live manager; `fog_` then names nothing.
   void TearDown() override {
     Run("EVENTS, Events = nil, nil collectgarbage()");
     FogFixture::TearDown();
+    fog_ = nullptr;
   }
 
   // The manager, switched on and started, every cell fogged.
