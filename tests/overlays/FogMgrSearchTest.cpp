@@ -88,6 +88,7 @@ TEST_F(FogMgrSearch, TheFloodFindsTheNearestRingsNearestFoggedCell) {
     orvessa::FogMgrAccess::Bits(*fog_).SetAll(true);
     std::vector<Vector2Int> fogged;
     const int count = round == 0 ? 0 : 1 + round * 3;
+    fogged.reserve(static_cast<size_t>(count));
     for (int i = 0; i < count; ++i) fogged.emplace_back(any(random), any(random));
     std::unordered_set<Vector2Int> expected;
     for (const Vector2Int& c : fogged) {
