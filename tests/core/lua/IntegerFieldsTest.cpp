@@ -1,3 +1,4 @@
+#include <cstdint>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -37,7 +38,7 @@ TEST_F(IntegerFields, OnlyWholeNumbersWithinThirtyTwoBitsAreRead) {
       {"{3.5, 1}", false, {}},
       {"{'3', 4}", false, {}},
       {"{2147483648, 0}", false, {}},
-      {"{-2147483648, 2147483647}", true, {-2147483648, 2147483647}},
+      {"{-2147483648, 2147483647}", true, {INT32_MIN, INT32_MAX}},
       {"{1}", false, {}},
       {"{x = 1, z = 2}", false, {}},
       {"7", false, {}},
