@@ -46,7 +46,9 @@ TEST_F(IntegerFields, OnlyWholeNumbersWithinThirtyTwoBitsAreRead) {
   for (const Case& c : cases) {
     engine::Vector2Int out{-1, -1};
     EXPECT_EQ(Read(c.expression, out), c.read) << c.expression;
-    if (c.read) EXPECT_EQ(out, c.value) << c.expression;
+    if (c.read) {
+      EXPECT_EQ(out, c.value) << c.expression;
+    }
   }
 }
 
