@@ -4,7 +4,9 @@
 
 #include "marches/CreatureTableReads.h"
 #include "marches/TroopsRunningHelper.h"
+#include "platform/engine/math/Quaternion.h"
 #include "platform/engine/routine/Yield.h"
+#include "platform/engine/serial/Instantiate.h"
 
 namespace orvessa::battle_marches {
 
@@ -39,6 +41,16 @@ NewMarchFields ReadNewMarchFields(const lua::LuaTable& param) {
   return fields;
 }
 
+std::vector<lua::LuaTable> EntriesOf(const lua::LuaTable& table) {
+  std::vector<lua::LuaTable> entries;
+  if (table.IsEmpty()) return entries;
+  table.ForEach([&entries](const lua::Value& key, const lua::Value& value) {
+    if (!creature_tables::WholeInt32(key) || value.GetKind() != lua::Value::Kind::Table) return;
+    entries.push_back(value.AsTable());
+  });
+  return entries;
+}
+
 std::function<void()> LoadOverCallback(const lua::LuaFunction& callback) {
   if (callback.IsEmpty()) return {};
   return [callback] { callback.Call1(lua::Value(true)); };
@@ -48,6 +60,20 @@ engine::Routine HoldWhileGenerating(std::shared_ptr<void> march, engine::Routine
   engine::Yield nested = engine::Yield::Routine(std::move(body));
   co_yield std::move(nested);
   march.reset();
+}
+
+engine::SceneObject* ClonePlotObject(engine::SceneObject* objTemplate, engine::Transform* root,
+                                     const std::string& name, const engine::Vector3& localPosition,
+                                     const engine::Vector3& scale) {
+  engine::SceneObject* obj = engine::Instantiate(objTemplate, root);
+  if (!obj) return nullptr;
+  obj->SetName(name);
+  engine::Transform* transform = obj->GetTransform();
+  transform->SetLocalScale(scale);
+  transform->SetLocalPosition(localPosition);
+  transform->SetRotation(engine::Quaternion::Euler(engine::Vector3(-90.0f, 0.0f, 0.0f)));
+  obj->SetActive(true);
+  return obj;
 }
 
 float FaceTowards(TroopsItem& march, const engine::Vector3& point) {

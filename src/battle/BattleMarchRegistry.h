@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "battle/PlotItem.h"
 #include "core/Internal.h"
 #include "core/helper/TextFormat.h"
 #include "marches/TroopsData.h"
@@ -16,6 +17,7 @@
 #include "marches/UnitType.h"
 #include "platform/engine/app/Debug.h"
 #include "platform/engine/core/Behaviour.h"
+#include "platform/engine/core/SceneObject.h"
 #include "platform/engine/math/Vector3.h"
 #include "platform/engine/routine/Routine.h"
 #include "platform/lua/LuaFunction.h"
@@ -25,15 +27,6 @@
 #include "world/objects/ElementSizeType.h"
 
 namespace orvessa {
-
-// One placement slot of an arena or dungeon scene as the managers keep it here: its index, the
-// id of the march standing on it (0 when empty) and where its selection marker stands (none
-// while the slot is at rest).
-struct ORVESSA_INTERNAL BattlePlotSlot {
-  int32_t idx = 0;
-  int64_t id = 0;
-  std::optional<engine::Vector3> selectObjPosition;
-};
 
 // The scene-manager side of arena and dungeon marches: how the arena's status codes read as
 // march statuses, and what a manager does to add a march from the scripts' table.
@@ -58,11 +51,36 @@ struct ORVESSA_INTERNAL NewMarchFields {
 // "path"."postions" (as world points).
 NewMarchFields ReadNewMarchFields(const lua::LuaTable& param);
 
+// The table values under the whole-number keys of a scene's entry or slot table, in its
+// traversal order.
+std::vector<lua::LuaTable> EntriesOf(const lua::LuaTable& table);
+
+// Counts the loads of one entry table and runs `onAll` once, when the last has come in.
+struct ORVESSA_INTERNAL LoadCountdown {
+  explicit LoadCountdown(std::function<void()> all) : onAll(std::move(all)) {}
+  void OneLoaded() {
+    ++loaded;
+    if (sent || loaded < expected) return;
+    sent = true;
+    if (onAll) onAll();
+  }
+  int expected = 0;
+  int loaded = 0;
+  bool sent = false;
+  std::function<void()> onAll;
+};
+
 // The load-over callback of a script: called with true. Empty for no function.
 std::function<void()> LoadOverCallback(const lua::LuaFunction& callback);
 
 // A generation routine that keeps its march alive while it runs.
 engine::Routine HoldWhileGenerating(std::shared_ptr<void> march, engine::Routine body);
+
+// A clone of the slot template named `name` under `root`: scaled, at the local position, turned
+// -90 degrees about the world x axis, active.
+engine::SceneObject* ClonePlotObject(engine::SceneObject* objTemplate, engine::Transform* root,
+                                     const std::string& name, const engine::Vector3& localPosition,
+                                     const engine::Vector3& scale);
 
 // Turns the march toward the point with the walk animation and stores the heading (degrees in
 // [0, 360)) as its data's direction; answers the heading.
@@ -142,7 +160,7 @@ class ORVESSA_INTERNAL BattleMarchRegistry {
   // generation on `host` and registers it. None (and nothing made) for an id already present,
   // an id of 0 or less and a table whose march data is refused.
   std::shared_ptr<Item> Add(const lua::LuaTable& param, const lua::LuaTable& scriptTab,
-                            const lua::LuaFunction& callback, engine::Behaviour& host,
+                            std::function<void()> loadOver, engine::Behaviour& host,
                             const AddRules& rules) {
     const battle_marches::NewMarchFields fields = battle_marches::ReadNewMarchFields(param);
     if (Find(fields.id)) {
@@ -182,44 +200,169 @@ class ORVESSA_INTERNAL BattleMarchRegistry {
     march->_scriptLua = scriptTab;
     if (fields.hasPath) march->pathPoints = fields.path;
     march->SetAlwasyInSight(true);
-    march->SetLoadPrefabOverCallback(battle_marches::LoadOverCallback(callback));
+    march->SetLoadPrefabOverCallback(std::move(loadOver));
     host.StartRoutine(battle_marches::HoldWhileGenerating(march, march->Generate()));
     Register(fields.id, march);
     return march;
   }
 
-  // Registers the march under its id and records it on its slot (a slot of that index is made
-  // when the scene has none yet).
+  // Registers the march under its id and records it on the slots of its index, hiding their
+  // add buttons.
   void Register(int64_t id, const std::shared_ptr<Item>& march) {
-    entries_.emplace_back(id, march);
-    bool recorded = false;
-    for (BattlePlotSlot& slot : slots_) {
-      if (slot.idx != march->stanceIdx) continue;
-      slot.id = id;
-      recorded = true;
+    for (const std::shared_ptr<PlotItem>& plot : plots_) {
+      if (plot->idx != march->stanceIdx) continue;
+      plot->SetID(id);
+      plot->SetAddObjActive(false);
     }
-    if (!recorded) slots_.push_back({march->stanceIdx, id, std::nullopt});
+    entries_.emplace_back(id, march);
   }
 
-  // For every slot holding the march: back at rest when `isReset`, else its selection marker
-  // at the position.
+  // For every slot holding the march: back at rest when `isReset`, else its select marker at
+  // the position.
   void UpdateSelectedPlotPosition(int64_t id, const engine::Vector3& position, bool isReset) {
-    for (BattlePlotSlot& slot : slots_) {
-      if (slot.id != id) continue;
+    for (const std::shared_ptr<PlotItem>& plot : Snapshot()) {
+      if (plot->id != id) continue;
       if (isReset) {
-        slot.selectObjPosition.reset();
+        plot->Reset();
       } else {
-        slot.selectObjPosition = position;
+        plot->UpdateSelectObjPosition(position);
       }
     }
   }
+  // Shows or hides the select marker of every slot holding the march.
+  void ClickPlot(int64_t id, bool active) {
+    for (const std::shared_ptr<PlotItem>& plot : Snapshot()) {
+      if (plot->id == id) plot->SetSelectPlotActive(active);
+    }
+  }
+  void HideAllSelectMarkers() {
+    for (const std::shared_ptr<PlotItem>& plot : Snapshot()) plot->SetSelectPlotActive(false);
+  }
+  // The first slot holding the march (none for ids of 0 or less), or of the index.
+  std::shared_ptr<PlotItem> PlotByID(int64_t id) const {
+    if (id <= 0) return nullptr;
+    for (const std::shared_ptr<PlotItem>& plot : plots_) {
+      if (plot->id == id) return plot;
+    }
+    return nullptr;
+  }
+  std::shared_ptr<PlotItem> PlotByIdx(int32_t idx) const {
+    for (const std::shared_ptr<PlotItem>& plot : plots_) {
+      if (plot->idx == idx) return plot;
+    }
+    return nullptr;
+  }
 
-  const std::vector<BattlePlotSlot>& Slots() const { return slots_; }
+  // Clones the template for a slot named `name` under `root`, and appends its slot.
+  std::shared_ptr<PlotItem> AppendPlot(engine::SceneObject* objTemplate, engine::Transform* root,
+                                       const std::string& name, int32_t idx, int32_t sceneType,
+                                       const engine::Vector3& localPosition,
+                                       const engine::Vector3& scale);
+  // Destroys every slot object and starts an empty list.
+  void ClearPlots() {
+    for (const std::shared_ptr<PlotItem>& plot : Snapshot()) plot->Destory();
+    plots_.clear();
+  }
+  // Every slot empty again.
+  void ClearAllPlots() {
+    for (const std::shared_ptr<PlotItem>& plot : Snapshot()) plot->Clear();
+  }
+
+  // The player's marches (slot below 0) under the limit: every player slot shows its add button
+  // exactly when it is empty; at the limit every add button hides.
+  void RefreshAddButtons(int32_t upperLimit) {
+    int32_t own = 0;
+    for (const auto& entry : entries_) {
+      if (entry.second->stanceIdx < 0) ++own;
+    }
+    for (const std::shared_ptr<PlotItem>& plot : plots_) {
+      plot->SetAddObjActive(own < upperLimit && plot->id == 0);
+    }
+  }
+
+  // Tears the march down, gives it back to the pool and forgets it; false when unknown.
+  bool Remove(int64_t id) {
+    for (auto it = entries_.begin(); it != entries_.end(); ++it) {
+      if (it->first != id) continue;
+      const std::shared_ptr<Item> march = it->second;
+      entries_.erase(it);
+      march->ShiftDestroy();
+      march->SetAlwasyInSight(false);
+      pool_.Recycle(march);
+      return true;
+    }
+    return false;
+  }
+  // Removes the march and empties the slot that held it.
+  void RemoveAndClearPlot(int64_t id) {
+    Remove(id);
+    if (const std::shared_ptr<PlotItem> plot = PlotByID(id)) plot->Clear();
+  }
+  // Removes every march, the last registered first; the slots keep their ids.
+  void RemoveAll() {
+    std::vector<int64_t> ids;
+    ids.reserve(entries_.size());
+    for (const auto& entry : entries_) ids.push_back(entry.first);
+    for (auto it = ids.rbegin(); it != ids.rend(); ++it) Remove(*it);
+  }
+
+  // Moves the march from the old slot onto the new one, swapping with the march standing there
+  // (placed on the old slot's position). Answers that march's id, -1 for an empty new slot;
+  // none (and the error line) when the march or either slot is missing.
+  std::optional<int64_t> SwitchStance(int64_t id, int32_t oldIdx, int32_t newIdx) {
+    const std::shared_ptr<Item> march = Find(id);
+    const std::shared_ptr<PlotItem> oldPlot = PlotByIdx(oldIdx);
+    const std::shared_ptr<PlotItem> newPlot = PlotByIdx(newIdx);
+    if (!march || !oldPlot || !newPlot) {
+      engine::Debug::LogError(Format("~ Error 'SwitchTroopsStance' error! - id:{0} - oldIdx:{1} - newIdx:{2}",
+                                     id, oldIdx, newIdx));
+      return std::nullopt;
+    }
+    std::shared_ptr<Item> other;
+    for (const auto& entry : entries_) {
+      if (entry.second->stanceIdx == newIdx) {
+        other = entry.second;
+        break;
+      }
+    }
+    int64_t otherId = -1;
+    march->stanceIdx = newIdx;
+    if (other && other != march) {
+      otherId = other->_id;
+      other->stanceIdx = oldIdx;
+      oldPlot->SetID(otherId);
+      other->SetPosition(oldPlot->plotObjTran ? oldPlot->plotObjTran->LocalPosition()
+                                              : engine::Vector3());
+    } else {
+      oldPlot->Clear();
+    }
+    newPlot->SetID(id);
+    return otherId;
+  }
+
+  const std::vector<std::shared_ptr<PlotItem>>& Plots() const { return plots_; }
 
  private:
   std::vector<std::pair<int64_t, std::shared_ptr<Item>>> entries_;
-  std::vector<BattlePlotSlot> slots_;
+  // A copy to walk while slots may be shown, hidden or destroyed.
+  std::vector<std::shared_ptr<PlotItem>> Snapshot() const { return plots_; }
+  std::vector<std::shared_ptr<PlotItem>> plots_;
   ClassObjectPool<Item> pool_{kPoolCapacity, 0};
 };
+
+}  // namespace orvessa
+
+namespace orvessa {
+
+template <class Item>
+std::shared_ptr<PlotItem> BattleMarchRegistry<Item>::AppendPlot(
+    engine::SceneObject* objTemplate, engine::Transform* root, const std::string& name,
+    int32_t idx, int32_t sceneType, const engine::Vector3& localPosition,
+    const engine::Vector3& scale) {
+  engine::SceneObject* obj = battle_marches::ClonePlotObject(objTemplate, root, name, localPosition, scale);
+  auto plot = std::make_shared<PlotItem>(obj, idx, 0, sceneType);
+  plots_.push_back(plot);
+  return plot;
+}
 
 }  // namespace orvessa

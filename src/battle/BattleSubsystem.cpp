@@ -24,6 +24,7 @@ void RegisterBattleSubsystem() {
   ScriptBindingList& bindings = ScriptBindingList::Shared();
   bindings.Add(RegisterDungeonMgr);
   bindings.Add(RegisterArenaMgr);
+  bindings.Add(RegisterPlotItem);
   bindings.Add(RegisterKERoleAction);
   bindings.Add(RegisterCRoleShowPlayer);
   bindings.Add(RegisterRealTimeParticle);

@@ -15,6 +15,7 @@ void RegisterBattleSubsystem();
 void RegisterDungeonMgr(lua::LuaState& state);
 // The arena manager: its flags, its marches, slots and drag state.
 void RegisterArenaMgr(lua::LuaState& state);
+void RegisterPlotItem(lua::LuaState& state);
 void RegisterKERoleAction(lua::LuaState& state);
 void RegisterCRoleShowPlayer(lua::LuaState& state);
 void RegisterRealTimeParticle(lua::LuaState& state);

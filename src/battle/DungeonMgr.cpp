@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 
+#include "core/lua/KEGUITools.h"
 #include "platform/engine/app/Debug.h"
 
 namespace orvessa {
@@ -36,11 +37,18 @@ std::shared_ptr<DungeonTroopsItem> DungeonMgr::AddDungeonTroops(const lua::LuaTa
   rules.worldOffsetZ = dungeon_mgr_detail::kMarchOffsetZ;
   // The guide march on slot 0 keeps the status its table gives.
   rules.slotZeroKeepsStatus = true;
-  return registry_.Add(data, scriptTab, callback, *this, rules);
+  return registry_.Add(data, scriptTab, battle_marches::LoadOverCallback(callback), *this, rules);
 }
 
 std::shared_ptr<DungeonTroopsItem> DungeonMgr::GetTroops(int64_t id) const {
   return registry_.Find(id);
+}
+
+void DungeonMgr::SwitchTroopsStance(int64_t id, int32_t oldIdx, int32_t newIdx) {
+  const std::optional<int64_t> otherId = registry_.SwitchStance(id, oldIdx, newIdx);
+  if (!otherId) return;
+  KEGUITools::EmitEvent5("EVT.Dungeon.SwitchTroopsStance", lua::Value(id), lua::Value(newIdx),
+                         lua::Value(*otherId), lua::Value(oldIdx), lua::Value());
 }
 
 engine::SceneObject* DungeonMgr::GetTroopsObjByIdx(int32_t idx) const {

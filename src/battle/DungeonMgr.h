@@ -59,6 +59,13 @@ class DungeonMgr : public ComponentSingleton<DungeonMgr> {
   // otherwise nothing. The id is not used.
   void SetTroopsDragEndPointInGuide(int64_t id, const engine::Vector3& endPoint);
 
+  // The drop's stance switch (see ArenaMgr::SwitchTroopsStance); the scripts hear
+  // "EVT.Dungeon.SwitchTroopsStance". The add buttons, touches and the rest of the dungeon's
+  // slot handling come with the dungeon scene.
+  void SwitchTroopsStance(int64_t id, int32_t oldIdx, int32_t newIdx);
+  // The scene's placement slots, in creation order.
+  const std::vector<std::shared_ptr<PlotItem>>& Plots() const { return registry_.Plots(); }
+
   // At the end of a move: a dungeon march turns toward the dungeon march on its target slot
   // (walk animation on) and takes that heading as its data's direction. Nothing for another
   // creature, an empty target slot or a target 0.1 units away or nearer.
@@ -84,8 +91,6 @@ class DungeonMgr : public ComponentSingleton<DungeonMgr> {
 
  private:
   friend struct BattleMgrTestAccess;
-  // The tests' view of the slots, in the order they were first used.
-  const std::vector<BattlePlotSlot>& Slots() const { return registry_.Slots(); }
   BattleMarchRegistry<DungeonTroopsItem> registry_;
 };
 

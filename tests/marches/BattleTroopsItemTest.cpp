@@ -265,26 +265,29 @@ TEST_F(BattleTroopsItemTest, SetPositionPutsADungeonMarchOnTheGroundBehindTheSlo
 }
 
 TEST_F(BattleTroopsItemTest, ADraggedMarchFollowsTheLastHitOnceReadyAndItsSlotMarkerWithIt) {
+  engine::SceneObject* slotTemplate = battle_slot_test::MakeSlotTemplate();
+  const auto arenaSlot =
+      orvessa::BattleMgrTestAccess::AddSlot(*arena_, slotTemplate, 2, engine::Vector3(8, 0, 8));
+  const auto dungeonSlot =
+      orvessa::BattleMgrTestAccess::AddSlot(*dungeon_, slotTemplate, 4, engine::Vector3(9, 0, 9));
   Run("addArena(81, 2)");
   const std::shared_ptr<orvessa::ArenaTroopsItem> march = arena_->GetTroops(81);
   ASSERT_NE(march, nullptr);
+  EXPECT_EQ(arenaSlot->id, 81);
   Run("ArenaMgr.Instance.m_hit = Vector3.New(3, 0, 4)");
   // Before the march is ready only the script hears of the drag.
   march->OnDrag();
   EXPECT_EQ(TakeCalls(), "OnDrag 81");
-  ASSERT_EQ(orvessa::BattleMgrTestAccess::Slots(*arena_).size(), 1u);
-  EXPECT_FALSE(orvessa::BattleMgrTestAccess::Slots(*arena_)[0].selectObjPosition.has_value());
+  EXPECT_EQ(battle_slot_test::MarkerPosition(*arenaSlot), engine::Vector3(8, 0, 8));
 
   ASSERT_TRUE(StepUntilReady(*march));
   TakeCalls();
   Run("ArenaMgr.Instance:GetTroops(81):OnDrag()");
   EXPECT_EQ(TakeCalls(), "OnDrag 81");
   EXPECT_EQ(march->ItemTran()->LocalPosition(), engine::Vector3(3, 0, 4));
-  EXPECT_EQ(orvessa::BattleMgrTestAccess::Slots(*arena_)[0].idx, 2);
-  EXPECT_EQ(orvessa::BattleMgrTestAccess::Slots(*arena_)[0].selectObjPosition,
-            engine::Vector3(3, 0, 4));
+  EXPECT_EQ(battle_slot_test::MarkerPosition(*arenaSlot), engine::Vector3(3, 0, 4));
   Run("ArenaMgr.Instance:UpdateSelectedPlotPosition(81, Vector3.New(0, 0, 0), true)");
-  EXPECT_FALSE(orvessa::BattleMgrTestAccess::Slots(*arena_)[0].selectObjPosition.has_value());
+  EXPECT_EQ(battle_slot_test::MarkerPosition(*arenaSlot), engine::Vector3(8, 0, 8));
 
   const std::shared_ptr<DungeonTroopsItem> dungeonMarch = AddDungeonReady(82, 4);
   ASSERT_NE(dungeonMarch, nullptr);
@@ -293,8 +296,7 @@ TEST_F(BattleTroopsItemTest, ADraggedMarchFollowsTheLastHitOnceReadyAndItsSlotMa
   dungeonMarch->OnDrag();
   EXPECT_EQ(TakeCalls(), "OnDrag 82");
   EXPECT_EQ(dungeonMarch->ItemTran()->LocalPosition(), engine::Vector3(-2, 0, 6));
-  EXPECT_EQ(orvessa::BattleMgrTestAccess::Slots(*dungeon_)[0].selectObjPosition,
-            engine::Vector3(-2, 0, 6));
+  EXPECT_EQ(battle_slot_test::MarkerPosition(*dungeonSlot), engine::Vector3(-2, 0, 6));
 }
 
 TEST_F(BattleTroopsItemTest, OnlyMarch2001PreviewsItsTutorialDragAndTellsTheScriptsOnce) {
