@@ -60,10 +60,9 @@ void ArenaMgr::EnterArena(const lua::LuaTable& luaTable) {
   countdown->expected = static_cast<int>(entries.size());
   for (const lua::LuaTable& entry : entries) {
     UpperLimit = creature_tables::Int32Or(entry, "upperLimit", 0);
-    const std::shared_ptr<ArenaTroopsItem> march =
-        manager->AddArenaTroops(creature_tables::TableOrNone(entry, "data"),
-                                creature_tables::TableOrNone(entry, "scriptTab"),
-                                [countdown] { countdown->OneLoaded(); });
+    const std::shared_ptr<ArenaTroopsItem> march = manager->AddArenaTroops(
+        creature_tables::TableOrNone(entry, "data"),
+        creature_tables::TableOrNone(entry, "scriptTab"), [countdown] { countdown->OneLoaded(); });
     // A refused entry never loads: it counts at once so that the event still comes.
     if (!march) countdown->OneLoaded();
   }

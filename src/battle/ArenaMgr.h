@@ -8,6 +8,7 @@
 #include "battle/BattleMarchRegistry.h"
 #include "battle/PlotItem.h"
 #include "camera/IUserHandlerBase.h"
+#include "core/Internal.h"
 #include "core/settings/ComponentSingleton.h"
 #include "marches/ArenaTroopsItem.h"
 #include "platform/engine/core/Ref.h"
@@ -40,8 +41,6 @@ class ArenaMgr : public ComponentSingleton<ArenaMgr>, public IUserHandlerBase {
   static inline bool B_INARENA = false;
   static inline bool B_INARENA_BATTLING = false;
   static inline bool B_LOADED = false;
-  // March objects the pool keeps.
-  static constexpr int kPoolCapacity = BattleMarchRegistry<ArenaTroopsItem>::kPoolCapacity;
 
   // --- script operations (on the class table) ---
 
@@ -58,7 +57,6 @@ class ArenaMgr : public ComponentSingleton<ArenaMgr>, public IUserHandlerBase {
   static void LuaCreatePlots(const lua::LuaTable& luaTable);
   static void LuaClearPlots(const lua::LuaTable& ignored);
   static void SetUpperLimit(int32_t upperLimit);
-  static int32_t GetUpperLimit() { return UpperLimit; }
   static void SetArenaBattleState(bool battling);
   static void UpdatePosition(int32_t idx, int32_t x, int32_t y, const lua::LuaFunction& callback,
                              bool isDoTurnTo);
@@ -100,12 +98,16 @@ class ArenaMgr : public ComponentSingleton<ArenaMgr>, public IUserHandlerBase {
   void SwitchTroopsStance(int64_t id, int32_t oldIdx, int32_t newIdx);
   engine::Vector3 GetHitPosition() const { return m_hit.point; }
   // The registered marches, in the order they came.
-  std::vector<std::shared_ptr<ArenaTroopsItem>> Children() const;
-  const std::vector<std::shared_ptr<PlotItem>>& Plots() const { return registry_.Plots(); }
+  ORVESSA_PROPERTY std::vector<std::shared_ptr<ArenaTroopsItem>> Children() const;
+  // The slots, in creation order.
+  ORVESSA_PROPERTY const std::vector<std::shared_ptr<PlotItem>>& plots() const {
+    return registry_.Plots();
+  }
 
+  // Kept for the scripts; nothing here reads them. A value of 0 or less stores 50.
   int32_t maxChildTextureNum() const { return m_maxChildTextureNum; }
-  void SetMaxChildTextureNum(int32_t value) { m_maxChildTextureNum = value > 0 ? value : 50; }
-  int32_t texSheetSize() const { return m_texSheetSize; }
+  void SetmaxChildTextureNum(int32_t value) { m_maxChildTextureNum = value > 0 ? value : 50; }
+  ORVESSA_PROPERTY int32_t texSheetSize() const { return m_texSheetSize; }
 
   // --- input ---
 

@@ -37,7 +37,8 @@ void ArenaMgr::OnDisable() {
   fingerActionId_ = 0;
 }
 
-void ArenaMgr::OnTap(const engine::Vector3& /*hitPosition*/, engine::SceneObject* /*hitedObject*/) {}
+void ArenaMgr::OnTap(const engine::Vector3& /*hitPosition*/, engine::SceneObject* /*hitedObject*/) {
+}
 
 void ArenaMgr::OnDragStart(const engine::Vector3& /*hitPosition*/,
                            const RaycastHitList* /*mutilHits*/) {

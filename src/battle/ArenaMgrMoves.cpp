@@ -30,8 +30,8 @@ std::shared_ptr<ArenaTroopsItem> MarchOnSlot(int32_t idx) {
 
 }  // namespace
 
-void ArenaMgr::UpdatePosition(int32_t idx, int32_t x, int32_t y,
-                              const lua::LuaFunction& callback, bool isDoTurnTo) {
+void ArenaMgr::UpdatePosition(int32_t idx, int32_t x, int32_t y, const lua::LuaFunction& callback,
+                              bool isDoTurnTo) {
   const std::shared_ptr<ArenaTroopsItem> march = MarchOnSlot(idx);
   if (!march) return;
   const engine::Vector3 from = march->GetPosition();
@@ -42,7 +42,8 @@ void ArenaMgr::UpdatePosition(int32_t idx, int32_t x, int32_t y,
     return;
   }
   march->UpdateMovePoints({from, to}, engine::Vector3(), true);
-  if (engine::Vector3::Distance(from, to) > BattleMarchRegistry<ArenaTroopsItem>::kSamePlaceDistance) {
+  if (engine::Vector3::Distance(from, to) >
+      BattleMarchRegistry<ArenaTroopsItem>::kSamePlaceDistance) {
     CallWithDirection(callback, battle_marches::FaceTowards(*march, to));
   }
 }

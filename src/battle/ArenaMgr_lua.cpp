@@ -3,6 +3,7 @@
 #include "battle/ArenaMgr.h"
 #include "battle/BattleSceneMgrBindings.h"
 #include "battle/BattleSubsystem.h"
+#include "core/lua/bindings/GestureTypes.h"
 #include "core/lua/bindings/MathTables.h"
 #include "marches/BattleTroopsItem_lua.h"
 #include "marches/MapBiology.h"
@@ -110,16 +111,39 @@ void RegisterArenaMgr(lua::LuaState& state) {
       .Method("OnPreDragStart",
               [](M& self, const engine::Vector3& point) { self.OnPreDragStart(point, nullptr); })
       .Property("Children", [](const M& self) { return self.Children(); })
-      .Property("plots", [](const M& self) { return self.Plots(); })
+      .Method("SceneFingerAction",
+              [](M& self, const std::shared_ptr<engine::gestures::FingerDownEvent>& fingerDown,
+                 const std::shared_ptr<engine::gestures::FingerUpEvent>& fingerUp) {
+                self.SceneFingerAction(fingerDown.get(), fingerUp.get());
+              })
+      .Property("plots", [](const M& self) { return self.plots(); })
       .Property(
           "maxChildTextureNum", [](const M& self) { return self.maxChildTextureNum(); },
-          [](M& self, int32_t value) { self.SetMaxChildTextureNum(value); })
+          [](M& self, int32_t value) { self.SetmaxChildTextureNum(value); })
       .Property("texSheetSize", [](const M& self) { return self.texSheetSize(); })
-      .Property("TroopsUnitRoot", [](const M& self) { return self.TroopsUnitRoot.Get(); })
-      .Property("UnitObj", [](const M& self) { return self.UnitObj.Get(); })
-      .Property("TroopsObj", [](const M& self) { return self.TroopsObj.Get(); })
-      .Property("plotObj", [](const M& self) { return self.plotObj.Get(); })
-      .Property("m_ray", [](const M& self) { return self.m_ray; });
+      .Property(
+          "TroopsUnitRoot", [](const M& self) { return self.TroopsUnitRoot.Get(); },
+          [](M& self, engine::Transform* root) {
+            self.TroopsUnitRoot = engine::Ref<engine::Transform>(root);
+          })
+      .Property(
+          "UnitObj", [](const M& self) { return self.UnitObj.Get(); },
+          [](M& self, engine::SceneObject* obj) {
+            self.UnitObj = engine::Ref<engine::SceneObject>(obj);
+          })
+      .Property(
+          "TroopsObj", [](const M& self) { return self.TroopsObj.Get(); },
+          [](M& self, engine::SceneObject* obj) {
+            self.TroopsObj = engine::Ref<engine::SceneObject>(obj);
+          })
+      .Property(
+          "plotObj", [](const M& self) { return self.plotObj.Get(); },
+          [](M& self, engine::SceneObject* obj) {
+            self.plotObj = engine::Ref<engine::SceneObject>(obj);
+          })
+      .Property(
+          "m_ray", [](const M& self) { return self.m_ray; },
+          [](M& self, const engine::Ray& ray) { self.m_ray = ray; });
 }
 
 }  // namespace orvessa

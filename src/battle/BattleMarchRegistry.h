@@ -314,8 +314,9 @@ class ORVESSA_INTERNAL BattleMarchRegistry {
     const std::shared_ptr<PlotItem> oldPlot = PlotByIdx(oldIdx);
     const std::shared_ptr<PlotItem> newPlot = PlotByIdx(newIdx);
     if (!march || !oldPlot || !newPlot) {
-      engine::Debug::LogError(Format("~ Error 'SwitchTroopsStance' error! - id:{0} - oldIdx:{1} - newIdx:{2}",
-                                     id, oldIdx, newIdx));
+      engine::Debug::LogError(
+          Format("~ Error 'SwitchTroopsStance' error! - id:{0} - oldIdx:{1} - newIdx:{2}", id,
+                 oldIdx, newIdx));
       return std::nullopt;
     }
     std::shared_ptr<Item> other;
@@ -356,10 +357,10 @@ namespace orvessa {
 
 template <class Item>
 std::shared_ptr<PlotItem> BattleMarchRegistry<Item>::AppendPlot(
-    engine::SceneObject* objTemplate, engine::Transform* root, const std::string& name,
-    int32_t idx, int32_t sceneType, const engine::Vector3& localPosition,
-    const engine::Vector3& scale) {
-  engine::SceneObject* obj = battle_marches::ClonePlotObject(objTemplate, root, name, localPosition, scale);
+    engine::SceneObject* objTemplate, engine::Transform* root, const std::string& name, int32_t idx,
+    int32_t sceneType, const engine::Vector3& localPosition, const engine::Vector3& scale) {
+  engine::SceneObject* obj =
+      battle_marches::ClonePlotObject(objTemplate, root, name, localPosition, scale);
   auto plot = std::make_shared<PlotItem>(obj, idx, 0, sceneType);
   plots_.push_back(plot);
   return plot;

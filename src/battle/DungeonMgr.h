@@ -64,7 +64,9 @@ class DungeonMgr : public ComponentSingleton<DungeonMgr> {
   // slot handling come with the dungeon scene.
   void SwitchTroopsStance(int64_t id, int32_t oldIdx, int32_t newIdx);
   // The scene's placement slots, in creation order.
-  const std::vector<std::shared_ptr<PlotItem>>& Plots() const { return registry_.Plots(); }
+  ORVESSA_PROPERTY const std::vector<std::shared_ptr<PlotItem>>& plots() const {
+    return registry_.Plots();
+  }
 
   // At the end of a move: a dungeon march turns toward the dungeon march on its target slot
   // (walk animation on) and takes that heading as its data's direction. Nothing for another

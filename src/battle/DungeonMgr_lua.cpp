@@ -44,7 +44,12 @@ void RegisterDungeonMgr(lua::LuaState& state) {
       .Method("SetTroopsDragEndPointInGuide",
               [](M& self, int64_t id, const engine::Vector3& endPoint) {
                 self.SetTroopsDragEndPointInGuide(id, endPoint);
-              });
+              })
+      .Method("SwitchTroopsStance",
+              [](M& self, int64_t id, int32_t oldIdx, int32_t newIdx) {
+                self.SwitchTroopsStance(id, oldIdx, newIdx);
+              })
+      .Property("plots", [](const M& self) { return self.plots(); });
 }
 
 }  // namespace orvessa

@@ -12,6 +12,9 @@ namespace orvessa {
 
 namespace {
 
+// A drop point this far or farther from every player slot snaps onto none.
+constexpr float kSnapDistance = 5.0f;
+
 engine::SceneObject* ChildObject(engine::Transform* parent, const char* name) {
   engine::Transform* child = parent ? parent->Find(name) : nullptr;
   return child ? child->GetSceneObject() : nullptr;
@@ -67,10 +70,10 @@ const std::vector<std::shared_ptr<PlotItem>>* PlotItem::LinkedPlots() const {
   if (!linked) return nullptr;
   if (sceneType == 0) {
     const ArenaMgr* arena = ArenaMgr::Instance();
-    return arena ? &arena->Plots() : nullptr;
+    return arena ? &arena->plots() : nullptr;
   }
   const DungeonMgr* dungeon = DungeonMgr::Instance();
-  return dungeon ? &dungeon->Plots() : nullptr;
+  return dungeon ? &dungeon->plots() : nullptr;
 }
 
 void PlotItem::SwitchStance(int64_t troopsId, int32_t oldIdx, int32_t newIdx) const {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Internal.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/core/Transform.h"
@@ -23,9 +24,6 @@ namespace orvessa {
 // thread only.
 class PlotItem {
  public:
-  // Two slots whose distance from the drop point reaches this no longer take the drop.
-  static constexpr float kSnapDistance = 5.0f;
-
   PlotItem(engine::SceneObject* obj, int32_t index, int64_t troopsId, int32_t type);
 
   // Finds the select marker, the add button (naming it "add_" with the index) and the ready
@@ -65,9 +63,9 @@ class PlotItem {
   engine::Vector3 tempVec3;
 
   // What the last distance check found (the tests and the scripts read them).
-  int32_t CloseToIdx() const { return closeToIdx; }
-  float MinDistance() const { return minDistance; }
-  bool Linked() const { return linked; }
+  ORVESSA_PROPERTY int32_t CloseToIdx() const { return closeToIdx; }
+  ORVESSA_PROPERTY float MinDistance() const { return minDistance; }
+  ORVESSA_PROPERTY bool Linked() const { return linked; }
 
  private:
   // The scene's slot list while linked; empty otherwise or without that scene.

@@ -14,18 +14,17 @@ void RegisterPlotItem(lua::LuaState& state) {
   using P = PlotItem;
   lua::SharedClassBinder<P> binder(state, "PlotItem");
   binder
-      .Static("New",
-              [](engine::SceneObject* obj, int32_t idx, int64_t id, int32_t sceneType) {
-                return std::make_shared<P>(obj, idx, id, sceneType);
-              })
+      .Static("New", [](engine::SceneObject* obj, int32_t idx, int64_t id,
+                        int32_t sceneType) { return std::make_shared<P>(obj, idx, id, sceneType); })
       .Method("Init", [](P& self) { self.Init(); })
       .Method("SetID", [](P& self, int64_t id) { self.SetID(id); })
       .Method("SetAddObjActive", [](P& self, bool active) { self.SetAddObjActive(active); })
       .Method("SetVfxReadyObjActive",
               [](P& self, bool active) { self.SetVfxReadyObjActive(active); })
       .Method("SetSelectPlotActive", [](P& self, bool active) { self.SetSelectPlotActive(active); })
-      .Method("UpdateSelectObjPosition",
-              [](P& self, const engine::Vector3& position) { self.UpdateSelectObjPosition(position); })
+      .Method(
+          "UpdateSelectObjPosition",
+          [](P& self, const engine::Vector3& position) { self.UpdateSelectObjPosition(position); })
       .Method("CheckDistance", [](P& self) { self.CheckDistance(); })
       .Method("EndDrag",
               [&state](P& self, const lua::LuaFunction& callback) {
@@ -45,14 +44,39 @@ void RegisterPlotItem(lua::LuaState& state) {
           "sceneType", [](const P& self) { return self.sceneType; },
           [](P& self, int32_t value) { self.sceneType = value; })
       .Property(
-          "idx", [](const P& self) { return self.idx; }, [](P& self, int32_t value) { self.idx = value; })
+          "idx", [](const P& self) { return self.idx; },
+          [](P& self, int32_t value) { self.idx = value; })
       .Property(
-          "id", [](const P& self) { return self.id; }, [](P& self, int64_t value) { self.id = value; })
-      .Property("plotObj", [](const P& self) { return self.plotObj.Get(); })
-      .Property("plotObjTran", [](const P& self) { return self.plotObjTran.Get(); })
-      .Property("selectPlotTran", [](const P& self) { return self.selectPlotTran.Get(); })
-      .Property("addObj", [](const P& self) { return self.addObj.Get(); })
-      .Property("readyVfxObj", [](const P& self) { return self.readyVfxObj.Get(); })
+          "id", [](const P& self) { return self.id; },
+          [](P& self, int64_t value) { self.id = value; })
+      .Property(
+          "plotObj", [](const P& self) { return self.plotObj.Get(); },
+          [](P& self, engine::SceneObject* obj) {
+            self.plotObj = engine::Ref<engine::SceneObject>(obj);
+          })
+      .Property(
+          "plotObjTran", [](const P& self) { return self.plotObjTran.Get(); },
+          [](P& self, engine::Transform* t) {
+            self.plotObjTran = engine::Ref<engine::Transform>(t);
+          })
+      .Property(
+          "selectPlotTran", [](const P& self) { return self.selectPlotTran.Get(); },
+          [](P& self, engine::Transform* t) {
+            self.selectPlotTran = engine::Ref<engine::Transform>(t);
+          })
+      .Property(
+          "addObj", [](const P& self) { return self.addObj.Get(); },
+          [](P& self, engine::SceneObject* obj) {
+            self.addObj = engine::Ref<engine::SceneObject>(obj);
+          })
+      .Property(
+          "readyVfxObj", [](const P& self) { return self.readyVfxObj.Get(); },
+          [](P& self, engine::Transform* t) {
+            self.readyVfxObj = engine::Ref<engine::Transform>(t);
+          })
+      .Property("CloseToIdx", [](const P& self) { return self.CloseToIdx(); })
+      .Property("MinDistance", [](const P& self) { return self.MinDistance(); })
+      .Property("Linked", [](const P& self) { return self.Linked(); })
       .Property(
           "tempVec3", [](const P& self) { return self.tempVec3; },
           [](P& self, const engine::Vector3& value) { self.tempVec3 = value; });

@@ -164,7 +164,7 @@ TEST_F(ArenaSceneTest, SlotsComeFromTheScriptsTableNamedScaledTurnedAndShowingTh
   EXPECT_TRUE(battle_slot_test::ChildShown(*opponent, "bgR"));
 
   Run("ArenaMgr.LuaClearPlots({})");
-  EXPECT_TRUE(arena_->Plots().empty());
+  EXPECT_TRUE(arena_->plots().empty());
 }
 
 TEST_F(ArenaSceneTest, ADropSwapsWithAHeldSlotMovesToAnEmptyOneAndIgnoresFarOrOwnDrops) {
@@ -202,7 +202,8 @@ TEST_F(ArenaSceneTest, ADropSwapsWithAHeldSlotMovesToAnEmptyOneAndIgnoresFarOrOw
       EXPECT_EQ(march->ItemTran()->LocalPosition(), Slot(from)->plotObjTran->LocalPosition());
     } else {
       EXPECT_EQ(switched, std::vector<std::string>{c.event});
-      EXPECT_EQ(march->ItemTran()->LocalPosition(), Slot(c.slotAfter)->plotObjTran->LocalPosition());
+      EXPECT_EQ(march->ItemTran()->LocalPosition(),
+                Slot(c.slotAfter)->plotObjTran->LocalPosition());
     }
     EXPECT_EQ(march->stanceIdx, c.slotAfter);
     EXPECT_EQ(Slot(c.slotAfter)->id, c.id);
@@ -313,7 +314,8 @@ TEST_F(ArenaSceneTest, LookupsOnEmptySlotsAnswerNothing) {
                   "ArenaMgr.Instance:GetTroopsObjByIdx(-2) == nil")[0]
                   .AsBool());
   EXPECT_EQ(arena_->GetPlotItemByID(0), nullptr);
-  const std::vector<std::pair<int32_t, int32_t>> codes = {{1, 4}, {2, 1028}, {4, 8}, {8, 1}, {3, 4}};
+  const std::vector<std::pair<int32_t, int32_t>> codes = {
+      {1, 4}, {2, 1028}, {4, 8}, {8, 1}, {3, 4}};
   for (const auto& [code, status] : codes) {
     EXPECT_EQ(Run("return ArenaMgr.ArenaStatusToNormalStatus(" + std::to_string(code) + ")")[0]
                   .AsInteger(),

@@ -18,10 +18,10 @@ namespace orvessa {
 // The arena's and dungeon's slots and the path-end arrow, as the tests look at them.
 struct BattleMgrTestAccess {
   static const std::vector<std::shared_ptr<PlotItem>>& Slots(const ArenaMgr& manager) {
-    return manager.Plots();
+    return manager.plots();
   }
   static const std::vector<std::shared_ptr<PlotItem>>& Slots(const DungeonMgr& manager) {
-    return manager.Plots();
+    return manager.plots();
   }
   // A slot of the index cloned from the template under the manager's root at the local
   // position, as the scene's slot creation makes one.
@@ -75,9 +75,10 @@ inline engine::Vector3 MarkerPosition(const orvessa::PlotItem& plot) {
   return plot.selectPlotTran ? plot.selectPlotTran->Position() : engine::Vector3();
 }
 inline engine::Color MarkerColor(const orvessa::PlotItem& plot) {
-  const auto* sprite = plot.selectPlotTran
-                           ? plot.selectPlotTran->GetSceneObject()->GetComponent<engine::SpriteRenderer>()
-                           : nullptr;
+  const auto* sprite =
+      plot.selectPlotTran
+          ? plot.selectPlotTran->GetSceneObject()->GetComponent<engine::SpriteRenderer>()
+          : nullptr;
   return sprite ? sprite->GetColor() : engine::Color();
 }
 
