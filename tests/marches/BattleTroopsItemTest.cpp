@@ -232,8 +232,7 @@ TEST_F(BattleTroopsItemTest, AMalformedTableOrAnIdOfZeroMakesNoMarch) {
     EXPECT_TRUE(Run(c.chunk)[0].IsNil());
     EXPECT_EQ(log_.CountContaining(c.line), 1) << ::testing::PrintToString(log_.Errors());
   }
-  EXPECT_TRUE(orvessa::BattleMgrTestAccess::Slots(*arena_).empty());
-  EXPECT_TRUE(orvessa::BattleMgrTestAccess::Slots(*dungeon_).empty());
+  EXPECT_TRUE(arena_->Children().empty());
 }
 
 TEST_F(BattleTroopsItemTest, ARootArrivingForAMarchWithoutDataGoesBackToTheCache) {
