@@ -282,15 +282,15 @@ TEST_F(ArenaSceneTest, ScriptMovesTurnOnlyWhenAskedAndStatusCodesMapOrRemove) {
   ASSERT_TRUE(march);
   Run("turned = {} function onTurn(direction) turned[#turned + 1] = direction end");
   const engine::Vector3 start = march->GetPosition();
-  // To the current point: nothing at all.
+  // Map coordinates are thousandths of a grid. To the current point: nothing at all.
   Run("ArenaMgr.UpdatePosition(-1, 0, 0, onTurn, true)");
   EXPECT_EQ(march->GetPosition(), start);
   EXPECT_EQ(Run("return #turned")[0].AsInteger(), 0);
   // Without the turn flag: no turn, no callback.
-  Run("ArenaMgr.UpdatePosition(-1, 3, 0, onTurn, false)");
+  Run("ArenaMgr.UpdatePosition(-1, 3000, 0, onTurn, false)");
   EXPECT_EQ(Run("return #turned")[0].AsInteger(), 0);
   // With it: the callback gets the heading, stored as the data's direction.
-  Run("ArenaMgr.UpdatePosition(-1, 6, 6, onTurn, true)");
+  Run("ArenaMgr.UpdatePosition(-1, 6000, 6000, onTurn, true)");
   ASSERT_EQ(Run("return #turned")[0].AsInteger(), 1);
   EXPECT_FLOAT_EQ(static_cast<float>(Run("return turned[1]")[0].AsNumber()),
                   march->troopsData()->direction);
