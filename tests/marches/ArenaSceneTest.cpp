@@ -304,6 +304,37 @@ TEST_F(ArenaSceneTest, ScriptMovesTurnOnlyWhenAskedAndStatusCodesMapOrRemove) {
   EXPECT_EQ(Slot(-1)->id, 0);
 }
 
+TEST_F(ArenaSceneTest, APathOfTwoPointsOrMoreTurnsTheMarchTowardItsSecondPoint) {
+  MakeSlots();
+  const auto march = AddReady(65, -2);
+  ASSERT_TRUE(march);
+  Run("turned = {} function onTurn(direction) turned[#turned + 1] = direction end");
+  struct Case {
+    const char* list;
+    int turns;
+  };
+  const Case cases[] = {
+      {"{}", 0},
+      {"{{x = 1000, y = 0}}", 0},
+      // East along x, then north along z.
+      {"{{x = 0, y = 0}, {x = 5000, y = 0}}", 1},
+      {"{{x = 0, y = 0}, {x = 0, y = 5000}, {x = 9000, y = 9000}}", 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.list);
+    Run(std::string("ArenaMgr.UpdatePathByIdx(-2, ") + c.list + ", onTurn)");
+    EXPECT_EQ(Run("return #turned")[0].AsInteger(), c.turns);
+  }
+  const float east = static_cast<float>(Run("return turned[1]")[0].AsNumber());
+  const float north = static_cast<float>(Run("return turned[2]")[0].AsNumber());
+  EXPECT_NE(east, north);
+  EXPECT_FLOAT_EQ(march->troopsData()->direction, north);
+  EXPECT_EQ(march->pathPoints.size(), 3u);
+  // An empty slot walks nothing.
+  Run("ArenaMgr.UpdatePathByIdx(-3, {{x = 0, y = 0}, {x = 5000, y = 0}}, onTurn)");
+  EXPECT_EQ(Run("return #turned")[0].AsInteger(), 2);
+}
+
 TEST_F(ArenaSceneTest, LookupsOnEmptySlotsAnswerNothing) {
   MakeSlots();
   EXPECT_EQ(Run("return ArenaMgr.GetTroopsDirectionByIdx(-2)")[0].AsNumber(), 0.0);
