@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "battle/BattleMarchMoves.h"
 #include "core/lua/KEGUITools.h"
 #include "marches/CreatureTableReads.h"
 #include "platform/engine/app/Debug.h"
@@ -24,19 +25,7 @@ void ArenaMgr::OnWake() {
   ComponentSingleton<ArenaMgr>::OnWake();
   if (!TroopsRoot) {
     TroopsRoot = engine::Ref<engine::Transform>(GetTransform());
-    engine::Transform* root = TroopsRoot.Get();
-    if (engine::Transform* unitRoot = root->ChildCount() > 1 ? root->GetChild(1) : nullptr) {
-      TroopsUnitRoot = engine::Ref<engine::Transform>(unitRoot);
-      if (engine::Transform* unit = unitRoot->Find("unitObj")) {
-        UnitObj = engine::Ref<engine::SceneObject>(unit->GetSceneObject());
-      }
-      if (engine::Transform* troops = unitRoot->Find("TroopsObj")) {
-        TroopsObj = engine::Ref<engine::SceneObject>(troops->GetSceneObject());
-      }
-    }
-    if (engine::Transform* plot = root->Find("plot")) {
-      plotObj = engine::Ref<engine::SceneObject>(plot->GetSceneObject());
-    }
+    battle_marches::FindSceneParts(TroopsRoot.Get(), TroopsUnitRoot, UnitObj, TroopsObj, plotObj);
   }
   registry_.ClearPlots();
 }
@@ -52,20 +41,18 @@ void ArenaMgr::EnterArena(const lua::LuaTable& luaTable) {
     return;
   }
   B_INARENA = true;
-  auto countdown = std::make_shared<battle_marches::LoadCountdown>([] {
-    B_LOADED = true;
-    KEGUITools::EmitEvent("EVT.Arena.SceneLoadedOver", lua::Value(true));
-  });
-  const std::vector<lua::LuaTable> entries = battle_marches::EntriesOf(luaTable);
-  countdown->expected = static_cast<int>(entries.size());
-  for (const lua::LuaTable& entry : entries) {
-    UpperLimit = creature_tables::Int32Or(entry, "upperLimit", 0);
-    const std::shared_ptr<ArenaTroopsItem> march = manager->AddArenaTroops(
-        creature_tables::TableOrNone(entry, "data"),
-        creature_tables::TableOrNone(entry, "scriptTab"), [countdown] { countdown->OneLoaded(); });
-    // A refused entry never loads: it counts at once so that the event still comes.
-    if (!march) countdown->OneLoaded();
-  }
+  battle_marches::LoadEntries(
+      luaTable,
+      [manager](const lua::LuaTable& entry, std::function<void()> loaded) {
+        UpperLimit = creature_tables::Int32Or(entry, "upperLimit", 0);
+        return manager->AddArenaTroops(creature_tables::TableOrNone(entry, "data"),
+                                       creature_tables::TableOrNone(entry, "scriptTab"),
+                                       std::move(loaded)) != nullptr;
+      },
+      [] {
+        B_LOADED = true;
+        KEGUITools::EmitEvent("EVT.Arena.SceneLoadedOver", lua::Value(true));
+      });
 }
 
 void ArenaMgr::QuitArena() {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "battle/BattleMarchRegistry.h"
+#include "battle/BattleSceneInput.h"
 #include "battle/PlotItem.h"
 #include "camera/IUserHandlerBase.h"
 #include "core/Internal.h"
@@ -154,8 +155,7 @@ class ArenaMgr : public ComponentSingleton<ArenaMgr>, public IUserHandlerBase {
   std::queue<engine::Ref<engine::SceneObject>> m_objPool_troopsRoot;
   bool m_isDarging = false;
   std::shared_ptr<ArenaTroopsItem> m_selcetATI;
-  engine::Ref<SceneManager> inputDispatcher_;
-  int fingerActionId_ = 0;
+  battle_marches::SceneInputSubscription input_;
   BattleMarchRegistry<ArenaTroopsItem> registry_;
 };
 

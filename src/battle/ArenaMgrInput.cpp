@@ -8,7 +8,6 @@
 
 #include "battle/ArenaMgr.h"
 #include "battle/BattleSceneInput.h"
-#include "camera/SceneManager.h"
 #include "core/helper/InvariantNumbers.h"
 #include "core/lua/KEGUITools.h"
 #include "platform/engine/core/SceneObject.h"
@@ -17,24 +16,11 @@
 namespace orvessa {
 
 void ArenaMgr::OnEnable() {
-  SceneManager* dispatcher = SceneManager::Instance();
-  if (!dispatcher) return;
-  inputDispatcher_ = engine::Ref<SceneManager>(dispatcher);
-  fingerActionId_ = dispatcher->AddFingerActionEvent(
-      [self = engine::Ref<ArenaMgr>(this)](engine::gestures::FingerDownEvent* down,
-                                           engine::gestures::FingerUpEvent* up) {
-        if (ArenaMgr* manager = self.Get()) manager->SceneFingerAction(down, up);
-      });
-  dispatcher->AddUserHandler(this);
+  input_.Subscribe(*this);
 }
 
 void ArenaMgr::OnDisable() {
-  SceneManager* dispatcher = inputDispatcher_.Get();
-  inputDispatcher_ = nullptr;
-  if (!dispatcher) return;
-  dispatcher->RemoveFingerActionEvent(fingerActionId_);
-  dispatcher->RemoveUserHandler(this);
-  fingerActionId_ = 0;
+  input_.Unsubscribe(*this);
 }
 
 void ArenaMgr::OnTap(const engine::Vector3& /*hitPosition*/, engine::SceneObject* /*hitedObject*/) {
@@ -45,7 +31,7 @@ void ArenaMgr::OnDragStart(const engine::Vector3& /*hitPosition*/,
   if (!B_INARENA || B_INARENA_BATTLING || !m_selcetATI) return;
   m_isDarging = true;
   // The drag moves the march, not the view.
-  if (SceneManager* dispatcher = SceneManager::Instance()) dispatcher->SetFrezonCamera(true);
+  battle_marches::FreezeSceneCamera(true);
 }
 
 void ArenaMgr::OnDragInProgress(const engine::Vector3& /*hitPosition*/,
@@ -65,7 +51,7 @@ void ArenaMgr::OnPreDragStart(const engine::Vector3& /*hitPosition*/,
 void ArenaMgr::EndSelection() {
   m_isDarging = false;
   m_selcetATI.reset();
-  if (SceneManager* dispatcher = SceneManager::Instance()) dispatcher->SetFrezonCamera(false);
+  battle_marches::FreezeSceneCamera(false);
 }
 
 void ArenaMgr::OnTick() {
@@ -98,10 +84,9 @@ void ArenaMgr::OnFingerDown(engine::gestures::FingerDownEvent& fingerDown) {
     return;
   }
   if (parts->first == "add") {
-    int64_t idx = 0;
-    if (!TryParseInt64(parts->second, idx) || idx < INT32_MIN || idx > INT32_MAX) return;
-    KEGUITools::EmitEvent("EVI.CsToLua.Arena.CreateAtkTroops",
-                          lua::Value(static_cast<int32_t>(idx)));
+    if (const std::optional<int32_t> idx = battle_marches::SlotIndexOf(parts->second)) {
+      KEGUITools::EmitEvent("EVI.CsToLua.Arena.CreateAtkTroops", lua::Value(*idx));
+    }
     return;
   }
   int64_t id = 0;

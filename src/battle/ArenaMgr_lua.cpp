@@ -81,69 +81,11 @@ void RegisterArenaMgr(lua::LuaState& state) {
   lua::ClassBinder<M> binder(state, "ArenaMgr");
   BindBattleSceneMgrMembers(binder);
   BindArenaStatics(binder);
-  binder
-      .Method("AddArenaTroops",
-              [](M& self, const lua::LuaTable& data, const lua::LuaTable& scriptTab,
-                 const lua::LuaFunction& callback) {
-                return self.AddArenaTroops(data, scriptTab,
-                                           battle_marches::LoadOverCallback(callback));
-              })
-      .Method("GetTroopsByIdx", [](const M& self, int32_t idx) { return self.GetTroopsByIdx(idx); })
-      .Method("GetPlotItemByID", [](const M& self, int64_t id) { return self.GetPlotItemByID(id); })
-      .Method("GetPlotItemByIdx",
-              [](const M& self, int32_t idx) { return self.GetPlotItemByIdx(idx); })
-      .Method("ClickPlot", [](M& self, int64_t id, bool active) { self.ClickPlot(id, active); })
-      .Method("SwitchTroopsStance",
-              [](M& self, int64_t id, int32_t oldIdx, int32_t newIdx) {
-                self.SwitchTroopsStance(id, oldIdx, newIdx);
-              })
-      .Method("GetHitPosition", [](const M& self) { return self.GetHitPosition(); })
-      .Method("OnTap", [](M& self, const engine::Vector3& point,
-                          engine::SceneObject* obj) { self.OnTap(point, obj); })
-      .Method("OnDragStart",
-              [](M& self, const engine::Vector3& point) { self.OnDragStart(point, nullptr); })
-      .Method("OnDragInProgress",
-              [](M& self, const engine::Vector3& point) { self.OnDragInProgress(point, nullptr); })
-      .Method("OnDragEnd",
-              [](M& self, const engine::Vector3& point) { self.OnDragEnd(point, nullptr); })
-      .Method("OnPinch", [](M& self, float delta, const engine::Vector3& tapPos,
-                            int phase) { self.OnPinch(delta, tapPos, phase); })
-      .Method("OnPreDragStart",
-              [](M& self, const engine::Vector3& point) { self.OnPreDragStart(point, nullptr); })
-      .Property("Children", [](const M& self) { return self.Children(); })
-      .Method("SceneFingerAction",
-              [](M& self, const std::shared_ptr<engine::gestures::FingerDownEvent>& fingerDown,
-                 const std::shared_ptr<engine::gestures::FingerUpEvent>& fingerUp) {
-                self.SceneFingerAction(fingerDown.get(), fingerUp.get());
-              })
-      .Property("plots", [](const M& self) { return self.plots(); })
-      .Property(
-          "maxChildTextureNum", [](const M& self) { return self.maxChildTextureNum(); },
-          [](M& self, int32_t value) { self.SetmaxChildTextureNum(value); })
-      .Property("texSheetSize", [](const M& self) { return self.texSheetSize(); })
-      .Property(
-          "TroopsUnitRoot", [](const M& self) { return self.TroopsUnitRoot.Get(); },
-          [](M& self, engine::Transform* root) {
-            self.TroopsUnitRoot = engine::Ref<engine::Transform>(root);
-          })
-      .Property(
-          "UnitObj", [](const M& self) { return self.UnitObj.Get(); },
-          [](M& self, engine::SceneObject* obj) {
-            self.UnitObj = engine::Ref<engine::SceneObject>(obj);
-          })
-      .Property(
-          "TroopsObj", [](const M& self) { return self.TroopsObj.Get(); },
-          [](M& self, engine::SceneObject* obj) {
-            self.TroopsObj = engine::Ref<engine::SceneObject>(obj);
-          })
-      .Property(
-          "plotObj", [](const M& self) { return self.plotObj.Get(); },
-          [](M& self, engine::SceneObject* obj) {
-            self.plotObj = engine::Ref<engine::SceneObject>(obj);
-          })
-      .Property(
-          "m_ray", [](const M& self) { return self.m_ray; },
-          [](M& self, const engine::Ray& ray) { self.m_ray = ray; });
+  binder.Method(
+      "AddArenaTroops", [](M& self, const lua::LuaTable& data, const lua::LuaTable& scriptTab,
+                           const lua::LuaFunction& callback) {
+        return self.AddArenaTroops(data, scriptTab, battle_marches::LoadOverCallback(callback));
+      });
 }
 
 }  // namespace orvessa

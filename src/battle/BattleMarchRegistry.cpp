@@ -76,8 +76,31 @@ engine::SceneObject* ClonePlotObject(engine::SceneObject* objTemplate, engine::T
   return obj;
 }
 
+void FindSceneParts(engine::Transform* root, engine::Ref<engine::Transform>& unitRoot,
+                    engine::Ref<engine::SceneObject>& unitObj,
+                    engine::Ref<engine::SceneObject>& troopsObj,
+                    engine::Ref<engine::SceneObject>& plotObj) {
+  if (!root) return;
+  if (engine::Transform* second = root->ChildCount() > 1 ? root->GetChild(1) : nullptr) {
+    unitRoot = engine::Ref<engine::Transform>(second);
+    if (engine::Transform* unit = second->Find("unitObj")) {
+      unitObj = engine::Ref<engine::SceneObject>(unit->GetSceneObject());
+    }
+    if (engine::Transform* troops = second->Find("TroopsObj")) {
+      troopsObj = engine::Ref<engine::SceneObject>(troops->GetSceneObject());
+    }
+  }
+  if (engine::Transform* plot = root->Find("plot")) {
+    plotObj = engine::Ref<engine::SceneObject>(plot->GetSceneObject());
+  }
+}
+
 float FaceTowards(TroopsItem& march, const engine::Vector3& point) {
-  const float direction = TroopsRunningHelper::GetAngleByVec3(march.GetPosition(), point);
+  return FaceAlong(march, march.GetPosition(), point);
+}
+
+float FaceAlong(TroopsItem& march, const engine::Vector3& from, const engine::Vector3& point) {
+  const float direction = TroopsRunningHelper::GetAngleByVec3(from, point);
   march.TurnTo(direction, true);
   if (const std::shared_ptr<TroopsData>& data = march.troopsData()) data->direction = direction;
   return direction;

@@ -17,6 +17,7 @@
 #include "marches/UnitType.h"
 #include "platform/engine/app/Debug.h"
 #include "platform/engine/core/Behaviour.h"
+#include "platform/engine/core/Ref.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/math/Vector3.h"
 #include "platform/engine/routine/Routine.h"
@@ -82,9 +83,18 @@ engine::SceneObject* ClonePlotObject(engine::SceneObject* objTemplate, engine::T
                                      const std::string& name, const engine::Vector3& localPosition,
                                      const engine::Vector3& scale);
 
+// A battle scene root's parts: its second child holds "unitObj" and "TroopsObj", and "plot" is
+// the slot template. Missing parts stay none.
+void FindSceneParts(engine::Transform* root, engine::Ref<engine::Transform>& unitRoot,
+                    engine::Ref<engine::SceneObject>& unitObj,
+                    engine::Ref<engine::SceneObject>& troopsObj,
+                    engine::Ref<engine::SceneObject>& plotObj);
+
 // Turns the march toward the point with the walk animation and stores the heading (degrees in
 // [0, 360)) as its data's direction; answers the heading.
 float FaceTowards(TroopsItem& march, const engine::Vector3& point);
+// The same for the heading from `from` to `point`, for a march that has already moved.
+float FaceAlong(TroopsItem& march, const engine::Vector3& from, const engine::Vector3& point);
 
 }  // namespace battle_marches
 
@@ -154,6 +164,8 @@ class ORVESSA_INTERNAL BattleMarchRegistry {
     float worldOffsetZ = 0.0f;
     // The march on slot 0 keeps the table's status instead of the mapped one.
     bool slotZeroKeepsStatus = false;
+    // The slots taking the march switch their ready effect off and on, so that it restarts.
+    bool restartReadyEffect = false;
   };
 
   // Makes a march from the scripts' table (a pooled object when there is one), starts its
@@ -202,17 +214,21 @@ class ORVESSA_INTERNAL BattleMarchRegistry {
     march->SetAlwasyInSight(true);
     march->SetLoadPrefabOverCallback(std::move(loadOver));
     host.StartRoutine(battle_marches::HoldWhileGenerating(march, march->Generate()));
-    Register(fields.id, march);
+    Register(fields.id, march, rules.restartReadyEffect);
     return march;
   }
 
   // Registers the march under its id and records it on the slots of its index, hiding their
-  // add buttons.
-  void Register(int64_t id, const std::shared_ptr<Item>& march) {
+  // add buttons (and restarting their ready effect when asked).
+  void Register(int64_t id, const std::shared_ptr<Item>& march, bool restartReadyEffect = false) {
     for (const std::shared_ptr<PlotItem>& plot : plots_) {
       if (plot->idx != march->stanceIdx) continue;
       plot->SetID(id);
       plot->SetAddObjActive(false);
+      if (restartReadyEffect) {
+        plot->SetVfxReadyObjActive(false);
+        plot->SetVfxReadyObjActive(true);
+      }
     }
     entries_.emplace_back(id, march);
   }
@@ -298,12 +314,24 @@ class ORVESSA_INTERNAL BattleMarchRegistry {
     Remove(id);
     if (const std::shared_ptr<PlotItem> plot = PlotByID(id)) plot->Clear();
   }
-  // Removes every march, the last registered first; the slots keep their ids.
-  void RemoveAll() {
+  // Removes every march, the last registered first; the slots keep their ids. `beforeEach`
+  // hears each id before its march goes.
+  void RemoveAll(const std::function<void(int64_t)>& beforeEach = {}) {
     std::vector<int64_t> ids;
     ids.reserve(entries_.size());
     for (const auto& entry : entries_) ids.push_back(entry.first);
-    for (auto it = ids.rbegin(); it != ids.rend(); ++it) Remove(*it);
+    for (auto it = ids.rbegin(); it != ids.rend(); ++it) {
+      if (beforeEach) beforeEach(*it);
+      Remove(*it);
+    }
+  }
+  // Removes every march on a slot above the index; slots and route lines stay as they are.
+  void RemoveOnSlotsAbove(int32_t idx) {
+    std::vector<int64_t> ids;
+    for (const auto& entry : entries_) {
+      if (entry.second->stanceIdx > idx) ids.push_back(entry.first);
+    }
+    for (const int64_t id : ids) Remove(id);
   }
 
   // Moves the march from the old slot onto the new one, swapping with the march standing there

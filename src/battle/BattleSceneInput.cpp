@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "camera/CameraManager.h"
+#include "core/helper/InvariantNumbers.h"
 #include "platform/engine/camera/Camera.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/input/Input.h"
@@ -32,6 +33,25 @@ bool CastDragRay(engine::Ray& ray, engine::RaycastHit& hit) {
     }
   }
   return true;
+}
+
+std::optional<int32_t> SlotIndexOf(const std::string& part) {
+  int64_t idx = 0;
+  if (!TryParseInt64(part, idx) || idx < INT32_MIN || idx > INT32_MAX) return std::nullopt;
+  return static_cast<int32_t>(idx);
+}
+
+void FreezeSceneCamera(bool frozen) {
+  if (SceneManager* dispatcher = SceneManager::Instance()) dispatcher->SetFrezonCamera(frozen);
+}
+
+void SceneInputSubscription::Unsubscribe(IUserHandlerBase& handler) {
+  SceneManager* dispatcher = dispatcher_.Get();
+  dispatcher_ = nullptr;
+  if (!dispatcher) return;
+  dispatcher->RemoveFingerActionEvent(actionId_);
+  dispatcher->RemoveUserHandler(&handler);
+  actionId_ = 0;
 }
 
 }  // namespace orvessa::battle_marches
