@@ -382,10 +382,10 @@ TEST_F(BattleTroopsItemTest, TheTutorialTargetMovesForReadyMarchesOnlyWhileTheGu
   ASSERT_FALSE(loading->ReadyState());
   const engine::Vector3 initial(87.6f, -0.1f, 57.6f);
 
-  Run("DungeonMgr.Instance:SetTroopsDragEndPointInGuide(91, Vector3.New(1, 2, 3))");
+  Run("DungeonMgr.SetTroopsDragEndPointInGuide(91, Vector3.New(1, 2, 3))");
   EXPECT_EQ(ready->legalPoint, initial);
   Run("DungeonMgr.B_INGUIDE = true "
-      "DungeonMgr.Instance:SetTroopsDragEndPointInGuide(0, Vector3.New(1, 2, 3))");
+      "DungeonMgr.SetTroopsDragEndPointInGuide(0, Vector3.New(1, 2, 3))");
   EXPECT_EQ(ready->legalPoint, engine::Vector3(1, 2, 3));
   EXPECT_EQ(loading->legalPoint, initial);
 }

@@ -361,13 +361,6 @@ TEST_F(DungeonSceneTest, WholeSceneSwitchesActOnEveryReadyMarchWhateverTheId) {
       EXPECT_EQ(march->ItemObj()->GetComponent<engine::BoxCollider>()->IsEnabled(), enabled);
     }
   }
-  // The tutorial's end point: only in the guide, for every ready march.
-  Run("DungeonMgr.SetTroopsDragEndPointInGuide(1, Vector3(1, 2, 3))");
-  EXPECT_NE(first->legalPoint, engine::Vector3(1, 2, 3));
-  DungeonMgr::B_INGUIDE = true;
-  Run("DungeonMgr.SetTroopsDragEndPointInGuide(1, Vector3(1, 2, 3))");
-  EXPECT_EQ(first->legalPoint, engine::Vector3(1, 2, 3));
-  EXPECT_EQ(second->legalPoint, engine::Vector3(1, 2, 3));
 }
 
 TEST_F(DungeonSceneTest, IdFormsFindMarchesByFullIdsAndAnswerDefaultsForUnknownOnes) {
