@@ -11,6 +11,7 @@ namespace orvessa {
 
 template <class>
 class BattleMarchRegistry;
+class DungeonMgr;
 
 // A march of a dungeon scene: a march whose root hangs under the dungeon manager's march root,
 // standing on a numbered placement slot; slot 0 holds the tutorial's guide march. In the
@@ -51,6 +52,8 @@ class DungeonTroopsItem : public TroopsItem {
   // The managers' registry fills a new march in from the scripts' table.
   template <class>
   friend class BattleMarchRegistry;
+  // The dungeon names the march by its id in the scripts' events and lookups.
+  friend class DungeonMgr;
 
   void OnRootArrived(engine::SceneObject* root);
   // The first hit on the full-map collider or on a creature's mover, in the hits' order; false

@@ -128,7 +128,7 @@ class DungeonSceneTest : public troops_integration_test::TroopsIntegrationFixtur
 
   std::vector<int64_t> Ids() const {
     std::vector<int64_t> ids;
-    for (const auto& march : dungeon_->Children()) ids.push_back(march->_id);
+    for (const auto& march : dungeon_->Children()) ids.push_back(march->troopsData()->id);
     return ids;
   }
 
