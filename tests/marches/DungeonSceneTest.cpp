@@ -54,7 +54,9 @@ class DungeonSceneTest : public troops_integration_test::TroopsIntegrationFixtur
     Run(R"(
       function march.OnClick(self, id) calls[#calls + 1] = 'OnClick ' .. tostring(id) end
       local function text(value)
-        if type(value) == 'table' and value.x then
+        local kind = type(value)
+        local ok, x = pcall(function() return value.x end)
+        if (kind == 'table' or kind == 'userdata') and ok and x then
           return string.format('%g,%g,%g', value.x, value.y, value.z)
         end
         return tostring(value)
@@ -330,10 +332,9 @@ TEST_F(DungeonSceneTest, UpdatePositionTurnsTowardAFarPointWhateverTheFlag) {
     SCOPED_TRACE(std::to_string(c.isNotCalculateEnd) + " " + std::to_string(c.far));
     march->SetTroopsPosition(at);
     Run("heard = nil");
-    const int32_t x = c.far ? march->troopsData()->x + 6000 : march->troopsData()->x;
-    const std::string call = "DungeonMgr.UpdatePosition(-1, " + std::to_string(x) + ", " +
-                             std::to_string(march->troopsData()->y) +
-                             ", function(d) heard = d end, " +
+    const int32_t x = c.far ? 6000 : 0;
+    const std::string call = "DungeonMgr.UpdatePosition(-1, " + std::to_string(x) +
+                             ", 0, function(d) heard = d end, " +
                              (c.isNotCalculateEnd ? "true" : "false") + ")";
     Run(call);
     if (!c.far) {
