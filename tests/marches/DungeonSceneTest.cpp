@@ -253,6 +253,8 @@ TEST_F(DungeonSceneTest, TheGuideSelectsQuietlyAndItsDropKeepsTheCameraFrozen) {
   EXPECT_TRUE(dispatcher_->FrezonCamera());
 
   // Finger down: selected with no "OnClick", no marker, no event; an add button does nothing.
+  // (A touch on nothing hides the markers first.)
+  FingerDown(nullptr);
   FingerDown(dungeon_->GetPlotItemByIdx(-2)->addObj.Get());
   FingerDown(march->ItemObj());
   EXPECT_EQ(TakeCalls(), "");
