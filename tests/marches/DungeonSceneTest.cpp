@@ -383,12 +383,13 @@ TEST_F(DungeonSceneTest, IdFormsFindMarchesByFullIdsAndAnswerDefaultsForUnknownO
   EXPECT_FLOAT_EQ(DungeonMgr::GetTroopsDire(77), 0.0f);
   EXPECT_EQ(DungeonMgr::GetTroopsObjById(bigId), march->ItemObj());
 
-  // A status mapping to dead removes the march by id and empties nothing else.
-  MakeSlots();
-  Run("DungeonMgr.UpdateSatusById(" + id + ", 0)");
+  // Code 0 changes nothing, clearing the path keeps the march; the dead code (4) removes the
+  // march by its full id.
+  Run("DungeonMgr.UpdateSatusById(" + id + ", 0) DungeonMgr.ClearPathById(" + id + ")");
   EXPECT_NE(dungeon_->GetTroops(bigId), nullptr);
-  Run("DungeonMgr.ClearPathById(" + id + ")");
-  EXPECT_NE(dungeon_->GetTroops(bigId), nullptr);
+  Run("DungeonMgr.UpdateSatusById(" + id + ", 4)");
+  EXPECT_EQ(dungeon_->GetTroops(bigId), nullptr);
+  EXPECT_FLOAT_EQ(DungeonMgr::GetEndPointCheckDistance(bigId), 6.0f);
 }
 
 }  // namespace
