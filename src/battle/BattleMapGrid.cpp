@@ -35,12 +35,15 @@ engine::Transform* BattleMapGrid::Root() const {
 }
 
 engine::Vector3 BattleMapGrid::PointPosition(int32_t column, int32_t row) const {
-  // Even counts put the centre between the two middle points.
+  // The middle row and column (whole-number halves) sit at the centre; even counts put the
+  // centre between the two middle points.
+  const int32_t middleRow = length / 2;
+  const int32_t middleColumn = width / 2;
   const float halfLength = length % 2 == 0 ? lengthInterval / 2.0f : 0.0f;
   const float halfWidth = width % 2 == 0 ? widthInterval / 2.0f : 0.0f;
   const float x = lengthInterval * static_cast<float>(row) -
-                  (lengthInterval * static_cast<float>(length / 2) - halfLength);
-  float z = widthInterval * static_cast<float>(width / 2) - halfWidth -
+                  (lengthInterval * static_cast<float>(middleRow) - halfLength);
+  float z = widthInterval * static_cast<float>(middleColumn) - halfWidth -
             widthInterval * static_cast<float>(column);
   const bool oddRow = row % 2 != 0;
   if ((offsetType == OffsetType::Odd && oddRow) || (offsetType == OffsetType::Even && !oddRow)) {

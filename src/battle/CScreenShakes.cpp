@@ -46,8 +46,13 @@ CScreenShakes::CScreenShakes() {
 }
 
 CScreenShakes::~CScreenShakes() {
-  if (_tweenSeq) _tweenSeq->Kill(false);
   if (_instance == this) _instance = nullptr;
+}
+
+void CScreenShakes::OnDestroy() {
+  // An endless move would otherwise go on shaking a follow component that outlives this one.
+  if (_tweenSeq) _tweenSeq->Kill(false);
+  _tweenSeq.reset();
 }
 
 void CScreenShakes::Play(float strength, int32_t index, int32_t loop) {

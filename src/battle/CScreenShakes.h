@@ -75,6 +75,7 @@ class CScreenShakes : public engine::Behaviour {
  protected:
   void OnWake() override;
   void OnStart() override;
+  void OnDestroy() override;
 
  private:
   // Starts `DoShakes` on this component; nothing calls it.
