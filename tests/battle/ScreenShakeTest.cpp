@@ -215,6 +215,23 @@ TEST_F(ScreenShakeTest, AFollowComponentIsShakenWithoutTheStrength) {
   engine::DestroyImmediate(rig);
 }
 
+// An endless shake of a follow component ends with the shake component: the follow offset is
+// left alone once the component is destroyed.
+TEST_F(ScreenShakeTest, DestroyingTheComponentEndsItsMove) {
+  engine::SceneObject* rig = engine::SceneObject::Create("FollowRig");
+  auto* follow = rig->AddComponent<orvessa::KECameraFollow>();
+  CScreenShakes::SetCameraFollowCtrl(follow);
+  shakes_->_offset = Vector3{1.0f, 0.0f, 0.0f};
+  CScreenShakes::Play(std::any{}, 0.0f, 1.0f, -1);
+  StepFrames(3);
+  engine::DestroyImmediate(camera_);
+  camera_ = nullptr;
+  follow->offset = Vector3{0.0f, 7.0f, 0.0f};
+  StepFrames(10);
+  ExpectNear(follow->offset, Vector3{0.0f, 7.0f, 0.0f});
+  engine::DestroyImmediate(rig);
+}
+
 // Only the program's Callback delegate is called; any other value is kept and the shake runs
 // and finishes without calling it.
 TEST_F(ScreenShakeTest, ACallbackThatIsNoDelegateIsNeverCalled) {
