@@ -1,7 +1,12 @@
 #include "battle/BattleSubsystem.h"
 
 #include "battle/ArenaMgr.h"
+#include "battle/BattleMapGrid.h"
+#include "battle/CEffect.h"
+#include "battle/CIndependentParticleSystem.h"
 #include "battle/CRoleShowPlayer.h"
+#include "battle/CScreenShakes.h"
+#include "battle/ColliderAnimTrigger.h"
 #include "battle/DungeonMgr.h"
 #include "battle/DungeonsLayOut.h"
 #include "battle/KERoleAction.h"
@@ -16,6 +21,11 @@ void RegisterBattleSubsystem() {
   engine::TypeRegistry::Add(KERoleAction::StaticType());
   engine::TypeRegistry::Add(CRoleShowPlayer::StaticType());
   engine::TypeRegistry::Add(RealTimeParticle::StaticType());
+  engine::TypeRegistry::Add(CScreenShakes::StaticType());
+  engine::TypeRegistry::Add(ColliderAnimTrigger::StaticType());
+  engine::TypeRegistry::Add(CEffect::StaticType());
+  engine::TypeRegistry::Add(CIndependentParticleSystem::StaticType());
+  engine::TypeRegistry::Add(BattleMapGrid::StaticType());
   engine::TypeRegistry::Add(DungeonsLayOut::StaticType());
   engine::TypeRegistry::Add(SkillMgr::StaticType());
   engine::TypeRegistry::Add(ArenaMgr::StaticType());
@@ -28,6 +38,11 @@ void RegisterBattleSubsystem() {
   bindings.Add(RegisterKERoleAction);
   bindings.Add(RegisterCRoleShowPlayer);
   bindings.Add(RegisterRealTimeParticle);
+  bindings.Add(RegisterCScreenShakes);
+  bindings.Add(RegisterColliderAnimTrigger);
+  bindings.Add(RegisterCEffect);
+  bindings.Add(RegisterCIndependentParticleSystem);
+  bindings.Add(RegisterBattleMapGrid);
   bindings.Add(RegisterDungeonsLayOut);
   bindings.Add(RegisterSkillMgr);
   bindings.Add(RegisterSkillResourcePool);

@@ -19,6 +19,12 @@ void RegisterPlotItem(lua::LuaState& state);
 void RegisterKERoleAction(lua::LuaState& state);
 void RegisterCRoleShowPlayer(lua::LuaState& state);
 void RegisterRealTimeParticle(lua::LuaState& state);
+// The screen shake and the effect components designers place on scene objects.
+void RegisterCScreenShakes(lua::LuaState& state);
+void RegisterColliderAnimTrigger(lua::LuaState& state);
+void RegisterCEffect(lua::LuaState& state);
+void RegisterCIndependentParticleSystem(lua::LuaState& state);
+void RegisterBattleMapGrid(lua::LuaState& state);
 void RegisterDungeonsLayOut(lua::LuaState& state);
 // The skill manager's one-off effects and their parameters.
 void RegisterSkillMgr(lua::LuaState& state);

@@ -22,7 +22,8 @@ const TypeInfo& Animator::StaticType() {
                   [] { return std::make_unique<Animator>(); });
     info.AddField(MakeProperty("enabled", &Animator::IsEnabled, &Animator::SetEnabled))
         .AddField(MakeField("controller", &Animator::controller_))
-        .AddField(animator_clips::ClipsField());
+        .AddField(animator_clips::ClipsField())
+        .AddField(MakeField("updateMode", &Animator::updateMode_));
     return info;
   }();
   return type;

@@ -9,11 +9,15 @@
 
 namespace engine {
 
+// Which clock an animator follows: game time (Normal) or real time (UnscaledTime).
+enum class AnimatorUpdateMode : int { Normal = 0, UnscaledTime = 2 };
+
 // A state-machine animator as data: integer parameters by name, the state each layer plays
 // with its normalised time, and the name of its controller (empty: no controller). Headless
 // nothing is posed; a state stays at the normalised time it was played from.
 // Scene fields: "enabled" (true when left out), "controller" (the controller's name, none when
-// left out or empty), "clips" (the controller's clips with their events, see Clip).
+// left out or empty), "clips" (the controller's clips with their events, see Clip),
+// "updateMode" (0 Normal, 2 UnscaledTime; Normal when left out).
 class Animator : public Behaviour {
   ENGINE_COMPONENT(Animator)
 
@@ -55,11 +59,15 @@ class Animator : public Behaviour {
   void SetControllerName(std::string name) { controller_ = std::move(name); }
   bool HasController() const { return !controller_.empty(); }
 
+  AnimatorUpdateMode GetUpdateMode() const { return updateMode_; }
+  void SetUpdateMode(AnimatorUpdateMode mode) { updateMode_ = mode; }
+
  private:
   std::map<std::string, int> integers_;
   std::vector<LayerState> layers_;
   std::string controller_;
   std::vector<Clip> clips_;
+  AnimatorUpdateMode updateMode_ = AnimatorUpdateMode::Normal;
 };
 
 }  // namespace engine

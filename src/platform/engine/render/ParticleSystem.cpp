@@ -26,7 +26,9 @@ const TypeInfo& ParticleSystem::StaticType() {
     TypeInfo info("ParticleSystem", &Component::StaticType(),
                   [] { return std::make_unique<ParticleSystem>(); });
     info.AddField(MakeProperty("playOnAwake", &ParticleSystem::GetPlayOnAwake,
-                               &ParticleSystem::SetPlayOnAwake));
+                               &ParticleSystem::SetPlayOnAwake))
+        .AddField(MakeProperty("useUnscaledTime", &ParticleSystem::GetUseUnscaledTime,
+                               &ParticleSystem::SetUseUnscaledTime));
     return info;
   }();
   return type;

@@ -27,9 +27,10 @@ class ParticleSystemRenderer : public Component {
   Ref<Material> sharedMaterial_;
 };
 
-// A particle emitter as data: whether it plays and how far its clock has run. Its renderer is the
-// ParticleSystemRenderer on the same object. Scene field: "playOnAwake" (true when left out): the
-// system plays from its wake on.
+// A particle emitter as data: whether it plays, how far its clock has run, how many times its
+// particles were cleared and whether it runs on unscaled (real) time. Its renderer is the
+// ParticleSystemRenderer on the same object. Scene fields: "playOnAwake" (true when left out):
+// the system plays from its wake on; "useUnscaledTime" (false when left out).
 class ParticleSystem : public Component {
   ENGINE_COMPONENT(ParticleSystem)
 
@@ -43,6 +44,15 @@ class ParticleSystem : public Component {
   // Advances the system by `seconds` without restarting it (what runs it on a clock of the
   // caller's choice); negative or non-finite steps are ignored.
   void Simulate(float seconds);
+
+  // Removes the particles alive now; whether the system plays and its clock stay.
+  void Clear() { ++clears_; }
+  // How many times Clear was called.
+  int GetClearCount() const { return clears_; }
+
+  // Whether the system runs on unscaled (real) time instead of game time.
+  bool GetUseUnscaledTime() const { return useUnscaledTime_; }
+  void SetUseUnscaledTime(bool unscaled) { useUnscaledTime_ = unscaled; }
 
   bool GetPlayOnAwake() const { return playOnAwake_; }
   void SetPlayOnAwake(bool play) { playOnAwake_ = play; }
@@ -58,7 +68,9 @@ class ParticleSystem : public Component {
  private:
   bool playOnAwake_ = true;
   bool playing_ = false;
+  bool useUnscaledTime_ = false;
   float time_ = 0.0f;
+  int clears_ = 0;
 };
 
 }  // namespace engine

@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/engine/core/ObjectStore.h"
+#include "platform/engine/core/SceneObject.h"
+#include "platform/engine/render/Animation.h"
+#include "platform/engine/render/Animator.h"
+#include "platform/engine/render/ParticleSystem.h"
+#include "platform/engine/serial/Instantiate.h"
+#include "platform/engine/serial/TemplateFormat.h"
+#include "support/PlayerFixture.h"
+
+namespace {
+
+using engine::Animation;
+using engine::Animator;
+using engine::AnimatorUpdateMode;
+using engine::ParticleSystem;
+using engine::SceneObject;
+
+class PlaybackStateTest : public testing_support::PlayerFixture {
+ protected:
+  // An object with one component of `type` whose fields are `fields` (a JSON object).
+  static SceneObject* LoadWith(const std::string& type, const std::string& fields) {
+    return engine::TemplateFormat::Load("effect",
+                                        R"({"format": 1, "root": {"name": "Effect", )"
+                                        R"("components": [{"type": ")" +
+                                            type + R"(", "fields": )" + fields + "}]}}",
+                                        {});
+  }
+};
+
+// Clip states are kept per clip name: the lengths come from the template in the order of the
+// clips, the default clip is the named one or else the first, and a name the component has no
+// clip of reads the fresh state and ignores writes.
+TEST_F(PlaybackStateTest, AnimationClipStatesByName) {
+  struct Case {
+    const char* fields;
+    const char* defaultClip;
+    float openLength;
+    float closeLength;
+  };
+  const Case cases[] = {
+      {R"({"clips": ["Open", "Close"], "lengths": [1.5, 0.25]})", "Open", 1.5f, 0.25f},
+      {R"({"clips": ["Open", "Close"], "clip": "Close", "lengths": [2]})", "Close", 2.0f, 0.0f},
+      {R"({"clips": ["Open", "Close"]})", "Open", 0.0f, 0.0f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.fields);
+    SceneObject* object = LoadWith("Animation", c.fields);
+    ASSERT_NE(object, nullptr);
+    auto* animation = object->GetComponent<Animation>();
+    ASSERT_NE(animation, nullptr);
+    EXPECT_EQ(animation->GetClip(), c.defaultClip);
+    EXPECT_FLOAT_EQ(animation->GetClipLength("Open"), c.openLength);
+    EXPECT_FLOAT_EQ(animation->GetClipLength("Close"), c.closeLength);
+    EXPECT_FLOAT_EQ(animation->GetClipSpeed("Open"), 1.0f);
+
+    // Backward play from the end: the time set before Play is where it plays from.
+    animation->SetClipTime("Open", animation->GetClipLength("Open"));
+    animation->SetClipSpeed("Open", -1.0f);
+    EXPECT_TRUE(animation->Play("Open"));
+    EXPECT_FLOAT_EQ(animation->GetClipTime("Open"), c.openLength);
+    EXPECT_FLOAT_EQ(animation->GetClipSpeed("Open"), -1.0f);
+    EXPECT_FLOAT_EQ(animation->GetClipSpeed("Close"), 1.0f);
+
+    animation->SetClipSpeed("Missing", 3.0f);
+    animation->SetClipTime("Missing", 3.0f);
+    animation->SetClipLength("Missing", 3.0f);
+    EXPECT_FLOAT_EQ(animation->GetClipSpeed("Missing"), 1.0f);
+    EXPECT_FLOAT_EQ(animation->GetClipTime("Missing"), 0.0f);
+    EXPECT_FLOAT_EQ(animation->GetClipLength("Missing"), 0.0f);
+    EXPECT_FALSE(animation->Play("Missing"));
+    EXPECT_EQ(animation->GetPlayingClip(), "Open");
+    engine::DestroyImmediate(object);
+  }
+}
+
+TEST_F(PlaybackStateTest, AnimationWithoutClipsHasNoDefaultToPlay) {
+  SceneObject* object = LoadWith("Animation", "{}");
+  ASSERT_NE(object, nullptr);
+  auto* animation = object->GetComponent<Animation>();
+  EXPECT_EQ(animation->GetClip(), "");
+  EXPECT_FALSE(animation->Play());
+  EXPECT_FALSE(animation->IsPlaying());
+  engine::DestroyImmediate(object);
+}
+
+// Clearing removes particles only: the system keeps playing on its clock. The unscaled flag
+// comes from the template and survives a copy.
+TEST_F(PlaybackStateTest, ParticleSystemClearAndUnscaledTime) {
+  SceneObject* object = LoadWith("ParticleSystem", R"({"useUnscaledTime": true})");
+  ASSERT_NE(object, nullptr);
+  auto* system = object->GetComponent<ParticleSystem>();
+  EXPECT_TRUE(system->GetUseUnscaledTime());
+  system->Play();
+  system->Simulate(0.5f);
+  system->Clear();
+  system->Clear();
+  EXPECT_EQ(system->GetClearCount(), 2);
+  EXPECT_TRUE(system->IsPlaying());
+  EXPECT_FLOAT_EQ(system->GetTime(), 0.5f);
+
+  SceneObject* copy = engine::Instantiate(object);
+  EXPECT_TRUE(copy->GetComponent<ParticleSystem>()->GetUseUnscaledTime());
+  EXPECT_FALSE(
+      LoadWith("ParticleSystem", "{}")->GetComponent<ParticleSystem>()->GetUseUnscaledTime());
+}
+
+TEST_F(PlaybackStateTest, AnimatorUpdateModeFromTheTemplate) {
+  struct Case {
+    const char* fields;
+    AnimatorUpdateMode mode;
+  };
+  const Case cases[] = {
+      {"{}", AnimatorUpdateMode::Normal},
+      {R"({"updateMode": 2})", AnimatorUpdateMode::UnscaledTime},
+      {R"({"updateMode": 0})", AnimatorUpdateMode::Normal},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.fields);
+    SceneObject* object = LoadWith("Animator", c.fields);
+    ASSERT_NE(object, nullptr);
+    EXPECT_EQ(object->GetComponent<Animator>()->GetUpdateMode(), c.mode);
+  }
+}
+
+}  // namespace
