@@ -380,8 +380,10 @@ TEST_F(EffectComponentsTest, GridObjects) {
         EXPECT_EQ(point->GetSceneObject(), before[static_cast<size_t>(i)]);
       }
       const Vector3 local = point->LocalPosition();
-      EXPECT_NEAR(local.x, 0.5f * static_cast<float>(i % 3) - 0.5f, kTolerance);
-      EXPECT_NEAR(local.z, 0.5f - 0.5f * static_cast<float>(i / 3), kTolerance);
+      const int column = i % 3;
+      const int row = i / 3;
+      EXPECT_NEAR(local.x, 0.5f * static_cast<float>(column) - 0.5f, kTolerance);
+      EXPECT_NEAR(local.z, 0.5f - 0.5f * static_cast<float>(row), kTolerance);
     }
     // The children in their order become the points again after they were shuffled.
     rootTransform->GetChild(8)->SetSiblingIndex(0);
