@@ -235,8 +235,10 @@ class ORVESSA_INTERNAL BattleMarchRegistry {
 
   // For every slot holding the march: back at rest when `isReset`, else its select marker at
   // the position.
+  // Runs every drag frame; it moves and colours markers only, so the list stays as it is and
+  // is walked in place.
   void UpdateSelectedPlotPosition(int64_t id, const engine::Vector3& position, bool isReset) {
-    for (const std::shared_ptr<PlotItem>& plot : Snapshot()) {
+    for (const std::shared_ptr<PlotItem>& plot : plots_) {
       if (plot->id != id) continue;
       if (isReset) {
         plot->Reset();

@@ -45,6 +45,16 @@ engine::SceneObject* ProceduralLua::GetMainObject() const {
 
 std::optional<std::vector<lua::Value>> ProceduralLua::CallScriptFunc(
     const std::string& function, const std::vector<lua::Value>& args) {
+  return CallScriptFuncWith(function, args.data(), args.size());
+}
+
+std::optional<std::vector<lua::Value>> ProceduralLua::CallScriptFunc(
+    const std::string& function, std::initializer_list<lua::Value> args) {
+  return CallScriptFuncWith(function, args.begin(), args.size());
+}
+
+std::optional<std::vector<lua::Value>> ProceduralLua::CallScriptFuncWith(
+    const std::string& function, const lua::Value* first, size_t count) {
   if (!_scriptLua.IsValid()) return std::nullopt;
   const lua::Value found = _scriptLua.Get(function);
   if (found.GetKind() != lua::Value::Kind::Function) return std::nullopt;
@@ -52,9 +62,9 @@ std::optional<std::vector<lua::Value>> ProceduralLua::CallScriptFunc(
   // it taken and builds its own.
   std::vector<lua::Value> params = std::move(_scriptParam);
   params.clear();
-  params.reserve(args.size() + 1);
+  params.reserve(count + 1);
   params.emplace_back(_scriptLua);
-  params.insert(params.end(), args.begin(), args.end());
+  params.insert(params.end(), first, first + count);
   std::optional<std::vector<lua::Value>> results = found.AsFunction().Call(params);
   params.clear();
   _scriptParam = std::move(params);

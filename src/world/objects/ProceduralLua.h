@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <optional>
 #include <string>
@@ -50,6 +52,10 @@ class ProceduralLua : public ProceduralBase {
   // none when there is no table, no such function, or the call failed (reported).
   std::optional<std::vector<lua::Value>> CallScriptFunc(const std::string& function,
                                                         const std::vector<lua::Value>& args);
+  // The same for a braced argument list, which is read in place: the calls made every frame
+  // (a drag's "OnDrag") build no list of their own.
+  std::optional<std::vector<lua::Value>> CallScriptFunc(const std::string& function,
+                                                        std::initializer_list<lua::Value> args);
   // Calls the table's function `funcName` with the table alone; nothing when the table has
   // no such function.
   void CallScriptFuncSimple(const std::string& funcName);
@@ -105,6 +111,10 @@ class ProceduralLua : public ProceduralBase {
   friend class TroopsMgr;
   // A far-zoom symbol takes its creature's dynamic parameters.
   friend class TroopsItemLod2;
+
+  // Both argument forms: the `count` arguments from `first` after the table.
+  std::optional<std::vector<lua::Value>> CallScriptFuncWith(const std::string& function,
+                                                            const lua::Value* first, size_t count);
 
  public:
   // The footprint class, read by tip circles and forest clearing.
