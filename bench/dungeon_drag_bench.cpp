@@ -56,6 +56,7 @@
 #include "support/AllocationCounter.h"
 #include "support/CacheBenchWorld.h"
 #include "support/FrameRuns.h"
+#include "support/SceneBoxes.h"
 #include "support/WorldCameraRig.h"
 
 namespace orvessa {
@@ -91,26 +92,15 @@ constexpr int64_t kMarchId = 7;
 // Nearer than this to a slot the marker shows green.
 constexpr float kSnapDistance = 5.0f;
 
-engine::SceneObject* Child(const std::string& name, engine::SceneObject* parent) {
-  engine::SceneObject* object = engine::SceneObject::Create(name);
-  if (parent) object->GetTransform()->SetParent(parent->GetTransform(), false);
-  return object;
-}
-
-engine::SceneObject* Box(const std::string& name, engine::SceneObject* parent, const Vector3& at,
-                         const Vector3& size) {
-  engine::SceneObject* box = Child(name, parent);
-  box->GetTransform()->SetPosition(at);
-  box->AddComponent<engine::BoxCollider>()->SetSize(size);
-  return box;
-}
+using bench_support::ColliderBox;
+using bench_support::NamedChild;
 
 // A slot template as the scene's editor makes it: the select marker with its sprite, the add
 // button, the ready effect and the two backgrounds under "plot"; inactive, as a template is.
 engine::SceneObject* SlotTemplate() {
   engine::SceneObject* plot = engine::SceneObject::Create("plot");
   for (const char* name : {"selectPlot", "add", "vfxReady", "bgL", "bgR"}) {
-    engine::SceneObject* child = Child(name, plot);
+    engine::SceneObject* child = NamedChild(name, plot);
     if (std::string(name) == "selectPlot") child->AddComponent<engine::SpriteRenderer>();
   }
   plot->SetActive(false);
@@ -227,18 +217,18 @@ struct DragScene {
       orvessa::BattleMgrTestAccess::AddSlot(*dungeon, slotTemplate, 1 + i, SlotPoint(i, false));
     }
 
-    Box("FullMapCollider", root, {0, -0.5f, 0}, {400, 1, 400});
+    ColliderBox("FullMapCollider", root, {0, -0.5f, 0}, {400, 1, 400});
     for (int cell = 0; cell < kGridSide * kGridSide; ++cell) {
       const int column = cell % kGridSide;
       const int row = cell / kGridSide;
       const Vector3 at((static_cast<float>(column) - 3.0f) * kGridSpacing, 0.5f,
                        (static_cast<float>(row) - 3.0f) * kGridSpacing);
-      Box("Block", root, at, {1.2f, 1, 1.2f});
+      ColliderBox("Block", root, at, {1.2f, 1, 1.2f});
     }
 
     // The march on slot -1: its root (with the collider the finger lands on) under the dungeon.
-    engine::SceneObject* marchObject =
-        Box("dungeontroops_" + std::to_string(kMarchId), root, SlotPoint(0, true), {1, 1, 1});
+    engine::SceneObject* marchObject = ColliderBox("dungeontroops_" + std::to_string(kMarchId),
+                                                   root, SlotPoint(0, true), {1, 1, 1});
     const lua::LuaTable script = lua.GetGlobal("march").AsTable();
     march = std::make_shared<StandingDungeonMarch>(kMarchId, marchObject->GetTransform(), script);
     orvessa::BattleMgrTestAccess::Register(*dungeon, kMarchId, march);
@@ -319,16 +309,9 @@ BENCHMARK(BM_DragFrameRatio)->Unit(benchmark::kMicrosecond)->Iterations(300);
 
 void BM_DragFrameAllocations(benchmark::State& state) {
   DragScene scene;
-  scene.UseOurs(false);
-  for (int i = 0; i < 100; ++i) scene.Frame();
-  const int64_t before = bench_support::Allocations();
-  for (int i = 0; i < kPathPoints; ++i) scene.Frame();
-  state.counters["plain_allocs_per_frame"] =
-      static_cast<double>(bench_support::Allocations() - before) / kPathPoints;
-  scene.UseOurs(true);
-  bench_support::CountFrameAllocations(state, [&scene] { scene.Frame(); });
-  state.counters["allocs_beyond_plain"] =
-      state.counters["allocs_per_frame"] - state.counters["plain_allocs_per_frame"];
+  bench_support::CountBothSidesAllocations(
+      state, [&scene](bool ours) { scene.UseOurs(ours); }, [&scene] { scene.Frame(); },
+      kPathPoints);
 }
 BENCHMARK(BM_DragFrameAllocations)->Unit(benchmark::kMicrosecond)->Iterations(kPathPoints);
 

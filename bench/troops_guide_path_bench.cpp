@@ -71,6 +71,7 @@
 #include "support/AllocationCounter.h"
 #include "support/CacheBenchWorld.h"
 #include "support/FrameRuns.h"
+#include "support/SceneBoxes.h"
 #include "support/WorldCameraRig.h"
 #include "world/ElementTag.h"
 
@@ -134,19 +135,8 @@ Vector3 CellPoint(int cell) {
           (static_cast<float>(row) - (kRows - 1) * 0.5f) * kSpacing};
 }
 
-engine::SceneObject* Child(const std::string& name, engine::SceneObject* parent) {
-  engine::SceneObject* object = engine::SceneObject::Create(name);
-  if (parent) object->GetTransform()->SetParent(parent->GetTransform(), false);
-  return object;
-}
-
-engine::SceneObject* Box(const std::string& name, engine::SceneObject* parent, const Vector3& at,
-                         const Vector3& size) {
-  engine::SceneObject* box = Child(name, parent);
-  box->GetTransform()->SetPosition(at);
-  box->AddComponent<engine::BoxCollider>()->SetSize(size);
-  return box;
-}
+using bench_support::ColliderBox;
+using bench_support::NamedChild;
 
 bool Named(const engine::RaycastHit& hit, const char* name) {
   const engine::SceneObject* object = hit.collider ? hit.collider->GetSceneObject() : nullptr;
@@ -174,11 +164,11 @@ struct MapScene {
     // The march scene's layout: the manager, its second child the parent of the templates; the
     // guide line under the march template, as the scene editor makes it.
     engine::SceneObject* root = engine::SceneObject::Create("Marches");
-    Child("Zero", root);
-    engine::SceneObject* unitRoot = Child("UnitRoot", root);
-    Child("unitObj", unitRoot);
-    engine::SceneObject* troopsObj = Child("TroopsObj", unitRoot);
-    engine::SceneObject* guide = Child("TroopsGuidePath", troopsObj);
+    NamedChild("Zero", root);
+    engine::SceneObject* unitRoot = NamedChild("UnitRoot", root);
+    NamedChild("unitObj", unitRoot);
+    engine::SceneObject* troopsObj = NamedChild("TroopsObj", unitRoot);
+    engine::SceneObject* guide = NamedChild("TroopsGuidePath", troopsObj);
     guide->AddComponent<engine::LineRenderer>();
     guide->SetActive(false);
     manager = root->AddComponent<orvessa::TroopsMgr>();
@@ -328,7 +318,7 @@ const engine::TypeInfo& PlainDragStep::StaticType() {
 struct DragScene : MapScene {
   DragScene() : MapScene("troops_guide_path_bench") {
     engine::SceneObject* map = engine::SceneObject::Create("Map");
-    Box("FullMapCollider", map, {0, -0.5f, 0}, {400, 1, 400});
+    ColliderBox("FullMapCollider", map, {0, -0.5f, 0}, {400, 1, 400});
     const orvessa::ElementTagType kinds[] = {orvessa::ElementTagType::City,
                                              orvessa::ElementTagType::Building,
                                              orvessa::ElementTagType::Element};
@@ -343,24 +333,24 @@ struct DragScene : MapScene {
         const auto type =
             creatures % 2 == 0 ? orvessa::UnitType::Troop : orvessa::UnitType::Monster;
         AddMarch(id, "p2", at, type);
-        engine::SceneObject* creature =
-            Box("troops_" + std::to_string(id), map, at + Vector3(0, 0.5f, 0), {1.2f, 1, 1.2f});
+        engine::SceneObject* creature = ColliderBox("troops_" + std::to_string(id), map,
+                                                    at + Vector3(0, 0.5f, 0), {1.2f, 1, 1.2f});
         auto* mover = creature->AddComponent<orvessa::MapBiologyOperation>();
         mover->id = id;
         mover->SetEnabled(false);
         ++creatures;
       } else if (elements < kElements) {
-        engine::SceneObject* element = Child("elem_" + std::to_string(cell), map);
+        engine::SceneObject* element = NamedChild("elem_" + std::to_string(cell), map);
         element->GetTransform()->SetPosition(at);
         engine::SceneObject* collider =
-            Box("Collider", element, at + Vector3(0, 0.5f, 0), {1.2f, 1, 1.2f});
+            ColliderBox("Collider", element, at + Vector3(0, 0.5f, 0), {1.2f, 1, 1.2f});
         auto* tag = collider->AddComponent<orvessa::ElementTag>();
         tag->SetElementType(kinds[elements % 3]);
         tag->SetID(1000 + elements);
         ++elements;
       }
       if (cell % 11 == 5 && volumes < kVolumes) {
-        Box("EmiteBox", map, at + Vector3(0, 1.0f, 0), {4, 2, 4});
+        ColliderBox("EmiteBox", map, at + Vector3(0, 1.0f, 0), {4, 2, 4});
         ++volumes;
       }
     }
@@ -450,25 +440,11 @@ void BM_DragStepRatio(benchmark::State& state) {
 }
 BENCHMARK(BM_DragStepRatio)->Unit(benchmark::kMicrosecond)->Iterations(300);
 
-// Counts the plain side's allocations over `frames` warm frames, then our side's over the
-// iterations, and reports both per frame.
-template <class Scene>
-void CountBothSides(benchmark::State& state, Scene& scene, int frames) {
-  scene.UseOurs(false);
-  for (int i = 0; i < 100; ++i) scene.Frame();
-  const int64_t before = bench_support::Allocations();
-  for (int i = 0; i < frames; ++i) scene.Frame();
-  state.counters["plain_allocs_per_frame"] =
-      static_cast<double>(bench_support::Allocations() - before) / frames;
-  scene.UseOurs(true);
-  bench_support::CountFrameAllocations(state, [&scene] { scene.Frame(); });
-  state.counters["allocs_beyond_plain"] =
-      state.counters["allocs_per_frame"] - state.counters["plain_allocs_per_frame"];
-}
-
 void BM_DragStepAllocations(benchmark::State& state) {
   DragScene scene;
-  CountBothSides(state, scene, kPathPoints);
+  bench_support::CountBothSidesAllocations(
+      state, [&scene](bool ours) { scene.UseOurs(ours); }, [&scene] { scene.Frame(); },
+      kPathPoints);
 }
 BENCHMARK(BM_DragStepAllocations)->Unit(benchmark::kMicrosecond)->Iterations(kPathPoints);
 
@@ -526,7 +502,7 @@ struct FollowScene : MapScene {
     // The marks under a parent that stands apart from the world origin.
     engine::SceneObject* root = engine::SceneObject::Create("Marks");
     root->GetTransform()->SetPosition({5, 0, 5});
-    for (const char* name : kMarkNames) Child(name, root);
+    for (const char* name : kMarkNames) NamedChild(name, root);
     marks = root->AddComponent<orvessa::MapMarkMgr>();
     Step();
 
@@ -601,7 +577,8 @@ BENCHMARK(BM_FollowTickRatio)->Unit(benchmark::kMicrosecond)->Iterations(300);
 
 void BM_FollowTickAllocations(benchmark::State& state) {
   FollowScene scene;
-  CountBothSides(state, scene, 500);
+  bench_support::CountBothSidesAllocations(
+      state, [&scene](bool ours) { scene.UseOurs(ours); }, [&scene] { scene.Frame(); }, 500);
 }
 BENCHMARK(BM_FollowTickAllocations)->Unit(benchmark::kMicrosecond)->Iterations(500);
 

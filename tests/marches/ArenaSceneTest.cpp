@@ -8,8 +8,8 @@
 
 #include <gtest/gtest.h>
 
-#include "BattleMarchScene.h"
 #include "BattleMgrTestAccess.h"
+#include "BattleSceneFixture.h"
 #include "TroopsIntegrationFixture.h"
 #include "battle/ArenaMgr.h"
 #include "battle/PlotItem.h"
@@ -23,39 +23,12 @@ namespace {
 using orvessa::ArenaMgr;
 using orvessa::PlotItem;
 
-// A finger down over the object (none for the open sky).
-class FingerDownOn : public engine::gestures::FingerDownEvent {
- public:
-  explicit FingerDownOn(engine::Component* collider) {
-    raycast_.collider = engine::Ref<engine::Component>(collider);
-  }
-};
-
 // The arena manager beside TroopsIntegrationFixture's march scene, with a slot template;
-// every script event is recorded as "<name> <arg> <arg> ..." in `emitted`.
-class ArenaSceneTest : public troops_integration_test::TroopsIntegrationFixture {
+// every script event is recorded in `emitted`.
+class ArenaSceneTest : public battle_scene_test::BattleSceneFixture<ArenaMgr> {
  protected:
-  ArenaSceneTest() {
-    battle_march_test::ResetBattleSceneFlags();
-    ArenaMgr::B_LOADED = false;
-    arena_ = battle_march_test::MakeBattleManagers().arena;
-    arena_->plotObj = engine::Ref<engine::SceneObject>(battle_slot_test::MakeSlotTemplate());
-    Run(battle_march_test::BattleMarchFunctionsChunk(8));
-    Run(R"(
-      Events = {Emit = function(self, name, ...)
-        local parts = {name}
-        for i = 1, select('#', ...) do parts[#parts + 1] = tostring((select(i, ...))) end
-        emitted[#emitted + 1] = table.concat(parts, ' ')
-      end}
-      function entry(id, idx, changes)
-        local t = battleTable(id, idx)
-        for key, value in pairs(changes or {}) do t[key] = value end
-        return {upperLimit = 3, data = t, scriptTab = march}
-      end
-    )");
-  }
+  ArenaSceneTest() { ArenaMgr::B_LOADED = false; }
   ~ArenaSceneTest() override {
-    battle_march_test::ResetBattleSceneFlags();
     ArenaMgr::B_LOADED = false;
     ArenaMgr::SetUpperLimit(0);
   }
@@ -70,52 +43,9 @@ class ArenaSceneTest : public troops_integration_test::TroopsIntegrationFixture 
     }
   }
 
-  std::shared_ptr<orvessa::ArenaTroopsItem> AddReady(int64_t id, int32_t idx) {
-    Run("addArena(" + std::to_string(id) + ", " + std::to_string(idx) + ")");
-    std::shared_ptr<orvessa::ArenaTroopsItem> march = arena_->GetTroops(id);
-    EXPECT_NE(march, nullptr) << id;
-    if (march) {
-      EXPECT_TRUE(StepUntilReady(*march)) << id;
-    }
-    return march;
-  }
-
-  // Touches the object (gives it a collider first) with a finger down and nothing else.
-  void FingerDown(engine::SceneObject* obj) {
-    engine::Component* collider = nullptr;
-    if (obj) {
-      collider = obj->GetComponent<engine::BoxCollider>();
-      if (!collider) collider = obj->AddComponent<engine::BoxCollider>();
-    }
-    FingerDownOn down(collider);
-    arena_->SceneFingerAction(&down, nullptr);
-  }
-  void FingerUp() {
-    engine::gestures::FingerUpEvent up;
-    arena_->SceneFingerAction(nullptr, &up);
-  }
-
-  // The recorded events whose text starts with the prefix.
-  std::vector<std::string> Emitted(const std::string& prefix) {
-    std::vector<std::string> found;
-    const std::string all = TakeEmittedList();
-    size_t start = 0;
-    while (start <= all.size()) {
-      const size_t end = all.find('\n', start);
-      const std::string line = all.substr(start, end == std::string::npos ? end : end - start);
-      if (!line.empty() && line.rfind(prefix, 0) == 0) found.push_back(line);
-      if (end == std::string::npos) break;
-      start = end + 1;
-    }
-    return found;
-  }
-  std::string TakeEmittedList() {
-    return Run("local text = table.concat(emitted, '\\n') emitted = {} return text")[0].AsString();
-  }
-
   std::shared_ptr<PlotItem> Slot(int32_t idx) const { return arena_->GetPlotItemByIdx(idx); }
 
-  ArenaMgr* arena_ = nullptr;
+  ArenaMgr* const arena_ = manager_;
 };
 
 TEST_F(ArenaSceneTest, EnteringReportsLoadedOnceAfterTheLastLoadCountingRefusedEntriesAtOnce) {

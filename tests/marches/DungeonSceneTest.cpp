@@ -10,8 +10,8 @@
 
 #include <gtest/gtest.h>
 
-#include "BattleMarchScene.h"
 #include "BattleMgrTestAccess.h"
+#include "BattleSceneFixture.h"
 #include "BusEventRecorder.h"
 #include "TroopsIntegrationFixture.h"
 #include "battle/DungeonMgr.h"
@@ -29,52 +29,18 @@ using orvessa::DungeonMgr;
 using orvessa::DungeonTroopsItem;
 using orvessa::PlotItem;
 
-// A finger down over the object (none for the open sky).
-class DungeonFingerDown : public engine::gestures::FingerDownEvent {
- public:
-  explicit DungeonFingerDown(engine::Component* collider) {
-    raycast_.collider = engine::Ref<engine::Component>(collider);
-  }
-};
-
 // The dungeon manager beside TroopsIntegrationFixture's march scene, with a slot template and
 // a scene input dispatcher (whose camera freeze the tests read); the march script notes its
-// "OnClick" in `calls`; every script event is recorded as "<name> <arg> <arg> ..." in
-// `emitted`, vectors as "x,y,z".
-class DungeonSceneTest : public troops_integration_test::TroopsIntegrationFixture {
+// "OnClick" in `calls`; every script event is recorded in `emitted`.
+class DungeonSceneTest : public battle_scene_test::BattleSceneFixture<DungeonMgr> {
  protected:
   DungeonSceneTest() {
-    battle_march_test::ResetBattleSceneFlags();
     DungeonMgr::B_FINGEREVENT_FORBIDDEN_INGUIDE = false;
-    dungeon_ = battle_march_test::MakeBattleManagers().dungeon;
-    dungeon_->plotObj = engine::Ref<engine::SceneObject>(battle_slot_test::MakeSlotTemplate());
     dispatcher_ =
         engine::SceneObject::Create("SceneManager")->AddComponent<orvessa::SceneManager>();
-    Run(battle_march_test::BattleMarchFunctionsChunk(8));
-    Run(R"(
-      function march.OnClick(self, id) calls[#calls + 1] = 'OnClick ' .. tostring(id) end
-      local function text(value)
-        local kind = type(value)
-        local ok, x = pcall(function() return value.x end)
-        if (kind == 'table' or kind == 'userdata') and ok and x then
-          return string.format('%g,%g,%g', value.x, value.y, value.z)
-        end
-        return tostring(value)
-      end
-      Events = {Emit = function(self, name, ...)
-        local parts = {name}
-        for i = 1, select('#', ...) do parts[#parts + 1] = text((select(i, ...))) end
-        emitted[#emitted + 1] = table.concat(parts, ' ')
-      end}
-      function entry(id, idx, changes)
-        local t = battleTable(id, idx)
-        for key, value in pairs(changes or {}) do t[key] = value end
-        return {upperLimit = 3, data = t, scriptTab = march}
-      end
-    )");
+    Run("function march.OnClick(self, id) calls[#calls + 1] = 'OnClick ' .. tostring(id) end");
   }
   ~DungeonSceneTest() override {
-    battle_march_test::ResetBattleSceneFlags();
     DungeonMgr::B_FINGEREVENT_FORBIDDEN_INGUIDE = false;
     DungeonMgr::SetUpperLimit(0);
   }
@@ -86,55 +52,13 @@ class DungeonSceneTest : public troops_integration_test::TroopsIntegrationFixtur
     orvessa::BattleMgrTestAccess::AddSlot(*dungeon_, slotTemplate, -2, engine::Vector3(10, 0, 0));
   }
 
-  std::shared_ptr<DungeonTroopsItem> AddReady(int64_t id, int32_t idx, int32_t status = 8) {
-    Run("addDungeon(" + std::to_string(id) + ", " + std::to_string(idx) + ", " +
-        std::to_string(status) + ")");
-    std::shared_ptr<DungeonTroopsItem> march = dungeon_->GetTroops(id);
-    EXPECT_NE(march, nullptr) << id;
-    if (march) {
-      EXPECT_TRUE(StepUntilReady(*march)) << id;
-    }
-    return march;
-  }
-
-  void FingerDown(engine::SceneObject* obj) {
-    engine::Component* collider = nullptr;
-    if (obj) {
-      collider = obj->GetComponent<engine::BoxCollider>();
-      if (!collider) collider = obj->AddComponent<engine::BoxCollider>();
-    }
-    DungeonFingerDown down(collider);
-    dungeon_->SceneFingerAction(&down, nullptr);
-  }
-  void FingerUp() {
-    engine::gestures::FingerUpEvent up;
-    dungeon_->SceneFingerAction(nullptr, &up);
-  }
-
-  std::vector<std::string> Emitted(const std::string& prefix) {
-    std::vector<std::string> found;
-    const std::string all = TakeEmittedList();
-    size_t start = 0;
-    while (start <= all.size()) {
-      const size_t end = all.find('\n', start);
-      const std::string line = all.substr(start, end == std::string::npos ? end : end - start);
-      if (!line.empty() && line.rfind(prefix, 0) == 0) found.push_back(line);
-      if (end == std::string::npos) break;
-      start = end + 1;
-    }
-    return found;
-  }
-  std::string TakeEmittedList() {
-    return Run("local text = table.concat(emitted, '\\n') emitted = {} return text")[0].AsString();
-  }
-
   std::vector<int64_t> Ids() const {
     std::vector<int64_t> ids;
     for (const auto& march : dungeon_->Children()) ids.push_back(march->troopsData()->id);
     return ids;
   }
 
-  DungeonMgr* dungeon_ = nullptr;
+  DungeonMgr* const dungeon_ = manager_;
   orvessa::SceneManager* dispatcher_ = nullptr;
 };
 
