@@ -31,7 +31,7 @@ using engine::ParticleSystem;
 using engine::SceneObject;
 using engine::Vector3;
 
-constexpr float kTolerance = 1e-4f;
+constexpr float kPlacementTolerance = 1e-4f;
 const Vector3 kFarAway{50.0f, 0.0f, 0.0f};
 
 class EffectComponentsTest : public testing_support::PlayerFixture {
@@ -228,14 +228,14 @@ TEST_F(EffectComponentsTest, AnEffectGlidesToAPoint) {
   effect->TweenMoveTo(Vector3{0.0f, 0.0f, 4.0f}, 1);
   StepFrames(10);
   const Vector3 end = object->GetTransform()->Position();
-  EXPECT_NEAR(end.z, 4.0f, kTolerance);
-  EXPECT_NEAR(end.x, 0.0f, kTolerance);
+  EXPECT_NEAR(end.z, 4.0f, kPlacementTolerance);
+  EXPECT_NEAR(end.x, 0.0f, kPlacementTolerance);
 
   log_.Clear();
   effect->TweenMoveTo(Vector3{9.0f, 9.0f, 9.0f}, 9999);
   StepFrames(10);
   EXPECT_TRUE(log_.Contains("unknown ease 9999"));
-  EXPECT_NEAR(object->GetTransform()->Position().z, 4.0f, kTolerance);
+  EXPECT_NEAR(object->GetTransform()->Position().z, 4.0f, kPlacementTolerance);
   engine::DestroyImmediate(object);
 }
 
@@ -338,9 +338,9 @@ TEST_F(EffectComponentsTest, GridPositions) {
     for (size_t i = 0; i < c.expected.size(); ++i) {
       SCOPED_TRACE(i);
       const Vector3 expected = c.expected[i] + origin;
-      EXPECT_NEAR(grid->vectors[i].x, expected.x, kTolerance);
-      EXPECT_NEAR(grid->vectors[i].y, expected.y, kTolerance);
-      EXPECT_NEAR(grid->vectors[i].z, expected.z, kTolerance);
+      EXPECT_NEAR(grid->vectors[i].x, expected.x, kPlacementTolerance);
+      EXPECT_NEAR(grid->vectors[i].y, expected.y, kPlacementTolerance);
+      EXPECT_NEAR(grid->vectors[i].z, expected.z, kPlacementTolerance);
     }
     engine::DestroyImmediate(object);
   }
@@ -382,8 +382,8 @@ TEST_F(EffectComponentsTest, GridObjects) {
       const Vector3 local = point->LocalPosition();
       const int column = i % 3;
       const int row = i / 3;
-      EXPECT_NEAR(local.x, 0.5f * static_cast<float>(column) - 0.5f, kTolerance);
-      EXPECT_NEAR(local.z, 0.5f - 0.5f * static_cast<float>(row), kTolerance);
+      EXPECT_NEAR(local.x, 0.5f * static_cast<float>(column) - 0.5f, kPlacementTolerance);
+      EXPECT_NEAR(local.z, 0.5f - 0.5f * static_cast<float>(row), kPlacementTolerance);
     }
     // The children in their order become the points again after they were shuffled.
     rootTransform->GetChild(8)->SetSiblingIndex(0);
@@ -421,7 +421,7 @@ TEST_F(EffectComponentsTest, ScriptsDriveGridsAndEffects) {
     effect:Play()
   )");
   EXPECT_EQ(lua.GetGlobal("count").AsInteger(), 6);
-  EXPECT_NEAR(lua.GetGlobal("shifted").AsNumber(), 1.25, kTolerance);
+  EXPECT_NEAR(lua.GetGlobal("shifted").AsNumber(), 1.25, kPlacementTolerance);
   StepFrames(3);
   EXPECT_TRUE(testing_support::RunChunk(lua, "return stoppedWith == effect")[0].AsBool());
   EXPECT_FALSE(object->ActiveInHierarchy());

@@ -24,14 +24,14 @@ namespace {
 using engine::Vector3;
 using orvessa::CScreenShakes;
 
-constexpr float kTolerance = 1e-4f;
+constexpr float kShakeTolerance = 1e-4f;
 // The frame delta is 0.02 s and one move lasts 0.03 s: after one frame a move is 2/3 of the way.
 constexpr float kOneFrameShare = 0.02f / 0.03f;
 
 void ExpectNear(const Vector3& actual, const Vector3& expected) {
-  EXPECT_NEAR(actual.x, expected.x, kTolerance);
-  EXPECT_NEAR(actual.y, expected.y, kTolerance);
-  EXPECT_NEAR(actual.z, expected.z, kTolerance);
+  EXPECT_NEAR(actual.x, expected.x, kShakeTolerance);
+  EXPECT_NEAR(actual.y, expected.y, kShakeTolerance);
+  EXPECT_NEAR(actual.z, expected.z, kShakeTolerance);
 }
 
 // A finish callback that writes down the game time of each call.
@@ -153,7 +153,7 @@ TEST_F(ScreenShakeTest, AnEndlessShakeRunsUntilStopped) {
   bool movedLate = false;
   for (int frame = 0; frame < 40; ++frame) {
     Step();
-    if (frame > 20 && std::fabs(Position().x - kRest.x) > kTolerance) movedLate = true;
+    if (frame > 20 && std::fabs(Position().x - kRest.x) > kShakeTolerance) movedLate = true;
   }
   EXPECT_TRUE(movedLate);
   EXPECT_TRUE(record.calls.empty());
@@ -316,7 +316,7 @@ TEST_F(ScreenShakeTest, ScriptsPlayAndStopThroughTheClassTable) {
     offset = shakes._offset
     count = #shakes._offsetList
   )");
-  EXPECT_NEAR(lua.GetGlobal("offset").AsTable().Get("z").AsNumber(), 3.0, kTolerance);
+  EXPECT_NEAR(lua.GetGlobal("offset").AsTable().Get("z").AsNumber(), 3.0, kShakeTolerance);
   EXPECT_EQ(lua.GetGlobal("count").AsInteger(), 1);
   Step();
   ExpectNear(Position(), kRest + Vector3{0.0f, 0.0f, 3.0f * kOneFrameShare});
