@@ -2,6 +2,7 @@
 
 #include "core/lua/ScriptBindingList.h"
 #include "overlays/AnimS_FadeSimple.h"
+#include "overlays/BorderLinesMgr.h"
 #include "overlays/CBillboardRotation.h"
 #include "overlays/CIndependentUpdate.h"
 #include "overlays/CRotationLocker.h"
@@ -74,6 +75,7 @@ void RegisterOverlaysSubsystem() {
   engine::TypeRegistry::Add(LodProcedural::StaticType());
   engine::TypeRegistry::Add(LodHideOverCity::StaticType());
   engine::TypeRegistry::Add(LodBorderLine::StaticType());
+  engine::TypeRegistry::Add(BorderLinesMgr::StaticType());
   engine::TypeRegistry::Add(TileCollideItem::StaticType());
   engine::TypeRegistry::Add(LodAutoVisible::StaticType());
   engine::TypeRegistry::Add(LodElement::StaticType());
@@ -149,6 +151,8 @@ void RegisterOverlaysSubsystem() {
   bindings.Add(RegisterSelfBillboardComp);
   bindings.Add(RegisterGameModelShadowHelper);
   bindings.Add(RegisterBorderLinesMgr);
+  bindings.Add(RegisterBorderMapItem);
+  bindings.Add(RegisterBorderItem);
   bindings.Add(RegisterColorReplaceHelper);
   bindings.Add(RegisterFloatReplaceHelper);
   bindings.Add(RegisterShaderHelper);

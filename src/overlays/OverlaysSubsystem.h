@@ -65,8 +65,10 @@ void RegisterGameModelShadowHelper(lua::LuaState& state);
 // The label declutter's footprint rectangle and developer tool.
 void RegisterRotateRect(lua::LuaState& state);
 void RegisterTileCollideTest(lua::LuaState& state);
-// The border grid of the territory borders.
+// The territory borders: the manager, its bit map and the bit map's rectangles.
 void RegisterBorderLinesMgr(lua::LuaState& state);
+void RegisterBorderMapItem(lua::LuaState& state);
+void RegisterBorderItem(lua::LuaState& state);
 // The render helpers: shader properties written through shared blocks, dissolves, tree variants,
 // the world scene's shader globals.
 void RegisterColorReplaceHelper(lua::LuaState& state);
