@@ -11,6 +11,9 @@ class BorderLinesMgr {
  public:
   // One border cell in map coordinate units (18 world units at the map grid size 6).
   static constexpr int32_t GridCoordUnit = 3000;
+  // The width (world x) and depth (world z) of one border cell in world units.
+  static constexpr int32_t GridSizeX = 18;
+  static constexpr int32_t GridSizeY = 18;
 
   // Each coordinate truncated toward zero to a multiple of GridCoordUnit; an odd positive range
   // adds half a unit to both, so that an odd-sized footprint centres on a cell.
