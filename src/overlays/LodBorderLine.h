@@ -83,6 +83,16 @@ class LodBorderLine : public LodBase {
   void SetCanUpdate(bool canUpdate);
   // Back in the pool: no mode, no smoothed points, the renderer shown again.
   void OnUnSpawn() override;
+
+ private:
+  // Rebuilds the strip in the plain or the textured look.
+  void BuildLine(bool plain);
+  // Gives `material` to the renderer unless it is the one it has from here already.
+  void UseMaterial(const engine::Ref<engine::Material>& material);
+  // The filter's mesh, made on first use; none without a filter (with a warning).
+  engine::Mesh* TargetMesh();
+  // The renderer on, and recorded as shown.
+  void Show();
 };
 
 }  // namespace orvessa

@@ -134,6 +134,7 @@ void RegisterOverlaysSubsystem() {
   bindings.Add(RegisterLodProcedural);
   bindings.Add(RegisterLodHideOverCity);
   bindings.Add(RegisterLodBorderLine);
+  bindings.Add(RegisterPolygonUtil);
   bindings.Add(RegisterSpinTreeHelper);
   bindings.Add(RegisterProceduralIcons);
   bindings.Add(RegisterTileCollideItem);

@@ -30,6 +30,8 @@ void RegisterLodBase(lua::LuaState& state);
 void RegisterLodProcedural(lua::LuaState& state);
 void RegisterLodHideOverCity(lua::LuaState& state);
 void RegisterLodBorderLine(lua::LuaState& state);
+// The meshes of border lines and block fills.
+void RegisterPolygonUtil(lua::LuaState& state);
 void RegisterSpinTreeHelper(lua::LuaState& state);
 void RegisterProceduralIcons(lua::LuaState& state);
 void RegisterTileCollideItem(lua::LuaState& state);

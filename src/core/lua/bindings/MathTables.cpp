@@ -231,6 +231,16 @@ lua::Value Vector3Value(lua::LuaState& state, const engine::Vector3& value) {
   return result;
 }
 
+lua::Value Vector2Value(lua::LuaState& state, const engine::Vector2& value) {
+  lua_State* L = state.Raw();
+  if (!L) return {};
+  luaL_checkstack(L, 1, "vector");
+  PushVector2(L, value);
+  lua::Value result = lua::ReadValue(L, -1);
+  lua_pop(L, 1);
+  return result;
+}
+
 lua::Value Vector2IntValue(lua::LuaState& state, const engine::Vector2Int& value) {
   lua_State* L = state.Raw();
   if (!L) return {};
