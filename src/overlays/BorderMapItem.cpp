@@ -98,13 +98,17 @@ void BorderMapItem::AddPickedItem(const BorderItem& item) {
     const int64_t room = count * step - 1 - local;
     return room < 0 ? -1 : std::min(span / step, room / step);
   };
+  const int64_t firstX = first(localX);
+  const int64_t firstY = first(localY);
   const int64_t lastX = last(localX, spanX, _cols);
   const int64_t lastY = last(localY, spanY, _rows);
-  for (int64_t ky = first(localY); ky <= lastY; ++ky) {
-    const int64_t row = (localY + ky * step) / step;
-    for (int64_t kx = first(localX); kx <= lastX; ++kx) {
-      SetBit(_map, (localX + kx * step) / step + _cols * row);
-    }
+  if (firstX > lastX || firstY > lastY) return;
+  // From the first step inside on, every step is one column (or row) further.
+  const int64_t col = (localX + firstX * step) / step;
+  const int64_t row = (localY + firstY * step) / step;
+  for (int64_t j = 0; j <= lastY - firstY; ++j) {
+    const int64_t rowStart = (row + j) * _cols + col;
+    for (int64_t i = 0; i <= lastX - firstX; ++i) SetBit(_map, rowStart + i);
   }
 }
 
@@ -193,13 +197,15 @@ void BorderMapItem::CalculateOutterBorderLine() {
 }
 
 void BorderMapItem::CalculateInnerBorderLine() {
-  const int64_t points = int64_t{_cols} * _rows;
   // A start is a point below an unsampled one that is sampled and not yet walked; the scan
-  // looks at 64 points at a time and goes on after each walk with the marks it left.
-  for (int64_t bit = _cols; bit < points;) {
+  // looks at 64 points at a time and goes on after each walk with the marks it left. It runs
+  // one row past the top, where nothing is sampled, so that a separate part reaching the top
+  // of the area is found from its top row too.
+  const int64_t end = int64_t{_cols} * (_rows + 1);
+  for (int64_t bit = _cols; bit < end;) {
     uint64_t starts =
         ~BitsFrom(_map, bit) & BitsFrom(_map, bit - _cols) & ~BitsFrom(_dirtyMap, bit - _cols);
-    if (points - bit < 64) starts &= (uint64_t{1} << (points - bit)) - 1;
+    if (end - bit < 64) starts &= (uint64_t{1} << (end - bit)) - 1;
     if (starts == 0) {
       bit += 64;
       continue;
