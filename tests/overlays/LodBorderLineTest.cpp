@@ -21,7 +21,8 @@
 #include "platform/engine/render/MeshFilter.h"
 #include "platform/engine/render/MeshRenderer.h"
 
-namespace {
+// A named namespace: a unity batch merges this file with other tests of the folder.
+namespace border_line_test {
 
 using engine::Vector2;
 using engine::Vector3;
@@ -352,4 +353,4 @@ TEST_F(LodBorderLineWithoutZoomTest, TheDistanceIsThirty) {
   EXPECT_EQ(log_.CountContaining("LodBorderLine: no _scaleCurve on 'Line'"), 0);
 }
 
-}  // namespace
+}  // namespace border_line_test

@@ -14,7 +14,8 @@
 #include "platform/engine/math/Color.h"
 #include "platform/engine/render/Mesh.h"
 
-namespace {
+// A named namespace: a unity batch merges this file with other tests of the folder.
+namespace polygon_util_test {
 
 using engine::Vector2;
 using engine::Vector3;
@@ -287,4 +288,4 @@ TEST_F(PolygonUtilScriptTest, ScriptsBuildTheSameMeshes) {
   EXPECT_NE(ErrorOf("PolygonUtil.CreateLineVerticies({1, 2}, 1, 0, {})"), "");
 }
 
-}  // namespace
+}  // namespace polygon_util_test
