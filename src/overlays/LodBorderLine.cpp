@@ -22,13 +22,13 @@ constexpr int32_t kSmoothPasses = 2;
 // A texture step above this stretches the texture too far; the strip is drawn untiled instead.
 constexpr float kMaxUvStep = 4.0f;
 
-float CurrentDistance() {
+float LineDistance() {
   const SightManager* sight = SightManager::Instance();
   return sight ? sight->CurrentDistance() : kDistanceWithoutSight;
 }
 
 // A curve left out of the template answers 0, as a curve without keys does.
-float Evaluate(const std::shared_ptr<engine::AnimationCurve>& curve, float distance) {
+float CurveAt(const std::shared_ptr<engine::AnimationCurve>& curve, float distance) {
   return curve ? curve->Evaluate(distance) : 0.0f;
 }
 
@@ -76,9 +76,9 @@ void LodBorderLine::InitQuad(const std::vector<engine::Vector2>& points,
 }
 
 void LodBorderLine::UpdateWidth(bool force) {
-  const float distance = CurrentDistance();
+  const float distance = LineDistance();
   // Tenths, so that small zoom moves do not rebuild the strip.
-  _lineWidth = std::floor(Evaluate(_scaleCurve, distance) * 10.0f) / 10.0f;
+  _lineWidth = std::floor(CurveAt(_scaleCurve, distance) * 10.0f) / 10.0f;
   if (force && !_scaleCurve) {
     engine::Debug::LogWarning("LodBorderLine: no _scaleCurve on '" + GetName() +
                               "', the width factor is 0");
@@ -91,7 +91,7 @@ void LodBorderLine::UpdateWidth(bool force) {
     }
   }
   if (!_canUpdate) return;
-  const float plainValue = Evaluate(_quadCurve, distance);
+  const float plainValue = CurveAt(_quadCurve, distance);
   if (_inited == BorderMode::Line) {
     const bool plain = std::floor(plainValue) > 0.0f;
     if (force || _lineWidth != _oldLodWidth || plain != _quadState) {

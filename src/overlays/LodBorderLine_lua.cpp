@@ -18,7 +18,7 @@ using Curve = std::shared_ptr<engine::AnimationCurve>;
 
 // An engine object reference as a property: the object, or nil; a script may set nil.
 template <class T>
-void BindRef(lua::ClassBinder<Line>& binder, const char* name, engine::Ref<T> Line::*member) {
+void BindLineRef(lua::ClassBinder<Line>& binder, const char* name, engine::Ref<T> Line::*member) {
   binder.Property(
       name, [member](const Line& line) { return (line.*member).Get(); },
       [member](Line& line, T* object) { line.*member = engine::Ref<T>(object); });
@@ -26,15 +26,15 @@ void BindRef(lua::ClassBinder<Line>& binder, const char* name, engine::Ref<T> Li
 
 // A curve as a property: the curve itself crosses, so a script changing its keys changes the
 // component's curve.
-void BindCurve(lua::ClassBinder<Line>& binder, const char* name, Curve Line::*member) {
+void BindLineCurve(lua::ClassBinder<Line>& binder, const char* name, Curve Line::*member) {
   binder.Property(
       name, [member](const Line& line) { return line.*member; },
       [member](Line& line, const Curve& curve) { line.*member = curve; });
 }
 
 // A point list as a property: an array of {x = , y = }, a copy at each read.
-void BindPoints(lua::LuaState& state, lua::ClassBinder<Line>& binder, const char* name,
-                std::vector<engine::Vector2> Line::*member) {
+void BindLinePoints(lua::LuaState& state, lua::ClassBinder<Line>& binder, const char* name,
+                    std::vector<engine::Vector2> Line::*member) {
   binder.Property(
       name, [&state, member](const Line& line) { return Vector2sTable(state, line.*member); },
       [member, name](Line& line, const lua::LuaTable& points) {
@@ -70,13 +70,13 @@ void RegisterLodBorderLine(lua::LuaState& state) {
       .Method("UpdateLod", &Line::UpdateLod)
       .Method("SetCanUpdate", &Line::SetCanUpdate)
       .Method("OnUnSpawn", &Line::OnUnSpawn);
-  BindCurve(binder, "_scaleCurve", &Line::_scaleCurve);
-  BindCurve(binder, "_quadCurve", &Line::_quadCurve);
+  BindLineCurve(binder, "_scaleCurve", &Line::_scaleCurve);
+  BindLineCurve(binder, "_quadCurve", &Line::_quadCurve);
   BindField(binder, "_tileFactor", &Line::_tileFactor);
-  BindRef(binder, "_meshFilter", &Line::_meshFilter);
-  BindRef(binder, "_meshRenderer", &Line::_meshRenderer);
+  BindLineRef(binder, "_meshFilter", &Line::_meshFilter);
+  BindLineRef(binder, "_meshRenderer", &Line::_meshRenderer);
   BindField(binder, "_inited", &Line::_inited);
-  BindPoints(state, binder, "_posArray", &Line::_posArray);
+  BindLinePoints(state, binder, "_posArray", &Line::_posArray);
   BindField(binder, "_color", &Line::_color);
   BindField(binder, "_uvStep", &Line::_uvStep);
   BindField(binder, "_width", &Line::_width);
@@ -84,11 +84,11 @@ void RegisterLodBorderLine(lua::LuaState& state) {
   BindField(binder, "_lineWidth", &Line::_lineWidth);
   BindField(binder, "_quadState", &Line::_quadState);
   BindField(binder, "_oldLodWidth", &Line::_oldLodWidth);
-  BindRef(binder, "_activeMaterial", &Line::_activeMaterial);
-  BindRef(binder, "_unactiveMaterial", &Line::_unactiveMaterial);
-  BindRef(binder, "_quadMaterial", &Line::_quadMaterial);
-  BindRef(binder, "_usingMaterial", &Line::_usingMaterial);
-  BindPoints(state, binder, "_smoothPosArray", &Line::_smoothPosArray);
+  BindLineRef(binder, "_activeMaterial", &Line::_activeMaterial);
+  BindLineRef(binder, "_unactiveMaterial", &Line::_unactiveMaterial);
+  BindLineRef(binder, "_quadMaterial", &Line::_quadMaterial);
+  BindLineRef(binder, "_usingMaterial", &Line::_usingMaterial);
+  BindLinePoints(state, binder, "_smoothPosArray", &Line::_smoothPosArray);
   BindField(binder, "_canUpdate", &Line::_canUpdate);
   BindField(binder, "_showMesh", &Line::_showMesh);
 }

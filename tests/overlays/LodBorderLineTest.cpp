@@ -21,7 +21,8 @@
 #include "platform/engine/render/MeshFilter.h"
 #include "platform/engine/render/MeshRenderer.h"
 
-namespace {
+// A named namespace: a unity batch merges this file with other tests of the folder.
+namespace border_line_test {
 
 using engine::Vector2;
 using engine::Vector3;
@@ -71,10 +72,8 @@ class LodBorderLineTest : public zoom_testing::ZoomFixture {
           {"type": "LodBorderLine", "fields": {"_scaleCurve": )" +
                   scaleCurve + R"(, "_quadCurve": )" + quadCurve + R"(, "_tileFactor": )" +
                   std::to_string(tileFactor) + R"(,
-            "_meshFilter": {"ref": ")" +
-                  name + R"(", "component": "MeshFilter"},
-            "_meshRenderer": {"ref": ")" +
-                  name + R"(", "component": "MeshRenderer"}}}]}})");
+            "_meshFilter": {"node": 0, "component": "MeshFilter"},
+            "_meshRenderer": {"node": 0, "component": "MeshRenderer"}}}]}})");
     if (!object) return nullptr;
     auto* line = object->GetComponent<LodBorderLine>();
     line->_activeMaterial = active_;
@@ -290,7 +289,8 @@ TEST_F(LodBorderLineTest, BackInThePoolItIsResetAndIgnoresZoomMoves) {
 // table, every field a value, the statics on the class table.
 TEST_F(LodBorderLineTest, ScriptsSetUpAndReadTheComponent) {
   MoveTo(40.0f);
-  ASSERT_NE(MakeLine("Line", Flat(1), Flat(0)), nullptr);
+  LodBorderLine* line = MakeLine("Line", Flat(1), Flat(0));
+  ASSERT_NE(line, nullptr);
   Run(R"(
     Line:Init({{x = 0, y = 0}, {x = 10, y = 0}}, {r = 0, g = 1, b = 0, a = 1}, 2, 0.2, 0)
     mode, quad = Line._inited, LodBorderLine.BorderMode.Quad
@@ -317,7 +317,6 @@ TEST_F(LodBorderLineTest, ScriptsSetUpAndReadTheComponent) {
   EXPECT_EQ(Global("hide").AsNumber(), 160.0);
   EXPECT_FALSE(Global("switch").AsBool());
   EXPECT_EQ(LodBorderLine::QuadHideDistance, 90.0f);
-  auto* line = engine::SceneObject::Find("Line")->GetComponent<LodBorderLine>();
   EXPECT_EQ(line->_tileFactor, 3.0f);
   EXPECT_FALSE(line->_canUpdate);
   EXPECT_NE(ErrorOf("Line:Init({5}, {r = 1, g = 1, b = 1}, 2, 0.2, 0)"), "");
@@ -352,4 +351,4 @@ TEST_F(LodBorderLineWithoutZoomTest, TheDistanceIsThirty) {
   EXPECT_EQ(log_.CountContaining("LodBorderLine: no _scaleCurve on 'Line'"), 0);
 }
 
-}  // namespace
+}  // namespace border_line_test

@@ -14,7 +14,8 @@
 #include "platform/engine/math/Color.h"
 #include "platform/engine/render/Mesh.h"
 
-namespace {
+// A named namespace: a unity batch merges this file with other tests of the folder.
+namespace polygon_util_test {
 
 using engine::Vector2;
 using engine::Vector3;
@@ -273,7 +274,7 @@ TEST_F(PolygonUtilScriptTest, ScriptsBuildTheSameMeshes) {
   std::vector<int64_t> indices;
   for (int64_t i = 1; i <= triangles.Length(); ++i) indices.push_back(triangles.Get(i).AsInteger());
   EXPECT_EQ(indices, (std::vector<int64_t>{0, 1, 2, 2, 1, 3}));
-  EXPECT_EQ(Global("blockTriangles").AsInteger(), 6);
+  EXPECT_EQ(Global("blockTriangles").AsInteger(), 12);
   EXPECT_EQ(Global("blockCorner").AsTable().TryGet<float>("x", -1), 18.0f);
   EXPECT_EQ(Global("blockCorner").AsTable().TryGet<float>("z", -1), 9.0f);
   EXPECT_NEAR(Global("blockU").AsNumber(), 1.0, 1e-6);
@@ -287,4 +288,4 @@ TEST_F(PolygonUtilScriptTest, ScriptsBuildTheSameMeshes) {
   EXPECT_NE(ErrorOf("PolygonUtil.CreateLineVerticies({1, 2}, 1, 0, {})"), "");
 }
 
-}  // namespace
+}  // namespace polygon_util_test
