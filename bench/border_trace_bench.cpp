@@ -35,6 +35,7 @@ constexpr int32_t kStep = BorderLinesMgr::DefualtCheckDistance;
 
 std::vector<Vector2Int> Territory() {
   std::vector<Vector2Int> cells;
+  cells.reserve(static_cast<size_t>(kCells) * kCells);
   for (int32_t y = 0; y < kCells; ++y) {
     for (int32_t x = 0; x < kCells; ++x) {
       const bool hole = x % 6 >= 4 && y % 6 >= 4 && x < 54 && y < 54;
@@ -70,7 +71,7 @@ struct PlainCorners {
 
   bool At(int32_t i, int32_t j) const {
     if (i < 0 || j < 0 || i >= side || j >= side) return false;
-    const auto bit = static_cast<size_t>(i + side * j);
+    const size_t bit = static_cast<size_t>(i) + static_cast<size_t>(side) * static_cast<size_t>(j);
     return ((bits[bit >> 6] >> (bit & 63)) & 1U) != 0;
   }
 
@@ -81,7 +82,8 @@ struct PlainCorners {
     for (const Vector2Int& c : cells) {
       for (int32_t j = 0; j <= kPerCell; ++j) {
         for (int32_t i = 0; i <= kPerCell; ++i) {
-          const auto bit = static_cast<size_t>(c.x * kPerCell + i + side * (c.y * kPerCell + j));
+          const size_t bit = static_cast<size_t>(c.x * kPerCell + i) +
+                             static_cast<size_t>(side) * static_cast<size_t>(c.y * kPerCell + j);
           bits[bit >> 6] |= uint64_t{1} << (bit & 63);
         }
       }

@@ -52,6 +52,7 @@ std::string Text(const Outline& line) {
 
 std::vector<std::string> Texts(const std::vector<Outline>& lines) {
   std::vector<std::string> texts;
+  texts.reserve(lines.size());
   for (const Outline& line : lines) texts.push_back(Text(line));
   return texts;
 }
