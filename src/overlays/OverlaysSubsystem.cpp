@@ -22,6 +22,7 @@
 #include "overlays/LodBorderLine.h"
 #include "overlays/LodElement.h"
 #include "overlays/LodHideOverCity.h"
+#include "overlays/LodIconSet.h"
 #include "overlays/LodMeshRenderer.h"
 #include "overlays/LodOffsetYZ.h"
 #include "overlays/LodProcedural.h"
@@ -74,6 +75,7 @@ void RegisterOverlaysSubsystem() {
   engine::TypeRegistry::Add(LodProcedural::StaticType());
   engine::TypeRegistry::Add(LodHideOverCity::StaticType());
   engine::TypeRegistry::Add(LodBorderLine::StaticType());
+  engine::TypeRegistry::Add(LodIconSet::StaticType());
   engine::TypeRegistry::Add(TileCollideItem::StaticType());
   engine::TypeRegistry::Add(LodAutoVisible::StaticType());
   engine::TypeRegistry::Add(LodElement::StaticType());
@@ -134,6 +136,7 @@ void RegisterOverlaysSubsystem() {
   bindings.Add(RegisterLodBorderLine);
   bindings.Add(RegisterSpinTreeHelper);
   bindings.Add(RegisterProceduralIcons);
+  bindings.Add(RegisterLodIconSet);
   bindings.Add(RegisterTileCollideItem);
   bindings.Add(RegisterLodAutoVisible);
   bindings.Add(RegisterLodElement);
