@@ -89,7 +89,7 @@ TEST_F(WorldIconSetMeshTest, GenerationHangsTheNamedMeshObjectUnderTheRootAndBui
   ASSERT_NE(icons, nullptr);
   engine::SceneObject* mesh = MeshOf(*icons)->GetSceneObject();
   EXPECT_EQ(mesh->GetName(), "Flags_7");
-  EXPECT_EQ(mesh->GetTransform()->GetLocalPosition(), engine::Vector3());
+  EXPECT_EQ(mesh->GetTransform()->LocalPosition(), engine::Vector3());
   EXPECT_TRUE(mesh->ActiveInHierarchy());
   EXPECT_TRUE(icons->IsShowing());
   // Quad, triangle, quad: each point's indices start after the vertices before it.
