@@ -10,6 +10,7 @@
 // working lists come from the shared pools).
 
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -30,7 +31,7 @@
 
 namespace {
 
-constexpr int kIcons = 10000;
+constexpr size_t kIcons = 10000;
 constexpr int kBatch = 5;
 
 orvessa::MapIconsSetData IconData() {
@@ -41,8 +42,9 @@ orvessa::MapIconsSetData IconData() {
   data.uv = {{{0, 0}, {0, 1}, {1, 1}, {1, 0}}, {{0, 0}, {0, 0.5f}, {1, 0.5f}, {1, 0}}};
   data.triangles = {{0, 1, 2, 0, 2, 3}, {0, 1, 2, 0, 2, 3}};
   data.points.reserve(kIcons);
-  for (int i = 0; i < kIcons; ++i) {
-    data.points.push_back({i % 2, (i % 100) * 3000, (i / 100) * 3000});
+  for (size_t i = 0; i < kIcons; ++i) {
+    const auto n = static_cast<int32_t>(i);
+    data.points.push_back({n % 2, (n % 100) * 3000, (n / 100) * 3000});
   }
   return data;
 }
@@ -96,7 +98,7 @@ void BM_IconSetRebuildRatio(benchmark::State& state) {
   const orvessa::MapIconsSetData data = IconData();
   icons->RebuildMesh(data, 3);
   engine::Mesh* mesh = filter->GetMesh();
-  if (!mesh || mesh->GetVertices().size() != 4U * kIcons) {
+  if (!mesh || mesh->GetVertices().size() != 4 * kIcons) {
     state.SkipWithError("the icon set built no mesh");
     return;
   }

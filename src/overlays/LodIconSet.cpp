@@ -76,7 +76,12 @@ void LodIconSet::RebuildMesh(const MapIconsSetData& data, int32_t pcount) {
   // The vertices of the last point inside the colour-2 range (three-value form).
   std::pair<size_t, size_t> span{0, 0};
   bool hasSpan = false;
+  const float scale = iconScale;
 
+  // A kind beyond the per-kind lists has no geometry.
+  static const std::vector<engine::Vector3> kNoVertices;
+  static const std::vector<engine::Vector2> kNoUV;
+  static const std::vector<int32_t> kNoTriangles;
   for (size_t i = 0; i < pointCount; ++i) {
     const std::vector<int32_t>& point = data.points[i];
     const int32_t kind = point[0];
@@ -87,9 +92,6 @@ void LodIconSet::RebuildMesh(const MapIconsSetData& data, int32_t pcount) {
     const auto k = static_cast<size_t>(kind);
     const size_t base = lists.positions.size();
     const engine::Vector3 anchor = World::Coord2Pos(point[1], point[2], 0);
-    static const std::vector<engine::Vector3> kNoVertices;
-    static const std::vector<engine::Vector2> kNoUV;
-    static const std::vector<int32_t> kNoTriangles;
     const std::vector<engine::Vector3>& vertices =
         k < data.vertices.size() ? data.vertices[k] : kNoVertices;
     const std::vector<engine::Vector2>& uv = k < data.uv.size() ? data.uv[k] : kNoUV;
@@ -100,7 +102,7 @@ void LodIconSet::RebuildMesh(const MapIconsSetData& data, int32_t pcount) {
         colorById ? GetColor32(point.size() > icon_set_data::kLeastPointValues ? point[3] : 0)
                   : engine::Color32();
     for (size_t j = 0; j < vertices.size(); ++j) {
-      lists.positions.push_back(vertices[j] * iconScale + anchor);
+      lists.positions.push_back(vertices[j] * scale + anchor);
       lists.uv.push_back(uv[j]);
       if (colorById) lists.colors.push_back(color);
     }
@@ -132,10 +134,13 @@ void LodIconSet::RebuildMesh(const MapIconsSetData& data, int32_t pcount) {
 void LodIconSet::FillRangeColors(std::vector<engine::Color32>& colors, size_t vertexCount,
                                  const std::pair<size_t, size_t>& span, bool hasSpan) const {
   const engine::Color32 first(_color);
-  const engine::Color32 second(_color2);
-  for (size_t v = 0; v < vertexCount; ++v) {
-    colors.push_back(hasSpan && v >= span.first && v <= span.second ? second : first);
+  if (!hasSpan) {
+    colors.insert(colors.end(), vertexCount, first);
+    return;
   }
+  colors.insert(colors.end(), span.first, first);
+  colors.insert(colors.end(), span.second - span.first + 1, engine::Color32(_color2));
+  colors.insert(colors.end(), vertexCount - span.second - 1, first);
 }
 
 void LodIconSet::SetColor(const engine::Color& color) {

@@ -22,6 +22,7 @@ using orvessa::MapIconsSetData;
 // Colours as 0xRRGGBBAA numbers, to compare whole lists.
 std::vector<uint32_t> PackedColours(const std::vector<Color32>& colours) {
   std::vector<uint32_t> packed;
+  packed.reserve(colours.size());
   for (const Color32& c : colours) {
     packed.push_back(static_cast<uint32_t>(c.r) << 24 | static_cast<uint32_t>(c.g) << 16 |
                      static_cast<uint32_t>(c.b) << 8 | c.a);
