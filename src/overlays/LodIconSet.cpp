@@ -101,12 +101,13 @@ void LodIconSet::RebuildMesh(const MapIconsSetData& data, int32_t pcount) {
     const engine::Color32 color =
         colorById ? GetColor32(point.size() > icon_set_data::kLeastPointValues ? point[3] : 0)
                   : engine::Color32();
+    const engine::Vector2 ground(anchor.x, anchor.z);
     for (size_t j = 0; j < vertices.size(); ++j) {
       lists.positions.push_back(vertices[j] * scale + anchor);
       lists.uv.push_back(uv[j]);
+      lists.uv2.push_back(ground);
       if (colorById) lists.colors.push_back(color);
     }
-    lists.uv2.insert(lists.uv2.end(), vertices.size(), engine::Vector2(anchor.x, anchor.z));
     for (const int32_t t : triangles) lists.indices.push_back(t + static_cast<int>(base));
     if (static_cast<int64_t>(i) >= _color2Range.first &&
         static_cast<int64_t>(i) <= _color2Range.second && !vertices.empty()) {
