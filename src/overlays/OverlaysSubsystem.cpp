@@ -23,6 +23,7 @@
 #include "overlays/LodBorderLine.h"
 #include "overlays/LodElement.h"
 #include "overlays/LodHideOverCity.h"
+#include "overlays/LodIconSet.h"
 #include "overlays/LodMeshRenderer.h"
 #include "overlays/LodOffsetYZ.h"
 #include "overlays/LodProcedural.h"
@@ -76,6 +77,7 @@ void RegisterOverlaysSubsystem() {
   engine::TypeRegistry::Add(LodHideOverCity::StaticType());
   engine::TypeRegistry::Add(LodBorderLine::StaticType());
   engine::TypeRegistry::Add(BorderLinesMgr::StaticType());
+  engine::TypeRegistry::Add(LodIconSet::StaticType());
   engine::TypeRegistry::Add(TileCollideItem::StaticType());
   engine::TypeRegistry::Add(LodAutoVisible::StaticType());
   engine::TypeRegistry::Add(LodElement::StaticType());
@@ -137,6 +139,7 @@ void RegisterOverlaysSubsystem() {
   bindings.Add(RegisterPolygonUtil);
   bindings.Add(RegisterSpinTreeHelper);
   bindings.Add(RegisterProceduralIcons);
+  bindings.Add(RegisterLodIconSet);
   bindings.Add(RegisterTileCollideItem);
   bindings.Add(RegisterLodAutoVisible);
   bindings.Add(RegisterLodElement);

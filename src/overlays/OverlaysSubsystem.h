@@ -34,6 +34,8 @@ void RegisterLodBorderLine(lua::LuaState& state);
 void RegisterPolygonUtil(lua::LuaState& state);
 void RegisterSpinTreeHelper(lua::LuaState& state);
 void RegisterProceduralIcons(lua::LuaState& state);
+// The mesh component of the icon sets.
+void RegisterLodIconSet(lua::LuaState& state);
 void RegisterTileCollideItem(lua::LuaState& state);
 void RegisterLodAutoVisible(lua::LuaState& state);
 void RegisterLodElement(lua::LuaState& state);
