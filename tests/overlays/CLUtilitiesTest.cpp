@@ -55,7 +55,7 @@ TEST_F(CLUtilitiesTest, GridPositionsRoundHalvesAwayFromZeroAndNeverTakeInfiniti
     EXPECT_EQ(cell, c.cell) << c.position.x << ", " << c.position.y << ", " << c.position.z;
   }
   const auto results = Run(R"(
-    local cell = CLGrid.getGridPos(Vector3(2.5, 7, -1.5))
+    local cell = CLGrid.getGridPos(Vector3.New(2.5, 7, -1.5))
     local pos = CLGrid.getPos(3, 5, 2)
     return cell.x, cell.y, cell.z, pos.x, pos.y, pos.z
   )");
@@ -111,7 +111,7 @@ TEST_F(CLUtilitiesTest, TilesSnapOntoTheirCellAndTheGridHidesItsChildren) {
     local grid = SceneObject.New('Grid'):AddComponent('CLGrid')
     local tileObject = SceneObject.New('Tile')
     tileObject.Transform:SetParent(grid.Transform)
-    tileObject.Transform.LocalPosition = Vector3(2.6, 0.3, -1.4)
+    tileObject.Transform.LocalPosition = Vector3.New(2.6, 0.3, -1.4)
     local tile = tileObject:AddComponent('CLMapTile')
     tile:resetPos()
     local p = tileObject.Transform.LocalPosition
@@ -270,6 +270,7 @@ TEST_F(CLUtilitiesTest, SectorMeshesAreRebuiltOnlyBeyondThePrecisions) {
   sector->UpdateBorder();
   EXPECT_NEAR(left->LocalEulerAngles().y, 30.0f, 1e-3f);
 
+  root->SetName("Cone");
   const auto results = Run(R"(
     local sector = SceneObject.Find('Cone'):GetComponent('CLSectorMesh')
     sector.Radius = 3
