@@ -19,7 +19,7 @@ class CLGrid : public engine::Behaviour {
  public:
   CLGrid();
 
-  // The grid made last, or none once it is destroyed.
+  // The grid made last (scripts may set another), or none once it is destroyed.
   static inline engine::Ref<CLGrid> self;
 
   int32_t numRows = 1;

@@ -10,7 +10,9 @@ namespace orvessa {
 void RegisterCLGrid(lua::LuaState& state) {
   lua::ClassBinder<CLGrid> binder(state, "CLGrid");
   binder.Static("New", lua::ComponentConstructor<CLGrid>())
-      .StaticField("self", [] { return CLGrid::self.Get(); })
+      .StaticField(
+          "self", [] { return CLGrid::self.Get(); },
+          [](CLGrid* grid) { CLGrid::self = engine::Ref<CLGrid>(grid); })
       .Static("getGridPos", &CLGrid::getGridPos)
       .Static("getPos", &CLGrid::getPos)
       .Method("show", &CLGrid::show)

@@ -4,7 +4,7 @@ namespace orvessa {
 
 std::shared_ptr<CLMap> CLMap::New() {
   auto map = std::make_shared<CLMap>();
-  last_ = map;
+  self = map;
   return map;
 }
 

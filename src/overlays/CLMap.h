@@ -12,13 +12,11 @@ namespace orvessa {
 class CLMap {
  public:
   static std::shared_ptr<CLMap> New();
-  // The map made last, or none once it is gone.
-  static std::shared_ptr<CLMap> self() { return last_.lock(); }
+
+  // The map made last (scripts may set another); none once it is gone.
+  static inline std::weak_ptr<CLMap> self;
 
   engine::Ref<CLGrid> grid;
-
- private:
-  static inline std::weak_ptr<CLMap> last_;
 };
 
 }  // namespace orvessa

@@ -15,7 +15,9 @@ namespace orvessa {
 void RegisterCLMap(lua::LuaState& state) {
   lua::SharedClassBinder<CLMap>(state, "CLMap")
       .Static("New", [] { return CLMap::New(); })
-      .StaticField("self", [] { return CLMap::self(); })
+      .StaticField(
+          "self", [] { return CLMap::self.lock(); },
+          [](const std::shared_ptr<CLMap>& map) { CLMap::self = map; })
       .Property(
           "grid", [](const CLMap& map) { return map.grid.Get(); },
           [](CLMap& map, CLGrid* grid) { map.grid = engine::Ref<CLGrid>(grid); });
