@@ -7,10 +7,10 @@
 // BM_FogBlockTickRatio: batches of frames alternate between the fog manager and a plain function
 // doing the same engine work by hand in the same player, with the manager switched off: the same
 // view-centre cell test, the same pulse colour into one property block and the same property-block
-// writes onto the same renderers. "ratio" is the manager's frame time over the plain one's (goal:
-// at most 1.5); "allocs_per_frame" counts the heap allocations of the manager's frames (goal: 0).
+// writes onto the same renderers. "ratio" is the manager's frame time over the plain one's, from
+// ns_bound and ns_raw per frame (goal: at most 1.5); "allocs_per_frame" counts the heap
+// allocations of the manager's frames (goal: 0).
 
-#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -32,6 +32,7 @@
 #include "support/BenchFolders.h"
 #include "support/CacheBenchWorld.h"
 #include "support/InstantiateText.h"
+#include "support/SideBySide.h"
 #include "world/World.h"
 
 namespace {
@@ -157,34 +158,29 @@ void BM_FogBlockTickRatio(benchmark::State& state) {
     state.SkipWithError("the fog scene has no picked group of 25 blocks");
     return;
   }
-  using Clock = std::chrono::steady_clock;
-  double ours = 0.0;
-  double plain = 0.0;
+  bench_support::SideBySide timing;
   int64_t allocations = 0;
   int64_t frames = 0;
   for (auto _ : state) {
-    for (int i = 0; i < kBatch; ++i) {
-      const int64_t before = bench_support::Allocations();
-      const auto t0 = Clock::now();
-      scene.Step();
-      const auto t1 = Clock::now();
-      allocations += bench_support::Allocations() - before;
-      ours += std::chrono::duration<double>(t1 - t0).count();
-      ++frames;
-    }
-    scene.UseFog(false);
-    for (int i = 0; i < kBatch; ++i) {
-      const auto t0 = Clock::now();
-      scene.plain.Apply();
-      scene.Step();
-      const auto t1 = Clock::now();
-      plain += std::chrono::duration<double>(t1 - t0).count();
-    }
-    scene.UseFog(true);
+    // Each side switches the manager to its state first, so both pay one switch a batch.
+    timing.Measure(
+        kBatch,
+        [&] {
+          scene.UseFog(false);
+          for (int i = 0; i < kBatch; ++i) {
+            scene.plain.Apply();
+            scene.Step();
+          }
+        },
+        [&] {
+          scene.UseFog(true);
+          const int64_t before = bench_support::Allocations();
+          for (int i = 0; i < kBatch; ++i) scene.Step();
+          allocations += bench_support::Allocations() - before;
+          frames += kBatch;
+        });
   }
-  state.counters["ratio"] = plain > 0.0 ? ours / plain : 0.0;
-  state.counters["ns_ours"] = frames > 0 ? ours * 1e9 / static_cast<double>(frames) : 0.0;
-  state.counters["ns_plain"] = frames > 0 ? plain * 1e9 / static_cast<double>(frames) : 0.0;
+  timing.Report(state);
   state.counters["allocs_per_frame"] =
       frames > 0 ? static_cast<double>(allocations) / static_cast<double>(frames) : 0.0;
 }

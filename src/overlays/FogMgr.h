@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -15,6 +16,7 @@
 #include "core/settings/ComponentSingleton.h"
 #include "overlays/FogBitSet.h"
 #include "overlays/FogBlockObject.h"
+#include "overlays/FogGridNumbers.h"
 #include "overlays/FogGroupoPickData.h"
 #include "overlays/FogInfoType.h"
 #include "platform/engine/camera/Camera.h"
@@ -129,10 +131,27 @@ class FogMgr : public ComponentSingleton<FogMgr> {
 
   // Whether the cell is fogged by its bit; with `withTemp`, a temporarily cleared cell is not.
   // False outside the grid.
-  bool IsInFog(int32_t fogIdx, bool withTemp) const;
+  bool IsInFog(int32_t fogIdx, bool withTemp) const {
+    if (fogIdx < 0 || fogIdx >= Grid().indexMax) return false;
+    // The bit first: an open cell needs no look into the temporary counts.
+    if (fogUnlockData.Test(fogIdx)) return false;
+    return !(withTemp && IsTempClear(fogIdx));
+  }
   // Whether the cell of map coordinates is fogged, temporary clearing counted; false while the
-  // fog is off and without a manager.
-  static bool IsInFog(int32_t coordX, int32_t coordZ);
+  // fog is off and without a manager. Defined here, as every map object asks it at each refresh:
+  // a call into another file costs more than the query.
+  static bool IsInFog(int32_t coordX, int32_t coordZ) {
+    if (!isFogOpen) return false;
+    const FogMgr* fog = Instance();
+    if (!fog) return false;
+    const FogGridNumbers& grid = Grid();
+    const int32_t idx = IndexOfCoord(grid, coordX, coordZ);
+    if (idx < 0 || idx >= grid.indexMax) {
+      LogInvalidCell(idx, coordX, coordZ);
+      return false;
+    }
+    return !fog->fogUnlockData.Test(idx) && !fog->IsTempClear(idx);
+  }
   // As above for a world position (wrapped into the map).
   static bool IsInFog(const engine::Vector3& position);
   // Whether any cell within `rangeBlock` cells on each axis of the cell of map coordinates is
@@ -233,6 +252,26 @@ class FogMgr : public ComponentSingleton<FogMgr> {
   void OnDestroy() override;
 
  private:
+  // ---- grid numbers (private) ----
+
+  static inline FogGridNumbers grid_;
+  static const FogGridNumbers& Grid() {
+    if (!grid_.computed) ComputeGrid();
+    return grid_;
+  }
+  static void ComputeGrid();
+  // A quotient of the grid's numbers; a division by 0 gives 0.
+  static int32_t GridQuotient(int32_t dividend, int32_t divisor) {
+    return divisor == 0 ? 0 : dividend / divisor;
+  }
+  // The fog index of map coordinates, only the index clamped (the fog indexes are the server's).
+  static int32_t IndexOfCoord(const FogGridNumbers& grid, int32_t coordX, int32_t coordZ) {
+    const int32_t idx = GridQuotient(coordX, grid.cellSizeX) +
+                        GridQuotient(coordZ, grid.cellSizeY) * grid.cellCount;
+    return std::max(0, std::min(idx, grid.indexMax - 1));
+  }
+  static void LogInvalidCell(int32_t idx, int32_t coordX, int32_t coordZ);
+
   // Tests reach the state that scripts do not see.
   friend struct FogMgrAccess;
 

@@ -9,70 +9,44 @@
 
 namespace orvessa {
 
-namespace {
-
-struct FogGridNumbers {
-  int32_t cellCount = 0;
-  int32_t cellSizeX = 0;
-  int32_t cellSizeY = 0;
-  int32_t indexMax = 0;
-};
-
-int32_t FogGridQuotient(int32_t dividend, int32_t divisor) {
-  return divisor == 0 ? 0 : dividend / divisor;
-}
-
-FogGridNumbers FogGridFromMap() {
+void FogMgr::ComputeGrid() {
+  grid_ = FogGridNumbers{.computed = true};
   const int64_t side = static_cast<int64_t>(World::TileCellCount) * World::TileCountX();
-  if (side == 0) return {};
+  if (side == 0) return;
   if (side < 0 || side * side > std::numeric_limits<int32_t>::max()) {
     engine::Debug::LogError(
         Format("FogMgr: a map of {0} cells a side gives no fog grid; the grid is empty.", side));
-    return {};
+    return;
   }
-  FogGridNumbers grid;
-  grid.cellCount = static_cast<int32_t>(side);
-  grid.cellSizeX = FogGridQuotient(World::MaxCoordX(), grid.cellCount);
-  grid.cellSizeY = FogGridQuotient(World::MaxCoordY(), grid.cellCount);
-  grid.indexMax = grid.cellCount * grid.cellCount;
-  return grid;
+  grid_.cellCount = static_cast<int32_t>(side);
+  grid_.cellSizeX = GridQuotient(World::MaxCoordX(), grid_.cellCount);
+  grid_.cellSizeY = GridQuotient(World::MaxCoordY(), grid_.cellCount);
+  grid_.indexMax = grid_.cellCount * grid_.cellCount;
 }
 
-// Computed when the class is first used, then at each map size change.
-FogGridNumbers& FogGrid() {
-  static FogGridNumbers grid = FogGridFromMap();
-  return grid;
+void FogMgr::LogInvalidCell(int32_t idx, int32_t coordX, int32_t coordZ) {
+  engine::Debug::LogError(
+      Format("Found invaid cellIdx:{0}, Coord: x={1}, z={2}\n", idx, coordX, coordZ));
 }
-
-// The fog index of map coordinates, only the index clamped (the fog indexes are the server's).
-// One reading of the grid numbers serves the whole step: the query by coordinates runs for
-// every map object that asks.
-int32_t IndexOfCoord(const FogGridNumbers& grid, int32_t coordX, int32_t coordZ) {
-  const int32_t idx = FogGridQuotient(coordX, grid.cellSizeX) +
-                      FogGridQuotient(coordZ, grid.cellSizeY) * grid.cellCount;
-  return std::max(0, std::min(idx, grid.indexMax - 1));
-}
-
-}  // namespace
 
 int32_t FogMgr::CellCount() {
-  return FogGrid().cellCount;
+  return Grid().cellCount;
 }
 
 int32_t FogMgr::FogCellSizeXByMeter() {
-  return FogGrid().cellSizeX;
+  return Grid().cellSizeX;
 }
 
 int32_t FogMgr::FogCellSizeYByMeter() {
-  return FogGrid().cellSizeY;
+  return Grid().cellSizeY;
 }
 
 int32_t FogMgr::FogIndexMax() {
-  return FogGrid().indexMax;
+  return Grid().indexMax;
 }
 
 void FogMgr::OnMapSizeChanged() {
-  FogGrid() = FogGridFromMap();
+  ComputeGrid();
   if (FogMgr* fog = Instance()) fog->FitToGrid();
 }
 
@@ -104,12 +78,12 @@ std::tuple<int32_t, int32_t> FogMgr::ParseFogIndex(int32_t idx) {
 }
 
 int32_t FogMgr::Coord2FogIndex(int32_t coordX, int32_t coordZ) {
-  return IndexOfCoord(FogGrid(), coordX, coordZ);
+  return IndexOfCoord(Grid(), coordX, coordZ);
 }
 
 std::tuple<int32_t, int32_t> FogMgr::Coord2FogCell(int32_t coordX, int32_t coordZ) {
-  return {ClampToGrid(FogGridQuotient(coordX, FogCellSizeXByMeter())),
-          ClampToGrid(FogGridQuotient(coordZ, FogCellSizeYByMeter()))};
+  return {ClampToGrid(GridQuotient(coordX, FogCellSizeXByMeter())),
+          ClampToGrid(GridQuotient(coordZ, FogCellSizeYByMeter()))};
 }
 
 std::tuple<int32_t, int32_t> FogMgr::Pos2FogCell(const engine::Vector3& position) {
@@ -135,27 +109,6 @@ engine::Vector2Int FogMgr::FogCell2Coord(int32_t x, int32_t y) {
   return {coord.x, coord.y};
 }
 
-bool FogMgr::IsInFog(int32_t fogIdx, bool withTemp) const {
-  if (fogIdx < 0 || fogIdx >= FogGrid().indexMax) return false;
-  // The bit first: an open cell needs no look into the temporary counts.
-  if (fogUnlockData.Test(fogIdx)) return false;
-  return !(withTemp && IsTempClear(fogIdx));
-}
-
-bool FogMgr::IsInFog(int32_t coordX, int32_t coordZ) {
-  if (!isFogOpen) return false;
-  const FogMgr* fog = Instance();
-  if (!fog) return false;
-  const FogGridNumbers& grid = FogGrid();
-  const int32_t idx = IndexOfCoord(grid, coordX, coordZ);
-  if (idx < 0 || idx >= grid.indexMax) {
-    engine::Debug::LogError(
-        Format("Found invaid cellIdx:{0}, Coord: x={1}, z={2}\n", idx, coordX, coordZ));
-    return false;
-  }
-  return fog->IsInFog(idx, true);
-}
-
 bool FogMgr::IsInFog(const engine::Vector3& position) {
   const MapCoord coord = World::Pos2Coord(position);
   return IsInFog(coord.x, coord.y);
@@ -164,8 +117,8 @@ bool FogMgr::IsInFog(const engine::Vector3& position) {
 bool FogMgr::IsInFogByRange(int32_t coordX, int32_t coordY, int32_t rangeBlock) {
   const FogMgr* fog = Instance();
   if (!fog || CellCount() <= 0) return false;
-  const int32_t cx = FogGridQuotient(coordX, FogCellSizeXByMeter());
-  const int32_t cy = FogGridQuotient(coordY, FogCellSizeYByMeter());
+  const int32_t cx = GridQuotient(coordX, FogCellSizeXByMeter());
+  const int32_t cy = GridQuotient(coordY, FogCellSizeYByMeter());
   const int32_t maxX = ClampToGrid(cx + rangeBlock);
   const int32_t maxY = ClampToGrid(cy + rangeBlock);
   for (int32_t y = ClampToGrid(cy - rangeBlock); y <= maxY; ++y) {

@@ -4,6 +4,9 @@
 #include "overlays/AnimS_FadeSimple.h"
 #include "overlays/BorderLinesMgr.h"
 #include "overlays/CBillboardRotation.h"
+#include "overlays/CLGrid.h"
+#include "overlays/CLMapTile.h"
+#include "overlays/CLSectorMesh.h"
 #include "overlays/CIndependentUpdate.h"
 #include "overlays/CRotationLocker.h"
 #include "overlays/CTransformSync.h"
@@ -61,6 +64,9 @@ namespace orvessa {
 void RegisterOverlaysSubsystem() {
   engine::TypeRegistry::Add(FogMgr::StaticType());
   engine::TypeRegistry::Add(StateInFogComp::StaticType());
+  engine::TypeRegistry::Add(CLGrid::StaticType());
+  engine::TypeRegistry::Add(CLMapTile::StaticType());
+  engine::TypeRegistry::Add(CLSectorMesh::StaticType());
   engine::TypeRegistry::Add(TileCollideManager::StaticType());
   engine::TypeRegistry::Add(LodScale::StaticType());
   engine::TypeRegistry::Add(SpinTreeHelper::StaticType());
@@ -122,6 +128,11 @@ void RegisterOverlaysSubsystem() {
   bindings.Add(RegisterFogMgr);
   bindings.Add(RegisterFogBlockObject);
   bindings.Add(RegisterStateInFogComp);
+  bindings.Add(RegisterCLGrid);
+  bindings.Add(RegisterCLMapTile);
+  bindings.Add(RegisterCLMap);
+  bindings.Add(RegisterCLGround);
+  bindings.Add(RegisterCLSectorMesh);
   bindings.Add(RegisterTileCollideManager);
   bindings.Add(RegisterLodScale);
   bindings.Add(RegisterMinMapTriggerListener);

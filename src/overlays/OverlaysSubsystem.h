@@ -16,6 +16,11 @@ void RegisterFogMgr(lua::LuaState& state);
 // The fog's block records and the component that hides renderers in the fog.
 void RegisterFogBlockObject(lua::LuaState& state);
 void RegisterStateInFogComp(lua::LuaState& state);
+void RegisterCLGrid(lua::LuaState& state);
+void RegisterCLMapTile(lua::LuaState& state);
+void RegisterCLMap(lua::LuaState& state);
+void RegisterCLGround(lua::LuaState& state);
+void RegisterCLSectorMesh(lua::LuaState& state);
 void RegisterTileCollideManager(lua::LuaState& state);
 void RegisterLodScale(lua::LuaState& state);
 void RegisterMinMapTriggerListener(lua::LuaState& state);

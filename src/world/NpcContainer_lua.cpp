@@ -28,7 +28,7 @@ void RegisterNpcContainer(lua::LuaState& state) {
           })
       .Property(
           "animList",
-          [&state](const Container& c) { return npc_bindings::IntegersTable(state, c.animList); },
+          [&state](const Container& c) { return IntegersTable(state, c.animList); },
           [](Container& c, const lua::LuaTable& kinds) {
             c.animList = npc_bindings::IntegersOf(kinds);
           })

@@ -6,18 +6,7 @@
 
 #include "marches/MapBiologyFixture.h"
 #include "world/World.h"
-
-namespace orvessa {
-
-// What the creature lookup tests write into the world registry: a creature under its id, as the
-// monster creation would file it.
-struct WorldAccess {
-  static void PutElement(int64_t id, const std::shared_ptr<ProceduralElememt>& element) {
-    World::Instance()->_elementDict.try_emplace(id, element);
-  }
-};
-
-}  // namespace orvessa
+#include "world/WorldAccess.h"
 
 namespace creature_lookup_test {
 

@@ -118,6 +118,9 @@ class WeatherSceneTest : public cache_test::ResourceMgrFixture {
     orvessa::KEGUITools::ResetStatics();
     orvessa::SetToolkitLuaState(previousState_);
     ResetWorld();
+    // The map size is class-wide: the suites that run next in this program expect the default.
+    World::SetTileCountX(40);
+    World::SetTileCountY(40);
   }
   void TearDown() override {
     orvessa::SoundManager::ResetStatics();

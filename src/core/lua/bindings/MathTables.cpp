@@ -3,8 +3,8 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <limits>
 
+#include "core/lua/bindings/IntegerFields.h"
 #include "platform/lua/MathConversions.h"
 #include "platform/lua/ValueStack.h"
 
@@ -42,43 +42,6 @@ void PushNumbers(lua_State* L, const std::array<const char*, N>& names,
   }
 }
 
-// As ReadNumbers for whole numbers: a component must be an integer or a float with a whole
-// value that fits 32 bits (3.0 reads as 3; 3.5 is refused).
-template <size_t N>
-bool ReadIntegers(lua_State* L, int index, const std::array<const char*, N>& names,
-                  std::array<int32_t, N>& out) {
-  if (lua_type(L, index) != LUA_TTABLE || !lua_checkstack(L, 2)) return false;
-  index = lua_absindex(L, index);
-  const bool named = lua_getfield(L, index, names[0]) != LUA_TNIL;
-  lua_pop(L, 1);
-  for (size_t i = 0; i < N; ++i) {
-    if (named) {
-      lua_getfield(L, index, names[i]);
-    } else {
-      lua_geti(L, index, static_cast<lua_Integer>(i) + 1);
-    }
-    int whole = 0;
-    const lua_Integer value = lua_tointegerx(L, -1, &whole);
-    lua_pop(L, 1);
-    if (whole == 0 || value < std::numeric_limits<int32_t>::min() ||
-        value > std::numeric_limits<int32_t>::max()) {
-      return false;
-    }
-    out[i] = static_cast<int32_t>(value);
-  }
-  return true;
-}
-
-template <size_t N>
-void PushIntegers(lua_State* L, const std::array<const char*, N>& names,
-                  const std::array<int32_t, N>& values) {
-  lua_createtable(L, 0, static_cast<int>(N));
-  for (size_t i = 0; i < N; ++i) {
-    lua_pushinteger(L, values[i]);
-    lua_setfield(L, -2, names[i]);
-  }
-}
-
 // Reads the 3D vector in field `name` of the table at `index`.
 bool ReadVectorField(lua_State* L, int index, const char* name, engine::Vector3& out) {
   if (lua_type(L, index) != LUA_TTABLE || !lua_checkstack(L, 4)) return false;
@@ -109,24 +72,24 @@ bool TryReadVector2(lua_State* L, int index, engine::Vector2& out) {
 
 bool TryReadVector2Int(lua_State* L, int index, engine::Vector2Int& out) {
   std::array<int32_t, 2> v{};
-  if (!ReadIntegers(L, index, kXY, v)) return false;
+  if (!ReadIntegerFields(L, index, kXY, v)) return false;
   out = {v[0], v[1]};
   return true;
 }
 
 bool TryReadVector3Int(lua_State* L, int index, engine::Vector3Int& out) {
   std::array<int32_t, 3> v{};
-  if (!ReadIntegers(L, index, kXYZ, v)) return false;
+  if (!ReadIntegerFields(L, index, kXYZ, v)) return false;
   out = {v[0], v[1], v[2]};
   return true;
 }
 
 void PushVector2Int(lua_State* L, const engine::Vector2Int& value) {
-  PushIntegers(L, kXY, std::array<int32_t, 2>{value.x, value.y});
+  PushIntegerFields(L, kXY, std::array<int32_t, 2>{value.x, value.y});
 }
 
 void PushVector3Int(lua_State* L, const engine::Vector3Int& value) {
-  PushIntegers(L, kXYZ, std::array<int32_t, 3>{value.x, value.y, value.z});
+  PushIntegerFields(L, kXYZ, std::array<int32_t, 3>{value.x, value.y, value.z});
 }
 
 bool TryReadVector4(lua_State* L, int index, engine::Vector4& out) {

@@ -127,4 +127,11 @@ lua::LuaTable StringsTable(lua::LuaState& state, const std::vector<std::string>&
   return table;
 }
 
+lua::LuaTable IntegersTable(lua::LuaState& state, const std::vector<int32_t>& items) {
+  lua::LuaTable table = state.NewTable();
+  int64_t index = 1;
+  for (const int32_t item : items) table.Set(index++, lua::Value(item));
+  return table;
+}
+
 }  // namespace orvessa

@@ -19,6 +19,8 @@ namespace orvessa {
 std::vector<std::string> StringsOf(const lua::LuaTable& table);
 // The texts as an array table, in order.
 lua::LuaTable StringsTable(lua::LuaState& state, const std::vector<std::string>& items);
+// The integers as an array table, in order.
+lua::LuaTable IntegersTable(lua::LuaState& state, const std::vector<int32_t>& items);
 
 // The string-to-string pairs of a table; nothing for nil. A pair whose key or value is not a
 // string is skipped with a warning naming `function`.
