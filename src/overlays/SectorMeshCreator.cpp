@@ -53,7 +53,7 @@ engine::Mesh* SectorMeshCreator::Create(float radius, float startAngleDegree, fl
   if (!mesh) return nullptr;
   const int32_t steps = std::max(segments, 0);
   const int32_t n = steps == 0 ? 1 : steps;
-  const auto count = static_cast<size_t>(n + 2);
+  const size_t count = static_cast<size_t>(n) + 2;
   const float span = angleDegree * kDegreesToRadians;
   const float start = startAngleDegree * kDegreesToRadians;
   const engine::Quaternion turn = engine::Quaternion::Euler(0.0f, angleDegree * 0.5f - 90.0f, 0.0f);
