@@ -23,7 +23,8 @@ namespace {
 using orvessa::BorderLinesMgr;
 using orvessa::LodBorderLine;
 
-constexpr float kCell = 18.0f;
+// One border cell a side, in world units.
+constexpr auto kCellWidth = static_cast<float>(BorderLinesMgr::GridSizeX);
 
 // The world scene's border manager "Borders" with the asset cache serving the line template
 // (a mesh filter, a mesh renderer and a LodBorderLine whose width factor is 1 at every
@@ -129,10 +130,10 @@ TEST_F(BorderLinesMgrSceneTest, DrawsEachOutlineAsALineInsideTheTerritory) {
       for (size_t v = 1; v < vertices.size(); v += 2) {
         bool inside = false;
         for (const std::vector<int>& cell : c.cellList) {
-          const float x0 = kCell * static_cast<float>(cell[0]);
-          const float z0 = kCell * static_cast<float>(cell[1]);
-          inside = inside || (vertices[v].x > x0 && vertices[v].x < x0 + kCell &&
-                              vertices[v].z > z0 && vertices[v].z < z0 + kCell);
+          const float x0 = kCellWidth * static_cast<float>(cell[0]);
+          const float z0 = kCellWidth * static_cast<float>(cell[1]);
+          inside = inside || (vertices[v].x > x0 && vertices[v].x < x0 + kCellWidth &&
+                              vertices[v].z > z0 && vertices[v].z < z0 + kCellWidth);
         }
         EXPECT_TRUE(inside) << c.cells << " vertex " << v << " at " << vertices[v].x << ","
                             << vertices[v].z;

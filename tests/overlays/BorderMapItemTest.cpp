@@ -40,7 +40,8 @@ using orvessa::BorderMapItem;
 using Outline = std::vector<Vector2Int>;
 using Cells = std::vector<Vector2Int>;
 
-constexpr int32_t kCell = 18;
+// One border cell a side, in world units.
+constexpr int32_t kCellSide = BorderLinesMgr::GridSizeX;
 
 std::string Text(const Outline& line) {
   std::string text;
@@ -77,15 +78,16 @@ class BorderMapItemTest : public testing::Test {
     int32_t maxX = std::numeric_limits<int32_t>::min();
     int32_t maxY = maxX;
     for (const Vector2Int& c : cells) {
-      minX = std::min(minX, c.x * kCell);
-      minY = std::min(minY, c.y * kCell);
-      maxX = std::max(maxX, c.x * kCell + kCell);
-      maxY = std::max(maxY, c.y * kCell + kCell);
+      minX = std::min(minX, c.x * kCellSide);
+      minY = std::min(minY, c.y * kCellSide);
+      maxX = std::max(maxX, c.x * kCellSide + kCellSide);
+      maxY = std::max(maxY, c.y * kCellSide + kCellSide);
     }
     auto map = std::make_unique<BorderMapItem>();
     EXPECT_TRUE(map->Init(maxX - minX, maxY - minY, minX, minY));
     for (const Vector2Int& c : cells) {
-      map->AddPickedItem({0, c.x * kCell, c.y * kCell, c.x * kCell + kCell, c.y * kCell + kCell});
+      map->AddPickedItem({0, c.x * kCellSide, c.y * kCellSide, c.x * kCellSide + kCellSide,
+                          c.y * kCellSide + kCellSide});
     }
     return map;
   }
@@ -382,7 +384,8 @@ TEST_F(BorderMapItemTest, ComesBackFromThePoolEmpty) {
   for (int32_t y = 0; y < 3; ++y) {
     for (int32_t x = 0; x < 3; ++x) {
       if (x != 1 || y != 1)
-        map->AddPickedItem({0, x * kCell, y * kCell, x * kCell + kCell, y * kCell + kCell});
+        map->AddPickedItem({0, x * kCellSide, y * kCellSide, x * kCellSide + kCellSide,
+                            y * kCellSide + kCellSide});
     }
   }
   map->CalculateBorderLine();
