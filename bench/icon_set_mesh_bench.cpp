@@ -5,11 +5,11 @@
 // that fills the same arrays (positions = template vertex × scale + the map coordinates'
 // world position, offset indices, both texture channels, colour 1 per vertex) in lists it
 // keeps from round to round and hands them to the same mesh in the same order. "ratio" is the
-// component's time over the plain loop's (goal: at most 1.5); "allocs_per_build" counts the
+// component's time over the plain loop's, from ns_bound and ns_raw per rebuild (goal: at most
+// 1.5); "allocs_per_build" counts the
 // component's heap allocations per rebuild (goal: only the arrays handed to the mesh, since the
 // working lists come from the shared pools).
 
-#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -27,6 +27,7 @@
 #include "platform/engine/render/MeshRenderer.h"
 #include "platform/engine/time/ClockSource.h"
 #include "support/AllocationCounter.h"
+#include "support/SideBySide.h"
 #include "world/World.h"
 
 namespace {
@@ -105,31 +106,24 @@ void BM_IconSetRebuildRatio(benchmark::State& state) {
   PlainBuild plain;
   plain.Run(data, icons->iconScale, engine::Color32(engine::Color(1, 1, 1, 1)), *mesh);
 
-  using Clock = std::chrono::steady_clock;
-  double ours = 0.0;
-  double reference = 0.0;
+  const engine::Color32 white(engine::Color(1, 1, 1, 1));
+  bench_support::SideBySide timing;
   int64_t allocations = 0;
   int64_t builds = 0;
   for (auto _ : state) {
-    for (int i = 0; i < kBatch; ++i) {
-      const int64_t before = bench_support::Allocations();
-      const auto t0 = Clock::now();
-      icons->RebuildMesh(data, 3);
-      const auto t1 = Clock::now();
-      allocations += bench_support::Allocations() - before;
-      ours += std::chrono::duration<double>(t1 - t0).count();
-      ++builds;
-    }
-    for (int i = 0; i < kBatch; ++i) {
-      const auto t0 = Clock::now();
-      plain.Run(data, icons->iconScale, engine::Color32(engine::Color(1, 1, 1, 1)), *mesh);
-      const auto t1 = Clock::now();
-      reference += std::chrono::duration<double>(t1 - t0).count();
-    }
+    timing.Measure(
+        kBatch,
+        [&] {
+          for (int i = 0; i < kBatch; ++i) plain.Run(data, icons->iconScale, white, *mesh);
+        },
+        [&] {
+          const int64_t before = bench_support::Allocations();
+          for (int i = 0; i < kBatch; ++i) icons->RebuildMesh(data, 3);
+          allocations += bench_support::Allocations() - before;
+          builds += kBatch;
+        });
   }
-  state.counters["ratio"] = reference > 0.0 ? ours / reference : 0.0;
-  state.counters["us_ours"] = builds > 0 ? ours * 1e6 / static_cast<double>(builds) : 0.0;
-  state.counters["us_plain"] = builds > 0 ? reference * 1e6 / static_cast<double>(builds) : 0.0;
+  timing.Report(state);
   state.counters["allocs_per_build"] =
       builds > 0 ? static_cast<double>(allocations) / static_cast<double>(builds) : 0.0;
 }

@@ -141,8 +141,6 @@ class ProceduralIcons : public ProceduralLua {
   void RebuildAttachedMesh();
   // StopGenerate and the error flag.
   void MarkFailed();
-  // Calls the script function with the two values.
-  void CallScript(const char* function, const lua::Value& first, const lua::Value& second);
 
   bool _inited = false;
   engine::Ref<engine::SceneObject> _mainObj;
@@ -169,7 +167,6 @@ class ProceduralIcons : public ProceduralLua {
   // A data load is out; callbacks given meanwhile wait for it.
   bool _loading = false;
   std::vector<DataLoadedCall> _waitingCallbacks;
-  std::vector<lua::Value> _scriptArgs;
 };
 
 }  // namespace orvessa

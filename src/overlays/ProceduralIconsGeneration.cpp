@@ -237,16 +237,4 @@ void ProceduralIcons::Destroy() {
   ProceduralLua::Destroy();
 }
 
-void ProceduralIcons::CallScript(const char* function, const lua::Value& first,
-                                 const lua::Value& second) {
-  // A call made from inside the script finds the list taken and builds its own.
-  std::vector<lua::Value> args = std::move(_scriptArgs);
-  args.clear();
-  args.push_back(first);
-  args.push_back(second);
-  CallScriptFunc(function, args);
-  args.clear();
-  _scriptArgs = std::move(args);
-}
-
 }  // namespace orvessa
