@@ -73,13 +73,6 @@ std::vector<int32_t> IntListOf(const lua::LuaTable& table, const char* field) {
   return items;
 }
 
-lua::LuaTable IntListTable(lua::LuaState& state, const std::vector<int32_t>& items) {
-  lua::LuaTable table = lua::LuaTable::New(state);
-  int64_t index = 1;
-  for (const int32_t item : items) table.Set(index++, lua::Value(item));
-  return table;
-}
-
 // A class-wide setting as a read and write field of the class table.
 template <class T>
 void BindSetting(TroopsMgrBinder& binder, const char* name, T& setting) {
@@ -177,7 +170,7 @@ void BindInstanceFields(TroopsMgrBinder& binder, lua::LuaState& state) {
   BindMapField(binder, "monsterUnitCurveDict", &TroopsMgr::monsterUnitCurveDict);
   binder.Property(
       "armySoldierIds",
-      [&state](const TroopsMgr& manager) { return IntListTable(state, manager.armySoldierIds); },
+      [&state](const TroopsMgr& manager) { return IntegersTable(state, manager.armySoldierIds); },
       [](TroopsMgr& manager, const lua::LuaTable& table) {
         manager.armySoldierIds = IntListOf(table, "armySoldierIds");
       });

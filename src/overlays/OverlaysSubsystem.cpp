@@ -2,8 +2,12 @@
 
 #include "core/lua/ScriptBindingList.h"
 #include "overlays/AnimS_FadeSimple.h"
+#include "overlays/BorderLinesMgr.h"
 #include "overlays/CBillboardRotation.h"
 #include "overlays/CIndependentUpdate.h"
+#include "overlays/CLGrid.h"
+#include "overlays/CLMapTile.h"
+#include "overlays/CLSectorMesh.h"
 #include "overlays/CRotationLocker.h"
 #include "overlays/CTransformSync.h"
 #include "overlays/CloudsEmitMgr.h"
@@ -22,6 +26,7 @@
 #include "overlays/LodBorderLine.h"
 #include "overlays/LodElement.h"
 #include "overlays/LodHideOverCity.h"
+#include "overlays/LodIconSet.h"
 #include "overlays/LodMeshRenderer.h"
 #include "overlays/LodOffsetYZ.h"
 #include "overlays/LodProcedural.h"
@@ -59,6 +64,9 @@ namespace orvessa {
 void RegisterOverlaysSubsystem() {
   engine::TypeRegistry::Add(FogMgr::StaticType());
   engine::TypeRegistry::Add(StateInFogComp::StaticType());
+  engine::TypeRegistry::Add(CLGrid::StaticType());
+  engine::TypeRegistry::Add(CLMapTile::StaticType());
+  engine::TypeRegistry::Add(CLSectorMesh::StaticType());
   engine::TypeRegistry::Add(TileCollideManager::StaticType());
   engine::TypeRegistry::Add(LodScale::StaticType());
   engine::TypeRegistry::Add(SpinTreeHelper::StaticType());
@@ -74,6 +82,8 @@ void RegisterOverlaysSubsystem() {
   engine::TypeRegistry::Add(LodProcedural::StaticType());
   engine::TypeRegistry::Add(LodHideOverCity::StaticType());
   engine::TypeRegistry::Add(LodBorderLine::StaticType());
+  engine::TypeRegistry::Add(BorderLinesMgr::StaticType());
+  engine::TypeRegistry::Add(LodIconSet::StaticType());
   engine::TypeRegistry::Add(TileCollideItem::StaticType());
   engine::TypeRegistry::Add(LodAutoVisible::StaticType());
   engine::TypeRegistry::Add(LodElement::StaticType());
@@ -118,6 +128,11 @@ void RegisterOverlaysSubsystem() {
   bindings.Add(RegisterFogMgr);
   bindings.Add(RegisterFogBlockObject);
   bindings.Add(RegisterStateInFogComp);
+  bindings.Add(RegisterCLGrid);
+  bindings.Add(RegisterCLMapTile);
+  bindings.Add(RegisterCLMap);
+  bindings.Add(RegisterCLGround);
+  bindings.Add(RegisterCLSectorMesh);
   bindings.Add(RegisterTileCollideManager);
   bindings.Add(RegisterLodScale);
   bindings.Add(RegisterMinMapTriggerListener);
@@ -132,8 +147,10 @@ void RegisterOverlaysSubsystem() {
   bindings.Add(RegisterLodProcedural);
   bindings.Add(RegisterLodHideOverCity);
   bindings.Add(RegisterLodBorderLine);
+  bindings.Add(RegisterPolygonUtil);
   bindings.Add(RegisterSpinTreeHelper);
   bindings.Add(RegisterProceduralIcons);
+  bindings.Add(RegisterLodIconSet);
   bindings.Add(RegisterTileCollideItem);
   bindings.Add(RegisterLodAutoVisible);
   bindings.Add(RegisterLodElement);
@@ -149,6 +166,8 @@ void RegisterOverlaysSubsystem() {
   bindings.Add(RegisterSelfBillboardComp);
   bindings.Add(RegisterGameModelShadowHelper);
   bindings.Add(RegisterBorderLinesMgr);
+  bindings.Add(RegisterBorderMapItem);
+  bindings.Add(RegisterBorderItem);
   bindings.Add(RegisterColorReplaceHelper);
   bindings.Add(RegisterFloatReplaceHelper);
   bindings.Add(RegisterShaderHelper);

@@ -16,6 +16,11 @@ void RegisterFogMgr(lua::LuaState& state);
 // The fog's block records and the component that hides renderers in the fog.
 void RegisterFogBlockObject(lua::LuaState& state);
 void RegisterStateInFogComp(lua::LuaState& state);
+void RegisterCLGrid(lua::LuaState& state);
+void RegisterCLMapTile(lua::LuaState& state);
+void RegisterCLMap(lua::LuaState& state);
+void RegisterCLGround(lua::LuaState& state);
+void RegisterCLSectorMesh(lua::LuaState& state);
 void RegisterTileCollideManager(lua::LuaState& state);
 void RegisterLodScale(lua::LuaState& state);
 void RegisterMinMapTriggerListener(lua::LuaState& state);
@@ -30,8 +35,12 @@ void RegisterLodBase(lua::LuaState& state);
 void RegisterLodProcedural(lua::LuaState& state);
 void RegisterLodHideOverCity(lua::LuaState& state);
 void RegisterLodBorderLine(lua::LuaState& state);
+// The meshes of border lines and block fills.
+void RegisterPolygonUtil(lua::LuaState& state);
 void RegisterSpinTreeHelper(lua::LuaState& state);
 void RegisterProceduralIcons(lua::LuaState& state);
+// The mesh component of the icon sets.
+void RegisterLodIconSet(lua::LuaState& state);
 void RegisterTileCollideItem(lua::LuaState& state);
 void RegisterLodAutoVisible(lua::LuaState& state);
 void RegisterLodElement(lua::LuaState& state);
@@ -65,8 +74,10 @@ void RegisterGameModelShadowHelper(lua::LuaState& state);
 // The label declutter's footprint rectangle and developer tool.
 void RegisterRotateRect(lua::LuaState& state);
 void RegisterTileCollideTest(lua::LuaState& state);
-// The border grid of the territory borders.
+// The territory borders: the manager, its bit map and the bit map's rectangles.
 void RegisterBorderLinesMgr(lua::LuaState& state);
+void RegisterBorderMapItem(lua::LuaState& state);
+void RegisterBorderItem(lua::LuaState& state);
 // The render helpers: shader properties written through shared blocks, dissolves, tree variants,
 // the world scene's shader globals.
 void RegisterColorReplaceHelper(lua::LuaState& state);

@@ -14,7 +14,8 @@ namespace orvessa {
 // Icon sets on the map come from World.AddIconsSet; one made with New belongs to no map. An
 // icon set has the members of every script-driven streamed object (ProceduralLua) and its
 // own. Lists cross as Lua arrays, the index maps as tables of integer pairs, the points as an
-// array of integer arrays; the colours read and write as values.
+// array of integer arrays, the data as a table of its fields; the colours read and write as
+// values.
 void RegisterProceduralIcons(lua::LuaState& state) {
   using Icons = ProceduralIcons;
   namespace tables = icon_set_tables;
@@ -35,15 +36,15 @@ void RegisterProceduralIcons(lua::LuaState& state) {
       .Property(
           "SaveInitPoint", [](const Icons& self) { return self.SaveInitPoint(); },
           [](Icons& self, bool save) { self.SetSaveInitPoint(save); })
-      // The callback (may be nil) gets the points.
+      // The callback (may be nil) gets the data.
       .Method("LoadData",
               [](Icons& self, const std::optional<lua::LuaFunction>& callback) {
                 if (!callback || callback->IsEmpty()) {
                   self.LoadData(nullptr);
                   return;
                 }
-                self.LoadData([call = *callback](const Icons::Points& points) {
-                  call.Call({lua::Value(tables::PointsTable(call, points))});
+                self.LoadData([call = *callback](const MapIconsSetData& data) {
+                  call.Call({lua::Value(tables::DataTable(call, data))});
                 });
               })
       .Property("IsDataLoaded", [](const Icons& self) { return self.IsDataLoaded(); })
@@ -71,6 +72,26 @@ void RegisterProceduralIcons(lua::LuaState& state) {
                 self.UpdateDataPoints(tables::PointsOf(points, "ProceduralIcons.UpdateDataPoints"),
                                       pcount);
               })
+      .Method("SavePoints", [](Icons& self, const std::string& prefix) { self.SavePoints(prefix); })
+      .Method("GetGroupId",
+              [](const Icons& self, int32_t propId) { return self.GetGroupId(propId); })
+      .Method("GetPointIndex",
+              [](const Icons& self, int32_t index) { return self.GetPointIndex(index); })
+      .Method("GetInSightByLod",
+              [](const Icons& self, int32_t lod) { return self.GetInSightByLod(lod); })
+      .Method("BeginGenerate", [](Icons& self) { self.BeginGenerate(); })
+      .Method("StopGenerate", [](Icons& self) { self.StopGenerate(); })
+      .Method("UpdateAllIcon", [](Icons& self) { self.UpdateAllIcon(); })
+      .Method("LoadAllIcons",
+              [](Icons& self, int32_t requestFrame) { self.LoadAllIcons(requestFrame); })
+      .Method("DestroyMainObj",
+              [](Icons& self, bool enableFade) { self.DestroyMainObj(enableFade); })
+      .StaticField(
+          "PathMainRoot", [] { return Icons::PathMainRoot; },
+          [](const std::string& path) { Icons::PathMainRoot = path; })
+      .StaticField(
+          "DestroyDelayTime", [] { return Icons::DestroyDelayTime; },
+          [](float seconds) { Icons::DestroyDelayTime = seconds; })
       .Property(
           "_color", [](const Icons& self) { return self._color; },
           [](Icons& self, const engine::Color& color) { self._color = color; })

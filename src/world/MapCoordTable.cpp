@@ -23,7 +23,7 @@ bool TryReadMapCoord(lua_State* L, int index, MapCoord& out) {
 }
 
 void PushMapCoord(lua_State* L, const MapCoord& value) {
-  PushIntegerFields(L, kMapCoordKeys, std::array<int32_t, 2>{value.x, value.y});
+  PushNamedFields(L, kMapCoordKeys, std::array<int32_t, 2>{value.x, value.y});
 }
 
 bool TryReadServerMapCoord(lua_State* L, int index, ServerMapCoord& out) {
@@ -34,7 +34,7 @@ bool TryReadServerMapCoord(lua_State* L, int index, ServerMapCoord& out) {
 }
 
 void PushServerMapCoord(lua_State* L, const ServerMapCoord& value) {
-  PushIntegerFields(L, kServerMapCoordKeys, std::array<int32_t, 3>{value.x, value.y, value.svrIdx});
+  PushNamedFields(L, kServerMapCoordKeys, std::array<int32_t, 3>{value.x, value.y, value.svrIdx});
 }
 
 bool TryReadTileXZ(lua_State* L, int index, TileXZ& out) {
@@ -45,7 +45,7 @@ bool TryReadTileXZ(lua_State* L, int index, TileXZ& out) {
 }
 
 void PushTileXZ(lua_State* L, const TileXZ& value) {
-  PushIntegerFields(L, kTileKeys, std::array<int32_t, 2>{value.x, value.z});
+  PushNamedFields(L, kTileKeys, std::array<int32_t, 2>{value.x, value.z});
 }
 
 }  // namespace orvessa::script_tables

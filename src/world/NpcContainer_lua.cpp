@@ -27,8 +27,7 @@ void RegisterNpcContainer(lua::LuaState& state) {
             c.animBehaviour = engine::Ref<TexSheetAnimBehaviour>(animator);
           })
       .Property(
-          "animList",
-          [&state](const Container& c) { return npc_bindings::IntegersTable(state, c.animList); },
+          "animList", [&state](const Container& c) { return IntegersTable(state, c.animList); },
           [](Container& c, const lua::LuaTable& kinds) {
             c.animList = npc_bindings::IntegersOf(kinds);
           })

@@ -16,13 +16,6 @@ lua::LuaTable PointsTable(lua::LuaState& state, const std::vector<engine::Vector
   return table;
 }
 
-lua::LuaTable IntegersTable(lua::LuaState& state, const std::vector<int32_t>& values) {
-  lua::LuaTable table = state.NewTable();
-  int64_t index = 1;
-  for (const int32_t value : values) table.Set(index++, lua::Value(value));
-  return table;
-}
-
 std::vector<int32_t> IntegersOf(const lua::LuaTable& table) {
   std::vector<int32_t> values;
   const int64_t count = table.Length();

@@ -21,9 +21,8 @@ struct lua::SharedClass<orvessa::NpcLine> : std::true_type {};
 
 namespace orvessa::npc_bindings {
 
-// An array of Vector3 tables, and a list of numbers as an array.
+// An array of Vector3 tables.
 lua::LuaTable PointsTable(lua::LuaState& state, const std::vector<engine::Vector3>& points);
-lua::LuaTable IntegersTable(lua::LuaState& state, const std::vector<int32_t>& values);
 // The whole numbers of an array table, in order; nothing for nil.
 std::vector<int32_t> IntegersOf(const lua::LuaTable& table);
 

@@ -110,7 +110,8 @@ void World::AddIconsSet(int64_t id, const lua::LuaTable& param, const lua::LuaTa
   icons->SetSaveInitPoint(param.TryGet<bool>("saveInitPoint", false));
   const lua::LuaFunction call = onDataLoaded.AsFunction();
   std::weak_ptr<ProceduralIcons> set = icons;
-  icons->LoadData([call, set](const ProceduralIcons::Points& points) {
+  icons->LoadData([call, set](const MapIconsSetData& data) {
+    const ProceduralIcons::Points& points = data.points;
     const std::shared_ptr<ProceduralIcons> held = set.lock();
     const bool numbered = held && held->IsUsingIndex();
     int64_t number = 0;

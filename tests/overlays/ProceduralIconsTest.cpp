@@ -53,4 +53,17 @@ TEST_F(ProceduralIconsTest, PointRequestsOnASetWithoutPointsAreLoggedAndSkipped)
   EXPECT_EQ(log_.CountContaining("PrintPointInfo: no point 1, the set holds 0."), 1);
 }
 
+TEST_F(ProceduralIconsTest, TheClassSettingsAndHelpersReadInTheirScriptForm) {
+  const auto seen = Run(R"(
+    local set = ProceduralIcons.New()
+    set:SavePoints('../up')
+    return ProceduralIcons.PathMainRoot, ProceduralIcons.DestroyDelayTime, set:GetPointIndex(3),
+           set:GetInSightByLod(3), set:GetInSightByLod(2), set:GetGroupId(4), set.IsDataLoaded
+  )");
+  EXPECT_EQ(seen, (std::vector<lua::Value>{"Prefabs/MapFlag/SymMainRoot.prefab", 10.0, 2, true,
+                                           false, 0, false}));
+  EXPECT_EQ(log_.CountContaining("Not found groupId by propId:4\n"), 1);
+  EXPECT_EQ(log_.CountContaining("ProceduralIcons.SavePoints: the prefix \"../up\""), 1);
+}
+
 }  // namespace

@@ -23,6 +23,16 @@ namespace world_effects_test {
 //   PlainFx     an effect template without one
 //   data/icons/set.json    icon-set data of the points (1, 10, 20), (2, 30, 40), (1, 50, 60)
 //   data/icons/bad.json    icon-set data whose second point has two values
+//   data/icons/mesh.json   icon-set data of three kinds (0 and 2 quads around the anchor, 1 a
+//                          triangle) and the points (0, 1000, 2000), (1, 3000, 4000),
+//                          (0, 5000, 6000), drawn by "Prefabs/IconSets/Flags.prefab"
+//   data/icons/shortuv.json, outside.json, partial.json  the same with kind 1 broken: two
+//                          texture coordinates, a triangle index 3, four indices
+//   data/icons/nomesh.json, unsafe.json, plain.json  the same without a mesh template, with
+//                          "../Flags.prefab", with a template lacking LodIconSet
+//   data/icons/wide.json   no kinds, the points (300, 1, 2) and (70000, 3, 4)
+//   Prefabs/MapFlag/SymMainRoot.prefab  the icon sets' root; Prefabs/IconSets/Flags.prefab a
+//                          mesh filter, renderer and LodIconSet; .../Plain.prefab nothing
 //   data/areas/ctrl.bytes  an area byte map of 20 x 20 cells (a 2 x 2 tile map): the byte of
 //                          cell (x, y) is (x + y) % 5
 //   data/areas/short.bytes one byte short of that
@@ -32,6 +42,8 @@ class WorldEffectsFixture : public cache_test::ResourceMgrFixture {
  protected:
   static constexpr int kTileFive = 165000;
   static constexpr const char* kIconData = "data/icons/set.json";
+  static constexpr const char* kIconMeshData = "data/icons/mesh.json";
+  static constexpr const char* kIconMeshTemplate = "Prefabs/IconSets/Flags.prefab";
 
   WorldEffectsFixture();
   ~WorldEffectsFixture() override;

@@ -131,6 +131,13 @@ UNBOUND = {
     ("TroopsItemLod2", "Get"),
     # The formation builder's per-row matrix cap: the builder's own step.
     ("FormationTroops", "GetOneMaxtrixMaxNum"),
+    # The border manager's drawing steps: the engine side's own, behind its script entries.
+    ("BorderLinesMgr", "CreateBorderLine"),
+    ("BorderLinesMgr", "CreateBorderLineAndQuad"),
+    ("BorderLinesMgr", "CreateBorderQuad"),
+    ("BorderLinesMgr", "CreateLine"),
+    ("BorderLinesMgr", "CreateQuad"),
+    ("BorderLinesMgr", "ResetCheckDistance"),
 }
 
 K = ci.CursorKind

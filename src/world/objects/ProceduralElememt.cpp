@@ -134,16 +134,4 @@ void ProceduralElememt::StopGenerate() {
   DestroyMainObj(true);
 }
 
-void ProceduralElememt::CallScript(const char* function, const lua::Value& first,
-                                   const lua::Value& second) {
-  // A call made from inside the script finds the list taken and builds its own.
-  std::vector<lua::Value> args = std::move(_scriptArgs);
-  args.clear();
-  args.push_back(first);
-  args.push_back(second);
-  CallScriptFunc(function, args);
-  args.clear();
-  _scriptArgs = std::move(args);
-}
-
 }  // namespace orvessa

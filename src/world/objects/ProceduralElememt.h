@@ -104,10 +104,6 @@ class ProceduralElememt : public ProceduralLua {
   // Moving mode tests the circle against the element's moving-box range.
   friend class MapBuildingMover;
 
-  // The arguments of the element's own script calls, kept from call to call (the base's
-  // _scriptParam is what it hands the script, table first).
-  std::vector<lua::Value> _scriptArgs;
-
   // A running deadline that has not passed at `now`: the out-of-sight step leaves the element
   // as it is. The world's sight walk asks it of the sight record.
   static bool IsDestroyDeadlinePending(float destroyTime, float now) {
@@ -119,8 +115,6 @@ class ProceduralElememt : public ProceduralLua {
   void OnMainObjLoaded(engine::SceneObject* o, const std::string& shownPrefab);
   // Gives the instance's first box collider the element's tag, then enables its colliders.
   void TagCollider(engine::SceneObject* o);
-  // Calls the script's function with two arguments, through a reused list.
-  void CallScript(const char* function, const lua::Value& first, const lua::Value& second);
   // Whether the main object is what `_prefab` loads as under the current quality settings.
   bool IsShowingPrefab() const;
 };

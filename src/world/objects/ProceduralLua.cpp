@@ -71,6 +71,18 @@ std::optional<std::vector<lua::Value>> ProceduralLua::CallScriptFuncWith(
   return results;
 }
 
+void ProceduralLua::CallScript(const char* function, const lua::Value& first,
+                               const lua::Value& second) {
+  // A call made from inside the script finds the list taken and builds its own.
+  std::vector<lua::Value> args = std::move(_scriptArgs);
+  args.clear();
+  args.push_back(first);
+  args.push_back(second);
+  CallScriptFunc(function, args);
+  args.clear();
+  _scriptArgs = std::move(args);
+}
+
 void ProceduralLua::CallScriptFuncSimple(const std::string& funcName) {
   if (!_scriptLua.IsValid()) {
     engine::Debug::LogError(

@@ -103,7 +103,13 @@ class ProceduralLua : public ProceduralBase {
   int32_t _iconState = -1;
   ElementFlag _flag = ElementFlag::None;
 
+  // Calls the table's function with two values through an argument list kept from call to
+  // call (CallScriptFunc's results and failures as there).
+  void CallScript(const char* function, const lua::Value& first, const lua::Value& second);
+
  private:
+  // The argument list CallScript reuses.
+  std::vector<lua::Value> _scriptArgs;
   // The world registry fills the template, colour and state fields from parameter tables.
   friend class World;
   // The march registry sets up the marches it builds (id, script table, dynamic parameters)

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <type_traits>
 
 #include <lua.hpp>
 
@@ -36,13 +37,17 @@ bool ReadIntegerFields(lua_State* L, int index, const std::array<const char*, N>
   return true;
 }
 
-// Pushes the named form.
-template <size_t N>
-void PushIntegerFields(lua_State* L, const std::array<const char*, N>& names,
-                       const std::array<int32_t, N>& values) {
+// Pushes the named form of whole numbers or of numbers (a float pushes as a Lua float).
+template <class T, size_t N>
+void PushNamedFields(lua_State* L, const std::array<const char*, N>& names,
+                     const std::array<T, N>& values) {
   lua_createtable(L, 0, static_cast<int>(N));
   for (size_t i = 0; i < N; ++i) {
-    lua_pushinteger(L, values[i]);
+    if constexpr (std::is_integral_v<T>) {
+      lua_pushinteger(L, values[i]);
+    } else {
+      lua_pushnumber(L, values[i]);
+    }
     lua_setfield(L, -2, names[i]);
   }
 }

@@ -32,16 +32,6 @@ bool ReadNumbers(lua_State* L, int index, const std::array<const char*, N>& name
   return true;
 }
 
-template <size_t N>
-void PushNumbers(lua_State* L, const std::array<const char*, N>& names,
-                 const std::array<float, N>& values) {
-  lua_createtable(L, 0, static_cast<int>(N));
-  for (size_t i = 0; i < N; ++i) {
-    lua_pushnumber(L, values[i]);
-    lua_setfield(L, -2, names[i]);
-  }
-}
-
 // Reads the 3D vector in field `name` of the table at `index`.
 bool ReadVectorField(lua_State* L, int index, const char* name, engine::Vector3& out) {
   if (lua_type(L, index) != LUA_TTABLE || !lua_checkstack(L, 4)) return false;
@@ -85,11 +75,11 @@ bool TryReadVector3Int(lua_State* L, int index, engine::Vector3Int& out) {
 }
 
 void PushVector2Int(lua_State* L, const engine::Vector2Int& value) {
-  PushIntegerFields(L, kXY, std::array<int32_t, 2>{value.x, value.y});
+  PushNamedFields(L, kXY, std::array<int32_t, 2>{value.x, value.y});
 }
 
 void PushVector3Int(lua_State* L, const engine::Vector3Int& value) {
-  PushIntegerFields(L, kXYZ, std::array<int32_t, 3>{value.x, value.y, value.z});
+  PushNamedFields(L, kXYZ, std::array<int32_t, 3>{value.x, value.y, value.z});
 }
 
 bool TryReadVector4(lua_State* L, int index, engine::Vector4& out) {
@@ -137,19 +127,19 @@ bool TryReadRect(lua_State* L, int index, engine::Rect& out) {
 }
 
 void PushVector2(lua_State* L, const engine::Vector2& value) {
-  PushNumbers(L, kXY, std::array<float, 2>{value.x, value.y});
+  PushNamedFields(L, kXY, std::array<float, 2>{value.x, value.y});
 }
 
 void PushVector4(lua_State* L, const engine::Vector4& value) {
-  PushNumbers(L, kXYZW, std::array<float, 4>{value.x, value.y, value.z, value.w});
+  PushNamedFields(L, kXYZW, std::array<float, 4>{value.x, value.y, value.z, value.w});
 }
 
 void PushQuaternion(lua_State* L, const engine::Quaternion& value) {
-  PushNumbers(L, kXYZW, std::array<float, 4>{value.x, value.y, value.z, value.w});
+  PushNamedFields(L, kXYZW, std::array<float, 4>{value.x, value.y, value.z, value.w});
 }
 
 void PushRect(lua_State* L, const engine::Rect& value) {
-  PushNumbers(L, kRect, std::array<float, 4>{value.x, value.y, value.width, value.height});
+  PushNamedFields(L, kRect, std::array<float, 4>{value.x, value.y, value.width, value.height});
 }
 
 bool TryReadPlane(lua_State* L, int index, engine::Plane& out) {
@@ -189,6 +179,16 @@ lua::Value Vector3Value(lua::LuaState& state, const engine::Vector3& value) {
   if (!L) return {};
   luaL_checkstack(L, 1, "vector");
   lua::Stack<engine::Vector3>::Push(L, value);
+  lua::Value result = lua::ReadValue(L, -1);
+  lua_pop(L, 1);
+  return result;
+}
+
+lua::Value Vector2Value(lua::LuaState& state, const engine::Vector2& value) {
+  lua_State* L = state.Raw();
+  if (!L) return {};
+  luaL_checkstack(L, 1, "vector");
+  PushVector2(L, value);
   lua::Value result = lua::ReadValue(L, -1);
   lua_pop(L, 1);
   return result;

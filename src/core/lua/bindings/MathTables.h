@@ -41,9 +41,10 @@ bool TryReadPlane(lua_State* L, int index, engine::Plane& out);
 bool TryReadRect(lua_State* L, int index, engine::Rect& out);
 
 void PushVector2(lua_State* L, const engine::Vector2& value);
-// A vector as a script Vector3 (or Vector2Int) held by the C++ side, for the arguments of a
-// call into Lua.
+// A vector as a script Vector3 (or Vector2, Vector2Int) held by the C++ side, for the arguments of
+// a call into Lua.
 lua::Value Vector3Value(lua::LuaState& state, const engine::Vector3& value);
+lua::Value Vector2Value(lua::LuaState& state, const engine::Vector2& value);
 lua::Value Vector2IntValue(lua::LuaState& state, const engine::Vector2Int& value);
 void PushVector2Int(lua_State* L, const engine::Vector2Int& value);
 void PushVector3Int(lua_State* L, const engine::Vector3Int& value);

@@ -111,10 +111,26 @@ lua::LuaTable Vector3sTable(lua::LuaState& state, const std::vector<engine::Vect
   return table;
 }
 
+lua::LuaTable Vector2sTable(lua::LuaState& state, const std::vector<engine::Vector2>& vectors) {
+  lua::LuaTable table = state.NewTable();
+  int64_t index = 1;
+  for (const engine::Vector2& vector : vectors) {
+    table.Set(index++, script_tables::Vector2Value(state, vector));
+  }
+  return table;
+}
+
 lua::LuaTable StringsTable(lua::LuaState& state, const std::vector<std::string>& items) {
   lua::LuaTable table = state.NewTable();
   int64_t index = 1;
   for (const std::string& item : items) table.Set(index++, lua::Value(item));
+  return table;
+}
+
+lua::LuaTable IntegersTable(lua::LuaState& state, const std::vector<int32_t>& items) {
+  lua::LuaTable table = state.NewTable();
+  int64_t index = 1;
+  for (const int32_t item : items) table.Set(index++, lua::Value(item));
   return table;
 }
 

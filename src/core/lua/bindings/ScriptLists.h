@@ -19,6 +19,8 @@ namespace orvessa {
 std::vector<std::string> StringsOf(const lua::LuaTable& table);
 // The texts as an array table, in order.
 lua::LuaTable StringsTable(lua::LuaState& state, const std::vector<std::string>& items);
+// The integers as an array table, in order.
+lua::LuaTable IntegersTable(lua::LuaState& state, const std::vector<int32_t>& items);
 
 // The string-to-string pairs of a table; nothing for nil. A pair whose key or value is not a
 // string is skipped with a warning naming `function`.
@@ -40,6 +42,8 @@ std::vector<engine::Vector2> Vector2sOf(const lua::LuaTable& array, int position
 std::map<int32_t, engine::Vector3> IndexedVector3sOf(const lua::LuaTable& table);
 // The vectors as an array of Vector3 tables, in order: a copy made at each call.
 lua::LuaTable Vector3sTable(lua::LuaState& state, const std::vector<engine::Vector3>& vectors);
+// The same for 2D vectors ({x = , y = }).
+lua::LuaTable Vector2sTable(lua::LuaState& state, const std::vector<engine::Vector2>& vectors);
 
 // A list of engine objects as an array of its present objects, in order.
 template <class T>
