@@ -17,26 +17,27 @@
 
 namespace orvessa {
 
-// One effect the skill manager was asked to play: its parameters, the kind of object it is
-// drawn with, its carrier (none for free effects) and where it plays.
-class CommonEffectRecord {
- public:
-  std::shared_ptr<EffectAttrParams> params;
-  EnumSkillObjectType objectType = EnumSkillObjectType::None;
-  engine::Ref<engine::SceneObject> carrier;
-  engine::Vector3 position;
-};
+class ISkill;
+class ISkillFactory;
+class ISkillObj;
+class SkillFactory;
 
-// The skill manager of the running scene, a component singleton. Here: the one-off effects the
-// map creatures ask for, kept in order in `createdEffects`; the effect objects that play them
-// come with the battle presentation, and so does showing the static selection mark; closing
-// it is here. Main thread only.
+// The skill manager of the running scene, a component singleton: it owns the factory and
+// registry of the live skills and effects, and holds the skill scene's resources. Showing the
+// static selection mark comes with the battle presentation; closing it is here. Main thread
+// only.
 class SkillMgr : public ComponentSingleton<SkillMgr> {
   ENGINE_COMPONENT(SkillMgr)
 
  public:
-  // Records a one-off effect from the parameters at the position. Without parameters: an error
-  // line and nothing recorded.
+  // Makes the factory; the first manager to wake becomes the instance and runs Init.
+  SkillMgr();
+  ~SkillMgr() override;
+  SkillMgr(const SkillMgr&) = delete;
+  SkillMgr& operator=(const SkillMgr&) = delete;
+
+  // A common effect from the parameters, registered under their uuid (the factory's
+  // CreateCommonEffect). Without parameters: an error line and nothing made.
   void CreateCommonEffect(const std::shared_ptr<EffectAttrParams>& params,
                           EnumSkillObjectType objectType, engine::SceneObject* carrier,
                           const engine::Vector3& position);
@@ -46,8 +47,23 @@ class SkillMgr : public ComponentSingleton<SkillMgr> {
   // every primary press.
   static void CloseStaticObjSelectEffect();
 
-  // The effects asked for, oldest first.
-  std::vector<std::shared_ptr<CommonEffectRecord>> createdEffects;
+  // --- the factory side ---
+
+  // Makes the factory when there is none; the manager counts as initialised from then on.
+  void Init();
+  // The factory. Throws std::runtime_error "Error:'SkillFactory' is null! please check the init
+  // function!" without one.
+  std::shared_ptr<ISkillFactory> GetSkillFactory();
+  // A new skill object for the object type from the factory (null for types other than Frame
+  // and Particle).
+  std::shared_ptr<ISkillObj> GetSkillObj(int64_t uuid, int64_t skillID,
+                                         EnumSkillObjectType skillObjectType);
+  // Removes the instance of a uuid above 0 from the registry, without telling the scripts;
+  // other uuids do nothing.
+  void DestroySkill(int64_t uuid);
+  // Ends the instance: "EVT.Skill.PlayOver" with its uuid, then this very instance leaves the
+  // registry and is destroyed (another instance under its uuid stays). Null does nothing.
+  void DestroySkill(ISkill* skill);
 
   // --- the skill scene's resources ---
 
@@ -97,6 +113,12 @@ class SkillMgr : public ComponentSingleton<SkillMgr> {
   static std::string GetSkillResName(int64_t skillID);
   // The root's child at `index`, or null (with an error line) without root or child.
   engine::SceneObject* GetRootChild(size_t index);
+
+  void OnWake() override;
+
+  bool m_isInit = false;
+  // The factory and registry of the live skills.
+  std::shared_ptr<SkillFactory> m_skillFactory;
 
   // The shown copy of the static selection mark; none while no mark is shown. The marks that
   // place it come with the battle presentation.
