@@ -45,6 +45,10 @@ void RegisterBattleSubsystem() {
   bindings.Add(RegisterBattleMapGrid);
   bindings.Add(RegisterDungeonsLayOut);
   bindings.Add(RegisterSkillMgr);
+  bindings.Add(RegisterEffectAttrParams);
+  bindings.Add(RegisterSkillEventArgs);
+  bindings.Add(RegisterSkillInstances);
+  bindings.Add(RegisterSkillFactory);
   bindings.Add(RegisterSkillResourcePool);
   bindings.Add(RegisterSkillFrameAnimItem);
 }

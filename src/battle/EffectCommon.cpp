@@ -2,8 +2,8 @@
 
 namespace orvessa {
 
-EffectCommon::EffectCommon(const Params& params, EnumSkillObjectType objectType, engine::SceneObject* carrier,
-         const engine::Vector3& anchor) {
+EffectCommon::EffectCommon(const Params& params, EnumSkillObjectType objectType,
+                           engine::SceneObject* carrier, const engine::Vector3& anchor) {
   Construct(params, EnumSkillType::None, objectType, 0, EnumSkillCarrierElemType::None, carrier,
             anchor);
 }
@@ -13,9 +13,9 @@ EffectCommon::EffectCommon(int64_t uuid, const lua::LuaTable& table) {
 }
 
 void EffectCommon::SetParamData(const Params& params, EnumSkillType type,
-                           EnumSkillObjectType objectType, int64_t element,
-                           EnumSkillCarrierElemType carrierType, engine::SceneObject* carrier,
-                           const engine::Vector3& anchor) {
+                                EnumSkillObjectType objectType, int64_t element,
+                                EnumSkillCarrierElemType carrierType, engine::SceneObject* carrier,
+                                const engine::Vector3& anchor) {
   SkillBase::SetParamData(params, type, objectType, element, carrierType, carrier, anchor);
 }
 

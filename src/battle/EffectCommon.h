@@ -12,8 +12,8 @@ namespace orvessa {
 class EffectCommon : public SkillBase {
  public:
   // The effect of the record, shown as `skillObjectType`, on the carrier or at the position.
-  EffectCommon(const Params& params, EnumSkillObjectType skillObjectType, engine::SceneObject* carrierObj,
-      const engine::Vector3& position);
+  EffectCommon(const Params& params, EnumSkillObjectType skillObjectType,
+               engine::SceneObject* carrierObj, const engine::Vector3& position);
   // Everything from the effect's script table, under `uuid` (see SkillBase).
   EffectCommon(int64_t uuid, const lua::LuaTable& table);
 

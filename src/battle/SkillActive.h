@@ -7,8 +7,8 @@
 
 namespace orvessa {
 
-// An instance of an active skill (skill type Active). It behaves exactly as SkillBase: every operation is
-// the base one, and it has the base's constructor forms.
+// An instance of an active skill (skill type Active). It behaves exactly as SkillBase: every
+// operation is the base one, and it has the base's constructor forms.
 class SkillActive : public SkillBase {
  public:
   using SkillBase::SkillBase;

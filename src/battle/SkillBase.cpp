@@ -49,9 +49,9 @@ float CarrierElementFacing(const SkillBase& skill) {
   if (skill.elemID <= 0) return 0.0f;
   switch (skill.carrierElemType) {
     case EnumSkillCarrierElemType::Normal:
-      return engine::Vector3::Angle(engine::Vector3::Forward(),
-                                    TroopsMgr::GetTroopsWorldPosition(skill.elemID) -
-                                        skill.position);
+      return engine::Vector3::Angle(
+          engine::Vector3::Forward(),
+          TroopsMgr::GetTroopsWorldPosition(skill.elemID) - skill.position);
     case EnumSkillCarrierElemType::Monster: {
       const std::shared_ptr<MapBiology> creature = ReadyMonster(skill.elemID);
       return creature ? CreatureFacing(*creature) : 0.0f;
@@ -77,7 +77,8 @@ void ElementAnchor(const SkillBase& skill, engine::Vector3& point, float& facing
       }
       break;
     case EnumSkillCarrierElemType::Arena:
-      if (engine::SceneObject* slot = MapBiologyMgr::GetMapBiologyObject(skill.elemID, kArenaKind)) {
+      if (engine::SceneObject* slot =
+              MapBiologyMgr::GetMapBiologyObject(skill.elemID, kArenaKind)) {
         point = slot->GetTransform()->LocalPosition();
       }
       facing = ArenaMgr::GetTroopsDirectionByIdx(static_cast<int32_t>(skill.elemID));
@@ -141,10 +142,9 @@ SkillBase::~SkillBase() {
   if (skillObj) skillObj->Destroy();
 }
 
-void SkillBase::Construct(const Params& params, EnumSkillType type,
-                          EnumSkillObjectType objectType, int64_t element,
-                          EnumSkillCarrierElemType carrierType, engine::SceneObject* carrier,
-                          const engine::Vector3& anchor) {
+void SkillBase::Construct(const Params& params, EnumSkillType type, EnumSkillObjectType objectType,
+                          int64_t element, EnumSkillCarrierElemType carrierType,
+                          engine::SceneObject* carrier, const engine::Vector3& anchor) {
   SetParamData(params, type, objectType, element, carrierType, carrier, anchor);
   CreateSkill();
   FinishConstruction();
@@ -258,8 +258,8 @@ void SkillBase::Play() {
   }
   SkillBehaviour::Sprites sprites;
   if (skillObjectType == EnumSkillObjectType::Frame) {
-    sprites = SkillResourcePool::Instance()->LoadTexSheetSprites(GetSkillID(),
-                                                                 effectAttrParams->resName);
+    sprites =
+        SkillResourcePool::Instance()->LoadTexSheetSprites(GetSkillID(), effectAttrParams->resName);
     if (!sprites || sprites->empty()) {
       engine::Debug::LogWarning("Warning: load skill sprites fail! skillid=" + skillId);
     }

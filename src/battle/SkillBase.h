@@ -107,10 +107,9 @@ class SkillBase : public ISkill, public std::enable_shared_from_this<SkillBase> 
   // Construct or ConstructFromTable in their constructor.
   SkillBase() = default;
   // SetParamData with the values, CreateSkill, then the end of construction.
-  void Construct(const Params& params, EnumSkillType skillType,
-                 EnumSkillObjectType skillObjectType, int64_t elemID,
-                 EnumSkillCarrierElemType carrierElemType, engine::SceneObject* carrierObj,
-                 const engine::Vector3& position);
+  void Construct(const Params& params, EnumSkillType skillType, EnumSkillObjectType skillObjectType,
+                 int64_t elemID, EnumSkillCarrierElemType carrierElemType,
+                 engine::SceneObject* carrierObj, const engine::Vector3& position);
   void ConstructFromTable(int64_t uuid, const lua::LuaTable& table);
 
  private:

@@ -2,7 +2,8 @@
 
 namespace orvessa {
 
-SkillEventArgs::SkillEventArgs(int64_t uuidValue, int64_t skillIDValue, EnumSkillType skillTypeValue,
+SkillEventArgs::SkillEventArgs(int64_t uuidValue, int64_t skillIDValue,
+                               EnumSkillType skillTypeValue,
                                EnumSkillObjectType skillObjectTypeValue, int64_t elemIDValue,
                                EnumSkillCarrierElemType carrierElemTypeValue,
                                engine::SceneObject* carrierObjValue,

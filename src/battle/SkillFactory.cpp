@@ -86,8 +86,8 @@ std::shared_ptr<ISkillObj> SkillFactory::GetSkillObj(int64_t uuid, int64_t skill
 
 void SkillFactory::Create(const Params& params, EnumSkillType skillType,
                           EnumSkillObjectType skillObjectType, int64_t elemID,
-                          EnumSkillCarrierElemType carrierElemType,
-                          engine::SceneObject* carrierObj, const engine::Vector3& position) {
+                          EnumSkillCarrierElemType carrierElemType, engine::SceneObject* carrierObj,
+                          const engine::Vector3& position) {
   if (skillType != EnumSkillType::Halo && skillType != EnumSkillType::Passive &&
       skillType != EnumSkillType::Active) {
     LogCreateFail();

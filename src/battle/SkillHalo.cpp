@@ -3,9 +3,9 @@
 namespace orvessa {
 
 void SkillHalo::SetParamData(const Params& params, EnumSkillType type,
-                           EnumSkillObjectType objectType, int64_t element,
-                           EnumSkillCarrierElemType carrierType, engine::SceneObject* carrier,
-                           const engine::Vector3& anchor) {
+                             EnumSkillObjectType objectType, int64_t element,
+                             EnumSkillCarrierElemType carrierType, engine::SceneObject* carrier,
+                             const engine::Vector3& anchor) {
   SkillBase::SetParamData(params, type, objectType, element, carrierType, carrier, anchor);
 }
 

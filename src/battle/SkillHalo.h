@@ -7,8 +7,8 @@
 
 namespace orvessa {
 
-// An instance of a halo skill (skill type Halo). It behaves exactly as SkillBase: every operation is
-// the base one, and it has the base's constructor forms.
+// An instance of a halo skill (skill type Halo). It behaves exactly as SkillBase: every operation
+// is the base one, and it has the base's constructor forms.
 class SkillHalo : public SkillBase {
  public:
   using SkillBase::SkillBase;

@@ -1,70 +1,44 @@
 #include <cstdint>
 #include <memory>
-#include <string>
-#include <type_traits>
 
 #include "battle/BattleSubsystem.h"
+#include "battle/ISkillFactory.h"
 #include "battle/SkillMgr.h"
+#include "battle/SkillScriptTypes.h"
 #include "platform/lua/Constructors.h"
 #include "platform/lua/EnumTable.h"
 #include "platform/lua/Lua.h"
-#include "platform/lua/SharedObject.h"
-
-template <>
-struct lua::SharedClass<orvessa::EffectAttrParams> : std::true_type {};
-template <>
-struct lua::SharedClass<orvessa::CommonEffectRecord> : std::true_type {};
 
 namespace orvessa {
 
-namespace skill_mgr_binding {
-
-template <class Record, class Field>
-void BindRecordField(lua::SharedClassBinder<Record>& binder, const std::string& name,
-                     Field Record::*member) {
-  binder.Property(
-      name, [member](const Record& record) { return record.*member; },
-      [member](Record& record, Field value) { record.*member = std::move(value); });
-}
-
-}  // namespace skill_mgr_binding
-
-// The manager is a component singleton: `SkillMgr.Instance`, then its members with ':'. The
-// recorded effects read as an array of records; the parameters are shared records.
+// The manager is a component singleton: `SkillMgr.Instance`, then its members with ':'.
 void RegisterSkillMgr(lua::LuaState& state) {
-  using skill_mgr_binding::BindRecordField;
   using Kind = EnumSkillObjectType;
   lua::BindEnum<Kind>(state, "EnumSkillObjectType",
                       {{"Frame", Kind::Frame}, {"Particle", Kind::Particle}, {"None", Kind::None}});
 
-  lua::SharedClassBinder<EffectAttrParams> params(state, "EffectAttrParams");
-  params.Static("New", [] { return std::make_shared<EffectAttrParams>(); })
-      .Method("SetParams", &EffectAttrParams::SetParams);
-  BindRecordField(params, "uuid", &EffectAttrParams::uuid);
-  BindRecordField(params, "skillID", &EffectAttrParams::skillID);
-  BindRecordField(params, "resName", &EffectAttrParams::resName);
-  BindRecordField(params, "offset", &EffectAttrParams::offset);
-  BindRecordField(params, "scale", &EffectAttrParams::scale);
-  BindRecordField(params, "dire", &EffectAttrParams::dire);
-  BindRecordField(params, "rotation", &EffectAttrParams::rotation);
-  BindRecordField(params, "beforehandDire", &EffectAttrParams::beforehandDire);
-
-  lua::SharedClassBinder<CommonEffectRecord> record(state, "CommonEffectRecord");
-  BindRecordField(record, "params", &CommonEffectRecord::params);
-  BindRecordField(record, "objectType", &CommonEffectRecord::objectType);
-  BindRecordField(record, "carrier", &CommonEffectRecord::carrier);
-  BindRecordField(record, "position", &CommonEffectRecord::position);
-
   using M = SkillMgr;
-  lua::ClassBinder<M>(state, "SkillMgr")
-      .Static("New", lua::ComponentConstructor<M>())
+  lua::ClassBinder<M> manager(state, "SkillMgr");
+  manager.Static("New", lua::ComponentConstructor<M>())
       .StaticField("Instance", [] { return M::Instance(); })
       .Method("CreateCommonEffect", &M::CreateCommonEffect)
-      .Static("CloseStaticObjSelectEffect", &M::CloseStaticObjSelectEffect)
-      // An array copy of the records, oldest first; assigning nil (or any table) clears them.
-      .Property(
-          "createdEffects", [](const M& manager) { return manager.createdEffects; },
-          [](M& manager, const lua::Value&) { manager.createdEffects.clear(); });
+      .Static("CloseStaticObjSelectEffect", &M::CloseStaticObjSelectEffect);
+
+  // The factory side: the factory crosses as its class, instances and skill objects as theirs.
+  using skill_binding_detail::AnySkill;
+  using skill_binding_detail::AnySkillObj;
+  manager.Method("Init", &M::Init)
+      .Method("GetSkillFactory",
+              [](M& skills) {
+                return std::dynamic_pointer_cast<SkillFactory>(skills.GetSkillFactory());
+              })
+      .Method("GetSkillObj",
+              [](M& skills, int64_t uuid, int64_t skillID, EnumSkillObjectType skillObjectType) {
+                return AnySkillObj{skills.GetSkillObj(uuid, skillID, skillObjectType)};
+              })
+      .Method(
+          "DestroySkill", [](M& skills, int64_t uuid) { skills.DestroySkill(uuid); },
+          [](M& skills, const AnySkill& skill) { skills.DestroySkill(skill.skill.get()); });
 }
 
 }  // namespace orvessa

@@ -18,9 +18,8 @@ engine::SceneObject* ReadSceneObject(const lua::LuaTable& table, const std::stri
   if (value.IsNil()) return nullptr;
   auto* object = dynamic_cast<engine::SceneObject*>(value.AsObject().Get());
   if (!object) {
-    engine::Debug::LogError(
-        Format("Skill table: '{0}' is a {1}, not a scene object; no carrier", key,
-               value.TypeName()));
+    engine::Debug::LogError(Format("Skill table: '{0}' is a {1}, not a scene object; no carrier",
+                                   key, value.TypeName()));
   }
   return object;
 }
@@ -53,12 +52,11 @@ SkillTableFields SkillTable::Read(int64_t uuid, const lua::LuaTable& table) {
 
   SkillTableFields fields;
   fields.params = std::make_shared<EffectAttrParams>();
-  fields.params->SetParams(uuid, table.TryGet<int64_t>("skillID", 0),
-                           table.TryGet<std::string>("resName", ""),
-                           effectParams.TryGet<engine::Vector3>("Offset", engine::Vector3::Zero()),
-                           effectParams.TryGet<float>("Scale", 0.0f), 0.0f,
-                           effectParams.TryGet<float>("Rotation", 0.0f),
-                           table.TryGet<float>("beforehandDire", 0.0f));
+  fields.params->SetParams(
+      uuid, table.TryGet<int64_t>("skillID", 0), table.TryGet<std::string>("resName", ""),
+      effectParams.TryGet<engine::Vector3>("Offset", engine::Vector3::Zero()),
+      effectParams.TryGet<float>("Scale", 0.0f), 0.0f, effectParams.TryGet<float>("Rotation", 0.0f),
+      table.TryGet<float>("beforehandDire", 0.0f));
   fields.params->SetCfgData(table);
   fields.params->SetDireType(effectParams.TryGet<int>("DireType", 0));
   fields.params->SetIsGlobalBattleSkillOffset(
