@@ -11,6 +11,7 @@
 #include "battle/DungeonsLayOut.h"
 #include "battle/KERoleAction.h"
 #include "battle/RealTimeParticle.h"
+#include "battle/SkillBehaviour.h"
 #include "battle/SkillMgr.h"
 #include "core/lua/ScriptBindingList.h"
 #include "platform/engine/core/TypeRegistry.h"
@@ -28,6 +29,7 @@ void RegisterBattleSubsystem() {
   engine::TypeRegistry::Add(BattleMapGrid::StaticType());
   engine::TypeRegistry::Add(DungeonsLayOut::StaticType());
   engine::TypeRegistry::Add(SkillMgr::StaticType());
+  engine::TypeRegistry::Add(SkillBehaviour::StaticType());
   engine::TypeRegistry::Add(ArenaMgr::StaticType());
   engine::TypeRegistry::Add(DungeonMgr::StaticType());
 
@@ -51,6 +53,10 @@ void RegisterBattleSubsystem() {
   bindings.Add(RegisterSkillFactory);
   bindings.Add(RegisterSkillResourcePool);
   bindings.Add(RegisterSkillFrameAnimItem);
+  bindings.Add(RegisterISkillObj);
+  bindings.Add(RegisterSkillFrame);
+  bindings.Add(RegisterSkillParticle);
+  bindings.Add(RegisterSkillBehaviour);
 }
 
 }  // namespace orvessa

@@ -37,5 +37,11 @@ void RegisterSkillFactory(lua::LuaState& state);
 // The skill sprite-sheet pool and its sheet records.
 void RegisterSkillResourcePool(lua::LuaState& state);
 void RegisterSkillFrameAnimItem(lua::LuaState& state);
+// The skill objects (the interface their instances hand out, the frame and particle objects)
+// and the behaviour that places and plays them.
+void RegisterISkillObj(lua::LuaState& state);
+void RegisterSkillFrame(lua::LuaState& state);
+void RegisterSkillParticle(lua::LuaState& state);
+void RegisterSkillBehaviour(lua::LuaState& state);
 
 }  // namespace orvessa

@@ -13,7 +13,7 @@ namespace orvessa {
 
 namespace {
 
-using skill_binding_detail::AnySkillObj;
+using SkillObjPtr = std::shared_ptr<ISkillObj>;
 using skill_binding_detail::BindField;
 using Params = SkillBase::Params;
 
@@ -29,11 +29,11 @@ void BindInstanceMembers(lua::SharedClassBinder<Skill>& binder) {
                 skill.SetParamData(params, skillType, skillObjectType, elemID, carrierElemType,
                                    carrierObj, position);
               })
-      .Method("CreateSkillObj", [](Skill& skill) { return AnySkillObj{skill.CreateSkillObj()}; })
+      .Method("CreateSkillObj", [](Skill& skill) { return skill.CreateSkillObj(); })
       .Method("CreateSkill", [](Skill& skill) { skill.CreateSkill(); })
       .Method("GetUUID", [](Skill& skill) { return skill.GetUUID(); })
       .Method("GetSkillID", [](Skill& skill) { return skill.GetSkillID(); })
-      .Method("GetSkillObj", [](Skill& skill) { return AnySkillObj{skill.GetSkillObj()}; })
+      .Method("GetSkillObj", [](Skill& skill) { return skill.GetSkillObj(); })
       .Method("GetSkillObjectType", [](Skill& skill) { return skill.GetSkillObjectType(); })
       .Method("GetSkillConfigData", [](Skill& skill) { return skill.GetSkillConfigData(); })
       .Method("Play", [](Skill& skill) { skill.Play(); })
@@ -41,9 +41,7 @@ void BindInstanceMembers(lua::SharedClassBinder<Skill>& binder) {
       .Method("Over", [](Skill& skill) { skill.Over(); })
       .Method("Clear", [](Skill& skill) { skill.Clear(); })
       .Method("Destroy", [](Skill& skill) { skill.Destroy(); });
-  binder.Property(
-      "skillObj", [](const Skill& skill) { return AnySkillObj{skill.skillObj}; },
-      [](Skill& skill, const AnySkillObj& object) { skill.skillObj = object.object; });
+  BindField(binder, "skillObj", static_cast<SkillObjPtr Skill::*>(&Skill::skillObj));
   BindField(binder, "effectAttrParams", static_cast<Params Skill::*>(&Skill::effectAttrParams));
   BindField(binder, "skillType", static_cast<EnumSkillType Skill::*>(&Skill::skillType));
   BindField(binder, "skillObjectType",
@@ -73,9 +71,9 @@ void BindSkillClass(lua::LuaState& state, const std::string& name) {
                                        carrierObj, position);
       },
       [](const Params& params, EnumSkillType skillType, EnumSkillObjectType skillObjectType,
-         const AnySkillObj& skillObj, int64_t elemID, EnumSkillCarrierElemType carrierElemType,
+         const SkillObjPtr& skillObj, int64_t elemID, EnumSkillCarrierElemType carrierElemType,
          engine::SceneObject* carrierObj, const engine::Vector3& position) {
-        return std::make_shared<Skill>(params, skillType, skillObjectType, skillObj.object, elemID,
+        return std::make_shared<Skill>(params, skillType, skillObjectType, skillObj, elemID,
                                        carrierElemType, carrierObj, position);
       },
       [](const Params& params, EnumSkillType skillType, EnumSkillObjectType skillObjectType,
@@ -91,8 +89,8 @@ void BindSkillClass(lua::LuaState& state, const std::string& name) {
         return std::make_shared<Skill>(params, skillType, skillObjectType, carrierObj);
       },
       [](const Params& params, EnumSkillType skillType, EnumSkillObjectType skillObjectType,
-         const AnySkillObj& skillObj) {
-        return std::make_shared<Skill>(params, skillType, skillObjectType, skillObj.object);
+         const SkillObjPtr& skillObj) {
+        return std::make_shared<Skill>(params, skillType, skillObjectType, skillObj);
       },
       [](int64_t uuid, const lua::LuaTable& table) {
         return std::make_shared<Skill>(uuid, table);

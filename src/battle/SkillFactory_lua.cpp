@@ -12,15 +12,11 @@ namespace orvessa {
 // script as Lua errors.
 void RegisterSkillFactory(lua::LuaState& state) {
   using skill_binding_detail::AnySkill;
-  using skill_binding_detail::AnySkillObj;
   using F = SkillFactory;
   using Params = F::Params;
   lua::SharedClassBinder<F>(state, "SkillFactory")
       .Static("New", [] { return F::New(); })
-      .Method("GetSkillObj",
-              [](F& factory, int64_t uuid, int64_t skillID, EnumSkillObjectType skillObjectType) {
-                return AnySkillObj{factory.GetSkillObj(uuid, skillID, skillObjectType)};
-              })
+      .Method("GetSkillObj", &F::GetSkillObj)
       .Method(
           "Create",
           [](F& factory, const Params& params, EnumSkillType skillType,

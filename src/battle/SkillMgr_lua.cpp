@@ -1,5 +1,7 @@
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <utility>
 
 #include "battle/BattleSubsystem.h"
 #include "battle/ISkillFactory.h"
@@ -18,27 +20,62 @@ void RegisterSkillMgr(lua::LuaState& state) {
                       {{"Frame", Kind::Frame}, {"Particle", Kind::Particle}, {"None", Kind::None}});
 
   using M = SkillMgr;
-  lua::ClassBinder<M> manager(state, "SkillMgr");
-  manager.Static("New", lua::ComponentConstructor<M>())
+  lua::ClassBinder<M> binder(state, "SkillMgr");
+  binder.Static("New", lua::ComponentConstructor<M>())
       .StaticField("Instance", [] { return M::Instance(); })
       .Method("CreateCommonEffect", &M::CreateCommonEffect)
       .Static("CloseStaticObjSelectEffect", &M::CloseStaticObjSelectEffect);
 
-  // The factory side: the factory crosses as its class, instances and skill objects as theirs.
+  // The factory side: the factory crosses as its class, instances as theirs, skill objects as
+  // ISkillObj.
   using skill_binding_detail::AnySkill;
-  using skill_binding_detail::AnySkillObj;
-  manager.Method("Init", &M::Init)
+  binder.Method("Init", &M::Init)
       .Method("GetSkillFactory",
               [](M& skills) {
                 return std::dynamic_pointer_cast<SkillFactory>(skills.GetSkillFactory());
               })
-      .Method("GetSkillObj",
-              [](M& skills, int64_t uuid, int64_t skillID, EnumSkillObjectType skillObjectType) {
-                return AnySkillObj{skills.GetSkillObj(uuid, skillID, skillObjectType)};
-              })
+      .Method("GetSkillObj", &M::GetSkillObj)
       .Method(
           "DestroySkill", [](M& skills, int64_t uuid) { skills.DestroySkill(uuid); },
           [](M& skills, const AnySkill& skill) { skills.DestroySkill(skill.skill.get()); });
+
+  // The skill scene's resources: the root and its two templates (scene objects, read and
+  // written), the particle templates and their play time, the global battle offset (a static
+  // Vector3) and the end-of-skill event. A particle instance callback receives the instance,
+  // nil when none could be made.
+  const auto sceneObjectField = [&binder](const std::string& name,
+                                          engine::Ref<engine::SceneObject> M::*field) {
+    binder.Property(
+        name, [field](const M& self) { return (self.*field).Get(); },
+        [field](M& self, engine::SceneObject* obj) {
+          self.*field = engine::Ref<engine::SceneObject>(obj);
+        });
+  };
+  sceneObjectField("m_skillRoot", &M::m_skillRoot);
+  sceneObjectField("m_frameSkillObj", &M::m_frameSkillObj);
+  sceneObjectField("m_staticObjSelectEffect", &M::m_staticObjSelectEffect);
+  binder.StaticField(
+      "GlobalBattleSkillOffset", [] { return M::GlobalBattleSkillOffset; },
+      [](const engine::Vector3& offset) { M::GlobalBattleSkillOffset = offset; });
+  binder.Static("InitScript", &M::InitScript)
+      .Static("CallLuaSkillPlayOver", &M::CallLuaSkillPlayOver)
+      .Method("SetParticleSkilScalingMode",
+              [](M& self, engine::SceneObject* obj, int32_t mode) {
+                return self.SetParticleSkilScalingMode(
+                    obj, static_cast<engine::ParticleSystemScalingMode>(mode));
+              })
+      .Method("GetParticleSkillPlayTime", &M::GetParticleSkillPlayTime)
+      .Method("GetSkillRoot", &M::GetSkillRoot)
+      .Method("GetFrameSkillObj", &M::GetFrameSkillObj)
+      .Method("GetStaticObjSelectEffect", &M::GetStaticObjSelectEffect)
+      .Method(
+          "GetParticleInstanceObject",
+          [](M& self, int64_t skillID, const std::string& resName, M::InstanceCallback callback) {
+            self.GetParticleInstanceObject(skillID, resName, std::move(callback));
+          },
+          [](M& self, const std::string& resName, int64_t skillID, M::InstanceCallback callback) {
+            self.GetParticleInstanceObject(resName, skillID, std::move(callback));
+          });
 }
 
 }  // namespace orvessa

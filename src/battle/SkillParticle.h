@@ -31,7 +31,7 @@ class SkillParticle : public ISkillObj, public std::enable_shared_from_this<Skil
 
  private:
   // Takes the arrived instance (or null) and calls the ready callback once.
-  void OnInstanceArrived(engine::SceneObject* instance, int64_t skillID, uint64_t token);
+  void OnInstanceArrived(engine::SceneObject* instance, int64_t skillID);
 
   int64_t m_uuid = 0;
   engine::Ref<engine::SceneObject> m_obj;

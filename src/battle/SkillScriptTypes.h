@@ -7,27 +7,23 @@
 
 #include <lua.hpp>
 
-#include "battle/EffectAttrParams.h"
 #include "battle/EffectCommon.h"
 #include "battle/ISkill.h"
 #include "battle/ISkillObj.h"
 #include "battle/SkillActive.h"
 #include "battle/SkillBase.h"
 #include "battle/SkillFactory.h"
-#include "battle/SkillFrame.h"
 #include "battle/SkillHalo.h"
-#include "battle/SkillParticle.h"
 #include "battle/SkillPassive.h"
+#include "battle/SkillSharedClasses.h"
 #include "platform/lua/SharedObject.h"
 #include "platform/lua/Stack.h"
 
-// How the skill classes cross to the scripts: every instance, skill object, record and factory
-// is a shared object of its own class. Instances and skill objects held through their
-// interfaces cross as their actual class, so scripts call the same members whatever the C++
-// side holds.
+// How the instance classes and the factory cross to the scripts: each is a shared object of its
+// own class. Instances held through their interface cross as their actual class, so scripts
+// call the same members whatever the C++ side holds; where an instance is taken, any of the
+// instance classes (or an ISkill) is accepted.
 
-template <>
-struct lua::SharedClass<orvessa::EffectAttrParams> : std::true_type {};
 template <>
 struct lua::SharedClass<orvessa::SkillBase> : std::true_type {};
 template <>
@@ -40,21 +36,12 @@ template <>
 struct lua::SharedClass<orvessa::EffectCommon> : std::true_type {};
 template <>
 struct lua::SharedClass<orvessa::SkillFactory> : std::true_type {};
-template <>
-struct lua::SharedClass<orvessa::SkillFrame> : std::true_type {};
-template <>
-struct lua::SharedClass<orvessa::SkillParticle> : std::true_type {};
 
 namespace orvessa::skill_binding_detail {
 
 // An instance of any of the instance classes; nil is none.
 struct AnySkill {
   std::shared_ptr<ISkill> skill;
-};
-
-// A skill object of either class; nil is none.
-struct AnySkillObj {
-  std::shared_ptr<ISkillObj> object;
 };
 
 // A public field of a shared record, read and written as a value.
@@ -72,7 +59,8 @@ inline std::shared_ptr<ISkill> ToSkill(lua_State* L, int index) {
   if (auto skill = lua::ToShared<SkillPassive>(L, index)) return skill;
   if (auto skill = lua::ToShared<SkillHalo>(L, index)) return skill;
   if (auto skill = lua::ToShared<EffectCommon>(L, index)) return skill;
-  return lua::ToShared<SkillBase>(L, index);
+  if (auto skill = lua::ToShared<SkillBase>(L, index)) return skill;
+  return lua::ToShared<ISkill>(L, index);
 }
 
 // Pushes the instance as its own class; nil for none (or a class scripts do not know).
@@ -87,21 +75,6 @@ inline void PushSkill(lua_State* L, const std::shared_ptr<ISkill>& skill) {
     lua::PushShared(L, common);
   } else if (auto base = std::dynamic_pointer_cast<SkillBase>(skill)) {
     lua::PushShared(L, base);
-  } else {
-    lua_pushnil(L);
-  }
-}
-
-inline std::shared_ptr<ISkillObj> ToSkillObj(lua_State* L, int index) {
-  if (auto frame = lua::ToShared<SkillFrame>(L, index)) return frame;
-  return lua::ToShared<SkillParticle>(L, index);
-}
-
-inline void PushSkillObj(lua_State* L, const std::shared_ptr<ISkillObj>& object) {
-  if (auto frame = std::dynamic_pointer_cast<SkillFrame>(object)) {
-    lua::PushShared(L, frame);
-  } else if (auto particle = std::dynamic_pointer_cast<SkillParticle>(object)) {
-    lua::PushShared(L, particle);
   } else {
     lua_pushnil(L);
   }
@@ -124,22 +97,6 @@ struct Stack<orvessa::skill_binding_detail::AnySkill>
   }
   static void Push(lua_State* L, const orvessa::skill_binding_detail::AnySkill& value) {
     orvessa::skill_binding_detail::PushSkill(L, value.skill);
-  }
-};
-
-template <>
-struct Stack<orvessa::skill_binding_detail::AnySkillObj>
-    : detail::ReadThroughTry<orvessa::skill_binding_detail::AnySkillObj> {
-  static constexpr const char* kExpected = "skill object";
-  static bool Accepts(lua_State* L, int i) {
-    return detail::IsNoneOrNil(L, i) || orvessa::skill_binding_detail::ToSkillObj(L, i) != nullptr;
-  }
-  static bool TryRead(lua_State* L, int i, orvessa::skill_binding_detail::AnySkillObj& out) {
-    out.object = orvessa::skill_binding_detail::ToSkillObj(L, i);
-    return out.object != nullptr || detail::IsNoneOrNil(L, i);
-  }
-  static void Push(lua_State* L, const orvessa::skill_binding_detail::AnySkillObj& value) {
-    orvessa::skill_binding_detail::PushSkillObj(L, value.object);
   }
 };
 
