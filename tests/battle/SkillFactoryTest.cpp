@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "SkillSceneFixture.h"
 #include "battle/EffectCommon.h"
 #include "battle/SkillActive.h"
 #include "battle/SkillBase.h"
@@ -17,11 +18,11 @@
 #include "battle/SkillMgr.h"
 #include "battle/SkillPassive.h"
 #include "battle/SkillResourcePool.h"
-#include "core/lua/ScriptFixture.h"
 #include "core/lua/GameEventMgr.h"
 #include "platform/engine/core/ObjectStore.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/core/Transform.h"
+#include "platform/engine/time/Time.h"
 
 namespace orvessa {
 
@@ -41,26 +42,16 @@ using orvessa::SkillFactory;
 
 constexpr const char* kOverEvent = "EVT.Skill.PlayOver";
 
-// A scene with a skill root (frame template and ring template as its children) and a skill
-// manager, whose factory the scripts reach as `SkillMgr.Instance:GetSkillFactory()`. The
-// scripts' event system records the uuids "EVT.Skill.PlayOver" reports in `over`; `Skill(t)`
-// makes a skill table from `t` with a frame skill's usual keys filled in.
-class SkillFactoryTest : public orvessa_testing::ScriptFixture {
+// The skill scene (see SkillSceneFixture: skill root and templates, the manager, the asset
+// cache with the particle templates "se_7" of 3 s and "flame" of 0.5 s) with the manager's
+// factory reached by the scripts as `SkillMgr.Instance:GetSkillFactory()`. `Skill(t)` makes a
+// skill table from `t` with a frame skill's usual keys filled in; `Create(t)` hands it to the
+// factory.
+class SkillFactoryTest : public skill_scene_test::SkillSceneFixture {
  protected:
-  SkillFactoryTest() {
-    // Factories of earlier tests answer the bus while it keeps their handlers.
-    orvessa::GameEventMgr::Clear();
+  SkillFactoryTest() : root_(Root()), skills_(&Manager()) {
     orvessa::SkillResourcePool::Instance()->ClearAll();
-    orvessa::SkillMgr::GlobalBattleSkillOffset = engine::Vector3::Zero();
-    root_ = Make("SkillRoot");
-    Make("FrameTemplate", root_);
-    Make("RingTemplate", root_);
-    skills_ = Make("Skills")->AddComponent<orvessa::SkillMgr>();
-    Run(std::string(R"(
-      over = {}
-      Events = { Emit = function(self, name, uuid)
-        if name == ')") + kOverEvent + R"(' then over[#over + 1] = uuid end
-      end }
+    Run(R"(
       function Skill(t)
         local skill = { skillType = 1, skillObjectType = 1, skillID = 3,
                         skillEffectParams = { Scale = 1 } }
@@ -68,21 +59,28 @@ class SkillFactoryTest : public orvessa_testing::ScriptFixture {
         return skill
       end
       function Create(t) SkillMgr.Instance:GetSkillFactory():Create(t) end
-    )"));
+    )");
   }
   ~SkillFactoryTest() override {
+    if (skills_) Factory().Clear();
+    // The bus keeps the handlers of every factory made; they answer while it lives.
     orvessa::GameEventMgr::Clear();
     orvessa::SkillResourcePool::Instance()->ClearAll();
   }
-  // The instances hold their tables: they go before the state's references are counted.
-  void TearDown() override {
-    if (skills_) Factory().Clear();
-    ScriptFixture::TearDown();
-  }
 
-  SkillFactory& Factory() {
-    return dynamic_cast<SkillFactory&>(*skills_->GetSkillFactory());
+  // Runs `body` inside a function under pcall; its error message, "" when it did not fail.
+  std::string ErrorOf(const std::string& body) {
+    const std::vector<lua::Value> results = Run("local ok, message = pcall(function() " + body +
+                                                " end) return ok and '' or tostring(message)");
+    return results.empty() ? std::string("<chunk failed>") : results[0].AsString();
   }
+  // A new root object known to the scripts by its name.
+  engine::SceneObject* Make(const std::string& name) {
+    engine::SceneObject* object = engine::SceneObject::Create(name);
+    lua_.SetGlobal(name, lua::Value(object));
+    return object;
+  }
+  SkillFactory& Factory() { return dynamic_cast<SkillFactory&>(*skills_->GetSkillFactory()); }
   const std::map<int64_t, std::shared_ptr<orvessa::ISkill>>& Dict() {
     return orvessa::SkillFactoryAccess::Dict(Factory());
   }
@@ -90,23 +88,24 @@ class SkillFactoryTest : public orvessa_testing::ScriptFixture {
     const auto found = Dict().find(uuid);
     return found == Dict().end() ? nullptr : std::dynamic_pointer_cast<SkillBase>(found->second);
   }
-  // The uuids reported ended since the last call.
+  // The uuids reported ended since the last call (other script events are dropped).
   std::vector<int64_t> TakeOvers() {
     std::vector<int64_t> uuids;
-    const lua::LuaTable list = Global("over").AsTable();
-    for (int64_t i = 1; i <= list.Length(); ++i) uuids.push_back(list.Get(i).AsInteger());
-    Run("over = {}");
+    const std::string prefix = std::string(kOverEvent) + " ";
+    for (const std::string& event : TakeEmitted()) {
+      if (event.rfind(prefix, 0) == 0) uuids.push_back(std::stoll(event.substr(prefix.size())));
+    }
     return uuids;
   }
-  // The live frame objects of the uuid under the skill root.
-  int FrameObjects(int64_t uuid) {
+  // The live objects of the name under the skill root.
+  int ChildrenNamed(const std::string& name) {
     int count = 0;
-    const std::string name = "skill_" + std::to_string(uuid);
     for (int i = 0; i < root_->GetTransform()->ChildCount(); ++i) {
       if (root_->GetTransform()->GetChild(i)->GetSceneObject()->GetName() == name) ++count;
     }
     return count;
   }
+  int FrameObjects(int64_t uuid) { return ChildrenNamed("skill_" + std::to_string(uuid)); }
   engine::SceneObject* FrameObject(int64_t uuid) {
     engine::Transform* found = root_->GetTransform()->Find("skill_" + std::to_string(uuid));
     return found ? found->GetSceneObject() : nullptr;
@@ -125,7 +124,8 @@ TEST_F(SkillFactoryTest, ATableWithoutAUuidAboveZeroRaisesAndMakesNothing) {
   };
   const Case cases[] = {
       {"nil", "Error: Create skill fail! the create data(luatable) is null!"},
-      {"Skill{ uuid = 0, position = {1, 0, 1} }", "Error: Create skill fail! the create uuid <= 0!"},
+      {"Skill{ uuid = 0, position = {1, 0, 1} }",
+       "Error: Create skill fail! the create uuid <= 0!"},
       {"Skill{ uuid = -5, position = {1, 0, 1} }",
        "Error: Create skill fail! the create uuid <= 0!"},
       {"Skill{ position = {1, 0, 1} }", "Error: Create skill fail! the create uuid <= 0!"},
@@ -156,9 +156,18 @@ TEST_F(SkillFactoryTest, TheSkillTypePicksTheClassAndOtherTypesAreOnlyLogged) {
     bool (*isClass)(const orvessa::ISkill*);
   };
   const Case cases[] = {
-      {"1", [](const orvessa::ISkill* s) { return dynamic_cast<const orvessa::SkillActive*>(s) != nullptr; }},
-      {"2", [](const orvessa::ISkill* s) { return dynamic_cast<const orvessa::SkillPassive*>(s) != nullptr; }},
-      {"3", [](const orvessa::ISkill* s) { return dynamic_cast<const orvessa::SkillHalo*>(s) != nullptr; }},
+      {"1",
+       [](const orvessa::ISkill* s) {
+         return dynamic_cast<const orvessa::SkillActive*>(s) != nullptr;
+       }},
+      {"2",
+       [](const orvessa::ISkill* s) {
+         return dynamic_cast<const orvessa::SkillPassive*>(s) != nullptr;
+       }},
+      {"3",
+       [](const orvessa::ISkill* s) {
+         return dynamic_cast<const orvessa::SkillHalo*>(s) != nullptr;
+       }},
       {"0", nullptr},
       {"4", nullptr},
       {"nil", nullptr},
@@ -190,9 +199,9 @@ TEST_F(SkillFactoryTest, TheSkillTypePicksTheClassAndOtherTypesAreOnlyLogged) {
 TEST_F(SkillFactoryTest, ATableWithoutEffectParametersRaisesAndMakesNothing) {
   for (const char* params : {"nil", "5"}) {
     SCOPED_TRACE(params);
-    const std::string error =
-        ErrorOf(std::string("Create(Skill{ uuid = 7, position = {1, 0, 1}, skillEffectParams = ") +
-                params + " })");
+    const std::string error = ErrorOf(
+        std::string("local t = Skill{ uuid = 7, position = {1, 0, 1} } t.skillEffectParams = ") +
+        params + " Create(t)");
     EXPECT_NE(error.find("'skillEffectParams'"), std::string::npos) << error;
     EXPECT_TRUE(Dict().empty());
     EXPECT_EQ(root_->GetTransform()->ChildCount(), 2) << "only the templates";
@@ -315,9 +324,9 @@ TEST_F(SkillFactoryTest, AnElementAnchorWithoutItsElementSitsAtTheMarkerPointFac
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.carrierElemType) + " " + std::to_string(c.beforehandDire));
     ++uuid;
-    Run("Create(Skill{ uuid = " + std::to_string(uuid) + ", elemID = 555, carrierElemType = " +
-        c.carrierElemType + ", beforehandDire = " + std::to_string(c.beforehandDire) +
-        ", duration = -1 })");
+    Run("Create(Skill{ uuid = " + std::to_string(uuid) +
+        ", elemID = 555, carrierElemType = " + c.carrierElemType +
+        ", beforehandDire = " + std::to_string(c.beforehandDire) + ", duration = -1 })");
     const std::shared_ptr<SkillBase> skill = Registered(uuid);
     ASSERT_NE(skill, nullptr);
     EXPECT_EQ(skill->effectAttrParams->dire, c.dire);
@@ -352,7 +361,9 @@ TEST_F(SkillFactoryTest, TheRecordFormsAnchorOnTheFirstSourceGiven) {
        "{0, 0, 0})",
        false,
        {}},
-      {"CreateByElementID(U, 3, 2, 1, 5, EnumSkillCarrierElemType.Troops)", true, {0.01f, 0.01f, 0.01f}},
+      {"CreateByElementID(U, 3, 2, 1, 5, EnumSkillCarrierElemType.Troops)",
+       true,
+       {0.01f, 0.01f, 0.01f}},
       {"CreateByCarrierObj(U, 3, 3, 1, Carrier)", true, {2.0f, 0.0f, 1.0f}},
       {"CreateByPosition(U, 3, 1, 1, {4, 0, 4})", true, {4.0f, 0.0f, 4.0f}},
       {"CreateByPosition(U, 3, 1, 1, {0, 0, 0})", false, {}},
@@ -379,11 +390,54 @@ TEST_F(SkillFactoryTest, TheRecordFormsAnchorOnTheFirstSourceGiven) {
   }
 }
 
+// A particle skill is registered while its template loads; when the instance arrives it is
+// turned by its facing (direType 1: the facing, 2: the facing - 90, other values: no turn),
+// placed and played for its template's time. A template that cannot be made ends
+// the skill when the cache answers.
+TEST_F(SkillFactoryTest, AParticleSkillIsRegisteredWhileItLoadsThenTurnedPlayedAndEnded) {
+  ASSERT_TRUE(packed_);
+  struct Case {
+    int64_t skillID;
+    int direType;
+    float yaw;
+  };
+  const Case cases[] = {{7, 1, 30.0f}, {7, 2, 300.0f}, {7, 0, 0.0f}, {3, 1, 0.0f}};
+  int64_t uuid = 60;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.skillID) + " " + std::to_string(c.direType));
+    ++uuid;
+    const std::string name = "skill_particle_" + std::to_string(c.skillID);
+    Run("Create(Skill{ uuid = " + std::to_string(uuid) +
+        ", skillID = " + std::to_string(c.skillID) +
+        ", skillObjectType = 2, position = {1, 0, 1}, beforehandDire = 30,"
+        " skillEffectParams = { Scale = 1, DireType = " +
+        std::to_string(c.direType) + " } })");
+    ASSERT_NE(Registered(uuid), nullptr);
+    EXPECT_EQ(ChildrenNamed(name), 0) << "the template instance comes in a later frame";
+    if (c.skillID == 7) {
+      ASSERT_TRUE(StepFramesUntil([&] { return ChildrenNamed(name) == 1; }, 50));
+      engine::Transform* particle = root_->GetTransform()->Find(name);
+      EXPECT_NEAR(particle->EulerAngles().y, c.yaw, 1e-3f);
+      EXPECT_TRUE(particle->LocalPosition().Equals({1.0f, 0.0f, 1.0f}));
+      EXPECT_TRUE(TakeOvers().empty());
+    }
+    const float start = engine::Time::TimeSeconds();
+    ASSERT_TRUE(StepFramesUntil([&] { return Registered(uuid) == nullptr; }, 300));
+    EXPECT_EQ(TakeOvers(), std::vector<int64_t>{uuid});
+    if (c.skillID == 7) {
+      EXPECT_NEAR(engine::Time::TimeSeconds() - start, 4.0f, 0.1f) << "3 s of template plus 1";
+    }
+    Step();
+    EXPECT_EQ(ChildrenNamed(name), 0);
+  }
+}
+
 // The facade's removal by uuid acts on uuids above 0 only, tells the scripts nothing, and the
 // factory warns about a uuid it does not hold.
 TEST_F(SkillFactoryTest, DestroySkillByUuidActsAboveZeroOnlyWithoutTellingTheScripts) {
   Run("Create(Skill{ uuid = 7, position = {1, 0, 1}, duration = -1 })");
-  Run("SkillMgr.Instance:GetSkillFactory():Create(-3, Skill{ position = {1, 0, 1}, duration = -1 })");
+  Run("SkillMgr.Instance:GetSkillFactory():Create(-3, Skill{ position = {1, 0, 1}, duration = -1 "
+      "})");
   ASSERT_EQ(Dict().size(), 2u);
   struct Case {
     int64_t uuid;
@@ -420,10 +474,9 @@ TEST_F(SkillFactoryTest, TheBusCreatesFromItsArgumentAndDestroysByUuidOrAll) {
   using orvessa::EnumGameEvent;
   using orvessa::GameEventMgr;
   GameEventMgr::Call(EnumGameEvent::SkillCreate,
-                     orvessa::SkillEventArgs(7, 3, orvessa::EnumSkillType::Passive,
-                                             orvessa::EnumSkillObjectType::Frame, 0,
-                                             orvessa::EnumSkillCarrierElemType::None, nullptr,
-                                             {1.0f, 0.0f, 1.0f}));
+                     orvessa::SkillEventArgs(
+                         7, 3, orvessa::EnumSkillType::Passive, orvessa::EnumSkillObjectType::Frame,
+                         0, orvessa::EnumSkillCarrierElemType::None, nullptr, {1.0f, 0.0f, 1.0f}));
   const lua::LuaTable table =
       Run("return Skill{ uuid = 8, position = {2, 0, 2}, duration = -1 }").at(0).AsTable();
   GameEventMgr::Call(EnumGameEvent::SkillCreate, orvessa::SkillEventArgs(table));
@@ -471,8 +524,9 @@ TEST_F(SkillFactoryTest, EndingReportsTheUuidAndRemovesOnlyTheInstanceThatEnded)
   Run("outside = nil");
 
   Run(R"(
+    local record = Events.Emit
     Events.Emit = function(self, name, uuid)
-      over[#over + 1] = uuid
+      record(self, name, uuid)
       SkillMgr.Instance:DestroySkill(uuid)
     end
     Create(Skill{ uuid = 8, position = {1, 0, 1} })
