@@ -17,8 +17,12 @@ class EffectAttrParams {
   EffectAttrParams() = default;
   // The registry key and the skill; every other field at its default.
   EffectAttrParams(int64_t uuid, int64_t skillID);
+  // Every field copied (the configuration table is the same table).
   EffectAttrParams(const EffectAttrParams& other) = default;
   EffectAttrParams& operator=(const EffectAttrParams& other) = default;
+  EffectAttrParams(EffectAttrParams&& other) noexcept = default;
+  EffectAttrParams& operator=(EffectAttrParams&& other) noexcept = default;
+  ~EffectAttrParams() = default;
 
   void SetParams(int64_t uuid, int64_t skillID, const std::string& resName,
                  const engine::Vector3& offset, float scale, float dire, float rotation,

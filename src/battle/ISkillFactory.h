@@ -18,13 +18,11 @@ namespace orvessa {
 // Makes skill and effect instances and keeps the registry of the live ones by uuid.
 class ISkillFactory {
  public:
-  using Params = std::shared_ptr<EffectAttrParams>;
-
   virtual ~ISkillFactory() = default;
 
   virtual std::shared_ptr<ISkillObj> GetSkillObj(int64_t uuid, int64_t skillID,
                                                  EnumSkillObjectType skillObjectType) = 0;
-  virtual void Create(const Params& params, EnumSkillType skillType,
+  virtual void Create(const std::shared_ptr<EffectAttrParams>& params, EnumSkillType skillType,
                       EnumSkillObjectType skillObjectType, int64_t elemID,
                       EnumSkillCarrierElemType carrierElemType, engine::SceneObject* carrierObj,
                       const engine::Vector3& position) = 0;
@@ -38,7 +36,8 @@ class ISkillFactory {
                                 EnumSkillObjectType skillObjectType,
                                 const engine::Vector3& position) = 0;
   virtual void CreateByLuaTable(int64_t uuid, const lua::LuaTable& table) = 0;
-  virtual void CreateCommonEffect(const Params& params, EnumSkillObjectType skillObjectType,
+  virtual void CreateCommonEffect(const std::shared_ptr<EffectAttrParams>& params,
+                                  EnumSkillObjectType skillObjectType,
                                   engine::SceneObject* carrierObj,
                                   const engine::Vector3& position) = 0;
   virtual void Destroy(int64_t uuid) = 0;

@@ -23,6 +23,8 @@ class SkillBase;
 // them into Lua errors. Main thread only.
 class SkillFactory : public ISkillFactory, public std::enable_shared_from_this<SkillFactory> {
  public:
+  using Params = std::shared_ptr<EffectAttrParams>;
+
   // A new factory with its bus handlers registered.
   static std::shared_ptr<SkillFactory> New();
   ~SkillFactory() override;

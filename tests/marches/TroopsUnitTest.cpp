@@ -26,6 +26,7 @@
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/render/SpriteRenderer.h"
+#include "resources/cache/ResourceMgr.h"
 
 namespace orvessa {
 
@@ -326,6 +327,9 @@ TEST_F(TroopsUnitTest, TheAnimatorTurnsAtThePerIdRateAndCartsAndScoutsTurnAtOnce
 
 TEST_F(TroopsUnitTest, DeadPlaysTheDeathEffectAndAnimationThenEmptiesTheUnit) {
   orvessa::SkillMgr* skills = MakeSkillMgr();
+  // The effect's particle template is asked of the asset cache; it answers in a later frame.
+  orvessa::ResourceMgr::ResetStatics();
+  Make("AssetCache")->AddComponent<orvessa::ResourceMgr>();
   node_->GetTransform()->SetLocalPosition({10.0f, 0.0f, 20.0f});
   unit_->SetUnitData(Record(1, 7, {0.0f, 0.0f, 1.0f}, 0.0f), "");
   engine::Random::InitState(39);
@@ -356,6 +360,7 @@ TEST_F(TroopsUnitTest, DeadPlaysTheDeathEffectAndAnimationThenEmptiesTheUnit) {
   EXPECT_TRUE(unit_->isEmpty);
   EXPECT_EQ(unit_->troopsUnitData->viewSoldierID, -1) << "the record is emptied";
   EXPECT_EQ(unit_->troopsUnitData->soldiers, nullptr);
+  orvessa::ResourceMgr::ResetStatics();
 }
 
 TEST_F(TroopsUnitTest, DeadOnAnInactiveObjectCreatesNoEffectButStillDies) {
