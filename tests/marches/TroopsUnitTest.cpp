@@ -355,6 +355,8 @@ TEST_F(TroopsUnitTest, DeadPlaysTheDeathEffectAndAnimationThenEmptiesTheUnit) {
 
   unit_->Dead({});  // ignored by the animator while it plays
   StepFrames(45);
+  EXPECT_TRUE(orvessa::SkillFactoryAccess::Dict(*skills).empty())
+      << "the cache had no template: the effect ended";
   EXPECT_FALSE(unit_->isEmpty);
   StepFrames(10);
   EXPECT_TRUE(unit_->isEmpty);
