@@ -56,7 +56,8 @@ TEST_F(SkillObjectsTest, AFrameObjectIsAClonedTemplateReadyAtOnce) {
 }
 
 // Without a root, or a root without a frame template, a frame object cannot be made: the
-// caller gets an error (and the root lookup its line); the ready callback is not called.
+// caller gets an error (the scripts a Lua error; the root lookup logs its line); the ready
+// callback is not called.
 TEST_F(SkillObjectsTest, AFrameObjectWithoutTemplateRaises) {
   ASSERT_TRUE(packed_);
   Manager().m_frameSkillObj = nullptr;
@@ -74,6 +75,14 @@ TEST_F(SkillObjectsTest, AFrameObjectWithoutTemplateRaises) {
   EXPECT_TRUE(log_.Contains("Error:Game Scene have not bod: 'SkillRoot'!"));
   EXPECT_FALSE(called);
   EXPECT_EQ(frame.GetObj(), nullptr);
+
+  // From the scripts the same failure is a Lua error.
+  const std::vector<lua::Value> result = Run(R"(
+    return pcall(function() SkillFrame.New(5, 9):Create(5, 9, '', nil) end)
+  )");
+  ASSERT_EQ(result.size(), 2U);
+  EXPECT_FALSE(result[0].AsBool());
+  EXPECT_NE(result[1].AsString().find("frame template"), std::string::npos);
 }
 
 // A particle object keeps its uuid only when both ids are above 0; its instance arrives in a
