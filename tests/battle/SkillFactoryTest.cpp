@@ -208,6 +208,20 @@ TEST_F(SkillFactoryTest, ATableWithoutEffectParametersRaisesAndMakesNothing) {
   }
 }
 
+// Without a skill root no frame object can be made: the error reaches the script, through the
+// creation event too, and nothing is registered.
+TEST_F(SkillFactoryTest, AFrameSkillWithoutASkillRootRaisesAndRegistersNothing) {
+  engine::DestroyImmediate(root_);
+  root_ = nullptr;
+  EXPECT_NE(ErrorOf("Create(Skill{ uuid = 7, position = {1, 0, 1}, duration = -1 })"), "");
+  const lua::LuaTable table =
+      Run("return Skill{ uuid = 8, position = {1, 0, 1}, duration = -1 }").at(0).AsTable();
+  EXPECT_ANY_THROW(orvessa::GameEventMgr::Call(orvessa::EnumGameEvent::SkillCreate,
+                                               orvessa::SkillEventArgs(table)));
+  EXPECT_TRUE(Dict().empty());
+  EXPECT_TRUE(TakeOvers().empty());
+}
+
 // "Scale" defaults to 0, which shows the effect at zero size; 1 leaves the object's own scale.
 TEST_F(SkillFactoryTest, WithoutScaleTheEffectShowsAtZeroSizeAndScaleOneKeepsItsOwn) {
   struct Case {
