@@ -1,10 +1,8 @@
 #include "battle/SkillMgr.h"
 
-#include "battle/ISkillFactory.h"
-
 #include <memory>
 
-#include "platform/engine/app/Debug.h"
+#include "battle/ISkillFactory.h"
 #include "platform/engine/core/ObjectStore.h"
 
 namespace orvessa {
