@@ -11,6 +11,7 @@
 #include "battle/DungeonsLayOut.h"
 #include "battle/KERoleAction.h"
 #include "battle/RealTimeParticle.h"
+#include "battle/SkillBehaviour.h"
 #include "battle/SkillMgr.h"
 #include "core/lua/ScriptBindingList.h"
 #include "platform/engine/core/TypeRegistry.h"
@@ -28,6 +29,7 @@ void RegisterBattleSubsystem() {
   engine::TypeRegistry::Add(BattleMapGrid::StaticType());
   engine::TypeRegistry::Add(DungeonsLayOut::StaticType());
   engine::TypeRegistry::Add(SkillMgr::StaticType());
+  engine::TypeRegistry::Add(SkillBehaviour::StaticType());
   engine::TypeRegistry::Add(ArenaMgr::StaticType());
   engine::TypeRegistry::Add(DungeonMgr::StaticType());
 
@@ -45,8 +47,16 @@ void RegisterBattleSubsystem() {
   bindings.Add(RegisterBattleMapGrid);
   bindings.Add(RegisterDungeonsLayOut);
   bindings.Add(RegisterSkillMgr);
+  bindings.Add(RegisterEffectAttrParams);
+  bindings.Add(RegisterSkillEventArgs);
+  bindings.Add(RegisterSkillInstances);
+  bindings.Add(RegisterSkillFactory);
   bindings.Add(RegisterSkillResourcePool);
   bindings.Add(RegisterSkillFrameAnimItem);
+  bindings.Add(RegisterISkillObj);
+  bindings.Add(RegisterSkillFrame);
+  bindings.Add(RegisterSkillParticle);
+  bindings.Add(RegisterSkillBehaviour);
 }
 
 }  // namespace orvessa

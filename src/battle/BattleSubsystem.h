@@ -26,10 +26,22 @@ void RegisterCEffect(lua::LuaState& state);
 void RegisterCIndependentParticleSystem(lua::LuaState& state);
 void RegisterBattleMapGrid(lua::LuaState& state);
 void RegisterDungeonsLayOut(lua::LuaState& state);
-// The skill manager's one-off effects and their parameters.
+// The skill manager: its factory side, resources and script entry points.
 void RegisterSkillMgr(lua::LuaState& state);
+// The skill instances: effect parameters, the creation event's argument, the instance classes
+// and their kinds, the factory.
+void RegisterEffectAttrParams(lua::LuaState& state);
+void RegisterSkillEventArgs(lua::LuaState& state);
+void RegisterSkillInstances(lua::LuaState& state);
+void RegisterSkillFactory(lua::LuaState& state);
 // The skill sprite-sheet pool and its sheet records.
 void RegisterSkillResourcePool(lua::LuaState& state);
 void RegisterSkillFrameAnimItem(lua::LuaState& state);
+// The skill objects (the interface their instances hand out, the frame and particle objects)
+// and the behaviour that places and plays them.
+void RegisterISkillObj(lua::LuaState& state);
+void RegisterSkillFrame(lua::LuaState& state);
+void RegisterSkillParticle(lua::LuaState& state);
+void RegisterSkillBehaviour(lua::LuaState& state);
 
 }  // namespace orvessa

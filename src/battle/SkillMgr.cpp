@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "platform/engine/app/Debug.h"
+#include "battle/ISkillFactory.h"
 #include "platform/engine/core/ObjectStore.h"
 
 namespace orvessa {
@@ -16,16 +16,7 @@ const engine::TypeInfo& SkillMgr::StaticType() {
 void SkillMgr::CreateCommonEffect(const std::shared_ptr<EffectAttrParams>& params,
                                   EnumSkillObjectType objectType, engine::SceneObject* carrier,
                                   const engine::Vector3& position) {
-  if (!params) {
-    engine::Debug::LogError("SkillMgr.CreateCommonEffect: no effect parameters");
-    return;
-  }
-  auto record = std::make_shared<CommonEffectRecord>();
-  record->params = params;
-  record->objectType = objectType;
-  record->carrier = engine::Ref<engine::SceneObject>(carrier);
-  record->position = position;
-  createdEffects.push_back(std::move(record));
+  GetSkillFactory()->CreateCommonEffect(params, objectType, carrier, position);
 }
 
 void SkillMgr::CloseStaticObjSelectEffect() {

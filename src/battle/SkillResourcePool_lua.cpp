@@ -12,6 +12,7 @@
 #include "battle/BattleSubsystem.h"
 #include "battle/SkillFrameAnimItem.h"
 #include "battle/SkillResourcePool.h"
+#include "battle/SkillSpritesScript.h"
 #include "formations/SpriteArrayScript.h"
 #include "platform/lua/Lua.h"
 
@@ -26,14 +27,6 @@ namespace {
 
 using Pool = SkillResourcePool;
 using Item = SkillFrameAnimItem;
-
-std::optional<std::vector<lua::Value>> SpritesArray(const Item::Sprites& sprites) {
-  if (!sprites) return std::nullopt;
-  std::vector<lua::Value> values;
-  values.reserve(sprites->size());
-  for (const engine::Ref<engine::Sprite>& sprite : *sprites) values.emplace_back(sprite);
-  return values;
-}
 
 // The pool lives for the whole process; the scripts' handle never owns it.
 std::shared_ptr<Pool> PoolObject() {
@@ -66,7 +59,7 @@ void RegisterSkillFrameAnimItem(lua::LuaState& state) {
           [](Item& item, int64_t skillId) { item.skillID = skillId; })
       // An array of sprites; an assigned array becomes a new list of the record's own.
       .Property(
-          "sprites", [](const Item& item) { return SpritesArray(item.sprites); },
+          "sprites", [](const Item& item) { return SkillSpritesToArray(item.sprites); },
           [](Item& item, const lua::LuaTable& sprites) {
             item.sprites = std::make_shared<std::vector<engine::Ref<engine::Sprite>>>(
                 SpriteArrayFromTable(sprites, "SkillFrameAnimItem.sprites"));
@@ -78,14 +71,15 @@ void RegisterSkillResourcePool(lua::LuaState& state) {
       .StaticField("Instance", [] { return PoolObject(); })
       .Method("LoadTexSheetSprites",
               [](Pool& pool, int64_t skillId, const std::string& resName) {
-                return SpritesArray(pool.LoadTexSheetSprites(skillId, resName));
+                return SkillSpritesToArray(pool.LoadTexSheetSprites(skillId, resName));
               })
-      .Method("GetSprites",
-              [](Pool& pool, int64_t skillId) { return SpritesArray(pool.GetSprites(skillId)); })
+      .Method(
+          "GetSprites",
+          [](Pool& pool, int64_t skillId) { return SkillSpritesToArray(pool.GetSprites(skillId)); })
       .Method("ReleaseSprites", &Pool::ReleaseSprites)
       .Method("LoadSpriteSheet",
               [](Pool& pool, const std::string& resName) {
-                return SpritesArray(pool.LoadSpriteSheet(resName));
+                return SkillSpritesToArray(pool.LoadSpriteSheet(resName));
               })
       .Method("GetFromDesertedRes", &Pool::GetFromDesertedRes)
       .Method("AddToDesertedRes",

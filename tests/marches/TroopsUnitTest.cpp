@@ -1,6 +1,7 @@
 #include "marches/TroopsUnit.h"
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -8,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include "battle/EffectCommon.h"
+#include "battle/SkillFactory.h"
 #include "battle/SkillMgr.h"
 #include "camera/ZoomCurveType.h"
 #include "core/lua/ScriptFixture.h"
@@ -23,11 +26,19 @@
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/render/SpriteRenderer.h"
+#include "resources/cache/ResourceMgr.h"
 
 namespace orvessa {
 
 struct TroopsUnitAccess {
   static const std::optional<engine::Color>& Color(const TroopsUnit& unit) { return unit._color; }
+};
+
+// The skills the skill manager's factory holds, by uuid.
+struct SkillFactoryAccess {
+  static const std::map<int64_t, std::shared_ptr<ISkill>>& Dict(SkillMgr& skills) {
+    return dynamic_cast<SkillFactory&>(*skills.GetSkillFactory()).m_skillDict;
+  }
 };
 
 }  // namespace orvessa
@@ -316,33 +327,42 @@ TEST_F(TroopsUnitTest, TheAnimatorTurnsAtThePerIdRateAndCartsAndScoutsTurnAtOnce
 
 TEST_F(TroopsUnitTest, DeadPlaysTheDeathEffectAndAnimationThenEmptiesTheUnit) {
   orvessa::SkillMgr* skills = MakeSkillMgr();
+  // The effect's particle template is asked of the asset cache; it answers in a later frame.
+  orvessa::ResourceMgr::ResetStatics();
+  Make("AssetCache")->AddComponent<orvessa::ResourceMgr>();
   node_->GetTransform()->SetLocalPosition({10.0f, 0.0f, 20.0f});
   unit_->SetUnitData(Record(1, 7, {0.0f, 0.0f, 1.0f}, 0.0f), "");
   engine::Random::InitState(39);
   const int64_t expectedId = engine::Random::NewRandomId64();
   engine::Random::InitState(39);
   unit_->Dead({});
-  ASSERT_EQ(skills->createdEffects.size(), 1u);
-  const orvessa::CommonEffectRecord& effect = *skills->createdEffects[0];
-  EXPECT_EQ(effect.objectType, orvessa::EnumSkillObjectType::Particle);
-  EXPECT_FALSE(effect.carrier);
-  ExpectNear(effect.position, {10.0f, 0.0f, 21.0f});
-  EXPECT_EQ(effect.params->uuid, expectedId);
-  EXPECT_EQ(effect.params->skillID, 0);
-  EXPECT_EQ(effect.params->resName, "vfx_battle_death_1");
-  EXPECT_EQ(effect.params->scale, 0.5f);
-  EXPECT_EQ(effect.params->beforehandDire, -1.0f);
+  const auto& registered = orvessa::SkillFactoryAccess::Dict(*skills);
+  ASSERT_EQ(registered.size(), 1u);
+  ASSERT_EQ(registered.begin()->first, expectedId);
+  const auto* effect = dynamic_cast<const orvessa::EffectCommon*>(registered.begin()->second.get());
+  ASSERT_NE(effect, nullptr);
+  EXPECT_EQ(effect->skillObjectType, orvessa::EnumSkillObjectType::Particle);
+  EXPECT_FALSE(effect->carrierObj);
+  ExpectNear(effect->position, {10.0f, 0.0f, 21.0f});
+  EXPECT_EQ(effect->effectAttrParams->uuid, expectedId);
+  EXPECT_EQ(effect->effectAttrParams->skillID, 0);
+  EXPECT_EQ(effect->effectAttrParams->resName, "vfx_battle_death_1");
+  EXPECT_EQ(effect->effectAttrParams->scale, 0.5f);
+  EXPECT_EQ(effect->effectAttrParams->beforehandDire, -1.0f);
   EXPECT_TRUE(unit_->isDead);
   EXPECT_FALSE(unit_->isEmpty);
   EXPECT_EQ(animator_->CurAnimType(), EnumTexSheetAnimType::Dead);
 
   unit_->Dead({});  // ignored by the animator while it plays
   StepFrames(45);
+  EXPECT_TRUE(orvessa::SkillFactoryAccess::Dict(*skills).empty())
+      << "the cache had no template: the effect ended";
   EXPECT_FALSE(unit_->isEmpty);
   StepFrames(10);
   EXPECT_TRUE(unit_->isEmpty);
   EXPECT_EQ(unit_->troopsUnitData->viewSoldierID, -1) << "the record is emptied";
   EXPECT_EQ(unit_->troopsUnitData->soldiers, nullptr);
+  orvessa::ResourceMgr::ResetStatics();
 }
 
 TEST_F(TroopsUnitTest, DeadOnAnInactiveObjectCreatesNoEffectButStillDies) {
@@ -350,7 +370,7 @@ TEST_F(TroopsUnitTest, DeadOnAnInactiveObjectCreatesNoEffectButStillDies) {
   unit_->SetUnitData(Record(1, 7, {}, 0.0f), "");
   unitObj_->SetActive(false);
   unit_->Dead({});
-  EXPECT_TRUE(skills->createdEffects.empty());
+  EXPECT_TRUE(orvessa::SkillFactoryAccess::Dict(*skills).empty());
   EXPECT_TRUE(unit_->isDead);
   EXPECT_TRUE(animator_->IsPlayingDead());
 }

@@ -52,8 +52,9 @@ Animator::LayerState Animator::GetLayerState(int layer) const {
   return layers_[static_cast<size_t>(layer)];
 }
 
-// A clip is {"name": ..., "events": [{"function": ..., "time": seconds}, ...]}; a member left
-// out keeps its default and an unknown one refuses the entry, so a misspelt key is reported.
+// A clip is {"name": ..., "events": [{"function": ..., "time": seconds}, ...], "length":
+// seconds}; a member left out keeps its default and an unknown one refuses the entry, so a
+// misspelt key is reported.
 template <>
 struct FieldCodec<Animator::ClipEvent>
     : RecordCodec<FieldCodec<Animator::ClipEvent>, Animator::ClipEvent, std::string, float> {
@@ -63,10 +64,12 @@ struct FieldCodec<Animator::ClipEvent>
 };
 
 template <>
-struct FieldCodec<Animator::Clip> : RecordCodec<FieldCodec<Animator::Clip>, Animator::Clip,
-                                                std::string, std::vector<Animator::ClipEvent>> {
+struct FieldCodec<Animator::Clip>
+    : RecordCodec<FieldCodec<Animator::Clip>, Animator::Clip, std::string,
+                  std::vector<Animator::ClipEvent>, float> {
   static constexpr Layout kLayout =
-      MakeLayout("a clip", {"name", &Animator::Clip::name}, {"events", &Animator::Clip::events});
+      MakeLayout("a clip", {"name", &Animator::Clip::name}, {"events", &Animator::Clip::events},
+                 {"length", &Animator::Clip::length});
 };
 
 FieldInfo animator_clips::ClipsField() {

@@ -16,7 +16,7 @@ enum class AnimatorUpdateMode : int { Normal = 0, UnscaledTime = 2 };
 // with its normalised time, and the name of its controller (empty: no controller). Headless
 // nothing is posed; a state stays at the normalised time it was played from.
 // Scene fields: "enabled" (true when left out), "controller" (the controller's name, none when
-// left out or empty), "clips" (the controller's clips with their events, see Clip),
+// left out or empty), "clips" (the controller's clips with their events and lengths, see Clip),
 // "updateMode" (0 Normal, 2 UnscaledTime; Normal when left out).
 class Animator : public Behaviour {
   ENGINE_COMPONENT(Animator)
@@ -44,10 +44,11 @@ class Animator : public Behaviour {
     std::string function;
     float time = 0.0f;
   };
-  // A clip of the controller with its events.
+  // A clip of the controller with its events and its length in seconds.
   struct Clip {
     std::string name;
     std::vector<ClipEvent> events;
+    float length = 0.0f;
   };
   // The controller's clips with their events (scene field "clips"); none without a controller.
   const std::vector<Clip>& GetClips() const { return clips_; }

@@ -15,7 +15,9 @@ const TypeInfo& ParticleSystemRenderer::StaticType() {
     info.AddField(MakeProperty("enabled", &ParticleSystemRenderer::IsEnabled,
                                &ParticleSystemRenderer::SetEnabled))
         .AddField(MakeProperty("sharedMaterial", &ParticleSystemRenderer::GetSharedMaterial,
-                               &ParticleSystemRenderer::SetSharedMaterial));
+                               &ParticleSystemRenderer::SetSharedMaterial))
+        .AddField(MakeProperty("sortingOrder", &ParticleSystemRenderer::GetSortingOrder,
+                               &ParticleSystemRenderer::SetSortingOrder));
     return info;
   }();
   return type;
@@ -28,7 +30,13 @@ const TypeInfo& ParticleSystem::StaticType() {
     info.AddField(MakeProperty("playOnAwake", &ParticleSystem::GetPlayOnAwake,
                                &ParticleSystem::SetPlayOnAwake))
         .AddField(MakeProperty("useUnscaledTime", &ParticleSystem::GetUseUnscaledTime,
-                               &ParticleSystem::SetUseUnscaledTime));
+                               &ParticleSystem::SetUseUnscaledTime))
+        .AddField(
+            MakeProperty("duration", &ParticleSystem::GetDuration, &ParticleSystem::SetDuration))
+        .AddField(MakeProperty("startDelayMultiplier", &ParticleSystem::GetStartDelayMultiplier,
+                               &ParticleSystem::SetStartDelayMultiplier))
+        .AddField(MakeProperty("scalingMode", &ParticleSystem::GetScalingMode,
+                               &ParticleSystem::SetScalingMode));
     return info;
   }();
   return type;

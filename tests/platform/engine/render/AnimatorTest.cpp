@@ -67,6 +67,21 @@ TEST_F(AnimatorTest, ClipsAndTheirEventsAreReadCopiedAndCleared) {
       << "the copy keeps its own events";
 }
 
+// Each clip's length in seconds comes from the template (0 when left out) and survives a copy.
+TEST_F(AnimatorTest, ClipLengthsAreReadAndCopied) {
+  SceneObject* model = LoadWithAnimatorFields(R"({"controller": "Boss",
+      "clips": [{"name": "Idle", "length": 1.25}, {"name": "Attack", "length": 0.5},
+                {"name": "Dead"}]})");
+  ASSERT_NE(model, nullptr);
+  for (SceneObject* object : {model, engine::Instantiate(model)}) {
+    std::vector<float> lengths;
+    for (const Animator::Clip& clip : object->GetComponent<Animator>()->GetClips()) {
+      lengths.push_back(clip.length);
+    }
+    EXPECT_EQ(lengths, (std::vector<float>{1.25f, 0.5f, 0.0f}));
+  }
+}
+
 // A clip entry of the wrong shape refuses the template with a line naming the entry, so a
 // misspelt key is not silently dropped; an animator without the field has no clips.
 TEST_F(AnimatorTest, MalformedClipsRefuseTheTemplate) {

@@ -108,6 +108,45 @@ TEST_F(PlaybackStateTest, ParticleSystemClearAndUnscaledTime) {
       LoadWith("ParticleSystem", "{}")->GetComponent<ParticleSystem>()->GetUseUnscaledTime());
 }
 
+// A system's cycle length, start-delay multiplier and scaling mode, and its renderer's sorting
+// order, come from the template (5 s, 0, Local and 0 when left out) and survive a copy.
+TEST_F(PlaybackStateTest, ParticleSystemTimingScalingAndSortingFromTheTemplate) {
+  using engine::ParticleSystemRenderer;
+  using engine::ParticleSystemScalingMode;
+  struct Case {
+    const char* fields;
+    const char* rendererFields;
+    float duration;
+    float delay;
+    ParticleSystemScalingMode mode;
+    int sortingOrder;
+  };
+  const Case cases[] = {
+      {"{}", "{}", 5.0f, 0.0f, ParticleSystemScalingMode::Local, 0},
+      {R"({"duration": 3, "startDelayMultiplier": 0.5, "scalingMode": 0})",
+       R"({"sortingOrder": 100})", 3.0f, 0.5f, ParticleSystemScalingMode::Hierarchy, 100},
+      {R"({"scalingMode": 2})", R"({"sortingOrder": -4})", 5.0f, 0.0f,
+       ParticleSystemScalingMode::Shape, -4},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.fields);
+    SceneObject* loaded = engine::TemplateFormat::Load(
+        "effect",
+        std::string(R"({"format": 1, "root": {"name": "Effect", "components": [)") +
+            R"({"type": "ParticleSystem", "fields": )" + c.fields + "}, " +
+            R"({"type": "ParticleSystemRenderer", "fields": )" + c.rendererFields + "}]}}",
+        {});
+    ASSERT_NE(loaded, nullptr);
+    for (SceneObject* object : {loaded, engine::Instantiate(loaded)}) {
+      const auto* system = object->GetComponent<ParticleSystem>();
+      EXPECT_FLOAT_EQ(system->GetDuration(), c.duration);
+      EXPECT_FLOAT_EQ(system->GetStartDelayMultiplier(), c.delay);
+      EXPECT_EQ(system->GetScalingMode(), c.mode);
+      EXPECT_EQ(system->GetRenderer()->GetSortingOrder(), c.sortingOrder);
+    }
+  }
+}
+
 TEST_F(PlaybackStateTest, AnimatorUpdateModeFromTheTemplate) {
   struct Case {
     const char* fields;
