@@ -12,6 +12,8 @@
 #include "battle/KERoleAction.h"
 #include "battle/RealTimeParticle.h"
 #include "battle/SkillMgr.h"
+#include "battle/SkillRandomDistributionHelper.h"
+#include "battle/SkillRangeBehaviour.h"
 #include "core/lua/ScriptBindingList.h"
 #include "platform/engine/core/TypeRegistry.h"
 
@@ -30,6 +32,8 @@ void RegisterBattleSubsystem() {
   engine::TypeRegistry::Add(SkillMgr::StaticType());
   engine::TypeRegistry::Add(ArenaMgr::StaticType());
   engine::TypeRegistry::Add(DungeonMgr::StaticType());
+  engine::TypeRegistry::Add(SkillRangeBehaviour::StaticType());
+  engine::TypeRegistry::Add(SkillRandomDistributionHelper::StaticType());
 
   ScriptBindingList& bindings = ScriptBindingList::Shared();
   bindings.Add(RegisterDungeonMgr);
@@ -47,6 +51,11 @@ void RegisterBattleSubsystem() {
   bindings.Add(RegisterSkillMgr);
   bindings.Add(RegisterSkillResourcePool);
   bindings.Add(RegisterSkillFrameAnimItem);
+  bindings.Add(RegisterSkillRangeBehaviour);
+  bindings.Add(RegisterAreaShapes);
+  bindings.Add(RegisterBattleUtil);
+  bindings.Add(RegisterSkillRandomDistributionHelper);
+  bindings.Add(RegisterSkillEffectMgr);
 }
 
 }  // namespace orvessa

@@ -31,5 +31,12 @@ void RegisterSkillMgr(lua::LuaState& state);
 // The skill sprite-sheet pool and its sheet records.
 void RegisterSkillResourcePool(lua::LuaState& state);
 void RegisterSkillFrameAnimItem(lua::LuaState& state);
+// The skill range indicator, the area shapes and the battle geometry routines.
+void RegisterSkillRangeBehaviour(lua::LuaState& state);
+void RegisterAreaShapes(lua::LuaState& state);
+void RegisterBattleUtil(lua::LuaState& state);
+// The effect scatter component and the keyed effect registry.
+void RegisterSkillRandomDistributionHelper(lua::LuaState& state);
+void RegisterSkillEffectMgr(lua::LuaState& state);
 
 }  // namespace orvessa
