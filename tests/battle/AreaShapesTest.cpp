@@ -72,8 +72,9 @@ TEST_F(AreaShapesTest, PointsOnAndJustPastTheBorders) {
       {"rect past its front", RectFromRearEdge(), {0.0f, 0.0f, 4.1f}, false},
       {"rect past its side", RectFromRearEdge(), {1.01f, 0.0f, 2.0f}, false},
       {"rect high above", RectFromRearEdge(), {0.0f, 9.0f, 2.0f}, true},
-      {"turned rect along its length", RectAlongX(), {2.0f, 0.0f, 1.0f}, true},
-      {"turned rect past its width", RectAlongX(), {1.0f, 0.0f, 2.0f}, false},
+      {"turned rect near its corner", RectAlongX(), {1.99f, 0.0f, 0.99f}, true},
+      {"turned rect past its width", RectAlongX(), {1.0f, 0.0f, 1.01f}, false},
+      {"turned rect across its length", RectAlongX(), {0.0f, 0.0f, 1.5f}, false},
       {"point corner, any height", PointAt3(), {3.5f, 7.0f, 2.5f}, true},
       {"point past its square", PointAt3(), {3.51f, 0.0f, 3.0f}, false},
   };
@@ -130,8 +131,8 @@ TEST_F(AreaShapesTest, PlacementKeepsWhatEachShapeKeeps) {
   rect.SetDirect(Vector3{5.0f, 0.0f, 5.0f}, kAheadX, true);
   EXPECT_TRUE(rect._worldCenter.Equals(Vector3{5.0f, 0.0f, 5.0f}));
   EXPECT_TRUE(rect._dir.Equals(kAheadX));
-  EXPECT_TRUE(rect.CheckInRange(Vector3{7.0f, 0.0f, 6.0f}));
-  EXPECT_FALSE(rect.CheckInRange(Vector3{7.0f, 0.0f, 6.1f}));
+  EXPECT_TRUE(rect.CheckInRange(Vector3{6.99f, 0.0f, 5.99f}));
+  EXPECT_FALSE(rect.CheckInRange(Vector3{7.0f, 0.0f, 6.02f}));
 }
 
 // The scripts make the shapes on their class tables and call every operation with ':'.

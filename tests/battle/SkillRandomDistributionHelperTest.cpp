@@ -59,7 +59,7 @@ class SkillRandomDistributionHelperTest : public testing_support::PlayerFixture 
     effect->SetActive(true);
     std::vector<Vector3> placed;
     for (const auto& child : helper->pslist) {
-      placed.push_back(child.Get()->GetTransform()->LocalPosition());
+      placed.push_back(child ? child.Get()->GetTransform()->LocalPosition() : Vector3{});
     }
     return placed;
   }

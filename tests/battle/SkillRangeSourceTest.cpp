@@ -113,9 +113,11 @@ TEST_F(SkillRangeSourceTest, AFailedLoadDropsItsRequestsAndTheNextOneLoadsAgain)
     const char* path;
     bool withRoot;
   };
+  // The template first, while the cache holds no record of it: its load is then one that
+  // arrives later for both requests.
   const std::vector<Case> cases = {
-      {"no such template", "prefabs/none.prefab.json", true},
       {"no skill root yet", kRangeTemplate, false},
+      {"no such template", "prefabs/none.prefab.json", true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -123,9 +125,8 @@ TEST_F(SkillRangeSourceTest, AFailedLoadDropsItsRequestsAndTheNextOneLoadsAgain)
     copies_.clear();
     SkillRangeSource source;
     SceneObject* root = skillRoot_.Get();
-    source.GetCopy(
-        c.path, c.withRoot ? Root() : [] { return static_cast<SceneObject*>(nullptr); }, Keep());
-    source.GetCopy(c.path, Root(), Keep());
+    const SkillRangeSource::RootLookup noRoot = [] { return static_cast<SceneObject*>(nullptr); };
+    for (int i = 0; i < 2; ++i) source.GetCopy(c.path, c.withRoot ? Root() : noRoot, Keep());
     ASSERT_TRUE(StepUntil([this] { return log_.Contains(kLoadFailed); }));
     StepFrames(2);
     EXPECT_EQ(log_.CountContaining(kLoadFailed), 1);
