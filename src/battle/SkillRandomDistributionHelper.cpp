@@ -48,7 +48,9 @@ const engine::TypeInfo& SkillRandomDistributionHelper::StaticType() {
 void SkillRandomDistributionHelper::OnEnable() {
   const int count = static_cast<int>(pslist.size());
   if (count == 0) return;
-  const auto sector = static_cast<float>(360 / count);
+  // Sectors are whole degrees wide: the remainder of 360 / n is left after the last one.
+  const int sectorDegrees = 360 / count;
+  const auto sector = static_cast<float>(sectorDegrees);
   for (int i = 0; i < count; ++i) {
     engine::SceneObject* child = pslist[static_cast<size_t>(i)].Get();
     if (!child) {

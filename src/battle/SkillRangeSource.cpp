@@ -9,6 +9,7 @@
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/serial/Instantiate.h"
 #include "resources/cache/ResourceMgr.h"
+#include "sprites/SafeAssetName.h"
 #include "world/objects/StreamedObjectServices.h"
 
 namespace orvessa {
@@ -47,7 +48,8 @@ void SkillRangeSource::GetCopy(const std::string& path, RootLookup root, CopyCal
   state_->waiting.push_back(std::move(callback));
   if (state_->loading) return;
   ResourceMgr* cache = ResourceMgr::Instance();
-  if (!cache) {
+  // The template path is a field the scripts may set.
+  if (!cache || !IsSafeAssetPath(path, "SkillMgr.GetSkillRangeObj")) {
     state_->waiting.clear();
     LoadFailed();
     return;

@@ -28,7 +28,7 @@ class ORVESSA_INTERNAL SkillRangeSource {
   // loaded, else once the load of `path` that this request starts or joins has arrived. A load
   // that answers with nothing, or arrives before the skill root is known, logs
   // "Error: LoadSkillRangeObj Fail!" and drops every waiting request; the next request loads
-  // again.
+  // again. A path that could leave the assets is refused the same way, after a warning.
   void GetCopy(const std::string& path, RootLookup root, CopyCallback callback);
 
   // The loaded source; none before it is loaded or once it was destroyed.

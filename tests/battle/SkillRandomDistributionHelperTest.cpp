@@ -73,10 +73,18 @@ TEST_F(SkillRandomDistributionHelperTest, ChildrenStayInsideTheirSectors) {
     // Per child: the lowest and highest heading it may get.
     std::vector<std::pair<float, float>> headings;
   };
-  std::vector<std::pair<float, float>> nine;
-  for (int i = 0; i < 9; ++i) nine.emplace_back(40.0f * i + 20.0f, 40.0f * i + 20.0f);
-  std::vector<std::pair<float, float>> ten;
-  for (int i = 0; i < 10; ++i) ten.emplace_back(36.0f * i + 18.0f, 36.0f * i + 18.0f);
+  // One possible heading per child: `offset` past the start of each `width`-degree sector.
+  const auto exactly = [](int children, float width, float offset) {
+    std::vector<std::pair<float, float>> headings;
+    headings.reserve(static_cast<size_t>(children));
+    for (int i = 0; i < children; ++i) {
+      const float heading = width * static_cast<float>(i) + offset;
+      headings.emplace_back(heading, heading);
+    }
+    return headings;
+  };
+  const std::vector<std::pair<float, float>> nine = exactly(9, 40.0f, 20.0f);
+  const std::vector<std::pair<float, float>> ten = exactly(10, 36.0f, 18.0f);
   const std::vector<Case> cases = {
       {1, {{20.0f, 339.0f}}},
       {2, {{20.0f, 159.0f}, {200.0f, 339.0f}}},

@@ -105,19 +105,24 @@ TEST_F(SkillRangeSourceTest, OneLoadServesEveryWaitingRequest) {
 }
 
 // A load that brings nothing, or arrives before the skill root is known, drops the waiting
-// requests with one error line and leaves no instance behind; the next request loads again.
+// requests with one error line and leaves no instance behind; a path out of the assets is never
+// loaded; the next request loads again.
 TEST_F(SkillRangeSourceTest, AFailedLoadDropsItsRequestsAndTheNextOneLoadsAgain) {
   ASSERT_TRUE(packed_);
   struct Case {
     const char* name;
     const char* path;
     bool withRoot;
+    // Error lines for the two requests: one for a load both wait for, one each for a path
+    // refused before any load.
+    int failures;
   };
   // The template first, while the cache holds no record of it: its load is then one that
   // arrives later for both requests.
   const std::vector<Case> cases = {
-      {"no skill root yet", kRangeTemplate, false},
-      {"no such template", "prefabs/none.prefab.json", true},
+      {"no skill root yet", kRangeTemplate, false, 1},
+      {"no such template", "prefabs/none.prefab.json", true, 1},
+      {"a path out of the assets", "../prefabs/skillrange.prefab.json", true, 2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -129,7 +134,7 @@ TEST_F(SkillRangeSourceTest, AFailedLoadDropsItsRequestsAndTheNextOneLoadsAgain)
     for (int i = 0; i < 2; ++i) source.GetCopy(c.path, c.withRoot ? Root() : noRoot, Keep());
     ASSERT_TRUE(StepUntil([this] { return log_.Contains(kLoadFailed); }));
     StepFrames(2);
-    EXPECT_EQ(log_.CountContaining(kLoadFailed), 1);
+    EXPECT_EQ(log_.CountContaining(kLoadFailed), c.failures);
     EXPECT_TRUE(copies_.empty());
     EXPECT_EQ(source.Source(), nullptr);
     EXPECT_EQ(Named("SkillRange(Clone)") + Named("skillrangesrcobj"), 0);
