@@ -22,9 +22,9 @@ bool HasTransform(const engine::Transform* transform, const char* operation) {
   return false;
 }
 
-void SetLayerBelow(engine::Transform& transform, int32_t layer) {
+void SetLayerOfTree(engine::Transform& transform, int32_t layer) {
   transform.GetSceneObject()->SetLayer(layer);
-  for (int i = 0; i < transform.ChildCount(); ++i) SetLayerBelow(*transform.GetChild(i), layer);
+  for (int i = 0; i < transform.ChildCount(); ++i) SetLayerOfTree(*transform.GetChild(i), layer);
 }
 
 }  // namespace
@@ -87,7 +87,7 @@ void BattleUtil::SetLayer(engine::SceneObject* object, int32_t layer) {
     engine::Debug::LogError("BattleUtil.SetLayer: no object");
     return;
   }
-  SetLayerBelow(*object->GetTransform(), layer);
+  SetLayerOfTree(*object->GetTransform(), layer);
 }
 
 void BattleUtil::doCallback(const std::any& callback, const std::any& parameter) {

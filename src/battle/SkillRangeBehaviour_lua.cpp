@@ -15,8 +15,8 @@ namespace {
 
 // A reference field, read as its object (nil when none) and assigned an object or nil.
 template <class T>
-void BindRef(lua::ClassBinder<SkillRangeBehaviour>& binder, const char* name,
-             engine::Ref<T> SkillRangeBehaviour::*member) {
+void BindRangeRef(lua::ClassBinder<SkillRangeBehaviour>& binder, const char* name,
+                  engine::Ref<T> SkillRangeBehaviour::*member) {
   binder.Property(
       name, [member](const SkillRangeBehaviour& range) { return (range.*member).Get(); },
       [member](SkillRangeBehaviour& range, T* value) { range.*member = engine::Ref<T>(value); });
@@ -33,10 +33,10 @@ void RegisterSkillRangeBehaviour(lua::LuaState& state) {
   BindField(binder, "angleDegree", &R::angleDegree);
   BindField(binder, "Segments", &R::Segments);
   BindField(binder, "s_radius", &R::s_radius);
-  BindRef(binder, "s1", &R::s1);
-  BindRef(binder, "s2", &R::s2);
-  BindRef(binder, "meshRenderer", &R::meshRenderer);
-  BindRef(binder, "meshFilter", &R::meshFilter);
+  BindRangeRef(binder, "s1", &R::s1);
+  BindRangeRef(binder, "s2", &R::s2);
+  BindRangeRef(binder, "meshRenderer", &R::meshRenderer);
+  BindRangeRef(binder, "meshFilter", &R::meshFilter);
   BindField(binder, "START", &R::START);
   BindField(binder, "duration", &R::duration);
   BindField(binder, "timer", &R::timer);

@@ -23,7 +23,7 @@ using engine::Vector3;
 using orvessa::SkillRandomDistributionHelper;
 
 // A child's heading in whole degrees, as the scatter measures it: 0 at +z, growing towards −x.
-float HeadingOf(const Vector3& local) {
+float ScatterHeading(const Vector3& local) {
   float degrees = std::atan2(-local.x, local.z) * engine::Mathf::Rad2Deg;
   if (degrees < 0.0f) degrees += 360.0f;
   return degrees;
@@ -97,7 +97,7 @@ TEST_F(SkillRandomDistributionHelperTest, ChildrenStayInsideTheirSectors) {
     for (int play = 0; play < 40; ++play) {
       const std::vector<Vector3> placed = Scatter(helper);
       for (size_t i = 0; i < placed.size(); ++i) {
-        const float heading = HeadingOf(placed[i]);
+        const float heading = ScatterHeading(placed[i]);
         EXPECT_GE(heading, c.headings[i].first - 0.01f) << "child " << i;
         EXPECT_LE(heading, c.headings[i].second + 0.01f) << "child " << i;
         EXPECT_FLOAT_EQ(placed[i].y, 0.0f);
@@ -147,7 +147,7 @@ TEST_F(SkillRandomDistributionHelperTest, MissingChildrenAreSkipped) {
   engine::DestroyImmediate(helper->pslist[0].Get());
   SceneObject* kept = helper->pslist[1].Get();
   Scatter(helper);
-  EXPECT_GE(HeadingOf(kept->GetTransform()->LocalPosition()), 200.0f - 0.01f);
+  EXPECT_GE(ScatterHeading(kept->GetTransform()->LocalPosition()), 200.0f - 0.01f);
   EXPECT_EQ(log_.Warnings().size(), 1u);
 
   SkillRandomDistributionHelper* empty = Effect(0);
