@@ -13,6 +13,8 @@
 #include "battle/RealTimeParticle.h"
 #include "battle/SkillBehaviour.h"
 #include "battle/SkillMgr.h"
+#include "battle/SkillRandomDistributionHelper.h"
+#include "battle/SkillRangeBehaviour.h"
 #include "core/lua/ScriptBindingList.h"
 #include "platform/engine/core/TypeRegistry.h"
 
@@ -32,6 +34,8 @@ void RegisterBattleSubsystem() {
   engine::TypeRegistry::Add(SkillBehaviour::StaticType());
   engine::TypeRegistry::Add(ArenaMgr::StaticType());
   engine::TypeRegistry::Add(DungeonMgr::StaticType());
+  engine::TypeRegistry::Add(SkillRangeBehaviour::StaticType());
+  engine::TypeRegistry::Add(SkillRandomDistributionHelper::StaticType());
 
   ScriptBindingList& bindings = ScriptBindingList::Shared();
   bindings.Add(RegisterDungeonMgr);
@@ -57,6 +61,11 @@ void RegisterBattleSubsystem() {
   bindings.Add(RegisterSkillFrame);
   bindings.Add(RegisterSkillParticle);
   bindings.Add(RegisterSkillBehaviour);
+  bindings.Add(RegisterSkillRangeBehaviour);
+  bindings.Add(RegisterAreaShapes);
+  bindings.Add(RegisterBattleUtil);
+  bindings.Add(RegisterSkillRandomDistributionHelper);
+  bindings.Add(RegisterSkillEffectMgr);
 }
 
 }  // namespace orvessa

@@ -43,5 +43,12 @@ void RegisterISkillObj(lua::LuaState& state);
 void RegisterSkillFrame(lua::LuaState& state);
 void RegisterSkillParticle(lua::LuaState& state);
 void RegisterSkillBehaviour(lua::LuaState& state);
+// The skill range indicator, the area shapes and the battle geometry routines.
+void RegisterSkillRangeBehaviour(lua::LuaState& state);
+void RegisterAreaShapes(lua::LuaState& state);
+void RegisterBattleUtil(lua::LuaState& state);
+// The effect scatter component and the keyed effect registry.
+void RegisterSkillRandomDistributionHelper(lua::LuaState& state);
+void RegisterSkillEffectMgr(lua::LuaState& state);
 
 }  // namespace orvessa
