@@ -268,10 +268,12 @@ struct SkillsScene {
       const float t = static_cast<float>(k) / kLoopPoints * 6.2831853f;
       loop[static_cast<size_t>(k)] = Vector3(3.0f * std::sin(t), 0.0f, 2.0f * std::sin(2.0f * t));
     }
+    // The carriers' loops sit on a grid of 20 columns, 8 apart.
     for (int i = 0; i < kCarriers; ++i) {
       carriers.push_back(engine::SceneObject::Create("carrier_" + std::to_string(i)));
-      centres.emplace_back(static_cast<float>(i % 20) * 8.0f, 0.0f,
-                           static_cast<float>(i / 20) * 8.0f);
+      const int column = i % 20;
+      const int row = i / 20;
+      centres.emplace_back(static_cast<float>(column) * 8.0f, 0.0f, static_cast<float>(row) * 8.0f);
     }
     MoveCarriers();
 
