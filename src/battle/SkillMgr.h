@@ -7,12 +7,18 @@
 #include <vector>
 
 #include "battle/EffectAttrParams.h"
+#include "battle/EnumSkillCarrierElemType.h"
 #include "battle/EnumSkillObjectType.h"
+#include "battle/EnumSkillType.h"
+#include "battle/SkillRangeSource.h"
 #include "core/settings/ComponentSingleton.h"
+#include "overlays/MapMarkSelect.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/core/SceneObject.h"
+#include "platform/engine/math/Vector2.h"
 #include "platform/engine/math/Vector3.h"
 #include "platform/engine/render/ParticleSystem.h"
+#include "platform/lua/LuaFunction.h"
 #include "platform/lua/LuaTable.h"
 
 namespace orvessa {
@@ -22,10 +28,10 @@ class ISkillFactory;
 class ISkillObj;
 class SkillFactory;
 
-// The skill manager of the running scene, a component singleton: it owns the factory and
-// registry of the live skills and effects, and holds the skill scene's resources. Showing the
-// static selection mark comes with the battle presentation; closing it is here. Main thread
-// only.
+// The skill manager of the running scene, a component singleton: the one entry point through
+// which scripts and engine code create and destroy skills and effects (through the internal
+// event bus or directly on the factory it owns), show skill range indicators and the ring that
+// marks a selected static object. It also holds the skill scene's resources. Main thread only.
 class SkillMgr : public ComponentSingleton<SkillMgr> {
   ENGINE_COMPONENT(SkillMgr)
 
@@ -36,15 +42,83 @@ class SkillMgr : public ComponentSingleton<SkillMgr> {
   SkillMgr(const SkillMgr&) = delete;
   SkillMgr& operator=(const SkillMgr&) = delete;
 
+  // --- the script entry points ---
+  // Errors raised while an event-raised creation or removal is handled reach the caller.
+
+  // Clears the factory: every skill destroyed; the factory itself stays.
+  void DestroySkillFactory();
+  // Raises the skill creation event with these fields and no table.
+  static void CreateSkillByEvent(int64_t uuid, int64_t skillID, EnumSkillType skillType,
+                                 EnumSkillObjectType skillObjectType, int64_t elemID,
+                                 EnumSkillCarrierElemType carrierElemType,
+                                 engine::SceneObject* carrierObj, const engine::Vector3& position);
+  // Raises the skill creation event with only the skill's script table.
+  static void CreateSkillByEvent(const lua::LuaTable& table);
+  // Creates directly on the factory, the first anchor that is given winning: an element (id
+  // non-zero, carrier type not None), a carrier object, a non-zero position. With none of them
+  // nothing is made and nothing logged.
+  void CreateSkill(int64_t uuid, int64_t skillID, EnumSkillType skillType,
+                   EnumSkillObjectType skillObjectType, int64_t elemID,
+                   EnumSkillCarrierElemType carrierElemType, engine::SceneObject* carrierObj,
+                   const engine::Vector3& position);
   // A common effect from the parameters, registered under their uuid (the factory's
   // CreateCommonEffect). Without parameters: an error line and nothing made.
   void CreateCommonEffect(const std::shared_ptr<EffectAttrParams>& params,
                           EnumSkillObjectType objectType, engine::SceneObject* carrier,
                           const engine::Vector3& position);
+  // Clears the factory.
+  void DestroyAllSkill();
+  // The creation event for a skill on an element: no carrier object, position zero.
+  static void CreateSkillByElementID(int64_t uuid, int64_t skillID, int32_t skillType,
+                                     int32_t skillObjectType, int64_t elemID,
+                                     int32_t carrierElemType);
+  // The creation event for a skill on a carrier object: element 0, carrier type None.
+  static void CreateSkillByCarrierObj(int64_t uuid, int64_t skillID, EnumSkillType skillType,
+                                      EnumSkillObjectType skillObjectType,
+                                      engine::SceneObject* carrierObj);
+  // The creation event for a skill at a position; a zero position becomes (0.01, 0.01, 0.01)
+  // so that the skill still has an anchor.
+  static void CreateSkillByPosition(int64_t uuid, int64_t skillID, EnumSkillType skillType,
+                                    EnumSkillObjectType skillObjectType,
+                                    const engine::Vector3& position);
+  // The creation event with the skill's script table.
+  static void CreateSkillByLuaTable(const lua::LuaTable& table);
+  // Kept for the scripts that call them; they do nothing.
+  static void SetActiveForAllParticel(bool active);
+  static void SetActiveForAllFrame(bool active);
+  static void SetActiveForParticleByPriority(bool active);
+  static void SetActiveForFrameByPriority(bool active);
+  // Raises the skill removal event for the uuid (-1 removes every skill, without telling the
+  // scripts).
+  static void Destroy(int64_t uuid);
+  // Raises the skill removal event for every skill; no "EVT.Skill.PlayOver" is sent.
+  static void DestroyAll();
+  static void DestroyAllParticle();
+  static void DestroyAllFrame();
 
-  // Hides the static selection mark: when the mark's copy is shown (its object exists), the copy
-  // is switched off, destroyed and forgotten; otherwise nothing. The march manager calls it on
-  // every primary press.
+  // Receives a new copy of the range indicator source.
+  using RangeObjCallback = std::function<void(engine::SceneObject* copy)>;
+  // A new copy of the range indicator source to `callback` (which may be empty): at once once
+  // the source is loaded, else when the one load that every waiting request shares arrives.
+  // A load that brings nothing or finds no skill root logs "Error: LoadSkillRangeObj Fail!"
+  // and calls nobody back.
+  void GetSkillRangeObj(RangeObjCallback callback);
+  // Shows a range indicator of `range` degrees for `duration` seconds, tinted (r, g, b, a), of
+  // `radius`: on a battle slot's march (unit type 4, the slot index in `id`) while the arena or
+  // dungeon battle runs, on the skill root's origin when neither runs, else on the world-map
+  // march `id`. A non-zero `position` fixes it there; a non-zero `casterFacing` replaces the
+  // march's facing. The copy is named "skillrange_<id>"; `callback` receives it before it is
+  // activated. Parameters the indicator refuses destroy the copy without calling back.
+  static void CreateSkillRange(int64_t id, float range, float duration, float r, float g, float b,
+                               float a, float radius, int32_t unitType, float casterFacing,
+                               const engine::Vector3& position, const lua::LuaFunction& callback);
+  // Shows the object-select ring from the table's "cfgDiameter", "relation", "pos", "offset",
+  // "sortingOrder", "offTimeLimit" and "followObject", replacing a shown ring at once. Throws
+  // std::runtime_error when the ring template cannot be had (no skill root).
+  static void PlayStaticObjSelectEffect(const lua::LuaTable& table);
+  // Closes the object-select ring: a shown ring fades out and is destroyed once hidden; a shown
+  // copy without its ring component is switched off and destroyed at once; otherwise nothing.
+  // The march manager calls it on every primary press.
   static void CloseStaticObjSelectEffect();
 
   // --- the factory side ---
@@ -106,8 +180,21 @@ class SkillMgr : public ComponentSingleton<SkillMgr> {
   // Added to the positions of effects whose record asks for it.
   static engine::Vector3 GlobalBattleSkillOffset;
 
+  // Unused placeholders, at positive infinity.
+  engine::Vector3 m_defaultVector3 = engine::Vector3::PositiveInfinity();
+  engine::Vector2 m_defaultVector2 = engine::Vector2::PositiveInfinity();
+  // The ring component of the shown object-select ring copy; none while no ring is shown.
+  engine::Ref<MapMarkSelect> mapMarkSelect;
+  // The range indicator template.
+  std::string skillRangePrefabPath = "Prefabs/Effects/skillrange.prefab";
+  // The loaded range indicator source, once loaded.
+  engine::Ref<engine::SceneObject> skillRangeObj;
+
  private:
   friend struct SkillMgrAccess;
+
+  // Starts or joins the load of the range indicator source; `callback` then gets a copy.
+  void LoadSkillRangeObj(RangeObjCallback callback);
 
   // "se_<skill id>.prefab".
   static std::string GetSkillResName(int64_t skillID);
@@ -120,9 +207,10 @@ class SkillMgr : public ComponentSingleton<SkillMgr> {
   // The factory and registry of the live skills.
   std::shared_ptr<SkillFactory> m_skillFactory;
 
-  // The shown copy of the static selection mark; none while no mark is shown. The marks that
-  // place it come with the battle presentation.
-  engine::Ref<engine::SceneObject> m_staticObjSelectEffectCopy;
+  // The range indicator source, loaded once for every request.
+  SkillRangeSource m_skillRangeSource;
+  // The shown copy of the object-select ring; none while no ring is shown.
+  static engine::Ref<engine::SceneObject> cloneCache;
 };
 
 }  // namespace orvessa

@@ -7,6 +7,7 @@
 #include "battle/ISkillFactory.h"
 #include "battle/SkillMgr.h"
 #include "battle/SkillScriptTypes.h"
+#include "core/lua/bindings/MathTables.h"
 #include "platform/lua/Constructors.h"
 #include "platform/lua/EnumTable.h"
 #include "platform/lua/Lua.h"
@@ -21,10 +22,61 @@ void RegisterSkillMgr(lua::LuaState& state) {
 
   using M = SkillMgr;
   lua::ClassBinder<M> binder(state, "SkillMgr");
-  binder.Static("New", lua::ComponentConstructor<M>())
-      .StaticField("Instance", [] { return M::Instance(); })
+  binder.Static("New", lua::ComponentConstructor<M>()).StaticField("Instance", [] {
+    return M::Instance();
+  });
+
+  // The script entry points: creation and removal through the internal bus (errors raised
+  // while it is handled reach the caller as Lua errors) or on the factory, range indicators and
+  // the object-select ring. A range callback receives the copy of the range source.
+  using CreateByFields =
+      void (*)(int64_t, int64_t, EnumSkillType, EnumSkillObjectType, int64_t,
+               EnumSkillCarrierElemType, engine::SceneObject*, const engine::Vector3&);
+  using CreateByTable = void (*)(const lua::LuaTable&);
+  binder.Method("DestroySkillFactory", &M::DestroySkillFactory)
+      .Static("CreateSkillByEvent", static_cast<CreateByFields>(&M::CreateSkillByEvent),
+              static_cast<CreateByTable>(&M::CreateSkillByEvent))
+      .Method("CreateSkill", &M::CreateSkill)
       .Method("CreateCommonEffect", &M::CreateCommonEffect)
+      .Method("DestroyAllSkill", &M::DestroyAllSkill)
+      .Static("CreateSkillByElementID", &M::CreateSkillByElementID)
+      .Static("CreateSkillByCarrierObj", &M::CreateSkillByCarrierObj)
+      .Static("CreateSkillByPosition", &M::CreateSkillByPosition)
+      .Static("CreateSkillByLuaTable", &M::CreateSkillByLuaTable)
+      .Static("SetActiveForAllParticel", &M::SetActiveForAllParticel)
+      .Static("SetActiveForAllFrame", &M::SetActiveForAllFrame)
+      .Static("SetActiveForParticleByPriority", &M::SetActiveForParticleByPriority)
+      .Static("SetActiveForFrameByPriority", &M::SetActiveForFrameByPriority)
+      .Static("Destroy", &M::Destroy)
+      .Static("DestroyAll", &M::DestroyAll)
+      .Static("DestroyAllParticle", &M::DestroyAllParticle)
+      .Static("DestroyAllFrame", &M::DestroyAllFrame)
+      .Method(
+          "GetSkillRangeObj",
+          [](M& self, M::RangeObjCallback callback) { self.GetSkillRangeObj(std::move(callback)); })
+      .Static("CreateSkillRange", &M::CreateSkillRange)
+      .Static("PlayStaticObjSelectEffect", &M::PlayStaticObjSelectEffect)
       .Static("CloseStaticObjSelectEffect", &M::CloseStaticObjSelectEffect);
+  binder
+      .Property(
+          "m_defaultVector3", [](const M& self) { return self.m_defaultVector3; },
+          [](M& self, const engine::Vector3& value) { self.m_defaultVector3 = value; })
+      .Property(
+          "m_defaultVector2", [](const M& self) { return self.m_defaultVector2; },
+          [](M& self, const engine::Vector2& value) { self.m_defaultVector2 = value; })
+      .Property(
+          "mapMarkSelect", [](const M& self) { return self.mapMarkSelect.Get(); },
+          [](M& self, MapMarkSelect* mark) {
+            self.mapMarkSelect = engine::Ref<MapMarkSelect>(mark);
+          })
+      .Property(
+          "skillRangePrefabPath", [](const M& self) { return self.skillRangePrefabPath; },
+          [](M& self, const std::string& path) { self.skillRangePrefabPath = path; })
+      .Property(
+          "skillRangeObj", [](const M& self) { return self.skillRangeObj.Get(); },
+          [](M& self, engine::SceneObject* obj) {
+            self.skillRangeObj = engine::Ref<engine::SceneObject>(obj);
+          });
 
   // The factory side: the factory crosses as its class, instances as theirs, skill objects as
   // ISkillObj.

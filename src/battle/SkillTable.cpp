@@ -9,23 +9,6 @@
 
 namespace orvessa {
 
-namespace {
-
-// The scene object under the key; none for nil, and none with an error line for a value that
-// is no scene object.
-engine::SceneObject* ReadSceneObject(const lua::LuaTable& table, const std::string& key) {
-  const lua::Value value = table.TryGet<lua::Value>(key, lua::Value());
-  if (value.IsNil()) return nullptr;
-  auto* object = dynamic_cast<engine::SceneObject*>(value.AsObject().Get());
-  if (!object) {
-    engine::Debug::LogError(Format("Skill table: '{0}' is a {1}, not a scene object; no carrier",
-                                   key, value.TypeName()));
-  }
-  return object;
-}
-
-}  // namespace
-
 void SkillTable::RequireTable(const lua::LuaTable& table) {
   if (table.IsEmpty()) {
     throw std::runtime_error("Error: Create skill fail! the create data(luatable) is null!");
@@ -71,6 +54,18 @@ SkillTableFields SkillTable::Read(int64_t uuid, const lua::LuaTable& table) {
   fields.carrierObj = ReadSceneObject(table, "carrierObj");
   fields.position = table.TryGet<engine::Vector3>("position", engine::Vector3::Zero());
   return fields;
+}
+
+engine::SceneObject* SkillTable::ReadSceneObject(const lua::LuaTable& table,
+                                                 const std::string& key) {
+  const lua::Value value = table.TryGet<lua::Value>(key, lua::Value());
+  if (value.IsNil()) return nullptr;
+  auto* object = dynamic_cast<engine::SceneObject*>(value.AsObject().Get());
+  if (!object) {
+    engine::Debug::LogError(
+        Format("Skill table: '{0}' is a {1}, not a scene object; ignored", key, value.TypeName()));
+  }
+  return object;
 }
 
 }  // namespace orvessa

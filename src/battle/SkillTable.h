@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "battle/EffectAttrParams.h"
 #include "battle/EnumSkillCarrierElemType.h"
@@ -41,6 +42,9 @@ class ORVESSA_INTERNAL SkillTable {
   // std::runtime_error for a missing table, or for a table without a "skillEffectParams"
   // table, whose effect parameters cannot be read.
   static SkillTableFields Read(int64_t uuid, const lua::LuaTable& table);
+  // The scene object under `key`: none for nil, and none with an error line naming the key for
+  // a value that is no scene object.
+  static engine::SceneObject* ReadSceneObject(const lua::LuaTable& table, const std::string& key);
 };
 
 }  // namespace orvessa

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "SkillFactoryAccess.h"
 #include "SkillSceneFixture.h"
 #include "battle/EffectCommon.h"
 #include "battle/SkillActive.h"
@@ -23,17 +24,6 @@
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/time/Time.h"
-
-namespace orvessa {
-
-// The registry as the tests read it.
-struct SkillFactoryAccess {
-  static const std::map<int64_t, std::shared_ptr<ISkill>>& Dict(const SkillFactory& factory) {
-    return factory.m_skillDict;
-  }
-};
-
-}  // namespace orvessa
 
 namespace {
 

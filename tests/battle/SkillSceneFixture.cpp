@@ -37,8 +37,15 @@ SkillSceneFixture::SkillSceneFixture() {
             R"({"format": 1, "root": {"name": "Flame", "components": [
               {"type": "PrefabPoolItem"},
               {"type": "ParticleSystem", "fields": {"duration": 0.5}}]}})");
+  WriteFile(CacheSource() / "prefabs/effects/skillrange.prefab",
+            R"({"format": 1, "root": {"name": "SkillRange", "components": [
+              {"type": "MeshRenderer"},
+              {"type": "SkillRangeBehaviour",
+               "fields": {"Radius": 4, "s1": {"ref": "S1"}, "s2": {"ref": "S2"}}}],
+              "children": [{"name": "S1"}, {"name": "S2"}]}})");
   packed_ = PackCacheBundles(true, OneFileBundle("prefabs/effects/se_7.prefab") +
-                                       OneFileBundle("prefabs/effects/flame.prefab"));
+                                       OneFileBundle("prefabs/effects/flame.prefab") +
+                                       OneFileBundle("prefabs/effects/skillrange.prefab"));
   Run(R"(
     emitted = {}
     Events = {Emit = function(self, name, ...)

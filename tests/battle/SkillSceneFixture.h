@@ -12,8 +12,8 @@
 #include "battle/SkillMgr.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/lua/LuaState.h"
-#include "resources/loaders/LoaderResult.h"
 #include "resources/cache/ResourceMgrFixture.h"
+#include "resources/loaders/LoaderResult.h"
 #include "support/lua/GameScriptScope.h"
 
 namespace skill_scene_test {
@@ -57,6 +57,8 @@ class TestSkill : public orvessa::ISkill {
 // particle templates under "prefabs/effects/":
 //   se_7.prefab      a particle system of 3 s
 //   flame.prefab     a pooled template (PrefabPoolItem) with a particle system of 0.5 s
+//   skillrange.prefab the range indicator template (a SkillRangeBehaviour of radius 4 with its
+//                    two wedge children)
 // Every script event is recorded as "<name> <arg> ..." in the global `emitted`.
 class SkillSceneFixture : public cache_test::ResourceMgrFixture {
  protected:

@@ -30,8 +30,8 @@ struct TroopsMgrRegistryAccess {
 
 // The shown copy of the skill manager's static selection mark.
 struct SkillMgrAccess {
-  static void ShowMark(SkillMgr& manager, engine::SceneObject* copy) {
-    manager.m_staticObjSelectEffectCopy = engine::Ref<engine::SceneObject>(copy);
+  static void ShowMark(engine::SceneObject* copy) {
+    SkillMgr::cloneCache = engine::Ref<engine::SceneObject>(copy);
   }
 };
 

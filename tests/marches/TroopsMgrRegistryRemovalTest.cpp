@@ -187,7 +187,8 @@ TEST_F(TroopsMgrRegistryRemovalTest, TheQueueTakesAnIdOnceAndRecoversTheFirstEnt
 }
 
 TEST_F(TroopsMgrRegistryRemovalTest, APrimaryPressClosesTheStaticSelectionMark) {
-  auto* skills = Make("Skills")->AddComponent<orvessa::SkillMgr>();
+  // The manager that closes the mark.
+  Make("Skills")->AddComponent<orvessa::SkillMgr>();
   struct Case {
     const char* what;
     std::vector<std::pair<int, std::string>> input;
@@ -201,7 +202,7 @@ TEST_F(TroopsMgrRegistryRemovalTest, APrimaryPressClosesTheStaticSelectionMark) 
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     engine::SceneObject* mark = Make("Mark");
-    orvessa::SkillMgrAccess::ShowMark(*skills, mark);
+    orvessa::SkillMgrAccess::ShowMark(mark);
     const engine::Ref<engine::SceneObject> watched(mark);
     PlayInput(c.input);
     EXPECT_EQ(!watched, c.closed);
