@@ -27,7 +27,7 @@ using engine::SceneObject;
 using engine::Vector3;
 using orvessa::SkillBase;
 
-constexpr const char* kOverEvent = "EVT.Skill.PlayOver";
+constexpr const char* kPlayOverEvent = "EVT.Skill.PlayOver";
 
 // The skill scene (SkillSceneFixture) driven through the manager's script entry points: the
 // scripts know `Skill(t)`, a frame skill table with the usual keys filled in, and `Make(name)`
@@ -68,7 +68,7 @@ class SkillFacadeTest : public skill_scene_test::SkillSceneFixture {
   // The uuids reported ended since the last call.
   std::vector<int64_t> TakeOvers() {
     std::vector<int64_t> uuids;
-    const std::string prefix = std::string(kOverEvent) + " ";
+    const std::string prefix = std::string(kPlayOverEvent) + " ";
     for (const std::string& event : TakeEmitted()) {
       if (event.rfind(prefix, 0) == 0) uuids.push_back(std::stoll(event.substr(prefix.size())));
     }
