@@ -27,7 +27,7 @@ using engine::SceneObject;
 using engine::Vector3;
 using orvessa::SkillBase;
 
-constexpr const char* kOverEvent = "EVT.Skill.PlayOver";
+constexpr const char* kPlayOverEvent = "EVT.Skill.PlayOver";
 
 // The skill scene (SkillSceneFixture) driven through the manager's script entry points: the
 // scripts know `Skill(t)`, a frame skill table with the usual keys filled in, and `Make(name)`
@@ -68,7 +68,7 @@ class SkillFacadeTest : public skill_scene_test::SkillSceneFixture {
   // The uuids reported ended since the last call.
   std::vector<int64_t> TakeOvers() {
     std::vector<int64_t> uuids;
-    const std::string prefix = std::string(kOverEvent) + " ";
+    const std::string prefix = std::string(kPlayOverEvent) + " ";
     for (const std::string& event : TakeEmitted()) {
       if (event.rfind(prefix, 0) == 0) uuids.push_back(std::stoll(event.substr(prefix.size())));
     }
@@ -215,7 +215,9 @@ TEST_F(SkillFacadeTest, RemovalsTellNobodyButASkillEndingByItselfIsReported) {
       if (Registered(uuid)) left.push_back(uuid);
     }
     EXPECT_EQ(left, c.left);
-    if (c.logged) EXPECT_TRUE(log_.Contains(c.logged));
+    if (c.logged) {
+      EXPECT_TRUE(log_.Contains(c.logged));
+    }
     StepFrames(2);
     EXPECT_EQ(UnderRoot("skill_7").size() + UnderRoot("skill_8").size(), c.left.size());
     EXPECT_TRUE(TakeOvers().empty());
@@ -312,7 +314,7 @@ TEST_F(SkillFacadeTest, RangeIndicatorsArePlacedSetUpAndHandedToTheScript) {
     }
     ASSERT_EQ(copies.size(), 1u);
     SceneObject* copy = copies.front();
-    EXPECT_FALSE(activeWhenHanded.AsBoolean()) << "handed over before it is shown";
+    EXPECT_FALSE(activeWhenHanded.AsBool()) << "handed over before it is shown";
     EXPECT_TRUE(copy->ActiveSelf());
     EXPECT_TRUE(copy->GetTransform()->LocalPosition().Equals(c.position));
     EXPECT_TRUE(copy->GetTransform()->LocalScale().Equals({4, 1, 4})) << "scaled by the radius";
