@@ -53,17 +53,6 @@ class SkillFacadeTest : public skill_scene_test::SkillSceneFixture {
     orvessa::SkillResourcePool::Instance()->ClearAll();
   }
 
-  // Runs `body` under pcall; its error message, "" when it did not fail.
-  std::string ErrorOf(const std::string& body) {
-    const std::vector<lua::Value> results = Run("local ok, message = pcall(function() " + body +
-                                                " end) return ok and '' or tostring(message)");
-    return results.empty() ? std::string("<chunk failed>") : results[0].AsString();
-  }
-  SceneObject* Make(const std::string& name) {
-    SceneObject* object = SceneObject::Create(name);
-    lua_.SetGlobal(name, lua::Value(object));
-    return object;
-  }
   std::shared_ptr<SkillBase> Registered(int64_t uuid);
   // The uuids reported ended since the last call.
   std::vector<int64_t> TakeOvers() {

@@ -58,18 +58,6 @@ class SkillFactoryTest : public skill_scene_test::SkillSceneFixture {
     orvessa::SkillResourcePool::Instance()->ClearAll();
   }
 
-  // Runs `body` inside a function under pcall; its error message, "" when it did not fail.
-  std::string ErrorOf(const std::string& body) {
-    const std::vector<lua::Value> results = Run("local ok, message = pcall(function() " + body +
-                                                " end) return ok and '' or tostring(message)");
-    return results.empty() ? std::string("<chunk failed>") : results[0].AsString();
-  }
-  // A new root object known to the scripts by its name.
-  engine::SceneObject* Make(const std::string& name) {
-    engine::SceneObject* object = engine::SceneObject::Create(name);
-    lua_.SetGlobal(name, lua::Value(object));
-    return object;
-  }
   SkillFactory& Factory() { return dynamic_cast<SkillFactory&>(*skills_->GetSkillFactory()); }
   const std::map<int64_t, std::shared_ptr<orvessa::ISkill>>& Dict() {
     return orvessa::SkillFactoryAccess::Dict(Factory());

@@ -72,6 +72,18 @@ std::vector<lua::Value> SkillSceneFixture::Run(const std::string& chunk) {
   return testing_support::RunChunk(lua_, chunk);
 }
 
+std::string SkillSceneFixture::ErrorOf(const std::string& body) {
+  const std::vector<lua::Value> results = Run("local ok, message = pcall(function() " + body +
+                                              " end) return ok and '' or tostring(message)");
+  return results.empty() ? std::string("<chunk failed>") : results[0].AsString();
+}
+
+engine::SceneObject* SkillSceneFixture::Make(const std::string& name) {
+  engine::SceneObject* object = engine::SceneObject::Create(name);
+  lua_.SetGlobal(name, lua::Value(object));
+  return object;
+}
+
 std::vector<std::string> SkillSceneFixture::TakeEmitted() {
   const lua::LuaTable list = lua_.GetGlobal("emitted").AsTable();
   std::vector<std::string> events;

@@ -66,6 +66,10 @@ class SkillSceneFixture : public cache_test::ResourceMgrFixture {
   ~SkillSceneFixture() override;
 
   std::vector<lua::Value> Run(const std::string& chunk);
+  // Runs `body` inside a function under pcall; its error message, "" when it did not fail.
+  std::string ErrorOf(const std::string& body);
+  // A new root object known to the scripts by its name.
+  engine::SceneObject* Make(const std::string& name);
   // The recorded script events, oldest first, emptied.
   std::vector<std::string> TakeEmitted();
   // A script table made from `chunk` ("{duration = 2.5}").
