@@ -10,7 +10,13 @@ void RegisterCRoleShowPlayer(lua::LuaState& state) {
       .Static("New", lua::ComponentConstructor<CRoleShowPlayer>())
       .Method("NotifyActionChanged", &CRoleShowPlayer::NotifyActionChanged)
       .Method("ChangeAction", &CRoleShowPlayer::ChangeAction)
-      .Method("ChangeState", &CRoleShowPlayer::ChangeState);
+      .Method("ChangeState", &CRoleShowPlayer::ChangeState)
+      .Method("PlayerStunAction", &CRoleShowPlayer::PlayerStunAction)
+      .Method("PlayerDeadAction", &CRoleShowPlayer::PlayerDeadAction)
+      .Property("RoleAction", &CRoleShowPlayer::RoleAction)
+      .Property("transActionState", &CRoleShowPlayer::TransActionState)
+      .Property("_lastChangeTime", &CRoleShowPlayer::LastChangeTime)
+      .Property("_intervalTime", &CRoleShowPlayer::IntervalTime);
 }
 
 }  // namespace orvessa
