@@ -83,9 +83,9 @@ void CRoleShowPlayer::ChangeAction(bool random) {
 void CRoleShowPlayer::PlayChain(KERoleAction& role, int action, int sequence, int position) {
   // The follow-up: the sequence's next action, or after its last the action's own follow-up.
   const auto& actions = _actionRandomList[static_cast<size_t>(sequence)];
-  const int next = static_cast<size_t>(position + 1) < actions.size()
-                       ? actions[static_cast<size_t>(position + 1)]
-                       : KERoleAction::GetNextAction(action);
+  const auto following = static_cast<size_t>(position) + 1;
+  const int next =
+      following < actions.size() ? actions[following] : KERoleAction::GetNextAction(action);
   if (next == kNone) {
     role.SetAction(action);
     return;

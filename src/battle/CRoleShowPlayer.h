@@ -3,6 +3,7 @@
 #include <array>
 
 #include "battle/KERoleAction.h"
+#include "core/Internal.h"
 #include "platform/engine/core/Behaviour.h"
 #include "platform/engine/core/Ref.h"
 
@@ -31,7 +32,7 @@ class CRoleShowPlayer : public engine::Behaviour {
   void PlayerDeadAction();
 
   // The role action below the object, searched among the children while none is held.
-  KERoleAction* RoleAction();
+  ORVESSA_PROPERTY KERoleAction* RoleAction();
   int TransActionState() const { return transActionState; }
   float LastChangeTime() const { return _lastChangeTime; }
   float IntervalTime() const { return _intervalTime; }

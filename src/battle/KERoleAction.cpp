@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <exception>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <utility>
 
+#include "platform/engine/app/Debug.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/render/Animator.h"
@@ -168,8 +171,17 @@ void KERoleAction::ParseActionCallData(const CallData& callData,
   if (!callData) return;
   const int count = callData->Count();
   for (int i = 0; i + 1 < count; i += 2) {
+    int percent = 0;
+    try {
+      percent = callData->GetInt(i);
+    } catch (const std::exception& error) {
+      // A list filled by a script may hold anything: a pair without a percent is left out.
+      engine::Debug::LogWarning("KERoleAction: call data " + std::to_string(i) +
+                                " is no percent: " + error.what());
+      continue;
+    }
     callbacks.push_back(CallbackOf(callData->At(i + 1)));
-    points.push_back(static_cast<float>(callData->GetInt(i)) / 100.0f);
+    points.push_back(static_cast<float>(percent) / 100.0f);
   }
   ActionCallDataPool().Put(callData);
 }
@@ -337,7 +349,7 @@ bool KERoleAction::IsCurrentLoop() const {
   return _currentStateLoops;
 }
 
-void KERoleAction::SetNeedExposedTrans(std::vector<engine::Transform*> bones) {
+void KERoleAction::SetNeedExposedTrans(const std::vector<engine::Transform*>& bones) {
   needExposedTrans.clear();
   for (engine::Transform* bone : bones) needExposedTrans.emplace_back(bone);
 }

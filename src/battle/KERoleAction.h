@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Internal.h"
 #include "core/settings/NewList.h"
 #include "platform/engine/core/Behaviour.h"
 #include "platform/engine/core/Ref.h"
@@ -74,8 +75,9 @@ class KERoleAction : public engine::Behaviour {
   // script function, or none).
   using CallData = std::shared_ptr<NewList>;
 
-  // The shared pool of call lists: 16 made up front, each cleared when it comes back.
-  static GenericPool<CallData>& ActionCallDataPool();
+  // The shared pool of call lists: 16 made up front, each cleared when it comes back. Scripts
+  // read it as a value that tells its free and handed-out counts.
+  ORVESSA_PROPERTY static GenericPool<CallData>& ActionCallDataPool();
   // Where the skeleton root waits before the first pose.
   static const engine::Vector3 StartLocalPosition;
 
@@ -100,11 +102,9 @@ class KERoleAction : public engine::Behaviour {
 
   // Stops the pending callback routine and drops every pending point.
   void StopActionCallback();
-  // The routine that waits one frame and then calls `callback` with this and `point`.
-  engine::Routine CoExecuteCallback(std::shared_ptr<ActionCallback> callback, float point);
 
   // The model's animator, found on this object on first use; null without one.
-  engine::Animator* animator();
+  ORVESSA_PROPERTY engine::Animator* animator();
 
   bool EnableActionReset() const { return _enableActionReset; }
   void SetEnableActionReset(bool enable) { _enableActionReset = enable; }
@@ -136,7 +136,7 @@ class KERoleAction : public engine::Behaviour {
   static std::string GetRoleActionName(int value);
 
   // The bones kept as objects when the hierarchy is flattened.
-  void SetNeedExposedTrans(std::vector<engine::Transform*> bones);
+  void SetNeedExposedTrans(const std::vector<engine::Transform*>& bones);
   std::vector<engine::Transform*> NeedExposedTrans() const;
   // Flattens the bone hierarchy once, keeping the listed bones.
   void OptimizeAnimBoneHierarchy();
@@ -154,6 +154,9 @@ class KERoleAction : public engine::Behaviour {
   void OnDisable() override;
 
  private:
+  // The routine that waits one frame and then calls `callback` with this and `point`. A
+  // routine cannot cross to the scripts, so it stays inside.
+  engine::Routine CoExecuteCallback(std::shared_ptr<ActionCallback> callback, float point);
   void ApplySpeed(int action);
   void SetParameter(int action);
   void CheckProgress();

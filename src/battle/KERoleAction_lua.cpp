@@ -56,6 +56,16 @@ void RegisterKERoleAction(lua::LuaState& state) {
   lua::ClassBinder<KERoleAction>(state, "KERoleAction")
       .Static("New", lua::ComponentConstructor<KERoleAction>())
       .StaticField("StartLocalPosition", [] { return KERoleAction::StartLocalPosition; })
+      .StaticField("kActionCount", [] { return KERoleAction::kActionCount; })
+      // The pool as a table of its counts: {FreeCount = n, UsedCount = n}.
+      .StaticField(
+          "ActionCallDataPool",
+          [&state] {
+            lua::LuaTable counts = state.NewTable();
+            counts.Set("FreeCount", lua::Value(KERoleAction::ActionCallDataPool().FreeCount()));
+            counts.Set("UsedCount", lua::Value(KERoleAction::ActionCallDataPool().UsedCount()));
+            return counts;
+          })
       .Static("CreateActionCallData",
               [](const lua::LuaFunction& callback, int percent) {
                 return KERoleAction::CreateActionCallData(ScriptCallback(callback), percent);
@@ -126,11 +136,11 @@ void RegisterKERoleAction(lua::LuaState& state) {
       .Method("OptimizeAnimBoneHierarchy", &KERoleAction::OptimizeAnimBoneHierarchy)
       .Method("ResetEffectPlayer", &KERoleAction::ResetEffectPlayer)
       .Method("TestFoo", &KERoleAction::TestFoo)
-      .Property("_currentAction", &KERoleAction::CurrentAction)
-      .Property("_inProgressing", &KERoleAction::InProgressing)
-      .Property("animtorOptimized", &KERoleAction::AnimatorOptimized)
+      .Method("CurrentAction", &KERoleAction::CurrentAction)
+      .Method("InProgressing", &KERoleAction::InProgressing)
+      .Method("AnimatorOptimized", &KERoleAction::AnimatorOptimized)
       .Property(
-          "needExposedTrans",
+          "NeedExposedTrans",
           [&state](const KERoleAction& role) {
             lua::LuaTable bones = state.NewTable();
             int i = 1;
@@ -144,7 +154,7 @@ void RegisterKERoleAction(lua::LuaState& state) {
               const auto object = bones.Get(i).AsObject();
               if (auto* bone = dynamic_cast<engine::Transform*>(object.Get())) list.push_back(bone);
             }
-            role.SetNeedExposedTrans(std::move(list));
+            role.SetNeedExposedTrans(list);
           });
   lua::BindEnum<KERoleAction::Action>(
       state, "KERoleAction.Action",

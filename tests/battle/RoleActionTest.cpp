@@ -10,6 +10,9 @@
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/render/Animator.h"
 #include "platform/engine/time/Time.h"
+#include "platform/lua/LuaState.h"
+#include "support/lua/GameScriptScope.h"
+#include "support/lua/LuaTestHelpers.h"
 
 namespace {
 
@@ -280,6 +283,44 @@ TEST_F(RoleAction, CallListsComeFromThePoolAndGoBackCleared) {
   EXPECT_EQ(list->Count(), 0);
   KERoleAction::ParseActionCallData(nullptr, callbacks, points);
   EXPECT_EQ(points.size(), 2u);
+  // A pair whose percent is no number is left out with a warning; the rest is read.
+  auto scripted = KERoleAction::CreateActionCallData(nullptr, 10);
+  scripted->Add(std::string("soon"));
+  scripted->Add(orvessa::MixedValue());
+  KERoleAction::AddActionCallData(scripted, nullptr, 90);
+  KERoleAction::ParseActionCallData(scripted, callbacks, points);
+  EXPECT_EQ(points, (std::vector<float>{0.3f, 0.6f, 0.1f, 0.9f}));
+  EXPECT_TRUE(log_.Contains("KERoleAction: call data 2 is no percent"));
+}
+
+// Scripts build call lists with their own functions and reach the statics on the class table.
+TEST_F(RoleAction, ScriptsSetActionsWithListsAndFunctions) {
+  MakeModel(0.0f);
+  lua::LuaState lua;
+  testing_support::GameScriptScope scripts(lua, true);
+  lua.SetGlobal("role", role_);
+  testing_support::RunChunk(lua, R"(
+    got = {}
+    local list = NewList.Create()
+    list:Insert(50)
+    list:Insert(function(r, point) got[#got + 1] = tostring(r == role) .. point end)
+    role:SetActionWithCallback(KERoleAction.Action.skill, list)
+    victory = KERoleAction.GetRoleAction('victory')
+    unknown = KERoleAction.GetRoleActionName(-1)
+  )");
+  EXPECT_EQ(lua.GetGlobal("victory").AsInteger(), 16);
+  EXPECT_EQ(lua.GetGlobal("unknown").AsString(), "");
+  Enter(A(Action::skill), 0.6f);
+  StepFrames(2);
+  EXPECT_EQ(testing_support::RunChunk(lua, "return got[1]")[0].AsString(), "true0.5");
+  testing_support::RunChunk(lua, R"(
+    role:SetAction(7, function(r, point) got[#got + 1] = 'end ' .. point end)
+    role:SetAction(7, nil)
+    role.Frozen = true
+    speed = role.animator.Speed
+  )");
+  EXPECT_FALSE(role_->InProgressing()) << "nil is no completion; the first was replaced";
+  EXPECT_EQ(lua.GetGlobal("speed").AsNumber(), 0.0);
 }
 
 }  // namespace
