@@ -170,15 +170,15 @@ TEST_F(KEGUIToolsAnimators, ARoleActionOnAnInactiveChildIsNotFound) {
   Run(kModel);
   Run("role.SceneObject:SetActive(false)\n"
       "KEGUITools.PlayAnimator(model.Transform, 3, -1, nil, nil)\n"
-      "KEGUITools.EnableAnimatorActionReset(model.Transform, true)\n"
+      "KEGUITools.EnableAnimatorActionReset(model.Transform, false)\n"
       "KEGUITools.PlayAnimator(nil, 1, -1, nil, nil)");
   EXPECT_EQ(Printed(),
             "Not found RoleAction in Model |Not found RoleAction in Model |"
             "Not found RoleAction in ");
-  EXPECT_FALSE(Run("return role.EnableActionReset")[0].AsBool());
+  EXPECT_TRUE(Run("return role.EnableActionReset")[0].AsBool()) << "on unless switched off";
   Run("role.SceneObject:SetActive(true) KEGUITools.EnableAnimatorActionReset(model.Transform, "
-      "true)");
-  EXPECT_TRUE(Run("return role.EnableActionReset")[0].AsBool());
+      "false)");
+  EXPECT_FALSE(Run("return role.EnableActionReset")[0].AsBool());
 }
 
 // A hero model from a template: show player, role action and animator on one object.

@@ -99,9 +99,12 @@ TEST_F(AnimatorTest, MalformedClipsRefuseTheTemplate) {
 // that each tick moves by the tick's time x speed / the clip's length, on the clock the update
 // mode names.
 TEST_F(AnimatorTest, StatesAdvanceByTheirClipsSpeedAndClock) {
-  SceneObject* model = LoadWithAnimatorFields(R"({"controller": "Hero", "speed": 2,
+  SceneObject* loaded = LoadWithAnimatorFields(R"({"controller": "Hero", "speed": 2,
       "clips": [{"name": "attack", "length": 0.5}, {"name": "idel", "length": 2, "loop": true},
                 {"name": "pose"}]})");
+  ASSERT_NE(loaded, nullptr);
+  EXPECT_FLOAT_EQ(loaded->GetComponent<Animator>()->GetSpeed(), 2.0f);
+  SceneObject* model = engine::Instantiate(loaded);  // a scene object that ticks
   ASSERT_NE(model, nullptr);
   auto* animator = model->GetComponent<Animator>();
   EXPECT_EQ(animator->GetLayerCount(), 1) << "a controller has a layer before any state plays";
