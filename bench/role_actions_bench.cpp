@@ -111,9 +111,11 @@ struct RoleScene {
     return [this](KERoleAction& /*role*/, float /*point*/) { ++called; };
   }
 
+  // Enabling a role action makes idel its current action again: ours sets skill anew.
   void UseOurs(bool ours) {
     for (KERoleAction* role : roles) role->SetEnabled(ours);
     plain->SetEnabled(!ours);
+    if (ours) Pend();
   }
 
   void Step() { world.Step(); }

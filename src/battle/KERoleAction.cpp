@@ -50,12 +50,13 @@ bool InVocabulary(int action) {
   return action >= 0 && action < KERoleAction::kActionCount;
 }
 
-// Action -> state hash, built once on first use.
-const std::map<int, int>& ActionHashes() {
-  static const std::map<int, int> hashes = [] {
-    std::map<int, int> built;
-    for (int i = 0; i < KERoleAction::kActionCount; ++i) {
-      built[i] = engine::Animator::StringToHash(kActions[static_cast<size_t>(i)].name);
+// Action -> state hash, built once on first use; indexed by the action, since every frame of
+// every role model asks it.
+const std::array<int, KERoleAction::kActionCount>& ActionHashes() {
+  static const std::array<int, KERoleAction::kActionCount> hashes = [] {
+    std::array<int, KERoleAction::kActionCount> built{};
+    for (size_t i = 0; i < built.size(); ++i) {
+      built[i] = engine::Animator::StringToHash(kActions[i].name);
     }
     return built;
   }();
@@ -128,9 +129,7 @@ bool KERoleAction::IsDeadAction(int action) {
 }
 
 int KERoleAction::GetStateHash(int action) {
-  const auto& hashes = ActionHashes();
-  const auto found = hashes.find(action);
-  return found == hashes.end() ? 0 : found->second;
+  return InVocabulary(action) ? ActionHashes()[static_cast<size_t>(action)] : 0;
 }
 
 bool KERoleAction::IsActionHash(int action, int stateHash) {
