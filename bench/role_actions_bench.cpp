@@ -73,6 +73,7 @@ const engine::TypeInfo& PlainProgressWatch::StaticType() {
 
 std::vector<engine::Animator::Clip> ActionClips() {
   std::vector<engine::Animator::Clip> clips;
+  clips.reserve(orvessa::KERoleAction::kActionCount);
   for (int action = 0; action < KERoleAction::kActionCount; ++action) {
     clips.push_back({KERoleAction::GetRoleActionName(action), {}, 0.0f, false});
   }

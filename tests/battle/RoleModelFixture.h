@@ -23,6 +23,7 @@ class RoleModelFixture : public PlayerFixture {
     animator_ = model_->AddComponent<engine::Animator>();
     animator_->SetControllerName("Hero");
     std::vector<engine::Animator::Clip> clips;
+    clips.reserve(orvessa::KERoleAction::kActionCount);
     for (int action = 0; action < orvessa::KERoleAction::kActionCount; ++action) {
       const std::string clip = orvessa::KERoleAction::GetRoleActionName(action);
       clips.push_back({clip, {}, length, clip == "idel" || clip == "run"});

@@ -83,6 +83,7 @@ constexpr const char* kModel = R"(
 // The controller's clips: one 1 s state per action, none looping.
 std::vector<engine::Animator::Clip> OneSecondClips() {
   std::vector<engine::Animator::Clip> clips;
+  clips.reserve(orvessa::KERoleAction::kActionCount);
   for (int action = 0; action < orvessa::KERoleAction::kActionCount; ++action) {
     clips.push_back({orvessa::KERoleAction::GetRoleActionName(action), {}, 1.0f, false});
   }
