@@ -4,10 +4,10 @@
 #include <memory>
 #include <string>
 
+#include "core/helper/Log.h"
 #include "platform/engine/app/Debug.h"
 #include "platform/engine/core/Random.h"
 #include "platform/engine/core/SceneObject.h"
-#include "platform/engine/serial/FieldBinding.h"
 #include "platform/engine/time/Time.h"
 #include "ui/toolkit/KEGUIToolsAnimators.h"
 
@@ -15,57 +15,100 @@ namespace orvessa {
 
 namespace {
 
-constexpr int kDeadState = 14;
-constexpr int kStunState = 6;
-constexpr int kIdleAction = 0;
+using Action = KERoleAction::Action;
+
+constexpr int kNone = -1;
 
 }  // namespace
 
+const std::array<std::array<int, 1>, CRoleShowPlayer::kSequenceCount>
+    CRoleShowPlayer::_actionRandomList = {{{static_cast<int>(Action::attack)},
+                                           {static_cast<int>(Action::happy)},
+                                           {static_cast<int>(Action::up)},
+                                           {static_cast<int>(Action::run)},
+                                           {static_cast<int>(Action::victory)}}};
+
 const engine::TypeInfo& CRoleShowPlayer::StaticType() {
   static const engine::TypeInfo type = [] {
-    engine::TypeInfo info("CRoleShowPlayer", &engine::Behaviour::StaticType(),
-                          [] { return std::make_unique<CRoleShowPlayer>(); });
-    info.AddField(engine::MakeField("showActions", &CRoleShowPlayer::showActions_))
-        .AddField(engine::MakeField("interval", &CRoleShowPlayer::interval_))
-        .AddField(engine::MakeField("deadAction", &CRoleShowPlayer::deadAction_))
-        .AddField(engine::MakeField("stunAction", &CRoleShowPlayer::stunAction_));
-    return info;
+    return engine::TypeInfo("CRoleShowPlayer", &engine::Behaviour::StaticType(),
+                            [] { return std::make_unique<CRoleShowPlayer>(); });
   }();
   return type;
 }
 
-void CRoleShowPlayer::NotifyActionChanged() {
-  lastChange_ = engine::Time::TimeSeconds();
+KERoleAction* CRoleShowPlayer::RoleAction() {
+  if (!_roleAction.Get()) {
+    _roleAction =
+        engine::Ref<KERoleAction>(GetSceneObject()->GetComponentInChildren<KERoleAction>());
+  }
+  return _roleAction.Get();
 }
 
-void CRoleShowPlayer::ChangeAction(bool random) {
-  const int count = static_cast<int>(showActions_.size());
-  if (count == 0) return;
-  lastShow_ = random ? engine::Random::Range(0, count) : (lastShow_ + 1) % count;
-  Play(showActions_[static_cast<size_t>(lastShow_)], kIdleAction);
+void CRoleShowPlayer::NotifyActionChanged() {
+  _lastChangeTime = engine::Time::TimeSeconds();
 }
 
 void CRoleShowPlayer::ChangeState(int state) {
-  state_ = state;
-  const int action = state == kDeadState   ? deadAction_
-                     : state == kStunState ? stunAction_
-                                           : kIdleAction;
-  Play(action, -1);
+  if (!RoleAction()) return;
+  transActionState = state;
+  const int action = state == static_cast<int>(Action::dead)   ? state
+                     : state == static_cast<int>(Action::stun) ? state
+                                                               : static_cast<int>(Action::idel);
+  PlayThroughToolkit(action);
+}
+
+void CRoleShowPlayer::PlayerStunAction() {
+  PlayThroughToolkit(static_cast<int>(Action::stun));
+}
+
+void CRoleShowPlayer::PlayerDeadAction() {
+  PlayThroughToolkit(static_cast<int>(Action::dead));
+}
+
+void CRoleShowPlayer::ChangeAction(bool random) {
+  KERoleAction* role = RoleAction();
+  if (!role) return;
+  NotifyActionChanged();
+  int index = 0;
+  if (random) {
+    index = engine::Random::Range(0, kSequenceCount);
+  } else {
+    index = _lastActionIndex % kSequenceCount;
+    ++_lastActionIndex;
+  }
+  Log::Info("Role show idx={0} count={1}", index, kSequenceCount);
+  PlayChain(*role, _actionRandomList[static_cast<size_t>(index)][0], index, 0);
+}
+
+void CRoleShowPlayer::PlayChain(KERoleAction& role, int action, int sequence, int position) {
+  // The follow-up: the sequence's next action, or after its last the action's own follow-up.
+  const auto& actions = _actionRandomList[static_cast<size_t>(sequence)];
+  const auto following = static_cast<size_t>(position) + 1;
+  const int next =
+      following < actions.size() ? actions[following] : KERoleAction::GetNextAction(action);
+  if (next == kNone) {
+    role.SetAction(action);
+    return;
+  }
+  role.SetAction(action, [next, sequence, position](KERoleAction& played, float /*point*/) {
+    if (played.IsCurrentLoop()) return;
+    PlayChain(played, next, sequence, position + 1);
+  });
 }
 
 void CRoleShowPlayer::OnTick() {
-  if (engine::Time::TimeSeconds() - lastChange_ < interval_) return;
-  ChangeState(state_);
-  // Without a role action the toolkit does not get as far as noting the change: note it here,
-  // so the state is tried again an interval later rather than every frame.
-  NotifyActionChanged();
+  if (engine::Time::TimeSeconds() > _lastChangeTime + _intervalTime) ChangeState(transActionState);
 }
 
-void CRoleShowPlayer::Play(int action, int nextAction) {
+void CRoleShowPlayer::OnDisable() {
+  _roleAction = {};
+}
+
+void CRoleShowPlayer::PlayThroughToolkit(int action) {
   // The toolkit's complaints go to the scripts' log, which may be missing; a tick must not
   // throw.
   try {
-    KEGUIToolsAnimators::PlayAnimator(GetTransform(), action, nextAction, lua::LuaFunction(),
+    KEGUIToolsAnimators::PlayAnimator(GetTransform(), action, kNone, lua::LuaFunction(),
                                       lua::Value());
   } catch (const std::exception& error) {
     engine::Debug::LogWarning(std::string("CRoleShowPlayer: ") + error.what());

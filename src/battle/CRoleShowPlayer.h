@@ -1,43 +1,56 @@
 #pragma once
 
-#include <vector>
+#include <array>
 
+#include "battle/KERoleAction.h"
+#include "core/Internal.h"
 #include "platform/engine/core/Behaviour.h"
-#include "ui/toolkit/KEGUIToolsAnimators.h"
+#include "platform/engine/core/Ref.h"
 
 namespace orvessa {
 
-// Plays the show actions and state actions of a hero model through the toolkit's
-// KEGUIToolsAnimators::PlayAnimator. Its tick re-applies the current state once `interval` seconds
-// of scaled game time have passed since the last action change, so a played show action holds the
-// model for that long. Scene fields: "showActions" (the show actions, in turn), "interval"
-// (seconds, 5 when left out), "deadAction" and "stunAction" (the actions of states 14 and 6).
+// The hero show-room player: on request plays one of five show sequences on the role action
+// below its object (attack, happy, up, run, victory), chaining the follow-up actions, and
+// returns the model to its resting state (normal, stunned or dead) once no action has been
+// started for `_intervalTime` seconds of game time. Actions go through the toolkit's
+// PlayAnimator, which stamps the change time on this component.
 class CRoleShowPlayer : public engine::Behaviour {
   ENGINE_COMPONENT(CRoleShowPlayer)
 
  public:
-  // Records the current game time as the last action change.
+  static constexpr int kSequenceCount = 5;
+  // The show sequences by index; each holds one action.
+  static const std::array<std::array<int, 1>, kSequenceCount> _actionRandomList;
+
+  // The last change time becomes now.
   void NotifyActionChanged();
-  // Plays the next show action, at random when `random`, else the one after the last played;
-  // the model returns to the idle action 0 when it ends. Nothing without show actions.
+  // Plays a show sequence: a random one, else the next in turn.
   void ChangeAction(bool random);
-  // Makes `state` the current state and plays its action: 14 the dead action, 6 the stun
-  // action, any other the idle action 0.
+  // Stores the resting state and plays it: dead and stun as themselves, any other as idel.
   void ChangeState(int state);
+  void PlayerStunAction();
+  void PlayerDeadAction();
+
+  // The role action below the object, searched among the children while none is held.
+  ORVESSA_PROPERTY KERoleAction* RoleAction();
+  int TransActionState() const { return transActionState; }
+  float LastChangeTime() const { return _lastChangeTime; }
+  float IntervalTime() const { return _intervalTime; }
 
  protected:
   void OnTick() override;
+  void OnDisable() override;
 
  private:
-  void Play(int action, int nextAction);
+  void PlayThroughToolkit(int action);
+  // Plays `action`; at its end (unless its state loops) the follow-up, and so on until -1.
+  static void PlayChain(KERoleAction& role, int action, int sequence, int position);
 
-  std::vector<int> showActions_;
-  float interval_ = 5.0f;
-  int deadAction_ = 0;
-  int stunAction_ = 0;
-  int state_ = 0;
-  int lastShow_ = -1;
-  float lastChange_ = 0.0f;
+  float _intervalTime = 5.0f;
+  float _lastChangeTime = 0.0f;
+  engine::Ref<KERoleAction> _roleAction;
+  int transActionState = 0;
+  int _lastActionIndex = 0;
 };
 
 }  // namespace orvessa

@@ -90,10 +90,10 @@ void KEGUIToolsAnimators::PlayAnimator(engine::Transform* trans, int action, int
     KEGUITools::LuaLog("Not found RoleAction in " + HierarchyOf(trans));
     return;
   }
-  KERoleAction::Completion completion;
+  KERoleAction::ActionCallback completion;
   if (!callback.IsEmpty() || nextAction != -1) {
-    completion = [nextAction, callback, value](KERoleAction& played, int /*rate*/) {
-      if (nextAction != -1) played.SetAction(nextAction, nullptr);
+    completion = [nextAction, callback, value](KERoleAction& played, float /*point*/) {
+      if (nextAction != -1) played.SetAction(nextAction);
       if (!callback.IsEmpty()) callback.Call({value});
     };
   }

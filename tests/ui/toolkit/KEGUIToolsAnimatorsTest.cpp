@@ -15,6 +15,7 @@
 #include "platform/engine/core/ObjectStore.h"
 #include "platform/engine/core/SceneManager.h"
 #include "platform/engine/core/SceneObject.h"
+#include "platform/engine/render/Animator.h"
 #include "platform/engine/render/ParticleSystem.h"
 #include "platform/engine/serial/AssetResolvers.h"
 #include "platform/engine/serial/Instantiate.h"
@@ -70,7 +71,7 @@ class KEGUIToolsAnimators : public ScriptFixture {
 
 // --- role actions ---
 
-// A model whose role action and animator sit on an active child; the motion lasts 1 s.
+// A model whose role action and animator sit on an active child.
 constexpr const char* kModel = R"(
   model = SceneObject.New('Model')
   local body = SceneObject.New('Body')
@@ -78,6 +79,36 @@ constexpr const char* kModel = R"(
   role = body:AddComponent('KERoleAction')
   animator = body:AddComponent('Animator')
 )";
+
+// The controller's clips: one 1 s state per action, none looping.
+std::vector<engine::Animator::Clip> OneSecondClips() {
+  std::vector<engine::Animator::Clip> clips;
+  clips.reserve(orvessa::KERoleAction::kActionCount);
+  for (int action = 0; action < orvessa::KERoleAction::kActionCount; ++action) {
+    clips.push_back({orvessa::KERoleAction::GetRoleActionName(action), {}, 1.0f, false});
+  }
+  return clips;
+}
+
+// The template form of those clips, for an animator's "clips" field.
+std::string OneSecondClipsJson() {
+  std::string json = "[";
+  for (int action = 0; action < orvessa::KERoleAction::kActionCount; ++action) {
+    if (action > 0) json += ", ";
+    json +=
+        R"({"name": ")" + orvessa::KERoleAction::GetRoleActionName(action) + R"(", "length": 1})";
+  }
+  return json + "]";
+}
+
+// The controller's part: enters the state the parameter "Action" selects, from its start.
+void EnterSelectedState(engine::Animator* animator) {
+  animator->Play(orvessa::KERoleAction::GetRoleActionName(animator->GetInteger("Action")), 0, 0.0f);
+}
+
+engine::Animator* BodyAnimator() {
+  return engine::SceneObject::Find("Body")->GetComponent<engine::Animator>();
+}
 
 struct FollowUpCase {
   const char* name;
@@ -92,8 +123,10 @@ class PlayAnimatorFollowUps : public KEGUIToolsAnimators,
 TEST_P(PlayAnimatorFollowUps, RunWhenTheFirstMotionCompletes) {
   const FollowUpCase& c = GetParam();
   Run(kModel);
+  BodyAnimator()->SetClips(OneSecondClips());
   Run(c.call);
   EXPECT_EQ(Run("return animator:GetInteger('Action')")[0].AsInteger(), 3);
+  EnterSelectedState(BodyAnimator());
   StepFrames(45);
   EXPECT_EQ(Got(), "");
   StepFrames(10);
@@ -122,12 +155,14 @@ INSTANTIATE_TEST_SUITE_P(
                      0, "then 0"}),
     [](const auto& param) { return std::string(param.param.name); });
 
-TEST_F(KEGUIToolsAnimators, ARoleActionCallsItsCompletionOnceWithItselfAndTheFullRate) {
+TEST_F(KEGUIToolsAnimators, ARoleActionCallsItsCompletionOnceWithItselfAndTheEndPoint) {
   Run(kModel);
-  Run("role:SetAction(2, function(r, rate) got[#got + 1] = tostring(r == role) .. rate end)\n"
-      "role:SetAction(4, function(r, rate) got[#got + 1] = tostring(r == role) .. rate end)");
+  BodyAnimator()->SetClips(OneSecondClips());
+  Run("role:SetAction(2, function(r, point) got[#got + 1] = tostring(r == role) .. point end)\n"
+      "role:SetAction(4, function(r, point) got[#got + 1] = tostring(r == role) .. point end)");
+  EnterSelectedState(BodyAnimator());
   StepFrames(120);
-  EXPECT_EQ(Got(), "true100");  // the first completion was replaced, never called
+  EXPECT_EQ(Got(), "true1.0");  // the first completion was replaced, never called
   EXPECT_EQ(Run("return animator:GetInteger('Action'), EnumTexSheetAnimType.Dead")[1].AsInteger(),
             3);
 }
@@ -136,26 +171,27 @@ TEST_F(KEGUIToolsAnimators, ARoleActionOnAnInactiveChildIsNotFound) {
   Run(kModel);
   Run("role.SceneObject:SetActive(false)\n"
       "KEGUITools.PlayAnimator(model.Transform, 3, -1, nil, nil)\n"
-      "KEGUITools.EnableAnimatorActionReset(model.Transform, true)\n"
+      "KEGUITools.EnableAnimatorActionReset(model.Transform, false)\n"
       "KEGUITools.PlayAnimator(nil, 1, -1, nil, nil)");
   EXPECT_EQ(Printed(),
             "Not found RoleAction in Model |Not found RoleAction in Model |"
             "Not found RoleAction in ");
-  EXPECT_FALSE(Run("return role.EnableActionReset")[0].AsBool());
+  EXPECT_TRUE(Run("return role.EnableActionReset")[0].AsBool()) << "on unless switched off";
   Run("role.SceneObject:SetActive(true) KEGUITools.EnableAnimatorActionReset(model.Transform, "
-      "true)");
-  EXPECT_TRUE(Run("return role.EnableActionReset")[0].AsBool());
+      "false)");
+  EXPECT_FALSE(Run("return role.EnableActionReset")[0].AsBool());
 }
 
 // A hero model from a template: show player, role action and animator on one object.
 class KEGUIToolsHeroShow : public KEGUIToolsAnimators {
  protected:
   KEGUIToolsHeroShow() {
-    original_ = engine::TemplateAsset::Load("hero", "template 'hero'", R"({"format": 1,
+    original_ = engine::TemplateAsset::Load("hero", "template 'hero'",
+                                            R"({"format": 1,
         "root": {"name": "Hero", "components": [
-          {"type": "CRoleShowPlayer", "fields": {"showActions": [7, 8], "interval": 2,
-                                                  "deadAction": 40, "stunAction": 60}},
-          {"type": "KERoleAction"}, {"type": "Animator"}]}})",
+          {"type": "CRoleShowPlayer"}, {"type": "KERoleAction"},
+          {"type": "Animator", "fields": {"clips": )" +
+                                                OneSecondClipsJson() + "}}]}}",
                                             engine::AssetResolver{});
     hero_ = engine::Instantiate(original_);
     state_.SetGlobal("heroShow", hero_);
@@ -171,15 +207,18 @@ class KEGUIToolsHeroShow : public KEGUIToolsAnimators {
 
 TEST_F(KEGUIToolsHeroShow, StatesPlayTheirActionsAndShowsReturnToIdle) {
   ASSERT_NE(original_, nullptr);
-  const std::pair<int, int64_t> states[] = {{14, 40}, {6, 60}, {3, 0}};
+  const std::pair<int, int64_t> states[] = {{14, 14}, {6, 6}, {3, 0}};
   for (const auto& [state, action] : states) {
     Run("KEGUITools.ChangeHeroState(heroShow.Transform, " + std::to_string(state) + ")");
     EXPECT_EQ(Action(), action) << "state " << state;
   }
   Run("KEGUITools.UpdateAnimatorShow(heroShow.Transform)");
-  EXPECT_THAT(Action(), ::testing::AnyOf(7, 8));
-  StepFrames(51);  // the show's motion ends: back to the idle action
-  EXPECT_EQ(Action(), 0);
+  const int64_t shown = Action();
+  EXPECT_THAT(shown, ::testing::AnyOf(7, 15, 17, 3, 16));
+  EnterSelectedState(hero_->GetComponent<engine::Animator>());
+  StepFrames(52);  // the show's state ends: attack, happy and up return to idel
+  EXPECT_EQ(Action(),
+            orvessa::KERoleAction::GetNextAction(static_cast<int>(shown)) == 0 ? 0 : shown);
   // Without a show player both calls do nothing.
   Run("KEGUITools.ChangeHeroState(SceneObject.New('Extra').Transform, 14)\n"
       "KEGUITools.UpdateAnimatorShow(nil)");
@@ -188,12 +227,12 @@ TEST_F(KEGUIToolsHeroShow, StatesPlayTheirActionsAndShowsReturnToIdle) {
 
 TEST_F(KEGUIToolsHeroShow, PlayAnimatorHoldsOffTheShowPlayersOwnStateChanges) {
   Run("KEGUITools.ChangeHeroState(heroShow.Transform, 6)");
-  StepFrames(75);  // 1.5 s
+  StepFrames(175);  // 3.5 s
   Run("KEGUITools.PlayAnimator(heroShow.Transform, 9, -1, nil, nil)");
-  StepFrames(75);  // 3 s: 2 s after the stun, but only 1.5 s after the played action
+  StepFrames(150);  // 6.5 s: 5 s after the stun, but only 3 s after the played action
   EXPECT_EQ(Action(), 9);
-  StepFrames(30);  // 3.6 s: the interval has passed since the played action
-  EXPECT_EQ(Action(), 60);
+  StepFrames(110);  // 8.7 s: 5 s have passed since the played action
+  EXPECT_EQ(Action(), 6);
 }
 
 TEST_F(KEGUIToolsAnimators, AnimatorCallsUseTheFirstActiveAnimatorBelow) {

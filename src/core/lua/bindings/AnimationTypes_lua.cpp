@@ -40,12 +40,44 @@ void RegisterAnimator(lua::LuaState& state) {
               [](Animator& a, const std::string& name, int value) { a.SetInteger(name, value); })
       .Method("Play", [](Animator& a, const std::string& stateName, int layer,
                          float normalizedTime) { a.Play(stateName, layer, normalizedTime); })
-      // Two results: the state's name and its normalised time.
+      .Method("PlayInFixedTime",
+              [](Animator& a, int stateHash, int layer, float fixedTime) {
+                a.PlayInFixedTime(stateHash, layer, fixedTime);
+              })
+      // Four results: the state's name, its normalised time, its short-name hash and whether it
+      // loops.
       .Method("GetLayerState",
               [](const Animator& a, int layer) {
                 const Animator::LayerState playing = a.GetLayerState(layer);
-                return std::make_tuple(playing.name, playing.normalizedTime);
+                return std::make_tuple(playing.name, playing.normalizedTime, playing.shortNameHash,
+                                       playing.loop);
               })
+      .Property("LayerCount", [](const Animator& a) { return a.GetLayerCount(); })
+      .Property(
+          "Speed", [](const Animator& a) { return a.GetSpeed(); },
+          [](Animator& a, float speed) { a.SetSpeed(speed); })
+      .Property(
+          "UpdateMode", [](const Animator& a) { return static_cast<int>(a.GetUpdateMode()); },
+          [](Animator& a, int mode) {
+            a.SetUpdateMode(mode == static_cast<int>(engine::AnimatorUpdateMode::UnscaledTime)
+                                ? engine::AnimatorUpdateMode::UnscaledTime
+                                : engine::AnimatorUpdateMode::Normal);
+          })
+      .Property(
+          "CullingMode", [](const Animator& a) { return static_cast<int>(a.GetCullingMode()); },
+          [](Animator& a, int mode) {
+            a.SetCullingMode(mode >= 0 && mode <= 2
+                                 ? static_cast<engine::AnimatorCullingMode>(mode)
+                                 : engine::AnimatorCullingMode::CullUpdateTransforms);
+          })
+      .Method("GetClipLength",
+              [](const Animator& a, const std::string& name) { return a.GetClipLength(name); })
+      .Method("OptimizeTransformHierarchy",
+              [](Animator& a, const lua::LuaTable& bones) {
+                a.OptimizeTransformHierarchy(StringsOf(bones));
+              })
+      .Property("IsHierarchyOptimized", [](const Animator& a) { return a.IsHierarchyOptimized(); })
+      .Static("StringToHash", [](const std::string& name) { return Animator::StringToHash(name); })
       .Property(
           "ControllerName", [](const Animator& a) { return a.GetControllerName(); },
           [](Animator& a, const std::string& name) { a.SetControllerName(name); });

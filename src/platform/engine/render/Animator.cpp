@@ -1,5 +1,6 @@
 #include "platform/engine/render/Animator.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
@@ -8,6 +9,7 @@
 #include "platform/engine/app/Debug.h"
 #include "platform/engine/serial/FieldBinding.h"
 #include "platform/engine/serial/RecordCodec.h"
+#include "platform/engine/time/Time.h"
 
 namespace engine {
 
@@ -23,7 +25,8 @@ const TypeInfo& Animator::StaticType() {
     info.AddField(MakeProperty("enabled", &Animator::IsEnabled, &Animator::SetEnabled))
         .AddField(MakeField("controller", &Animator::controller_))
         .AddField(animator_clips::ClipsField())
-        .AddField(MakeField("updateMode", &Animator::updateMode_));
+        .AddField(MakeField("updateMode", &Animator::updateMode_))
+        .AddField(MakeField("speed", &Animator::speed_));
     return info;
   }();
   return type;
@@ -38,23 +41,98 @@ void Animator::SetInteger(const std::string& name, int value) {
   integers_[name] = value;
 }
 
+int Animator::StringToHash(std::string_view name) {
+  // 32-bit FNV-1a: stable across runs and platforms, which the stored state hashes rely on.
+  uint32_t hash = 2166136261u;
+  for (const char c : name) {
+    hash ^= static_cast<uint8_t>(c);
+    hash *= 16777619u;
+  }
+  return static_cast<int>(hash);
+}
+
 void Animator::Play(const std::string& stateName, int layer, float normalizedTime) {
   if (layer < 0) {
     Debug::LogWarning("Animator.Play: layer " + std::to_string(layer) + " does not exist");
     return;
   }
+  SetLayerState(layer, stateName, normalizedTime);
+}
+
+void Animator::PlayInFixedTime(int stateHash, int layer, float fixedTime) {
+  if (layer < -1) {
+    Debug::LogWarning("Animator.PlayInFixedTime: layer " + std::to_string(layer) +
+                      " does not exist");
+    return;
+  }
+  if (layer == -1) {
+    layer = 0;
+    for (size_t i = 0; i < layers_.size(); ++i) {
+      if (layers_[i].state.shortNameHash == stateHash) {
+        layer = static_cast<int>(i);
+        break;
+      }
+    }
+  }
+  const Clip* clip = ClipByHash(stateHash);
+  const float length = clip ? clip->length : 0.0f;
+  SetLayerState(layer, clip ? clip->name : std::string(),
+                length > 0.0f ? fixedTime / length : 0.0f);
+  // A state no clip names keeps the hash it was asked for, so its owner still recognises it.
+  layers_[static_cast<size_t>(layer)].state.shortNameHash = stateHash;
+}
+
+void Animator::SetLayerState(int layer, const std::string& name, float normalizedTime) {
   if (static_cast<size_t>(layer) >= layers_.size()) layers_.resize(static_cast<size_t>(layer) + 1);
-  layers_[static_cast<size_t>(layer)] = {stateName, normalizedTime};
+  Layer& played = layers_[static_cast<size_t>(layer)];
+  const int hash = name.empty() ? 0 : StringToHash(name);
+  const Clip* clip = ClipByHash(hash);
+  played.state = {name, normalizedTime, hash, clip && clip->loop};
+  played.length = clip ? clip->length : 0.0f;
 }
 
 Animator::LayerState Animator::GetLayerState(int layer) const {
   if (layer < 0 || static_cast<size_t>(layer) >= layers_.size()) return {};
-  return layers_[static_cast<size_t>(layer)];
+  return layers_[static_cast<size_t>(layer)].state;
+}
+
+int Animator::GetLayerCount() const {
+  const int played = static_cast<int>(layers_.size());
+  return HasController() && played == 0 ? 1 : played;
+}
+
+float Animator::GetClipLength(const std::string& name) const {
+  for (const Clip& clip : clips_) {
+    if (clip.name == name) return clip.length;
+  }
+  return 0.0f;
+}
+
+const Animator::Clip* Animator::ClipByHash(int hash) const {
+  if (hash == 0) return nullptr;
+  for (const Clip& clip : clips_) {
+    if (StringToHash(clip.name) == hash) return &clip;
+  }
+  return nullptr;
+}
+
+void Animator::OnTick() {
+  const float delta = updateMode_ == AnimatorUpdateMode::UnscaledTime ? Time::UnscaledDeltaTime()
+                                                                      : Time::DeltaTime();
+  for (Layer& layer : layers_) {
+    if (layer.length > 0.0f) layer.state.normalizedTime += delta * speed_ / layer.length;
+  }
+}
+
+void Animator::OptimizeTransformHierarchy(std::vector<std::string> exposedBones) {
+  if (hierarchyOptimized_) return;
+  hierarchyOptimized_ = true;
+  exposedBones_ = std::move(exposedBones);
 }
 
 // A clip is {"name": ..., "events": [{"function": ..., "time": seconds}, ...], "length":
-// seconds}; a member left out keeps its default and an unknown one refuses the entry, so a
-// misspelt key is reported.
+// seconds, "loop": bool}; a member left
+// out keeps its default and an unknown one refuses the entry, so a misspelt key is reported.
 template <>
 struct FieldCodec<Animator::ClipEvent>
     : RecordCodec<FieldCodec<Animator::ClipEvent>, Animator::ClipEvent, std::string, float> {
@@ -66,10 +144,10 @@ struct FieldCodec<Animator::ClipEvent>
 template <>
 struct FieldCodec<Animator::Clip>
     : RecordCodec<FieldCodec<Animator::Clip>, Animator::Clip, std::string,
-                  std::vector<Animator::ClipEvent>, float> {
+                  std::vector<Animator::ClipEvent>, float, bool> {
   static constexpr Layout kLayout =
       MakeLayout("a clip", {"name", &Animator::Clip::name}, {"events", &Animator::Clip::events},
-                 {"length", &Animator::Clip::length});
+                 {"length", &Animator::Clip::length}, {"loop", &Animator::Clip::loop});
 };
 
 FieldInfo animator_clips::ClipsField() {

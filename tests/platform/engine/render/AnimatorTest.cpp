@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "platform/engine/render/Animator.h"
 #include "platform/engine/serial/Instantiate.h"
 #include "platform/engine/serial/TemplateFormat.h"
+#include "platform/engine/time/Time.h"
 #include "support/PlayerFixture.h"
 
 namespace {
@@ -106,6 +108,99 @@ TEST_F(AnimatorTest, MalformedClipsRefuseTheTemplate) {
   ASSERT_NE(bare, nullptr);
   EXPECT_TRUE(bare->GetComponent<Animator>()->GetClips().empty());
   EXPECT_FALSE(bare->GetComponent<Animator>()->HasController());
+}
+
+// States play by their clips: layer 0 reports the state's hash, loop flag and a normalised time
+// that each tick moves by the tick's time x speed / the clip's length, on the clock the update
+// mode names.
+TEST_F(AnimatorTest, StatesAdvanceByTheirClipsSpeedAndClock) {
+  SceneObject* loaded = LoadWithAnimatorFields(R"({"controller": "Hero", "speed": 2,
+      "clips": [{"name": "attack", "length": 0.5}, {"name": "idel", "length": 2, "loop": true},
+                {"name": "pose"}]})");
+  ASSERT_NE(loaded, nullptr);
+  EXPECT_FLOAT_EQ(loaded->GetComponent<Animator>()->GetSpeed(), 2.0f);
+  SceneObject* model = engine::Instantiate(loaded);  // a scene object that ticks
+  ASSERT_NE(model, nullptr);
+  auto* animator = model->GetComponent<Animator>();
+  EXPECT_EQ(animator->GetLayerCount(), 1) << "a controller has a layer before any state plays";
+  EXPECT_FLOAT_EQ(animator->GetClipLength("attack"), 0.5f);
+  EXPECT_FLOAT_EQ(animator->GetClipLength("missing"), 0.0f);
+  struct Case {
+    const char* state;
+    float speed;
+    engine::AnimatorUpdateMode mode;
+    float timeScale;
+    float afterTenFrames;  // 0.2 s of real time
+    bool loop;
+  };
+  const Case cases[] = {
+      {"attack", 2.0f, engine::AnimatorUpdateMode::Normal, 1.0f, 0.8f, false},
+      {"attack", 1.0f, engine::AnimatorUpdateMode::Normal, 0.5f, 0.2f, false},
+      {"attack", 1.0f, engine::AnimatorUpdateMode::UnscaledTime, 0.0f, 0.4f, false},
+      {"idel", 1.0f, engine::AnimatorUpdateMode::Normal, 1.0f, 0.1f, true},
+      {"idel", 0.0f, engine::AnimatorUpdateMode::Normal, 1.0f, 0.0f, true},
+      {"pose", 1.0f, engine::AnimatorUpdateMode::Normal, 1.0f, 0.0f, false} /* no length */};
+  for (const Case& c : cases) {
+    animator->SetSpeed(c.speed);
+    animator->SetUpdateMode(c.mode);
+    engine::Time::SetTimeScale(c.timeScale);
+    animator->Play(c.state, 0, 0.0f);
+    StepFrames(10);
+    const Animator::LayerState state = animator->GetLayerState(0);
+    EXPECT_EQ(state.shortNameHash, Animator::StringToHash(c.state));
+    EXPECT_EQ(state.loop, c.loop) << c.state;
+    EXPECT_NEAR(state.normalizedTime, c.afterTenFrames, 1e-4f) << c.state << " speed " << c.speed;
+  }
+  engine::Time::SetTimeScale(1.0f);
+  animator->SetEnabled(false);
+  animator->Play("attack", 0, 0.25f);
+  StepFrames(5);
+  EXPECT_FLOAT_EQ(animator->GetLayerState(0).normalizedTime, 0.25f) << "a disabled one stands";
+}
+
+// Playing by hash from a fixed time: layer -1 is the layer that plays the state, else layer 0;
+// a hash no clip has still names the state by hash.
+TEST_F(AnimatorTest, PlayInFixedTimeFindsTheLayerAndConvertsTheTime) {
+  SceneObject* model = LoadWithAnimatorFields(
+      R"({"clips": [{"name": "attack", "length": 0.5}, {"name": "wave", "length": 4}]})");
+  ASSERT_NE(model, nullptr);
+  auto* animator = model->GetComponent<Animator>();
+  EXPECT_EQ(animator->GetLayerCount(), 0);
+  animator->Play("attack", 0, 0.7f);
+  animator->Play("wave", 2, 0.7f);
+  EXPECT_EQ(animator->GetLayerCount(), 3);
+  animator->PlayInFixedTime(Animator::StringToHash("wave"), -1, 1.0f);
+  EXPECT_FLOAT_EQ(animator->GetLayerState(2).normalizedTime, 0.25f);
+  EXPECT_FLOAT_EQ(animator->GetLayerState(0).normalizedTime, 0.7f);
+  animator->PlayInFixedTime(Animator::StringToHash("attack"), 1, 0.0f);
+  EXPECT_EQ(animator->GetLayerState(1).name, "attack");
+  const int unknown = Animator::StringToHash("fly");
+  animator->PlayInFixedTime(unknown, -1, 0.0f);
+  EXPECT_EQ(animator->GetLayerState(0).shortNameHash, unknown);
+  EXPECT_EQ(animator->GetLayerState(0).name, "");
+  animator->PlayInFixedTime(unknown, -2, 0.0f);
+  EXPECT_TRUE(log_.Contains("Animator.PlayInFixedTime: layer -2 does not exist"));
+}
+
+TEST_F(AnimatorTest, StateHashesAreStableAndTellNamesApart) {
+  EXPECT_EQ(Animator::StringToHash("idel"), Animator::StringToHash(std::string("id") + "el"));
+  EXPECT_NE(Animator::StringToHash("idel"), Animator::StringToHash("idel2"));
+  EXPECT_NE(Animator::StringToHash("attack"), Animator::StringToHash("Attack"));
+  // Known value: the hash is part of stored content and must not change between builds.
+  EXPECT_EQ(static_cast<uint32_t>(Animator::StringToHash("a")), 0xe40c292cu);
+}
+
+// The hierarchy optimisation is recorded once; later requests change nothing.
+TEST_F(AnimatorTest, TheHierarchyOptimisationIsRecordedOnce) {
+  SceneObject* model = LoadWithAnimatorFields("{}");
+  ASSERT_NE(model, nullptr);
+  auto* animator = model->GetComponent<Animator>();
+  EXPECT_FALSE(animator->IsHierarchyOptimized());
+  animator->OptimizeTransformHierarchy({"Bip001 Head", "Weapon"});
+  animator->OptimizeTransformHierarchy({"Other"});
+  EXPECT_TRUE(animator->IsHierarchyOptimized());
+  EXPECT_EQ(animator->GetExposedBones(), (std::vector<std::string>{"Bip001 Head", "Weapon"}));
+  EXPECT_EQ(animator->GetCullingMode(), engine::AnimatorCullingMode::CullUpdateTransforms);
 }
 
 }  // namespace
