@@ -7,6 +7,10 @@
 #include "battle/CRoleShowPlayer.h"
 #include "battle/CScreenShakes.h"
 #include "battle/ColliderAnimTrigger.h"
+#include "battle/DungeonEditData.h"
+#include "battle/DungeonEditHelper.h"
+#include "battle/DungeonEditListHelper.h"
+#include "battle/DungeonHangupHelper.h"
 #include "battle/DungeonMgr.h"
 #include "battle/DungeonsLayOut.h"
 #include "battle/KERoleAction.h"
@@ -47,6 +51,16 @@ void RegisterBattleSubsystem() {
   bindings.Add(RegisterSkillMgr);
   bindings.Add(RegisterSkillResourcePool);
   bindings.Add(RegisterSkillFrameAnimItem);
+
+  // The dungeon idle view.
+  engine::TypeRegistry::Add(DungeonEditData::StaticType());
+  engine::TypeRegistry::Add(DungeonHangupHelper::StaticType());
+  engine::TypeRegistry::Add(DungeonEditHelper::StaticType());
+  engine::TypeRegistry::Add(DungeonEditListHelper::StaticType());
+  bindings.Add(RegisterDungeonEditData);
+  bindings.Add(RegisterDungeonHangupHelper);
+  bindings.Add(RegisterDungeonEditHelper);
+  bindings.Add(RegisterDungeonEditListHelper);
 }
 
 }  // namespace orvessa

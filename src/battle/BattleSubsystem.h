@@ -26,6 +26,11 @@ void RegisterCEffect(lua::LuaState& state);
 void RegisterCIndependentParticleSystem(lua::LuaState& state);
 void RegisterBattleMapGrid(lua::LuaState& state);
 void RegisterDungeonsLayOut(lua::LuaState& state);
+// The dungeon idle view: a unit's data and behaviour, its layout and the layout list tool.
+void RegisterDungeonEditData(lua::LuaState& state);
+void RegisterDungeonHangupHelper(lua::LuaState& state);
+void RegisterDungeonEditHelper(lua::LuaState& state);
+void RegisterDungeonEditListHelper(lua::LuaState& state);
 // The skill manager's one-off effects and their parameters.
 void RegisterSkillMgr(lua::LuaState& state);
 // The skill sprite-sheet pool and its sheet records.
