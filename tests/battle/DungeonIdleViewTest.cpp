@@ -44,9 +44,9 @@ struct UnitSpec {
   float warningRrange = 0.0f;
 };
 
-// The turn of a unit about the vertical axis, in [0, 360).
-float YawOf(const SceneObject& unit) {
-  return unit.GetTransform()->LocalRotation().EulerAngles().y;
+// Where the unit's own +x points after its turn: +1 unturned, -1 after a half turn.
+float FacingX(const SceneObject& unit) {
+  return (unit.GetTransform()->LocalRotation() * Vector3::Right()).x;
 }
 
 // A layout on a canvas, with units made as the templates make them: attack effect (child 0,
@@ -145,7 +145,7 @@ TEST_F(DungeonIdleView, AWalkerPursuesATargetWithin500AndFightsBelow300) {
   EXPECT_TRUE(target->isBattle);
   EXPECT_EQ(helper_->playerBeAtkUids.at(2), std::vector<int32_t>{101});
   // The target stands on +x of its attacker: a half turn.
-  EXPECT_NEAR(YawOf(*target->GetSceneObject()), 180.0f, 1e-3f);
+  EXPECT_NEAR(FacingX(*target->GetSceneObject()), -1.0f, 1e-4f);
   // Standing still while fighting.
   const Vector3 stand = PositionOf(*hunter);
   StepFrames(5);
@@ -197,10 +197,10 @@ TEST_F(DungeonIdleView, TwoAttackersOnOneTarget) {
   helper_->OnBattle(201, 5);  // listed once
   EXPECT_EQ(helper_->playerBeAtkUids.at(5), (std::vector<int32_t>{201, 202}));
   EXPECT_TRUE(target->isBattle);
-  EXPECT_NEAR(YawOf(*target->GetSceneObject()), 180.0f, 1e-3f);
+  EXPECT_NEAR(FacingX(*target->GetSceneObject()), -1.0f, 1e-4f);
 
   helper_->OverBattle(201, 5);
-  EXPECT_NEAR(std::fmod(YawOf(*target->GetSceneObject()) + 360.0f, 360.0f), 0.0f, 1e-3f);
+  EXPECT_NEAR(FacingX(*target->GetSceneObject()), 1.0f, 1e-4f);
   EXPECT_TRUE(target->isBattle);
   helper_->OverBattle(201, 5);  // no longer listed: nothing
   EXPECT_TRUE(target->isBattle);
