@@ -16,6 +16,15 @@
 
 namespace orvessa {
 
+namespace {
+
+// The visible width stays that of a screen of this size whatever the aspect ratio.
+constexpr float kReferenceWidth = 1334.0f;
+constexpr float kReferenceHeight = 760.0f;
+constexpr int kCanvasSortingOrder = 5;
+
+}  // namespace
+
 const engine::TypeInfo& DungeonEditHelper::StaticType() {
   static const engine::TypeInfo type = [] {
     engine::TypeInfo info("DungeonEditHelper", &engine::Behaviour::StaticType(),

@@ -23,11 +23,6 @@ class DungeonEditHelper : public engine::Behaviour {
   ENGINE_COMPONENT(DungeonEditHelper)
 
  public:
-  // The visible width stays that of a screen of this size whatever the aspect ratio.
-  static constexpr float kReferenceWidth = 1334.0f;
-  static constexpr float kReferenceHeight = 760.0f;
-  static constexpr int kCanvasSortingOrder = 5;
-
   // Both lists again from the direct children that carry a DungeonEditData.
   void RefreshList();
   // RefreshList, then the data list.

@@ -12,6 +12,14 @@
 
 namespace orvessa {
 
+namespace {
+
+// The root's name when none is set, and the start of every layout's name.
+constexpr const char* kDefaultRootName = "PrefabRoot";
+constexpr const char* kLayoutNamePrefix = "DungeonBottomPrefab";
+
+}  // namespace
+
 const engine::TypeInfo& DungeonEditListHelper::StaticType() {
   static const engine::TypeInfo type = [] {
     using L = DungeonEditListHelper;

@@ -20,10 +20,6 @@ class DungeonEditListHelper : public engine::Behaviour {
   ENGINE_COMPONENT(DungeonEditListHelper)
 
  public:
-  // The root's name when none is set, and the start of every layout's name.
-  static constexpr const char* kDefaultRootName = "PrefabRoot";
-  static constexpr const char* kLayoutNamePrefix = "DungeonBottomPrefab";
-
   // Lists the layouts under the root (the object "PrefabRoot" when none is set), stores the
   // chapter id, writes it into the units of `layout` and names `layout`
   // "DungeonBottomPrefab_<chapter>".

@@ -27,6 +27,12 @@ namespace orvessa {
 
 namespace {
 
+// A unit notices its target this near, and stops pursuing to fight it closer than the fight
+// range.
+constexpr float kPursuitRange = 500.0f;
+constexpr float kFightRange = 300.0f;
+// Units with a smaller uid fight without showing their attack effect.
+constexpr int32_t kFirstUidWithAttackEffect = 100;
 // A unit closer than this to its leg's end point has arrived.
 constexpr float kArrivalDistance = 0.1f;
 // The sheets are drawn in their right-facing orientation; the unit turns about the vertical

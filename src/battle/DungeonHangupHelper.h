@@ -36,11 +36,6 @@ class DungeonHangupHelper : public engine::Behaviour {
   ENGINE_COMPONENT(DungeonHangupHelper)
 
  public:
-  static constexpr float kPursuitRange = 500.0f;
-  static constexpr float kFightRange = 300.0f;
-  // Units with a smaller uid fight without showing their attack effect.
-  static constexpr int32_t kFirstUidWithAttackEffect = 100;
-
   // Fills the unit's data from a table of string keys and string values (nil: nothing).
   void InitData(const lua::LuaTable& table);
   // Binds the first sprite-sheet animator and unit definition below the unit (kind Idle) and

@@ -42,7 +42,9 @@ void RegisterDungeonHangupHelper(lua::LuaState& state) {
       .Method("SetDireByAttrId", &H::SetDireByAttrId)
       .Method("ReoladObj", &H::ReoladObj)
       .Method("ChangeLayer", &H::ChangeLayer)
-      .Property("trans", [](const H& unit) { return unit.trans; })
+      .Property(
+          "trans", [](const H& unit) { return unit.trans; },
+          [](H& unit, engine::Transform* trans) { unit.trans = trans; })
       // The current patrol leg: {start, end}, a copy.
       .Property("patrolPath", [&state](const H& unit) {
         lua::LuaTable path = lua::LuaTable::New(state);

@@ -15,9 +15,10 @@ namespace orvessa {
 class DungeonsLayOut : public engine::Behaviour {
   ENGINE_COMPONENT(DungeonsLayOut)
 
- public:
+ private:
   static constexpr int32_t kLayoutCount = 12;
 
+ public:
   DungeonsLayOut();
 
   // The positions become `positions`, or, when it is null, built-in layout number `index`;

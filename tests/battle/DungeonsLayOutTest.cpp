@@ -94,7 +94,7 @@ TEST(DungeonsLayOutTest, ChildrenGoToThePointsOfTheChosenLayout) {
 TEST(DungeonsLayOutTest, TheBuiltInLayoutsAreMadeByTheConstructor) {
   SceneObject* panel = MakePanel(2);
   auto* layout = panel->AddComponent<orvessa::DungeonsLayOut>();
-  for (int index = 0; index < orvessa::DungeonsLayOut::kLayoutCount; ++index) {
+  for (int index = 0; index < 12; ++index) {
     const std::vector<Vector3>& points = layout->Vec3Array[static_cast<size_t>(index)];
     EXPECT_EQ(points.size(), index < 6 ? 12u : 6u) << index;
     for (const Vector3& point : points) EXPECT_EQ(point.z, 0.0f);
