@@ -21,7 +21,11 @@ void RegisterDungeonEditListHelper(lua::LuaState& state) {
       .Property(
           "root", [](const L& tool) { return tool.root.Get(); },
           [](L& tool, engine::SceneObject* root) { tool.root = root; })
-      .Property("dehList", [&state](const L& tool) { return TableOf(state, tool.dehList); });
+      .Property(
+          "dehList", [&state](const L& tool) { return TableOf(state, tool.dehList); },
+          [](L& tool, const lua::LuaTable& list) {
+            tool.dehList = RefsOf<DungeonEditHelper>(list, "DungeonEditListHelper.dehList");
+          });
 }
 
 }  // namespace orvessa

@@ -1,10 +1,13 @@
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "battle/BattleSubsystem.h"
 #include "battle/DungeonEditData.h"
 #include "battle/DungeonEditHelper.h"
 #include "battle/DungeonHangupHelper.h"
 #include "core/lua/bindings/MathTables.h"
+#include "core/lua/bindings/ScriptLists.h"
 #include "formations/TexSheetAnimBehaviour.h"
 #include "formations/TexSheetUnitDefine.h"
 #include "overlays/ColorReplaceHelper.h"
@@ -45,13 +48,23 @@ void RegisterDungeonHangupHelper(lua::LuaState& state) {
       .Property(
           "trans", [](const H& unit) { return unit.trans; },
           [](H& unit, engine::Transform* trans) { unit.trans = trans; })
-      // The current patrol leg: {start, end}, a copy.
-      .Property("patrolPath", [&state](const H& unit) {
-        lua::LuaTable path = lua::LuaTable::New(state);
-        path.Set(int64_t{1}, script_tables::Vector3Value(state, unit.patrolPath[0]));
-        path.Set(int64_t{2}, script_tables::Vector3Value(state, unit.patrolPath[1]));
-        return path;
-      });
+      // The current patrol leg: {start, end}, a copy; setting it takes two vectors.
+      .Property(
+          "patrolPath",
+          [&state](const H& unit) {
+            lua::LuaTable path = lua::LuaTable::New(state);
+            path.Set(int64_t{1}, script_tables::Vector3Value(state, unit.patrolPath[0]));
+            path.Set(int64_t{2}, script_tables::Vector3Value(state, unit.patrolPath[1]));
+            return path;
+          },
+          [](H& unit, const lua::LuaTable& path) {
+            const std::vector<engine::Vector3> points =
+                Vector3sOf(path, 1, "DungeonHangupHelper.patrolPath");
+            if (points.size() != 2) {
+              throw std::invalid_argument("DungeonHangupHelper.patrolPath: two points expected");
+            }
+            unit.patrolPath = {points[0], points[1]};
+          });
   BindRef(binder, "pathSGo", &H::pathSGo);
   BindRef(binder, "pathEGo", &H::pathEGo);
   BindRef(binder, "ded", &H::ded);

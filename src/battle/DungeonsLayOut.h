@@ -30,7 +30,7 @@ class DungeonsLayOut : public engine::Behaviour {
   // The positions last applied (may be set on the template).
   std::vector<engine::Vector3> Vec;
   // The built-in layouts, made by the constructor and never changed.
-  std::array<std::vector<engine::Vector3>, kLayoutCount> Vec3Array;
+  const std::array<std::vector<engine::Vector3>, kLayoutCount> Vec3Array;
 };
 
 }  // namespace orvessa
