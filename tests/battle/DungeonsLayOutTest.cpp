@@ -8,7 +8,7 @@
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/lua/LuaState.h"
-#include "support/LogCapture.h"
+#include "support/PlayerFixture.h"
 #include "support/lua/GameScriptScope.h"
 #include "support/lua/LuaTestHelpers.h"
 
@@ -33,9 +33,11 @@ SceneObject* MakePanel(int count) {
   return panel;
 }
 
+class DungeonsLayOutTest : public testing_support::PlayerFixture {};
+
 // Driven from a script as the dungeon windows do: child i goes to point i of the chosen
 // layout (or of the given points for -1); children beyond the points stay where they were.
-TEST(DungeonsLayOutTest, ChildrenGoToThePointsOfTheChosenLayout) {
+TEST_F(DungeonsLayOutTest, ChildrenGoToThePointsOfTheChosenLayout) {
   struct Case {
     int index;
     const char* points;
@@ -91,7 +93,7 @@ TEST(DungeonsLayOutTest, ChildrenGoToThePointsOfTheChosenLayout) {
 
 // Every built-in layout is there from construction: 0 to 5 with twelve points, 6 to 11 with
 // six, all at z 0; Vec holds the points last applied.
-TEST(DungeonsLayOutTest, TheBuiltInLayoutsAreMadeByTheConstructor) {
+TEST_F(DungeonsLayOutTest, TheBuiltInLayoutsAreMadeByTheConstructor) {
   SceneObject* panel = MakePanel(2);
   auto* layout = panel->AddComponent<orvessa::DungeonsLayOut>();
   for (int index = 0; index < 12; ++index) {
@@ -106,15 +108,14 @@ TEST(DungeonsLayOutTest, TheBuiltInLayoutsAreMadeByTheConstructor) {
 }
 
 // No points and an index naming no layout: a warning, and nothing moves or is forgotten.
-TEST(DungeonsLayOutTest, AnIndexOutsideTheLayoutsWithoutPointsMovesNothing) {
-  testing_support::LogCapture log;
+TEST_F(DungeonsLayOutTest, AnIndexOutsideTheLayoutsWithoutPointsMovesNothing) {
   SceneObject* panel = MakePanel(3);
   auto* layout = panel->AddComponent<orvessa::DungeonsLayOut>();
   layout->SetVec(7, nullptr);
   for (const int index : {-1, 12, -5}) {
-    log.Clear();
+    log_.Clear();
     layout->SetVec(index, nullptr);
-    EXPECT_TRUE(log.Contains("no layout " + std::to_string(index))) << index;
+    EXPECT_TRUE(log_.Contains("no layout " + std::to_string(index))) << index;
     EXPECT_EQ(layout->Vec, layout->Vec3Array[7]);
     EXPECT_EQ(panel->GetTransform()->GetChild(0)->LocalPosition(), Vector3(-281, 139, 0));
   }
