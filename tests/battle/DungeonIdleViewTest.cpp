@@ -1,5 +1,7 @@
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
@@ -64,8 +66,8 @@ class DungeonIdleView : public testing_support::PlayerFixture {
     testing_support::RunChunk(lua_, R"(
       got = {}
       Events = {Emit = function(self, name, position, uid, nothing)
-        got[#got + 1] = name .. ' ' .. tostring(uid) .. ' ' .. tostring(position.x) ..
-          ' ' .. tostring(nothing)
+        got[#got + 1] = name .. ' ' .. tostring(uid) .. ' ' ..
+          string.format('%.1f %.1f', position.x, position.y) .. ' ' .. tostring(nothing)
       end}
     )");
   }
@@ -102,6 +104,15 @@ class DungeonIdleView : public testing_support::PlayerFixture {
     return unit.GetTransform()->GetChild(child)->GetSceneObject();
   }
   std::vector<std::string> Events() { return testing_support::TakeList(lua_, "got"); }
+  // The finish report of a unit as the event table writes it: uid and local position.
+  static std::string Report(int32_t uid, const DungeonHangupHelper& unit) {
+    const Vector3 local = unit.GetTransform()->LocalPosition();
+    std::array<char, 64> where{};
+    std::snprintf(where.data(), where.size(), "%.1f %.1f", static_cast<double>(local.x),
+                  static_cast<double>(local.y));
+    return "EUI.CS.DungeonHangupHelper.OverBattle " + std::to_string(uid) + " " + where.data() +
+           " nil";
+  }
 
   lua::LuaState lua_;
   testing_support::GameScriptScope scripts_;
@@ -210,7 +221,7 @@ TEST_F(DungeonIdleView, TwoAttackersOnOneTarget) {
   EXPECT_FALSE(target->isBattle);
   EXPECT_TRUE(target->isOver);
   EXPECT_TRUE(target->isStop);
-  EXPECT_EQ(Events(), std::vector<std::string>{"EUI.CS.DungeonHangupHelper.OverBattle 5 0.0 nil"});
+  EXPECT_EQ(Events(), std::vector<std::string>{Report(5, *target)});
 }
 
 // A uid no unit has turns nothing and starts no fight.
@@ -261,7 +272,9 @@ TEST_F(DungeonIdleView, AFightEndsWithTheDeathEffectAndTheReportThenRestarts) {
   EXPECT_FALSE(Effect(*unit, 0)->ActiveSelf());
   EXPECT_TRUE(Effect(*unit, 1)->ActiveSelf());
   EXPECT_FALSE(unit->texSheetAnimBehaviour->GetSceneObject()->ActiveSelf());
-  EXPECT_EQ(Events(), std::vector<std::string>{"EUI.CS.DungeonHangupHelper.OverBattle 3 25.0 nil"});
+  // The local position: the layout sits on a canvas away from the world's origin.
+  EXPECT_NE(unit->GetTransform()->LocalPosition(), PositionOf(*unit));
+  EXPECT_EQ(Events(), std::vector<std::string>{Report(3, *unit)});
   StepFrames(10);
   EXPECT_TRUE(Events().empty());
 
@@ -291,9 +304,9 @@ TEST_F(DungeonIdleView, TwoUnitsGoingForEachOtherFightAndReportOnce) {
   EXPECT_TRUE(b->isOver);
   std::vector<std::string> events = Events();
   std::sort(events.begin(), events.end());
-  EXPECT_EQ(events,
-            (std::vector<std::string>{"EUI.CS.DungeonHangupHelper.OverBattle 1 0.0 nil",
-                                      "EUI.CS.DungeonHangupHelper.OverBattle 2 100.0 nil"}));
+  std::vector<std::string> expected{Report(1, *a), Report(2, *b)};
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(events, expected);
 }
 
 // The scripts' table of texts: each key sets its field when its text parses whole; a text that
