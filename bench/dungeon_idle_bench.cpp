@@ -140,6 +140,8 @@ struct IdleScene {
               Vector3(0.0f, y, 0.0f), Vector3(1400.0f, y, 0.0f), kWalkSpeed, false);
     }
     plain = root->AddComponent<PlainIdleFrame>();
+    // Its units are filled once the units have started.
+    plain->SetEnabled(false);
     world.Step();
     for (size_t i = 0; i < kUnits; ++i) {
       PlainIdleFrame::Unit& unit = plain->units[i];
@@ -154,7 +156,6 @@ struct IdleScene {
       unit.speed = helpers[i]->speed;
       unit.patrol = helpers[i]->isPatrol;
     }
-    plain->SetEnabled(false);
   }
 
   void AddUnit(engine::SceneObject* root, size_t index, int32_t uid, int32_t pursuitUid,
