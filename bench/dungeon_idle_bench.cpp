@@ -136,7 +136,7 @@ struct IdleScene {
       const float y = static_cast<float>(pair) * 30.0f;
       AddUnit(root, static_cast<size_t>(pair), pair + 1, 0, Vector3(700.0f, y, 0.0f),
               Vector3(700.0f, y, 0.0f), kPatrolSpeed, true);
-      AddUnit(root, static_cast<size_t>(kPairs + pair), 101 + pair, pair + 1,
+      AddUnit(root, static_cast<size_t>(kPairs) + static_cast<size_t>(pair), 101 + pair, pair + 1,
               Vector3(0.0f, y, 0.0f), Vector3(1400.0f, y, 0.0f), kWalkSpeed, false);
     }
     plain = root->AddComponent<PlainIdleFrame>();
