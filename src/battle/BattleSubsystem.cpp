@@ -7,6 +7,10 @@
 #include "battle/CRoleShowPlayer.h"
 #include "battle/CScreenShakes.h"
 #include "battle/ColliderAnimTrigger.h"
+#include "battle/DungeonEditData.h"
+#include "battle/DungeonEditHelper.h"
+#include "battle/DungeonEditListHelper.h"
+#include "battle/DungeonHangupHelper.h"
 #include "battle/DungeonMgr.h"
 #include "battle/DungeonsLayOut.h"
 #include "battle/KERoleAction.h"
@@ -66,6 +70,16 @@ void RegisterBattleSubsystem() {
   bindings.Add(RegisterBattleUtil);
   bindings.Add(RegisterSkillRandomDistributionHelper);
   bindings.Add(RegisterSkillEffectMgr);
+
+  // The dungeon idle view.
+  engine::TypeRegistry::Add(DungeonEditData::StaticType());
+  engine::TypeRegistry::Add(DungeonHangupHelper::StaticType());
+  engine::TypeRegistry::Add(DungeonEditHelper::StaticType());
+  engine::TypeRegistry::Add(DungeonEditListHelper::StaticType());
+  bindings.Add(RegisterDungeonEditData);
+  bindings.Add(RegisterDungeonHangupHelper);
+  bindings.Add(RegisterDungeonEditHelper);
+  bindings.Add(RegisterDungeonEditListHelper);
 }
 
 }  // namespace orvessa

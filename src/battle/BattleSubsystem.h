@@ -26,6 +26,12 @@ void RegisterCEffect(lua::LuaState& state);
 void RegisterCIndependentParticleSystem(lua::LuaState& state);
 void RegisterBattleMapGrid(lua::LuaState& state);
 void RegisterDungeonsLayOut(lua::LuaState& state);
+// The dungeon idle view: a unit's data and behaviour, its layout and the layout list tool.
+void RegisterDungeonEditData(lua::LuaState& state);
+void RegisterDungeonHangupHelper(lua::LuaState& state);
+void RegisterDungeonEditHelper(lua::LuaState& state);
+void RegisterDungeonEditListHelper(lua::LuaState& state);
+
 // The skill manager: its factory side, resources and script entry points.
 void RegisterSkillMgr(lua::LuaState& state);
 // The skill instances: effect parameters, the creation event's argument, the instance classes

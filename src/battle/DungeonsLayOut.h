@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -9,21 +10,27 @@
 namespace orvessa {
 
 // The layout of a dungeon panel: moves the panel's children, in child order, to a list of
-// anchored positions. Here: the operation the toolkit drives, over the preset layouts its
-// template gives (scene field "Vec3Array": one list of positions per layout).
+// anchored positions, either one of the twelve built-in layouts (0 to 5 place twelve elements,
+// 6 to 11 place six) or positions the scripts pass.
 class DungeonsLayOut : public engine::Behaviour {
   ENGINE_COMPONENT(DungeonsLayOut)
 
+ private:
+  static constexpr int32_t kLayoutCount = 12;
+
  public:
-  // Lays the children out at the given positions, or, with none, at the preset layout number
-  // `index`. Child i goes to position i (its anchored position, a plain transform's local
-  // position, and its move tweens start from there); children beyond the positions and
-  // positions beyond the children are left alone. No positions and no preset of that index: a
-  // warning line and nothing moves.
+  DungeonsLayOut();
+
+  // The positions become `positions`, or, when it is null, built-in layout number `index`;
+  // then child i goes to position i by KEGUIToolsLayout::SetRectPos. Children beyond the
+  // positions and positions beyond the children are left alone. No positions and an index
+  // outside 0..11: a warning line and nothing moves.
   void SetVec(int32_t index, const std::vector<engine::Vector3>* positions);
 
- private:
-  std::vector<std::vector<engine::Vector3>> Vec3Array;
+  // The positions last applied (may be set on the template).
+  std::vector<engine::Vector3> Vec;
+  // The built-in layouts, made by the constructor and never changed.
+  const std::array<std::vector<engine::Vector3>, kLayoutCount> Vec3Array;
 };
 
 }  // namespace orvessa

@@ -15,13 +15,29 @@ void RegisterDungeonsLayOut(lua::LuaState& state) {
       .Static("New", lua::ComponentConstructor<DungeonsLayOut>())
       // SetVec(index, positions or nil): an array of vectors; an entry of another kind is an
       // argument error.
-      .Method("SetVec", [](DungeonsLayOut& layout, int32_t index, const lua::LuaTable& positions) {
-        if (positions.IsEmpty()) {
-          layout.SetVec(index, nullptr);
-          return;
+      .Method("SetVec",
+              [](DungeonsLayOut& layout, int32_t index, const lua::LuaTable& positions) {
+                if (positions.IsEmpty()) {
+                  layout.SetVec(index, nullptr);
+                  return;
+                }
+                const std::vector<engine::Vector3> points = Vector3sOf(positions, 2, "SetVec");
+                layout.SetVec(index, &points);
+              })
+      // Copies: a script changing the returned table changes nothing until it sets Vec again.
+      .Property(
+          "Vec",
+          [&state](const DungeonsLayOut& layout) { return Vector3sTable(state, layout.Vec); },
+          [](DungeonsLayOut& layout, const lua::LuaTable& positions) {
+            layout.Vec = Vector3sOf(positions, 1, "DungeonsLayOut.Vec");
+          })
+      .Property("Vec3Array", [&state](const DungeonsLayOut& layout) {
+        lua::LuaTable layouts = lua::LuaTable::New(state);
+        int64_t number = 1;
+        for (const std::vector<engine::Vector3>& points : layout.Vec3Array) {
+          layouts.Set(number++, lua::Value(Vector3sTable(state, points)));
         }
-        const std::vector<engine::Vector3> points = Vector3sOf(positions, 2, "SetVec");
-        layout.SetVec(index, &points);
+        return layouts;
       });
 }
 

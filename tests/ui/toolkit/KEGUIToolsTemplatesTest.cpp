@@ -64,10 +64,10 @@ class KEGUIToolsTemplates : public window_test::WindowFixture {
            R"(", "transform": {"position": [4, 5, 0]}, "children": [{"name": "Fill"}]}})";
   }
 
-  // A panel of three plain children with two preset layouts.
+  // A panel of three plain children with its layout component.
   static std::string DungeonJson() {
     return R"({"format": 1, "root": {"name": "Dungeon", "components": [
-        {"type": "DungeonsLayOut", "fields": {"Vec3Array": [[[1, 2, 0], [3, 4, 0]], [[10, 20, 0]]]}}],
+        {"type": "DungeonsLayOut"}],
         "children": [{"name": "A", "transform": {"position": [-1, -1, 0]}},
                      {"name": "B", "transform": {"position": [-2, -2, 0]}},
                      {"name": "C", "transform": {"position": [-3, -3, 0]}}]}})";
@@ -416,8 +416,8 @@ TEST_F(KEGUIToolsTemplates, OpenLuaProgressLoaderPollsAtTheIntervalUntilItFinish
   Lua("loader:Release() loader = nil polls = nil owner = nil");
 }
 
-// -1 lays the panel out at the given positions, any other index at its preset (the positions
-// are then not used); children beyond the positions stay where they are.
+// -1 lays the panel out at the given positions, any other index at its built-in layout (the
+// positions are then not used); children beyond the positions stay where they are.
 TEST_F(KEGUIToolsTemplates, SetDungeonsLayOutByIndexUsesTheGivenOrThePresetPositions) {
   struct Case {
     int index;
@@ -426,9 +426,9 @@ TEST_F(KEGUIToolsTemplates, SetDungeonsLayOutByIndexUsesTheGivenOrThePresetPosit
   };
   for (const Case& c : std::vector<Case>{
            {-1, "{{x = 7, y = 8, z = 0}, {9, 9, 0}}", {{7, 8, 0}, {9, 9, 0}, {-3, -3, 0}}},
-           {1, "nil", {{10, 20, 0}, {-2, -2, 0}, {-3, -3, 0}}},
-           {0, "{{x = 7, y = 8, z = 0}}", {{1, 2, 0}, {3, 4, 0}, {-3, -3, 0}}},
-           {2, "nil", {{-1, -1, 0}, {-2, -2, 0}, {-3, -3, 0}}},   // no such preset
+           {1, "nil", {{434, -321, 0}, {194.5f, -230.5f, 0}, {1.8f, -353.8f, 0}}},
+           {0, "{{x = 7, y = 8, z = 0}}", {{318, -208, 0}, {136, -333.4f, 0}, {-205, -239, 0}}},
+           {12, "nil", {{-1, -1, 0}, {-2, -2, 0}, {-3, -3, 0}}},  // no such layout
            {-1, "nil", {{-1, -1, 0}, {-2, -2, 0}, {-3, -3, 0}}},  // nothing to apply
        }) {
     SCOPED_TRACE(c.index);
