@@ -1,4 +1,4 @@
-// The role models' progress watch in a whole engine frame, side by side with a plain component
+// The role models' progress watch in a whole engine frame, side by side with plain components
 // doing the same engine work by hand, in the same player.
 //
 // The scene: 50 role models, each an animator whose controller has one clip per action and a
@@ -7,9 +7,10 @@
 // frame each role action reads layer 0's state, finds it is its action's, and finds the next
 // point not reached.
 //
-// BM_RoleActionsRatio: our frame (the 50 role actions ticking) against a plain component that
-// loops over the same 50 animators doing the same reads and comparisons. "ratio" is our frame
-// time over the plain one's (goal: at most 1.5).
+// BM_RoleActionsRatio: our frame (the 50 role actions ticking) against 50 plain components, one
+// on each model as the role actions are, doing the same reads and comparisons on their
+// animators: the same frame loop with the same 50 behaviours, so the ratio measures the role
+// action's own work. "ratio" is our frame time over the plain one's (goal: at most 1.5).
 //
 // BM_RoleActionsAllocations: each side's frame once warm; "allocs_per_frame" counts our side's
 // heap allocations per frame (goal: 0), "plain_allocs_per_frame" the plain side's and
@@ -42,26 +43,23 @@ constexpr float kStandingTime = 0.3f;
 constexpr float kPointMargin = 0.009f;
 constexpr int kSkill = static_cast<int>(KERoleAction::Action::skill);
 
-// The plain form of the progress watch: for every model the state of layer 0, whether it is
-// the action's state, and whether the next point is reached.
+// The plain form of the progress watch on one model: the state of layer 0, whether it is the
+// action's state, and whether the next point is reached.
 class PlainProgressWatch : public engine::Behaviour {
   ENGINE_COMPONENT(PlainProgressWatch)
 
  public:
-  std::array<engine::Animator*, kModels> animators{};
-  std::array<float, kModels> nextPoint{};
+  engine::Animator* animator = nullptr;
+  float nextPoint = 0.5f;
   int stateHash = 0;
   int64_t reached = 0;
 
  protected:
   void OnTick() override {
-    for (size_t i = 0; i < animators.size(); ++i) {
-      engine::Animator* animator = animators[i];
-      if (animator->GetLayerCount() < 1) continue;
-      const engine::Animator::LayerState state = animator->GetLayerState(0);
-      if (state.shortNameHash != stateHash || state.loop) continue;
-      if (state.normalizedTime + kPointMargin > nextPoint[i]) ++reached;
-    }
+    if (animator->GetLayerCount() < 1) return;
+    const engine::Animator::LayerState state = animator->GetLayerState(0);
+    if (state.shortNameHash != stateHash || state.loop) return;
+    if (state.normalizedTime + kPointMargin > nextPoint) ++reached;
   }
 };
 
@@ -83,16 +81,16 @@ std::vector<engine::Animator::Clip> ActionClips() {
 struct RoleScene {
   RoleScene() : world("role_actions_bench") {
     const std::vector<engine::Animator::Clip> clips = ActionClips();
-    plain = engine::SceneObject::Create("Plain")->AddComponent<PlainProgressWatch>();
-    plain->stateHash = KERoleAction::GetStateHash(kSkill);
     for (int i = 0; i < kModels; ++i) {
       engine::SceneObject* model = engine::SceneObject::Create("Role" + std::to_string(i));
       auto* animator = model->AddComponent<engine::Animator>();
       animator->SetControllerName("Hero");
       animator->SetClips(clips);
       roles[static_cast<size_t>(i)] = model->AddComponent<KERoleAction>();
-      plain->animators[static_cast<size_t>(i)] = animator;
-      plain->nextPoint[static_cast<size_t>(i)] = 0.5f;
+      PlainProgressWatch* watch = model->AddComponent<PlainProgressWatch>();
+      watch->animator = animator;
+      watch->stateHash = KERoleAction::GetStateHash(kSkill);
+      plains[static_cast<size_t>(i)] = watch;
     }
     world.Step();
     Pend();
@@ -115,7 +113,7 @@ struct RoleScene {
   // Enabling a role action makes idel its current action again: ours sets skill anew.
   void UseOurs(bool ours) {
     for (KERoleAction* role : roles) role->SetEnabled(ours);
-    plain->SetEnabled(!ours);
+    for (PlainProgressWatch* watch : plains) watch->SetEnabled(!ours);
     if (ours) Pend();
   }
 
@@ -123,7 +121,7 @@ struct RoleScene {
 
   bench_support::CacheBenchWorld world;
   std::array<KERoleAction*, kModels> roles{};
-  PlainProgressWatch* plain = nullptr;
+  std::array<PlainProgressWatch*, kModels> plains{};
   int64_t called = 0;
 };
 
