@@ -2,7 +2,6 @@
 
 #include <array>
 #include <string>
-#include <utility>
 
 #include "battle/CRoleShowPlayer.h"
 #include "battle/KERoleAction.h"
@@ -97,7 +96,7 @@ void KEGUIToolsAnimators::PlayAnimator(engine::Transform* trans, int action, int
       if (!callback.IsEmpty()) callback.Call({value});
     };
   }
-  role->SetAction(action, std::move(completion));
+  role->SetAction(action, completion);
 }
 
 void KEGUIToolsAnimators::EnableAnimatorActionReset(engine::Transform* trans, bool enable) {
