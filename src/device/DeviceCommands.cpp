@@ -7,9 +7,9 @@
 #include "core/net/NetRecorder.h"
 #include "core/settings/AppDefine.h"
 #include "device/DeviceSubsystem.h"
-#include "device/ErrorLogReportHelper.h"
-#include "device/SDK.h"
-#include "device/SelfSafeAreaMgr.h"
+#include "device/diagnostics/ErrorLogReportHelper.h"
+#include "device/sdk/SDK.h"
+#include "device/window/SelfSafeAreaMgr.h"
 
 namespace orvessa {
 

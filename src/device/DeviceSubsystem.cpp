@@ -2,14 +2,14 @@
 
 #include "core/lua/ScriptBindingList.h"
 #include "core/settings/QualityServices.h"
-#include "device/AddSoundUIAndEffect.h"
-#include "device/AndroidReturnSupport.h"
-#include "device/Debugger.h"
-#include "device/ErrorLogReportHelper.h"
-#include "device/SelfAudioPlayer.h"
-#include "device/SelfSafeAreaMgr.h"
-#include "device/SoundSettings.h"
-#include "device/TestRendQueue.h"
+#include "device/devtest/TestRendQueue.h"
+#include "device/diagnostics/Debugger.h"
+#include "device/diagnostics/ErrorLogReportHelper.h"
+#include "device/sound/AddSoundUIAndEffect.h"
+#include "device/sound/SelfAudioPlayer.h"
+#include "device/sound/SoundSettings.h"
+#include "device/window/AndroidReturnSupport.h"
+#include "device/window/SelfSafeAreaMgr.h"
 #include "platform/engine/core/TypeRegistry.h"
 
 namespace orvessa {

@@ -5,7 +5,7 @@
 #include "core/lua/KEGUITools.h"
 #include "core/lua/LuaModule.h"
 #include "core/settings/AppDefine.h"
-#include "device/SDK.h"
+#include "device/sdk/SDK.h"
 #include "flow/Game.h"
 #include "flow/GameFlowSteps.h"
 #include "flow/GameFlowWaits.h"

@@ -1,6 +1,6 @@
 #include "flow/Game.h"
 
-#include "device/SelfAudioPlayer.h"
+#include "device/sound/SelfAudioPlayer.h"
 #include "platform/engine/audio/AudioListener.h"
 #include "platform/engine/camera/Camera.h"
 #include "platform/engine/core/Transform.h"

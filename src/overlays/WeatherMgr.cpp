@@ -7,7 +7,7 @@
 #include "camera/SightManager.h"
 #include "core/lua/CWaitCo.h"
 #include "core/lua/KEGUITools.h"
-#include "device/SoundManager.h"
+#include "device/sound/SoundManager.h"
 #include "overlays/DaynightMgr.h"
 #include "platform/engine/app/Debug.h"
 #include "platform/engine/assets/AssetPaths.h"

@@ -5,7 +5,7 @@
 #include "camera/CameraManager.h"
 #include "camera/CameraMoveXY.h"
 #include "camera/CameraZoom.h"
-#include "device/SelfSafeAreaMgr.h"
+#include "device/window/SelfSafeAreaMgr.h"
 #include "platform/engine/app/Debug.h"
 #include "platform/engine/camera/Camera.h"
 #include "platform/engine/core/SceneManager.h"

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "core/lua/ScriptFixture.h"
-#include "device/SelfSafeAreaMgr.h"
+#include "device/window/SelfSafeAreaMgr.h"
 
 namespace orvessa_testing {
 namespace {

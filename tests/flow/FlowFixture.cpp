@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/settings/AppDefine.h"
-#include "device/SDK.h"
+#include "device/sdk/SDK.h"
 #include "flow/GameFlowSteps.h"
 #include "flow/loading/Loading.h"
 #include "marches/TroopsMgr.h"

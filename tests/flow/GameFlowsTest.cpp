@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "FlowFixture.h"
-#include "device/SDK.h"
+#include "device/sdk/SDK.h"
 #include "flow/loading/Loading.h"
 #include "marches/TroopsMgr.h"
 #include "platform/engine/app/PublisherSdk.h"

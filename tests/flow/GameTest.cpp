@@ -8,7 +8,7 @@
 #include "core/lua/LuaModule.h"
 #include "core/settings/AppDefine.h"
 #include "core/settings/QualityManager.h"
-#include "device/AndroidReturnSupport.h"
+#include "device/window/AndroidReturnSupport.h"
 #include "flow/Game.h"
 #include "platform/engine/app/Application.h"
 #include "platform/engine/app/Screen.h"

@@ -10,7 +10,7 @@
 #include "core/lua/CWaitCo.h"
 #include "core/lua/KEGUITools.h"
 #include "core/lua/ScriptBindingList.h"
-#include "device/SoundManager.h"
+#include "device/sound/SoundManager.h"
 #include "overlays/DarkEffect.h"
 #include "overlays/DaynightMgr.h"
 #include "overlays/WeatherMgr.h"

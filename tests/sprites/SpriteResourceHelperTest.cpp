@@ -9,7 +9,7 @@
 #include "camera/CameraMoveXY.h"
 #include "camera/CameraRigScene.h"
 #include "camera/CameraZoom.h"
-#include "device/SelfSafeAreaMgr.h"
+#include "device/window/SelfSafeAreaMgr.h"
 #include "platform/engine/camera/Camera.h"
 #include "platform/engine/core/ObjectStore.h"
 #include "platform/engine/core/SceneManager.h"

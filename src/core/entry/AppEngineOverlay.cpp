@@ -1,7 +1,7 @@
 #include "core/entry/AppEngine.h"
 
 #include "core/settings/AppDefine.h"
-#include "device/FpsWatcher.h"
+#include "device/diagnostics/FpsWatcher.h"
 #include "platform/engine/time/Time.h"
 
 namespace orvessa {

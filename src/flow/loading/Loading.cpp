@@ -5,8 +5,8 @@
 
 #include "core/helper/Log.h"
 #include "core/helper/TextFormat.h"
-#include "device/AddSoundUIAndEffect.h"
-#include "device/SoundManager.h"
+#include "device/sound/AddSoundUIAndEffect.h"
+#include "device/sound/SoundManager.h"
 #include "platform/engine/app/Debug.h"
 #include "platform/engine/camera/Camera.h"
 #include "platform/engine/core/SceneManager.h"

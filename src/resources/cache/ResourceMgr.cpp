@@ -7,7 +7,7 @@
 
 #include "core/helper/Log.h"
 #include "core/helper/TextFormat.h"
-#include "device/SoundManager.h"
+#include "device/sound/SoundManager.h"
 #include "platform/engine/app/Debug.h"
 #include "platform/engine/core/AsciiText.h"
 #include "platform/engine/core/SceneManager.h"

@@ -10,7 +10,7 @@
 #include "core/lua/CWaitCo.h"
 #include "core/lua/KEGUITools.h"
 #include "core/lua/bindings/SkeletalTypes.h"
-#include "device/AddSoundUIAndEffect.h"
+#include "device/sound/AddSoundUIAndEffect.h"
 #include "formations/EnumTexSheetAnimType.h"
 #include "formations/TexSheetAnimBehaviour.h"
 #include "platform/engine/app/Debug.h"

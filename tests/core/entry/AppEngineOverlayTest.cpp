@@ -3,7 +3,7 @@
 #include "EntryFixture.h"
 #include "core/entry/AppEngine.h"
 #include "core/settings/AppDefine.h"
-#include "device/FpsWatcher.h"
+#include "device/diagnostics/FpsWatcher.h"
 #include "platform/engine/core/Player.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/time/Time.h"

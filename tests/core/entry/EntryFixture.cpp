@@ -5,7 +5,7 @@
 
 #include "app/Subsystems.h"
 #include "core/settings/AppDefine.h"
-#include "device/FpsWatcher.h"
+#include "device/diagnostics/FpsWatcher.h"
 #include "platform/engine/app/PackageReader.h"
 #include "platform/engine/assets/Resources.h"
 #include "platform/engine/core/SceneManager.h"

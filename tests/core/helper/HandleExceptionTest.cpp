@@ -9,7 +9,7 @@
 #include "core/helper/Helper.h"
 #include "core/helper/ScriptErrorReporting.h"
 #include "core/settings/AppDefine.h"
-#include "device/FpsWatcher.h"
+#include "device/diagnostics/FpsWatcher.h"
 #include "platform/engine/core/ObjectStore.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/lua/ErrorReporter.h"

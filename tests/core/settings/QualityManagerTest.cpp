@@ -10,7 +10,7 @@
 #include "core/settings/QualityDefine.h"
 #include "core/settings/QualityDefineData.h"
 #include "core/settings/QualityManager.h"
-#include "device/SelfSafeAreaMgr.h"
+#include "device/window/SelfSafeAreaMgr.h"
 #include "platform/engine/app/Application.h"
 #include "platform/engine/app/Screen.h"
 #include "platform/engine/core/SceneObject.h"

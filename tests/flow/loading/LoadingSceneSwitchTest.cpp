@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "LoadingFixture.h"
-#include "device/SoundManager.h"
+#include "device/sound/SoundManager.h"
 #include "flow/loading/Loading.h"
 #include "platform/engine/audio/AudioListener.h"
 #include "platform/engine/core/Scene.h"

@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "app/Subsystems.h"
-#include "device/SoundManager.h"
+#include "device/sound/SoundManager.h"
 #include "platform/engine/assets/TextAsset.h"
 #include "platform/engine/core/SceneObject.h"
 #include "resources/cache/AssetBundleDict.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "device/SoundManager.h"
+#include "device/sound/SoundManager.h"
 #include "platform/engine/core/ObjectStore.h"
 #include "platform/engine/core/SceneObject.h"
 #include "resources/cache/AssetBundleDict.h"

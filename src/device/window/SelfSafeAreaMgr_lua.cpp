@@ -1,5 +1,5 @@
 #include "device/DeviceSubsystem.h"
-#include "device/SelfSafeAreaMgr.h"
+#include "device/window/SelfSafeAreaMgr.h"
 #include "platform/lua/Constructors.h"
 #include "platform/lua/Lua.h"
 

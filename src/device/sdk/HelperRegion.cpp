@@ -1,6 +1,6 @@
-#include "device/HelperRegion.h"
+#include "device/sdk/HelperRegion.h"
 
-#include "device/SDK.h"
+#include "device/sdk/SDK.h"
 
 namespace orvessa {
 

@@ -1,4 +1,4 @@
-#include "device/SDK.h"
+#include "device/sdk/SDK.h"
 
 #include "core/lua/CWaitCo.h"
 #include "core/lua/KEGUITools.h"

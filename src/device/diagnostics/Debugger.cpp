@@ -1,4 +1,4 @@
-#include "device/Debugger.h"
+#include "device/diagnostics/Debugger.h"
 
 #include <memory>
 

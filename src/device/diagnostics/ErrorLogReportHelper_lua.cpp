@@ -1,5 +1,5 @@
 #include "device/DeviceSubsystem.h"
-#include "device/ErrorLogReportHelper.h"
+#include "device/diagnostics/ErrorLogReportHelper.h"
 #include "platform/lua/Constructors.h"
 #include "platform/lua/Lua.h"
 

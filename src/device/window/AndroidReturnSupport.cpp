@@ -1,4 +1,4 @@
-#include "device/AndroidReturnSupport.h"
+#include "device/window/AndroidReturnSupport.h"
 
 #include <memory>
 

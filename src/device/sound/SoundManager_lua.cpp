@@ -1,7 +1,7 @@
 #include <cstdint>
 
 #include "device/DeviceSubsystem.h"
-#include "device/SoundManager.h"
+#include "device/sound/SoundManager.h"
 #include "platform/engine/audio/AudioListener.h"
 #include "platform/lua/Lua.h"
 

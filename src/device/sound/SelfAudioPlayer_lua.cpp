@@ -1,7 +1,7 @@
 #include <string>
 
 #include "device/DeviceSubsystem.h"
-#include "device/SelfAudioPlayer.h"
+#include "device/sound/SelfAudioPlayer.h"
 #include "platform/lua/Constructors.h"
 #include "platform/lua/Lua.h"
 

@@ -2,7 +2,7 @@
 
 #include "core/entry/AppEngine.h"
 #include "device/DeviceSubsystem.h"
-#include "device/FpsWatcher_lua.h"
+#include "device/diagnostics/FpsWatcher_lua.h"
 #include "platform/lua/Lua.h"
 
 namespace orvessa {

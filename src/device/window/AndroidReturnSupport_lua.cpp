@@ -1,5 +1,5 @@
-#include "device/AndroidReturnSupport.h"
 #include "device/DeviceSubsystem.h"
+#include "device/window/AndroidReturnSupport.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/lua/Lua.h"
 

@@ -1,5 +1,5 @@
 #include "device/DeviceSubsystem.h"
-#include "device/HelperRegion.h"
+#include "device/sdk/HelperRegion.h"
 #include "platform/lua/ClassBinder.h"
 #include "platform/lua/Lua.h"
 

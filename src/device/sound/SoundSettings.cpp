@@ -1,10 +1,10 @@
-#include "device/SoundSettings.h"
+#include "device/sound/SoundSettings.h"
 
 #include <cmath>
 #include <cstdint>
 
 #include "core/settings/SettingProviders.h"
-#include "device/SoundManager.h"
+#include "device/sound/SoundManager.h"
 
 namespace orvessa {
 namespace {

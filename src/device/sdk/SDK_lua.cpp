@@ -2,7 +2,7 @@
 #include <string>
 
 #include "device/DeviceSubsystem.h"
-#include "device/SDK.h"
+#include "device/sdk/SDK.h"
 #include "platform/lua/Lua.h"
 
 namespace orvessa {

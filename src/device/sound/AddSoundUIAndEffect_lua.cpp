@@ -1,5 +1,5 @@
-#include "device/AddSoundUIAndEffect.h"
 #include "device/DeviceSubsystem.h"
+#include "device/sound/AddSoundUIAndEffect.h"
 #include "platform/lua/Constructors.h"
 #include "platform/lua/Lua.h"
 

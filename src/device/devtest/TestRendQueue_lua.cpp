@@ -1,5 +1,5 @@
 #include "device/DeviceSubsystem.h"
-#include "device/TestRendQueue.h"
+#include "device/devtest/TestRendQueue.h"
 #include "platform/lua/Constructors.h"
 #include "platform/lua/Lua.h"
 

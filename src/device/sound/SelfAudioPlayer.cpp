@@ -1,4 +1,4 @@
-#include "device/SelfAudioPlayer.h"
+#include "device/sound/SelfAudioPlayer.h"
 
 #include "platform/engine/app/Debug.h"
 #include "platform/engine/assets/Resources.h"

@@ -1,4 +1,4 @@
-#include "device/FpsWatcher.h"
+#include "device/diagnostics/FpsWatcher.h"
 
 #include "core/helper/TextFormat.h"
 #include "core/settings/AppVersionData.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "core/settings/ComponentSingleton.h"
@@ -21,6 +22,11 @@ class ErrorLogReportHelper : public ComponentSingleton<ErrorLogReportHelper> {
   // The reporter: the instance, else the one on the entry object's child "ErrorReport"; null
   // when there is neither.
   static ErrorLogReportHelper* Find();
+
+  // Collects an error (logString, with its stack text) and begins an upload when enough are
+  // pending (checkCount) or, without checkCount, when any are.
+  void ReportErrorLog(const std::optional<std::string>& logString,
+                      const std::optional<std::string>& stacktrace, bool checkCount);
 
   bool needReport = false;
   std::string gameKey;

@@ -1,4 +1,4 @@
-#include "device/SoundManager.h"
+#include "device/sound/SoundManager.h"
 
 #include <vector>
 

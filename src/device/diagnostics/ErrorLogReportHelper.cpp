@@ -1,4 +1,4 @@
-#include "device/ErrorLogReportHelper.h"
+#include "device/diagnostics/ErrorLogReportHelper.h"
 
 #include <memory>
 
@@ -23,5 +23,8 @@ ErrorLogReportHelper* ErrorLogReportHelper::Find() {
   if (!child) return nullptr;
   return child->GetSceneObject()->GetComponent<ErrorLogReportHelper>();
 }
+
+void ErrorLogReportHelper::ReportErrorLog(const std::optional<std::string>&,
+                                          const std::optional<std::string>&, bool) {}
 
 }  // namespace orvessa

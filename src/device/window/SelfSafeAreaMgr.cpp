@@ -1,4 +1,4 @@
-#include "device/SelfSafeAreaMgr.h"
+#include "device/window/SelfSafeAreaMgr.h"
 
 #include <memory>
 

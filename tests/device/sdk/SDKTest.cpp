@@ -4,7 +4,7 @@
 
 #include "core/lua/ScriptFixture.h"
 #include "core/settings/AppDefine.h"
-#include "device/SDK.h"
+#include "device/sdk/SDK.h"
 #include "platform/engine/app/PublisherSdk.h"
 #include "support/ScopedSettings.h"
 

@@ -1,5 +1,5 @@
-#include "device/Debugger.h"
 #include "device/DeviceSubsystem.h"
+#include "device/diagnostics/Debugger.h"
 #include "platform/lua/Constructors.h"
 #include "platform/lua/Lua.h"
 

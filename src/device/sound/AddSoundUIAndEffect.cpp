@@ -1,4 +1,4 @@
-#include "device/AddSoundUIAndEffect.h"
+#include "device/sound/AddSoundUIAndEffect.h"
 
 #include <memory>
 

@@ -1,4 +1,4 @@
-#include "device/TestRendQueue.h"
+#include "device/devtest/TestRendQueue.h"
 
 #include <memory>
 

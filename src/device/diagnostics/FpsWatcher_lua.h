@@ -2,7 +2,7 @@
 
 #include <type_traits>
 
-#include "device/FpsWatcher.h"
+#include "device/diagnostics/FpsWatcher.h"
 #include "platform/lua/SharedObject.h"
 
 // The diagnostics overlay crosses to the scripts as an object (FpsWatcher.New(sensitivity), or
