@@ -52,11 +52,11 @@ std::vector<std::string> ReportHeaderNames(const OrderedHeaderServer::Received& 
 }
 
 // A reporter on an active object, configured towards a recording server on 127.0.0.1 with
-// both ids known. The clock is the fixture's manual one: UTC moves with the frames and jumps
-// with Advance.
+// both ids known. UTC is the fixture's manual clock, held still: only Advance moves it.
 class ErrorUpload : public testing_support::PlayerFixture {
  protected:
   ErrorUpload() {
+    Clock().FreezeUtc(true);
     reporter_ = engine::SceneObject::Create("ErrorReport")->AddComponent<ErrorLogReportHelper>();
     reporter_->needReport = true;
     reporter_->gameKey = kGameKey;
@@ -217,13 +217,13 @@ TEST_F(ErrorUpload, AFailingServerGetsFourAttemptsAbout30SecondsApartThenTheCoun
   }
   ASSERT_EQ(attempts.size(), 4u);
   for (size_t i = 1; i < attempts.size(); ++i) {
-    EXPECT_GE(attempts[i] - attempts[i - 1], 29) << "attempt " << i;
-    EXPECT_LE(attempts[i] - attempts[i - 1], 33) << "attempt " << i;
+    // The window re-opened at the failure minus 570 s ends more than 600 s after its start.
+    EXPECT_EQ(attempts[i] - attempts[i - 1], 31) << "attempt " << i;
   }
   ASSERT_TRUE(StepUntil([&] { return log_.CountContaining("the error report failed") == 4; }));
   EXPECT_EQ(log_.CountContaining("500 Internal Server Error"), 4);
   EXPECT_EQ(reporter_->retryCount, 3);
-  EXPECT_EQ(reporter_->countTimeStart, Now());
+  EXPECT_EQ(reporter_->countTimeStart, attempts[3]) << "the window start is the last failure";
   EXPECT_FALSE(reporter_->isCountTime) << "no retry is scheduled";
   EXPECT_EQ(reporter_->errorCountMap.Size(), 10u) << "the errors stay until a success";
 
@@ -343,7 +343,7 @@ TEST(ErrorReportAddress, HttpsEverywhereAndPlainHttpOnlyOnThisMachine) {
 }
 
 TEST_F(ErrorUpload, ABatchStaysWithin64KiBAndTheRestWaits) {
-  const std::string stack(10 * 1024, 's');
+  const std::string stack(size_t{10} * 1024, 's');
   for (int i = 1; i <= 12; ++i) Report("Big" + std::to_string(i), stack);
   StepUntilRequests(1);
   const std::string first = SentData(0);
