@@ -26,6 +26,9 @@ namespace {
 constexpr int kSignedDataUnits = 30;
 // A failed upload re-opens the window this long before its end, so the batch goes again then.
 constexpr int64_t kRetryDelaySeconds = 30;
+// Bounds one upload: with one upload at a time, a peer that never answers must not hold back
+// every later report. A time-out is a network error, retried like any other.
+constexpr double kUploadTimeoutSeconds = 60.0;
 
 int64_t Now() {
   return engine::Clock::UnixSeconds();
@@ -122,7 +125,7 @@ engine::Routine ErrorLogReportHelper::Upload() {
   if (!roleName.empty()) headers.push_back({"name", EscapeUriDataString(roleName)});
   headers.push_back({"sign", Encrypt(gameKey, hotConfigKey, serverId, gid, batch.text)});
   std::shared_ptr<engine::http::Request> request =
-      engine::http::Request::PostForm(reportUrl, form, std::move(headers));
+      engine::http::Request::PostForm(reportUrl, form, std::move(headers), kUploadTimeoutSeconds);
   engine::Yield answer = engine::Yield::Until(request);
   co_yield std::move(answer);
   if (request->Succeeded()) {
