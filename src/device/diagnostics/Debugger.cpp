@@ -116,12 +116,8 @@ void Debugger::Capture(const std::string& message, const std::string& stackText,
     callStack = engine::Debug::CurrentStackText(kCaptureFrames);
     stack = callStack;
   }
-  std::string_view text = message;
-  if (TextUnits::Length(text) > kMaxTextUnits) {
-    cutText_ = TextUnits::Substring(text, 0, kMaxTextUnits);
-    text = cutText_;
-  }
-  text = log_line_ends::TrimEnd(text);
+  const std::string_view text =
+      log_line_ends::TrimEnd(TextUnits::Prefix(message, kMaxTextUnits));
 
   if (_worker) _worker->WaitIdle();
   _runtimeLogger->Add(type, text, stack);

@@ -54,8 +54,6 @@ class Debugger : public engine::Behaviour {
   std::string _dbgLogName;
   std::unique_ptr<Worker> _worker;
   engine::LogHook::ListenerId captureListener_ = 0;
-  // Storage for a text cut to its first characters, kept so a long text costs no allocation.
-  std::string cutText_;
 };
 
 }  // namespace orvessa

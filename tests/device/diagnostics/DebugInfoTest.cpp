@@ -14,7 +14,7 @@ using orvessa::AppDefine;
 using orvessa::DebugInfo;
 using testing_support::ScopedValue;
 
-struct TextCase {
+struct EntryTextCase {
   const char* label;
   LogType type;
   bool full;
@@ -28,7 +28,7 @@ struct TextCase {
 // lines (unless the text begins there) and then stripped of trailing line ends.
 TEST(DebugInfoText, EachKindKeepsWhatTheFileShows) {
   const std::string marker = engine::Debug::StackLineMarker;
-  const TextCase cases[] = {
+  const EntryTextCase cases[] = {
       {"error keeps its stack", LogType::Error, false, "boom\n", "a()\nb()\n", "boom\n\na()\nb()\n"},
       {"assert keeps its stack", LogType::Assert, false, "check", "a()", "check\na()"},
       {"exception keeps its stack", LogType::Exception, false, "thrown", "", "thrown\n"},
@@ -51,7 +51,7 @@ TEST(DebugInfoText, EachKindKeepsWhatTheFileShows) {
        "hello\n\nstack traceback:\nst"},
       {"full mode keeps a warning's stack", LogType::Warning, true, "w", "", "w\n"},
   };
-  for (const TextCase& c : cases) {
+  for (const EntryTextCase& c : cases) {
     SCOPED_TRACE(c.label);
     ScopedValue<bool> full{AppDefine::LogToFileFull, c.full};
     DebugInfo info;

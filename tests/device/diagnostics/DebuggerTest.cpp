@@ -50,7 +50,7 @@ constexpr int64_t kLastOfJanuaryUtc = 638423351990000000;
 constexpr int64_t kTwoHours = 2 * engine::Clock::TicksPerHour;
 const std::string kLastOfJanuaryName = "output_log_240131235959.txt";
 
-std::string ReadText(const fs::path& path) {
+std::string LogFileText(const fs::path& path) {
   std::ifstream stream(path, std::ios::binary);
   return {std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
 }
@@ -59,14 +59,14 @@ std::string ReadText(const fs::path& path) {
 int ThreadsNamed(const std::string& name) {
   int count = 0;
   for (const fs::directory_entry& task : fs::directory_iterator("/proc/self/task")) {
-    std::string comm = ReadText(task.path() / "comm");
+    std::string comm = LogFileText(task.path() / "comm");
     if (!comm.empty() && comm.back() == '\n') comm.pop_back();
     if (comm == name.substr(0, 15)) ++count;
   }
   return count;
 }
 
-std::string Repeat(const std::string& piece, int times) {
+std::string RepeatPiece(const std::string& piece, int times) {
   std::string text;
   for (int i = 0; i < times; ++i) text += piece;
   return text;
@@ -112,8 +112,8 @@ class DebuggerTest : public ScriptFixture {
 
   // Steps until the file holds exactly `expected`.
   void ExpectFileHolds(const fs::path& path, const std::string& expected) {
-    StepUntil([&] { return ReadText(path) == expected; });
-    EXPECT_EQ(ReadText(path), expected);
+    StepUntil([&] { return LogFileText(path) == expected; });
+    EXPECT_EQ(LogFileText(path), expected);
   }
 
   ScopedValue<bool> full_{AppDefine::LogToFileFull, false};
@@ -135,8 +135,8 @@ TEST_F(DebuggerTest, EachMessageReachesTheFileAsItsEntryText) {
   const CaptureCase cases[] = {
       {"3000 characters keep their first 1024", engine::LogType::Log, std::string(3000, 'x'),
        std::string(1024, 'x')},
-      {"characters, not bytes, are counted", engine::LogType::Log, Repeat("\xC3\xA9", 1500),
-       Repeat("\xC3\xA9", 1024)},
+      {"characters, not bytes, are counted", engine::LogType::Log, RepeatPiece("\xC3\xA9", 1500),
+       RepeatPiece("\xC3\xA9", 1024)},
       {"a pair cut in half is dropped", engine::LogType::Log,
        std::string(1023, 'a') + "\xF0\x9F\x98\x80" + "tail", std::string(1023, 'a')},
       {"the cut comes before the line-end trim", engine::LogType::Log,
@@ -169,8 +169,8 @@ TEST_F(DebuggerTest, AnErrorCarriesTheCallStackOfItsCaller) {
   Debug::MessageReceivedThreaded().Remove(listener);
   Step();
   const fs::path path = FileNamed(kLastOfJanuaryName);
-  StepUntil([&] { return !ReadText(path).empty(); });
-  const std::string text = ReadText(path);
+  StepUntil([&] { return !LogFileText(path).empty(); });
+  const std::string text = LogFileText(path);
   ASSERT_TRUE(text.starts_with("boom\n")) << text;
   const std::string stored = text.substr(5);
   ASSERT_GT(stored.size(), 1u) << "no stack stored";
@@ -223,7 +223,7 @@ TEST_F(DebuggerTest, TheFileStartsWithTheFirstMessagesOwnBytes) {
   Debug::Log("\xC3\xA9t\xC3\xA9");
   Step();
   ExpectFileHolds(FileNamed(kLastOfJanuaryName), "\xC3\xA9t\xC3\xA9\n");
-  const std::string text = ReadText(FileNamed(kLastOfJanuaryName));
+  const std::string text = LogFileText(FileNamed(kLastOfJanuaryName));
   ASSERT_GE(text.size(), 3u);
   EXPECT_NE(text.substr(0, 3), "\xEF\xBB\xBF");
   EXPECT_EQ(static_cast<unsigned char>(text[0]), 0xC3);
@@ -244,7 +244,7 @@ TEST_F(DebuggerTest, TheLastThreeRunsKeepTheirFiles) {
     Clock().AdvanceUtc(engine::Clock::TicksPerHour);
   }
   EXPECT_EQ(LogFileNames(), (std::vector<std::string>{names[1], names[2], names[3]}));
-  const std::string record = ReadText(Persistent() / orvessa::Helper::LogDefineFile);
+  const std::string record = LogFileText(Persistent() / orvessa::Helper::LogDefineFile);
   EXPECT_NE(record.find(names[3]), std::string::npos) << record;
   EXPECT_EQ(record.find(names[0]), std::string::npos) << record;
 }
@@ -270,7 +270,7 @@ TEST_F(DebuggerTest, StoppingTheWriterWritesWhatIsQueued) {
     } else {
       debugger->GetSceneObject()->SetActive(false);
     }
-    EXPECT_EQ(ReadText(FileNamed(kLastOfJanuaryName)),
+    EXPECT_EQ(LogFileText(FileNamed(kLastOfJanuaryName)),
               "written by a pass\nqueued one\nqueued two\n");
     EXPECT_EQ(ThreadsNamed(Debugger::Worker::ThreadName), 0);
     if (!c.destroy) engine::DestroyImmediate(debugger->GetSceneObject());
@@ -322,9 +322,9 @@ TEST_F(DebuggerTest, ExceptionsReachTheWarningPanelEvenWithCaptureOff) {
   Debug::LogException("second");
   EXPECT_EQ(orvessa::AppEngine::RenderWatcher->WarningText(), "second");
   Step();
-  StepUntil([&] { return !ReadText(FileNamed(kLastOfJanuaryName)).empty(); });
-  EXPECT_TRUE(ReadText(FileNamed(kLastOfJanuaryName)).starts_with("second\n"));
-  EXPECT_EQ(ReadText(FileNamed(kLastOfJanuaryName)).find("kaboom"), std::string::npos);
+  StepUntil([&] { return !LogFileText(FileNamed(kLastOfJanuaryName)).empty(); });
+  EXPECT_TRUE(LogFileText(FileNamed(kLastOfJanuaryName)).starts_with("second\n"));
+  EXPECT_EQ(LogFileText(FileNamed(kLastOfJanuaryName)).find("kaboom"), std::string::npos);
   orvessa::AppEngine::RenderWatcher.reset();
 }
 
@@ -414,11 +414,11 @@ TEST_F(DebuggerTest, SwitchingFileLoggingOnAgainResumesInANewFile) {
 
   const fs::path first = FileNamed(kLastOfJanuaryName);
   const fs::path second = FileNamed("output_log_240201000159.txt");
-  StepUntil([&] { return ReadText(second).find("after the switch-on") != std::string::npos; });
-  EXPECT_NE(ReadText(first).find("before the switch-off\n"), std::string::npos);
-  EXPECT_NE(ReadText(second).find("after the switch-on\n"), std::string::npos);
-  EXPECT_EQ(ReadText(first).find("while off"), std::string::npos);
-  EXPECT_EQ(ReadText(second).find("while off"), std::string::npos);
+  StepUntil([&] { return LogFileText(second).find("after the switch-on") != std::string::npos; });
+  EXPECT_NE(LogFileText(first).find("before the switch-off\n"), std::string::npos);
+  EXPECT_NE(LogFileText(second).find("after the switch-on\n"), std::string::npos);
+  EXPECT_EQ(LogFileText(first).find("while off"), std::string::npos);
+  EXPECT_EQ(LogFileText(second).find("while off"), std::string::npos);
   EXPECT_EQ(LogFileNames().size(), 2u);
   orvessa::ResetGameConfigTable();
 }

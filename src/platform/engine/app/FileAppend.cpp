@@ -11,7 +11,7 @@ namespace engine {
 
 namespace {
 
-std::string ErrorText(int code) {
+std::string AppendErrorText(int code) {
   return std::system_category().message(code);
 }
 
@@ -21,7 +21,7 @@ AppendResult AppendToFile(const std::string& path, std::string_view bytes) {
   AppendResult result;
   const int file = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
   if (file < 0) {
-    result.error = ErrorText(errno);
+    result.error = AppendErrorText(errno);
     return result;
   }
   while (result.written < bytes.size()) {
@@ -29,7 +29,7 @@ AppendResult AppendToFile(const std::string& path, std::string_view bytes) {
         ::write(file, bytes.data() + result.written, bytes.size() - result.written);
     if (count < 0) {
       if (errno == EINTR) continue;
-      result.error = ErrorText(errno);
+      result.error = AppendErrorText(errno);
       break;
     }
     if (count == 0) {
@@ -38,7 +38,7 @@ AppendResult AppendToFile(const std::string& path, std::string_view bytes) {
     }
     result.written += static_cast<std::size_t>(count);
   }
-  if (::close(file) != 0 && result.error.empty()) result.error = ErrorText(errno);
+  if (::close(file) != 0 && result.error.empty()) result.error = AppendErrorText(errno);
   return result;
 }
 
