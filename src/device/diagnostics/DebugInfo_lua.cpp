@@ -15,7 +15,9 @@ void RegisterDebugInfo(lua::LuaState& state) {
       .Static("New", [] { return std::make_shared<DebugInfo>(); })
       .Property(
           "type", [](const DebugInfo& info) { return static_cast<int64_t>(info.type); },
-          [](DebugInfo& info, int64_t type) { info.type = LogTypeArgument(type, "DebugInfo.type"); })
+          [](DebugInfo& info, int64_t type) {
+            info.type = LogTypeArgument(type, "DebugInfo.type");
+          })
       .Property(
           "index", [](const DebugInfo& info) { return info.index; },
           [](DebugInfo& info, int32_t index) { info.index = index; })

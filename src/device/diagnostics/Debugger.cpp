@@ -116,8 +116,7 @@ void Debugger::Capture(const std::string& message, const std::string& stackText,
     callStack = engine::Debug::CurrentStackText(kCaptureFrames);
     stack = callStack;
   }
-  const std::string_view text =
-      log_line_ends::TrimEnd(TextUnits::Prefix(message, kMaxTextUnits));
+  const std::string_view text = log_line_ends::TrimEnd(TextUnits::Prefix(message, kMaxTextUnits));
 
   if (_worker) _worker->WaitIdle();
   _runtimeLogger->Add(type, text, stack);

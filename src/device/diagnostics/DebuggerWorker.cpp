@@ -51,9 +51,8 @@ void Debugger::Worker::Stop() {
     thread_.join();
     return;
   }
-  engine::Debug::LogWarning(
-      Format("Debugger: the log writer did not finish within {0} s; it ends on its own",
-             MaxWait.count()));
+  engine::Debug::LogWarning(Format(
+      "Debugger: the log writer did not finish within {0} s; it ends on its own", MaxWait.count()));
   thread_.detach();
 }
 

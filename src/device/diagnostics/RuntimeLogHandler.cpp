@@ -36,7 +36,8 @@ std::vector<std::shared_ptr<DebugInfo>> RuntimeLogHandler::LogInfos() const {
   std::vector<std::shared_ptr<DebugInfo>> infos;
   infos.reserve(count_);
   for (std::size_t i = 0; i < count_; ++i) {
-    infos.push_back(std::make_shared<DebugInfo>(*_errorInfoQueue[(head_ + i) % _errorInfoQueue.size()]));
+    infos.push_back(
+        std::make_shared<DebugInfo>(*_errorInfoQueue[(head_ + i) % _errorInfoQueue.size()]));
   }
   return infos;
 }

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "core/Internal.h"
-#include "device/diagnostics/Debugger.h"
 #include "device/diagnostics/DebugInfo.h"
+#include "device/diagnostics/Debugger.h"
 #include "platform/engine/app/LogType.h"
 
 namespace orvessa {

@@ -29,7 +29,8 @@ struct EntryTextCase {
 TEST(DebugInfoText, EachKindKeepsWhatTheFileShows) {
   const std::string marker = engine::Debug::StackLineMarker;
   const EntryTextCase cases[] = {
-      {"error keeps its stack", LogType::Error, false, "boom\n", "a()\nb()\n", "boom\n\na()\nb()\n"},
+      {"error keeps its stack", LogType::Error, false, "boom\n", "a()\nb()\n",
+       "boom\n\na()\nb()\n"},
       {"assert keeps its stack", LogType::Assert, false, "check", "a()", "check\na()"},
       {"exception keeps its stack", LogType::Exception, false, "thrown", "", "thrown\n"},
       {"log keeps its first line before a traceback", LogType::Log, false,

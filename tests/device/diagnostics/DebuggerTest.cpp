@@ -176,8 +176,9 @@ TEST_F(DebuggerTest, AnErrorCarriesTheCallStackOfItsCaller) {
   ASSERT_GT(stored.size(), 1u) << "no stack stored";
   ASSERT_FALSE(seenStack.empty());
   // The file holds the stack and the entry's line end.
-  EXPECT_TRUE((seenStack + "\n").ends_with(stored)) << "stored:\n" << stored << "seen:\n"
-                                                   << seenStack;
+  EXPECT_TRUE((seenStack + "\n").ends_with(stored)) << "stored:\n"
+                                                    << stored << "seen:\n"
+                                                    << seenStack;
 }
 
 TEST_F(DebuggerTest, FilesAreNamedAfterTheLocalTimeOfEachActivation) {
