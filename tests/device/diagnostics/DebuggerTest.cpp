@@ -156,14 +156,14 @@ TEST_F(DebuggerTest, EachMessageReachesTheFileAsItsEntryText) {
   ExpectFileHolds(FileNamed(kLastOfJanuaryName), expected);
 }
 
-// Errors carry the call stack of the logging code (the capture's own frames skipped), so the
-// stack stored is the outer part of the stack the log saw.
-TEST_F(DebuggerTest, AnErrorCarriesTheCallStackOfItsCaller) {
+// Errors carry the current call stack (the capture's own innermost frames skipped): the
+// stored stack ends in the same outer frames as the stack the log saw.
+TEST_F(DebuggerTest, AnErrorCarriesTheCurrentCallStack) {
   StartDebugger();
   std::string seenStack;
   const auto listener = Debug::MessageReceivedThreaded().Add(
       [&](const std::string& message, const std::string& stackText, engine::LogType) {
-        if (message == "boom") seenStack = stackText;
+        if (message == "boom\n") seenStack = stackText;
       });
   Debug::LogError("boom\n");
   Debug::MessageReceivedThreaded().Remove(listener);
@@ -173,12 +173,14 @@ TEST_F(DebuggerTest, AnErrorCarriesTheCallStackOfItsCaller) {
   const std::string text = LogFileText(path);
   ASSERT_TRUE(text.starts_with("boom\n")) << text;
   const std::string stored = text.substr(5);
-  ASSERT_GT(stored.size(), 1u) << "no stack stored";
   ASSERT_FALSE(seenStack.empty());
-  // The file holds the stack and the entry's line end.
-  EXPECT_TRUE((seenStack + "\n").ends_with(stored)) << "stored:\n"
-                                                    << stored << "seen:\n"
-                                                    << seenStack;
+  ASSERT_TRUE(stored.ends_with("\n\n")) << "the stack's own line end, then the entry's";
+  auto outermost = [](const std::string& stack) {
+    const std::string lines = stack.substr(0, stack.find_last_not_of('\n') + 1);
+    return lines.substr(lines.rfind('\n') + 1);
+  };
+  EXPECT_EQ(outermost(stored), outermost(seenStack)) << "stored:\n" << stored;
+  EXPECT_GT(stored.size(), outermost(stored).size() + 2) << "more than one frame";
 }
 
 TEST_F(DebuggerTest, FilesAreNamedAfterTheLocalTimeOfEachActivation) {

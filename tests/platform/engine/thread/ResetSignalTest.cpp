@@ -26,6 +26,7 @@ TEST(ManualResetSignal, StaysSetForEveryWaiterUntilReset) {
 
   std::atomic<int> through{0};
   std::vector<std::thread> waiters;
+  waiters.reserve(3);
   for (int i = 0; i < 3; ++i) {
     waiters.emplace_back([&] {
       signal.Wait();
