@@ -211,6 +211,7 @@ TEST_F(DebuggerTest, FilesAreNamedAfterTheLocalTimeOfEachActivation) {
   engine::Clock::SetSource(manual);
   Debug::Log("second");
   Step();
+  StepUntil([] { return LogFileNames().size() == 2; });
   std::vector<std::string> names = LogFileNames();
   ASSERT_EQ(names.size(), 2u);
   names.erase(std::find(names.begin(), names.end(), kLastOfJanuaryName));
@@ -262,7 +263,8 @@ TEST_F(DebuggerTest, StoppingTheWriterWritesWhatIsQueued) {
   for (const StopCase& c : cases) {
     SCOPED_TRACE(c.label);
     Debugger* debugger = StartDebugger();
-    EXPECT_EQ(ThreadsNamed(Debugger::Worker::ThreadName), 1);
+    // The thread names itself once it runs.
+    EXPECT_TRUE(StepUntil([] { return ThreadsNamed(Debugger::Worker::ThreadName) == 1; }));
     Debug::Log("written by a pass");
     Step();
     ExpectFileHolds(FileNamed(kLastOfJanuaryName), "written by a pass\n");
@@ -325,9 +327,14 @@ TEST_F(DebuggerTest, ExceptionsReachTheWarningPanelEvenWithCaptureOff) {
   Debug::LogException("second");
   EXPECT_EQ(orvessa::AppEngine::RenderWatcher->WarningText(), "second");
   Step();
-  StepUntil([&] { return !LogFileText(FileNamed(kLastOfJanuaryName)).empty(); });
-  EXPECT_TRUE(LogFileText(FileNamed(kLastOfJanuaryName)).starts_with("second\n"));
-  EXPECT_EQ(LogFileText(FileNamed(kLastOfJanuaryName)).find("kaboom"), std::string::npos);
+  // The host's own start-up lines may come first; only what capture saw is there.
+  StepUntil([&] {
+    return LogFileText(FileNamed(kLastOfJanuaryName)).find("second\n") != std::string::npos;
+  });
+  const std::string text = LogFileText(FileNamed(kLastOfJanuaryName));
+  EXPECT_NE(text.find("second\n"), std::string::npos) << text;
+  EXPECT_EQ(text.find("kaboom"), std::string::npos) << text;
+  EXPECT_EQ(text.find("an error is not shown"), std::string::npos) << text;
   orvessa::AppEngine::RenderWatcher.reset();
 }
 
@@ -387,6 +394,8 @@ TEST_F(DebuggerTest, AStuckWriterDoesNotHoldTheMainThread) {
   }
   close(reader);
   EXPECT_EQ(received, expected);
+  // Its last pass done, the thread that was left ends on its own.
+  EXPECT_TRUE(StepUntil([] { return ThreadsNamed(Debugger::Worker::ThreadName) == 0; }));
 }
 
 // Switching file logging off and on again through the scripts' configuration resumes capture
@@ -411,7 +420,8 @@ TEST_F(DebuggerTest, SwitchingFileLoggingOnAgainResumesInANewFile) {
   Step();
   Clock().AdvanceUtc(engine::Clock::TicksPerMinute);
   Run("Helper.SetGameConfig({ LogToFile = true })");
-  EXPECT_EQ(ThreadsNamed(Debugger::Worker::ThreadName), 1);
+  // The thread names itself once it runs.
+  EXPECT_TRUE(StepUntil([] { return ThreadsNamed(Debugger::Worker::ThreadName) == 1; }));
   Debug::Log("after the switch-on");
   Step();
 
