@@ -66,9 +66,13 @@ struct World {
     engine::SceneObject::Create("Debugger")->AddComponent<orvessa::Debugger>();
     player->Step();
     plainPath = (root / "plain.txt").string();
-    for (const fs::directory_entry& entry : fs::directory_iterator(root / "persistent")) {
-      if (entry.path().filename().string().starts_with("output_log_")) {
-        logPath = entry.path();
+    // The file appears with the first append.
+    engine::Debug::Log("started");
+    Frame();
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (logPath.empty() && std::chrono::steady_clock::now() < giveUp) {
+      for (const fs::directory_entry& entry : fs::directory_iterator(root / "persistent")) {
+        if (entry.path().filename().string().starts_with("output_log_")) logPath = entry.path();
       }
     }
     for (const std::string& line : lines) bytesPerRun += Cut(line).size() + 1;
@@ -118,7 +122,7 @@ void BM_LogCaptureRatio(benchmark::State& state) {
   }
   using Clock = std::chrono::steady_clock;
   // A first run warms the entry pool and the writer's buffer.
-  uintmax_t expected = world.bytesPerRun;
+  uintmax_t expected = std::string_view("started\n").size() + world.bytesPerRun;
   world.Captured(expected);
   double capturedSeconds = 0.0;
   double plainSeconds = 0.0;
