@@ -246,7 +246,7 @@ TEST_F(SDKTest, TheScriptsSeeTheFlagsAndConstantsAsValues) {
   EXPECT_THAT(ErrorOf("SDK.SUCCESS = 201"), testing::HasSubstr("read-only"));
   EXPECT_TRUE(Run("return SDK.Instance == nil")[0].AsBool());
   MakeSdk("Bridge Target");
-  EXPECT_EQ(Run("return SDK.Instance.name")[0].AsString(), "Bridge Target");
+  EXPECT_EQ(Run("return SDK.Instance.Name")[0].AsString(), "Bridge Target");
 }
 
 }  // namespace
