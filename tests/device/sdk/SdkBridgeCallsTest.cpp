@@ -39,7 +39,7 @@ constexpr Flags kSdkReady{true, false, false};
 constexpr Flags kCsReady{false, true, false};
 constexpr Flags kCsStarting{false, false, true};
 
-const std::vector<OperationCase>& Cases() {
+const std::vector<OperationCase>& OperationCases() {
   static const std::vector<OperationCase> cases = {
       // The publisher SDK.
       {"ImmediateInit",
@@ -154,7 +154,7 @@ class SdkBridgeCallsTest : public SdkFixture {
 TEST_F(SdkBridgeCallsTest, EachOperationCallsItsBridgeMethodOnAndroid) {
   StartOnAndroid();
   const std::string device = engine::SystemInfo::DeviceUniqueIdentifier();
-  for (const OperationCase& c : Cases()) {
+  for (const OperationCase& c : OperationCases()) {
     SCOPED_TRACE(c.name);
     SetFlags(c.flags);
     Bridge().ClearCalls();
@@ -196,7 +196,7 @@ TEST_F(SdkBridgeCallsTest, NoOperationReachesTheBridgeWithoutAndroidAndTheBridge
   for (const PlatformKind platform : {PlatformKind::WindowsPlayer, PlatformKind::Android}) {
     SCOPED_TRACE(engine::PlatformKindName(platform));
     SetPlatform(platform);
-    for (const OperationCase& c : Cases()) {
+    for (const OperationCase& c : OperationCases()) {
       SCOPED_TRACE(c.name);
       SetFlags({true, false, false});
       Run(c.call);

@@ -29,39 +29,39 @@ struct AnswerCase {
   bool chatInit = false;
 };
 
-std::string Message(int type, int code, const std::string& more = "") {
+std::string SdkAnswer(int type, int code, const std::string& more = "") {
   return R"({"messageType": )" + std::to_string(type) + R"(, "code": )" + std::to_string(code) +
          more + "}";
 }
 
 const char* const kExtra = R"(, "errorMessage": "no", "extraData": "x-7")";
 
-std::vector<AnswerCase> Cases() {
+std::vector<AnswerCase> AnswerCases() {
   return {
-      {Channel::Publish, Message(4096, 200), {"EVT.SDK.Publish.Init:<message>"}, true},
-      {Channel::Publish, Message(4096, 500), {"EVT.SDK.Publish.Init:<message>"}},
-      {Channel::Publish, Message(4097, 200, kExtra), {"EVT.SDK.Login:<message>"}},
-      {Channel::Publish, Message(4098, 200), {"EVT.SDK.Logout"}},
-      {Channel::Publish, Message(4099, 500), {"EVT.SDK.Pay:<message>"}},
-      {Channel::Publish, Message(4100, 200), {}},
-      {Channel::Publish, Message(4101, 200, kExtra), {"EVT.SDK.ProductDetail:x-7"}},
-      {Channel::Publish, Message(4101, 500, kExtra), {}},
-      {Channel::Publish, Message(8192, 200), {}},  // a chat type on the publisher's callback
-      {Channel::CustomerService, Message(12288, 200), {}, false, true},
-      {Channel::CustomerService, Message(12288, 404), {}},
-      {Channel::CustomerService, Message(12289, 200, kExtra), {"EVT.SDK.UploadPicture:true,x-7"}},
-      {Channel::CustomerService, Message(12289, 404, kExtra), {"EVT.SDK.UploadPicture:false,no"}},
-      {Channel::Chat, Message(8192, 200), {"EVT.SDK.ChatSdk.Init:<message>"}, false, false, true},
-      {Channel::Chat, Message(8192, 500), {"EVT.SDK.ChatSdk.Init:<message>"}},
-      {Channel::Chat, Message(8193, 500, kExtra), {"EVT.SDK.ChatSdk.OpenPlayer:x-7"}},
-      {Channel::Chat, Message(8194, 200, kExtra), {"EVT.SDK.ChatSdk.OpenGuild"}},
-      {Channel::Chat, Message(8195, 200, kExtra), {"EVT.SDK.ChatSdk.Command:x-7"}},
-      {Channel::Chat, Message(8196, 200, kExtra), {"EVT.SDK.ChatSdk.HasNewMessage:x-7"}},
-      {Channel::Chat, Message(8197, 200, kExtra), {"EVT.SDK.ChatSdk.Message:x-7"}},
-      {Channel::Chat, Message(8198, 200, kExtra), {"EVT.SDK.ChatSdk.PushMessage:x-7"}},
-      {Channel::Chat, Message(8199, 200, kExtra), {"EVT.SDK.ChatSdk.Friends:x-7"}},
-      {Channel::Chat, Message(8200, 404, kExtra), {"EVT.SDK.ChatSdk.IsClosed:x-7"}},
-      {Channel::Chat, Message(9999, 200, kExtra), {}},
+      {Channel::Publish, SdkAnswer(4096, 200), {"EVT.SDK.Publish.Init:<message>"}, true},
+      {Channel::Publish, SdkAnswer(4096, 500), {"EVT.SDK.Publish.Init:<message>"}},
+      {Channel::Publish, SdkAnswer(4097, 200, kExtra), {"EVT.SDK.Login:<message>"}},
+      {Channel::Publish, SdkAnswer(4098, 200), {"EVT.SDK.Logout"}},
+      {Channel::Publish, SdkAnswer(4099, 500), {"EVT.SDK.Pay:<message>"}},
+      {Channel::Publish, SdkAnswer(4100, 200), {}},
+      {Channel::Publish, SdkAnswer(4101, 200, kExtra), {"EVT.SDK.ProductDetail:x-7"}},
+      {Channel::Publish, SdkAnswer(4101, 500, kExtra), {}},
+      {Channel::Publish, SdkAnswer(8192, 200), {}},  // a chat type on the publisher's callback
+      {Channel::CustomerService, SdkAnswer(12288, 200), {}, false, true},
+      {Channel::CustomerService, SdkAnswer(12288, 404), {}},
+      {Channel::CustomerService, SdkAnswer(12289, 200, kExtra), {"EVT.SDK.UploadPicture:true,x-7"}},
+      {Channel::CustomerService, SdkAnswer(12289, 404, kExtra), {"EVT.SDK.UploadPicture:false,no"}},
+      {Channel::Chat, SdkAnswer(8192, 200), {"EVT.SDK.ChatSdk.Init:<message>"}, false, false, true},
+      {Channel::Chat, SdkAnswer(8192, 500), {"EVT.SDK.ChatSdk.Init:<message>"}},
+      {Channel::Chat, SdkAnswer(8193, 500, kExtra), {"EVT.SDK.ChatSdk.OpenPlayer:x-7"}},
+      {Channel::Chat, SdkAnswer(8194, 200, kExtra), {"EVT.SDK.ChatSdk.OpenGuild"}},
+      {Channel::Chat, SdkAnswer(8195, 200, kExtra), {"EVT.SDK.ChatSdk.Command:x-7"}},
+      {Channel::Chat, SdkAnswer(8196, 200, kExtra), {"EVT.SDK.ChatSdk.HasNewMessage:x-7"}},
+      {Channel::Chat, SdkAnswer(8197, 200, kExtra), {"EVT.SDK.ChatSdk.Message:x-7"}},
+      {Channel::Chat, SdkAnswer(8198, 200, kExtra), {"EVT.SDK.ChatSdk.PushMessage:x-7"}},
+      {Channel::Chat, SdkAnswer(8199, 200, kExtra), {"EVT.SDK.ChatSdk.Friends:x-7"}},
+      {Channel::Chat, SdkAnswer(8200, 404, kExtra), {"EVT.SDK.ChatSdk.IsClosed:x-7"}},
+      {Channel::Chat, SdkAnswer(9999, 200, kExtra), {}},
       // Texts that carry no message.
       {Channel::Publish, "", {}},
       {Channel::Chat, "", {}},
@@ -75,7 +75,7 @@ class SdkCallbacksTest : public SdkFixture {};
 TEST_F(SdkCallbacksTest, EachAnswerRaisesItsEventAndSetsItsFlag) {
   StartOnAndroid();
   Run("SDK.InitCsSdkByGuest() SDK.InitChatSdk()");
-  for (const AnswerCase& c : Cases()) {
+  for (const AnswerCase& c : AnswerCases()) {
     SCOPED_TRACE(c.text);
     SDK::ResetStatics();
     ForgetHeard();
@@ -142,23 +142,23 @@ TEST_F(SdkCallbacksTest, TheScriptsMayCallTheCallbacks) {
 // injected from another thread; an answer before the names were handed over, or for an object
 // that is gone, reaches nobody.
 TEST_F(SdkCallbacksTest, AnswersReachTheNamedObjectInOrder) {
-  Bridge().Answer(Channel::Publish, Message(4098, 200));
+  Bridge().Answer(Channel::Publish, SdkAnswer(4098, 200));
   EXPECT_EQ(Bridge().PendingAnswers(), 0u);
   EXPECT_THAT(log_.Warnings(), testing::Contains(testing::HasSubstr("it is dropped")));
 
   StartOnAndroid();
   EXPECT_EQ(Bridge().SceneObjectName(), "SDK");
   std::thread other([] {
-    Bridge().Answer(Channel::Publish, Message(4099, 200));
-    Bridge().Answer(Channel::Publish, Message(4098, 200));
+    Bridge().Answer(Channel::Publish, SdkAnswer(4099, 200));
+    Bridge().Answer(Channel::Publish, SdkAnswer(4098, 200));
   });
   other.join();
   EXPECT_EQ(Bridge().PendingAnswers(), 2u);
   Step();
-  EXPECT_THAT(Heard(), ElementsAre("EVT.SDK.Pay:" + Message(4099, 200), "EVT.SDK.Logout"));
+  EXPECT_THAT(Heard(), ElementsAre("EVT.SDK.Pay:" + SdkAnswer(4099, 200), "EVT.SDK.Logout"));
 
   ForgetHeard();
-  Bridge().Answer(Channel::Publish, Message(4098, 200));
+  Bridge().Answer(Channel::Publish, SdkAnswer(4098, 200));
   engine::DestroyImmediate(engine::SceneObject::Find("SDK"));
   log_.Clear();
   Step();
