@@ -77,17 +77,16 @@ TEST_F(FpsWatcherTest, TheOverlayObjectsAreLaidOutAsDesigned) {
     Vector2 anchor, size, position;
   };
   const Case cases[] = {
-      {"__FPSCanvas__/FPSText", {0.0f, 1.0f}, {2560.0f, 200.0f}, {-100.0f, 0.0f}},
-      {"__FPSCanvas__/WarningBG", {0.5f, 1.0f}, {1624.0f, 400.0f}, {0.0f, -4.0f}},
-      {"__FPSCanvas__/WarningBG/WarningText", {0.5f, 1.0f}, {1624.0f, 400.0f}, {0.0f, -10.0f}},
-      {"__FPSCanvas__/WarningBG/WarningText(Clone)",
-       {1.0f, 0.0f},
-       {1624.0f, 400.0f},
-       {0.0f, 10.0f}},
+      {"FPSText", {0.0f, 1.0f}, {2560.0f, 200.0f}, {-100.0f, 0.0f}},
+      {"WarningBG", {0.5f, 1.0f}, {1624.0f, 400.0f}, {0.0f, -4.0f}},
+      {"WarningBG/WarningText", {0.5f, 1.0f}, {1624.0f, 400.0f}, {0.0f, -10.0f}},
+      {"WarningBG/WarningText(Clone)", {1.0f, 0.0f}, {1624.0f, 400.0f}, {0.0f, 10.0f}},
   };
   for (const Case& c : cases) {
-    engine::SceneObject* object = engine::SceneObject::Find(c.path);
-    ASSERT_NE(object, nullptr) << c.path;
+    // Below the canvas; the panel is inactive, so a search of the active scene would miss it.
+    const engine::Transform* found = canvasObject->GetTransform()->Find(c.path);
+    ASSERT_NE(found, nullptr) << c.path;
+    engine::SceneObject* object = found->GetSceneObject();
     const RectTransform* rect = object->GetComponent<RectTransform>();
     ASSERT_NE(rect, nullptr) << c.path;
     EXPECT_EQ(rect->GetAnchorMin(), c.anchor) << c.path;
@@ -130,6 +129,7 @@ TEST_F(FpsWatcherTest, TheOverlayObjectsAreLaidOutAsDesigned) {
   EXPECT_EQ(countdown->GetColor(), Color::Yellow());
   EXPECT_EQ(countdown->GetAlignment(), engine::ui::TextAnchor::LowerRight);
   EXPECT_EQ(countdown->GetText(), "-1");
+  EXPECT_EQ(countdown->GetSceneObject()->GetTransform()->GetParent(), panel->GetTransform());
 }
 
 TEST_F(FpsWatcherTest, TheEditorVariantDiffersOnlyWhereItsTableSays) {
@@ -226,16 +226,17 @@ TEST_F(FpsWatcherTest, AfterAStallThePeriodCatchesUpHalfASecondPerFrame) {
 }
 
 TEST_F(FpsWatcherTest, TheMemoryLineGroupsAndRoundsLikePython) {
-  // Expected texts: Python's format(bytes / 1048576, ',.1f'), computed with python3; the third
-  // number is the Lua state's, -1 KiB without a Lua host (format(-1 / 1024, ',.1f')).
+  // The engine and managed readings against Python's format(bytes / 1048576, ',.1f'),
+  // computed with python3. The third number is the Lua state's: -1 KiB without a Lua host,
+  // which the invariant format writes as 0.0 (Python would write -0.0).
   struct Case {
     int64_t allocated, managed;
     const char* expected;
   };
   const Case cases[] = {
-      {0, 0, "Mem: 0.0M 0.0M -0.0M"},
-      {1048575, 1294528184, "Mem: 1.0M 1,234.6M -0.0M"},
-      {123456789012, 10486284285, "Mem: 117,737.6M 10,000.5M -0.0M"},
+      {0, 0, "Mem: 0.0M 0.0M 0.0M"},
+      {1048575, 1294528184, "Mem: 1.0M 1,234.6M 0.0M"},
+      {123456789012, 10486284285, "Mem: 117,737.6M 10,000.5M 0.0M"},
   };
   FpsWatcher watcher(0.95f);
   watcher.SetVersion("v");

@@ -19,6 +19,13 @@ class AndroidReturnSupportTest : public ScriptFixture {
   AndroidReturnSupportTest() : support_(AndroidReturnSupport::New(Make("Entry"))) {
     Run("presses = 0");
   }
+  // Destroying the support drops its function: the state's reference check then finds none.
+  void TearDown() override {
+    if (AndroidReturnSupport* support = AndroidReturnSupport::Instance()) {
+      engine::DestroyImmediate(support->GetSceneObject());
+    }
+    ScriptFixture::TearDown();
+  }
 
   // The back key goes down and up again.
   void PressBack() { PlayInput({{0, "key-down Escape"}, {1, "key-up Escape"}}); }

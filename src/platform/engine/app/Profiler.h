@@ -13,7 +13,8 @@ struct ProfilerReadings {
 
 // The engine's memory readings, as a diagnostics overlay shows them. Headless:
 //   - total allocated memory is what the process's C heap hands out and still holds (the
-//     allocator's count of bytes in use, large mapped blocks included);
+//     allocator's count of bytes in use, large mapped blocks included; a sanitizer's allocator
+//     keeps its own books, which this count misses);
 //   - the managed heap is the heap of a garbage-collected runtime under the engine; the headless
 //     engine runs none (the scripts' Lua state counts its own memory), so it reads 0.
 // Fixed readings replace both until they are cleared. Any thread; the readings are set on the
