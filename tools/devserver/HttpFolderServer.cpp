@@ -7,8 +7,11 @@
 #include <sstream>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 #include <httplib.h>
+
+#include "devserver/ErrorReport.h"
 
 namespace devserver {
 
@@ -87,6 +90,10 @@ uint16_t HttpFolderServer::Start() {
     }
   };
   server_->Get(".*", serve);
+  server_->Post(".*", [this](const httplib::Request& request, httplib::Response& response) {
+    AnswerPost(request, response);
+  });
+  server_->set_payload_max_length(kMaxPostBytes);
   // One request per connection: no idle connection holds a worker when the server stops.
   server_->set_keep_alive_max_count(1);
   const int port = server_->bind_to_any_port("127.0.0.1");
@@ -109,6 +116,36 @@ uint16_t HttpFolderServer::Start() {
     return 0;
   }
   return static_cast<uint16_t>(port);
+}
+
+void HttpFolderServer::AnswerPost(const httplib::Request& request,
+                                  httplib::Response& response) const {
+  std::string description;
+  if (request.path != "/report") {
+    response.status = 404;
+    response.set_content("not found", "text/plain");
+  } else {
+    // The library keeps the headers by name, so they come in name order, not as sent.
+    const std::vector<std::pair<std::string, std::string>> headers(request.headers.begin(),
+                                                                   request.headers.end());
+    const ReportSummary summary = SummariseReport(headers, request.body);
+    switch (summary.verdict) {
+      case ReportSummary::Verdict::Accepted:
+        response.status = 200;
+        break;
+      case ReportSummary::Verdict::BadSign:
+        response.status = 403;
+        break;
+      case ReportSummary::Verdict::Malformed:
+        response.status = 400;
+        break;
+    }
+    response.set_content(response.status == 200 ? "ok" : "refused", "text/plain");
+    description = " " + DescribeReport(summary);
+  }
+  if (log_) {
+    log_("http POST " + request.path + " " + std::to_string(response.status) + description);
+  }
 }
 
 void HttpFolderServer::Stop() {
