@@ -5,6 +5,7 @@
 #include "device/devtest/TestRendQueue.h"
 #include "device/diagnostics/Debugger.h"
 #include "device/diagnostics/ErrorLogReportHelper.h"
+#include "device/sdk/SDK.h"
 #include "device/sound/AddSoundUIAndEffect.h"
 #include "device/sound/SelfAudioPlayer.h"
 #include "device/sound/SoundSettings.h"
@@ -22,6 +23,7 @@ void RegisterDeviceSubsystem() {
   engine::TypeRegistry::Add(Debugger::StaticType());
   engine::TypeRegistry::Add(TestRendQueue::StaticType());
   engine::TypeRegistry::Add(ErrorLogReportHelper::StaticType());
+  engine::TypeRegistry::Add(SDK::StaticType());
   // The sound switches and volumes among the user settings.
   ProvideSoundSettings();
   // The safe area follows each resolution pass of the quality levels.

@@ -43,7 +43,7 @@ void ResetFlags() {
   DownLoadHelper::IsFirstSceneInitFinished = false;
   DownLoadHelper::IsReloadLuaModule = false;
   DownLoadHelper::IsReconnectCoroutine = 0;
-  orvessa::SDK::IsSdkInit = false;
+  orvessa::SDK::ResetStatics();
   orvessa::ClearGameFlowStops();
   engine::PackageReader::UninstallForTesting();
 }
@@ -119,6 +119,8 @@ orvessa::Game* FlowFixture::LoadGame(orvessa::GameMode mode, bool obbStep, bool 
   json roots = json::array();
   if (loadingScreen)
     roots.push_back({{"name", "Loading"}, {"components", {{{"type", "Loading"}}}}});
+  // The publisher SDK's object, which the start-up flow waits for.
+  roots.push_back({{"name", "SDK"}, {"components", {{{"type", "SDK"}}}}});
   roots.push_back({{"name", "Game"},
                    {"components",
                     {{{"type", "Game"}, {"fields", {{"_playMode", static_cast<int>(mode)}}}},

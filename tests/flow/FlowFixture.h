@@ -28,8 +28,8 @@ class FlowFixture : public window_test::WindowFixture {
 
   void WriteScript(const std::string& name, const std::string& text);
   // Builds the entry scene (the loading screen and an expansion-file step among its roots, when
-  // asked for) with the play mode and returns the entry. The world scene "Main" is packed: its
-  // root "Marches" carries the march manager.
+  // asked for, and the publisher SDK's object "SDK") with the play mode and returns the entry. The
+  // world scene "Main" is packed: its root "Marches" carries the march manager.
   orvessa::Game* LoadGame(orvessa::GameMode mode, bool obbStep = false, bool loadingScreen = true);
 
   // The events heard so far, in order; with a name, only those of that name (and parameter).

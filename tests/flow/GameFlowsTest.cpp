@@ -9,7 +9,6 @@
 #include "device/sdk/SDK.h"
 #include "flow/loading/Loading.h"
 #include "marches/TroopsMgr.h"
-#include "platform/engine/app/PublisherSdk.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/time/Time.h"
 #include "resources/update/DownLoadHelper.h"
@@ -26,7 +25,9 @@ struct ScriptPart {
   int reloadPhases = 0;
   // The first update phase also updates the bundle index.
   bool bundleIndexUpdate = false;
-  // Frames the publisher SDK takes to answer.
+  // Frames the publisher SDK's start-up takes. Off Android the SDK answers at the end of the frame
+  // that asked (1); for a longer wait the scripts hold the flag false until that many frames
+  // have ended since the request (the scripts may write the flag).
   int sdkFrames = 1;
   // The frame (counted from the entry's load) in which the scripts report the login; -1 never.
   int loginAt = -1;
@@ -40,8 +41,6 @@ struct ScriptPart {
 
 class GameFlowsTest : public FlowFixture {
  public:
-  ~GameFlowsTest() override { engine::PublisherSdk::SetAnswerFrames(1); }
-
   // The events heard so far, kept here across environment resets (each reset opens a fresh
   // script state, and with it a fresh `heard`).
   void Harvest() {
@@ -84,9 +83,19 @@ class GameFlowsTest : public FlowFixture {
     }
     Step();
     const int last = engine::Time::FrameCount() - 1;
+    HoldTheSdk(part, last);
     if (marchesFrame_ < 0 && orvessa::TroopsMgr::IsInit()) marchesFrame_ = last;
     if (sceneFrame_ < 0 && orvessa::Loading::IsSceneLoaded("Main")) sceneFrame_ = last;
     if (mainLoadedFrame_ < 0 && DownLoadHelper::IsMainLoaded) mainLoadedFrame_ = last;
+  }
+  // The scripts' part of a longer SDK start-up: the flag stays false until `sdkFrames` frames
+  // have ended since the frame that asked, then it is set.
+  void HoldTheSdk(const ScriptPart& part, int last) {
+    if (part.sdkFrames <= 1 || sdkHeld_) return;
+    if (sdkAsked_ < 0) sdkAsked_ = FrameOfAll("EVT.Game.InitSDK");
+    if (sdkAsked_ < 0) return;
+    orvessa::SDK::IsSdkInit = last >= sdkAsked_ + part.sdkFrames - 1;
+    sdkHeld_ = orvessa::SDK::IsSdkInit;
   }
   // The frame of the first event `what`; -1 when none was heard.
   int FrameOfAll(const std::string& what) {
@@ -109,6 +118,8 @@ class GameFlowsTest : public FlowFixture {
 
   std::vector<std::string> heard_;
   int phases_ = 0;
+  int sdkAsked_ = -1;
+  bool sdkHeld_ = false;
 };
 
 class GameFlowCasesTest;
@@ -130,7 +141,6 @@ class GameFlowCasesTest : public GameFlowsTest, public ::testing::WithParamInter
 
 TEST_P(GameFlowCasesTest, EdgeCase) {
   const FlowCase& c = GetParam();
-  engine::PublisherSdk::SetAnswerFrames(c.scripts.sdkFrames);
   log_.Clear();
   ASSERT_NE(LoadGame(c.mode, false, c.scripts.loadingScreenAt < 0), nullptr);
   for (int i = 0; i < c.frames; ++i) PlayFrame(c.scripts, i);

@@ -76,6 +76,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       case Kind::KeyUp:
         driver.KeyReleased(e.key);
         break;
+      case Kind::Message:
+        // A message goes to a scene object, not to the input driver.
+        break;
     }
     player.Step();
     for (int i = 0; i < engine::Input::TouchCount(); ++i) {

@@ -83,6 +83,8 @@ nlohmann::json EntryFixture::EntrySceneDocument(const EntrySceneOptions& options
   roots.push_back({{"name", "Game"},
                    {"components", {{{"type", "Game"}, {"fields", fields}}}},
                    {"children", children}});
+  // The publisher SDK's object, which the start-up flow waits for.
+  roots.push_back({{"name", "SDK"}, {"components", {{{"type", "SDK"}}}}});
   if (options.obbStep) {
     roots.push_back(
         {{"name", "Root"},

@@ -26,7 +26,6 @@
 #include "device/window/SelfSafeAreaMgr.h"
 #include "overlays/FogMgr.h"
 #include "platform/engine/app/Application.h"
-#include "platform/engine/app/PublisherSdk.h"
 #include "platform/engine/core/ObjectStore.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/lua/Lua.h"
@@ -79,13 +78,11 @@ class HelperCommandsTest : public entry_testing::EntryFixture {
     orvessa::ScriptBindingList::Shared().InstallInto(state_);
     previousState_ = orvessa::ToolkitLuaState();
     orvessa::SetToolkitLuaState(&state_);
-    engine::PublisherSdk::Reset();
     orvessa::SpriteResourceMgr::ResetStatics();
   }
   ~HelperCommandsTest() override {
     orvessa::GameNetwork::CostProfiler = costProfiler_;
     orvessa::AppEngine::RenderWatcher = renderWatcher_;
-    engine::PublisherSdk::Reset();
     orvessa::ResourceMgr::ResetStatics();
     orvessa::AbstractResourceLoader::ResetStatics();
     orvessa::KEGUITools::ResetStatics();
@@ -210,11 +207,6 @@ ErrorLogReportHelper* Reporter() {
 }
 
 const CommandCase kCommandCases[] = {
-    {"SetPidGivesBothIdsToTheCrashReporter", "Helper.DoCmd('SetPid', {'p1', 'g1'})", Nothing,
-     [](HelperCommandsTest&) {
-       EXPECT_EQ(engine::PublisherSdk::CrashReporterGameId(), "g1");
-       EXPECT_EQ(engine::PublisherSdk::CrashReporterPlayerId(), "p1");
-     }},
     {"SetPidWithNetRecordingStartsTheRecordLinesWithThePlayer",
      "Helper.DoCmd('SetPid', {'p1', 'g1'})",
      [](HelperCommandsTest& f) {
@@ -223,7 +215,6 @@ const CommandCase kCommandCases[] = {
      },
      [](HelperCommandsTest& f) {
        EXPECT_EQ(RecordOfASentMessage(f).rfind("p1\t4321\t< ", 0), 0U);
-       EXPECT_EQ(engine::PublisherSdk::CrashReporterPlayerId(), "p1");
      }},
     {"SetPidWithoutNetRecordingLeavesTheRecorderAlone", "Helper.DoCmd('SetPid', {'p1', 'g1'})",
      [](HelperCommandsTest& f) {
@@ -234,23 +225,24 @@ const CommandCase kCommandCases[] = {
        EXPECT_EQ(RecordOfASentMessage(f).rfind(
                      std::string(orvessa::NetRecorder::PidEmpty) + "\t4321\t< ", 0),
                  0U);
-       EXPECT_EQ(engine::PublisherSdk::CrashReporterPlayerId(), "p1");
      }},
-    {"SetPidWithOneItemGivesAnEmptyGameId", "Helper.DoCmd('SetPid', {'p1'})",
-     [](HelperCommandsTest&) { engine::PublisherSdk::SetCrashReporterUser("old", "old"); },
-     [](HelperCommandsTest&) {
-       EXPECT_EQ(engine::PublisherSdk::CrashReporterGameId(), "");
-       EXPECT_EQ(engine::PublisherSdk::CrashReporterPlayerId(), "p1");
-     }},
-    {"SetPidTakesWholeNumbersAsIds", "Helper.DoCmd('SetPid', {1234567, 89})", Nothing,
-     [](HelperCommandsTest&) {
-       EXPECT_EQ(engine::PublisherSdk::CrashReporterGameId(), "89");
-       EXPECT_EQ(engine::PublisherSdk::CrashReporterPlayerId(), "1234567");
+    {"SetPidTakesWholeNumbersAsIds", "Helper.DoCmd('SetPid', {1234567, 89})",
+     [](HelperCommandsTest& f) {
+       orvessa::AppDefine::LogRecordNet = true;
+       AddNetRecorder(f);
+     },
+     [](HelperCommandsTest& f) {
+       EXPECT_EQ(RecordOfASentMessage(f).rfind("1234567\t4321\t< ", 0), 0U);
      }},
     {"SetPidWithATableItemChangesNothing", "Helper.DoCmd('SetPid', {{secret = 'x'}, 'g1'})",
-     [](HelperCommandsTest&) { engine::PublisherSdk::SetCrashReporterUser("old", "old"); },
      [](HelperCommandsTest& f) {
-       EXPECT_EQ(engine::PublisherSdk::CrashReporterGameId(), "old");
+       orvessa::AppDefine::LogRecordNet = true;
+       AddNetRecorder(f);
+     },
+     [](HelperCommandsTest& f) {
+       EXPECT_EQ(RecordOfASentMessage(f).rfind(
+                     std::string(orvessa::NetRecorder::PidEmpty) + "\t4321\t< ", 0),
+                 0U);
        ExpectKindWarning(f, "SetPid", "item 1", "secret");
      }},
     {"SaveConfigToFileWritesTheSettingsFile", "Helper.DoCmd('SaveConfigToFile')",

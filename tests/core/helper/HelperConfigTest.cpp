@@ -417,6 +417,7 @@ TEST_F(HelperConfig, TheRenderQueueProbesReportTheirRenderers) {
 
 TEST_F(HelperConfig, TheSdkStartUpRoutineEndsWhenTheSdkAnswers) {
   orvessa::SDK::IsSdkInit = false;
+  engine::SceneObject::Create("SDK")->AddComponent<orvessa::SDK>();
   SetGameConfig("TestInitSDK = true");
   EXPECT_FALSE(log_.Contains("-- TestInitSDK finished!"));
   StepFrames(3);

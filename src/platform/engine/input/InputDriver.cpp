@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/engine/app/Debug.h"
+#include "platform/engine/core/SceneObject.h"
 #include "platform/engine/input/InputScript.h"
 
 namespace engine {
@@ -139,9 +140,21 @@ void InputDriver::ApplyFrame(int frame, double time) {
   keysUp_.clear();
   scrollDelta_ = Vector2::Zero();
 
-  while (scriptNext_ < script_.size() && script_[scriptNext_].frame <= frame)
-    Queue(script_[scriptNext_++].event);
+  dueMessages_.clear();
+  while (scriptNext_ < script_.size() && script_[scriptNext_].frame <= frame) {
+    const ScriptedInput& input = script_[scriptNext_++];
+    if (input.event.kind == Kind::Message) {
+      dueMessages_.push_back(input.message);
+    } else {
+      Queue(input.event);
+    }
+  }
 
+  ApplyQueue(time);
+  DeliverMessages();
+}
+
+void InputDriver::ApplyQueue(double time) {
   if (queue_.empty()) return;
   applying_.clear();
   applying_.swap(queue_);
@@ -161,6 +174,25 @@ void InputDriver::ApplyFrame(int frame, double time) {
       queue_.push_back(event);
     }
   }
+}
+
+// After the frame's input, so a receiver reads the input of the frame it is delivered in. The
+// messages were copied out of the script: a receiver may load another one.
+void InputDriver::DeliverMessages() {
+  if (dueMessages_.empty()) return;
+  std::vector<ScriptedMessage> due;
+  due.swap(dueMessages_);
+  for (const ScriptedMessage& message : due) {
+    SceneObject* receiver = SceneObject::Find(message.objectName);
+    if (!receiver) {
+      Debug::LogWarning("Input: message " + message.method + " ignored: no object '" +
+                        message.objectName + "'");
+      continue;
+    }
+    receiver->SendMessage(message.method, MessageArg(message.text));
+  }
+  due.clear();
+  if (dueMessages_.empty()) dueMessages_.swap(due);
 }
 
 InputDriver::Outcome InputDriver::Apply(const InputEvent& event, double time) {
@@ -184,6 +216,8 @@ InputDriver::Outcome InputDriver::Apply(const InputEvent& event, double time) {
     case Kind::KeyDown:
     case Kind::KeyUp:
       return ApplyButton(event);
+    case Kind::Message:
+      break;
   }
   return Outcome::Ignored;
 }

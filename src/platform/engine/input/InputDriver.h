@@ -90,6 +90,8 @@ class InputDriver {
   // ended touches go, the others turn stationary, one-frame states clear, and the events due
   // are applied.
   void ApplyFrame(int frame, double time);
+  void ApplyQueue(double time);
+  void DeliverMessages();
   void Queue(const InputEvent& event);
   Outcome Apply(const InputEvent& event, double time);
   Outcome ApplyTouch(const InputEvent& event, double time);
@@ -116,6 +118,8 @@ class InputDriver {
   std::vector<InputEvent> applying_;
   std::vector<ScriptedInput> script_;
   size_t scriptNext_ = 0;
+  // The script's messages of the frame, kept for its room like applying_.
+  std::vector<ScriptedMessage> dueMessages_;
 
   std::optional<Vector2> lastTapPosition_;
   double lastTapTime_ = 0.0;

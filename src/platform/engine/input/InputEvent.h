@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "platform/engine/input/KeyCode.h"
 #include "platform/engine/math/Vector2.h"
 
@@ -18,6 +20,8 @@ struct InputEvent {
     Scroll,
     KeyDown,
     KeyUp,
+    // Not input: an input script's string message to a named object (ScriptedMessage).
+    Message,
   };
 
   Kind kind = Kind::MouseMove;
@@ -31,10 +35,21 @@ struct InputEvent {
 // The word an input script writes for the kind ("touch-began", "mouse-down", ...).
 const char* InputEventWord(InputEvent::Kind kind);
 
+// A string message that an input script delivers to the method `method` of the components of
+// the scene object `objectName` (a name or a path from a root), as SceneObject::SendMessage
+// does: how a script plays what a device's outside services send the client.
+struct ScriptedMessage {
+  std::string objectName;
+  std::string method;
+  std::string text;
+};
+
 // An event of an input script and the frame (the value Time.FrameCount reads) it happens in.
+// A message (event.kind Message) carries its own data in `message`.
 struct ScriptedInput {
   int frame = 0;
   InputEvent event;
+  ScriptedMessage message;
 };
 
 }  // namespace engine

@@ -17,7 +17,7 @@ namespace {
 using Kind = InputEvent::Kind;
 
 // What each event is written as, and what follows its word.
-enum class Arguments { FingerAndPosition, Finger, Button, Position, Key };
+enum class Arguments { FingerAndPosition, Finger, Button, Position, Key, Message };
 
 struct EventWord {
   const char* word;
@@ -36,6 +36,7 @@ constexpr EventWord kEventWords[] = {
     {"scroll", Kind::Scroll, Arguments::Position},
     {"key-down", Kind::KeyDown, Arguments::Key},
     {"key-up", Kind::KeyUp, Arguments::Key},
+    {"message", Kind::Message, Arguments::Message},
 };
 
 const char* ArgumentsText(Arguments arguments) {
@@ -50,6 +51,8 @@ const char* ArgumentsText(Arguments arguments) {
       return "x and y";
     case Arguments::Key:
       return "a key name";
+    case Arguments::Message:
+      return "an object, a method and a text";
   }
   return "";
 }
@@ -103,8 +106,25 @@ bool ParseButton(std::string_view text, int& out) {
   return false;
 }
 
+// A message line's object and method (the third and fourth words) and its text: what follows
+// the method word, blanks around it taken off.
+std::optional<ScriptedInput> ParseMessage(std::string_view line,
+                                          const std::vector<std::string_view>& words,
+                                          ScriptedInput input, std::string& problem) {
+  if (words.size() < 4) {
+    problem = "'message' takes an object, a method and a text";
+    return std::nullopt;
+  }
+  input.message.objectName = std::string(words[2]);
+  input.message.method = std::string(words[3]);
+  const size_t textAt = static_cast<size_t>(words[3].data() - line.data()) + words[3].size();
+  input.message.text = std::string(ascii::Trim(line.substr(textAt)));
+  return input;
+}
+
 // The line's event, or the reason it is malformed in `problem`.
-std::optional<ScriptedInput> ParseLine(const std::vector<std::string_view>& words,
+std::optional<ScriptedInput> ParseLine(std::string_view line,
+                                       const std::vector<std::string_view>& words,
                                        std::string& problem) {
   ScriptedInput input;
   if (!ParseWhole(words[0], input.frame) || input.frame < 0) {
@@ -121,6 +141,8 @@ std::optional<ScriptedInput> ParseLine(const std::vector<std::string_view>& word
     problem = "unknown event '" + std::string(words[1]) + "'";
     return std::nullopt;
   }
+  input.event.kind = word->kind;
+  if (word->arguments == Arguments::Message) return ParseMessage(line, words, input, problem);
   if (words.size() - 2 != ArgumentCount(word->arguments)) {
     problem = std::string("'") + word->word + "' takes " + ArgumentsText(word->arguments);
     return std::nullopt;
@@ -150,6 +172,7 @@ std::optional<ScriptedInput> ParseLine(const std::vector<std::string_view>& word
       }
       break;
     case Arguments::Position:
+    case Arguments::Message:
       break;
   }
   const size_t xAt = word->arguments == Arguments::FingerAndPosition ? 3
@@ -188,7 +211,7 @@ std::vector<ScriptedInput> ParseInputScript(std::string_view text, const std::st
     ++lineNumber;
     if (line.empty() || line.front() == '#') continue;
     std::string problem;
-    if (auto input = ParseLine(Words(line), problem)) {
+    if (auto input = ParseLine(line, Words(line), problem)) {
       script.push_back(*input);
     } else {
       Debug::LogWarning(source + ":" + std::to_string(lineNumber) + ": " + problem +

@@ -24,6 +24,11 @@ namespace engine {
 //   mouse-down <button>              mouse-up <button>
 //   mouse-move <x> <y>               scroll <dx> <dy>
 //   key-down <key>                   key-up <key>
+//   message <object> <method> <text>
+// A message delivers <text> (the rest of the line, blanks around it taken off; it may be empty)
+// as a string message to the method <method> of the scene object <object> (a name or a path
+// from a root, without blanks), after the frame's input is applied:
+//   40 message SDK PublishSdkCallBack {"messageType": 4097, "code": 200}
 // A malformed line gets one warning naming `source` and the line number and is skipped; the
 // rest of the script still counts. The events come back in frame order, events of one frame in
 // the order of their lines.

@@ -6,6 +6,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "../serial/SerialProbe.h"
+#include "platform/engine/core/SceneObject.h"
 #include "platform/engine/input/Input.h"
 #include "platform/engine/input/InputScript.h"
 #include "platform/engine/time/Time.h"
@@ -68,6 +70,44 @@ TEST(InputScriptText, ReadsEveryEventWithItsArguments) {
     EXPECT_EQ(script[i].event.key, expected[i].key);
     EXPECT_TRUE(script[i].event.value.Equals(expected[i].value));
   }
+}
+
+// A message names an object and a method; its text is the rest of the line, spaces inside
+// kept, blanks around it taken off, and may be empty.
+TEST(InputScriptText, ReadsMessagesWithTheRestOfTheLineAsTheirText) {
+  testing_support::LogCapture log;
+  const auto script = engine::ParseInputScript(
+      "3 message SDK PublishSdkCallBack {\"messageType\": 4097, \"code\": 200}\n"
+      "4\tmessage  Root/Child  Take   two  words \r\n"
+      "5 message SDK ChatSdkCallBack\n"
+      "6 message SDK\n"
+      "7 message\n",
+      "sdk.input");
+  ASSERT_EQ(script.size(), 3u);
+  struct Expected {
+    int frame;
+    const char* object;
+    const char* method;
+    const char* text;
+  } const expected[] = {
+      {3, "SDK", "PublishSdkCallBack", R"({"messageType": 4097, "code": 200})"},
+      {4, "Root/Child", "Take", "two  words"},
+      {5, "SDK", "ChatSdkCallBack", ""},
+  };
+  for (size_t i = 0; i < script.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(script[i].frame, expected[i].frame);
+    EXPECT_EQ(script[i].event.kind, Kind::Message);
+    EXPECT_EQ(script[i].message.objectName, expected[i].object);
+    EXPECT_EQ(script[i].message.method, expected[i].method);
+    EXPECT_EQ(script[i].message.text, expected[i].text);
+  }
+  const std::vector<std::string> warnings = log.Warnings();
+  ASSERT_EQ(warnings.size(), 2u);
+  EXPECT_THAT(warnings[0],
+              HasSubstr("sdk.input:4: 'message' takes an object, a method and a text"));
+  EXPECT_THAT(warnings[1],
+              HasSubstr("sdk.input:5: 'message' takes an object, a method and a text"));
 }
 
 TEST(InputScriptText, SkipsEachMalformedLineNamingTheFileAndLine) {
@@ -163,6 +203,31 @@ TEST_F(InputScriptPlay, EventsHappenInTheFramesTheScriptNames) {
   EXPECT_THAT(frames, ::testing::ElementsAre("0:", "1:", "2:began", "3:ended", "4:escape",
                                              "5:released", "6:"));
   EXPECT_EQ(Player().Inputs().ScriptEventsLeft(), 0);
+}
+
+// A message reaches the named object's method in the frame the script names, after that
+// frame's input; one for an object that is not there is a warning.
+TEST_F(InputScriptPlay, MessagesReachTheNamedObjectInTheirFrame) {
+  engine::SceneObject* target = engine::SceneObject::Create("Target");
+  target->AddComponent<testing_support::FieldProbe>();
+  testing_support::FieldProbe::Journal().clear();
+  const std::filesystem::path file = Folder() / "messages.input";
+  std::ofstream(file) << "3 message Target Take {\"a\": 1}\n"
+                         "3 key-down Escape\n"
+                         "4 message Nobody Take x\n";
+  ASSERT_TRUE(Player().Inputs().LoadScript(file.string()));
+  std::vector<std::string> seen;
+  Player().AddPhaseHook(engine::FramePhase::Input, [&] {
+    for (const std::string& line : testing_support::FieldProbe::Journal()) {
+      seen.push_back(std::to_string(engine::Time::FrameCount()) + " " + line +
+                     (engine::Input::GetKeyDown(KeyCode::Escape) ? " after escape" : ""));
+    }
+    testing_support::FieldProbe::Journal().clear();
+  });
+  StepFrames(6);
+  EXPECT_THAT(seen, ::testing::ElementsAre("3 Target:Take(s:{\"a\": 1}) after escape"));
+  EXPECT_THAT(log_.Warnings(),
+              ::testing::Contains(HasSubstr("message Take ignored: no object 'Nobody'")));
 }
 
 TEST_F(InputScriptPlay, AScriptThatCannotBeReadIsAnErrorAndKeepsTheOldOne) {
