@@ -40,6 +40,7 @@ void RegisterDeviceSubsystem() {
   bindings.Add(RegisterDebugger);
   bindings.Add(RegisterTestRendQueue);
   bindings.Add(RegisterErrorLogReportHelper);
+  bindings.Add(RegisterCrashReporter);
   bindings.Add(RegisterHelperRegion);
 
   RegisterDeviceConfigKeys();

@@ -22,6 +22,7 @@ void RegisterSDK(lua::LuaState& state);
 void RegisterDebugger(lua::LuaState& state);
 void RegisterTestRendQueue(lua::LuaState& state);
 void RegisterErrorLogReportHelper(lua::LuaState& state);
+void RegisterCrashReporter(lua::LuaState& state);
 // The region code on the Helper table.
 void RegisterHelperRegion(lua::LuaState& state);
 

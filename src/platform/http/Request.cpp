@@ -2,6 +2,8 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <string_view>
 #include <utility>
@@ -31,6 +33,23 @@ std::string StatusText(const std::string& statusLine, long status) {
 }
 
 constexpr const char* kTooLarge = "too large";
+
+bool SameNameIgnoringCase(std::string_view a, std::string_view b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+    return std::tolower(static_cast<unsigned char>(x)) ==
+           std::tolower(static_cast<unsigned char>(y));
+  });
+}
+
+// A header that cannot end its line early or start another one.
+bool IsSafeHeader(const Header& header) {
+  constexpr std::string_view kBreaking("\r\n\0", 3);
+  if (header.name.empty() || header.name.find_first_of(kBreaking) != std::string::npos ||
+      header.name.find_first_of(": \t") != std::string::npos) {
+    return false;
+  }
+  return header.value.find_first_of(kBreaking) == std::string::npos;
+}
 
 long TimeoutMilliseconds(double seconds) {
   if (!(seconds > 0.0)) return 0;
@@ -67,6 +86,13 @@ std::shared_ptr<Request> Request::Post(const std::string& url, std::vector<uint8
 std::shared_ptr<Request> Request::PostForm(const std::string& url, const Form& form,
                                            double timeoutSeconds) {
   return Post(url, form.Data(), timeoutSeconds);
+}
+
+std::shared_ptr<Request> Request::PostForm(const std::string& url, const Form& form,
+                                           Headers headers, double timeoutSeconds) {
+  auto request = std::make_shared<Request>(Private{}, url, "POST", form.Data(), timeoutSeconds);
+  request->headers_ = std::move(headers);
+  return Start(std::move(request));
 }
 
 Request::Request(Private, std::string url, std::string method, std::vector<uint8_t> body,
@@ -121,24 +147,48 @@ bool Request::Prepare() {
   }
   if (sink_) ok = ok && PrepareFile(curl);
   if (method_ == "POST") {
-    // The body stays in this request for the whole transfer. No "Expect: 100-continue"
-    // round trip: small posts go out at once.
-    curl_slist* headers = curl_slist_append(nullptr, "Expect:");
-    headers = headers
-                  ? curl_slist_append(headers, "Content-Type: application/x-www-form-urlencoded")
-                  : nullptr;
-    headerList_ = headers;
-    ok = ok && headers;
+    if (!PrepareHeaders()) return false;
+    // The body stays in this request for the whole transfer.
     set(curl_easy_setopt(curl, CURLOPT_POST, 1L));
     set(curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body_.size())));
     set(curl_easy_setopt(curl, CURLOPT_POSTFIELDS,
                          body_.empty() ? "" : reinterpret_cast<const char*>(body_.data())));
-    set(curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers));
+    set(curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headerList_));
   }
   if (!ok) {
     if (error_.empty()) Fail("the transfer could not be set up");
     return false;
   }
+  return true;
+}
+
+bool Request::PrepareHeaders() {
+  bool namesType = false;
+  for (const Header& header : headers_) {
+    if (!IsSafeHeader(header)) {
+      Fail("a request header holds a line break, a NUL or a bad name");
+      return false;
+    }
+    namesType = namesType || SameNameIgnoringCase(header.name, "Content-Type");
+  }
+  // No "Expect: 100-continue" round trip: small posts go out at once.
+  std::vector<std::string> lines{"Expect:"};
+  if (!namesType) lines.emplace_back("Content-Type: application/x-www-form-urlencoded");
+  for (const Header& header : headers_) {
+    // curl drops a header written "Name:" with nothing after it; "Name;" sends it empty.
+    lines.push_back(header.value.empty() ? header.name + ";" : header.name + ": " + header.value);
+  }
+  curl_slist* list = nullptr;
+  for (const std::string& line : lines) {
+    curl_slist* longer = curl_slist_append(list, line.c_str());
+    if (!longer) {
+      curl_slist_free_all(list);
+      Fail("the transfer could not be set up");
+      return false;
+    }
+    list = longer;
+  }
+  headerList_ = list;
   return true;
 }
 

@@ -34,6 +34,13 @@ struct FileLimits {
 
 class FileSink;
 
+// One request header as sent: "<name>: <value>".
+struct Header {
+  std::string name;
+  std::string value;
+};
+using Headers = std::vector<Header>;
+
 // One HTTP request of the engine. The factories start it at once; the running player's
 // frames carry it (see HttpClient), and it is done in the frame in which its transfer ends,
 // before that frame's routines run. Being an AsyncOperation, a routine waits for it with
@@ -62,6 +69,13 @@ class Request : public AsyncOperation {
   // A POST of the form's fields as application/x-www-form-urlencoded.
   static std::shared_ptr<Request> PostForm(const std::string& url, const Form& form,
                                            double timeoutSeconds = 0.0);
+  // The same with request headers of the caller's, sent in the order given after the transfer
+  // library's own (Host, Accept, Content-Length). A "Content-Type" among them replaces the
+  // form's. A name or value holding a line break (or NUL), or a name that is empty or holds a
+  // colon, would let a value forge further headers: such a request fails at once with a
+  // network error and nothing is sent.
+  static std::shared_ptr<Request> PostForm(const std::string& url, const Form& form,
+                                           Headers headers, double timeoutSeconds = 0.0);
 
   Request(Private, std::string url, std::string method, std::vector<uint8_t> body,
           double timeoutSeconds);
@@ -73,6 +87,8 @@ class Request : public AsyncOperation {
   // The file a GetToFile request writes; empty for the in-memory forms.
   const std::string& FilePath() const { return filePath_; }
   const std::string& Method() const { return method_; }
+  // The caller's request headers, in the order they are sent.
+  const Headers& RequestHeaders() const { return headers_; }
   double TimeoutSeconds() const { return timeoutSeconds_; }
 
   // Body bytes received so far, and the length the response announced (0 when unknown).
@@ -107,6 +123,8 @@ class Request : public AsyncOperation {
   static std::shared_ptr<Request> Start(std::shared_ptr<Request> request);
   // Sets up the transfer handle; false (with the error text set) when that fails.
   bool Prepare();
+  // The POST's header list: the caller's headers in order, the form type unless they name one.
+  bool PrepareHeaders();
   // Records the outcome of the transfer (curl's result code) and releases the handle.
   void Conclude(int curlResult);
   // Records a failure without a transfer and releases the handle.
@@ -123,6 +141,7 @@ class Request : public AsyncOperation {
   std::string url_;
   std::string method_;
   std::vector<uint8_t> body_;
+  Headers headers_;
   double timeoutSeconds_ = 0.0;
   std::string filePath_;
   FileLimits limits_;
