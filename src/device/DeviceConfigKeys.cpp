@@ -53,8 +53,13 @@ void LogToFile(const std::string& key, const lua::LuaTable& table) {
   engine::SceneObject* debugger = EntryChild("Debugger");
   if (!debugger) return;
   debugger->SetActive(true);
-  if (AppDefine::LogToFile) return;
   Debugger* writer = debugger->GetComponent<Debugger>();
+  if (AppDefine::LogToFile) {
+    // Switched on again after a switch-off: capture resumes (the activation named a new file
+    // and gave it a writer).
+    if (writer) writer->SetEnableLog(true);
+    return;
+  }
   if (!writer) return;
   writer->SetEnableLog(false);
   debugger->SetActive(false);

@@ -38,6 +38,8 @@ void RegisterDeviceSubsystem() {
   bindings.Add(RegisterAddSoundUIAndEffect);
   bindings.Add(RegisterSDK);
   bindings.Add(RegisterDebugger);
+  bindings.Add(RegisterRuntimeLogHandler);
+  bindings.Add(RegisterDebugInfo);
   bindings.Add(RegisterTestRendQueue);
   bindings.Add(RegisterErrorLogReportHelper);
   bindings.Add(RegisterCrashReporter);

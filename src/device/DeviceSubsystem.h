@@ -20,6 +20,8 @@ void RegisterSelfSafeAreaMgr(lua::LuaState& state);
 void RegisterAddSoundUIAndEffect(lua::LuaState& state);
 void RegisterSDK(lua::LuaState& state);
 void RegisterDebugger(lua::LuaState& state);
+void RegisterRuntimeLogHandler(lua::LuaState& state);
+void RegisterDebugInfo(lua::LuaState& state);
 void RegisterTestRendQueue(lua::LuaState& state);
 void RegisterErrorLogReportHelper(lua::LuaState& state);
 void RegisterCrashReporter(lua::LuaState& state);

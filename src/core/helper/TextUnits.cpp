@@ -109,6 +109,19 @@ std::string TextUnits::Substring(std::string_view text, int start) {
   return Substring(text, start, Length(text) - std::max(start, 0));
 }
 
+std::string_view TextUnits::Prefix(std::string_view text, int length) {
+  int64_t unit = 0;
+  std::size_t at = 0;
+  // The kept characters are the leading ones whose units all fit, so they are a byte prefix.
+  while (at < text.size()) {
+    const Step step = Decode(text, at);
+    unit += UnitsOf(step);
+    if (unit > length) break;
+    at += static_cast<std::size_t>(step.bytes);
+  }
+  return text.substr(0, at);
+}
+
 int TextUnits::IndexOf(std::string_view text, std::string_view needle, int start) {
   int unit = 0;
   std::size_t at = 0;

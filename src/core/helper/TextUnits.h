@@ -23,6 +23,8 @@ class ORVESSA_INTERNAL TextUnits {
   static std::string Substring(std::string_view text, int start, int length);
   // From start to the end.
   static std::string Substring(std::string_view text, int start);
+  // Substring(text, 0, length) as a view of the text's own bytes: no copy, no allocation.
+  static std::string_view Prefix(std::string_view text, int length);
 
   // Unit position of the first match of needle at or after start (ordinal comparison), or -1.
   // An empty needle matches at start (clamped to the text).

@@ -350,6 +350,9 @@ TEST_F(HelperConfig, TheFileLogSwitchDrivesTheDebuggerChild) {
   debugger->SetActive(false);
   SetGameConfig("LogToFile = true");
   EXPECT_TRUE(debugger->ActiveSelf());
+  // The capture switch exists from the writer's first frame on.
+  EXPECT_FALSE(writer->EnableLog());
+  Step();
   EXPECT_TRUE(writer->EnableLog());
   EXPECT_TRUE(log_.Contains("== LogToFile change to True by 'True'."));
   EXPECT_TRUE(log_.Contains("== LogToFileFull change to False by'True'|0."));

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -76,6 +77,19 @@ TEST(TextUnitsSubstring, KeepsInvalidBytesAsTheyAre) {
   const std::string text = "a\377b";
   EXPECT_EQ(TextUnits::Substring(text, 1, 1), "\xFF");
   EXPECT_EQ(TextUnits::Substring(text, 1, 2), "\377b");
+}
+
+// The copy-free prefix keeps exactly what the copying cut keeps, for every length, over pairs
+// and invalid bytes alike.
+TEST(TextUnitsSubstring, APrefixViewKeepsWhatTheCutKeeps) {
+  for (const std::string& text : {kMixed, std::string("a\377b\xC3"), std::string()}) {
+    for (int length = -1; length <= TextUnits::Length(text) + 1; ++length) {
+      SCOPED_TRACE(::testing::Message() << ::testing::PrintToString(text) << " " << length);
+      const std::string_view prefix = TextUnits::Prefix(text, length);
+      EXPECT_EQ(prefix, TextUnits::Substring(text, 0, length));
+      EXPECT_EQ(prefix.data(), text.data());
+    }
+  }
 }
 
 TEST(TextUnitsSearch, IndexOfAndLastIndexOfInUnits) {

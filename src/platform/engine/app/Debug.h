@@ -44,6 +44,12 @@ class Debug {
   static LogType FilterLogType();
   static bool IsLogTypeAllowed(LogType type);
 
+  // The qualified name of this class as it appears in CurrentStackText lines of the log's own
+  // frames ("engine::Debug::LogWarning(...)"), where the engine's part of a stack begins: text
+  // that quotes a stack can be cut there to keep the caller's part. Function names appear only
+  // when the executable exports its symbols.
+  static constexpr const char* StackLineMarker = "engine::Debug";
+
   static LogHook& MessageReceived();
   static LogHook& MessageReceivedThreaded();
 

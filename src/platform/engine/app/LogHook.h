@@ -17,6 +17,8 @@ namespace engine {
 // copied under the lock and called outside it, so a listener may add or remove listeners
 // (itself included) or log while it runs. A listener removed during a raise is not called
 // afterwards in that raise; one added during a raise is first called by the next raise.
+// Raising allocates nothing: adds and removes make a new list, and a raise keeps the one it
+// started with alive.
 class LogHook {
  public:
   using Listener =
@@ -39,8 +41,10 @@ class LogHook {
     std::atomic<bool> removed{false};
   };
 
+  using Entries = std::vector<std::shared_ptr<Entry>>;
+
   mutable std::mutex mutex_;
-  std::vector<std::shared_ptr<Entry>> entries_;
+  std::shared_ptr<const Entries> entries_ = std::make_shared<const Entries>();
   ListenerId nextId_ = 1;
 };
 
