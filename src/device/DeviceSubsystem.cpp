@@ -10,6 +10,8 @@
 #include "device/sound/SelfAudioPlayer.h"
 #include "device/sound/SoundSettings.h"
 #include "device/window/AndroidReturnSupport.h"
+#include "device/window/IphonexContainer.h"
+#include "device/window/SelfSafeArea.h"
 #include "device/window/SelfSafeAreaMgr.h"
 #include "platform/engine/core/TypeRegistry.h"
 
@@ -19,6 +21,8 @@ void RegisterDeviceSubsystem() {
   engine::TypeRegistry::Add(AndroidReturnSupport::StaticType());
   engine::TypeRegistry::Add(SelfAudioPlayer::StaticType());
   engine::TypeRegistry::Add(SelfSafeAreaMgr::StaticType());
+  engine::TypeRegistry::Add(SelfSafeArea::StaticType());
+  engine::TypeRegistry::Add(IphonexContainer::StaticType());
   engine::TypeRegistry::Add(AddSoundUIAndEffect::StaticType());
   engine::TypeRegistry::Add(Debugger::StaticType());
   engine::TypeRegistry::Add(TestRendQueue::StaticType());
@@ -33,6 +37,7 @@ void RegisterDeviceSubsystem() {
   bindings.Add(RegisterAndroidReturnSupport);
   bindings.Add(RegisterSoundManager);
   bindings.Add(RegisterFpsWatcher);
+  bindings.Add(RegisterEditorFpsWatcher);
   bindings.Add(RegisterSelfAudioPlayer);
   bindings.Add(RegisterSelfSafeAreaMgr);
   bindings.Add(RegisterAddSoundUIAndEffect);

@@ -15,7 +15,9 @@ void RegisterDeviceSubsystem();
 void RegisterAndroidReturnSupport(lua::LuaState& state);
 void RegisterSoundManager(lua::LuaState& state);
 void RegisterFpsWatcher(lua::LuaState& state);
+void RegisterEditorFpsWatcher(lua::LuaState& state);
 void RegisterSelfAudioPlayer(lua::LuaState& state);
+// With the safe-area elements (SelfSafeArea, LayoutMode) and IphonexContainer.
 void RegisterSelfSafeAreaMgr(lua::LuaState& state);
 void RegisterAddSoundUIAndEffect(lua::LuaState& state);
 void RegisterSDK(lua::LuaState& state);

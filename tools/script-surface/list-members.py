@@ -99,9 +99,6 @@ UNBOUND = {
     # The resource module's collection request and its state: the engine side's own.
     ("KResourceModule", "MakeCollectDirty"),
     ("KResourceModule", "IsUnloadUnusedDone"),
-    # The tests' view of the safe-area manager's pending refresh.
-    ("SelfSafeAreaMgr", "IsRefreshRequested"),
-    ("SelfSafeAreaMgr", "TakeRefreshRequest"),
     # The march manager's debug dump of simply mode and a setting it only stores.
     ("TroopsMgr", "PrintSimplyInfo"),
     ("TroopsMgr", "BOX_SIZE_MONSTER"),

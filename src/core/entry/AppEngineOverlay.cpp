@@ -25,9 +25,7 @@ void AppEngine::OnTick() {
 void AppEngine::OnPause(bool paused) {
   if (paused || !ShowFps || !RenderWatcher) return;
   // The time spent in the background is not a slow frame: start a fresh measuring period.
-  RenderWatcher->m_FpsAccumulator = 0;
-  RenderWatcher->m_FpsNextPeriod =
-      engine::Time::RealtimeSinceStartup() + FpsWatcher::FpsMeasurePeriod;
+  RenderWatcher->ResetFps();
 }
 
 float AppEngine::Fps() const {

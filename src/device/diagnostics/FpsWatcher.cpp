@@ -1,57 +1,46 @@
 #include "device/diagnostics/FpsWatcher.h"
 
 #include "core/helper/TextFormat.h"
-#include "core/settings/AppVersionData.h"
-#include "platform/engine/time/Time.h"
+#include "core/lua/LuaModule.h"
+#include "platform/engine/app/Profiler.h"
 
 namespace orvessa {
 
-FpsWatcher::FpsWatcher(float sensitivity) : sensitivity_(sensitivity) {
-  m_FpsNextPeriod = engine::Time::RealtimeSinceStartup() + FpsMeasurePeriod;
+namespace {
+
+FpsOverlayLook GameLook() {
+  FpsOverlayLook look;
+  look.rateTextSize = {2560.0f, 200.0f};
+  look.rateTextStyle = engine::ui::FontStyle::Bold;
+  look.rateFontSize = 34;
+  look.panelColor = engine::Color::White();
+  look.warningFontSize = 40;
+  look.profilerColor = FpsWatcher::ProfilerColor;
+  look.rateFormat = FpsWatcher::FpsDisplay;
+  look.versionFormat = FpsWatcher::VersionFmt;
+  return look;
 }
 
-void FpsWatcher::OnUIUpdate() {
-  const float now = engine::Time::RealtimeSinceStartup();
-  ++m_FpsAccumulator;
-  if (now > m_FpsNextPeriod) {
-    m_CurrentFps = static_cast<float>(m_FpsAccumulator) / FpsMeasurePeriod;
-    m_FpsAccumulator = 0;
-    // From the old end, not from now: after a stall the periods catch up one frame at a time.
-    m_FpsNextPeriod += FpsMeasurePeriod;
-    cacheFpsStr_ = Format(FpsDisplay, m_CurrentFps);
-  }
-  if (engine::Time::FrameCount() % TextRefreshFrames == 0) RebuildText();
-  if (warningHideTime_ > 0.0f) {
-    if (now >= warningHideTime_) {
-      warningShown_ = false;
-      warningHideTime_ = 0.0f;
-    } else {
-      timeupText_ = std::to_string(static_cast<int>(warningHideTime_ - now));
-    }
-  }
+double Mebibytes(int64_t bytes) {
+  return static_cast<double>(bytes) / static_cast<double>(FpsOverlay::OneM);
 }
 
-void FpsWatcher::ResetFps() {
-  m_FpsAccumulator = 0;
-  m_FpsNextPeriod = engine::Time::RealtimeSinceStartup() + FpsMeasurePeriod;
-}
+}  // namespace
 
-void FpsWatcher::Pop(const std::string& msg, const engine::Color& color) {
-  timeupText_ = "20";
-  warningText_ = msg;
-  warningColor_ = color;
-  warningShown_ = true;
-  warningHideTime_ = engine::Time::RealtimeSinceStartup() + WarningSeconds;
-}
+FpsWatcher::FpsWatcher(float sensitivity) : FpsOverlay(sensitivity, GameLook()) {}
 
-void FpsWatcher::RebuildText() {
-  if (version_.empty()) version_ = Format(VersionFmt, AppVersionData::GetAppVersion());
-  cacheText_ = cacheFpsStr_;
-  cacheText_ += '\n';
-  cacheText_ += version_;
-  if (!resInfo_.empty()) {
-    cacheText_ += '\n';
-    cacheText_ += resInfo_;
+void FpsWatcher::WriteText(std::string& sb) {
+  AppendRateLine(sb);
+  const std::shared_ptr<LuaModule>& lua = LuaModule::Instance();
+  const int luaKiB = lua ? lua->GetMemroy() : -1;
+  sb += Format(
+      "Mem: {0:N1}M {1:N1}M {2:N1}M", Mebibytes(engine::Profiler::GetTotalAllocatedMemory()),
+      Mebibytes(engine::Profiler::GetManagedHeapUsedSize()), static_cast<double>(luaKiB) / 1024.0);
+  AppendZoomLine(sb);
+  sb += VersionLine();
+  if (!_resInfo.empty()) {
+    sb += '\n';
+    sb += _resInfo;
   }
 }
 

@@ -2,10 +2,13 @@
 
 #include <type_traits>
 
+#include "device/diagnostics/EditorFpsWatcher.h"
 #include "device/diagnostics/FpsWatcher.h"
 #include "platform/lua/SharedObject.h"
 
-// The diagnostics overlay crosses to the scripts as an object (FpsWatcher.New(sensitivity), or
-// the engine host's AppEngine.RenderWatcher).
+// The diagnostics overlays cross to the scripts as objects (FpsWatcher.New(sensitivity), the
+// engine host's AppEngine.RenderWatcher, EditorFpsWatcher.New(sensitivity)).
 template <>
 struct lua::SharedClass<orvessa::FpsWatcher> : std::true_type {};
+template <>
+struct lua::SharedClass<orvessa::EditorFpsWatcher> : std::true_type {};

@@ -19,6 +19,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Selectable.h"
+#include "platform/ui/Shadow.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
@@ -48,6 +49,7 @@ void RegisterUiTypes() {
   TypeRegistry::Add(Outline::StaticType());
   TypeRegistry::Add(RawImage::StaticType());
   TypeRegistry::Add(RectTransform::StaticType());
+  TypeRegistry::Add(Shadow::StaticType());
   TypeRegistry::Add(Slider::StaticType());
   TypeRegistry::Add(Text::StaticType());
   TypeRegistry::Add(VerticalLayoutGroup::StaticType());

@@ -7,6 +7,7 @@
 #include "platform/engine/core/Player.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/time/Time.h"
+#include "platform/ui/Text.h"
 
 namespace {
 
@@ -19,6 +20,10 @@ class AppEngineOverlayTest : public entry_testing::EntryFixture {
   AppEngineOverlayTest() : host_(AppEngine::New(engine::SceneObject::Create("Host"), {})) {}
 
   static FpsWatcher* Overlay() { return AppEngine::RenderWatcher.get(); }
+  // The text of one of the overlay's labels; "<none>" once its object is gone.
+  static std::string TextOf(const engine::Ref<engine::ui::Text>& label) {
+    return label ? label->GetText() : "<none>";
+  }
   // Steps until the number of ended frames is a multiple of `period`.
   void StepToFrameMultiple(int period) {
     do {
@@ -34,24 +39,24 @@ TEST_F(AppEngineOverlayTest, SwitchingTheOverlayOffClearsItsTextOnce) {
   Step();
   ASSERT_NE(Overlay(), nullptr);
   EXPECT_DOUBLE_EQ(Overlay()->Sensitivity(), AppEngine::OverlaySensitivity);
-  ASSERT_FALSE(Overlay()->CacheText().empty());
+  ASSERT_FALSE(TextOf(Overlay()->CacheText).empty());
 
   host_->ShowFps = false;
   Step();
-  EXPECT_TRUE(Overlay()->CacheText().empty());
+  EXPECT_TRUE(TextOf(Overlay()->CacheText).empty());
 
   // Text that appears later is left alone: the clearing happened once, at the switch.
   StepToFrameMultiple(FpsWatcher::TextRefreshFrames);
   Overlay()->OnUIUpdate();
-  ASSERT_FALSE(Overlay()->CacheText().empty());
+  ASSERT_FALSE(TextOf(Overlay()->CacheText).empty());
   StepFrames(5);
-  EXPECT_FALSE(Overlay()->CacheText().empty());
+  EXPECT_FALSE(TextOf(Overlay()->CacheText).empty());
 
   host_->ShowFps = true;
   Step();
   host_->ShowFps = false;
   Step();
-  EXPECT_TRUE(Overlay()->CacheText().empty());
+  EXPECT_TRUE(TextOf(Overlay()->CacheText).empty());
 }
 
 TEST_F(AppEngineOverlayTest, TheOverlayIsMadeOnlyWhenFirstShown) {
@@ -91,10 +96,11 @@ TEST_P(AppEngineWarningTest, WarningsShowOnlyWhileTheErrorPanelIsOn) {
   }
   ASSERT_NE(Overlay(), nullptr);
   EXPECT_TRUE(Overlay()->IsWarningShown());
-  EXPECT_EQ(Overlay()->WarningText(), "bad script");
-  EXPECT_FLOAT_EQ(Overlay()->WarningTextColor().r, 1.0f);
-  EXPECT_FLOAT_EQ(Overlay()->WarningTextColor().g, 0.0f);
-  EXPECT_EQ(Overlay()->TimeupText(), "20");
+  EXPECT_EQ(TextOf(Overlay()->WarningText), "bad script");
+  ASSERT_TRUE(Overlay()->WarningText);
+  EXPECT_FLOAT_EQ(Overlay()->WarningText->GetColor().r, 1.0f);
+  EXPECT_FLOAT_EQ(Overlay()->WarningText->GetColor().g, 0.0f);
+  EXPECT_EQ(TextOf(Overlay()->TimeupText), "20");
 }
 
 INSTANTIATE_TEST_SUITE_P(AppEngine, AppEngineWarningTest,
@@ -106,17 +112,18 @@ TEST_F(AppEngineOverlayTest, ProfilerTextShowsInOrangeForTwentySeconds) {
   host_->ShowProfiler("slow frame");
   ASSERT_NE(Overlay(), nullptr);
   EXPECT_TRUE(host_->ShowFps);
-  EXPECT_EQ(Overlay()->WarningText(), "slow frame");
-  EXPECT_FLOAT_EQ(Overlay()->WarningTextColor().g, 103.0f / 255.0f);
+  EXPECT_EQ(TextOf(Overlay()->WarningText), "slow frame");
+  ASSERT_TRUE(Overlay()->WarningText);
+  EXPECT_FLOAT_EQ(Overlay()->WarningText->GetColor().g, 103.0f / 255.0f);
 
   Clock().AdvanceMonotonic(5.0);
   Step();
-  EXPECT_EQ(Overlay()->TimeupText(), "14");
+  EXPECT_EQ(TextOf(Overlay()->TimeupText), "14");
   EXPECT_TRUE(Overlay()->IsWarningShown());
   Clock().AdvanceMonotonic(15.0);
   Step();
   EXPECT_FALSE(Overlay()->IsWarningShown());
-  EXPECT_FLOAT_EQ(Overlay()->WarningTextHideTime(), 0.0f);
+  EXPECT_FLOAT_EQ(Overlay()->WarningTextHideTime, 0.0f);
 }
 
 TEST_F(AppEngineOverlayTest, ResumingStartsAFreshMeasuringPeriod) {
@@ -137,9 +144,11 @@ TEST_F(AppEngineOverlayTest, ResourceStateAndVersionLinesReachTheText) {
   host_->SetResState("bundles 3/7");
   StepToFrameMultiple(FpsWatcher::TextRefreshFrames);
   Step();
-  const std::string& text = Overlay()->CacheText();
+  const std::string text = TextOf(Overlay()->CacheText);
   EXPECT_EQ(text.rfind("FPS: ", 0), 0u) << text;
-  EXPECT_NE(text.find(".00\n\nVersion:test\nbundles 3/7"), std::string::npos) << text;
+  // No zoom-level manager here: level -1, sight distance 0, camera distance -1.
+  EXPECT_NE(text.find(".00\n\nMem: "), std::string::npos) << text;
+  EXPECT_NE(text.find("M LOD-1(0.00|-1.00)\nVersion:test\nbundles 3/7"), std::string::npos) << text;
 }
 
 }  // namespace

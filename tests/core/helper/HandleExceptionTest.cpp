@@ -79,7 +79,7 @@ TEST_P(HandleExceptionPanel, WritesOneErrorLineAndWarnsOnlyWhenThePanelIsOn) {
   ASSERT_NE(Overlay(), nullptr);
   EXPECT_TRUE(host_->ShowFps);
   EXPECT_TRUE(Overlay()->IsWarningShown());
-  EXPECT_EQ(Overlay()->WarningText(), "std::runtime_error: bad {0} value");
+  EXPECT_EQ(Overlay()->WarningText->GetText(), "std::runtime_error: bad {0} value");
 }
 
 INSTANTIATE_TEST_SUITE_P(HandleException, HandleExceptionPanel,
@@ -124,7 +124,7 @@ TEST_F(HandleException, TheFullTextNamesTypeMessageStackAndInnerExceptions) {
     }
     EXPECT_EQ(OnlyErrorLine(), Helper::Tick() + "  " + c.fullText + "\n") << c.name;
     ASSERT_NE(Overlay(), nullptr) << c.name;
-    EXPECT_EQ(Overlay()->WarningText(), c.fullText) << c.name;
+    EXPECT_EQ(Overlay()->WarningText->GetText(), c.fullText) << c.name;
   }
 }
 
@@ -141,7 +141,8 @@ TEST_F(HandleException, ScriptErrorsOfLuaCallsReachItWithAnEmptyTag) {
   EXPECT_EQ(line.rfind(Helper::Tick() + "  " + expected, 0), 0u) << line;
   EXPECT_TRUE(line.ends_with("\n")) << line;
   ASSERT_NE(Overlay(), nullptr);
-  EXPECT_EQ(Overlay()->WarningText().rfind(expected, 0), 0u) << Overlay()->WarningText();
+  EXPECT_EQ(Overlay()->WarningText->GetText().rfind(expected, 0), 0u)
+      << Overlay()->WarningText->GetText();
   EXPECT_TRUE(host_->ShowFps);
 
   // Every failed call is one report, whichever form the caller used.

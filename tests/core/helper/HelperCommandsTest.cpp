@@ -307,8 +307,10 @@ const CommandCase kCommandCases[] = {
          T(f).StepFrames(1);
          overlay.OnUIUpdate();
        }
-       EXPECT_EQ(overlay.CacheText().find("v1.2.3"), std::string::npos) << overlay.CacheText();
-       EXPECT_NE(overlay.CacheText().find("Version:"), std::string::npos) << overlay.CacheText();
+       ASSERT_TRUE(overlay.CacheText);
+       const std::string& text = overlay.CacheText->GetText();
+       EXPECT_EQ(text.find("v1.2.3"), std::string::npos) << text;
+       EXPECT_NE(text.find("Version:"), std::string::npos) << text;
      }},
     {"RefreshFocusCityWithoutACityKeepsNoFocus", "Helper.DoCmd('RefreshFocusCity')",
      [](HelperCommandsTest& f) { T(f).Make("Streaming")->AddComponent<orvessa::ProceduralMgr>(); },

@@ -37,10 +37,18 @@ class QualityManagerTest : public orvessa_testing::ScriptFixture {
     engine::QualitySettings::Reset();
     engine::Application::SetTargetFrameRate(-1);
     orvessa::AppDefine::UILog = 1;
-    orvessa::SelfSafeAreaMgr::TakeRefreshRequest();
     QualityManager::SetLevel(0);
     QualityManager::SetSceneDetail(0);
     QualityManager::SetEffectDetail(0);
+  }
+
+  // A safe-area manager whose next manual check would not recompute by itself: a refresh shows
+  // as its last manual offset back at -1 after the end of the frame.
+  orvessa::SelfSafeAreaMgr* SettledSafeArea() {
+    orvessa::SelfSafeAreaMgr* manager = orvessa::SelfSafeAreaMgr::Instance();
+    if (!manager) manager = Make("SelfSafeAreaMgr")->AddComponent<orvessa::SelfSafeAreaMgr>();
+    manager->lastOriOffset = 7;
+    return manager;
   }
 
   // A screen of that size recorded as the start-up size.
@@ -73,12 +81,14 @@ TEST_F(QualityManagerTest, ChangeScreenKeepsTheScreensShapeBelowTheLevelsSize) {
   for (const ScreenCase& c : cases) {
     StartScreen(c.width, c.height);
     log_.Clear();
-    orvessa::SelfSafeAreaMgr::TakeRefreshRequest();
+    orvessa::SelfSafeAreaMgr* safeArea = SettledSafeArea();
     QualityManager::ChangeScreen(c.level);
     EXPECT_EQ(engine::Screen::Width(), c.expectedWidth) << c.what;
     EXPECT_EQ(engine::Screen::Height(), c.expectedHeight) << c.what;
     EXPECT_EQ(log_.Contains("-- Resolution changed"), c.changed) << c.what;
-    EXPECT_TRUE(orvessa::SelfSafeAreaMgr::TakeRefreshRequest()) << c.what;
+    EXPECT_EQ(safeArea->lastOriOffset, 7) << c.what << ": the refresh waits for the frame's end";
+    Step();
+    EXPECT_EQ(safeArea->lastOriOffset, -1) << c.what;
   }
 }
 

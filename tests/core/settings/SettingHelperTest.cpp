@@ -20,6 +20,7 @@
 #include "platform/engine/app/Application.h"
 #include "platform/engine/app/SystemInfo.h"
 #include "platform/engine/assets/Resources.h"
+#include "platform/engine/core/SceneObject.h"
 #include "platform/engine/time/Time.h"
 #include "support/PlayerFixture.h"
 #include "support/lua/LuaTestHelpers.h"
@@ -50,7 +51,6 @@ void ResetLivePlaces() {
   SettingHelper::hashCode = 0;
   SettingHelper::devicesRecommID = -1;
   SettingHelper::wattingBusying = false;
-  orvessa::SelfSafeAreaMgr::TakeRefreshRequest();
 }
 
 // A player, the Lua host's state with every binding, a persistent folder for the settings file
@@ -180,6 +180,11 @@ TEST_F(SettingHelperTest, LoadReadsEachLineAndDefaultsWhatItCannotRead) {
 
 TEST_F(SettingHelperTest, AScriptTableAppliesAtOnceAndSavesOnceThreeSecondsLater) {
   SettingHelper::Load();
+  // Applying the quality levels refreshes the safe area after the frame's end: the manager's
+  // last manual offset goes back to -1.
+  auto* safeArea =
+      engine::SceneObject::Create("SelfSafeAreaMgr")->AddComponent<orvessa::SelfSafeAreaMgr>();
+  safeArea->lastOriOffset = 7;
   testing_support::RunChunk(Lua(),
                             "SettingHelper.Chang({VolMusic = 50, QualityLevel = 2, "
                             "Unknown = 7, EnableSound = 0})");
@@ -187,7 +192,8 @@ TEST_F(SettingHelperTest, AScriptTableAppliesAtOnceAndSavesOnceThreeSecondsLater
   EXPECT_FLOAT_EQ(SoundManager::volMusic, 0.5f);
   EXPECT_FALSE(SoundManager::isOpenSound);
   EXPECT_EQ(QualityManager::Level(), 2);
-  EXPECT_TRUE(orvessa::SelfSafeAreaMgr::TakeRefreshRequest()) << "the quality levels applied";
+  Step();
+  EXPECT_EQ(safeArea->lastOriOffset, -1) << "the quality levels applied";
   EXPECT_EQ(GlobalInt("VOLUMEMUSIC"), 100) << "the globals wait for the save";
   EXPECT_TRUE(SettingHelper::wattingBusying);
 

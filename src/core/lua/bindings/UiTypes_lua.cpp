@@ -135,6 +135,7 @@ using engine::ui::Image;
 using engine::ui::Outline;
 using engine::ui::RawImage;
 using engine::ui::RectTransform;
+using engine::ui::Shadow;
 using engine::ui::Text;
 using engine::ui::TextGenerationSettings;
 using engine::ui::TextMetric;
@@ -410,14 +411,16 @@ void RegisterText(lua::LuaState& state) {
 }
 
 void RegisterOutline(lua::LuaState& state) {
-  lua::ClassBinder<Outline>(state, "Outline")
+  // The colour, offset and alpha rule are the shadow's; an outline's proxy finds them there.
+  lua::ClassBinder<Shadow>(state, "Shadow")
       .Property(
-          "EffectColor", [](const Outline& o) { return o.GetEffectColor(); },
-          [](Outline& o, const Color& c) { o.SetEffectColor(c); })
+          "EffectColor", [](const Shadow& s) { return s.GetEffectColor(); },
+          [](Shadow& s, const Color& c) { s.SetEffectColor(c); })
       .Property(
-          "EffectDistance", [](const Outline& o) { return o.GetEffectDistance(); },
-          [](Outline& o, const Vector2& v) { o.SetEffectDistance(v); })
-      .Property("UseGraphicAlpha", &Outline::GetUseGraphicAlpha, &Outline::SetUseGraphicAlpha);
+          "EffectDistance", [](const Shadow& s) { return s.GetEffectDistance(); },
+          [](Shadow& s, const Vector2& v) { s.SetEffectDistance(v); })
+      .Property("UseGraphicAlpha", &Shadow::GetUseGraphicAlpha, &Shadow::SetUseGraphicAlpha);
+  lua::ClassBinder<Outline>(state, "Outline");
 }
 
 void RegisterTextMetric(lua::LuaState& state) {
