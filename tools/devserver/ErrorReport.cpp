@@ -49,15 +49,20 @@ bool SameName(std::string_view a, std::string_view b) {
   });
 }
 
-// The bytes of the first `count` UTF-8 code points of `text` (all of a shorter text). A byte
-// that continues a sequence is counted with the one that began it.
-std::string_view FirstCharacters(std::string_view text, size_t count) {
+// The bytes of the first `count` characters of UTF-8 `text`, counted as the game counts them:
+// in UTF-16 units, so a character beyond the basic plane (a four-byte sequence) counts two, and
+// one that would not fit whole is left out. A byte that continues a sequence goes with the one
+// that began it.
+std::string_view FirstUnits(std::string_view text, size_t count) {
   size_t end = 0;
-  size_t seen = 0;
+  size_t units = 0;
   while (end < text.size()) {
-    const bool starts = (static_cast<unsigned char>(text[end]) & 0xC0U) != 0x80U;
-    if (starts && seen == count) break;
-    if (starts) ++seen;
+    const auto byte = static_cast<unsigned char>(text[end]);
+    if ((byte & 0xC0U) != 0x80U) {
+      const size_t width = byte >= 0xF0U ? 2 : 1;
+      if (units + width > count) break;
+      units += width;
+    }
     ++end;
   }
   return text.substr(0, end);
@@ -112,7 +117,7 @@ std::string ReportSign(const std::string& gameKey, const std::string& hotConfigK
                        const std::string& serverId, const std::string& gid,
                        const std::string& batch) {
   const std::string signedText =
-      gameKey + hotConfigKey + serverId + gid + std::string(FirstCharacters(batch, 30));
+      gameKey + hotConfigKey + serverId + gid + std::string(FirstUnits(batch, 30));
   md5_ctx context{};
   md5_init(&context);
   md5_update(&context, signedText.size(), reinterpret_cast<const uint8_t*>(signedText.data()));

@@ -37,8 +37,9 @@ bool FormField(const std::string& body, const std::string& name, std::string& va
 int CountReportEntries(const std::string& batch);
 
 // The signature a client must send: the MD5, as 32 lower-case hex digits, of the two keys, the
-// two ids and the batch's first 30 characters (UTF-8 code points; all of a shorter batch),
-// joined with nothing between them.
+// two ids and the batch's first 30 characters (all of a shorter batch), joined with nothing
+// between them. Characters are counted as the game counts them, in UTF-16 units: one beyond
+// the basic plane counts two, and one that does not fit whole is left out.
 std::string ReportSign(const std::string& gameKey, const std::string& hotConfigKey,
                        const std::string& serverId, const std::string& gid,
                        const std::string& batch);

@@ -21,28 +21,37 @@ using Headers = std::vector<std::pair<std::string, std::string>>;
 const std::string kTwoErrors =
     "S1 Error Log:Error1:SampleProbe: 1\nstack 1\nError2:SampleProbe: 2\nstack 2";
 
-// The digests come from Python's hashlib.md5 over the same joined text, cut to 30 characters
-// by Python's own slicing (code points).
+// The digests come from Python's hashlib.md5 over the same joined text, cut to 30 UTF-16
+// units (the text encoded as UTF-16, cut to 60 bytes and decoded, a broken pair dropped).
 TEST(ErrorReportTest, SignsTheKeysTheIdsAndTheBatchsFirstThirtyCharacters) {
   const struct {
+    const char* gameKey;
+    const char* hotConfigKey;
+    const char* gid;
     const char* batch;
     const char* sign;
   } cases[] = {
-      {kTwoErrors.c_str(), "8260f149d6b9314ab703c9d5a0a1ce7d"},       // cut after 30
-      {"S1 Error Log:Error1:x", "fcc6dc15c59e0af0261944e9e98b1f15"},  // shorter: whole
+      // Cut after 30.
+      {"sample-game-key", "sample-hot-key", "g1001", kTwoErrors.c_str(),
+       "8260f149d6b9314ab703c9d5a0a1ce7d"},
+      // Shorter: whole.
+      {"k1", "k2", "g1", "S1 Error Log:Error1:x", "fcc6dc15c59e0af0261944e9e98b1f15"},
       // Two-byte characters count once each.
-      {"S1 Error Log:Error1:\xc3\x84rger \xc3\xbc"
+      {"k1", "k2", "g1",
+       "S1 Error Log:Error1:\xc3\x84rger \xc3\xbc"
        "ber \xc3\x96l und Stra\xc3\x9f"
        "e\nst",
        "741d88316d3b9012d0af062e3e65ad31"},
+      // A character beyond the basic plane counts two units: at units 28 and 29 it fits, at 29
+      // and 30 it is left out.
+      {"k1", "k2", "g1", "S1 Error Log:Error1:abcdefgh\xf0\x9f\x98\x80xyz",
+       "cacd29d11bb49848247a5cfc615e50c3"},
+      {"k1", "k2", "g1", "S1 Error Log:Error1:abcdefghi\xf0\x9f\x98\x80z",
+       "743feee713b1cfd72a9f493c7e9f3d5d"},
   };
-  const std::pair<const char*, const char*> keys[] = {
-      {"sample-game-key", "sample-hot-key"}, {"k1", "k2"}, {"k1", "k2"}};
-  const char* gids[] = {"g1001", "g1", "g1"};
-  for (size_t i = 0; i < std::size(cases); ++i) {
-    SCOPED_TRACE(cases[i].batch);
-    EXPECT_EQ(ReportSign(keys[i].first, keys[i].second, "7", gids[i], cases[i].batch),
-              cases[i].sign);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.batch);
+    EXPECT_EQ(ReportSign(c.gameKey, c.hotConfigKey, "7", c.gid, c.batch), c.sign);
   }
 }
 
