@@ -109,9 +109,13 @@ TEST(ErrorReportTest, AcceptsOnlyAWellFormedSignedBatch) {
     EXPECT_EQ(summary.verdict, c.verdict) << summary.problem;
     EXPECT_EQ(summary.entries, c.entries);
     const std::string description = DescribeReport(summary);
-    if (c.description) EXPECT_EQ(description, c.description);
+    if (c.description) {
+      EXPECT_EQ(description, c.description);
+    }
     for (const auto& [name, value] : c.headers) {
-      if (name != "Content-Type") EXPECT_EQ(description.find(value), std::string::npos) << name;
+      if (name != "Content-Type") {
+        EXPECT_EQ(description.find(value), std::string::npos) << name;
+      }
     }
   }
 }
