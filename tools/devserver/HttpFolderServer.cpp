@@ -5,6 +5,8 @@
 #include <fstream>
 #include <iterator>
 #include <sstream>
+#include <string>
+#include <string_view>
 #include <system_error>
 #include <utility>
 #include <vector>
@@ -90,9 +92,18 @@ uint16_t HttpFolderServer::Start() {
     }
   };
   server_->Get(".*", serve);
-  server_->Post(".*", [this](const httplib::Request& request, httplib::Response& response) {
-    AnswerPost(request, response);
+  // Read through a content reader: the library's plain handler refuses form bodies above a
+  // few KiB (413), and a batch of errors with their stacks is larger.
+  server_->Post(".*", [this](const httplib::Request& request, httplib::Response& response,
+                             const httplib::ContentReader& readContent) {
+    std::string body;
+    readContent([&body](const char* data, size_t size) {
+      body.append(data, size);
+      return true;
+    });
+    AnswerPost(request, body, response);
   });
+  // The library answers a longer body with 413 before it reaches the handler.
   server_->set_payload_max_length(kMaxPostBytes);
   // One request per connection: no idle connection holds a worker when the server stops.
   server_->set_keep_alive_max_count(1);
@@ -118,17 +129,25 @@ uint16_t HttpFolderServer::Start() {
   return static_cast<uint16_t>(port);
 }
 
-void HttpFolderServer::AnswerPost(const httplib::Request& request,
+void HttpFolderServer::AnswerPost(const httplib::Request& request, const std::string& body,
                                   httplib::Response& response) const {
   std::string description;
   if (request.path != "/report") {
     response.status = 404;
     response.set_content("not found", "text/plain");
   } else {
-    // The library keeps the headers by name, so they come in name order, not as sent.
-    const std::vector<std::pair<std::string, std::string>> headers(request.headers.begin(),
-                                                                   request.headers.end());
-    const ReportSummary summary = SummariseReport(headers, request.body);
+    // The library keeps the headers by name, so they come in name order, not as sent; it also
+    // adds the connection's addresses among them, which the client did not send.
+    static constexpr std::string_view kAddedByTheLibrary[] = {"LOCAL_ADDR", "LOCAL_PORT",
+                                                              "REMOTE_ADDR", "REMOTE_PORT"};
+    std::vector<std::pair<std::string, std::string>> headers;
+    for (const auto& header : request.headers) {
+      if (std::find(std::begin(kAddedByTheLibrary), std::end(kAddedByTheLibrary), header.first) ==
+          std::end(kAddedByTheLibrary)) {
+        headers.emplace_back(header);
+      }
+    }
+    const ReportSummary summary = SummariseReport(headers, body);
     switch (summary.verdict) {
       case ReportSummary::Verdict::Accepted:
         response.status = 200;

@@ -60,7 +60,8 @@ class HttpFolderServer {
  private:
   // Answers a POST and logs "http POST <path> <status>", for a report followed by its
   // summary.
-  void AnswerPost(const httplib::Request& request, httplib::Response& response) const;
+  void AnswerPost(const httplib::Request& request, const std::string& body,
+                  httplib::Response& response) const;
 
   std::filesystem::path root_;
   Log log_;

@@ -146,7 +146,10 @@ TEST(ErrorReportTest, TheHttpModeAnswersReportsAndLogsTheirSummary) {
   const uint16_t port = server.Start();
   ASSERT_NE(port, 0);
   httplib::Client client("127.0.0.1", port);
-  const std::string batch = kTwoErrors + "\nError3:\xe5\xa0\xb1\xe5\x91\x8a\nstack 3";
+  // A batch of the client's largest size: far above the few KiB the library takes for a form
+  // in its plain handlers.
+  const std::string batch =
+      kTwoErrors + "\nError3:\xe5\xa0\xb1\xe5\x91\x8a\n" + std::string(64 * 1024, 's');
   httplib::Headers headers;
   for (const auto& [name, value] : SignedHeaders(batch, "")) {
     if (name != "Content-Type") headers.emplace(name, value);
@@ -173,6 +176,8 @@ TEST(ErrorReportTest, TheHttpModeAnswersReportsAndLogsTheirSummary) {
   for (const char* name : {"gameKey", "hotConfigKey", "serverId", "gid", "name", "sign"}) {
     EXPECT_NE(lines[0].find(name), std::string::npos) << name;
   }
+  // Only what the client sent: not the addresses the library files among the headers.
+  EXPECT_EQ(lines[0].find("REMOTE_ADDR"), std::string::npos) << lines[0];
   EXPECT_TRUE(lines[1].starts_with("http POST /report 403 report refused: 3 entries, sign=BAD"))
       << lines[1];
   EXPECT_EQ(lines[2], "http POST /upload 404");
