@@ -5,10 +5,15 @@
 #include <fstream>
 #include <iterator>
 #include <sstream>
+#include <string>
+#include <string_view>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 #include <httplib.h>
+
+#include "devserver/ErrorReport.h"
 
 namespace devserver {
 
@@ -87,6 +92,19 @@ uint16_t HttpFolderServer::Start() {
     }
   };
   server_->Get(".*", serve);
+  // Read through a content reader: the library's plain handler refuses form bodies above a
+  // few KiB (413), and a batch of errors with their stacks is larger.
+  server_->Post(".*", [this](const httplib::Request& request, httplib::Response& response,
+                             const httplib::ContentReader& readContent) {
+    std::string body;
+    readContent([&body](const char* data, size_t size) {
+      body.append(data, size);
+      return true;
+    });
+    AnswerPost(request, body, response);
+  });
+  // The library answers a longer body with 413 before it reaches the handler.
+  server_->set_payload_max_length(kMaxPostBytes);
   // One request per connection: no idle connection holds a worker when the server stops.
   server_->set_keep_alive_max_count(1);
   const int port = server_->bind_to_any_port("127.0.0.1");
@@ -109,6 +127,44 @@ uint16_t HttpFolderServer::Start() {
     return 0;
   }
   return static_cast<uint16_t>(port);
+}
+
+void HttpFolderServer::AnswerPost(const httplib::Request& request, const std::string& body,
+                                  httplib::Response& response) const {
+  std::string description;
+  if (request.path != "/report") {
+    response.status = 404;
+    response.set_content("not found", "text/plain");
+  } else {
+    // The library keeps the headers by name, so they come in name order, not as sent; it also
+    // adds the connection's addresses among them, which the client did not send.
+    static constexpr std::string_view kAddedByTheLibrary[] = {"LOCAL_ADDR", "LOCAL_PORT",
+                                                              "REMOTE_ADDR", "REMOTE_PORT"};
+    std::vector<std::pair<std::string, std::string>> headers;
+    for (const auto& header : request.headers) {
+      if (std::find(std::begin(kAddedByTheLibrary), std::end(kAddedByTheLibrary), header.first) ==
+          std::end(kAddedByTheLibrary)) {
+        headers.emplace_back(header);
+      }
+    }
+    const ReportSummary summary = SummariseReport(headers, body);
+    switch (summary.verdict) {
+      case ReportSummary::Verdict::Accepted:
+        response.status = 200;
+        break;
+      case ReportSummary::Verdict::BadSign:
+        response.status = 403;
+        break;
+      case ReportSummary::Verdict::Malformed:
+        response.status = 400;
+        break;
+    }
+    response.set_content(response.status == 200 ? "ok" : "refused", "text/plain");
+    description = " " + DescribeReport(summary);
+  }
+  if (log_) {
+    log_("http POST " + request.path + " " + std::to_string(response.status) + description);
+  }
 }
 
 void HttpFolderServer::Stop() {
