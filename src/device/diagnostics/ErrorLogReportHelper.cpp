@@ -34,6 +34,12 @@ int64_t Now() {
   return engine::Clock::UnixSeconds();
 }
 
+}  // namespace
+
+// Named, not file-local: the upload routine's frame holds it, and GCC refuses a file-local type
+// there when the source is compiled as part of a merged batch.
+namespace error_report_upload {
+
 // Marks the reporter busy for as long as an upload routine lives, however it ends.
 class UploadMark {
  public:
@@ -46,7 +52,7 @@ class UploadMark {
   bool& uploading_;
 };
 
-}  // namespace
+}  // namespace error_report_upload
 
 const engine::TypeInfo& ErrorLogReportHelper::StaticType() {
   static const engine::TypeInfo type("ErrorLogReportHelper", &engine::Behaviour::StaticType(),
@@ -113,7 +119,7 @@ void ErrorLogReportHelper::BeginUpload() {
 }
 
 engine::Routine ErrorLogReportHelper::Upload() {
-  const UploadMark mark(uploading_);
+  const error_report_upload::UploadMark mark(uploading_);
   const ErrorBatch batch = BuildErrorBatch(errorCountMap, ERROR_LOG_PREFIX);
   engine::http::Form form;
   form.AddField("data", batch.text);

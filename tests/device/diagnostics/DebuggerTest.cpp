@@ -25,6 +25,7 @@
 #include "core/settings/SettingHelper.h"
 #include "device/diagnostics/Debugger.h"
 #include "device/diagnostics/DebuggerWorker.h"
+#include "device/diagnostics/ErrorLogReportHelper.h"
 #include "device/diagnostics/FpsWatcher.h"
 #include "platform/engine/app/Application.h"
 #include "platform/engine/app/Debug.h"
@@ -33,6 +34,7 @@
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/time/Clock.h"
 #include "platform/engine/time/ClockSource.h"
+#include "platform/ui/Text.h"
 #include "support/FileSizeLimit.h"
 #include "support/ScopedSettings.h"
 
@@ -183,6 +185,27 @@ TEST_F(DebuggerTest, AnErrorCarriesTheCurrentCallStack) {
   EXPECT_GT(stored.size(), outermost(stored).size() + 2) << "more than one frame";
 }
 
+// Of everything the capture takes, only logged errors go to the error reporter: as their cut
+// text, with the call stack the file gets.
+TEST_F(DebuggerTest, OnlyLoggedErrorsReachTheErrorReporter) {
+  StartDebugger();
+  auto* reporter = engine::SceneObject::Create(orvessa::ErrorLogReportHelper::ChildName)
+                       ->AddComponent<orvessa::ErrorLogReportHelper>();
+  reporter->needReport = true;
+  Step();
+  Debug::Log("plain\n");
+  Debug::LogWarning("careful\n");
+  Debug::LogAssertion("assumed\n");
+  Debug::LogException("thrown\n");
+  Debug::LogError("boom\n");
+  Step();
+  ASSERT_EQ(reporter->errorCountMap.Size(), 1u);
+  const auto& [message, value] = reporter->errorCountMap.Entries().front();
+  EXPECT_EQ(message, "boom");
+  ASSERT_TRUE(value.starts_with("boom\n")) << value;
+  EXPECT_GT(value.size(), std::string("boom\n").size()) << "the stack follows the message";
+}
+
 TEST_F(DebuggerTest, FilesAreNamedAfterTheLocalTimeOfEachActivation) {
   engine::SceneObject* object = MakeDebuggerObject();
   object->SetActive(false);
@@ -320,12 +343,12 @@ TEST_F(DebuggerTest, ExceptionsReachTheWarningPanelEvenWithCaptureOff) {
   debugger->SetEnableLog(false);
   Debug::LogException("kaboom");
   ASSERT_NE(orvessa::AppEngine::RenderWatcher, nullptr);
-  EXPECT_EQ(orvessa::AppEngine::RenderWatcher->WarningText(), "kaboom");
+  EXPECT_EQ(orvessa::AppEngine::RenderWatcher->WarningText->GetText(), "kaboom");
   Debug::LogError("an error is not shown");
-  EXPECT_EQ(orvessa::AppEngine::RenderWatcher->WarningText(), "kaboom");
+  EXPECT_EQ(orvessa::AppEngine::RenderWatcher->WarningText->GetText(), "kaboom");
   debugger->SetEnableLog(true);
   Debug::LogException("second");
-  EXPECT_EQ(orvessa::AppEngine::RenderWatcher->WarningText(), "second");
+  EXPECT_EQ(orvessa::AppEngine::RenderWatcher->WarningText->GetText(), "second");
   Step();
   // The host's own start-up lines may come first; only what capture saw is there.
   StepUntil([&] {
