@@ -149,7 +149,7 @@ TEST(ErrorReportTest, TheHttpModeAnswersReportsAndLogsTheirSummary) {
   // A batch of the client's largest size: far above the few KiB the library takes for a form
   // in its plain handlers.
   const std::string batch =
-      kTwoErrors + "\nError3:\xe5\xa0\xb1\xe5\x91\x8a\n" + std::string(64 * 1024, 's');
+      kTwoErrors + "\nError3:\xe5\xa0\xb1\xe5\x91\x8a\n" + std::string(size_t{64} * 1024, 's');
   httplib::Headers headers;
   for (const auto& [name, value] : SignedHeaders(batch, "")) {
     if (name != "Content-Type") headers.emplace(name, value);
