@@ -6,6 +6,11 @@
 #include "device/diagnostics/Debugger.h"
 #include "device/diagnostics/ErrorLogReportHelper.h"
 #include "device/sdk/SDK.h"
+#include "device/sound/AddSoundButton.h"
+#include "device/sound/AddSoundByType.h"
+#include "device/sound/AddSoundDropdown.h"
+#include "device/sound/AddSoundInputField.h"
+#include "device/sound/AddSoundToggle.h"
 #include "device/sound/AddSoundUIAndEffect.h"
 #include "device/sound/SelfAudioPlayer.h"
 #include "device/sound/SoundSettings.h"
@@ -49,6 +54,17 @@ void RegisterDeviceSubsystem() {
   bindings.Add(RegisterErrorLogReportHelper);
   bindings.Add(RegisterCrashReporter);
   bindings.Add(RegisterHelperRegion);
+  // The control sound components.
+  engine::TypeRegistry::Add(AddSoundButton::StaticType());
+  engine::TypeRegistry::Add(AddSoundToggle::StaticType());
+  engine::TypeRegistry::Add(AddSoundDropdown::StaticType());
+  engine::TypeRegistry::Add(AddSoundInputField::StaticType());
+  engine::TypeRegistry::Add(AddSoundByType::StaticType());
+  bindings.Add(RegisterAddSoundButton);
+  bindings.Add(RegisterAddSoundToggle);
+  bindings.Add(RegisterAddSoundDropdown);
+  bindings.Add(RegisterAddSoundInputField);
+  bindings.Add(RegisterAddSoundByType);
 
   RegisterDeviceConfigKeys();
   RegisterDeviceCommands();

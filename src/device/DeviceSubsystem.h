@@ -20,6 +20,11 @@ void RegisterSelfAudioPlayer(lua::LuaState& state);
 // With the safe-area elements (SelfSafeArea, LayoutMode) and IphonexContainer.
 void RegisterSelfSafeAreaMgr(lua::LuaState& state);
 void RegisterAddSoundUIAndEffect(lua::LuaState& state);
+void RegisterAddSoundButton(lua::LuaState& state);
+void RegisterAddSoundToggle(lua::LuaState& state);
+void RegisterAddSoundDropdown(lua::LuaState& state);
+void RegisterAddSoundInputField(lua::LuaState& state);
+void RegisterAddSoundByType(lua::LuaState& state);
 void RegisterSDK(lua::LuaState& state);
 void RegisterDebugger(lua::LuaState& state);
 void RegisterRuntimeLogHandler(lua::LuaState& state);

@@ -1,5 +1,6 @@
 #include "device/sound/SelfAudioPlayer.h"
 
+#include "core/settings/TweenHelper.h"
 #include "platform/engine/app/Debug.h"
 #include "platform/engine/assets/Resources.h"
 #include "platform/engine/audio/AudioSource.h"
@@ -50,18 +51,25 @@ void SelfAudioPlayer::StopSound() {
   engine::Ref<engine::AudioSource> source(found);
   engine::Ref<SelfAudioPlayer> self(this);
   if (fade_) fade_->Kill();
+  // The fade starts from full volume, whatever the source's volume was.
   found->SetVolume(1.0f);
-  fade_ = engine::tween::Tweens::To([] { return 1.0f; },
-                                    [source](float volume) {
-                                      if (source) source->SetVolume(volume);
-                                    },
-                                    0.0f, FadeOutSeconds);
-  fade_->SetEase(engine::tween::Ease::Linear).OnComplete([source, self] {
+  auto volume = engine::tween::Tweens::To([] { return 1.0f; },
+                                          [source](float value) {
+                                            if (source) source->SetVolume(value);
+                                          },
+                                          0.0f, FadeOutSeconds);
+  volume->SetEase(engine::tween::Ease::Linear);
+  // The fade runs under the id of the transform's moves, so killing those stops it too.
+  fade_ = TweenHelper::GetSequence(GetTransform(), TweenHelper::ETweenType::ETT_Move);
+  fade_->Append(volume);
+  fade_->OnComplete([source, self] {
     if (source) {
       source->Stop();
       source->SetClip(nullptr);
     }
-    if (self && self->destroyOnStop) engine::Destroy(self->GetSceneObject());
+    if (!self || !self->destroyOnStop) return;
+    engine::tween::Tweens::Kill(self->GetTransform());
+    engine::Destroy(self->GetSceneObject());
   });
 }
 

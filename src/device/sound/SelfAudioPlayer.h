@@ -6,7 +6,7 @@
 #include "platform/engine/core/Behaviour.h"
 
 namespace engine::tween {
-class Tween;
+class Sequence;
 }
 
 namespace orvessa {
@@ -26,13 +26,15 @@ class SelfAudioPlayer : public engine::Behaviour {
   // Loads the clip and plays it on the object's audio source with the source's own volume.
   // A missing clip or audio source: one warning and nothing plays.
   void PlaySound();
-  // Fades the source from full volume to silence over FadeOutSeconds, linear, then stops it,
-  // clears its clip and, with destroyOnStop, destroys the object. A new fade replaces one
-  // still running.
+  // Fades the source from full volume to silence over FadeOutSeconds, linear, on a sequence
+  // under the id of the transform's moves (TweenHelper, ETT_Move); then stops it, clears its
+  // clip and, with destroyOnStop, kills every tween whose target is the transform and destroys
+  // the object. A new fade replaces one still running. No audio source on the object: one
+  // warning and nothing more.
   void StopSound();
 
  private:
-  std::shared_ptr<engine::tween::Tween> fade_;
+  std::shared_ptr<engine::tween::Sequence> fade_;
 };
 
 }  // namespace orvessa
