@@ -13,6 +13,7 @@
 #include "device/sound/AddSoundToggle.h"
 #include "device/sound/AddSoundUIAndEffect.h"
 #include "device/sound/SelfAudioPlayer.h"
+#include "device/sound/SoundController.h"
 #include "device/sound/SoundSettings.h"
 #include "device/window/AndroidReturnSupport.h"
 #include "device/window/IphonexContainer.h"
@@ -33,6 +34,8 @@ void RegisterDeviceSubsystem() {
   engine::TypeRegistry::Add(TestRendQueue::StaticType());
   engine::TypeRegistry::Add(ErrorLogReportHelper::StaticType());
   engine::TypeRegistry::Add(SDK::StaticType());
+  // The volume reduction that the sound manager puts on the audio listener.
+  engine::TypeRegistry::Add(SoundController::StaticType());
   // The sound switches and volumes among the user settings.
   ProvideSoundSettings();
   // The safe area follows each resolution pass of the quality levels.

@@ -1,5 +1,7 @@
 #include "device/sound/SoundManager.h"
 
+#include <string>
+
 #include <vector>
 
 #include "platform/engine/audio/AudioListener.h"
@@ -81,6 +83,62 @@ void SoundManager::PlayeSoundByID(int32_t sfxID) {
 void SoundManager::StopSoundByID(int32_t sfxID) {
   if (OnStopSound.IsEmpty()) return;
   OnStopSound.Call({lua::Value(sfxID)});
+}
+
+// Operations whose bodies follow.
+float SoundManager::MusicVolume() {
+  return volMusic;
+}
+void SoundManager::SetMusicVolume(float volume) {
+  volMusic = volume;
+}
+float SoundManager::SoundVolume() {
+  return volSound;
+}
+void SoundManager::SetSoundVolume(float volume) {
+  volSound = volume;
+}
+float SoundManager::EffectAdditive() {
+  return 1.0f;
+}
+void SoundManager::SetEffectAdditive(float) {}
+bool SoundManager::GetActive(engine::Behaviour*) {
+  return false;
+}
+engine::AudioSource* SoundManager::PlaySound(engine::AudioClip*, float, float, bool,
+                                             const lua::LuaTable&, bool) {
+  return nullptr;
+}
+void SoundManager::PlayMusic(engine::AudioClip*, float, float, bool) {}
+void SoundManager::StopSound(engine::AudioSource*) {}
+void SoundManager::OpenVoice() {
+  isOpenVoice = true;
+}
+void SoundManager::CloseVoice() {
+  isOpenVoice = false;
+}
+void SoundManager::ClearMusic() {}
+void SoundManager::ClearSound() {}
+void SoundManager::ClearVoice() {}
+void SoundManager::PlaySound(const std::string&) {}
+void SoundManager::PlayMusic(const std::string&, float) {}
+void SoundManager::PlayMusic(const std::string&, float, int32_t, int32_t, int32_t, float, bool,
+                             bool) {}
+void SoundManager::PlaySound(const std::string&, float, int32_t, int32_t, int32_t, float, bool,
+                             bool) {}
+void SoundManager::PlayVoice(const std::string&, float, int32_t, int32_t, int32_t, float, bool,
+                             bool) {}
+void SoundManager::StopMusic(const std::string&) {}
+void SoundManager::StopSound(const std::string&) {}
+void SoundManager::StopVoice(const std::string&) {}
+void SoundManager::LoadSound(const std::string&, const lua::LuaFunction&) {}
+void SoundManager::Init() {}
+void SoundManager::Request(const std::string&, const lua::LuaTable&) {}
+void SoundManager::PlayeSoundByID(int32_t, bool, float, float, bool) {}
+void SoundManager::PlayeSoundByType(EnumAudioCommonType) {}
+void SoundManager::InitCommonAudioType(const lua::LuaTable&) {}
+int32_t SoundManager::GetCommonAudioId(EnumAudioCommonType) {
+  return 0;
 }
 
 void SoundManager::ResetStatics() {
