@@ -95,6 +95,15 @@ AudioRequestData* NewRequest(AudioRequestKind kind, const std::string& path) {
 void AskGroupPlay(AudioRequestKind kind, const std::string& path, float delay, int32_t sfxType,
                   int32_t maxNum, int32_t interval, float volume, bool isChangVolume, bool isLoop,
                   bool isOpen) {
+  // Refused before an id is taken: the type indexes the throttle table and a pool of no
+  // sources can play nothing.
+  if (sfxType < 0 || sfxType >= AudioSourceGroup::SfxTypeNum || maxNum < 1) {
+    engine::Debug::LogWarning(
+        Format("SoundManager: sound type {0} (0..{1}) or pool size {2} "
+               "refused for {3}\n",
+               sfxType, AudioSourceGroup::SfxTypeNum - 1, maxNum, path));
+    return;
+  }
   AudioRequestData* record = NewRequest(kind, path);
   record->sfxType = sfxType;
   record->maxNum = maxNum;
