@@ -1,10 +1,13 @@
 #include "device/sound/SoundManager.h"
 
-#include <string>
-
+#include <memory>
 #include <vector>
 
+#include "core/helper/Log.h"
+#include "core/settings/SceneObjectExtensions.h"
+#include "device/sound/SoundState.h"
 #include "platform/engine/audio/AudioListener.h"
+#include "platform/engine/audio/AudioSource.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/core/Scene.h"
 #include "platform/engine/core/SceneManager.h"
@@ -12,31 +15,16 @@
 
 namespace orvessa {
 
-void SoundManager::OnLateUpdate() {}
-
-void SoundManager::OpenMusic() {
-  isOpenMusic = true;
-}
-
-void SoundManager::CloseMusic() {
-  isOpenMusic = false;
-}
-
-void SoundManager::OpenSound() {
-  isOpenSound = true;
-}
-
-void SoundManager::CloseSound() {
-  isOpenSound = false;
-}
-
-void SoundManager::UpdateAllAudioSource() {}
-
 namespace {
 
-engine::Ref<engine::AudioListener>& KnownListener() {
-  static engine::Ref<engine::AudioListener> listener;
-  return listener;
+uint64_t& Generation() {
+  static uint64_t generation = 0;
+  return generation;
+}
+
+std::unique_ptr<SoundState>& StateSlot() {
+  static std::unique_ptr<SoundState> state;
+  return state;
 }
 
 // The first listener in the loaded scenes, active or not.
@@ -53,97 +41,168 @@ engine::AudioListener* AnyListener() {
 
 }  // namespace
 
+SoundState& Sound() {
+  std::unique_ptr<SoundState>& state = StateSlot();
+  if (!state) state = std::make_unique<SoundState>();
+  return *state;
+}
+
+void ResetSoundState() {
+  StateSlot().reset();
+  ++Generation();
+}
+
+uint64_t SoundStateGeneration() {
+  return Generation();
+}
+
+float SoundManager::MusicVolume() {
+  return volMusic;
+}
+
+void SoundManager::SetMusicVolume(float volume) {
+  volMusic = volume;
+}
+
+float SoundManager::SoundVolume() {
+  return volSound;
+}
+
+void SoundManager::SetSoundVolume(float volume) {
+  volSound = volume;
+}
+
+float SoundManager::EffectAdditive() {
+  return Sound()._effectAdditive;
+}
+
+void SoundManager::SetEffectAdditive(float value) {
+  SoundState& state = Sound();
+  if (value == state._effectAdditive) return;
+  state._effectAdditive = value;
+  UpdateAllAudioSource();
+}
+
+bool SoundManager::GetActive(engine::Behaviour* behaviour) {
+  return behaviour != nullptr && !behaviour->IsDestroyPending() && behaviour->IsEnabled() &&
+         behaviour->GetSceneObject()->ActiveInHierarchy();
+}
+
 void SoundManager::ActiveAudioListener() {
-  engine::Ref<engine::AudioListener>& known = KnownListener();
-  if (known && known->IsEnabled() && known->GetSceneObject()->ActiveInHierarchy()) return;
-  const std::vector<engine::AudioListener*> active = engine::AudioListener::AllListeners();
-  if (!active.empty()) {
-    known = active.front();
-    return;
+  SoundState& state = Sound();
+  engine::Ref<engine::AudioListener>& known = state._listener;
+  if (!known || !GetActive(known.Get())) {
+    const std::vector<engine::AudioListener*> active = engine::AudioListener::AllListeners();
+    if (!active.empty()) {
+      known = active.front();
+    } else if (!known) {
+      if (engine::AudioListener* any = AnyListener()) {
+        any->SetEnabled(true);
+        known = any;
+      }
+    }
   }
-  if (known) return;  // an inactive listener stays the known one
-  if (engine::AudioListener* any = AnyListener()) {
-    any->SetEnabled(true);
-    known = any;
+  if (known) {
+    state._controller =
+        SceneObjectExtensions::GetOrAddComponent<SoundController>(known->GetSceneObject());
   }
 }
 
 engine::AudioListener* SoundManager::Listener() {
-  return KnownListener().Get();
+  return Sound()._listener.Get();
 }
 
-void SoundManager::ReleaseAllClip() {}
-
-// A script error inside a hook is reported by the call layer; the caller carries on.
-void SoundManager::PlayeSoundByID(int32_t sfxID) {
-  if (!IsResourceReady || OnPlaySound.IsEmpty()) return;
-  OnPlaySound.Call({lua::Value(sfxID)});
+void SoundManager::StopSound(engine::AudioSource* source) {
+  if (source) source->Stop();
 }
 
-void SoundManager::StopSoundByID(int32_t sfxID) {
-  if (OnStopSound.IsEmpty()) return;
-  OnStopSound.Call({lua::Value(sfxID)});
+void SoundManager::OpenMusic() {
+  isOpenMusic = true;
+  for (engine::AudioSource* source : Sound()._musicGroup.NodeSources()) {
+    if (source->Clip()) source->Play();
+  }
 }
 
-// Operations whose bodies follow.
-float SoundManager::MusicVolume() {
-  return volMusic;
+void SoundManager::OpenSound() {
+  isOpenSound = true;
 }
-void SoundManager::SetMusicVolume(float volume) {
-  volMusic = volume;
-}
-float SoundManager::SoundVolume() {
-  return volSound;
-}
-void SoundManager::SetSoundVolume(float volume) {
-  volSound = volume;
-}
-float SoundManager::EffectAdditive() {
-  return 1.0f;
-}
-void SoundManager::SetEffectAdditive(float) {}
-bool SoundManager::GetActive(engine::Behaviour*) {
-  return false;
-}
-engine::AudioSource* SoundManager::PlaySound(engine::AudioClip*, float, float, bool,
-                                             const lua::LuaTable&, bool) {
-  return nullptr;
-}
-void SoundManager::PlayMusic(engine::AudioClip*, float, float, bool) {}
-void SoundManager::StopSound(engine::AudioSource*) {}
+
 void SoundManager::OpenVoice() {
   isOpenVoice = true;
 }
+
+namespace {
+
+void StopGroup(const AudioSourceGroup& group) {
+  for (engine::AudioSource* source : group.NodeSources()) source->Stop();
+}
+
+}  // namespace
+
+void SoundManager::CloseMusic() {
+  isOpenMusic = false;
+  StopGroup(Sound()._musicGroup);
+}
+
+void SoundManager::CloseSound() {
+  isOpenSound = false;
+  StopGroup(Sound()._soundGroup);
+}
+
 void SoundManager::CloseVoice() {
   isOpenVoice = false;
+  StopGroup(Sound()._voiceGroup);
 }
-void SoundManager::ClearMusic() {}
-void SoundManager::ClearSound() {}
-void SoundManager::ClearVoice() {}
-void SoundManager::PlaySound(const std::string&) {}
-void SoundManager::PlayMusic(const std::string&, float) {}
-void SoundManager::PlayMusic(const std::string&, float, int32_t, int32_t, int32_t, float, bool,
-                             bool) {}
-void SoundManager::PlaySound(const std::string&, float, int32_t, int32_t, int32_t, float, bool,
-                             bool) {}
-void SoundManager::PlayVoice(const std::string&, float, int32_t, int32_t, int32_t, float, bool,
-                             bool) {}
-void SoundManager::StopMusic(const std::string&) {}
-void SoundManager::StopSound(const std::string&) {}
-void SoundManager::StopVoice(const std::string&) {}
-void SoundManager::LoadSound(const std::string&, const lua::LuaFunction&) {}
-void SoundManager::Init() {}
-void SoundManager::Request(const std::string&, const lua::LuaTable&) {}
-void SoundManager::PlayeSoundByID(int32_t, bool, float, float, bool) {}
-void SoundManager::PlayeSoundByType(EnumAudioCommonType) {}
-void SoundManager::InitCommonAudioType(const lua::LuaTable&) {}
-int32_t SoundManager::GetCommonAudioId(EnumAudioCommonType) {
-  return 0;
+
+void SoundManager::ClearMusic() {
+  Sound()._musicGroup.Clear();
+}
+
+void SoundManager::ClearSound() {
+  if (DebugLog > 0) Log::Info("ClearSound");
+  Sound()._soundGroup.Clear();
+}
+
+void SoundManager::ClearVoice() {
+  if (DebugLog > 0) Log::Info("ClearVoice");
+  Sound()._voiceGroup.Clear();
+}
+
+namespace {
+
+// Playing entries that follow volume changes get `rate` × their requested volume (× their
+// fade with `withFade`); entries whose source is gone are passed over.
+void RefreshGroup(const AudioSourceGroup& group, float rate, bool withFade) {
+  for (const auto& [type, entries] : group._sources) {
+    for (const std::shared_ptr<AudioSourceData>& entry : entries) {
+      engine::AudioSource* source = entry->_source.Get();
+      if (!source || !entry->_isChangVolume || !source->IsPlaying()) continue;
+      source->SetVolume(entry->_originVol * (withFade ? entry->_fade : 1.0f) * rate);
+    }
+  }
+}
+
+}  // namespace
+
+void SoundManager::UpdateAllAudioSource() {
+  SoundState& state = Sound();
+  RefreshGroup(state._musicGroup, volMusic * state._effectAdditive, true);
+  const float soundRate = volSound * state._effectAdditive;
+  RefreshGroup(state._soundGroup, soundRate, false);
+  RefreshGroup(state._voiceGroup, soundRate, false);
 }
 
 void SoundManager::ResetStatics() {
+  ResetSoundState();
   OnPlaySound = lua::LuaFunction();
   OnStopSound = lua::LuaFunction();
+  IsInGuide = lua::LuaFunction();
+  isInGuide = false;
+  isOpenMusic = isOpenSound = isOpenVoice = true;
+  volMusic = volSound = 1.0f;
+  DebugLog = 0;
+  MusicFadeTimeDur = 2.0f;
+  AudioSourceGroup::SfxTypeNum = 10;
 }
 
 }  // namespace orvessa
