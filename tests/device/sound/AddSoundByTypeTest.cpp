@@ -18,13 +18,13 @@
 namespace orvessa_testing {
 namespace {
 
-using ::testing::ElementsAre;
-using ::testing::ElementsAreArray;
-using ::testing::IsEmpty;
 using engine::ui::Button;
 using engine::ui::Dropdown;
 using engine::ui::InputField;
 using engine::ui::Toggle;
+using ::testing::ElementsAre;
+using ::testing::ElementsAreArray;
+using ::testing::IsEmpty;
 
 // One object with the four controls, each event wired in the template to its handler of the
 // AddSoundByType beside them (the value events pass their value). `audioCommon` is the
@@ -65,9 +65,7 @@ struct UseCase {
 
 class AddSoundByTypeUse : public AddSoundFixture, public ::testing::WithParamInterface<UseCase> {
  protected:
-  AddSoundByTypeUse() {
-    Run("SoundManager.InitCommonAudioType({{enumId = 0, audioCfgId = 101}})");
-  }
+  AddSoundByTypeUse() { Run("SoundManager.InitCommonAudioType({{enumId = 0, audioCfgId = 101}})"); }
 };
 
 TEST_P(AddSoundByTypeUse, PlaysTheMappedCommonSound) {
@@ -87,47 +85,46 @@ TEST_P(AddSoundByTypeUse, IsSilentWithoutACommonKind) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, AddSoundByTypeUse,
-    ::testing::Values(
-        UseCase{"EveryClick",
-                [](engine::SceneObject& p) {
-                  On<Button>(p).Press();
-                  On<Button>(p).Press();
-                },
-                2},
-        UseCase{"ToggleTurnedOnNotOff",
-                [](engine::SceneObject& p) {
-                  On<Toggle>(p).SetIsOn(true);
-                  On<Toggle>(p).SetIsOn(false);
-                },
-                1},
-        // Every change while the text is not empty; clearing is silent.
-        UseCase{"TypingThenClearing",
-                [](engine::SceneObject& p) {
-                  On<InputField>(p).SetText("o");
-                  On<InputField>(p).SetText("ok");
-                  On<InputField>(p).SetText("");
-                },
-                2},
-        // The end of an edit plays for a text, not for an empty field.
-        UseCase{"EndOfEdit",
-                [](engine::SceneObject& p) {
-                  auto& field = On<InputField>(p);
-                  field.SetTextWithoutNotify("done");
-                  field.ActivateInputField();
-                  field.DeactivateInputField();
-                  field.SetTextWithoutNotify("");
-                  field.ActivateInputField();
-                  field.DeactivateInputField();
-                },
-                1},
-        // Index 0 plays as any other.
-        UseCase{"DropdownAnyValue",
-                [](engine::SceneObject& p) {
-                  On<Dropdown>(p).SetValue(1);
-                  On<Dropdown>(p).SetValue(0);
-                },
-                2}),
-    [](const ::testing::TestParamInfo<UseCase>& info) { return std::string(info.param.name); });
+    ::testing::Values(UseCase{"EveryClick",
+                              [](engine::SceneObject& p) {
+                                On<Button>(p).Press();
+                                On<Button>(p).Press();
+                              },
+                              2},
+                      UseCase{"ToggleTurnedOnNotOff",
+                              [](engine::SceneObject& p) {
+                                On<Toggle>(p).SetIsOn(true);
+                                On<Toggle>(p).SetIsOn(false);
+                              },
+                              1},
+                      // Every change while the text is not empty; clearing is silent.
+                      UseCase{"TypingThenClearing",
+                              [](engine::SceneObject& p) {
+                                On<InputField>(p).SetText("o");
+                                On<InputField>(p).SetText("ok");
+                                On<InputField>(p).SetText("");
+                              },
+                              2},
+                      // The end of an edit plays for a text, not for an empty field.
+                      UseCase{"EndOfEdit",
+                              [](engine::SceneObject& p) {
+                                auto& field = On<InputField>(p);
+                                field.SetTextWithoutNotify("done");
+                                field.ActivateInputField();
+                                field.DeactivateInputField();
+                                field.SetTextWithoutNotify("");
+                                field.ActivateInputField();
+                                field.DeactivateInputField();
+                              },
+                              1},
+                      // Index 0 plays as any other.
+                      UseCase{"DropdownAnyValue",
+                              [](engine::SceneObject& p) {
+                                On<Dropdown>(p).SetValue(1);
+                                On<Dropdown>(p).SetValue(0);
+                              },
+                              2}),
+    [](const ::testing::TestParamInfo<UseCase>& row) { return std::string(row.param.name); });
 
 // The listeners added by code go, on every served control; the template's wiring stays, and a
 // control the component does not reference keeps its own.

@@ -112,8 +112,9 @@ INSTANTIATE_TEST_SUITE_P(
         // A toggle's sound component wired to a button: without a toggle of its own it is silent.
         ControlCase{"ToggleKindWithoutAToggle",
                     WiredControl("Button", "", "onClick", "AddSoundToggle"),
-                    [](engine::SceneObject& p) { ControlOf<engine::ui::Button>(p).Press(); }, {}}),
-    [](const ::testing::TestParamInfo<ControlCase>& info) { return std::string(info.param.name); });
+                    [](engine::SceneObject& p) { ControlOf<engine::ui::Button>(p).Press(); },
+                    {}}),
+    [](const ::testing::TestParamInfo<ControlCase>& row) { return std::string(row.param.name); });
 
 // Above debug level 1 every play writes its warning line, whichever kind of control plays.
 TEST_F(AddSoundFixture, PlaysWriteTheirLineAboveDebugLevelOne) {
@@ -125,8 +126,8 @@ TEST_F(AddSoundFixture, PlaysWriteTheirLineAboveDebugLevelOne) {
                  {"type": "AddSoundToggle"}]})");
   ASSERT_NE(panel, nullptr);
   auto& button = ControlOf<engine::ui::Button>(*panel);
-  auto& toggle = *panel->GetTransform()->Find("Switch")->GetSceneObject()->GetComponent<
-      engine::ui::Toggle>();
+  auto& toggle =
+      *panel->GetTransform()->Find("Switch")->GetSceneObject()->GetComponent<engine::ui::Toggle>();
   orvessa::SoundManager::DebugLog = 1;
   button.Press();
   EXPECT_EQ(log_.CountContaining("-- PlaySound"), 0);

@@ -67,34 +67,42 @@ INSTANTIATE_TEST_SUITE_P(
     Table, AddSoundUIAndEffectOpenClose,
     ::testing::Values(
         // The open sound carries its five values in the hook's order.
-        OpenCloseCase{"OpenSoundWithItsValues", kLoopingOpen, Open,
-                      {"play 5 false 0.5 0.25 true"}},
-        OpenCloseCase{"DefaultsOfTheOpenSound", R"("isOpenPlay": true, "openSoundID": 5)", Open,
+        OpenCloseCase{"OpenSoundWithItsValues", kLoopingOpen, Open, {"play 5 false 0.5 0.25 true"}},
+        OpenCloseCase{"DefaultsOfTheOpenSound",
+                      R"("isOpenPlay": true, "openSoundID": 5)",
+                      Open,
                       {"play 5 true 1.0 0.0 false"}},
         OpenCloseCase{"NoOpenSoundWithoutTheFlag", R"("openSoundID": 5)", Open, {}},
-        OpenCloseCase{"NoOpenSoundForIdZero", R"("isOpenPlay": true, "isClosePlay": true)",
-                      OpenAndClose, {"stop 0"}},
+        OpenCloseCase{"NoOpenSoundForIdZero",
+                      R"("isOpenPlay": true, "isClosePlay": true)",
+                      OpenAndClose,
+                      {"stop 0"}},
         // Closing stops the open sound, then plays the close sound (with no extra values).
-        OpenCloseCase{"CloseStopsThenPlays", kClosing, OpenAndClose,
+        OpenCloseCase{"CloseStopsThenPlays",
+                      kClosing,
+                      OpenAndClose,
                       {"play 5 true 1.0 0.0 false", "stop 5", "play 9"}},
         // A looping open sound without the close flag goes on playing when the panel closes.
-        OpenCloseCase{"LoopOutlivesTheClose", kLoopingOpen, OpenAndClose,
-                      {"play 5 false 0.5 0.25 true"}},
+        OpenCloseCase{
+            "LoopOutlivesTheClose", kLoopingOpen, OpenAndClose, {"play 5 false 0.5 0.25 true"}},
         // The component switched off on its own closes as its object does.
-        OpenCloseCase{"ComponentDisabled", kClosing,
+        OpenCloseCase{"ComponentDisabled",
+                      kClosing,
                       [](engine::SceneObject& effect) {
                         effect.SetActive(true);
                         effect.GetComponent<orvessa::AddSoundUIAndEffect>()->SetEnabled(false);
                       },
                       {"play 5 true 1.0 0.0 false", "stop 5", "play 9"}},
-        OpenCloseCase{"DestroyClosesToo", kClosing,
+        OpenCloseCase{"DestroyClosesToo",
+                      kClosing,
                       [](engine::SceneObject& effect) {
                         effect.SetActive(true);
                         engine::DestroyImmediate(&effect);
                       },
                       {"play 5 true 1.0 0.0 false", "stop 5", "play 9"}},
         // While the application quits a close does nothing at all.
-        OpenCloseCase{"QuittingClosesSilently", kClosing,
+        OpenCloseCase{"QuittingClosesSilently",
+                      kClosing,
                       [](engine::SceneObject& effect) {
                         effect.SetActive(true);
                         orvessa::KResourceModule::ApplicationIsQuitting = true;
@@ -102,16 +110,15 @@ INSTANTIATE_TEST_SUITE_P(
                       },
                       {"play 5 true 1.0 0.0 false"}},
         // Each opening plays again.
-        OpenCloseCase{"ReopenPlaysAgain", kClosing,
-                      [](engine::SceneObject& effect) {
-                        OpenAndClose(effect);
-                        effect.SetActive(true);
-                      },
-                      {"play 5 true 1.0 0.0 false", "stop 5", "play 9",
-                       "play 5 true 1.0 0.0 false"}}),
-    [](const ::testing::TestParamInfo<OpenCloseCase>& info) {
-      return std::string(info.param.name);
-    });
+        OpenCloseCase{
+            "ReopenPlaysAgain",
+            kClosing,
+            [](engine::SceneObject& effect) {
+              OpenAndClose(effect);
+              effect.SetActive(true);
+            },
+            {"play 5 true 1.0 0.0 false", "stop 5", "play 9", "play 5 true 1.0 0.0 false"}}),
+    [](const ::testing::TestParamInfo<OpenCloseCase>& row) { return std::string(row.param.name); });
 
 // The looping open sound left playing by a close is stopped by StopSfx, from the scripts.
 TEST_F(AddSoundFixture, StopSfxStopsTheLoopThatTheCloseLeftPlaying) {

@@ -42,7 +42,8 @@ class SelfAudioPlayerTest : public testing_support::PlayerFixture {
   engine::Ref<SelfAudioPlayer> player_;
 };
 
-class SelfAudioPlayerEnd : public SelfAudioPlayerTest, public ::testing::WithParamInterface<bool> {};
+class SelfAudioPlayerEnd : public SelfAudioPlayerTest,
+                           public ::testing::WithParamInterface<bool> {};
 
 // The fade's end, with and without destroyOnStop: another tween of the transform (a move that
 // was running) is killed only when the object goes.
@@ -79,9 +80,9 @@ TEST_F(SelfAudioPlayerTest, KillingTheTransformsMovesStopsTheFade) {
   StepFrames(10);
   const float reached = source_->Volume();
   EXPECT_NEAR(reached, 0.6f, 0.05f);
-  ASSERT_EQ(TweenHelper::FindTween(object_->GetTransform(), TweenHelper::ETweenType::ETT_Move)
-                .size(),
-            1u);
+  ASSERT_EQ(
+      TweenHelper::FindTween(object_->GetTransform(), TweenHelper::ETweenType::ETT_Move).size(),
+      1u);
   TweenHelper::KillTweener(object_->GetTransform(), TweenHelper::ETweenType::ETT_Move, false);
   StepFrames(40);
   ASSERT_TRUE(object_);
@@ -96,9 +97,9 @@ TEST_F(SelfAudioPlayerTest, ASecondStopRestartsTheFade) {
   StepFrames(20);
   player_->StopSound();
   EXPECT_FLOAT_EQ(source_->Volume(), 1.0f);
-  EXPECT_EQ(TweenHelper::FindTween(object_->GetTransform(), TweenHelper::ETweenType::ETT_Move)
-                .size(),
-            1u);
+  EXPECT_EQ(
+      TweenHelper::FindTween(object_->GetTransform(), TweenHelper::ETweenType::ETT_Move).size(),
+      1u);
   StepFrames(20);
   EXPECT_TRUE(source_->IsPlaying());
   StepFrames(6);
