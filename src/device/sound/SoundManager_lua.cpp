@@ -10,6 +10,7 @@
 #include "platform/engine/audio/AudioSource.h"
 #include "platform/engine/core/Behaviour.h"
 #include "platform/engine/render/AudioClip.h"
+#include "platform/lua/Constructors.h"
 #include "platform/lua/EnumTable.h"
 #include "platform/lua/Lua.h"
 
@@ -153,6 +154,7 @@ void RegisterSoundManager(lua::LuaState& state) {
                        {"Number", Kind::Number},
                        {"None", Kind::None}});
   lua::ClassBinder<SoundController>(state, "SoundController")
+      .Static("New", lua::ComponentConstructor<SoundController>())
       .Method("OnAudioClipBeforePlay", &SoundController::OnAudioClipBeforePlay)
       .Method("SetEffectVolReduction", &SoundController::SetEffectVolReduction);
 }

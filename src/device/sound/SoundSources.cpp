@@ -128,8 +128,7 @@ void AudioSourceGroup::StopClip(engine::AudioClip* clip) {
 engine::AudioListener* FindPlayListener() {
   SoundState& state = Sound();
   state._listener = engine::Ref<engine::AudioListener>();
-  const std::vector<engine::AudioListener*> active = engine::AudioListener::AllListeners();
-  engine::AudioListener* listener = active.empty() ? nullptr : active.front();
+  engine::AudioListener* listener = engine::AudioListener::FirstListener();
   if (!listener) {
     engine::Camera* camera = CameraManager::main();
     if (!camera) {

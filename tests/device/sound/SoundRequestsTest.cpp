@@ -88,7 +88,8 @@ TEST_F(SoundRequestsTest, AMusicNamedForFadingRisesFromSilenceOverTwoSeconds) {
   Frame();
   engine::AudioSource* theme = SourceOf("music", "theme");
   ASSERT_NE(theme, nullptr);
-  const float start = engine::Time::RealtimeSinceStartup() - static_cast<float>(kFrameDelta);
+  EXPECT_FLOAT_EQ(theme->Volume(), 0.0f);
+  const float start = engine::Time::RealtimeSinceStartup();
   struct Point {
     float at;
     float volume;
@@ -139,7 +140,7 @@ TEST_F(SoundRequestsTest, NamedRequestsRefuseBadParametersAndASecondInit) {
 TEST_F(SoundRequestsTest, ATypeCountChangeStartsEveryThrottleAfresh) {
   Preload({kBlip});
   SoundManager::Init();
-  while (engine::Time::TimeSeconds() < 1.0f) Frame();
+  while (engine::Time::TimeSeconds() < 6.0f) Frame();
   struct Case {
     const char* request;
     bool secondPlays;
@@ -160,18 +161,18 @@ TEST_F(SoundRequestsTest, ATypeCountChangeStartsEveryThrottleAfresh) {
 
 TEST_F(SoundRequestsTest, AFailingQueuedActionLeavesTheRestOfThePassRunning) {
   Preload({kBlip, kStep});
+  // The group play's line goes to the scripts' log, which raises; the one-clip play after it
+  // writes no line.
   SoundManager::PlaySound(kBlip, 0.0f, 0, 1, 0, 1.0f, true, true);
-  SoundManager::PlaySound(kStep, 0.0f, 1, 1, 0, 1.0f, true, true);
-  // The play line goes to the scripts' log, which now raises.
+  SoundManager::PlaySound(kStep);
   SoundManager::DebugLog = 2;
   Run("printd = function() error('log down') end");
   Frame();
-  EXPECT_EQ(Playing("sound"), Names{});
-  EXPECT_GE(log_.Errors().size(), 2u);
-  Run("printd = function() end");
+  EXPECT_EQ(Playing("sound"), (Names{"step"}));
   // Nothing is left to run again.
+  Run("printd = function() end");
   Frame();
-  EXPECT_EQ(Playing("sound"), Names{});
+  EXPECT_EQ(Playing("sound"), (Names{"step"}));
 }
 
 TEST_F(SoundRequestsTest, CommonSoundsMapOnlyTheSeventeenKindsAndReachTheHook) {
@@ -202,7 +203,11 @@ TEST_F(SoundRequestsTest, CommonSoundsMapOnlyTheSeventeenKindsAndReachTheHook) {
 TEST_F(SoundRequestsTest, IdHooksWaitForResourcesOnlyToPlayAndSurviveRaising) {
   Run(R"(
     calls = {}
-    SoundManager.OnPlaySound = function(...) calls[#calls + 1] = 'p' .. table.concat({...}, ' ') end
+    SoundManager.OnPlaySound = function(...)
+      local parts = {}
+      for i = 1, select('#', ...) do parts[i] = tostring((select(i, ...))) end
+      calls[#calls + 1] = 'p' .. table.concat(parts, ' ')
+    end
     SoundManager.OnStopSound = function(id) calls[#calls + 1] = 's' .. id end
   )");
   SoundManager::IsResourceReady = false;

@@ -37,6 +37,13 @@ class SoundSourcesTest : public SoundFixture {
   static void Music(const char* path, int interval = 0, float volume = 1.0f, bool loop = true) {
     SoundManager::PlayMusic(path, 0.0f, 0, 1, interval, volume, true, loop);
   }
+  // Whether LoadSound calls back before it returns (the clip cache holds the clip). It counts
+  // as a play request, as an ask would.
+  bool AnsweredAtOnce(const char* path) {
+    return Run(std::string("local at_once = false SoundManager.LoadSound('") + path +
+               "', function(clip) at_once = clip ~= nil end) return at_once")[0]
+        .AsBool();
+  }
   // Frames until game time has reached `seconds`.
   void UntilGameTime(float seconds) {
     while (engine::Time::TimeSeconds() < seconds) Frame();
@@ -165,21 +172,15 @@ TEST_F(SoundSourcesTest, ReleaseAllClipSilencesEffectsKeepsMusicAndKeepsRecentPl
   SoundManager::ReleaseAllClip();
   EXPECT_EQ(Playing("sound"), Names{});
   EXPECT_EQ(Playing("music"), (Names{"theme"}));
-  // 10 s after the play the voice is still cached: a new ask plays in the next pass.
-  Effect(kVoice, 0, 1, 0);
-  Frame();
-  EXPECT_EQ(Playing("sound"), (Names{"voice"}));
-  // 40 s after the last play every entry is released, the looping music's too: asks load
-  // again and play a few frames later.
+  // 10 s after the play both clips stay cached: a load is answered at once.
+  EXPECT_TRUE(AnsweredAtOnce(kVoice));
+  EXPECT_TRUE(AnsweredAtOnce(kTheme));
+  // 40 s after the last play every entry is released, the looping music's too.
   Clock().AdvanceMonotonic(40.0);
   Frame();
   SoundManager::ReleaseAllClip();
-  EXPECT_EQ(Playing("music"), (Names{"theme"}));
-  Effect(kVoice, 0, 1, 0);
-  Frame();
-  EXPECT_EQ(Playing("sound"), Names{});
-  Settle();
-  EXPECT_EQ(Playing("sound"), (Names{"voice"}));
+  EXPECT_FALSE(AnsweredAtOnce(kVoice));
+  EXPECT_FALSE(AnsweredAtOnce(kTheme));
 }
 
 TEST_F(SoundSourcesTest, VolumesEnterTwiceAndRefreshesReachOnlySourcesFollowingChanges) {

@@ -58,6 +58,13 @@ std::vector<AudioListener*> AudioListener::AllListeners() {
   return all;
 }
 
+AudioListener* AudioListener::FirstListener() {
+  for (const Ref<AudioListener>& ref : Enabled()) {
+    if (ref) return ref.Get();
+  }
+  return nullptr;
+}
+
 void AudioListener::OnEnable() {
   Forget(this);
   Enabled().emplace_back(this);

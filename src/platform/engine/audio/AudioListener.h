@@ -22,6 +22,8 @@ class AudioListener : public Behaviour {
 
   // Enabled listeners on objects active in their hierarchy, in the order they were enabled.
   static std::vector<AudioListener*> AllListeners();
+  // The first of them, or null; without building the list.
+  static AudioListener* FirstListener();
 
  protected:
   void OnEnable() override;
