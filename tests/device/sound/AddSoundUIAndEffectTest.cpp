@@ -143,9 +143,9 @@ TEST_F(AddSoundFixture, TheEffectsLinesAboveDebugLevelOne) {
   EXPECT_EQ(log_.CountContaining("-- PlaySound 9 \n"), 1);
   const auto logged = Run("return table.unpack(logged)");
   ASSERT_EQ(logged.size(), 2u);
-  // The script log shows a backslash as "_".
-  EXPECT_EQ(logged[0].AsString(), "$$ Disable Sound 5, Panel_Effect ");
-  EXPECT_EQ(logged[1].AsString(), "$$ StopSfx Sound 5, Panel_Effect ");
+  // The script log shows a backslash as "_"; the live panel is the template's copy.
+  EXPECT_EQ(logged[0].AsString(), "$$ Disable Sound 5, Panel(Clone)_Effect ");
+  EXPECT_EQ(logged[1].AsString(), "$$ StopSfx Sound 5, Panel(Clone)_Effect ");
 }
 
 TEST_F(AddSoundFixture, ScriptsReadAndWriteTheEffectsFields) {
