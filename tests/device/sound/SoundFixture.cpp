@@ -11,6 +11,7 @@
 #include "platform/engine/render/AudioClip.h"
 #include "platform/engine/time/Time.h"
 #include "resources/cache/ResourceMgr.h"
+#include "support/LoaderStateReset.h"
 
 namespace sound_test {
 
@@ -19,6 +20,7 @@ namespace fs = std::filesystem;
 SoundFixture::SoundFixture() {
   orvessa::SoundManager::ResetStatics();
   orvessa::ResourceMgr::ResetStatics();
+  testing_support::ForgetLoaderState();
   const fs::path resources = Folder() / "resources";
   fs::create_directories(resources / "Audio");
   for (const char* name : {"blip", "step", "voice", "jingle", "theme"}) {
@@ -44,13 +46,24 @@ SoundFixture::SoundFixture() {
 SoundFixture::~SoundFixture() {
   orvessa::SoundManager::ResetStatics();
   orvessa::ResourceMgr::ResetStatics();
+  testing_support::ForgetLoaderState();
   engine::Resources::SetFolder("");
   orvessa::EngineConfigs::PreloadConfigs(true);
+}
+
+void SoundFixture::TearDown() {
+  orvessa::SoundManager::ResetStatics();
+  ScriptFixture::TearDown();
 }
 
 void SoundFixture::Frame() {
   Step();
   orvessa::SoundManager::OnLateUpdate();
+}
+
+void SoundFixture::Preload(const std::vector<const char*>& paths) {
+  for (const char* path : paths) orvessa::SoundManager::LoadSound(path, lua::LuaFunction());
+  Settle();
 }
 
 void SoundFixture::Frames(int count) {

@@ -11,15 +11,25 @@ namespace sound_test {
 
 // A fresh player with the sound manager's state reset, an audio listener on the object
 // "Ears", the asset cache's component, and the clips of tests/fixtures/sound (made by
-// make_wav.py) in the resources folder the cache loads from: "Audio/blip.wav" 0.5 s,
-// "Audio/step.wav" 1 s, "Audio/voice.wav" 2 s, "Audio/jingle.wav" 3 s, "Audio/theme.wav" 10 s.
+// make_wav.py) in the resources folder the cache loads from: "Audio/blip" 0.5 s,
+// "Audio/step" 1 s, "Audio/voice" 2 s, "Audio/jingle" 3 s, "Audio/theme" 10 s.
 // The scripts' "Events:Emit" records every event as "name:param1" in the global list `events`;
 // "printd" records its lines in `printed`.
 class SoundFixture : public orvessa_testing::ScriptFixture {
  protected:
   SoundFixture();
   ~SoundFixture() override;
+  // Forgets the manager's hooks and queued callbacks before the fixture counts Lua references.
+  void TearDown() override;
 
+  static constexpr const char* kBlip = "Audio/blip";
+  static constexpr const char* kStep = "Audio/step";
+  static constexpr const char* kVoice = "Audio/voice";
+  static constexpr const char* kJingle = "Audio/jingle";
+  static constexpr const char* kTheme = "Audio/theme";
+
+  // Loads the clips into the clip cache, so later asks are answered at once.
+  void Preload(const std::vector<const char*>& paths);
   // One frame, then the sound queue's pass (the core's late tick is not running here).
   void Frame();
   void Frames(int count);

@@ -17,17 +17,8 @@ using orvessa::SoundManager;
 using ::testing::HasSubstr;
 using Names = std::vector<std::string>;
 
-constexpr const char* kBlip = "Audio/blip.wav";
-constexpr const char* kStep = "Audio/step.wav";
-constexpr const char* kVoice = "Audio/voice.wav";
-constexpr const char* kTheme = "Audio/theme.wav";
-
 class SoundRequestsTest : public SoundFixture {
  protected:
-  void Preload(const std::vector<const char*>& paths) {
-    for (const char* path : paths) SoundManager::LoadSound(path, lua::LuaFunction());
-    Settle();
-  }
   // Real seconds until `done` holds, stepping frames; -1 after `limit` seconds.
   template <class Done>
   float SecondsUntil(Done done, float limit) {
@@ -50,14 +41,14 @@ TEST_F(SoundRequestsTest, AStopAskedBeforeAPlayOfTheSameClipRunsFirst) {
   EXPECT_EQ(Playing("sound"), (Names{"blip"}));
 }
 
-TEST_F(SoundRequestsTest, ASlowLoadPlaysInALaterPassThanACachedClipAskedAfterIt) {
+TEST_F(SoundRequestsTest, RequestsThatMeetInOnePassRunInAskOrderWhateverTheirLoads) {
+  // The theme is asked first and loads; the blip, asked after it, is cached.
   Preload({kBlip});
-  SoundManager::PlaySound(kTheme, 0.0f, 0, 2, 0, 1.0f, true, true);
-  SoundManager::PlaySound(kBlip, 0.0f, 0, 2, 0, 1.0f, true, true);
-  Frame();
-  EXPECT_EQ(Playing("sound"), (Names{"blip"}));
+  SoundManager::PlaySound(kTheme, 0.0f, 0, 1, 0, 1.0f, true, true);
+  SoundManager::PlaySound(kBlip, 0.0f, 0, 1, 0, 1.0f, true, true);
   Settle();
-  EXPECT_EQ(Playing("sound"), (Names{"blip", "theme"}));
+  // One pool of one source: the later request (the blip) took it over.
+  EXPECT_EQ(Playing("sound"), (Names{"blip"}));
 }
 
 TEST_F(SoundRequestsTest, ADelayedMusicStartsAtTheFirstPassAfterItsDelay) {
@@ -107,7 +98,7 @@ TEST_F(SoundRequestsTest, AVoiceChosenForReductionLowersThePlayingSoundsOnceForI
   SoundManager::PlayMusic(kTheme, 0.0f, 0, 1, 0, 1.0f, true, true);
   SoundManager::PlaySound(kBlip, 0.0f, 0, 1, 0, 1.0f, true, true);
   Frame();
-  Run("SoundManager.Request('EffectVolReduction', { 'Audio/voice.wav', '0.3' })");
+  Run("SoundManager.Request('EffectVolReduction', { 'Audio/voice', '0.3' })");
   SoundManager::PlayVoice(kVoice, 0.0f, 0, 1, 0, 1.0f, true, false);
   Frame();
   EXPECT_NEAR(SourceOf("music", "theme")->Volume(), 0.3f, 1e-5);
@@ -124,7 +115,7 @@ TEST_F(SoundRequestsTest, NamedRequestsRefuseBadParametersAndASecondInit) {
   Run("SoundManager.Init()");
   EXPECT_THAT(ErrorOf("SoundManager.Init()"), HasSubstr("EffectVolReduction"));
   EXPECT_EQ(ErrorOf("SoundManager.Request('Unknown', {})"), "");
-  for (const char* bad : {"{ 'Audio/voice.wav' }", "{ 'Audio/voice.wav', 'loud' }"}) {
+  for (const char* bad : {"{ 'Audio/voice' }", "{ 'Audio/voice', 'loud' }"}) {
     SCOPED_TRACE(bad);
     EXPECT_THAT(ErrorOf(std::string("SoundManager.Request('EffectVolReduction', ") + bad + ")"),
                 HasSubstr("EffectVolReduction"));

@@ -17,19 +17,8 @@ namespace {
 using orvessa::SoundManager;
 using Names = std::vector<std::string>;
 
-constexpr const char* kBlip = "Audio/blip.wav";
-constexpr const char* kStep = "Audio/step.wav";
-constexpr const char* kVoice = "Audio/voice.wav";
-constexpr const char* kJingle = "Audio/jingle.wav";
-constexpr const char* kTheme = "Audio/theme.wav";
-
 class SoundSourcesTest : public SoundFixture {
  protected:
-  // Loads the clips into the clip cache, so later asks are answered at once.
-  void Preload(const std::vector<const char*>& paths) {
-    for (const char* path : paths) SoundManager::LoadSound(path, lua::LuaFunction());
-    Settle();
-  }
   static void Effect(const char* path, int type, int maxNum, int interval, float volume = 1.0f,
                      bool loop = true) {
     SoundManager::PlaySound(path, 0.0f, type, maxNum, interval, volume, true, loop);
@@ -181,6 +170,7 @@ TEST_F(SoundSourcesTest, ReleaseAllClipSilencesEffectsKeepsMusicAndKeepsRecentPl
   SoundManager::ReleaseAllClip();
   EXPECT_FALSE(AnsweredAtOnce(kVoice));
   EXPECT_FALSE(AnsweredAtOnce(kTheme));
+  Settle();
 }
 
 TEST_F(SoundSourcesTest, VolumesEnterTwiceAndRefreshesReachOnlySourcesFollowingChanges) {
@@ -220,7 +210,7 @@ TEST_F(SoundSourcesTest, AnAskOutsideTheTypeRangeOrWithoutAPoolIsRefusedWithOneL
   SoundManager::DebugLog = 3;
   SoundManager::StopMusic(kBlip);
   Effect(kBlip, 0, 1, 0);
-  EXPECT_EQ(Run("return printed[1]")[0].AsString(), "Sfx Push 0, p:Audio/blip.wav");
+  EXPECT_EQ(Run("return printed[1]")[0].AsString(), "Sfx Push 0, p:Audio/blip");
 }
 
 TEST_F(SoundSourcesTest, EntriesWhoseSourceIsGoneArePassedOverAndTheNextPlayRebuilds) {
