@@ -63,8 +63,9 @@ void WriteWav(const fs::path& path, int seconds) {
   std::ofstream(path, std::ios::binary) << bytes;
 }
 
+// The asset path (without the extension, as the asset cache names resources) of clip i.
 std::string ClipPath(int i) {
-  return "Audio/clip" + std::to_string(i) + ".wav";
+  return "Audio/clip" + std::to_string(i);
 }
 
 struct SoundWorld {
@@ -74,12 +75,14 @@ struct SoundWorld {
     orvessa::SoundManager::ResetStatics();
     const fs::path resources = bench_support::FreshRunFolder("sound_queue_bench") / "resources";
     fs::create_directories(resources / "Audio");
-    for (int i = 0; i < kClips; ++i) WriteWav(resources / ClipPath(i), 100);
+    for (int i = 0; i < kClips; ++i) WriteWav(resources / (ClipPath(i) + ".wav"), 100);
     std::ofstream(resources / "AppConfigs.txt") << "[Corvane]\nIsLoadAssetBundle = 0\n";
     engine::Resources::SetFolder(resources.string());
     orvessa::EngineConfigs::PreloadConfigs(true);
     engine::SceneObject::Create("AssetCache")->AddComponent<orvessa::ResourceMgr>();
     engine::SceneObject::Create("Ears")->AddComponent<engine::AudioListener>();
+    // The asset cache's component wakes in the first frame.
+    player.Step();
     for (int i = 0; i < kClips; ++i) paths.push_back(ClipPath(i));
     for (const std::string& path : paths) {
       orvessa::SoundManager::LoadSound(path, lua::LuaFunction());
@@ -117,7 +120,8 @@ struct SoundWorld {
 };
 
 void BM_SoundQueuePass(benchmark::State& state) {
-  SoundWorld world;
+  // One world for every run of the benchmark: the loaders' state outlives a player.
+  static SoundWorld world;
   world.scratch.reserve(kPlays);
   bench_support::SideBySide timing;
   int64_t allocations = 0;
@@ -139,6 +143,18 @@ void BM_SoundQueuePass(benchmark::State& state) {
   }
   timing.Report(state);
   state.counters["allocations"] = static_cast<double>(allocations);
+  // What the pass kept busy: the sound sources of the pools and the music entries playing.
+  engine::SceneObject* sound = engine::SceneObject::Find("Ears/sound");
+  engine::SceneObject* music = engine::SceneObject::Find("Ears/music");
+  state.counters["sound_sources"] =
+      sound ? static_cast<double>(sound->GetComponents<engine::AudioSource>().size()) : 0.0;
+  int playingMusic = 0;
+  if (music) {
+    for (engine::AudioSource* source : music->GetComponents<engine::AudioSource>()) {
+      playingMusic += source->IsPlaying() ? 1 : 0;
+    }
+  }
+  state.counters["music_playing"] = playingMusic;
 }
 BENCHMARK(BM_SoundQueuePass)->Unit(benchmark::kMicrosecond);
 
