@@ -10,10 +10,11 @@ namespace engine::video {
 
 const char* VideoEventTypeName(VideoEventType type) {
   static constexpr std::array<const char*, kVideoEventTypeCount> kNames = {
-      "MetaDataReady",   "ReadyToPlay",      "Started",           "FirstFrameReady",
-      "FinishedPlaying", "Closing",          "Error",             "SubtitleChange",
-      "Stalled",         "Unstalled",        "ResolutionChanged", "StartedSeeking",
-      "FinishedSeeking", "StartedBuffering", "FinishedBuffering"};
+      "MetaDataReady",   "ReadyToPlay",       "Started",
+      "FirstFrameReady", "FinishedPlaying",   "Closing",
+      "Error",           "SubtitleChange",    "Stalled",
+      "Unstalled",       "ResolutionChanged", "StartedSeeking",
+      "FinishedSeeking", "StartedBuffering",  "FinishedBuffering"};
   const auto value = static_cast<int32_t>(type);
   if (value < 0 || value >= kVideoEventTypeCount) return nullptr;
   return kNames[static_cast<size_t>(value)];

@@ -141,8 +141,7 @@ std::string UIVideoMonitor::EventTypeName(VideoEventType type) {
   return found == _enumzctype.end() ? std::to_string(static_cast<int32_t>(type)) : found->second;
 }
 
-void UIVideoMonitor::OnMediaPlayerEvent(VideoPlayer* player, VideoEventType type,
-                                        VideoError code) {
+void UIVideoMonitor::OnMediaPlayerEvent(VideoPlayer* player, VideoEventType type, VideoError code) {
   if (type == VideoEventType::MetaDataReady && player && player->Info()) {
     const engine::video::VideoMediaInfo& info = *player->Info();
     _width = info.GetVideoWidth();

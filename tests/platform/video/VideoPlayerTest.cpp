@@ -36,23 +36,47 @@ TEST(VideoHeader, ReadsTheKeysAndRefusesWhatIsNotAHeader) {
     const char* error;
   };
   const Case cases[] = {
-      {"every key", "orvessa-video 1\nsize 640 360\nduration 2500\nrate 25\naudio yes\nvideo yes\n",
-       true, {640, 360, 2500, 25.0, true, true}, ""},
-      {"defaults, CR LF and blank lines", "orvessa-video 1\r\n\r\nduration 40\r\n", true,
-       {0, 0, 40, 30.0, false, true}, ""},
-      {"sound only", "orvessa-video 1\nduration 900\naudio yes\nvideo no", true,
-       {0, 0, 900, 30.0, true, false}, ""},
+      {"every key",
+       "orvessa-video 1\nsize 640 360\nduration 2500\nrate 25\naudio yes\nvideo yes\n",
+       true,
+       {640, 360, 2500, 25.0, true, true},
+       ""},
+      {"defaults, CR LF and blank lines",
+       "orvessa-video 1\r\n\r\nduration 40\r\n",
+       true,
+       {0, 0, 40, 30.0, false, true},
+       ""},
+      {"sound only",
+       "orvessa-video 1\nduration 900\naudio yes\nvideo no",
+       true,
+       {0, 0, 900, 30.0, true, false},
+       ""},
       {"another first line", "video 1\nduration 40\n", false, {}, "line 1: not a headless video"},
       {"empty file", "", false, {}, "not a headless video"},
-      {"unknown key", "orvessa-video 1\nduration 40\nloop yes\n", false, {},
+      {"unknown key",
+       "orvessa-video 1\nduration 40\nloop yes\n",
+       false,
+       {},
        "line 3: unknown key \"loop\""},
-      {"key twice", "orvessa-video 1\nduration 40\nduration 50\n", false, {},
+      {"key twice",
+       "orvessa-video 1\nduration 40\nduration 50\n",
+       false,
+       {},
        "line 3: \"duration\" given twice"},
-      {"negative size", "orvessa-video 1\nsize -1 20\nduration 40\n", false, {},
+      {"negative size",
+       "orvessa-video 1\nsize -1 20\nduration 40\n",
+       false,
+       {},
        "line 2: bad value for \"size\""},
-      {"rate of zero", "orvessa-video 1\nduration 40\nrate 0\n", false, {},
+      {"rate of zero",
+       "orvessa-video 1\nduration 40\nrate 0\n",
+       false,
+       {},
        "bad value for \"rate\""},
-      {"flag not yes or no", "orvessa-video 1\nduration 40\naudio 1\n", false, {},
+      {"flag not yes or no",
+       "orvessa-video 1\nduration 40\naudio 1\n",
+       false,
+       {},
        "bad value for \"audio\""},
       {"no duration", "orvessa-video 1\nsize 2 2\n", false, {}, "no \"duration\" line"},
   };
@@ -78,7 +102,7 @@ class VideoPlayerTest : public testing_support::PlayerFixture {
  protected:
   VideoPlayerTest() {
     engine::video::RegisterVideoTypes();
-    object_ = new SceneObject("Video");
+    object_ = SceneObject::Create("Video");
     player_ = object_->AddComponent<VideoPlayer>();
     player_->AddListener([this](const VideoPlayerEvent& event) {
       EXPECT_EQ(event.player, player_);
@@ -133,8 +157,8 @@ TEST_F(VideoPlayerTest, APlayedMediaReportsItselfCountsPicturesByRealTimeAndEnds
   for (size_t frame = 0; frame < pictures.size(); ++frame) {
     Step();
     EXPECT_EQ(player_->TextureProducer()->GetTextureFrameCount(), pictures[frame]) << frame;
-    EXPECT_EQ(TakeEvents(), frame == 0 ? std::vector<std::string>{"FirstFrameReady"}
-                                       : std::vector<std::string>{})
+    EXPECT_EQ(TakeEvents(),
+              frame == 0 ? std::vector<std::string>{"FirstFrameReady"} : std::vector<std::string>{})
         << frame;
   }
   Step();
@@ -163,24 +187,71 @@ TEST_F(VideoPlayerTest, OpensByLocationAndFailsOnlyForAMissingFile) {
   };
   const std::filesystem::path absolute = Folder() / "elsewhere";
   const Case cases[] = {
-      {"streaming assets", VideoLocation::StreamingAssets, Streaming(), "a.mp4", good, true, true,
+      {"streaming assets",
+       VideoLocation::StreamingAssets,
+       Streaming(),
+       "a.mp4",
+       good,
+       true,
+       true,
        {"MetaDataReady", "ReadyToPlay", "Started"}},
-      {"persistent data", VideoLocation::PersistentData,
-       engine::Application::PersistentDataPath(), "b.mp4", good, true, true,
+      {"persistent data",
+       VideoLocation::PersistentData,
+       engine::Application::PersistentDataPath(),
+       "b.mp4",
+       good,
+       true,
+       true,
        {"MetaDataReady", "ReadyToPlay", "Started"}},
-      {"data folder", VideoLocation::DataFolder, engine::Application::DataPath(), "c.mp4", good,
-       true, true, {"MetaDataReady", "ReadyToPlay", "Started"}},
-      {"absolute path", VideoLocation::AbsolutePath, absolute, (absolute / "d.mp4").string(), good,
-       true, true, {"MetaDataReady", "ReadyToPlay", "Started"}},
-      {"not started", VideoLocation::StreamingAssets, Streaming(), "e.mp4", good, false, true,
+      {"data folder",
+       VideoLocation::DataFolder,
+       engine::Application::DataPath(),
+       "c.mp4",
+       good,
+       true,
+       true,
+       {"MetaDataReady", "ReadyToPlay", "Started"}},
+      {"absolute path",
+       VideoLocation::AbsolutePath,
+       absolute,
+       (absolute / "d.mp4").string(),
+       good,
+       true,
+       true,
+       {"MetaDataReady", "ReadyToPlay", "Started"}},
+      {"not started",
+       VideoLocation::StreamingAssets,
+       Streaming(),
+       "e.mp4",
+       good,
+       false,
+       true,
        {"MetaDataReady", "ReadyToPlay"}},
-      {"missing file", VideoLocation::StreamingAssets, Streaming(), "none.mp4", "", true, false,
+      {"missing file",
+       VideoLocation::StreamingAssets,
+       Streaming(),
+       "none.mp4",
+       "",
+       true,
+       false,
        {}},
       {"a folder", VideoLocation::StreamingAssets, Streaming(), "", "", true, false, {}},
-      {"wrong location", VideoLocation::PersistentData, Streaming(), "f.mp4", good, true, false,
+      {"wrong location",
+       VideoLocation::PersistentData,
+       Streaming(),
+       "f.mp4",
+       good,
+       true,
+       false,
        {}},
-      {"not a headless video", VideoLocation::StreamingAssets, Streaming(), "g.mp4",
-       "....ftypmp42 isom", true, true, {"Error:LoadFailed"}},
+      {"not a headless video",
+       VideoLocation::StreamingAssets,
+       Streaming(),
+       "g.mp4",
+       "....ftypmp42 isom",
+       true,
+       true,
+       {"Error:LoadFailed"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -211,8 +282,8 @@ TEST_F(VideoPlayerTest, SoundOnlyMediaMakesNoPicturesAndEnds) {
   Write(Streaming(), "jingle.mp4", "orvessa-video 1\nduration 100\naudio yes\nvideo no\n");
   ASSERT_TRUE(player_->OpenVideoFromFile(VideoLocation::StreamingAssets, "jingle.mp4", true));
   StepFrames(8);
-  EXPECT_EQ(TakeEvents(),
-            (std::vector<std::string>{"MetaDataReady", "ReadyToPlay", "Started", "FinishedPlaying"}));
+  EXPECT_EQ(TakeEvents(), (std::vector<std::string>{"MetaDataReady", "ReadyToPlay", "Started",
+                                                    "FinishedPlaying"}));
   EXPECT_EQ(player_->TextureProducer()->GetTextureFrameCount(), 0);
   EXPECT_TRUE(player_->Info()->HasAudio());
   EXPECT_FALSE(player_->Info()->HasVideo());

@@ -10,10 +10,10 @@
 #include "platform/engine/serial/Instantiate.h"
 #include "platform/engine/serial/TemplateFormat.h"
 #include "support/PlayerFixture.h"
-#include "ui/components/UiComponentsSubsystem.h"
 #include "ui/components/Anim_NScale.h"
 #include "ui/components/Anim_TargetModifier.h"
 #include "ui/components/Anim_Widget.h"
+#include "ui/components/UiComponentsSubsystem.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -77,12 +77,14 @@ class UIVideoMonitorTest : public orvessa_testing::ScriptFixture {
         "_mediaPlayer": {"ref": "Player", "component": "VideoPlayer"},
         "_display": {"ref": "Display", "component": "VideoDisplay"})";
     if (!path.empty()) fields += R"(, "_videoPath": ")" + path + "\"";
-    SceneObject* loaded = engine::TemplateFormat::Load("video", R"({"format": 1, "root": {
+    SceneObject* loaded = engine::TemplateFormat::Load("video",
+                                                       R"({"format": 1, "root": {
         "name": "VideoWindow", "children": [
           {"name": "Player", "components": [{"type": "VideoPlayer"}]},
           {"name": "Display", "components": [{"type": "VideoDisplay", "fields": {
             "player": {"ref": "Player", "component": "VideoPlayer"}}}]}],
-        "components": [{"type": "UIVideoMonitor", "fields": {)" + fields + "}}]}}",
+        "components": [{"type": "UIVideoMonitor", "fields": {)" +
+                                                           fields + "}}]}}",
                                                        {});
     EXPECT_NE(loaded, nullptr) << (log_.Errors().empty() ? "" : log_.Errors().front());
     if (!loaded) return nullptr;
@@ -168,14 +170,16 @@ TEST_F(UIVideoMonitorTest, AFilmPlayedToItsEndFadesAroundTheOpenAndForwardsEvery
     ASSERT_FALSE(in.empty());
     EXPECT_EQ(display_->GetColor().a, 1.0f);
     EXPECT_FLOAT_EQ(player_->Control()->GetVolume(), c.finalVolume);
-    if (!c.musicOn) EXPECT_EQ(MaxVolume(in), 0.0f);
-    EXPECT_TRUE(log_.Contains("UIVideoMonitor: ready to play, volume " +
-                              std::string(c.musicOn ? (c.musicVolume == 1.0f ? "1" : "0.6") : "0")));
+    if (!c.musicOn) {
+      EXPECT_EQ(MaxVolume(in), 0.0f);
+    }
+    EXPECT_TRUE(
+        log_.Contains("UIVideoMonitor: ready to play, volume " +
+                      std::string(c.musicOn ? (c.musicVolume == 1.0f ? "1" : "0.6") : "0")));
     const std::string tail = "|" + c.tag + "|None|0";
-    EXPECT_EQ(Events(), (std::vector<std::string>{"EVT.Video.MetaDataReady" + tail,
-                                                  "EVT.Video.ReadyToPlay" + tail,
-                                                  "EVT.Video.Started" + tail,
-                                                  "EVT.Video.FirstFrameReady" + tail}));
+    EXPECT_EQ(Events(), (std::vector<std::string>{
+                            "EVT.Video.MetaDataReady" + tail, "EVT.Video.ReadyToPlay" + tail,
+                            "EVT.Video.Started" + tail, "EVT.Video.FirstFrameReady" + tail}));
     EXPECT_EQ(UIVideoMonitorAccess::Width(*monitor), 1280);
     EXPECT_EQ(UIVideoMonitorAccess::Height(*monitor), 720);
     EXPECT_FLOAT_EQ(UIVideoMonitorAccess::DurationSeconds(*monitor), 1.5f);
@@ -212,13 +216,15 @@ TEST_F(UIVideoMonitorTest, AFileThatDoesNotOpenIsReportedAfterTheFadeIn) {
     while (Events().empty() && frames++ < 60) {
       Step();
       lowest = std::min(lowest, display_->GetColor().a);
-      if (Events().empty()) EXPECT_TRUE(log_.Errors().empty());
+      if (Events().empty()) {
+        EXPECT_TRUE(log_.Errors().empty());
+      }
     }
     EXPECT_EQ(lowest, 0.0f);
     EXPECT_EQ(display_->GetColor().a, 1.0f);
     EXPECT_EQ(Events(), (std::vector<std::string>{"EVT.Video.FinishedPlaying|splash|1|0"}));
-    EXPECT_EQ(log_.Errors(), (std::vector<std::string>{"Failed to open video!  " +
-                                                       std::string(c.path) + " \n"}));
+    EXPECT_EQ(log_.Errors(),
+              (std::vector<std::string>{"Failed to open video!  " + std::string(c.path) + " \n"}));
   }
 }
 
@@ -271,7 +277,7 @@ TEST_F(UIVideoMonitorTest, RaisedEventsReachTheScriptsByName) {
   // The scripts call the listener and the two tests themselves.
   Run("videoEvents = {}");
   EXPECT_TRUE(Run("return UIVideoMonitor.VideoIsReady(nil) and UIVideoMonitor.AudioIsReady(nil)")[0]
-                  .AsBoolean());
+                  .AsBool());
 }
 
 // Destroying the monitor takes its listener off the player, which plays on.
