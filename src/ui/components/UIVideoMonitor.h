@@ -33,9 +33,6 @@ class UIVideoMonitor : public engine::Behaviour {
   ENGINE_COMPONENT(UIVideoMonitor)
 
  public:
-  // The longest wait for the first picture, in real seconds.
-  static constexpr double kPictureWaitSeconds = 5.0;
-
   // The first parameter of every event it emits.
   std::string eventTag;
 
@@ -57,6 +54,9 @@ class UIVideoMonitor : public engine::Behaviour {
 
  private:
   friend struct UIVideoMonitorAccess;
+
+  // The longest wait for the first picture, in real seconds.
+  static constexpr double kPictureWaitSeconds = 5.0;
 
   engine::Routine LoadVideoWithFading();
   // The display's colour (1, 1, 1, fade × 4) and its player's volume vol × fade × 4.

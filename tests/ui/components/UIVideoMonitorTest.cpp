@@ -24,6 +24,7 @@ struct UIVideoMonitorAccess {
   static int32_t Width(const UIVideoMonitor& m) { return m._width; }
   static int32_t Height(const UIVideoMonitor& m) { return m._height; }
   static float DurationSeconds(const UIVideoMonitor& m) { return m._durationSeconds; }
+  static constexpr double kPictureWaitSeconds = UIVideoMonitor::kPictureWaitSeconds;
 };
 
 }  // namespace orvessa
@@ -239,8 +240,8 @@ TEST_F(UIVideoMonitorTest, SoundOnlyMediaEndsTheWaitForAPictureAfterFiveSeconds)
   const double hidden = engine::Time::RealtimeSinceStartupAsDouble();
   StepWhile(400, [&] { return display_->GetColor().a == 0.0f; });
   const double waited = engine::Time::RealtimeSinceStartupAsDouble() - hidden;
-  EXPECT_GE(waited, UIVideoMonitor::kPictureWaitSeconds);
-  EXPECT_LT(waited, UIVideoMonitor::kPictureWaitSeconds + 0.2);
+  EXPECT_GE(waited, UIVideoMonitorAccess::kPictureWaitSeconds);
+  EXPECT_LT(waited, UIVideoMonitorAccess::kPictureWaitSeconds + 0.2);
   EXPECT_TRUE(log_.Contains("UIVideoMonitor: no picture of video/mv_intro.mp4 after 5 s"));
   StepWhile(30, [&] { return display_->GetColor().a < 1.0f; });
   EXPECT_EQ(display_->GetColor().a, 1.0f);
