@@ -55,7 +55,7 @@ bool VideoPlayer::OpenVideoFromFile(VideoLocation location, const std::string& p
   std::error_code error;
   std::ifstream file;
   if (std::filesystem::is_regular_file(full, error)) file.open(full, std::ios::binary);
-  if (!file) {
+  if (!file.is_open()) {
     Debug::LogWarning("VideoPlayer: no video file to open at " + full);
     return false;
   }

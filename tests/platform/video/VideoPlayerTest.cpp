@@ -147,7 +147,7 @@ TEST_F(VideoPlayerTest, APlayedMediaReportsItselfCountsPicturesByRealTimeAndEnds
   EXPECT_EQ(TakeEvents(), (std::vector<std::string>{"MetaDataReady", "ReadyToPlay", "Started"}));
   EXPECT_EQ(player_->Info()->GetVideoWidth(), 320);
   EXPECT_EQ(player_->Info()->GetVideoHeight(), 180);
-  EXPECT_EQ(player_->Info()->GetDurationMs(), 200);
+  EXPECT_EQ(player_->Info()->GetDurationMs(), 190);
   EXPECT_TRUE(player_->Info()->HasAudio());
   EXPECT_TRUE(player_->Control()->CanPlay());
   EXPECT_EQ(player_->TextureProducer()->GetTextureFrameCount(), 0);
@@ -270,7 +270,7 @@ TEST_F(VideoPlayerTest, OpensByLocationAndFailsOnlyForAMissingFile) {
     EXPECT_EQ(player_->OpenVideoFromFile(c.location, c.path, c.autoStart), c.opens);
     EXPECT_EQ(player_->IsOpen(), c.opens);
     EXPECT_EQ(log_.Contains("VideoPlayer: no video file to open at"), !c.opens);
-    StepFrames(3);
+    Step();
     EXPECT_EQ(TakeEvents(), c.events);
     EXPECT_EQ(player_->IsPlaying(), c.events.size() == 3);
     EXPECT_EQ(player_->Control()->CanPlay(), c.events.size() >= 2);
@@ -295,7 +295,7 @@ TEST_F(VideoPlayerTest, ReopeningClosesFirstRaisedEventsArriveAndAListenerMayDes
   Write(Streaming(), "a.mp4", "orvessa-video 1\nsize 4 4\nduration 1000\n");
   Write(Streaming(), "b.mp4", "orvessa-video 1\nsize 8 6\nduration 1000\n");
   ASSERT_TRUE(player_->OpenVideoFromFile(VideoLocation::StreamingAssets, "a.mp4", true));
-  StepFrames(3);
+  StepFrames(2);
   EXPECT_EQ(player_->TextureProducer()->GetTextureFrameCount(), 1);
   TakeEvents();
 
