@@ -92,7 +92,7 @@ class UIVideoMonitorTest : public orvessa_testing::ScriptFixture {
     objects_.push_back(loaded);
     SceneObject* window = engine::Instantiate(loaded);
     objects_.push_back(window);
-    display_ = window->GetComponent<VideoDisplay>();
+    display_ = window->GetComponentInChildren<VideoDisplay>();
     player_ = display_->GetPlayer();
     return window->GetComponent<UIVideoMonitor>();
   }
