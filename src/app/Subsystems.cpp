@@ -15,6 +15,7 @@
 #include "resources/ResourcesSubsystem.h"
 #include "sprites/SpritesSubsystem.h"
 #include "ui/UiSubsystem.h"
+#include "ui/components/UiComponentsSubsystem.h"
 #include "world/WorldSubsystem.h"
 
 namespace orvessa::app {
@@ -30,6 +31,7 @@ void RegisterSubsystems() {
   RegisterFormationsSubsystem();
   RegisterOverlaysSubsystem();
   RegisterBattleSubsystem();
+  RegisterUiComponentsSubsystem();
   RegisterDeviceSubsystem();
   // The flows on top of them all, and the hook through which core reaches them.
   RegisterFlowSubsystem();

@@ -13,28 +13,6 @@ namespace orvessa {
 void RegisterUiSubsystem();
 
 // One script binding per class, defined beside its class in <Class>_lua.cpp.
-void RegisterAnim_Widget(lua::LuaState& state);
-void RegisterAnim_TargetModifier(lua::LuaState& state);
-void RegisterUIOpenPopAnim(lua::LuaState& state);
-void RegisterBtnScale(lua::LuaState& state);
-void RegisterAnim_NBase(lua::LuaState& state);
-void RegisterAnim_NRotate(lua::LuaState& state);
-void RegisterAnim_NRect(lua::LuaState& state);
-void RegisterAnim_NScale(lua::LuaState& state);
-void RegisterAnim_NMove(lua::LuaState& state);
-void RegisterAnim_NColor(lua::LuaState& state);
-void RegisterAnim_NFade(lua::LuaState& state);
-void RegisterAnim_NColorAll(lua::LuaState& state);
-void RegisterAnim_NColorNoOutline(lua::LuaState& state);
-void RegisterAnim_NFadeAll(lua::LuaState& state);
-void RegisterAnim_NFadeCanvasGroup(lua::LuaState& state);
-void RegisterAnim_NSway(lua::LuaState& state);
-void RegisterAnim_SpriteBright(lua::LuaState& state);
-void RegisterAnim_FillAmount(lua::LuaState& state);
-void RegisterSelfStateChangeMonitor(lua::LuaState& state);
-void RegisterAnim_NCameraZoom(lua::LuaState& state);
-void RegisterAnim_MarqueeText(lua::LuaState& state);
-void RegisterAnim_TextInput(lua::LuaState& state);
 void RegisterUILuaOutlet(lua::LuaState& state);
 void RegisterLuaUIController(lua::LuaState& state);
 void RegisterWindowInteractHelper(lua::LuaState& state);
@@ -45,67 +23,22 @@ void RegisterUILoadState(lua::LuaState& state);
 void RegisterUIModule(lua::LuaState& state);
 void RegisterWindowBridges(lua::LuaState& state);
 void RegisterKEWinHandler(lua::LuaState& state);
-void RegisterStateChangeBaseComp(lua::LuaState& state);
-void RegisterPrefabUIContainer(lua::LuaState& state);
 void RegisterI18NModule(lua::LuaState& state);
-void RegisterDynamicTextHelper(lua::LuaState& state);
 void RegisterTextLanguage(lua::LuaState& state);
 void RegisterTextLanguageForSdf(lua::LuaState& state);
 void RegisterTextSetting(lua::LuaState& state);
 void RegisterInitFontSize(lua::LuaState& state);
 void RegisterKEI18NHelper(lua::LuaState& state);
-void RegisterGuideObjectHidder(lua::LuaState& state);
-void RegisterGuideButtonDisable(lua::LuaState& state);
-void RegisterUIFollowRevisable(lua::LuaState& state);
-void RegisterUISyncPostionComp(lua::LuaState& state);
-void RegisterUIAutoExpandSizer(lua::LuaState& state);
-void RegisterUIAutoExpandTarget(lua::LuaState& state);
-void RegisterStateGroupComp(lua::LuaState& state);
-void RegisterStateObjectComp(lua::LuaState& state);
-void RegisterStateSpriteComp(lua::LuaState& state);
-void RegisterStateMaterialComp(lua::LuaState& state);
-void RegisterStatePositionComp(lua::LuaState& state);
-void RegisterUIDummyComp(lua::LuaState& state);
-void RegisterStateActivatorComp(lua::LuaState& state);
-void RegisterDynmaicParamHandler(lua::LuaState& state);
-void RegisterUIRectAutoSize(lua::LuaState& state);
 void RegisterEngineLayerDef(lua::LuaState& state);
 void RegisterWindowLayerGroup(lua::LuaState& state);
 void RegisterWindowLayerCtrl(lua::LuaState& state);
 void RegisterUISortOrderHelper(lua::LuaState& state);
-void RegisterUIFollowObject(lua::LuaState& state);
-void RegisterUIImageFitBySprite(lua::LuaState& state);
-void RegisterPrefabContainer(lua::LuaState& state);
-void RegisterItemContainer(lua::LuaState& state);
 void RegisterUIPopupController(lua::LuaState& state);
-void RegisterUIPopupLayout(lua::LuaState& state);
-void RegisterUIImageHelper(lua::LuaState& state);
-void RegisterUIImageAgent(lua::LuaState& state);
-void RegisterAnim_NGray(lua::LuaState& state);
-void RegisterAnim_NGrayWithText(lua::LuaState& state);
-void RegisterMariaterlGray(lua::LuaState& state);
-void RegisterUITextWithImage(lua::LuaState& state);
 void RegisterElementInfo(lua::LuaState& state);
-void RegisterTimeUpAnimPlayer(lua::LuaState& state);
-void RegisterMarqueeHelper2(lua::LuaState& state);
-void RegisterLoopScrollGrid(lua::LuaState& state);
-void RegisterUIGridPuzzle(lua::LuaState& state);
-void RegisterPageScrollView(lua::LuaState& state);
 void RegisterDelayClickButton(lua::LuaState& state);
-void RegisterNoContinueClickButton(lua::LuaState& state);
-void RegisterUIHoldDownObject(lua::LuaState& state);
-void RegisterUIScrollPageSwitch(lua::LuaState& state);
-void RegisterHeroMasteryLoopPage(lua::LuaState& state);
-void RegisterHyperlinkText(lua::LuaState& state);
-void RegisterSripteInteractHelper(lua::LuaState& state);
 void RegisterWindowFingerHandler(lua::LuaState& state);
-void RegisterUILayoutOffset(lua::LuaState& state);
-void RegisterUIImageMultiPoints(lua::LuaState& state);
-void RegisterCreate(lua::LuaState& state);
 
-// The configuration keys (UiConfigKeys.cpp) and the commands (UiCommands.cpp) that set
-// the windows' and the interface components' services.
+// The configuration keys (UiConfigKeys.cpp) that set the windows' services.
 void RegisterUiConfigKeys();
-void RegisterUiCommands();
 
 }  // namespace orvessa

@@ -1,9 +1,9 @@
 #include "platform/lua/Constructors.h"
 #include "platform/lua/Delegates.h"
 #include "platform/lua/Lua.h"
-#include "ui/UiSubsystem.h"
 #include "ui/components/Anim_NScale.h"
 #include "ui/components/FieldBinding.h"
+#include "ui/components/UiComponentsSubsystem.h"
 
 namespace orvessa {
 

@@ -6,8 +6,8 @@
 #include "platform/engine/app/Debug.h"
 #include "platform/lua/Constructors.h"
 #include "platform/lua/Lua.h"
-#include "ui/UiSubsystem.h"
 #include "ui/components/Anim_NSway.h"
+#include "ui/components/UiComponentsSubsystem.h"
 
 namespace orvessa {
 

@@ -11,9 +11,9 @@
 #include "platform/lua/Delegates.h"
 #include "platform/lua/EnumTable.h"
 #include "platform/lua/Lua.h"
-#include "ui/UiSubsystem.h"
 #include "ui/components/Anim_Widget.h"
 #include "ui/components/FieldBinding.h"
+#include "ui/components/UiComponentsSubsystem.h"
 
 namespace orvessa {
 

@@ -1,8 +1,8 @@
 #include "platform/lua/Constructors.h"
 #include "platform/lua/Lua.h"
-#include "ui/UiSubsystem.h"
 #include "ui/components/Create.h"
 #include "ui/components/FieldBinding.h"
+#include "ui/components/UiComponentsSubsystem.h"
 
 namespace orvessa {
 

@@ -4,8 +4,8 @@
 #include "platform/lua/Constructors.h"
 #include "platform/lua/Lua.h"
 #include "sprites/fonts/DynamicGlyphMgr_lua.h"
-#include "ui/UiSubsystem.h"
 #include "ui/components/DynamicTextHelper.h"
+#include "ui/components/UiComponentsSubsystem.h"
 
 namespace orvessa {
 

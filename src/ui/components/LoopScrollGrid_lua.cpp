@@ -4,9 +4,9 @@
 #include "platform/lua/Delegates.h"
 #include "platform/lua/Lua.h"
 #include "platform/ui/RectTransform.h"
-#include "ui/UiSubsystem.h"
 #include "ui/components/FieldBinding.h"
 #include "ui/components/LoopScrollGrid.h"
+#include "ui/components/UiComponentsSubsystem.h"
 
 namespace orvessa {
 

@@ -1,7 +1,7 @@
 #include "platform/lua/Constructors.h"
 #include "platform/lua/Lua.h"
-#include "ui/UiSubsystem.h"
 #include "ui/components/MarqueeHelper2.h"
+#include "ui/components/UiComponentsSubsystem.h"
 
 namespace orvessa {
 

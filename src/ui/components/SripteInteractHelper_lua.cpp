@@ -1,8 +1,8 @@
 #include "core/lua/bindings/EventHandles.h"
 #include "platform/lua/Constructors.h"
 #include "platform/lua/Lua.h"
-#include "ui/UiSubsystem.h"
 #include "ui/components/SripteInteractHelper.h"
+#include "ui/components/UiComponentsSubsystem.h"
 
 namespace orvessa {
 

@@ -1,9 +1,9 @@
 #include "platform/lua/Constructors.h"
 #include "platform/lua/EnumTable.h"
 #include "platform/lua/Lua.h"
-#include "ui/UiSubsystem.h"
 #include "ui/components/FieldBinding.h"
 #include "ui/components/StateChangeBaseComp.h"
+#include "ui/components/UiComponentsSubsystem.h"
 
 namespace orvessa {
 

@@ -1,9 +1,9 @@
 #include "platform/engine/core/Transform.h"
 #include "platform/lua/Constructors.h"
 #include "platform/lua/Lua.h"
-#include "ui/UiSubsystem.h"
 #include "ui/components/FieldBinding.h"
 #include "ui/components/UIFollowObject.h"
+#include "ui/components/UiComponentsSubsystem.h"
 
 namespace orvessa {
 

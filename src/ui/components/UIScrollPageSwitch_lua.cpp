@@ -1,8 +1,8 @@
 #include "platform/lua/Constructors.h"
 #include "platform/lua/Delegates.h"
 #include "platform/lua/Lua.h"
-#include "ui/UiSubsystem.h"
 #include "ui/components/UIScrollPageSwitch.h"
+#include "ui/components/UiComponentsSubsystem.h"
 
 namespace orvessa {
 

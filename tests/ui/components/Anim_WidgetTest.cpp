@@ -10,10 +10,10 @@
 #include "platform/engine/serial/Instantiate.h"
 #include "platform/engine/serial/TemplateFormat.h"
 #include "support/PlayerFixture.h"
-#include "ui/UiSubsystem.h"
 #include "ui/components/Anim_NScale.h"
 #include "ui/components/Anim_TargetModifier.h"
 #include "ui/components/Anim_Widget.h"
+#include "ui/components/UiComponentsSubsystem.h"
 
 namespace {
 
@@ -314,7 +314,7 @@ TEST_F(Anim_WidgetTest, ActiveSwitchesTheFadeInTargetsAndRetargetingReachesBothL
 }
 
 TEST_F(Anim_WidgetTest, ATemplateCarriesTheListsAndTheCompletionOfItsLastMemberEndsTheFade) {
-  orvessa::RegisterUiSubsystem();
+  orvessa::RegisterUiComponentsSubsystem();
   SceneObject* loaded = engine::TemplateFormat::Load("popup", R"({"format": 1, "root": {
       "name": "Popup", "children": [{"name": "Fade", "components": [{"type": "Anim_NScale"}]}],
       "components": [{"type": "Anim_Widget", "fields": {

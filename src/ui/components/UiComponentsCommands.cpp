@@ -7,8 +7,8 @@
 #include "core/settings/SceneObjectExtensions.h"
 #include "platform/engine/app/Debug.h"
 #include "platform/engine/core/SceneObject.h"
-#include "ui/UiSubsystem.h"
 #include "ui/components/SelfStateChangeMonitor.h"
+#include "ui/components/UiComponentsSubsystem.h"
 
 namespace orvessa {
 
@@ -44,8 +44,8 @@ void AddMonitor(const std::string&, const CommandParameters& params) {
 }  // namespace
 
 // The state-change monitor's command.
-void RegisterUiCommands() {
-  ConfigRegistrar("ui").Command("AddMonitor", {CommandParamKind::Objects, AddMonitor});
+void RegisterUiComponentsCommands() {
+  ConfigRegistrar("ui components").Command("AddMonitor", {CommandParamKind::Objects, AddMonitor});
 }
 
 }  // namespace orvessa

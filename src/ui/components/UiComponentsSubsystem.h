@@ -1,0 +1,89 @@
+#pragma once
+
+namespace lua {
+class LuaState;
+}
+
+namespace orvessa {
+
+// Registers the interface components (tweens and their groups, gray passes, timed players,
+// template containers, state-indexed components, scroll grids and pages, followers, HUD
+// helpers, the tutorial and touch components, the video monitor) in the engine's type
+// registry, adds their script bindings to the list the Lua host installs in every state and
+// registers their debug command. Registering again is harmless.
+void RegisterUiComponentsSubsystem();
+
+// One script binding per class, defined beside its class in <Class>_lua.cpp.
+void RegisterAnim_Widget(lua::LuaState& state);
+void RegisterAnim_TargetModifier(lua::LuaState& state);
+void RegisterUIOpenPopAnim(lua::LuaState& state);
+void RegisterBtnScale(lua::LuaState& state);
+void RegisterAnim_NBase(lua::LuaState& state);
+void RegisterAnim_NRotate(lua::LuaState& state);
+void RegisterAnim_NRect(lua::LuaState& state);
+void RegisterAnim_NScale(lua::LuaState& state);
+void RegisterAnim_NMove(lua::LuaState& state);
+void RegisterAnim_NColor(lua::LuaState& state);
+void RegisterAnim_NFade(lua::LuaState& state);
+void RegisterAnim_NColorAll(lua::LuaState& state);
+void RegisterAnim_NColorNoOutline(lua::LuaState& state);
+void RegisterAnim_NFadeAll(lua::LuaState& state);
+void RegisterAnim_NFadeCanvasGroup(lua::LuaState& state);
+void RegisterAnim_NSway(lua::LuaState& state);
+void RegisterAnim_SpriteBright(lua::LuaState& state);
+void RegisterAnim_FillAmount(lua::LuaState& state);
+void RegisterSelfStateChangeMonitor(lua::LuaState& state);
+void RegisterAnim_NCameraZoom(lua::LuaState& state);
+void RegisterAnim_MarqueeText(lua::LuaState& state);
+void RegisterAnim_TextInput(lua::LuaState& state);
+void RegisterStateChangeBaseComp(lua::LuaState& state);
+void RegisterPrefabUIContainer(lua::LuaState& state);
+void RegisterDynamicTextHelper(lua::LuaState& state);
+void RegisterGuideObjectHidder(lua::LuaState& state);
+void RegisterGuideButtonDisable(lua::LuaState& state);
+void RegisterUIFollowRevisable(lua::LuaState& state);
+void RegisterUISyncPostionComp(lua::LuaState& state);
+void RegisterUIAutoExpandSizer(lua::LuaState& state);
+void RegisterUIAutoExpandTarget(lua::LuaState& state);
+void RegisterStateGroupComp(lua::LuaState& state);
+void RegisterStateObjectComp(lua::LuaState& state);
+void RegisterStateSpriteComp(lua::LuaState& state);
+void RegisterStateMaterialComp(lua::LuaState& state);
+void RegisterStatePositionComp(lua::LuaState& state);
+void RegisterUIDummyComp(lua::LuaState& state);
+void RegisterStateActivatorComp(lua::LuaState& state);
+void RegisterDynmaicParamHandler(lua::LuaState& state);
+void RegisterUIRectAutoSize(lua::LuaState& state);
+void RegisterUIFollowObject(lua::LuaState& state);
+void RegisterUIImageFitBySprite(lua::LuaState& state);
+void RegisterPrefabContainer(lua::LuaState& state);
+void RegisterItemContainer(lua::LuaState& state);
+void RegisterUIPopupLayout(lua::LuaState& state);
+void RegisterUIImageHelper(lua::LuaState& state);
+void RegisterUIImageAgent(lua::LuaState& state);
+void RegisterAnim_NGray(lua::LuaState& state);
+void RegisterAnim_NGrayWithText(lua::LuaState& state);
+void RegisterMariaterlGray(lua::LuaState& state);
+void RegisterUITextWithImage(lua::LuaState& state);
+void RegisterTimeUpAnimPlayer(lua::LuaState& state);
+void RegisterMarqueeHelper2(lua::LuaState& state);
+void RegisterLoopScrollGrid(lua::LuaState& state);
+void RegisterUIGridPuzzle(lua::LuaState& state);
+void RegisterPageScrollView(lua::LuaState& state);
+void RegisterNoContinueClickButton(lua::LuaState& state);
+void RegisterUIHoldDownObject(lua::LuaState& state);
+void RegisterUIScrollPageSwitch(lua::LuaState& state);
+void RegisterHeroMasteryLoopPage(lua::LuaState& state);
+void RegisterHyperlinkText(lua::LuaState& state);
+void RegisterSripteInteractHelper(lua::LuaState& state);
+void RegisterUILayoutOffset(lua::LuaState& state);
+void RegisterUIImageMultiPoints(lua::LuaState& state);
+void RegisterCreate(lua::LuaState& state);
+void RegisterUIVideoMonitor(lua::LuaState& state);
+// The video plug-in's player and display, and its event, error and location tables.
+void RegisterVideoPlayerTypes(lua::LuaState& state);
+
+// The commands (UiComponentsCommands.cpp) that set the interface components' services.
+void RegisterUiComponentsCommands();
+
+}  // namespace orvessa
