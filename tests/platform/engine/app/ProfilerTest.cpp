@@ -17,7 +17,10 @@ TEST(Profiler, FixedReadingsReplaceTheMeasuredOnesUntilCleared) {
   EXPECT_EQ(Profiler::GetManagedHeapUsedSize(), 42);
   Profiler::SetReadings(std::nullopt);
   EXPECT_EQ(Profiler::GetManagedHeapUsedSize(), 0) << "no managed runtime runs headless";
+#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+  // A sanitizer's allocator keeps its own books, out of the C heap's count.
   EXPECT_GT(Profiler::GetTotalAllocatedMemory(), 0);
+#endif
 }
 
 TEST(Profiler, TheAllocatedMemoryFollowsTheHeap) {
