@@ -228,6 +228,12 @@ TEST_F(UIModuleTest, TheScalerMatchesTheWidthOnScreensNoWiderThanHigh) {
     int height;
     float match;
   };
+  // The screen is the process's: the tests after this one expect the size it had.
+  struct ScreenSizeRestore {
+    int width = engine::Screen::Width();
+    int height = engine::Screen::Height();
+    ~ScreenSizeRestore() { engine::Screen::SetResolution(width, height, true); }
+  } restore;
   for (const Case& item : {Case{2400, 1080, 0.5F}, Case{1920, 1080, 0.0F}, Case{1080, 1920, 0.0F},
                            Case{1080, 1080, 0.0F}}) {
     SCOPED_TRACE(std::to_string(item.width) + "x" + std::to_string(item.height));
