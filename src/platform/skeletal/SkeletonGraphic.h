@@ -40,8 +40,13 @@ class SkeletonGraphic : public ui::Graphic {
   bool IsInSetupPose() const { return inSetupPose_; }
 
   // Advances the animation state by `delta` seconds times the time scale and applies it;
-  // nothing while frozen or invalid.
+  // nothing while frozen or invalid. The skeleton's clock moves by the same step.
   void Update(float delta);
+
+  // The skeleton's own clock (seconds it has been updated for, what time-driven constraints
+  // read), apart from the tracks' times; 0 when made. Setting it moves no track.
+  float GetSkeletonTime() const { return skeletonTime_; }
+  void SetSkeletonTime(float seconds) { skeletonTime_ = seconds; }
 
  protected:
   void OnTick() override;
@@ -53,6 +58,7 @@ class SkeletonGraphic : public ui::Graphic {
   float timeScale_ = 1.0f;
   bool freeze_ = false;
   bool inSetupPose_ = true;
+  float skeletonTime_ = 0.0f;
 };
 
 }  // namespace engine::skeletal

@@ -3,6 +3,7 @@
 #include "core/lua/ScriptBindingList.h"
 #include "platform/engine/core/TypeRegistry.h"
 #include "platform/video/VideoTypes.h"
+#include "resources/update/DownLoadHelperResetEnv.h"
 #include "ui/components/Anim_FillAmount.h"
 #include "ui/components/Anim_MarqueeText.h"
 #include "ui/components/Anim_NBase.h"
@@ -26,10 +27,12 @@
 #include "ui/components/Anim_Widget.h"
 #include "ui/components/BtnScale.h"
 #include "ui/components/Create.h"
+#include "ui/components/DynamicEventEmitor.h"
 #include "ui/components/DynamicTextHelper.h"
 #include "ui/components/DynmaicParamHandler.h"
 #include "ui/components/GuideButtonDisable.h"
 #include "ui/components/GuideObjectHidder.h"
+#include "ui/components/HeroAnimComplete.h"
 #include "ui/components/HeroMasteryLoopPage.h"
 #include "ui/components/HyperlinkText.h"
 #include "ui/components/ItemContainer.h"
@@ -40,6 +43,7 @@
 #include "ui/components/PageScrollView.h"
 #include "ui/components/PrefabContainer.h"
 #include "ui/components/PrefabUIContainer.h"
+#include "ui/components/SelfActivatorComp.h"
 #include "ui/components/SelfStateChangeMonitor.h"
 #include "ui/components/SripteInteractHelper.h"
 #include "ui/components/StateActivatorComp.h"
@@ -50,9 +54,12 @@
 #include "ui/components/StatePositionComp.h"
 #include "ui/components/StateSpriteComp.h"
 #include "ui/components/TimeUpAnimPlayer.h"
+#include "ui/components/TimerBehaviour.h"
+#include "ui/components/UIAnimSyncComp.h"
 #include "ui/components/UIAutoExpandSizer.h"
 #include "ui/components/UIAutoExpandTarget.h"
 #include "ui/components/UIDummyComp.h"
+#include "ui/components/UIFlipClockComp.h"
 #include "ui/components/UIFollowObject.h"
 #include "ui/components/UIFollowRevisable.h"
 #include "ui/components/UIGridPuzzle.h"
@@ -144,6 +151,12 @@ void RegisterUiComponentsSubsystem() {
   // The video plug-in's player and display, and the monitor that plays a video with them.
   engine::video::RegisterVideoTypes();
   engine::TypeRegistry::Add(UIVideoMonitor::StaticType());
+  engine::TypeRegistry::Add(TimerBehaviour::StaticType());
+  engine::TypeRegistry::Add(UIFlipClockComp::StaticType());
+  engine::TypeRegistry::Add(UIAnimSyncComp::StaticType());
+  engine::TypeRegistry::Add(HeroAnimComplete::StaticType());
+  engine::TypeRegistry::Add(DynamicEventEmitor::StaticType());
+  engine::TypeRegistry::Add(SelfActivatorComp::StaticType());
 
   ScriptBindingList& bindings = ScriptBindingList::Shared();
   bindings.Add(RegisterAnim_NBase);
@@ -213,6 +226,15 @@ void RegisterUiComponentsSubsystem() {
   bindings.Add(RegisterDynmaicParamHandler);
   bindings.Add(RegisterVideoPlayerTypes);
   bindings.Add(RegisterUIVideoMonitor);
+  bindings.Add(RegisterTimerBehaviour);
+  bindings.Add(RegisterUIFlipClockComp);
+  bindings.Add(RegisterUIAnimSyncComp);
+  bindings.Add(RegisterHeroAnimComplete);
+  bindings.Add(RegisterDynamicEventEmitor);
+  bindings.Add(RegisterSelfActivatorComp);
+  // After a hot update of the language texts the environment reset sends the start events of
+  // the language emitters again.
+  ResetEnvServices::Installed().refreshLanguageEmitters = RefreshLanguageEmitters;
   RegisterUiComponentsCommands();
 }
 

@@ -82,6 +82,14 @@ void RegisterCreate(lua::LuaState& state);
 void RegisterUIVideoMonitor(lua::LuaState& state);
 // The video plug-in's player and display, and its event, error and location tables.
 void RegisterVideoPlayerTypes(lua::LuaState& state);
+void RegisterTimerBehaviour(lua::LuaState& state);
+void RegisterUIFlipClockComp(lua::LuaState& state);
+void RegisterUIAnimSyncComp(lua::LuaState& state);
+void RegisterHeroAnimComplete(lua::LuaState& state);
+// The emitter and its module-mask and operation tables.
+void RegisterDynamicEventEmitor(lua::LuaState& state);
+// The component and its action table.
+void RegisterSelfActivatorComp(lua::LuaState& state);
 
 // The commands (UiComponentsCommands.cpp) that set the interface components' services.
 void RegisterUiComponentsCommands();
