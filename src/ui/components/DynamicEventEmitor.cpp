@@ -79,7 +79,7 @@ void DynamicEventEmitor::OnDestroy() {
   Refresh(DynmaicOperation::EventOnDestroy);
 }
 
-void RefreshLanguageEmitters() {
+void RefreshI18NEmitterStarts() {
   // Gathered first: a script handler may load or destroy objects while the events go out.
   std::vector<engine::Ref<DynamicEventEmitor>> emitters;
   for (const engine::Scene& scene : engine::SceneManager::LoadedScenes()) {

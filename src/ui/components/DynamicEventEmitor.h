@@ -61,6 +61,6 @@ class DynamicEventEmitor : public engine::Behaviour {
 
 // Sends the start events again of every active and enabled emitter in the loaded scenes whose
 // mask holds I18N: what the environment reset asks for after the language texts changed.
-void RefreshLanguageEmitters();
+void RefreshI18NEmitterStarts();
 
 }  // namespace orvessa

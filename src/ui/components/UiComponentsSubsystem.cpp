@@ -234,7 +234,7 @@ void RegisterUiComponentsSubsystem() {
   bindings.Add(RegisterSelfActivatorComp);
   // After a hot update of the language texts the environment reset sends the start events of
   // the language emitters again.
-  ResetEnvServices::Installed().refreshLanguageEmitters = RefreshLanguageEmitters;
+  ResetEnvServices::Installed().refreshLanguageEmitters = RefreshI18NEmitterStarts;
   RegisterUiComponentsCommands();
 }
 
