@@ -112,8 +112,12 @@ TEST_F(ActivationEntriesTest, EachActionActsOnItsTarget) {
     EXPECT_EQ(panel.object->ActiveSelf(), c.active) << action;
     EXPECT_EQ(panel.fadeIns, c.fadeIns) << action;
     EXPECT_EQ(panel.fadeOuts, c.fadeOuts) << action;
-    if (c.inScale) EXPECT_FLOAT_EQ(ScaleOf(panel.in), *c.inScale) << action;
-    if (c.outScale) EXPECT_FLOAT_EQ(ScaleOf(panel.out), *c.outScale) << action;
+    if (c.inScale) {
+      EXPECT_FLOAT_EQ(ScaleOf(panel.in), *c.inScale) << action;
+    }
+    if (c.outScale) {
+      EXPECT_FLOAT_EQ(ScaleOf(panel.out), *c.outScale) << action;
+    }
   }
   EXPECT_TRUE(log_.Errors().empty());
 }

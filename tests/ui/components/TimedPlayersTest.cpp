@@ -20,7 +20,8 @@ using engine::SceneObject;
 using orvessa::TimerBehaviour;
 using orvessa::TimeUpAnimPlayer;
 
-constexpr double kFrame = orvessa_testing::ScriptFixture::kFrameDelta;
+// The fixture's frame: 1/50 s of game and real time.
+constexpr double kFrame = 1.0 / 50.0;
 
 class TimedPlayersTest : public orvessa_testing::ScriptFixture {
  protected:
@@ -182,8 +183,12 @@ TEST_F(TimedPlayersTest, AWiredTimeOutReachesItsTargetsAndScriptsReachTheTimer) 
     due = t.callTime
   )");
   EXPECT_EQ(Global("calls").AsInteger(), 1);
-  EXPECT_GT(Global("due").AsNumber(), 0.0);
-  EXPECT_FLOAT_EQ(window->GetComponent<TimerBehaviour>()->timeOut, 2.0f);
+  EXPECT_EQ(Global("due").AsNumber(), 0.0) << "fired: nothing due";
+  auto* timer = window->GetComponent<TimerBehaviour>();
+  timer->SetEnabled(false);
+  timer->SetEnabled(true);
+  EXPECT_NEAR(Run("return win:GetComponent('TimerBehaviour').callTime")[0].AsNumber(),
+              engine::Time::TimeAsDouble() + 2.0, 1e-3);
   engine::DestroyImmediate(window);
 }
 

@@ -259,6 +259,11 @@ TEST_F(UIFlipClockCompTest, ScriptsReachTheClockInItsOwnForms) {
   EXPECT_FLOAT_EQ(clock->updateInterval, 0.25f);
   EXPECT_EQ(flips_[0], 1);
   EXPECT_NE(ErrorOf("clock.items = {{ainmCtrl = clock}}"), "");
+  // The clock divides by the unit lengths: 0 or less is refused.
+  EXPECT_NE(ErrorOf("UIFlipClockComp.TimeSplitHour = 0"), "");
+  EXPECT_NE(ErrorOf("UIFlipClockComp.TimeSplitDay = -5"), "");
+  EXPECT_EQ(UIFlipClockComp::TimeSplitHour, 3600);
+  EXPECT_EQ(UIFlipClockComp::TimeSplitDay, 86400);
   EXPECT_EQ(clock->items.size(), 2u);
 }
 
