@@ -47,8 +47,7 @@ UIFlipClockItem ClockItemFromTable(const LuaTable& table, const std::string& whe
 int32_t PositiveSplit(int32_t seconds, const char* name) {
   if (seconds <= 0) {
     throw std::invalid_argument(std::string("UIFlipClockComp.") + name +
-                                ": a unit length must be above 0, got " +
-                                std::to_string(seconds));
+                                ": a unit length must be above 0, got " + std::to_string(seconds));
   }
   return seconds;
 }
@@ -67,16 +66,15 @@ void RegisterUIFlipClockComp(lua::LuaState& state) {
   BindField(binder, "nextUpdatTick", &Clock::nextUpdatTick);
   BindField(binder, "dispalyStartTick", &Clock::dispalyStartTick);
   BindField(binder, "enabledPlay", &Clock::enabledPlay);
-  binder.Static("New", lua::ComponentConstructor<Clock>())
+  binder
+      .Static("New", lua::ComponentConstructor<Clock>())
       // The clock divides by both: a value of 0 or less is refused and the old one stays.
       .StaticField(
           "TimeSplitDay", [] { return Clock::TimeSplitDay; },
           [](int32_t seconds) { Clock::TimeSplitDay = PositiveSplit(seconds, "TimeSplitDay"); })
       .StaticField(
           "TimeSplitHour", [] { return Clock::TimeSplitHour; },
-          [](int32_t seconds) {
-            Clock::TimeSplitHour = PositiveSplit(seconds, "TimeSplitHour");
-          })
+          [](int32_t seconds) { Clock::TimeSplitHour = PositiveSplit(seconds, "TimeSplitHour"); })
       // An array of unit tables, seconds first. Reading gives copies; assigning an array
       // replaces the units (an entry that is not a table, or a member of the wrong kind, is an
       // error and the units stay).

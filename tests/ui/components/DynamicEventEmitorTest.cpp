@@ -52,8 +52,8 @@ class DynamicEventEmitorTest : public orvessa_testing::ScriptFixture {
     emitter->moduleMask = mask;
     SceneObject* target = Make(name + "Target", object);
     using Op = DynmaicOperation;
-    for (Op op : {Op::EventOnEnable, Op::EventOnStart, Op::EventOnDisable, Op::EventOnDestroy,
-                  Op::None}) {
+    for (Op op :
+         {Op::EventOnEnable, Op::EventOnStart, Op::EventOnDisable, Op::EventOnDestroy, Op::None}) {
       emitter->items.push_back(
           {target, op, "EVT." + name + "." + std::to_string(static_cast<int>(op))});
     }
@@ -72,15 +72,16 @@ TEST_F(DynamicEventEmitorTest, EachMomentSendsItsItemsTheFirstEnableBeforeTheSta
   EXPECT_FALSE(emitter->isStarted);
   Step();
   EXPECT_TRUE(emitter->isStarted);
-  EXPECT_EQ(Received(), (Sent{"EVT.Notice.1|NoticeTarget|true|nil", "EVT.Notice.bare|nil|true|nil"}));
+  EXPECT_EQ(Received(),
+            (Sent{"EVT.Notice.1|NoticeTarget|true|nil", "EVT.Notice.bare|nil|true|nil"}));
 
   object->SetActive(false);
   object->SetActive(true);
   Step();
   emitter->DoManual();
-  EXPECT_EQ(Received(), (Sent{"EVT.Notice.3|NoticeTarget|true|nil",
-                              "EVT.Notice.2|NoticeTarget|true|nil",
-                              "EVT.Notice.0|NoticeTarget|true|nil"}));
+  EXPECT_EQ(Received(),
+            (Sent{"EVT.Notice.3|NoticeTarget|true|nil", "EVT.Notice.2|NoticeTarget|true|nil",
+                  "EVT.Notice.0|NoticeTarget|true|nil"}));
   engine::DestroyImmediate(object);
   // Disable runs before destroy; the target, a child, goes with the object.
   const Sent last = Received();

@@ -16,8 +16,8 @@ using orvessa::HeroAnimComplete;
 // The five parts in the order HeroDetail, HeroRankDetail, HeroInfo, btnRightClose,
 // AttributesInfoDetail.
 constexpr int kParts = 5;
-const char* const kPartNames[kParts] = {"HeroDetail", "HeroRankDetail", "HeroInfo",
-                                        "btnRightClose", "AttributesInfoDetail"};
+const char* const kPartNames[kParts] = {"HeroDetail", "HeroRankDetail", "HeroInfo", "btnRightClose",
+                                        "AttributesInfoDetail"};
 
 class HeroAnimCompleteTest : public orvessa_testing::ScriptFixture {
  protected:

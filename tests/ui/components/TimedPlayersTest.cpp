@@ -106,6 +106,42 @@ TEST_F(TimedPlayersTest, AZeroIntervalPlaysOncePerEnableAndNoPlayerPlaysNothing)
   EXPECT_TRUE(log_.Errors().empty());
 }
 
+// The scripts give a player its animation and interval; a template does the same, and a copy
+// plays its own clip.
+TEST_F(TimedPlayersTest, ScriptsAndTemplatesSetThePlayerUp) {
+  SceneObject* object = Make("Badge");
+  object->SetActive(false);
+  anim_ = object->AddComponent<Animation>();
+  anim_->SetClips({"pulse"});
+  Run(R"(
+    local player = TimeUpAnimPlayer.New(Badge)
+    player.anim = Badge:GetComponent('Animation')
+    player.inervalTime = 0.5
+    interval = player.inervalTime
+    same = player.anim == Badge:GetComponent('Animation')
+  )");
+  EXPECT_DOUBLE_EQ(Global("interval").AsNumber(), 0.5);
+  EXPECT_TRUE(Global("same").AsBool());
+  object->SetActive(true);
+  NotePlay();
+  StepNoting(53);
+  ASSERT_EQ(plays_.size(), 3u);
+  EXPECT_NEAR(plays_[2] - plays_[1], 0.5 + kFrame, 1e-4);
+
+  SceneObject* loaded = engine::TemplateFormat::Load("badge", R"({"format": 1, "root": {
+      "name": "Badge2", "components": [
+        {"type": "Animation", "fields": {"clips": ["pulse"]}},
+        {"type": "TimeUpAnimPlayer", "fields": {"anim": {"ref": "", "component": "Animation"},
+                                                "inervalTime": 0}}]}})",
+                                                     {});
+  ASSERT_NE(loaded, nullptr) << (log_.Errors().empty() ? "" : log_.Errors().front());
+  SceneObject* copy = engine::Instantiate(loaded);
+  engine::DestroyImmediate(loaded);
+  EXPECT_EQ(copy->GetComponent<TimeUpAnimPlayer>()->anim.Get(), copy->GetComponent<Animation>());
+  EXPECT_EQ(copy->GetComponent<Animation>()->GetPlayingClip(), "pulse");
+  engine::DestroyImmediate(copy);
+}
+
 // The timer fires during the enable for a time-out of 0 or less, else once, in the first
 // frame whose game time is at or past enable + timeOut; each enable arms it again.
 TEST_F(TimedPlayersTest, TheTimerFiresOncePerArmingAtItsTime) {

@@ -54,9 +54,12 @@ std::string UnitJson(const std::string& name) {
 
 std::string ItemJson(const std::string& name) {
   return R"({"ainmCtrl": {"ref": ")" + name + R"(", "component": "Anim_Widget"},
-      "mainText": {"ref": ")" + name + R"(/Main", "component": "Text"},
-      "topText": {"ref": ")" + name + R"(/Top", "component": "Text"},
-      "bottomText": {"ref": ")" + name + R"(/Bottom", "component": "Text"}})";
+      "mainText": {"ref": ")" +
+         name + R"(/Main", "component": "Text"},
+      "topText": {"ref": ")" +
+         name + R"(/Top", "component": "Text"},
+      "bottomText": {"ref": ")" +
+         name + R"(/Bottom", "component": "Text"}})";
 }
 
 class UIFlipClockCompTest : public orvessa_testing::ScriptFixture {
@@ -81,9 +84,10 @@ class UIFlipClockCompTest : public orvessa_testing::ScriptFixture {
       items += ItemJson(kUnitNames[i]);
     }
     SceneObject* loaded = engine::TemplateFormat::Load(
-        "clock", R"({"format": 1, "root": {"name": "Clock", "children": [)" + children +
-                     R"(], "components": [{"type": "UIFlipClockComp", "fields": {"items": [)" +
-                     items + R"(], "clockTick": )" + std::to_string(tick) + "}}]}}",
+        "clock",
+        R"({"format": 1, "root": {"name": "Clock", "children": [)" + children +
+            R"(], "components": [{"type": "UIFlipClockComp", "fields": {"items": [)" + items +
+            R"(], "clockTick": )" + std::to_string(tick) + "}}]}}",
         {});
     EXPECT_NE(loaded, nullptr) << (log_.Errors().empty() ? "" : log_.Errors().front());
     if (!loaded) return nullptr;
@@ -125,7 +129,8 @@ TEST_F(UIFlipClockCompTest, TheFirstUpdateAfterARefreshFlipsFromZero) {
   UIFlipClockComp* clock = MakeClock(4, 3725);
   engine::Time::SetTimeScale(0.0f);  // the clock runs on real time
   clock->Refresh();
-  const Face shown[] = {{"05", "05", "05"}, {"02", "02", "02"}, {"01", "01", "01"}, {"0", "0", "0"}};
+  const Face shown[] = {
+      {"05", "05", "05"}, {"02", "02", "02"}, {"01", "01", "01"}, {"0", "0", "0"}};
   for (int i = 0; i < 4; ++i) EXPECT_EQ(FaceOf(*clock, i), shown[i]) << kUnitNames[i];
   EXPECT_EQ(flips_, (std::array<int, 4>{0, 0, 0, 0}));
   EXPECT_TRUE(clock->enabledPlay);
@@ -221,11 +226,12 @@ TEST_F(UIFlipClockCompTest, CompletionStepsActOnlyOnTheClocksOwnUnits) {
   clock->RefreshText(7, 8);
   EXPECT_EQ(FaceOf(*clock, 0), (Face{"07", "08", "08"}));
   auto* stranger = Make("Stranger")->AddComponent<Anim_Widget>();
-  clock->GetSceneObject()->SendMessage("OnAnimComplateStep1", engine::Ref<engine::Object>(stranger));
+  clock->GetSceneObject()->SendMessage("OnAnimComplateStep1",
+                                       engine::Ref<engine::Object>(stranger));
   clock->OnAnimComplateStep1(nullptr);
   EXPECT_EQ(FaceOf(*clock, 0), (Face{"07", "08", "08"}));
-  clock->GetSceneObject()->SendMessage(
-      "OnAnimComplateStep1", engine::Ref<engine::Object>(clock->items[0].ainmCtrl.Get()));
+  clock->GetSceneObject()->SendMessage("OnAnimComplateStep1",
+                                       engine::Ref<engine::Object>(clock->items[0].ainmCtrl.Get()));
   EXPECT_EQ(FaceOf(*clock, 0), (Face{"07", "07", "07"}));
   clock->OnAnimComplateStep2(stranger);
   clock->OnAnimComplateStep2(clock->items[0].ainmCtrl.Get());
