@@ -9,7 +9,7 @@ namespace orvessa {
 
 namespace {
 
-void ShowPart(const engine::Ref<engine::ui::RectTransform>& part, bool on) {
+void ShowHeroPart(const engine::Ref<engine::ui::RectTransform>& part, bool on) {
   if (engine::ui::RectTransform* rect = part.Get()) rect->GetSceneObject()->SetActive(on);
 }
 
@@ -39,41 +39,41 @@ const engine::TypeInfo& HeroAnimComplete::StaticType() {
 }
 
 void HeroAnimComplete::HeroStoryIn() {
-  ShowPart(HeroDetail, false);
-  ShowPart(btnRightClose, true);
+  ShowHeroPart(HeroDetail, false);
+  ShowHeroPart(btnRightClose, true);
 }
 
 void HeroAnimComplete::HeroStoryOutBegin() {
-  ShowPart(HeroDetail, true);
+  ShowHeroPart(HeroDetail, true);
 }
 
 void HeroAnimComplete::HeroStoryOutComplete() {
-  ShowPart(HeroInfo, false);
-  ShowPart(btnRightClose, false);
-  ShowPart(HeroRankDetail, false);
+  ShowHeroPart(HeroInfo, false);
+  ShowHeroPart(btnRightClose, false);
+  ShowHeroPart(HeroRankDetail, false);
 }
 
 void HeroAnimComplete::HeroExtensionIn() {
-  ShowPart(HeroDetail, false);
-  ShowPart(btnRightClose, false);
-  ShowPart(HeroInfo, false);
-  ShowPart(AttributesInfoDetail, true);
+  ShowHeroPart(HeroDetail, false);
+  ShowHeroPart(btnRightClose, false);
+  ShowHeroPart(HeroInfo, false);
+  ShowHeroPart(AttributesInfoDetail, true);
 }
 
 void HeroAnimComplete::HeroBtnShrinkBegin() {
-  ShowPart(HeroInfo, true);
+  ShowHeroPart(HeroInfo, true);
 }
 
 void HeroAnimComplete::HeroBtnShrinkComplete() {
-  ShowPart(AttributesInfoDetail, false);
+  ShowHeroPart(AttributesInfoDetail, false);
 }
 
 void HeroAnimComplete::BtnHeroStory() {
-  ShowPart(HeroInfo, true);
+  ShowHeroPart(HeroInfo, true);
 }
 
 void HeroAnimComplete::BtnRankDetail() {
-  ShowPart(HeroRankDetail, true);
+  ShowHeroPart(HeroRankDetail, true);
 }
 
 }  // namespace orvessa

@@ -15,7 +15,7 @@ namespace orvessa {
 namespace {
 
 // The name of an action, for the error line.
-const char* ActionName(SelfActivatorComp::Action action) {
+const char* ActivationActionName(SelfActivatorComp::Action action) {
   using A = SelfActivatorComp::Action;
   switch (action) {
     case A::Activate:
@@ -99,8 +99,9 @@ void SelfActivatorComp::PlayEnrtyAction(const Entry& entry) {
   if (entry.action < Action::PlayAnimIn || entry.action > Action::ResetAnimOutToEnd) return;
   auto* widget = target->GetComponent<Anim_Widget>();
   if (!widget) {
-    engine::Debug::LogError(std::string("SelfActivatorComp: ") + ActionName(entry.action) +
-                            " needs an Anim_Widget on " + target->GetName());
+    engine::Debug::LogError(std::string("SelfActivatorComp: ") +
+                            ActivationActionName(entry.action) + " needs an Anim_Widget on " +
+                            target->GetName());
     return;
   }
   switch (entry.action) {

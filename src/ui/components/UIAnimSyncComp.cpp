@@ -10,8 +10,8 @@ namespace orvessa {
 namespace {
 
 // The clip of that name in the graphic's skeleton; null without data or clip.
-const engine::skeletal::SkeletonAnimation* ClipOf(const engine::skeletal::SkeletonGraphic& graphic,
-                                                  const std::string& name) {
+const engine::skeletal::SkeletonAnimation* SyncClipOf(
+    const engine::skeletal::SkeletonGraphic& graphic, const std::string& name) {
   const auto& data = graphic.GetSkeletonData();
   return data ? data->FindAnimation(name) : nullptr;
 }
@@ -61,7 +61,7 @@ void UIAnimSyncComp::OnDisable() {
 
 void UIAnimSyncComp::DropAnimEnd() {
   engine::skeletal::SkeletonGraphic* graphic = skeletonGraphic.Get();
-  if (!graphic || !ClipOf(*graphic, clipName)) return;
+  if (!graphic || !SyncClipOf(*graphic, clipName)) return;
   if (animEnd_ != 0) {
     engine::skeletal::AnimationState* state = graphic->GetAnimationState();
     if (state && state == animEndState_) state->RemoveCompleteListener(animEnd_);
@@ -74,7 +74,7 @@ void UIAnimSyncComp::Refresh() {
   if (engine::skeletal::SkeletonGraphic* graphic = skeletonGraphic.Get()) {
     if (!graphic->IsValid()) graphic->Initialize(false);
     DropAnimEnd();
-    const engine::skeletal::SkeletonAnimation* clip = ClipOf(*graphic, clipName);
+    const engine::skeletal::SkeletonAnimation* clip = SyncClipOf(*graphic, clipName);
     engine::skeletal::AnimationState* state = graphic->GetAnimationState();
     if (clip && state) {
       graphic->SetSkeletonTime(0.0f);

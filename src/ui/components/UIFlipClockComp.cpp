@@ -31,7 +31,7 @@ namespace orvessa {
 
 namespace {
 
-void SetTextOf(const engine::Ref<engine::ui::Text>& text, const std::string& value) {
+void SetClockText(const engine::Ref<engine::ui::Text>& text, const std::string& value) {
   if (engine::ui::Text* label = text.Get()) label->SetText(value);
 }
 
@@ -121,9 +121,9 @@ void UIFlipClockComp::SetClockItem(UIFlipClockItem& item, int32_t val, int32_t v
   const std::string before = valprev == -1 ? shown : Format(format, valprev);
   item.prev = before;
   item.current = shown;
-  SetTextOf(item.topText, before);
-  SetTextOf(item.bottomText, before);
-  SetTextOf(item.mainText, shown);
+  SetClockText(item.topText, before);
+  SetClockText(item.bottomText, before);
+  SetClockText(item.mainText, shown);
   if (valprev == -1) return;
   if (Anim_Widget* flip = item.ainmCtrl.Get()) {
     flip->ResetOut(true);
@@ -143,9 +143,9 @@ UIFlipClockItem* UIFlipClockComp::ItemOf(const Anim_Widget* animCtrl) {
 void UIFlipClockComp::OnAnimComplateStep1(Anim_Widget* animCtrl) {
   UIFlipClockItem* item = ItemOf(animCtrl);
   if (!item) return;
-  SetTextOf(item->mainText, item->current);
-  SetTextOf(item->topText, item->current);
-  SetTextOf(item->bottomText, item->current);
+  SetClockText(item->mainText, item->current);
+  SetClockText(item->topText, item->current);
+  SetClockText(item->bottomText, item->current);
   if (Anim_Widget* flip = item->ainmCtrl.Get()) flip->ResetInitList(false);
 }
 

@@ -30,7 +30,7 @@ using Entry = SelfActivatorComp::Entry;
 
 // A panel with a tween group: its fade-in member scales the child "InT" 0.25 -> 0.75, its
 // fade-out member scales "OutT" 2 -> 4. The group's fades are counted.
-struct Panel {
+struct ActivationPanel {
   SceneObject* object = nullptr;
   Anim_Widget* widget = nullptr;
   SceneObject* in = nullptr;
@@ -60,8 +60,8 @@ class ActivationEntriesTest : public orvessa_testing::ScriptFixture {
     return member;
   }
 
-  Panel& MakePanel(const std::string& name) {
-    Panel& panel = panels_.emplace_back();
+  ActivationPanel& MakePanel(const std::string& name) {
+    ActivationPanel& panel = panels_.emplace_back();
     panel.object = Root(name);
     panel.widget = panel.object->AddComponent<Anim_Widget>();
     panel.widget->fadeInArray = {Member(panel.object, name + "InT", 0.25f, 0.75f)};
@@ -77,7 +77,7 @@ class ActivationEntriesTest : public orvessa_testing::ScriptFixture {
   static float ScaleOf(SceneObject* object) { return object->GetTransform()->LocalScale().x; }
 
   std::vector<SceneObject*> roots_;
-  std::deque<Panel> panels_;
+  std::deque<ActivationPanel> panels_;
 };
 
 // Each action does its one thing to the target; the others stay as they were.
@@ -103,7 +103,7 @@ TEST_F(ActivationEntriesTest, EachActionActsOnItsTarget) {
   };
   int index = 0;
   for (const Case& c : cases) {
-    Panel& panel = MakePanel("P" + std::to_string(index++));
+    ActivationPanel& panel = MakePanel("P" + std::to_string(index++));
     panel.in->GetTransform()->SetLocalScale(Vector3{1, 1, 1});
     panel.out->GetTransform()->SetLocalScale(Vector3{1, 1, 1});
     if (c.action == Action::Activate) panel.object->SetActive(false);

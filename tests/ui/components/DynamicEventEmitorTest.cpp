@@ -19,7 +19,7 @@ using orvessa::DynamicEventEmitor;
 using orvessa::DynmaicModuleMask;
 using orvessa::DynmaicOperation;
 using orvessa::DynmaicParamData;
-using Sent = std::vector<std::string>;
+using EmittedEvents = std::vector<std::string>;
 
 class DynamicEventEmitorTest : public orvessa_testing::ScriptFixture {
  protected:
@@ -35,8 +35,8 @@ class DynamicEventEmitorTest : public orvessa_testing::ScriptFixture {
   }
 
   // What the scripts received since the last look.
-  Sent Received() {
-    Sent events;
+  EmittedEvents Received() {
+    EmittedEvents events;
     for (const lua::Value& value : Run("local s = sent; sent = {}; return table.unpack(s)")) {
       events.push_back(value.AsString());
     }
@@ -68,23 +68,23 @@ TEST_F(DynamicEventEmitorTest, EachMomentSendsItsItemsTheFirstEnableBeforeTheSta
   DynamicEventEmitor* emitter = MakeEmitter("Notice", DynmaicModuleMask::None);
   SceneObject* object = emitter->GetSceneObject();
   object->SetActive(true);
-  EXPECT_EQ(Received(), (Sent{"EVT.Notice.2|NoticeTarget|false|nil"}));
+  EXPECT_EQ(Received(), (EmittedEvents{"EVT.Notice.2|NoticeTarget|false|nil"}));
   EXPECT_FALSE(emitter->isStarted);
   Step();
   EXPECT_TRUE(emitter->isStarted);
   EXPECT_EQ(Received(),
-            (Sent{"EVT.Notice.1|NoticeTarget|true|nil", "EVT.Notice.bare|nil|true|nil"}));
+            (EmittedEvents{"EVT.Notice.1|NoticeTarget|true|nil", "EVT.Notice.bare|nil|true|nil"}));
 
   object->SetActive(false);
   object->SetActive(true);
   Step();
   emitter->DoManual();
-  EXPECT_EQ(Received(),
-            (Sent{"EVT.Notice.3|NoticeTarget|true|nil", "EVT.Notice.2|NoticeTarget|true|nil",
-                  "EVT.Notice.0|NoticeTarget|true|nil"}));
+  EXPECT_EQ(Received(), (EmittedEvents{"EVT.Notice.3|NoticeTarget|true|nil",
+                                       "EVT.Notice.2|NoticeTarget|true|nil",
+                                       "EVT.Notice.0|NoticeTarget|true|nil"}));
   engine::DestroyImmediate(object);
   // Disable runs before destroy; the target, a child, goes with the object.
-  const Sent last = Received();
+  const EmittedEvents last = Received();
   ASSERT_EQ(last.size(), 2u);
   EXPECT_EQ(last[0], "EVT.Notice.3|NoticeTarget|true|nil");
   EXPECT_EQ(last[1].substr(0, 13), "EVT.Notice.4|");
@@ -94,7 +94,7 @@ TEST_F(DynamicEventEmitorTest, EachMomentSendsItsItemsTheFirstEnableBeforeTheSta
   quiet->AddComponent<DynamicEventEmitor>();
   Step();
   engine::DestroyImmediate(quiet);
-  EXPECT_EQ(Received(), Sent{});
+  EXPECT_EQ(Received(), EmittedEvents{});
 }
 
 // After a hot update of the language texts the environment reset sends again the start items
@@ -119,9 +119,10 @@ TEST_F(DynamicEventEmitorTest, ALanguageUpdateResendsTheStartItemsOfLanguageEmit
     for (int steps = 0; steps < 10 && !reset.Step().ended; ++steps) {
     }
     if (!updated) {
-      EXPECT_EQ(Received(), Sent{});
+      EXPECT_EQ(Received(), EmittedEvents{});
     } else {
-      EXPECT_EQ(Received(), (Sent{"EVT.Lang.1|LangTarget|true|nil", "EVT.Lang.bare|nil|true|nil"}));
+      EXPECT_EQ(Received(),
+                (EmittedEvents{"EVT.Lang.1|LangTarget|true|nil", "EVT.Lang.bare|nil|true|nil"}));
       EXPECT_FALSE(orvessa::DownLoadHelper::IsUpdatedI18N);
     }
   }
@@ -149,7 +150,7 @@ TEST_F(DynamicEventEmitorTest, ScriptsFillAndDriveAnEmitter) {
   EXPECT_EQ(Global("count").AsInteger(), 2);
   EXPECT_EQ(Global("firstKey").AsString(), "EVT.A");
   EXPECT_FALSE(Global("started").AsBool());
-  EXPECT_EQ(Received(), (Sent{"EVT.A|Flag|false|nil", "EVT.B|nil|false|nil"}));
+  EXPECT_EQ(Received(), (EmittedEvents{"EVT.A|Flag|false|nil", "EVT.B|nil|false|nil"}));
   EXPECT_NE(ErrorOf("emitter.items = {{target = 5}}"), "");
   EXPECT_NE(ErrorOf("emitter.items = {7}"), "");
   EXPECT_EQ(Run("return #emitter.items")[0].AsInteger(), 2);
@@ -170,7 +171,7 @@ TEST_F(DynamicEventEmitorTest, ATemplateCarriesTheItems) {
   ASSERT_EQ(emitter->items.size(), 1u);
   EXPECT_EQ(emitter->items[0].target.Get(), window->GetTransform()->Find("Body")->GetSceneObject());
   Step();
-  EXPECT_EQ(Received(), (Sent{"EVT.Sample.NoticeShown|Body|true|nil"}));
+  EXPECT_EQ(Received(), (EmittedEvents{"EVT.Sample.NoticeShown|Body|true|nil"}));
   EXPECT_EQ(engine::TemplateFormat::Load("bad", R"({"format": 1, "root": {"name": "Bad",
       "components": [{"type": "DynamicEventEmitor", "fields": {"items": [{"kee": "x"}]}}]}})",
                                          {}),

@@ -15,20 +15,20 @@ using orvessa::HeroAnimComplete;
 
 // The five parts in the order HeroDetail, HeroRankDetail, HeroInfo, btnRightClose,
 // AttributesInfoDetail.
-constexpr int kParts = 5;
-const char* const kPartNames[kParts] = {"HeroDetail", "HeroRankDetail", "HeroInfo", "btnRightClose",
-                                        "AttributesInfoDetail"};
+constexpr int kHeroParts = 5;
+const char* const kHeroPartNames[kHeroParts] = {"HeroDetail", "HeroRankDetail", "HeroInfo",
+                                                "btnRightClose", "AttributesInfoDetail"};
 
 class HeroAnimCompleteTest : public orvessa_testing::ScriptFixture {
  protected:
   HeroAnimCompleteTest() {
     window_ = Make("HeroWin");
     hero_ = window_->AddComponent<HeroAnimComplete>();
-    engine::Ref<engine::ui::RectTransform>* fields[kParts] = {
+    engine::Ref<engine::ui::RectTransform>* fields[kHeroParts] = {
         &hero_->HeroDetail, &hero_->HeroRankDetail, &hero_->HeroInfo, &hero_->btnRightClose,
         &hero_->AttributesInfoDetail};
-    for (int i = 0; i < kParts; ++i) {
-      parts_[i] = Make(kPartNames[i], window_);
+    for (int i = 0; i < kHeroParts; ++i) {
+      parts_[i] = Make(kHeroPartNames[i], window_);
       *fields[i] = parts_[i]->AddComponent<engine::ui::RectTransform>();
     }
   }
@@ -45,7 +45,7 @@ class HeroAnimCompleteTest : public orvessa_testing::ScriptFixture {
 
   SceneObject* window_ = nullptr;
   HeroAnimComplete* hero_ = nullptr;
-  std::array<SceneObject*, kParts> parts_{};
+  std::array<SceneObject*, kHeroParts> parts_{};
 };
 
 // Each switch sets the parts it names and leaves the others as they were, from all parts

@@ -21,7 +21,7 @@ using orvessa::TimerBehaviour;
 using orvessa::TimeUpAnimPlayer;
 
 // The fixture's frame: 1/50 s of game and real time.
-constexpr double kFrame = 1.0 / 50.0;
+constexpr double kTimerFrame = 1.0 / 50.0;
 
 class TimedPlayersTest : public orvessa_testing::ScriptFixture {
  protected:
@@ -63,7 +63,7 @@ TEST_F(TimedPlayersTest, TheRepeatingPlayerPlaysAtEnableThenEveryIntervalAndAFra
   StepNoting(320);               // 6.4 s: three more plays
   ASSERT_EQ(plays_.size(), 4u);
   for (size_t i = 1; i < plays_.size(); ++i) {
-    EXPECT_NEAR(plays_[i] - plays_[i - 1], 2.0 + kFrame, 1e-4) << "play " << i;
+    EXPECT_NEAR(plays_[i] - plays_[i - 1], 2.0 + kTimerFrame, 1e-4) << "play " << i;
   }
 
   // Disabled half-way through a wait: nothing more; the next enable plays at once and counts
@@ -78,7 +78,7 @@ TEST_F(TimedPlayersTest, TheRepeatingPlayerPlaysAtEnableThenEveryIntervalAndAFra
   ASSERT_EQ(plays_.size(), before + 1);
   StepNoting(110);
   ASSERT_EQ(plays_.size(), before + 2);
-  EXPECT_NEAR(plays_.back() - plays_[before], 2.0 + kFrame, 1e-4);
+  EXPECT_NEAR(plays_.back() - plays_[before], 2.0 + kTimerFrame, 1e-4);
 
   // The default interval is 2 s.
   EXPECT_FLOAT_EQ(Make("Fresh")->AddComponent<TimeUpAnimPlayer>()->inervalTime, 2.0f);
@@ -126,7 +126,7 @@ TEST_F(TimedPlayersTest, ScriptsAndTemplatesSetThePlayerUp) {
   NotePlay();
   StepNoting(53);
   ASSERT_EQ(plays_.size(), 3u);
-  EXPECT_NEAR(plays_[2] - plays_[1], 0.5 + kFrame, 1e-4);
+  EXPECT_NEAR(plays_[2] - plays_[1], 0.5 + kTimerFrame, 1e-4);
 
   SceneObject* loaded = engine::TemplateFormat::Load("badge", R"({"format": 1, "root": {
       "name": "Badge2", "components": [
@@ -168,7 +168,7 @@ TEST_F(TimedPlayersTest, TheTimerFiresOncePerArmingAtItsTime) {
       EXPECT_TRUE(fired.empty()) << c.timeOut;
       EXPECT_FLOAT_EQ(timer->callTime, static_cast<float>(enabledAt) + c.timeOut);
     }
-    StepFrames(static_cast<int>(c.timeOut / kFrame) + 100);
+    StepFrames(static_cast<int>(c.timeOut / kTimerFrame) + 100);
     ASSERT_EQ(fired.size(), 1u) << c.timeOut;
     if (!c.atEnable) {
       EXPECT_NEAR(fired[0] - enabledAt, c.timeOut, 1e-4) << c.timeOut;
@@ -177,7 +177,7 @@ TEST_F(TimedPlayersTest, TheTimerFiresOncePerArmingAtItsTime) {
     // Armed again by the next enable.
     timer->SetEnabled(false);
     timer->SetEnabled(true);
-    StepFrames(static_cast<int>(c.timeOut / kFrame) + 5);
+    StepFrames(static_cast<int>(c.timeOut / kTimerFrame) + 5);
     EXPECT_EQ(fired.size(), 2u) << c.timeOut;
     engine::DestroyImmediate(object);
   }

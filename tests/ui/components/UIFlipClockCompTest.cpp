@@ -22,22 +22,22 @@ using orvessa::Anim_Widget;
 using orvessa::UIFlipClockComp;
 
 // What one unit shows: the face and the two flaps.
-struct Face {
+struct ClockFace {
   std::string main;
   std::string top;
   std::string bottom;
-  bool operator==(const Face&) const = default;
+  bool operator==(const ClockFace&) const = default;
 };
 
-std::ostream& operator<<(std::ostream& out, const Face& face) {
+std::ostream& operator<<(std::ostream& out, const ClockFace& face) {
   return out << "{" << face.main << "|" << face.top << "|" << face.bottom << "}";
 }
 
-const char* const kUnitNames[] = {"Sec", "Min", "Hour", "Day"};
+const char* const kClockUnitNames[] = {"Sec", "Min", "Hour", "Day"};
 
 // A unit as the editor builds it: a group with its three texts, and the group's completion
 // wired to the clock's two steps, each passing the group.
-std::string UnitJson(const std::string& name) {
+std::string ClockUnitJson(const std::string& name) {
   return R"({"name": ")" + name + R"(", "components": [{"type": "Anim_Widget", "fields": {
       "OnFadeIn": {"listeners": [
         {"target": "", "component": "UIFlipClockComp", "method": "OnAnimComplateStep1",
@@ -52,7 +52,7 @@ std::string UnitJson(const std::string& name) {
         {"name": "Bottom", "components": [{"type": "Text"}]}]})";
 }
 
-std::string ItemJson(const std::string& name) {
+std::string ClockItemJson(const std::string& name) {
   return R"({"ainmCtrl": {"ref": ")" + name + R"(", "component": "Anim_Widget"},
       "mainText": {"ref": ")" +
          name + R"(/Main", "component": "Text"},
@@ -80,8 +80,8 @@ class UIFlipClockCompTest : public orvessa_testing::ScriptFixture {
         children += ",";
         items += ",";
       }
-      children += UnitJson(kUnitNames[i]);
-      items += ItemJson(kUnitNames[i]);
+      children += ClockUnitJson(kClockUnitNames[i]);
+      items += ClockItemJson(kClockUnitNames[i]);
     }
     SceneObject* loaded = engine::TemplateFormat::Load(
         "clock",
@@ -103,12 +103,12 @@ class UIFlipClockCompTest : public orvessa_testing::ScriptFixture {
   }
 
   static SceneObject* Unit(SceneObject* clock, int index) {
-    return clock->GetTransform()->Find(kUnitNames[index])->GetSceneObject();
+    return clock->GetTransform()->Find(kClockUnitNames[index])->GetSceneObject();
   }
   static std::string TextOf(SceneObject* unit, const char* part) {
     return unit->GetTransform()->Find(part)->GetSceneObject()->GetComponent<Text>()->GetText();
   }
-  static Face FaceOf(const UIFlipClockComp& clock, int index) {
+  static ClockFace FaceOf(const UIFlipClockComp& clock, int index) {
     SceneObject* unit = Unit(clock.GetSceneObject(), index);
     return {TextOf(unit, "Main"), TextOf(unit, "Top"), TextOf(unit, "Bottom")};
   }
@@ -129,18 +129,18 @@ TEST_F(UIFlipClockCompTest, TheFirstUpdateAfterARefreshFlipsFromZero) {
   UIFlipClockComp* clock = MakeClock(4, 3725);
   engine::Time::SetTimeScale(0.0f);  // the clock runs on real time
   clock->Refresh();
-  const Face shown[] = {
+  const ClockFace shown[] = {
       {"05", "05", "05"}, {"02", "02", "02"}, {"01", "01", "01"}, {"0", "0", "0"}};
-  for (int i = 0; i < 4; ++i) EXPECT_EQ(FaceOf(*clock, i), shown[i]) << kUnitNames[i];
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(FaceOf(*clock, i), shown[i]) << kClockUnitNames[i];
   EXPECT_EQ(flips_, (std::array<int, 4>{0, 0, 0, 0}));
   EXPECT_TRUE(clock->enabledPlay);
 
   AfterRealSeconds(0.3);  // before the first update
   EXPECT_EQ(flips_, (std::array<int, 4>{0, 0, 0, 0}));
   AfterRealSeconds(0.3);
-  const Face flipped[] = {
+  const ClockFace flipped[] = {
       {"05", "00", "00"}, {"02", "00", "00"}, {"01", "00", "00"}, {"0", "0", "0"}};
-  for (int i = 0; i < 4; ++i) EXPECT_EQ(FaceOf(*clock, i), flipped[i]) << kUnitNames[i];
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(FaceOf(*clock, i), flipped[i]) << kClockUnitNames[i];
   EXPECT_EQ(flips_, (std::array<int, 4>{1, 1, 1, 0}));
   EXPECT_EQ(clock->items[0].prev, "00");
   EXPECT_EQ(clock->items[0].current, "05");
@@ -157,9 +157,9 @@ TEST_F(UIFlipClockCompTest, ASecondLaterOnlyTheUnitsThatChangedFlip) {
   AfterRealSeconds(0.5);
   EXPECT_EQ(clock->lastTick, 3719);
   EXPECT_EQ(flips_, (std::array<int, 4>{1, 2, 1, 0}));
-  EXPECT_EQ(FaceOf(*clock, 0), (Face{"59", "00", "00"}));
-  EXPECT_EQ(FaceOf(*clock, 1), (Face{"01", "02", "02"}));
-  EXPECT_EQ(FaceOf(*clock, 2), (Face{"01", "00", "00"}));
+  EXPECT_EQ(FaceOf(*clock, 0), (ClockFace{"59", "00", "00"}));
+  EXPECT_EQ(FaceOf(*clock, 1), (ClockFace{"01", "02", "02"}));
+  EXPECT_EQ(FaceOf(*clock, 2), (ClockFace{"01", "00", "00"}));
 }
 
 // A clock stops after the update that shows 0, and a new refresh starts it again.
@@ -214,7 +214,7 @@ TEST_F(UIFlipClockCompTest, TheTryOutFlipsEndWithTheNewTextOnEveryFlap) {
     EXPECT_EQ(flips_, c.flips);
     for (int i = 0; i < 4; ++i) {
       const std::string shown = c.mains[i];
-      EXPECT_EQ(FaceOf(*clock, i), (Face{shown, shown, shown})) << kUnitNames[i];
+      EXPECT_EQ(FaceOf(*clock, i), (ClockFace{shown, shown, shown})) << kClockUnitNames[i];
     }
   }
 }
@@ -224,15 +224,15 @@ TEST_F(UIFlipClockCompTest, TheTryOutFlipsEndWithTheNewTextOnEveryFlap) {
 TEST_F(UIFlipClockCompTest, CompletionStepsActOnlyOnTheClocksOwnUnits) {
   UIFlipClockComp* clock = MakeClock(1, 0);
   clock->RefreshText(7, 8);
-  EXPECT_EQ(FaceOf(*clock, 0), (Face{"07", "08", "08"}));
+  EXPECT_EQ(FaceOf(*clock, 0), (ClockFace{"07", "08", "08"}));
   auto* stranger = Make("Stranger")->AddComponent<Anim_Widget>();
   clock->GetSceneObject()->SendMessage("OnAnimComplateStep1",
                                        engine::Ref<engine::Object>(stranger));
   clock->OnAnimComplateStep1(nullptr);
-  EXPECT_EQ(FaceOf(*clock, 0), (Face{"07", "08", "08"}));
+  EXPECT_EQ(FaceOf(*clock, 0), (ClockFace{"07", "08", "08"}));
   clock->GetSceneObject()->SendMessage("OnAnimComplateStep1",
                                        engine::Ref<engine::Object>(clock->items[0].ainmCtrl.Get()));
-  EXPECT_EQ(FaceOf(*clock, 0), (Face{"07", "07", "07"}));
+  EXPECT_EQ(FaceOf(*clock, 0), (ClockFace{"07", "07", "07"}));
   clock->OnAnimComplateStep2(stranger);
   clock->OnAnimComplateStep2(clock->items[0].ainmCtrl.Get());
   EXPECT_TRUE(log_.Errors().empty());
