@@ -236,7 +236,7 @@ TEST_F(ActivationEntriesTest, TemplatesCarryTheEntryLists) {
   EXPECT_EQ(icon->GetComponent<StateActivatorComp>()->stateDefines.size(), 2u);
 }
 
-// Scripts reach the entries in the spec's form: the action table, entry lists as tables, the
+// Scripts reach the entries in their script forms: the action table, entry lists as tables, the
 // two statics on the class table, the state lists as an array.
 TEST_F(ActivationEntriesTest, ScriptsRunEntriesInTheirOwnForms) {
   Root("Host")->AddComponent<SelfActivatorComp>();

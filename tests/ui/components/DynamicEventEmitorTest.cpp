@@ -128,7 +128,7 @@ TEST_F(DynamicEventEmitorTest, ALanguageUpdateResendsTheStartItemsOfLanguageEmit
   }
 }
 
-// Scripts build and drive an emitter in the spec's form: the two tables of values, items as
+// Scripts build and drive an emitter in its script forms: the two tables of values, items as
 // tables, Refresh by operation, the mask and the started flag as values.
 TEST_F(DynamicEventEmitorTest, ScriptsFillAndDriveAnEmitter) {
   Make("Board");
