@@ -18,6 +18,9 @@ class SkeletonGraphic : public ui::Graphic {
   ENGINE_COMPONENT(SkeletonGraphic)
 
  public:
+  // The name of the runtime's standard skeleton shader (a built-in shader, Shader::Find).
+  static constexpr const char* kStandardShaderName = "Skeletal/Skeleton";
+
   const std::shared_ptr<const SkeletonData>& GetSkeletonData() const { return data_; }
   // New data takes effect at the next initialisation that overwrites.
   void SetSkeletonData(std::shared_ptr<const SkeletonData> data) { data_ = std::move(data); }

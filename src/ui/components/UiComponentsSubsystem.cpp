@@ -34,6 +34,7 @@
 #include "ui/components/GuideObjectHidder.h"
 #include "ui/components/HeroAnimComplete.h"
 #include "ui/components/HeroMasteryLoopPage.h"
+#include "ui/components/HideSelfInPlay.h"
 #include "ui/components/HyperlinkText.h"
 #include "ui/components/ItemContainer.h"
 #include "ui/components/LoopScrollGrid.h"
@@ -44,6 +45,14 @@
 #include "ui/components/PrefabContainer.h"
 #include "ui/components/PrefabUIContainer.h"
 #include "ui/components/SelfActivatorComp.h"
+#include "ui/components/SelfDelayDisplay.h"
+#include "ui/components/SelfFadeInInit.h"
+#include "ui/components/SelfFixRendQueue.h"
+#include "ui/components/SelfMaterialDefine.h"
+#include "ui/components/SelfMaterialModifier.h"
+#include "ui/components/SelfOffsetInPlay.h"
+#include "ui/components/SelfRotateComp.h"
+#include "ui/components/SelfSortOrder.h"
 #include "ui/components/SelfStateChangeMonitor.h"
 #include "ui/components/SripteInteractHelper.h"
 #include "ui/components/StateActivatorComp.h"
@@ -157,6 +166,15 @@ void RegisterUiComponentsSubsystem() {
   engine::TypeRegistry::Add(HeroAnimComplete::StaticType());
   engine::TypeRegistry::Add(DynamicEventEmitor::StaticType());
   engine::TypeRegistry::Add(SelfActivatorComp::StaticType());
+  engine::TypeRegistry::Add(SelfMaterialDefine::StaticType());
+  engine::TypeRegistry::Add(SelfFadeInInit::StaticType());
+  engine::TypeRegistry::Add(SelfDelayDisplay::StaticType());
+  engine::TypeRegistry::Add(SelfFixRendQueue::StaticType());
+  engine::TypeRegistry::Add(SelfSortOrder::StaticType());
+  engine::TypeRegistry::Add(SelfOffsetInPlay::StaticType());
+  engine::TypeRegistry::Add(SelfRotateComp::StaticType());
+  engine::TypeRegistry::Add(SelfMaterialModifier::StaticType());
+  engine::TypeRegistry::Add(HideSelfInPlay::StaticType());
 
   ScriptBindingList& bindings = ScriptBindingList::Shared();
   bindings.Add(RegisterAnim_NBase);
@@ -232,6 +250,15 @@ void RegisterUiComponentsSubsystem() {
   bindings.Add(RegisterHeroAnimComplete);
   bindings.Add(RegisterDynamicEventEmitor);
   bindings.Add(RegisterSelfActivatorComp);
+  bindings.Add(RegisterSelfMaterialDefine);
+  bindings.Add(RegisterSelfFadeInInit);
+  bindings.Add(RegisterSelfDelayDisplay);
+  bindings.Add(RegisterSelfFixRendQueue);
+  bindings.Add(RegisterSelfSortOrder);
+  bindings.Add(RegisterSelfOffsetInPlay);
+  bindings.Add(RegisterSelfRotateComp);
+  bindings.Add(RegisterSelfMaterialModifier);
+  bindings.Add(RegisterHideSelfInPlay);
   // After a hot update of the language texts the environment reset sends the start events of
   // the language emitters again.
   ResetEnvServices::Installed().refreshLanguageEmitters = RefreshI18NEmitterStarts;
