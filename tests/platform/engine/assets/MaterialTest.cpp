@@ -90,9 +90,9 @@ TEST_F(MaterialProperties, ACopyKeepsTheNameAndEverySettingButStandsAlone) {
 
 TEST(MaterialShader, FindKnowsTheBuiltInNamesOnly) {
   ObjectStore store;
-  for (const char* name : {"Diffuse", "Standard", "Sprites/Default", "UI/Default",
-                           "Hidden/Internal-Colored", "Unlit/Transparent", "Particles/Additive",
-                           "Skeletal/Skeleton"}) {
+  for (const char* name :
+       {"Diffuse", "Standard", "Sprites/Default", "UI/Default", "Hidden/Internal-Colored",
+        "Unlit/Transparent", "Particles/Additive", "Skeletal/Skeleton"}) {
     Shader* shader = Shader::Find(name);
     ASSERT_NE(shader, nullptr) << name;
     EXPECT_EQ(shader->GetName(), name);
