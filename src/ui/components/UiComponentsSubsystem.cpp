@@ -20,10 +20,15 @@
 #include "ui/components/Anim_NRect.h"
 #include "ui/components/Anim_NRotate.h"
 #include "ui/components/Anim_NScale.h"
+#include "ui/components/Anim_NSwapImage.h"
 #include "ui/components/Anim_NSway.h"
+#include "ui/components/Anim_Path.h"
+#include "ui/components/Anim_ScalePro.h"
 #include "ui/components/Anim_SpriteBright.h"
 #include "ui/components/Anim_TargetModifier.h"
 #include "ui/components/Anim_TextInput.h"
+#include "ui/components/Anim_TextInteger.h"
+#include "ui/components/Anim_TextNumber.h"
 #include "ui/components/Anim_Widget.h"
 #include "ui/components/BtnScale.h"
 #include "ui/components/Create.h"
@@ -175,6 +180,11 @@ void RegisterUiComponentsSubsystem() {
   engine::TypeRegistry::Add(SelfRotateComp::StaticType());
   engine::TypeRegistry::Add(SelfMaterialModifier::StaticType());
   engine::TypeRegistry::Add(HideSelfInPlay::StaticType());
+  engine::TypeRegistry::Add(Anim_NSwapImage::StaticType());
+  engine::TypeRegistry::Add(Anim_ScalePro::StaticType());
+  engine::TypeRegistry::Add(Anim_Path::StaticType());
+  engine::TypeRegistry::Add(Anim_TextInteger::StaticType());
+  engine::TypeRegistry::Add(Anim_TextNumber::StaticType());
 
   ScriptBindingList& bindings = ScriptBindingList::Shared();
   bindings.Add(RegisterAnim_NBase);
@@ -259,6 +269,11 @@ void RegisterUiComponentsSubsystem() {
   bindings.Add(RegisterSelfRotateComp);
   bindings.Add(RegisterSelfMaterialModifier);
   bindings.Add(RegisterHideSelfInPlay);
+  bindings.Add(RegisterAnim_NSwapImage);
+  bindings.Add(RegisterAnim_ScalePro);
+  bindings.Add(RegisterAnim_Path);
+  bindings.Add(RegisterAnim_TextInteger);
+  bindings.Add(RegisterAnim_TextNumber);
   // After a hot update of the language texts the environment reset sends the start events of
   // the language emitters again.
   ResetEnvServices::Installed().refreshLanguageEmitters = RefreshI18NEmitterStarts;

@@ -99,6 +99,11 @@ void RegisterSelfOffsetInPlay(lua::LuaState& state);
 void RegisterSelfRotateComp(lua::LuaState& state);
 void RegisterSelfMaterialModifier(lua::LuaState& state);
 void RegisterHideSelfInPlay(lua::LuaState& state);
+void RegisterAnim_NSwapImage(lua::LuaState& state);
+void RegisterAnim_ScalePro(lua::LuaState& state);
+void RegisterAnim_Path(lua::LuaState& state);
+void RegisterAnim_TextInteger(lua::LuaState& state);
+void RegisterAnim_TextNumber(lua::LuaState& state);
 
 // The commands (UiComponentsCommands.cpp) that set the interface components' services.
 void RegisterUiComponentsCommands();
