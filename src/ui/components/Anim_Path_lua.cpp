@@ -1,6 +1,8 @@
+#include "core/lua/bindings/ScriptLists.h"
 #include "platform/lua/Constructors.h"
 #include "platform/lua/Delegates.h"
 #include "platform/lua/Lua.h"
+#include "platform/lua/LuaTable.h"
 #include "ui/components/Anim_Path.h"
 #include "ui/components/FieldBinding.h"
 #include "ui/components/UiComponentsSubsystem.h"
@@ -19,8 +21,11 @@ void RegisterAnim_Path(lua::LuaState& state) {
   BindField(binder, "Duration", &Path::Duration);
   BindField(binder, "Pathtype", &Path::Pathtype);
   BindField(binder, "ClosePath", &Path::ClosePath);
-  BindField(binder, "Paths", &Path::Paths);
   binder
+      // An array of Vector3 (a copy each read); assigning an array replaces the points.
+      .Property(
+          "Paths", [&state](const Path& c) { return Vector3sTable(state, c.Paths); },
+          [](Path& c, const lua::LuaTable& points) { c.Paths = Vector3sOf(points, 2, "Paths"); })
       // Write only: f() when a later play's run ends; nil clears it. Reading gives nil.
       .Property(
           "completeCallBack", [](const Path&) { return lua::Value(); },

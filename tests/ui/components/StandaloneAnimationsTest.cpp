@@ -277,9 +277,12 @@ TEST_F(StandaloneAnimationsTest, ScalePopOnStartCompletesARunningScaleTweenOfIts
   pop->Duration2End = 0.2f;
   int pops = 0;
   pop->OnAnimComplete.AddListener([&pops] { ++pops; });
-  auto* tween = Make("Tweener")->AddComponent<Anim_NScale>();
+  SceneObject* tweener = Make("Tweener");
+  tweener->SetActive(false);
+  auto* tween = tweener->AddComponent<Anim_NScale>();
   tween->PlayOnStart = false;
   tween->SetTarget(target->GetTransform());
+  tweener->SetActive(true);
   tween->StartScale = Vector3(0.0f, 0.0f, 0.0f);
   tween->EndScale = Vector3(3.0f, 3.0f, 3.0f);
   tween->Duration = 5.0f;
@@ -361,6 +364,7 @@ TEST_F(StandaloneAnimationsTest, ScalePopAndItsReverseRaiseTheirOwnEvents) {
   EXPECT_FLOAT_EQ(static_cast<float>(floats.at(0).AsNumber()), 3.0f);
   EXPECT_FLOAT_EQ(static_cast<float>(floats.at(1).AsNumber()), 1.5f);
   EXPECT_FLOAT_EQ(static_cast<float>(floats.at(2).AsNumber()), 1.5f);
+  engine::DestroyImmediate(object);
 }
 
 // A second pop before the first has ended completes the first (its event fires) and starts
@@ -408,6 +412,9 @@ TEST_F(StandaloneAnimationsTest, LoopingPathRepeatsForEverWithoutCompleting) {
   }
   EXPECT_EQ(Run("return calls").at(0).AsInteger(), 0);
   EXPECT_TRUE(Tweens::IsTweening(transform));
+  // The tween of a destroyed object dies at its next step, and lets go of the completion.
+  engine::DestroyImmediate(object);
+  Step();
 }
 
 // A run without loops: every tween of the transform is stopped first without its completion,
@@ -468,7 +475,7 @@ TEST_F(StandaloneAnimationsTest, PathRunEndsOnItsLastPointAndCallsTheCompletionO
 TEST_F(StandaloneAnimationsTest, PathWithoutPointsWarnsAndLeavesTheTransform) {
   SceneObject* object = Make("Still");
   object->SetActive(false);
-  auto* path = object->AddComponent<Anim_Path>();
+  object->AddComponent<Anim_Path>();
   engine::Transform* transform = object->GetTransform();
   transform->SetLocalPosition(Vector3(7.0f, 7.0f, 7.0f));
   auto other = Tweens::ToVector3([transform] { return transform->LocalScale(); },
