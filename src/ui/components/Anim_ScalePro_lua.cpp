@@ -47,7 +47,8 @@ void RegisterAnim_ScalePro(lua::LuaState& state) {
           })
       .Property("InterScaleFloat", &Pop::InterScaleFloat,
                 [](Pop& c, float v) { c.SetInterScaleFloat(v); })
-      .Property("EndScaleFloat", &Pop::EndScaleFloat, [](Pop& c, float v) { c.SetEndScaleFloat(v); })
+      .Property("EndScaleFloat", &Pop::EndScaleFloat,
+                [](Pop& c, float v) { c.SetEndScaleFloat(v); })
       .Method("DoAnim", &Pop::DoAnim)
       .Method("RevertAnim", &Pop::RevertAnim);
 }

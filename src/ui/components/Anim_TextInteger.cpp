@@ -58,8 +58,8 @@ void Anim_TextInteger::OnTick() {
     // done it).
     updateTime = now + interval + (now - updateTime);
     // Wraps at the ends of the 32-bit range, as the scripts' integers of this width do.
-    currentValue = static_cast<int32_t>(static_cast<uint32_t>(currentValue) +
-                                        static_cast<uint32_t>(offset));
+    currentValue =
+        static_cast<int32_t>(static_cast<uint32_t>(currentValue) + static_cast<uint32_t>(offset));
     ShowValue();
   }
 }

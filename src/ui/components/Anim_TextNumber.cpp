@@ -42,9 +42,9 @@ void Anim_TextNumber::PlayNumberAnim(float number) {
   }
   newNumber = number;
   curNumber = shown;
-  intervalNumber = static_cast<float>((static_cast<double>(number) - curNumber) /
-                                      static_cast<double>(Duration) *
-                                      static_cast<double>(deltaTime));
+  intervalNumber =
+      static_cast<float>((static_cast<double>(number) - curNumber) / static_cast<double>(Duration) *
+                         static_cast<double>(deltaTime));
   curTime = 0.0f;
   bPlay = true;
 }

@@ -300,9 +300,9 @@ TEST_F(StandaloneAnimationsTest, ScalePopOnStartCompletesARunningScaleTweenOfIts
   EXPECT_EQ(tweenEnds, 1);
   EXPECT_EQ(tween->AnimSequence(), nullptr);
   // The pop's own sequence now carries the id.
-  EXPECT_EQ(TweenHelper::FindTween(target->GetTransform(), TweenHelper::ETweenType::ETT_Scale)
-                .size(),
-            1u);
+  EXPECT_EQ(
+      TweenHelper::FindTween(target->GetTransform(), TweenHelper::ETweenType::ETT_Scale).size(),
+      1u);
   EXPECT_LT(target->GetTransform()->LocalScale().x, 2.0f);
   EXPECT_EQ(pops, 0);
   StepFrames(20);
@@ -438,8 +438,7 @@ TEST_F(StandaloneAnimationsTest, PathRunEndsOnItsLastPointAndCallsTheCompletionO
     path->UseWorldPos = c.world;
     path->Pathtype = engine::tween::PathType::Linear;
     path->Duration = 0.5f;
-    path->Paths = {Vector3(0.0f, 1.0f, 0.0f), Vector3(4.0f, 1.0f, 0.0f),
-                   Vector3(4.0f, 5.0f, 0.0f)};
+    path->Paths = {Vector3(0.0f, 1.0f, 0.0f), Vector3(4.0f, 1.0f, 0.0f), Vector3(4.0f, 5.0f, 0.0f)};
     object->SetActive(true);
     engine::Transform* transform = object->GetTransform();
     int otherEnds = 0;
