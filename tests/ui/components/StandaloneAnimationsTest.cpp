@@ -1,6 +1,6 @@
-#include <cmath>
 #include <cstddef>
-#include <iterator>
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -257,6 +257,19 @@ TEST_F(StandaloneAnimationsTest, IntegerStopsWhereItIsAndPlaysAgainFromANewValue
   EXPECT_EQ(label->GetText(), "105");
 }
 
+// Without a label on its object the counter still counts and writes nothing; its value wraps at
+// the ends of the 32-bit range as the scripts' integers of that width do.
+TEST_F(StandaloneAnimationsTest, IntegerWithoutALabelCountsAndWrapsAtTheEnds) {
+  auto* counter = Make("Unlabelled")->AddComponent<Anim_TextInteger>();
+  counter->interval = 0.09f;
+  Step();
+  EXPECT_EQ(counter->label.Get(), nullptr);
+  counter->PlayAnim(std::numeric_limits<int32_t>::min());
+  StepFrames(5);
+  EXPECT_EQ(counter->currentValue, std::numeric_limits<int32_t>::max());
+  EXPECT_TRUE(counter->isPlaying);
+}
+
 // ---------------------------------------------------------------------------------------------
 // The scale pop
 
@@ -381,6 +394,19 @@ TEST_F(StandaloneAnimationsTest, ScalePopAgainCompletesTheRunningOne) {
   StepFrames(101);
   EXPECT_EQ(ends, (std::vector<std::string>{"forward", "reverse"}));
   EXPECT_TRUE(Near(pop->GetTransform()->LocalScale(), pop->StartScale));
+}
+
+// A pop whose target is gone does nothing but an error line: no sequence is made.
+TEST_F(StandaloneAnimationsTest, ScalePopWithoutATargetDoesNothing) {
+  SceneObject* gone = Make("Gone");
+  auto* pop = Make("Orphan")->AddComponent<Anim_ScalePro>();
+  pop->TargetTransform = gone->GetTransform();
+  engine::DestroyImmediate(gone);
+  const size_t running = Tweens::ActiveCount();
+  pop->DoAnim();
+  pop->RevertAnim();
+  EXPECT_EQ(Tweens::ActiveCount(), running);
+  EXPECT_EQ(log_.Errors().size(), 2u);
 }
 
 // ---------------------------------------------------------------------------------------------
