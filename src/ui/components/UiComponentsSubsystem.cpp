@@ -43,12 +43,16 @@
 #include "ui/components/SelfStateChangeMonitor.h"
 #include "ui/components/SripteInteractHelper.h"
 #include "ui/components/StateActivatorComp.h"
+#include "ui/components/StateBehaviourComp.h"
 #include "ui/components/StateChangeBaseComp.h"
+#include "ui/components/StateColliderComp.h"
+#include "ui/components/StateColorComp.h"
 #include "ui/components/StateGroupComp.h"
 #include "ui/components/StateMaterialComp.h"
 #include "ui/components/StateObjectComp.h"
 #include "ui/components/StatePositionComp.h"
 #include "ui/components/StateSpriteComp.h"
+#include "ui/components/StateTextColorComp.h"
 #include "ui/components/TimeUpAnimPlayer.h"
 #include "ui/components/UIAutoExpandSizer.h"
 #include "ui/components/UIAutoExpandTarget.h"
@@ -66,6 +70,8 @@
 #include "ui/components/UIPopupLayout.h"
 #include "ui/components/UIRectAutoSize.h"
 #include "ui/components/UIScrollPageSwitch.h"
+#include "ui/components/UISheetFixer.h"
+#include "ui/components/UISheetFixerOwner.h"
 #include "ui/components/UISyncPostionComp.h"
 #include "ui/components/UITextWithImage.h"
 #include "ui/components/UIVideoMonitor.h"
@@ -141,6 +147,13 @@ void RegisterUiComponentsSubsystem() {
   engine::TypeRegistry::Add(UILayoutOffset::StaticType());
   engine::TypeRegistry::Add(UIImageMultiPoints::StaticType());
   engine::TypeRegistry::Add(Create::StaticType());
+  // The further state-indexed kinds and the sheet images' fixer and its owner.
+  engine::TypeRegistry::Add(StateBehaviourComp::StaticType());
+  engine::TypeRegistry::Add(StateColliderComp::StaticType());
+  engine::TypeRegistry::Add(StateColorComp::StaticType());
+  engine::TypeRegistry::Add(StateTextColorComp::StaticType());
+  engine::TypeRegistry::Add(UISheetFixerOwner::StaticType());
+  engine::TypeRegistry::Add(UISheetFixer::StaticType());
   // The video plug-in's player and display, and the monitor that plays a video with them.
   engine::video::RegisterVideoTypes();
   engine::TypeRegistry::Add(UIVideoMonitor::StaticType());
@@ -211,6 +224,12 @@ void RegisterUiComponentsSubsystem() {
   bindings.Add(RegisterCreate);
   bindings.Add(RegisterStateActivatorComp);
   bindings.Add(RegisterDynmaicParamHandler);
+  bindings.Add(RegisterStateBehaviourComp);
+  bindings.Add(RegisterStateColliderComp);
+  bindings.Add(RegisterStateColorComp);
+  bindings.Add(RegisterStateTextColorComp);
+  bindings.Add(RegisterUISheetFixerOwner);
+  bindings.Add(RegisterUISheetFixer);
   bindings.Add(RegisterVideoPlayerTypes);
   bindings.Add(RegisterUIVideoMonitor);
   RegisterUiComponentsCommands();

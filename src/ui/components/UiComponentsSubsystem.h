@@ -80,6 +80,13 @@ void RegisterUILayoutOffset(lua::LuaState& state);
 void RegisterUIImageMultiPoints(lua::LuaState& state);
 void RegisterCreate(lua::LuaState& state);
 void RegisterUIVideoMonitor(lua::LuaState& state);
+// The further state-indexed kinds and the sheet images' fixer and its owner.
+void RegisterStateBehaviourComp(lua::LuaState& state);
+void RegisterStateColliderComp(lua::LuaState& state);
+void RegisterStateColorComp(lua::LuaState& state);
+void RegisterStateTextColorComp(lua::LuaState& state);
+void RegisterUISheetFixerOwner(lua::LuaState& state);
+void RegisterUISheetFixer(lua::LuaState& state);
 // The video plug-in's player and display, and its event, error and location tables.
 void RegisterVideoPlayerTypes(lua::LuaState& state);
 

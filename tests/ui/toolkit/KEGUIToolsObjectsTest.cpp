@@ -461,7 +461,7 @@ TEST_F(KEGUIToolsObjects, TargetStatesGoToTheKindsTheTypeNames) {
 }
 
 TEST_F(KEGUIToolsObjects, ControllersCombineTheirStatesByMode) {
-  using Mode = orvessa::StateChangeBaseComp::CtrlMode;
+  using Mode = orvessa::StateChangeBaseComp::ControlMode;
   struct Step {
     int state;
     int ctrlId;
