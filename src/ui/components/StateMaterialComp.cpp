@@ -1,6 +1,9 @@
 #include "ui/components/StateMaterialComp.h"
 
+#include <cstdint>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/serial/FieldBinding.h"

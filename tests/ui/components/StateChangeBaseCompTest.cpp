@@ -15,7 +15,7 @@ namespace {
 
 using orvessa::StateChangeBaseComp;
 using orvessa::StatePositionComp;
-using Mode = StateChangeBaseComp::ControlMode;
+using FoldMode = StateChangeBaseComp::ControlMode;
 
 // The folds are watched through a position kind whose state i puts its target at x = i, so
 // every applied state is seen, repeats included.
@@ -41,40 +41,44 @@ TEST_F(StateChangeBaseCompTest, VotesFoldByModeWithSlotsMadeOnTheFirstVote) {
   };
   struct Case {
     const char* what;
-    Mode mode;
+    FoldMode mode;
     std::vector<Vote> votes;
     std::vector<int> shown;  // after each vote
     std::vector<int32_t> slots;
   };
   const Case cases[] = {
       {"the larger vote wins, then falls back",
-       Mode::TwoUseBiggest,
+       FoldMode::TwoUseBiggest,
        {{1, 0}, {2, 1}, {0, 1}},
        {1, 2, 1},
        {1, 0}},
-      {"a controller that has not voted counts as 0", Mode::TwoUseSmallest, {{1, 1}}, {0}, {0, 1}},
+      {"a controller that has not voted counts as 0",
+       FoldMode::TwoUseSmallest,
+       {{1, 1}},
+       {0},
+       {0, 1}},
       {"three slots, minimum of the three",
-       Mode::ThreeUseSmallest,
+       FoldMode::ThreeUseSmallest,
        {{4, 0}, {5, 1}, {6, 2}},
        {0, 0, 3},
        {4, 5, 6}},
       {"a minimum never exceeds the slot count",
-       Mode::TwoUseSmallest,
+       FoldMode::TwoUseSmallest,
        {{5, 0}, {7, 1}},
        {0, 2},
        {5, 7}},
       {"an id past the slots stores nothing but folds again",
-       Mode::TwoUseSmallest,
+       FoldMode::TwoUseSmallest,
        {{1, 0}, {1, 1}, {4, 3}},
        {0, 1, 1},
        {1, 1}},
       {"a negative id stores nothing either",
-       Mode::ThreeUseBiggest,
+       FoldMode::ThreeUseBiggest,
        {{3, -1}, {2, 2}},
        {0, 2},
        {0, 0, 2}},
-      {"a maximum never goes below 0", Mode::ThreeUseBiggest, {{-4, 0}}, {0}, {-4, 0, 0}},
-      {"one controller: straight through, no slots", Mode::One, {{4, 7}, {-3, 0}}, {4, 4}, {}},
+      {"a maximum never goes below 0", FoldMode::ThreeUseBiggest, {{-4, 0}}, {0}, {-4, 0, 0}},
+      {"one controller: straight through, no slots", FoldMode::One, {{4, 7}, {-3, 0}}, {4, 4}, {}},
   };
   int made = 0;
   for (const Case& c : cases) {
@@ -95,7 +99,7 @@ TEST_F(StateChangeBaseCompTest, VotesFoldByModeWithSlotsMadeOnTheFirstVote) {
 // nothing, and the next vote folds against the reset slots.
 TEST_F(StateChangeBaseCompTest, ResetStateBufferSetsEverySlotWithoutApplying) {
   StatePositionComp* comp = MakeWatched("Label");
-  comp->ctrlMode = Mode::TwoUseBiggest;
+  comp->ctrlMode = FoldMode::TwoUseBiggest;
   const auto results = Run(R"(
     local comp = Label:GetComponent('StatePositionComp')
     comp:ResetStateBuffer(3)

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/lua/ScriptFixture.h"
@@ -315,6 +316,13 @@ TEST_F(StateKindsTest, MaterialGroupsFillTheRenderersSlotsTheyReach) {
     Step();
     comp->ChangeState(c.state);
     EXPECT_EQ(names(renderer->GetSharedMaterials()), c.after);
+    const auto seen = Run(R"(
+      local slots = Mesh:GetComponent('MeshRenderer').SharedMaterials
+      return #slots, slots[1].Name
+    )");
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0].AsInteger(), static_cast<int64_t>(c.after.size()));
+    EXPECT_EQ(seen[1].AsString(), c.after[0]);
     engine::DestroyImmediate(owner);
   }
   EXPECT_TRUE(Said().empty());
