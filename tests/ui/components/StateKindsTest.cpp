@@ -100,6 +100,7 @@ TEST_F(StateKindsTest, SwitchKindsTurnTheChosenEntryAgainstTheOthers) {
                    std::to_string(c.state));
       SwitchRig rig = make(SceneObject::Create("Owner"));
       rig.setOption(c.option);
+      rig.comp->ChangeState(2);  // from another state, so -1 is not a repeat of the first -1
       rig.comp->ChangeState(c.state);
       std::vector<bool> on;
       for (int i = 0; i < 3; ++i) on.push_back(rig.on(i));
@@ -122,6 +123,9 @@ TEST_F(StateKindsTest, ASwitchKindSkipsARepeatedStateAndMissingEntries) {
     comp.states = {A, nil, C}
   )");
   ASSERT_EQ(comp->states.size(), 3u);
+  comp->states[0]->SetActive(false);
+  comp->ChangeState(-1);
+  EXPECT_FALSE(comp->states[0]->ActiveSelf()) << "-1 first is a repeat of the initial lastState";
   Run("Owner:GetComponent('StateObjectComp'):ChangeState(1)");
   EXPECT_TRUE(comp->states[0]->ActiveSelf());
   EXPECT_TRUE(comp->states[2]->ActiveSelf());
