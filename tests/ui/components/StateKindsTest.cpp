@@ -102,8 +102,7 @@ TEST_F(StateKindsTest, SwitchKindsTurnTheChosenEntryAgainstTheOthers) {
       rig.setOption(c.option);
       rig.comp->ChangeState(2);  // from another state, so -1 is not a repeat of the first -1
       rig.comp->ChangeState(c.state);
-      std::vector<bool> on;
-      for (int i = 0; i < 3; ++i) on.push_back(rig.on(i));
+      const std::vector<bool> on = {rig.on(0), rig.on(1), rig.on(2)};
       EXPECT_EQ(on, c.on);
     }
   }
@@ -293,6 +292,7 @@ TEST_F(StateKindsTest, MaterialGroupsFillTheRenderersSlotsTheyReach) {
   };
   const auto names = [](const std::vector<engine::Ref<engine::Material>>& list) {
     std::vector<std::string> out;
+    out.reserve(list.size());
     for (const auto& m : list) out.push_back(m ? m->GetName() : "-");
     return out;
   };
@@ -312,6 +312,7 @@ TEST_F(StateKindsTest, MaterialGroupsFillTheRenderersSlotsTheyReach) {
     SceneObject* owner = Make("Mesh");
     auto* renderer = owner->AddComponent<engine::MeshRenderer>();
     std::vector<engine::Ref<engine::Material>> slots;
+    slots.reserve(static_cast<size_t>(c.slots));
     for (int i = 0; i < c.slots; ++i) slots.push_back(material(("s" + std::to_string(i)).c_str()));
     renderer->SetSharedMaterials(slots);
     auto* comp = owner->AddComponent<orvessa::StateMaterialComp>();
@@ -351,6 +352,7 @@ TEST_F(StateKindsTest, AGroupForwardsToItsItemsAndMaySkipDisabledOnes) {
   group->items = {items[0], items[1], items[2], group};  // itself too: passed over
   const auto reached = [&items] {
     std::vector<float> x;
+    x.reserve(items.size());
     for (auto* item : items)
       x.push_back(item->target->LocalPosition().y == 9.0f ? -1.0f
                                                           : item->target->LocalPosition().x);
