@@ -130,7 +130,7 @@ struct SoundWorld {
       plainNode->GetTransform()->SetParent(listener->GetSceneObject()->GetTransform(), false);
       plainNode->GetTransform()->SetLocalPosition(engine::Vector3::Zero());
       // The first idle source of the type's five, else the one played least recently.
-      const size_t first = static_cast<size_t>((i % kTypes) * kPoolSize);
+      const size_t first = static_cast<size_t>(i % kTypes) * static_cast<size_t>(kPoolSize);
       size_t chosen = first + kPoolSize;
       size_t oldest = first;
       for (size_t k = first; k < first + kPoolSize; ++k) {
@@ -169,7 +169,8 @@ struct SoundWorld {
   engine::SceneObject* plainNode = nullptr;
   std::vector<engine::AudioSource*> plainPool;
   std::vector<engine::AudioClip*> plainClips;
-  std::vector<float> plainLastPlay = std::vector<float>(kTypes * kPoolSize, 0.0f);
+  std::vector<float> plainLastPlay =
+      std::vector<float>(static_cast<size_t>(kTypes) * static_cast<size_t>(kPoolSize), 0.0f);
   int64_t plainPlays = 0;
 };
 

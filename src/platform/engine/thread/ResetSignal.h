@@ -6,23 +6,56 @@
 
 namespace engine {
 
-// A flag threads wait on. Set wakes every waiter and stays set until Reset: a wait on a set
-// signal returns at once. Thread-safe.
-class ManualResetSignal {
+// A flag threads wait on. Thread-safe.
+// Manual reset (kAutoReset false): Set wakes every waiter and the flag stays set until Reset, so
+// a wait on a set signal returns at once.
+// Auto reset (kAutoReset true): one waiter through per Set; a wait that finds the flag set clears
+// it on the way out. A Set while nobody waits is kept for the next wait; a second Set before that
+// wait adds nothing.
+template <bool kAutoReset>
+class ResetSignal {
  public:
   using Clock = std::chrono::steady_clock;
 
-  explicit ManualResetSignal(bool initiallySet = false) : set_(initiallySet) {}
-  ManualResetSignal(const ManualResetSignal&) = delete;
-  ManualResetSignal& operator=(const ManualResetSignal&) = delete;
+  explicit ResetSignal(bool initiallySet = false) : set_(initiallySet) {}
+  ResetSignal(const ResetSignal&) = delete;
+  ResetSignal& operator=(const ResetSignal&) = delete;
 
-  void Set();
-  void Reset();
-  bool IsSet() const;
+  void Set() {
+    {
+      std::lock_guard lock(mutex_);
+      set_ = true;
+    }
+    // An auto-reset Set lets one waiter through: waking more would only send the others back
+    // to sleep.
+    if constexpr (kAutoReset) {
+      changed_.notify_one();
+    } else {
+      changed_.notify_all();
+    }
+  }
+  void Reset() {
+    std::lock_guard lock(mutex_);
+    set_ = false;
+  }
+  bool IsSet() const {
+    std::lock_guard lock(mutex_);
+    return set_;
+  }
 
-  void Wait();
-  // True when the signal was set by the deadline (or already set); false when time ran out.
-  bool WaitUntil(Clock::time_point deadline);
+  void Wait() {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [this] { return set_; });
+    if constexpr (kAutoReset) set_ = false;
+  }
+  // True when the signal was set by the deadline (for auto reset: the wait consumed a Set);
+  // false when time ran out.
+  bool WaitUntil(Clock::time_point deadline) {
+    std::unique_lock lock(mutex_);
+    if (!changed_.wait_until(lock, deadline, [this] { return set_; })) return false;
+    if constexpr (kAutoReset) set_ = false;
+    return true;
+  }
   bool WaitFor(Clock::duration timeout) { return WaitUntil(Clock::now() + timeout); }
 
  private:
@@ -31,30 +64,7 @@ class ManualResetSignal {
   bool set_;
 };
 
-// A flag that lets one waiter through per Set: a wait that finds it set clears it on the way
-// out, so each Set is consumed by exactly one wait. A Set while nobody waits is kept for the
-// next wait; a second Set before that wait adds nothing. Thread-safe.
-class AutoResetSignal {
- public:
-  using Clock = std::chrono::steady_clock;
-
-  explicit AutoResetSignal(bool initiallySet = false) : set_(initiallySet) {}
-  AutoResetSignal(const AutoResetSignal&) = delete;
-  AutoResetSignal& operator=(const AutoResetSignal&) = delete;
-
-  void Set();
-  void Reset();
-  bool IsSet() const;
-
-  void Wait();
-  // True when the wait consumed a Set by the deadline; false when time ran out.
-  bool WaitUntil(Clock::time_point deadline);
-  bool WaitFor(Clock::duration timeout) { return WaitUntil(Clock::now() + timeout); }
-
- private:
-  mutable std::mutex mutex_;
-  std::condition_variable changed_;
-  bool set_;
-};
+using ManualResetSignal = ResetSignal<false>;
+using AutoResetSignal = ResetSignal<true>;
 
 }  // namespace engine
