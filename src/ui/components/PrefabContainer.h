@@ -30,6 +30,8 @@ class PrefabContainer : public engine::Behaviour {
   virtual void ClearChildren();
   // Loads `subPrefabPath` by the rules of the container's kind; the base does nothing.
   virtual void RefreshChildren() {}
+  // The instance shown now, or null.
+  engine::SceneObject* GetCloneObject() const { return instance_.Get(); }
 
  protected:
   // A kind's own placement of an arrived instance (none when the load failed), before the

@@ -22,7 +22,8 @@ void RegisterPrefabContainer(lua::LuaState& state) {
                     [callback](engine::SceneObject* instance) { callback.Call1(instance); });
               })
       .Method("ClearChildren", &PrefabContainer::ClearChildren)
-      .Method("RefreshChildren", &PrefabContainer::RefreshChildren);
+      .Method("RefreshChildren", &PrefabContainer::RefreshChildren)
+      .Method("GetCloneObject", &PrefabContainer::GetCloneObject);
 
   // The kinds inherit the container's members.
   lua::ClassBinder<HudContainer>(state, "HudContainer")

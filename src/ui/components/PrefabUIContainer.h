@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "core/Internal.h"
 #include "platform/engine/core/Behaviour.h"
 #include "platform/engine/core/Ref.h"
 
@@ -43,6 +44,10 @@ class PrefabUIContainer : public engine::Behaviour {
   virtual void ClearChildren();
   // The instance shown now, or null.
   engine::SceneObject* GetPrefabObject() const;
+  // True while ClearChildren runs, so that clears reaching each other through nested
+  // containers do not recurse.
+  ORVESSA_PROPERTY bool InCleaning() const { return inCleaning_; }
+  void SetInCleaning(bool cleaning) { inCleaning_ = cleaning; }
 
  protected:
   void OnDisable() override;
@@ -65,6 +70,7 @@ class PrefabUIContainer : public engine::Behaviour {
   unsigned loadSerial_ = 0;
   // A disable is waiting for its end-of-frame check.
   bool cleanPending_ = false;
+  bool inCleaning_ = false;
 };
 
 // The placeholder that loads a sprite-carrier template and shows the carrier's sprite; it

@@ -34,7 +34,8 @@ void RegisterPrefabUIContainer(lua::LuaState& state) {
               })
       .Method("RefreshChildren", &PrefabUIContainer::RefreshChildren)
       .Method("ClearChildren", &PrefabUIContainer::ClearChildren)
-      .Method("GetPrefabObject", &PrefabUIContainer::GetPrefabObject);
+      .Method("GetPrefabObject", &PrefabUIContainer::GetPrefabObject)
+      .Property("InCleaning", &PrefabUIContainer::InCleaning, &PrefabUIContainer::SetInCleaning);
 
   // Inherits the container's members.
   lua::ClassBinder<UIImageRepalcePrefab>(state, "UIImageRepalcePrefab")

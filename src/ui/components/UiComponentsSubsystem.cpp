@@ -28,6 +28,7 @@
 #include "ui/components/Create.h"
 #include "ui/components/DynamicTextHelper.h"
 #include "ui/components/DynmaicParamHandler.h"
+#include "ui/components/EffectContainer.h"
 #include "ui/components/GuideButtonDisable.h"
 #include "ui/components/GuideObjectHidder.h"
 #include "ui/components/HeroMasteryLoopPage.h"
@@ -124,6 +125,7 @@ void RegisterUiComponentsSubsystem() {
   engine::TypeRegistry::Add(HudContainer::StaticType());
   engine::TypeRegistry::Add(HeroShowContainer::StaticType());
   engine::TypeRegistry::Add(ItemContainer::StaticType());
+  engine::TypeRegistry::Add(EffectContainer::StaticType());
   engine::TypeRegistry::Add(UIPopupLayout::StaticType());
   engine::TypeRegistry::Add(UIImageHelper::StaticType());
   engine::TypeRegistry::Add(UIImageAgent::StaticType());
@@ -201,6 +203,7 @@ void RegisterUiComponentsSubsystem() {
   bindings.Add(RegisterUIImageFitBySprite);
   bindings.Add(RegisterPrefabContainer);
   bindings.Add(RegisterItemContainer);
+  bindings.Add(RegisterEffectContainer);
   bindings.Add(RegisterUIPopupLayout);
   bindings.Add(RegisterUIImageHelper);
   bindings.Add(RegisterUIImageAgent);

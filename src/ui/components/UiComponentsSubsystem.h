@@ -58,6 +58,7 @@ void RegisterUIFollowObject(lua::LuaState& state);
 void RegisterUIImageFitBySprite(lua::LuaState& state);
 void RegisterPrefabContainer(lua::LuaState& state);
 void RegisterItemContainer(lua::LuaState& state);
+void RegisterEffectContainer(lua::LuaState& state);
 void RegisterUIPopupLayout(lua::LuaState& state);
 void RegisterUIImageHelper(lua::LuaState& state);
 void RegisterUIImageAgent(lua::LuaState& state);
