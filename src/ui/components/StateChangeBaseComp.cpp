@@ -63,7 +63,7 @@ void StateChangeBaseComp::ChangeStateByCtrl(int32_t state, int32_t ctrlId) {
 }
 
 void StateChangeBaseComp::ResetStateBuffer(int32_t state) {
-  std::fill(stateBuffer.begin(), stateBuffer.end(), state);
+  stateBuffer.fill(state);
 }
 
 }  // namespace orvessa

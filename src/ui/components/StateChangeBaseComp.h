@@ -1,10 +1,10 @@
 #pragma once
 
 #include <cstdint>
-#include <vector>
 
 #include "core/Internal.h"
 #include "platform/engine/core/Behaviour.h"
+#include "ui/components/ControllerSlots.h"
 
 namespace orvessa {
 
@@ -46,7 +46,7 @@ class StateChangeBaseComp : public engine::Behaviour {
   int32_t currentID = 0;
   ControlMode ctrlMode = ControlMode::One;
   // One slot per controller; empty until the first vote.
-  std::vector<int32_t> stateBuffer;
+  ControllerSlots stateBuffer;
 
  protected:
   void OnWake() override;

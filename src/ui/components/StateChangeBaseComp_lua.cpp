@@ -15,17 +15,24 @@ namespace orvessa {
 
 namespace {
 
-// The controller slots from an array of whole numbers; an empty array means no vote yet.
-std::vector<int32_t> StateBufferOf(const lua::LuaTable& table) {
-  std::vector<int32_t> slots;
+// The controller slots from an array of whole numbers; an empty array means no vote yet. No
+// mode has more than three controllers, so a longer array is refused.
+ControllerSlots StateBufferOf(const lua::LuaTable& table) {
   const int64_t length = table.IsEmpty() ? 0 : table.Length();
+  if (length > static_cast<int64_t>(ControllerSlots::kCapacity)) {
+    throw std::invalid_argument("StateChangeBaseComp.stateBuffer: at most " +
+                                std::to_string(ControllerSlots::kCapacity) + " slots, got " +
+                                std::to_string(length));
+  }
+  ControllerSlots slots;
+  slots.assign(static_cast<size_t>(length), 0);
   for (int64_t i = 1; i <= length; ++i) {
     const lua::Value entry = table.Get(i);
     if (entry.GetKind() != lua::Value::Kind::Integer) {
       throw std::invalid_argument("StateChangeBaseComp.stateBuffer: entry " + std::to_string(i) +
                                   " is not a whole number");
     }
-    slots.push_back(static_cast<int32_t>(entry.AsInteger()));
+    slots[static_cast<size_t>(i - 1)] = static_cast<int32_t>(entry.AsInteger());
   }
   return slots;
 }
@@ -50,7 +57,8 @@ void RegisterStateChangeBaseComp(lua::LuaState& state) {
       .Property("CurrentID", &Base::CurrentID)
       // The slots read as a copy; assigning an array replaces them (an empty one: no vote yet).
       .Property(
-          "stateBuffer", [&state](const Base& c) { return IntegersTable(state, c.stateBuffer); },
+          "stateBuffer",
+          [&state](const Base& c) { return IntegersTable(state, c.stateBuffer.ToVector()); },
           [](Base& c, const lua::LuaTable& slots) { c.stateBuffer = StateBufferOf(slots); })
       .Method("ChangeState", &Base::ChangeState)
       .Method("ChangeStateByCtrl", &Base::ChangeStateByCtrl)

@@ -19,9 +19,10 @@ class StateObjectComp : public StateChangeBaseComp {
  public:
   void ChangeState(int32_t state) override;
 
-  std::vector<engine::Ref<engine::SceneObject>> states;
-  bool isHideOpt = true;
+  // The repeat test reads lastState on every vote: it sits next to the base's slots.
   int32_t lastState = -1;
+  bool isHideOpt = true;
+  std::vector<engine::Ref<engine::SceneObject>> states;
 };
 
 }  // namespace orvessa

@@ -119,6 +119,29 @@ TEST_F(StateChangeBaseCompTest, ResetStateBufferSetsEverySlotWithoutApplying) {
   EXPECT_EQ(results[4].AsNumber(), 4.0) << "controller 1's reset slot outvotes 2";
 }
 
+// Scripts may set the slots; the next vote folds against them. No mode has more than three
+// controllers, so a longer array is refused and the slots stay as they were.
+TEST_F(StateChangeBaseCompTest, ScriptsSetTheSlotsUpToThree) {
+  StatePositionComp* comp = MakeWatched("Label");
+  comp->ctrlMode = FoldMode::ThreeUseBiggest;
+  const auto results = Run(R"(
+    local comp = Label:GetComponent('StatePositionComp')
+    comp.stateBuffer = {1, 5, 2}
+    comp:ChangeStateByCtrl(0, 0)
+    local folded = Label.Transform.LocalPosition.x
+    local ok, err = pcall(function() comp.stateBuffer = {1, 2, 3, 4} end)
+    local slots = comp.stateBuffer
+    return folded, ok, tostring(err), #slots, slots[2]
+  )");
+  ASSERT_EQ(results.size(), 5u);
+  EXPECT_EQ(results[0].AsNumber(), 5.0) << "the script's slot 5 outvotes the new 0";
+  EXPECT_FALSE(results[1].AsBool());
+  EXPECT_NE(results[2].AsString().find("at most 3 slots"), std::string::npos)
+      << results[2].AsString();
+  EXPECT_EQ(results[3].AsInteger(), 3) << "the refused array changed nothing";
+  EXPECT_EQ(results[4].AsInteger(), 5);
+}
+
 // Serial numbers are taken at wake, so a component on an inactive object has none until the
 // object is first activated, and numbers are never handed out twice.
 TEST_F(StateChangeBaseCompTest, EachComponentTakesTheNextSerialNumberAtWake) {
