@@ -20,6 +20,7 @@
 #include "support/LogCapture.h"
 #include "support/ScopedSettings.h"
 #include "ui/components/Create.h"
+#include "ui/components/HudContainer.h"
 #include "ui/components/PrefabContainer.h"
 #include "ui/components/PrefabUIContainer.h"
 #include "ui/components/UIFollowObject.h"
