@@ -64,8 +64,7 @@ engine::SceneObject* PrefabContainer::InitPrefab(bool isUseAsync) {
     }
     if (AppDefine::UseUIRes) {
       ResourceMgr* cache = ResourceMgr::Instance();
-      auto* prefab =
-          dynamic_cast<engine::SceneObject*>(cache ? cache->LoadObj(resolved) : nullptr);
+      auto* prefab = dynamic_cast<engine::SceneObject*>(cache ? cache->LoadObj(resolved) : nullptr);
       if (!prefab) {
         engine::Debug::LogError("Not found Prefabs:" + resolved);
         return nullptr;
@@ -151,7 +150,9 @@ engine::Routine PrefabContainer::WattingForAsyncLoad(std::string relativePath,
           AttachArrived(*instance, relativePath);
         }
       }
-      inited = true;
+      // A finished load counts, also a failed one; not when the arrival's own callback
+      // cleared the container or asked for another path meanwhile.
+      if (token == requestToken_) inited = true;
       break;
     }
     if (loader->IsReadyDisposed()) break;

@@ -99,7 +99,11 @@ INSTANTIATE_TEST_SUITE_P(
         // One item at the centre with index 0, and lastIndex 0: nothing is reported.
         NearestCase{"OneItemAtTheCentre", {{0, 0.0f}}, {1.0f}, {}, "", ""},
         // The farther item first: it is demoted when the nearer one comes.
-        NearestCase{"NearerSecond", {{0, 5.0f}, {1, -1.0f}}, {0.7f, 1.0f}, {0, 1}, "1",
+        NearestCase{"NearerSecond",
+                    {{0, 5.0f}, {1, -1.0f}},
+                    {0.7f, 1.0f},
+                    {0, 1},
+                    "1",
                     "current index : 1"},
         NearestCase{"NearerAmongThree",
                     {{0, 5.0f}, {1, 0.5f}, {2, 3.0f}},
@@ -109,8 +113,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "current index : 1"},
         // A nearest-so-far whose index lies outside the shown items keeps the nearer item
         // from taking its place, and ends the step.
-        NearestCase{"BadIndex", {{7, 5.0f}, {1, 0.0f}}, {1.0f, 0.5f}, {}, "",
-                    "error index >>>>>  7"}),
+        NearestCase{
+            "BadIndex", {{7, 5.0f}, {1, 0.0f}}, {1.0f, 0.5f}, {}, "", "error index >>>>>  7"}),
     [](const ::testing::TestParamInfo<NearestCase>& param) { return param.param.name; });
 
 TEST_F(HeroUIControllerTest, SpinHeroModelTurnsTheModelToTheSliderValue) {

@@ -248,7 +248,8 @@ TEST_F(SceneContainers, InitPrefabResolvesNamesAndRefusesPaths) {
     } else {
       EXPECT_TRUE(Children().empty());
       bool found = false;
-      for (const std::string& line : log.Errors()) found = found || line.find(c.error) != std::string::npos;
+      for (const std::string& line : log.Errors())
+        found = found || line.find(c.error) != std::string::npos;
       EXPECT_TRUE(found) << c.error;
     }
     engine::Destroy(holder_);
