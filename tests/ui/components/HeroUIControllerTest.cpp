@@ -77,10 +77,12 @@ class NearestItem : public HeroUIControllerTest,
 TEST_P(NearestItem, IsDrawnFullSizeAndReportedOnce) {
   const NearestCase& c = GetParam();
   std::vector<LoopListViewItem*> items;
+  items.reserve(c.items.size());
   for (const ShownItem& item : c.items) items.push_back(AddItem(item.index, item.x));
   testing_support::LogCapture log;
   Step();
   std::vector<float> scales;
+  scales.reserve(items.size());
   for (LoopListViewItem* item : items) scales.push_back(item->GetTransform()->LocalScale().x);
   EXPECT_EQ(scales, c.scales);
   EXPECT_EQ(view_->ItemSizeChangedNotices(), c.notices);

@@ -1,3 +1,4 @@
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -115,6 +116,7 @@ class SceneContainers : public window_test::WindowFixture {
   std::vector<std::string> Children() const {
     std::vector<std::string> names;
     engine::Transform* own = holder_->GetTransform();
+    names.reserve(static_cast<size_t>(own->ChildCount()));
     for (int i = 0; i < own->ChildCount(); ++i) {
       names.push_back(own->GetChild(i)->GetSceneObject()->GetName());
     }
