@@ -7,11 +7,20 @@
 
 namespace orvessa {
 
+// The base of the scene template containers; its kinds inherit these members.
 void RegisterPrefabContainer(lua::LuaState& state) {
   lua::ClassBinder<PrefabContainer> binder(state, "PrefabContainer");
   binder.Static("New", lua::ComponentConstructor<PrefabContainer>());
   BindField(binder, "subPrefabPath", &PrefabContainer::subPrefabPath);
   binder
+      .Property(
+          "UseAsync", [](const PrefabContainer& c) { return c.UseAsync(); },
+          [](PrefabContainer& c, bool useAsync) { c.SetUseAsync(useAsync); })
+      .Property("NeedResetInitPos", [](const PrefabContainer& c) { return c.NeedResetInitPos(); })
+      .Property(
+          "InCleaning", [](const PrefabContainer& c) { return c.InCleaning(); },
+          [](PrefabContainer& c, bool cleaning) { c.SetInCleaning(cleaning); })
+      .Method("InitPrefab", &PrefabContainer::InitPrefab)
       .Method("SetInitFinishedCallback",
               [](PrefabContainer& container, const lua::LuaFunction& callback) {
                 if (callback.IsEmpty()) {
@@ -23,14 +32,11 @@ void RegisterPrefabContainer(lua::LuaState& state) {
               })
       .Method("ClearChildren", &PrefabContainer::ClearChildren)
       .Method("RefreshChildren", &PrefabContainer::RefreshChildren)
-      .Method("GetCloneObject", &PrefabContainer::GetCloneObject);
-
-  // The kinds inherit the container's members.
-  lua::ClassBinder<HudContainer>(state, "HudContainer")
-      .Static("New", lua::ComponentConstructor<HudContainer>());
-  lua::ClassBinder<HeroShowContainer>(state, "HeroShowContainer")
-      .Static("New", lua::ComponentConstructor<HeroShowContainer>())
-      .Method("IEInitPrefab", &HeroShowContainer::IEInitPrefab);
+      .Method("RestoePrefabProperty", &PrefabContainer::RestoePrefabProperty)
+      .Method("SavePrefabProperty", &PrefabContainer::SavePrefabProperty)
+      .Method("GetCloneObject", &PrefabContainer::GetCloneObject)
+      .Method("CreatePrefabInstance", &PrefabContainer::CreatePrefabInstance)
+      .Method("InitPrefabInEditor", &PrefabContainer::InitPrefabInEditor);
 }
 
 }  // namespace orvessa

@@ -32,6 +32,9 @@
 #include "ui/components/GuideButtonDisable.h"
 #include "ui/components/GuideObjectHidder.h"
 #include "ui/components/HeroMasteryLoopPage.h"
+#include "ui/components/HeroShowContainer.h"
+#include "ui/components/HeroUIController.h"
+#include "ui/components/HudContainer.h"
 #include "ui/components/HyperlinkText.h"
 #include "ui/components/ItemContainer.h"
 #include "ui/components/LoopScrollGrid.h"
@@ -40,6 +43,7 @@
 #include "ui/components/NoContinueClickButton.h"
 #include "ui/components/PageScrollView.h"
 #include "ui/components/PrefabContainer.h"
+#include "ui/components/PrefabContainerHelper.h"
 #include "ui/components/PrefabUIContainer.h"
 #include "ui/components/SelfStateChangeMonitor.h"
 #include "ui/components/SripteInteractHelper.h"
@@ -159,6 +163,8 @@ void RegisterUiComponentsSubsystem() {
   // The video plug-in's player and display, and the monitor that plays a video with them.
   engine::video::RegisterVideoTypes();
   engine::TypeRegistry::Add(UIVideoMonitor::StaticType());
+  engine::TypeRegistry::Add(HeroUIController::StaticType());
+  engine::TypeRegistry::Add(PrefabContainerHelper::StaticType());
 
   ScriptBindingList& bindings = ScriptBindingList::Shared();
   bindings.Add(RegisterAnim_NBase);
@@ -235,6 +241,10 @@ void RegisterUiComponentsSubsystem() {
   bindings.Add(RegisterUISheetFixer);
   bindings.Add(RegisterVideoPlayerTypes);
   bindings.Add(RegisterUIVideoMonitor);
+  bindings.Add(RegisterHudContainer);
+  bindings.Add(RegisterHeroShowContainer);
+  bindings.Add(RegisterHeroUIController);
+  bindings.Add(RegisterPrefabContainerHelper);
   RegisterUiComponentsCommands();
 }
 

@@ -90,6 +90,10 @@ void RegisterUISheetFixerOwner(lua::LuaState& state);
 void RegisterUISheetFixer(lua::LuaState& state);
 // The video plug-in's player and display, and its event, error and location tables.
 void RegisterVideoPlayerTypes(lua::LuaState& state);
+void RegisterHudContainer(lua::LuaState& state);
+void RegisterHeroShowContainer(lua::LuaState& state);
+void RegisterHeroUIController(lua::LuaState& state);
+void RegisterPrefabContainerHelper(lua::LuaState& state);
 
 // The commands (UiComponentsCommands.cpp) that set the interface components' services.
 void RegisterUiComponentsCommands();

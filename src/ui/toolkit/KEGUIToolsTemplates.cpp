@@ -25,6 +25,8 @@
 #include "sprites/SafeAssetName.h"
 #include "sprites/SpriteAtlasContainer.h"
 #include "ui/components/Create.h"
+#include "ui/components/HeroShowContainer.h"
+#include "ui/components/HudContainer.h"
 #include "ui/components/PrefabContainer.h"
 #include "ui/components/PrefabUIContainer.h"
 #include "ui/components/UIFollowObject.h"

@@ -20,6 +20,7 @@
 #include "support/LogCapture.h"
 #include "support/ScopedSettings.h"
 #include "ui/components/Create.h"
+#include "ui/components/HudContainer.h"
 #include "ui/components/PrefabContainer.h"
 #include "ui/components/PrefabUIContainer.h"
 #include "ui/components/UIFollowObject.h"
@@ -168,11 +169,13 @@ TEST_F(KEGUIToolsTemplates, ADestroyedCleaningContainerDropsItsInstanceAtOnce) {
   EXPECT_NE(instance->GetTransform()->GetParent(), nullptr);
 }
 
-TEST_F(KEGUIToolsTemplates, SetPrefabHudReportsOnlyAnInstanceMadeDuringTheCall) {
-  const lua::Value result = Lua("return KEGUITools.SetPrefabHud(slot.Transform, 'ui/bar.prefab')");
-  EXPECT_TRUE(result.IsNil());
-  ASSERT_TRUE(StepUntilDone([this] { return slot_->GetTransform()->ChildCount() == 1; }));
-  EXPECT_EQ(slot_->GetTransform()->GetChild(0)->GetSceneObject()->GetName(), "bar(Clone)");
+// The HUD container loads at once, so the call returns the instance it placed.
+TEST_F(KEGUIToolsTemplates, SetPrefabHudReturnsTheInstanceItPlaced) {
+  const lua::Value result =
+      Lua("local go = KEGUITools.SetPrefabHud(slot.Transform, 'ui/bar.prefab') return go.Name");
+  EXPECT_EQ(result.AsString(), "ui_bar.prefab");
+  ASSERT_EQ(slot_->GetTransform()->ChildCount(), 1);
+  EXPECT_EQ(slot_->GetTransform()->GetChild(0)->GetSceneObject()->GetName(), "ui_bar.prefab");
   EXPECT_NE(slot_->GetComponent<orvessa::HudContainer>(), nullptr);
   Lua("KEGUITools.SetPrefabHud(nil, 'ui/bar.prefab')\n"
       "KEGUITools.SetHeroModelByPath(slot.Transform, 'ui/bar.prefab')");
@@ -190,13 +193,13 @@ TEST_F(KEGUIToolsTemplates, SetPrefabContainerReloadsAnExistingContainerOnly) {
   Lua("KEGUITools.SetPrefabContainer(slot.Transform, 'ui/bar.prefab', function(go) got[#got + 1] = "
       "go.Name end)");
   ASSERT_TRUE(StepUntilDone([this] { return !Got().empty(); }));
-  EXPECT_EQ(Got(), "bar(Clone)");
+  EXPECT_EQ(Got(), "ui_bar.prefab");
   Lua("KEGUITools.SetPrefabContainer(slot.Transform, 'ui/icon.prefab', nil)");
   ASSERT_TRUE(StepUntilDone([this] {
     return slot_->GetTransform()->ChildCount() == 1 &&
-           slot_->GetTransform()->GetChild(0)->GetSceneObject()->GetName() == "icon(Clone)";
+           slot_->GetTransform()->GetChild(0)->GetSceneObject()->GetName() == "ui_icon.prefab";
   }));
-  EXPECT_EQ(Got(), "bar(Clone)");  // the earlier callback was dropped
+  EXPECT_EQ(Got(), "ui_bar.prefab");  // the earlier callback was dropped
 }
 
 TEST_F(KEGUIToolsTemplates, GetOrAddUIPrefabKeepsOneInstanceUnderItsChild) {
