@@ -31,10 +31,10 @@ namespace orvessa {
 
 namespace {
 
-const char* const kParseFailed = "Prase param value failed!\n";
+const char* const kDynmaicParamParseFailed = "Prase param value failed!\n";
 
 // The error for an effect item whose target has no effect container.
-void ReportNoEffectContainer(const engine::SceneObject& target) {
+void ReportNoDynmaicEffectContainer(const engine::SceneObject& target) {
   engine::Debug::LogError("Not found EffectContainer in DynmaicOperation " +
                           SceneObjectExtensions::GetUri(&target) + " ");
 }
@@ -88,7 +88,7 @@ void DynmaicParamHandler::ApplyItem(const DynmaicParamData& item, const ParamDic
     case DynmaicOperation::EffectPrefabLoad: {
       auto* container = target->GetComponent<EffectContainer>();
       if (!container) {
-        ReportNoEffectContainer(*target);
+        ReportNoDynmaicEffectContainer(*target);
         return;
       }
       container->subPrefabPath = value;
@@ -105,7 +105,7 @@ void DynmaicParamHandler::ApplyItem(const DynmaicParamData& item, const ParamDic
       }
       int32_t state = 0;
       if (!TryParseInt(value, state)) {
-        engine::Debug::LogWarning(kParseFailed);
+        engine::Debug::LogWarning(kDynmaicParamParseFailed);
         return;
       }
       states->ChangeStateByCtrl(state, 0);
@@ -119,7 +119,7 @@ void DynmaicParamHandler::ApplyItem(const DynmaicParamData& item, const ParamDic
       }
       int32_t state = 0;
       if (!TryParseInt(value, state)) {
-        engine::Debug::LogWarning(kParseFailed);
+        engine::Debug::LogWarning(kDynmaicParamParseFailed);
         return;
       }
       group->ChangeState(state);
@@ -135,7 +135,7 @@ void DynmaicParamHandler::ReleaseItem(const DynmaicParamData& item) {
   if (item.operation != DynmaicOperation::EffectPrefabLoad || !target) return;
   auto* container = target->GetComponent<EffectContainer>();
   if (!container) {
-    ReportNoEffectContainer(*target);
+    ReportNoDynmaicEffectContainer(*target);
     return;
   }
   container->subPrefabPath.clear();

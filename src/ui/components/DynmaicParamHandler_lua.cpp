@@ -17,12 +17,9 @@ namespace orvessa {
 
 namespace {
 
-using Handler = DynmaicParamHandler;
-using Operation = Handler::DynmaicOperation;
-using Data = Handler::DynmaicParamData;
-
 // An item crosses as the table {target = , operation = , key = }, as the template writes it.
-lua::LuaTable TableFromParamData(lua::LuaState& state, const Data& item) {
+lua::LuaTable TableFromParamData(lua::LuaState& state,
+                                 const DynmaicParamHandler::DynmaicParamData& item) {
   lua::LuaTable table = lua::LuaTable::New(state);
   table.Set("target", lua::Value(item.target));
   table.Set("operation", lua::Value(static_cast<int64_t>(item.operation)));
@@ -32,9 +29,11 @@ lua::LuaTable TableFromParamData(lua::LuaState& state, const Data& item) {
 
 // Missing members are no target, None and an empty key; a target that is not a scene object or
 // an operation outside the enumeration is an error naming the entry.
-Data ParamDataFromTable(const lua::LuaTable& table, int64_t index) {
+DynmaicParamHandler::DynmaicParamData ParamDataFromTable(const lua::LuaTable& table,
+                                                         int64_t index) {
+  using Operation = DynmaicParamHandler::DynmaicOperation;
   const std::string where = "DynmaicParamHandler.items: entry " + std::to_string(index);
-  Data item;
+  DynmaicParamHandler::DynmaicParamData item;
   const lua::Value target = table.Get("target");
   if (!target.IsNil()) {
     auto* object = dynamic_cast<engine::SceneObject*>(target.AsObject().Get());
@@ -54,6 +53,9 @@ Data ParamDataFromTable(const lua::LuaTable& table, int64_t index) {
 }  // namespace
 
 void RegisterDynmaicParamHandler(lua::LuaState& state) {
+  using Handler = DynmaicParamHandler;
+  using Operation = Handler::DynmaicOperation;
+  using Data = Handler::DynmaicParamData;
   lua::BindEnum<Operation>(state, "DynmaicParamHandler.DynmaicOperation",
                            {{"None", Operation::None},
                             {"EffectPrefabLoad", Operation::EffectPrefabLoad},

@@ -160,6 +160,23 @@ TEST_F(DynmaicParamHandlerTest, EachKeyDrivesItsPartAndABadValueLeavesItsPartAlo
   }
 }
 
+// The value is the scripts' vote (controller 0): a component folding two controllers shows the
+// smaller of it and the other controller's vote.
+TEST_F(DynmaicParamHandlerTest, AStateValueVotesAsControllerZero) {
+  body_->ctrlMode = orvessa::StateChangeBaseComp::ControlMode::TwoUseSmallest;
+  body_->ChangeStateByCtrl(1, 1);
+  struct Case {
+    const char* level;
+    int shown;
+  };
+  for (const Case& c : {Case{"2", 1}, Case{"0", 0}, Case{"1", 1}}) {
+    SCOPED_TRACE(c.level);
+    handler_->Init({{"level", c.level}});
+    EXPECT_EQ(Shown(body_), c.shown);
+  }
+  EXPECT_EQ(body_->stateBuffer, (std::vector<int32_t>{1, 1}));
+}
+
 TEST_F(DynmaicParamHandlerTest, ItemsWithoutTheirComponentReportItAndTheOthersStillApply) {
   engine::Ref<SceneObject> plain(plain_);
   // The failing items come first, then a working one of each operation.
