@@ -60,7 +60,9 @@ void DynmaicParamHandler::Init(const ParamDict& paramdict) {
   }
 }
 
-void DynmaicParamHandler::OnStart() { isStarted = true; }
+void DynmaicParamHandler::OnStart() {
+  isStarted = true;
+}
 
 void DynmaicParamHandler::OnEnable() {
   if (initOnEnabled && isStarted) enableRevert = true;

@@ -47,12 +47,11 @@ class DynmaicParamHandlerTest : public window_test::WindowFixture {
     group_->items = {engine::Ref<orvessa::StateChangeBaseComp>(flags_)};
     plain_ = Child("Plain");
     handler_ = city_->AddComponent<DynmaicParamHandler>();
-    handler_->items = {{engine::Ref<SceneObject>(effect_->GetSceneObject()),
-                        Operation::EffectPrefabLoad, "iconEffect"},
-                       {engine::Ref<SceneObject>(body_->GetSceneObject()), Operation::StateChange,
-                        "level"},
-                       {engine::Ref<SceneObject>(group_->GetSceneObject()),
-                        Operation::StateChangeGroup, "flag"}};
+    handler_->items = {
+        {engine::Ref<SceneObject>(effect_->GetSceneObject()), Operation::EffectPrefabLoad,
+         "iconEffect"},
+        {engine::Ref<SceneObject>(body_->GetSceneObject()), Operation::StateChange, "level"},
+        {engine::Ref<SceneObject>(group_->GetSceneObject()), Operation::StateChangeGroup, "flag"}};
     StepFrames(1);  // the handler starts
   }
   ~DynmaicParamHandlerTest() override { engine::DestroyImmediate(city_); }
@@ -138,15 +137,23 @@ TEST_F(DynmaicParamHandlerTest, EachKeyDrivesItsPartAndABadValueLeavesItsPartAlo
   };
   // Each case starts from the state the one before left.
   const std::vector<Case> cases = {
-      {"a new effect and states", {{"iconEffect", "fx/b.prefab"}, {"level", "2"}, {"flag", "0"}}, "FxB",
-       2, 0, 0},
+      {"a new effect and states",
+       {{"iconEffect", "fx/b.prefab"}, {"level", "2"}, {"flag", "0"}},
+       "FxB",
+       2,
+       0,
+       0},
       {"not a number for the state", {{"level", "abc"}}, "FxB", 2, 0, 1},
       {"not a number for the group", {{"flag", "1.5"}}, "FxB", 2, 0, 1},
       {"out of the whole-number range", {{"level", "4294967296"}}, "FxB", 2, 0, 1},
       {"blanks around a number", {{"level", " 0 "}, {"flag", "+1"}}, "FxB", 0, 1, 0},
       {"keys of no item", {{"other", "2"}}, "FxB", 0, 1, 0},
-      {"one bad value among good ones", {{"level", "x"}, {"flag", "0"}, {"iconEffect", "fx/a.prefab"}},
-       "FxA", 0, 0, 1},
+      {"one bad value among good ones",
+       {{"level", "x"}, {"flag", "0"}, {"iconEffect", "fx/a.prefab"}},
+       "FxA",
+       0,
+       0,
+       1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -180,13 +187,13 @@ TEST_F(DynmaicParamHandlerTest, AStateValueVotesAsControllerZero) {
 TEST_F(DynmaicParamHandlerTest, ItemsWithoutTheirComponentReportItAndTheOthersStillApply) {
   engine::Ref<SceneObject> plain(plain_);
   // The failing items come first, then a working one of each operation.
-  handler_->items.insert(handler_->items.begin(),
-                         {{plain, Operation::EffectPrefabLoad, "iconEffect"},
-                          {plain, Operation::StateChange, "level"},
-                          {plain, Operation::StateChangeGroup, "flag"},
-                          {engine::Ref<SceneObject>(), Operation::StateChange, "level"},
-                          {engine::Ref<SceneObject>(body_->GetSceneObject()), Operation::None,
-                           "level"}});
+  handler_->items.insert(
+      handler_->items.begin(),
+      {{plain, Operation::EffectPrefabLoad, "iconEffect"},
+       {plain, Operation::StateChange, "level"},
+       {plain, Operation::StateChangeGroup, "flag"},
+       {engine::Ref<SceneObject>(), Operation::StateChange, "level"},
+       {engine::Ref<SceneObject>(body_->GetSceneObject()), Operation::None, "level"}});
   handler_->Init({{"iconEffect", "fx/a.prefab"}, {"level", "2"}, {"flag", "1"}});
   ASSERT_TRUE(EffectArrives("FxA"));
   EXPECT_EQ(Shown(body_), 2);
@@ -309,7 +316,8 @@ TEST_F(DynmaicParamHandlerTest, ScriptsSetItemsAndApplyASet) {
 TEST_F(DynmaicParamHandlerTest, ATemplatesItemsTargetTheInstancesOwnParts) {
   engine::Ref<SceneObject> town;
   orvessa::ResourceMgr::Instance()->InstantiateAsync(
-      "map/city.prefab", [&town](engine::Object* made) { town = dynamic_cast<SceneObject*>(made); });
+      "map/city.prefab",
+      [&town](engine::Object* made) { town = dynamic_cast<SceneObject*>(made); });
   ASSERT_TRUE(StepUntilDone([&town] { return static_cast<bool>(town); }));
   auto* handler = town->GetComponent<DynmaicParamHandler>();
   ASSERT_NE(handler, nullptr);
