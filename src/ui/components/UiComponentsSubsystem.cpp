@@ -76,6 +76,9 @@
 #include "ui/components/UISyncPostionComp.h"
 #include "ui/components/UITextWithImage.h"
 #include "ui/components/UIVideoMonitor.h"
+#include "ui/components/UIImageContainer.h"
+#include "ui/components/UIImagePrefab.h"
+#include "ui/components/UIImageRepalcePrefab.h"
 
 namespace orvessa {
 
@@ -159,6 +162,10 @@ void RegisterUiComponentsSubsystem() {
   // The video plug-in's player and display, and the monitor that plays a video with them.
   engine::video::RegisterVideoTypes();
   engine::TypeRegistry::Add(UIVideoMonitor::StaticType());
+  // The interface template containers that lay out an instance or take its sprite, and the
+  // image that picks one of its sprites.
+  engine::TypeRegistry::Add(UIImagePrefab::StaticType());
+  engine::TypeRegistry::Add(UIImageContainer::StaticType());
 
   ScriptBindingList& bindings = ScriptBindingList::Shared();
   bindings.Add(RegisterAnim_NBase);
@@ -235,6 +242,9 @@ void RegisterUiComponentsSubsystem() {
   bindings.Add(RegisterUISheetFixer);
   bindings.Add(RegisterVideoPlayerTypes);
   bindings.Add(RegisterUIVideoMonitor);
+  bindings.Add(RegisterUIImagePrefab);
+  bindings.Add(RegisterUIImageRepalcePrefab);
+  bindings.Add(RegisterUIImageContainer);
   RegisterUiComponentsCommands();
 }
 

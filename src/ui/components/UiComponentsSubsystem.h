@@ -90,6 +90,11 @@ void RegisterUISheetFixerOwner(lua::LuaState& state);
 void RegisterUISheetFixer(lua::LuaState& state);
 // The video plug-in's player and display, and its event, error and location tables.
 void RegisterVideoPlayerTypes(lua::LuaState& state);
+// The interface template containers that lay out an instance or take its sprite, and the
+// image that picks one of its sprites.
+void RegisterUIImagePrefab(lua::LuaState& state);
+void RegisterUIImageRepalcePrefab(lua::LuaState& state);
+void RegisterUIImageContainer(lua::LuaState& state);
 
 // The commands (UiComponentsCommands.cpp) that set the interface components' services.
 void RegisterUiComponentsCommands();
