@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Internal.h"
 #include "platform/engine/core/Behaviour.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/render/Sprite.h"

@@ -40,7 +40,7 @@ using ::testing::HasSubstr;
 //   placed         a rectangle anchored at the parent's bottom-left corner, at (4, 5), whose root
 //                  image is red
 //   outer          a child "Slot" with a load-on-start container showing "a"
-//   sheet          a sheet image (rectangle, image, UISheetFixer)
+//   sheet          a pooled sheet image (rectangle, image, UISheetFixer)
 // The container sits on "Holder", a 100 x 100 rectangle.
 class PrefabUIContainerTest : public window_test::WindowFixture {
  protected:
@@ -66,6 +66,7 @@ class PrefabUIContainerTest : public window_test::WindowFixture {
              {"prefabs/ui/sheet.prefab",
               R"({"format": 1, "root": {"name": "Sheet",
                   "transform": {"position": [3, 3, 0]}, "components": [
+                  {"type": "PrefabPoolItem"},
                   {"type": "RectTransform", "fields": {"sizeDelta": [30, 30]}},
                   {"type": "Image"}, {"type": "UISheetFixer"}]}})"}});
     holder_ = SceneObject::Create("Holder");
@@ -115,7 +116,9 @@ TEST_F(PrefabUIContainerTest, OnlyTheLatestOfTwoAsyncRequestsAttaches) {
     PrefabUIContainer* container = AddContainer();
     Load(container, "old", false);
     ASSERT_EQ(Shown(container), "old(Clone)");
-    if (c.bLoadedBefore) ASSERT_NE(Cache().LoadObj("prefabs/ui/b.prefab"), nullptr);
+    if (c.bLoadedBefore) {
+      ASSERT_NE(Cache().LoadObj("prefabs/ui/b.prefab"), nullptr);
+    }
     Load(container, "a", true);
     Load(container, "b", true);
     EXPECT_EQ(Shown(container), c.shownRightAfter);
@@ -312,10 +315,8 @@ TEST_F(PrefabUIContainerTest, AnArrivalAfterDestroyGoesBackToThePool) {
 // UIImagePrefab lays the instance over its own rectangle and has a sheet image fit that box,
 // unless it holds the instance's position.
 TEST_F(PrefabUIContainerTest, AnImagePrefabLaysTheInstanceOverItsRectangle) {
-  auto* templ = dynamic_cast<SceneObject*>(Cache().LoadObj("prefabs/ui/sheet.prefab"));
-  ASSERT_NE(templ, nullptr);
   engine::Texture2D* texture = engine::Texture2D::Create(256, 256);
-  templ->GetComponent<engine::ui::Image>()->SetSprite(
+  const engine::Ref<engine::Sprite> sheet(
       engine::Sprite::Create(texture, engine::Rect(0, 0, 200, 50), Vector2(0.5f, 0.5f)));
   holder_->GetTransform()->SetPosition(Vector3(7, 8, 0));
   struct Case {
@@ -329,6 +330,14 @@ TEST_F(PrefabUIContainerTest, AnImagePrefabLaysTheInstanceOverItsRectangle) {
            {"held", true, Vector2(30, 30), Vector3(10, 11, 0)},
        }) {
     SCOPED_TRACE(c.name);
+    // A pooled instance given back with a 200 x 50 sprite, 30 x 30 at (3, 3), is the one the
+    // next load gets.
+    SceneObject* spare = Cache().InstantiateObj("prefabs/ui/sheet.prefab");
+    ASSERT_NE(spare, nullptr);
+    spare->GetComponent<engine::ui::Image>()->SetSprite(sheet);
+    spare->GetComponent<RectTransform>()->SetSizeDelta(Vector2(30, 30));
+    spare->GetTransform()->SetLocalPosition(Vector3(3, 3, 0));
+    Cache().DestroyObj(spare);
     auto* container = holder_->AddComponent<orvessa::UIImagePrefab>();
     container->holdPos = c.holdPos;
     container->resetTRS = false;
@@ -336,6 +345,7 @@ TEST_F(PrefabUIContainerTest, AnImagePrefabLaysTheInstanceOverItsRectangle) {
     SceneObject* shown = container->GetPrefabObject();
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(shown->GetComponent<RectTransform>()->GetSizeDelta(), c.size);
+    EXPECT_EQ(shown, spare);
     EXPECT_EQ(shown->GetTransform()->Position(), c.position);
     engine::DestroyImmediate(container);
   }
@@ -383,9 +393,13 @@ TEST_F(PrefabUIContainerTest, FlowLogsAboveInterfaceLogLevelOne) {
                     "---- Holder OnDisable\n", StartsWith("---- Holder disableTick:"),
                     "-- PrefabUIContainer Holder ClearChildren b\n",
                     "--Prefab changed loadingPrefab =>  Holder.\n", "---- Holder OnEnable\n",
+                    // b is loaded by now: the cache answers inside the request.
                     "--Prefab changed loadingPrefab => b Holder.\n",
                     "--Prefab Loading prefabs/ui/b.prefab useAsync:True.\n",
-                    "---- Holder OnDisable\n", "---- Holder OnDestroy\n"));
+                    "--Prefab changed loadingPrefab =>  Holder.\n",
+                    "--Prefab Instantiate Async:True OK  prefabs/ui/b.prefab\n",
+                    "---- Holder OnDisable\n", "---- Holder OnDestroy\n",
+                    "-- PrefabUIContainer Holder ClearChildren b\n"));
   }
 }
 

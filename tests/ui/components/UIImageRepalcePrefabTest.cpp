@@ -29,8 +29,8 @@ using orvessa::PrefabSpriteRecoder;
 using orvessa::UIImageRepalcePrefab;
 
 // Templates packed by the real packer and listed in the bundle index:
-//   carrier   a sprite carrier (PrefabSpriteRecoder); the test gives the loaded template its
-//             sprite, so every instance carries that sprite
+//   carrier   a pooled sprite carrier (PrefabSpriteRecoder); a test gives an instance its
+//             sprite and hands it back to the pool, where the next load finds it
 //   bare      a template without any sprite
 // The container sits on "Badge", whose image and sprite renderer show the sprite "Origin" in
 // grey, and has run its start step.
@@ -39,7 +39,7 @@ class UIImageRepalcePrefabTest : public window_test::WindowFixture {
   UIImageRepalcePrefabTest() {
     PackWindows({}, {{"prefabs/ui/carrier.prefab",
                       R"({"format": 1, "root": {"name": "Carrier", "components": [
-                          {"type": "PrefabSpriteRecoder"}]}})"},
+                          {"type": "PrefabPoolItem"}, {"type": "PrefabSpriteRecoder"}]}})"},
                      {"prefabs/ui/bare.prefab", R"({"format": 1, "root": {"name": "Bare"}})"}});
     badge_ = SceneObject::Create("Badge");
     image_ = badge_->AddComponent<engine::ui::Image>();
@@ -64,11 +64,12 @@ class UIImageRepalcePrefabTest : public window_test::WindowFixture {
     sprite->SetName(name);
     return sprite;
   }
-  // The carrier template's sprite, for every instance made from then on.
+  // An idle carrier in the pool carrying the sprite: the next load of "carrier" gets it.
   void Carry(Sprite* sprite) {
-    auto* templ = dynamic_cast<SceneObject*>(Cache().LoadObj("prefabs/ui/carrier.prefab"));
-    ASSERT_NE(templ, nullptr);
-    templ->GetComponent<PrefabSpriteRecoder>()->sprite = engine::Ref<Sprite>(sprite);
+    SceneObject* spare = Cache().InstantiateObj("prefabs/ui/carrier.prefab");
+    ASSERT_NE(spare, nullptr);
+    spare->GetComponent<PrefabSpriteRecoder>()->sprite = engine::Ref<Sprite>(sprite);
+    Cache().DestroyObj(spare);
   }
   void Load(const std::string& name) {
     container_->prefab = name;
@@ -106,7 +107,7 @@ TEST_F(UIImageRepalcePrefabTest, TheCarriedSpriteIsShownUntilTheContainerIsClear
   EXPECT_EQ(renderer_->GetColor(), engine::Color::White());
   SceneObject* instance = container_->GetPrefabObject();
   ASSERT_NE(instance, nullptr);
-  EXPECT_FALSE(instance->IsActiveSelf());
+  EXPECT_FALSE(instance->ActiveSelf());
   EXPECT_EQ(instance->GetComponent<PrefabSpriteRecoder>()->owner.Get(), container_);
   EXPECT_FALSE(container_->IsNeedChange("carrier"));
   // Someone else changed a target: the same path is needed again.
@@ -159,7 +160,7 @@ TEST_F(UIImageRepalcePrefabTest, AnInstanceWithoutASpriteLeavesTheTargets) {
   EXPECT_TRUE(
       log_.Contains("Not found sprite from ReplacePrefab, prefab:bare in Badge \n"));
   ASSERT_NE(container_->GetPrefabObject(), nullptr);
-  EXPECT_FALSE(container_->GetPrefabObject()->IsActiveSelf());
+  EXPECT_FALSE(container_->GetPrefabObject()->ActiveSelf());
 }
 
 // Where the sprite of an instance comes from, first rule first.
