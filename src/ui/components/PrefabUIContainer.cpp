@@ -23,7 +23,9 @@ namespace orvessa {
 
 namespace {
 
-const char* BoolText(bool value) { return value ? "True" : "False"; }
+const char* BoolText(bool value) {
+  return value ? "True" : "False";
+}
 
 }  // namespace
 
@@ -58,9 +60,13 @@ bool PrefabUIContainer::IsNeedChange(const std::string& want) const {
   return want != loadingPrefab_;
 }
 
-engine::SceneObject* PrefabUIContainer::GetPrefabObject() const { return cloneObj_.Get(); }
+engine::SceneObject* PrefabUIContainer::GetPrefabObject() const {
+  return cloneObj_.Get();
+}
 
-void PrefabUIContainer::RefreshChildren() { LoadPrefab(); }
+void PrefabUIContainer::RefreshChildren() {
+  LoadPrefab();
+}
 
 void PrefabUIContainer::LoadPrefab() {
   if (prefab.empty()) {
@@ -224,8 +230,8 @@ void PrefabUIContainer::OnDisable() {
 
 void PrefabUIContainer::CheckAfterDisable(float disableTick, uint32_t enableCount) {
   if (destroyed_) return;
-  FlowLog(Format("---- {0} disableTick:{1} loadingTick:{2}\n", GetName(), disableTick,
-                 enabledTick_));
+  FlowLog(
+      Format("---- {0} disableTick:{1} loadingTick:{2}\n", GetName(), disableTick, enabledTick_));
   // Only a load-on-start container records its enables; one enabled again since this
   // disable keeps its instance.
   if (enabledTick_ > 0.0f && enabledTick_ <= disableTick && enableCount_ == enableCount) {

@@ -84,8 +84,8 @@ class PrefabUIContainer : public engine::Behaviour {
   void LoadPrefab();
   // The answer of a load: `path` is the resolved path, `requested` the name the load was made
   // for, `parent` the container's transform when it was made.
-  void Arrive(engine::SceneObject* instance, const std::string& path,
-              const std::string& requested, engine::Transform* parent);
+  void Arrive(engine::SceneObject* instance, const std::string& path, const std::string& requested,
+              engine::Transform* parent);
   void Attach(engine::SceneObject& instance, const std::string& path, engine::Transform* parent);
   // Loads when nothing is shown or loading: the start and enable steps of load-on-start ones.
   void LoadIfEmpty();

@@ -13,9 +13,9 @@ struct engine::FieldCodec<orvessa::UIImageContainer::SpriteUnit>
     : engine::RecordCodec<engine::FieldCodec<orvessa::UIImageContainer::SpriteUnit>,
                           orvessa::UIImageContainer::SpriteUnit, std::string,
                           engine::Ref<engine::Sprite>> {
-  static constexpr Layout kLayout =
-      MakeLayout("a sprite unit", {"spriteName", &orvessa::UIImageContainer::SpriteUnit::spriteName},
-                 {"sprite", &orvessa::UIImageContainer::SpriteUnit::sprite});
+  static constexpr Layout kLayout = MakeLayout(
+      "a sprite unit", {"spriteName", &orvessa::UIImageContainer::SpriteUnit::spriteName},
+      {"sprite", &orvessa::UIImageContainer::SpriteUnit::sprite});
 };
 
 namespace orvessa {

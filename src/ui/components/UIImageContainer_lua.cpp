@@ -20,10 +20,11 @@ using Unit = UIImageContainer::SpriteUnit;
 
 void RegisterSpriteUnit(lua::LuaState& state) {
   lua::SharedClassBinder<Unit>(state, "UIImageContainer.SpriteUnit")
-      .Static("New",
-              [](const std::string& spriteName, engine::Sprite* sprite) {
-                return std::make_shared<Unit>(Unit{spriteName, engine::Ref<engine::Sprite>(sprite)});
-              })
+      .Static(
+          "New",
+          [](const std::string& spriteName, engine::Sprite* sprite) {
+            return std::make_shared<Unit>(Unit{spriteName, engine::Ref<engine::Sprite>(sprite)});
+          })
       .Property(
           "spriteName", [](const Unit& unit) { return unit.spriteName; },
           [](Unit& unit, const std::string& name) { unit.spriteName = name; })
@@ -67,8 +68,7 @@ void RegisterUIImageContainer(lua::LuaState& state) {
       .Property("targetImage", &UIImageContainer::targetImage)
       // By index (from 0) for a number, by name for a text.
       .Method(
-          "SetImage",
-          [](UIImageContainer& c, int32_t index) { c.SetImage(index); },
+          "SetImage", [](UIImageContainer& c, int32_t index) { c.SetImage(index); },
           [](UIImageContainer& c, const std::string& name) { c.SetImage(name); });
 }
 

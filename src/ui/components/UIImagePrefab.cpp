@@ -18,7 +18,8 @@ const engine::TypeInfo& UIImagePrefab::StaticType() {
 void UIImagePrefab::OnPrefabInited(engine::SceneObject* instance) {
   if (!instance || holdPos) return;
   if (auto* rect = instance->GetComponent<engine::ui::RectTransform>()) {
-    if (auto* own = GetComponent<engine::ui::RectTransform>()) rect->SetSizeDelta(own->GetSizeDelta());
+    if (auto* own = GetComponent<engine::ui::RectTransform>())
+      rect->SetSizeDelta(own->GetSizeDelta());
   }
   instance->GetTransform()->SetPosition(GetTransform()->Position());
   if (auto* fixer = instance->GetComponent<UISheetFixer>()) {

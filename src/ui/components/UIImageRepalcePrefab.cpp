@@ -150,6 +150,8 @@ void UIImageRepalcePrefab::StopWaiting() {
   wattingCo_ = engine::RoutineHandle();
 }
 
-void UIImageRepalcePrefab::OnDestroy() { StopWaiting(); }
+void UIImageRepalcePrefab::OnDestroy() {
+  StopWaiting();
+}
 
 }  // namespace orvessa

@@ -63,9 +63,12 @@
 #include "ui/components/UIGridPuzzle.h"
 #include "ui/components/UIHoldDownObject.h"
 #include "ui/components/UIImageAgent.h"
+#include "ui/components/UIImageContainer.h"
 #include "ui/components/UIImageFitBySprite.h"
 #include "ui/components/UIImageHelper.h"
 #include "ui/components/UIImageMultiPoints.h"
+#include "ui/components/UIImagePrefab.h"
+#include "ui/components/UIImageRepalcePrefab.h"
 #include "ui/components/UILayoutOffset.h"
 #include "ui/components/UIOpenPopAnim.h"
 #include "ui/components/UIPopupLayout.h"
@@ -76,9 +79,6 @@
 #include "ui/components/UISyncPostionComp.h"
 #include "ui/components/UITextWithImage.h"
 #include "ui/components/UIVideoMonitor.h"
-#include "ui/components/UIImageContainer.h"
-#include "ui/components/UIImagePrefab.h"
-#include "ui/components/UIImageRepalcePrefab.h"
 
 namespace orvessa {
 

@@ -45,26 +45,25 @@ using ::testing::HasSubstr;
 class PrefabUIContainerTest : public window_test::WindowFixture {
  protected:
   PrefabUIContainerTest() {
-    PackWindows(
-        {}, {{"prefabs/ui/a.prefab", Plain("A")},
-             {"prefabs/ui/b.prefab", Plain("B")},
-             {"prefabs/ui/old.prefab", Plain("Old")},
-             {"prefabs/ui/pooled.prefab",
-              R"({"format": 1, "root": {"name": "Pooled", "components": [
+    PackWindows({}, {{"prefabs/ui/a.prefab", Plain("A")},
+                     {"prefabs/ui/b.prefab", Plain("B")},
+                     {"prefabs/ui/old.prefab", Plain("Old")},
+                     {"prefabs/ui/pooled.prefab",
+                      R"({"format": 1, "root": {"name": "Pooled", "components": [
                   {"type": "PrefabPoolItem"}]}})"},
-             {"prefabs/ui/placed.prefab",
-              R"({"format": 1, "root": {"name": "Placed",
+                     {"prefabs/ui/placed.prefab",
+                      R"({"format": 1, "root": {"name": "Placed",
                   "transform": {"position": [4, 5, 0], "scale": [2, 2, 2]},
                   "components": [
                   {"type": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [0, 0],
                    "sizeDelta": [10, 10]}},
                   {"type": "Image", "fields": {"color": [1, 0, 0, 1]}}]}})"},
-             {"prefabs/ui/outer.prefab",
-              R"({"format": 1, "root": {"name": "Outer", "children": [{"name": "Slot",
+                     {"prefabs/ui/outer.prefab",
+                      R"({"format": 1, "root": {"name": "Outer", "children": [{"name": "Slot",
                   "components": [{"type": "PrefabUIContainer",
                   "fields": {"loadOnStart": true, "prefab": "a"}}]}]}})"},
-             {"prefabs/ui/sheet.prefab",
-              R"({"format": 1, "root": {"name": "Sheet",
+                     {"prefabs/ui/sheet.prefab",
+                      R"({"format": 1, "root": {"name": "Sheet",
                   "transform": {"position": [3, 3, 0]}, "components": [
                   {"type": "PrefabPoolItem"},
                   {"type": "RectTransform", "fields": {"sizeDelta": [30, 30]}},
@@ -292,7 +291,8 @@ TEST_F(PrefabUIContainerTest, AClearClearsTheContainersInsideTheInstance) {
   Step();  // the inner container's start step loads "a"
   SceneObject* outer = container->GetPrefabObject();
   ASSERT_NE(outer, nullptr);
-  auto* inner = outer->GetTransform()->Find("Slot")->GetSceneObject()->GetComponent<PrefabUIContainer>();
+  auto* inner =
+      outer->GetTransform()->Find("Slot")->GetSceneObject()->GetComponent<PrefabUIContainer>();
   ASSERT_EQ(Shown(inner), "a(Clone)");
   const engine::Ref<PrefabUIContainer> innerRef(inner);
   container->ClearChildren();
@@ -378,28 +378,27 @@ TEST_F(PrefabUIContainerTest, FlowLogsAboveInterfaceLogLevelOne) {
       continue;
     }
     using ::testing::StartsWith;
-    EXPECT_THAT(flow,
-                ::testing::ElementsAre(
-                    "---- Holder Start\n", "--Prefab changed loadingPrefab => a Holder.\n",
-                    "--Prefab Loading prefabs/ui/a.prefab useAsync:False.\n",
-                    "--Prefab changed loadingPrefab =>  Holder.\n",
-                    "--Prefab Instantiate Async:False OK  prefabs/ui/a.prefab\n",
-                    "--Prefab changed loadingPrefab => b Holder.\n",
-                    "--Prefab Loading prefabs/ui/b.prefab useAsync:True.\n",
-                    "--Prefab igore load by same, prefabs/ui/b.prefab useAsync:True.\n",
-                    "-- PrefabUIContainer Holder ClearChildren b\n",
-                    "--Prefab changed loadingPrefab =>  Holder.\n",
-                    "--Prefab Instantiate Async:True OK  prefabs/ui/b.prefab\n",
-                    "---- Holder OnDisable\n", StartsWith("---- Holder disableTick:"),
-                    "-- PrefabUIContainer Holder ClearChildren b\n",
-                    "--Prefab changed loadingPrefab =>  Holder.\n", "---- Holder OnEnable\n",
-                    // b is loaded by now: the cache answers inside the request.
-                    "--Prefab changed loadingPrefab => b Holder.\n",
-                    "--Prefab Loading prefabs/ui/b.prefab useAsync:True.\n",
-                    "--Prefab changed loadingPrefab =>  Holder.\n",
-                    "--Prefab Instantiate Async:True OK  prefabs/ui/b.prefab\n",
-                    "---- Holder OnDisable\n", "---- Holder OnDestroy\n",
-                    "-- PrefabUIContainer Holder ClearChildren b\n"));
+    EXPECT_THAT(
+        flow,
+        ::testing::ElementsAre(
+            "---- Holder Start\n", "--Prefab changed loadingPrefab => a Holder.\n",
+            "--Prefab Loading prefabs/ui/a.prefab useAsync:False.\n",
+            "--Prefab changed loadingPrefab =>  Holder.\n",
+            "--Prefab Instantiate Async:False OK  prefabs/ui/a.prefab\n",
+            "--Prefab changed loadingPrefab => b Holder.\n",
+            "--Prefab Loading prefabs/ui/b.prefab useAsync:True.\n",
+            "--Prefab igore load by same, prefabs/ui/b.prefab useAsync:True.\n",
+            "-- PrefabUIContainer Holder ClearChildren b\n",
+            "--Prefab changed loadingPrefab =>  Holder.\n",
+            "--Prefab Instantiate Async:True OK  prefabs/ui/b.prefab\n", "---- Holder OnDisable\n",
+            StartsWith("---- Holder disableTick:"), "-- PrefabUIContainer Holder ClearChildren b\n",
+            "--Prefab changed loadingPrefab =>  Holder.\n", "---- Holder OnEnable\n",
+            // b is loaded by now: the cache answers inside the request.
+            "--Prefab changed loadingPrefab => b Holder.\n",
+            "--Prefab Loading prefabs/ui/b.prefab useAsync:True.\n",
+            "--Prefab changed loadingPrefab =>  Holder.\n",
+            "--Prefab Instantiate Async:True OK  prefabs/ui/b.prefab\n", "---- Holder OnDisable\n",
+            "---- Holder OnDestroy\n", "-- PrefabUIContainer Holder ClearChildren b\n"));
   }
 }
 

@@ -39,8 +39,8 @@ class UIImageContainerTest : public orvessa_testing::ScriptFixture {
   }
 
   static Sprite* NewSprite(const std::string& name, float w, float h) {
-    Sprite* sprite =
-        Sprite::Create(engine::Texture2D::Create(64, 64), engine::Rect(0, 0, w, h), Vector2(0.5f, 0.5f));
+    Sprite* sprite = Sprite::Create(engine::Texture2D::Create(64, 64), engine::Rect(0, 0, w, h),
+                                    Vector2(0.5f, 0.5f));
     sprite->SetName(name);
     return sprite;
   }

@@ -157,8 +157,7 @@ TEST_F(UIImageRepalcePrefabTest, WithoutTheWaitTheSpriteIsAppliedAtOnce) {
 TEST_F(UIImageRepalcePrefabTest, AnInstanceWithoutASpriteLeavesTheTargets) {
   Load("bare");
   EXPECT_EQ(Shown(), "Origin Origin");
-  EXPECT_TRUE(
-      log_.Contains("Not found sprite from ReplacePrefab, prefab:bare in Badge \n"));
+  EXPECT_TRUE(log_.Contains("Not found sprite from ReplacePrefab, prefab:bare in Badge \n"));
   ASSERT_NE(container_->GetPrefabObject(), nullptr);
   EXPECT_FALSE(container_->GetPrefabObject()->ActiveSelf());
 }
@@ -167,10 +166,10 @@ TEST_F(UIImageRepalcePrefabTest, AnInstanceWithoutASpriteLeavesTheTargets) {
 TEST_F(UIImageRepalcePrefabTest, TheSpriteOfAnInstance) {
   struct Case {
     const char* name;
-    bool carrier;         // a PrefabSpriteRecoder carrying "Carried"
-    int rootImage;        // 0 none, 1 enabled showing "Root", 2 disabled showing "Root"
-    int child;            // 0 none, 1 an image showing "Child", 2 a renderer showing "Child"
-    const char* sprite;   // the name found, "none" for none
+    bool carrier;        // a PrefabSpriteRecoder carrying "Carried"
+    int rootImage;       // 0 none, 1 enabled showing "Root", 2 disabled showing "Root"
+    int child;           // 0 none, 1 an image showing "Child", 2 a renderer showing "Child"
+    const char* sprite;  // the name found, "none" for none
   };
   for (const Case& c : std::vector<Case>{
            {"the carrier wins", true, 1, 1, "Carried"},
