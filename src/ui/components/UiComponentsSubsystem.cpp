@@ -67,9 +67,12 @@
 #include "ui/components/UIGridPuzzle.h"
 #include "ui/components/UIHoldDownObject.h"
 #include "ui/components/UIImageAgent.h"
+#include "ui/components/UIImageContainer.h"
 #include "ui/components/UIImageFitBySprite.h"
 #include "ui/components/UIImageHelper.h"
 #include "ui/components/UIImageMultiPoints.h"
+#include "ui/components/UIImagePrefab.h"
+#include "ui/components/UIImageRepalcePrefab.h"
 #include "ui/components/UILayoutOffset.h"
 #include "ui/components/UIOpenPopAnim.h"
 #include "ui/components/UIPopupLayout.h"
@@ -165,6 +168,10 @@ void RegisterUiComponentsSubsystem() {
   engine::TypeRegistry::Add(UIVideoMonitor::StaticType());
   engine::TypeRegistry::Add(HeroUIController::StaticType());
   engine::TypeRegistry::Add(PrefabContainerHelper::StaticType());
+  // The interface template containers that lay out an instance or take its sprite, and the
+  // image that picks one of its sprites.
+  engine::TypeRegistry::Add(UIImagePrefab::StaticType());
+  engine::TypeRegistry::Add(UIImageContainer::StaticType());
 
   ScriptBindingList& bindings = ScriptBindingList::Shared();
   bindings.Add(RegisterAnim_NBase);
@@ -245,6 +252,9 @@ void RegisterUiComponentsSubsystem() {
   bindings.Add(RegisterHeroShowContainer);
   bindings.Add(RegisterHeroUIController);
   bindings.Add(RegisterPrefabContainerHelper);
+  bindings.Add(RegisterUIImagePrefab);
+  bindings.Add(RegisterUIImageRepalcePrefab);
+  bindings.Add(RegisterUIImageContainer);
   RegisterUiComponentsCommands();
 }
 

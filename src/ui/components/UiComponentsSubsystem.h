@@ -94,6 +94,11 @@ void RegisterHudContainer(lua::LuaState& state);
 void RegisterHeroShowContainer(lua::LuaState& state);
 void RegisterHeroUIController(lua::LuaState& state);
 void RegisterPrefabContainerHelper(lua::LuaState& state);
+// The interface template containers that lay out an instance or take its sprite, and the
+// image that picks one of its sprites.
+void RegisterUIImagePrefab(lua::LuaState& state);
+void RegisterUIImageRepalcePrefab(lua::LuaState& state);
+void RegisterUIImageContainer(lua::LuaState& state);
 
 // The commands (UiComponentsCommands.cpp) that set the interface components' services.
 void RegisterUiComponentsCommands();

@@ -203,7 +203,7 @@ void KEGUIToolsTemplates::SetPrefabOnCleanCall(engine::SceneObject* object,
     container->SetOnCleanCallback(nullptr);
     return;
   }
-  container->SetOnCleanCallback([callback] { callback.Call({lua::Value()}); });
+  container->SetOnCleanCallback([callback] { callback.Call1(); });
 }
 
 void KEGUIToolsTemplates::GetOrAddUIPrefab(engine::Object* root, const std::string& path,

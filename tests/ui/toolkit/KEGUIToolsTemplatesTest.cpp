@@ -46,7 +46,12 @@ class KEGUIToolsTemplates : public window_test::WindowFixture {
                  {"ui/dungeon.prefab", DungeonJson()},
                  {"ui/pooled.prefab",
                   R"({"format": 1, "root": {"name": "Pooled", "components": [
-                      {"type": "PrefabPoolItem"}]}})"}});
+                      {"type": "PrefabPoolItem"}]}})"}},
+                {},
+                // The placeholders' templates are listed by path, which is how the interface
+                // container resolves the paths it is given.
+                "0|ui/bar.prefab|ui/bar.prefab\n0|ui/icon.prefab|ui/icon.prefab\n"
+                "0|ui/pooled.prefab|ui/pooled.prefab\n");
     Lua("printed = {} function printd(text) printed[#printed + 1] = text end\n"
         "warned = {} function warning(text) warned[#warned + 1] = text end\n"
         "got = {}");
@@ -121,9 +126,10 @@ TEST_F(KEGUIToolsTemplates, ALateResultOfAnOlderPathIsNotShown) {
   EXPECT_EQ(Got(), "");
 }
 
-// A container that cleans on disable keeps its instance when it is on again by the end of the
-// frame it was switched off in; one left off drops it then and calls the clean function once.
-TEST_F(KEGUIToolsTemplates, SetPrefabSpriteCleansOnlyWhenTheContainerStaysDisabledOverTheFrame) {
+// SetPrefabSprite's container cleans on disable without loading on start: each disable calls
+// the clean function (once per SetPrefabOnCleanCall) and the instance stays, whether the
+// container is on again within the frame or not.
+TEST_F(KEGUIToolsTemplates, SetPrefabSpriteCallsTheCleanFunctionAtTheDisableAndKeepsTheInstance) {
   struct Case {
     const char* name;
     bool reEnableInTheSameFrame;
@@ -131,12 +137,11 @@ TEST_F(KEGUIToolsTemplates, SetPrefabSpriteCleansOnlyWhenTheContainerStaysDisabl
     const char* got;
   };
   for (const Case& c : std::vector<Case>{
-           {"re-enabled in the same frame", true, "icon(Clone)", "init"},
-           {"left disabled", false, "", "init|clean nil"},
+           {"re-enabled in the same frame", true, "icon(Clone)", "init|clean nil"},
+           {"left disabled", false, "icon(Clone)", "init|clean nil"},
        }) {
     SCOPED_TRACE(c.name);
     Lua("got = {}\n"
-        "KEGUITools.SetPrefabUI(slot, '', false, nil)\n"
         "KEGUITools.SetPrefabUI(slot, 'ui/bar.prefab', false, function(go) got[#got + 1] = "
         "'init' end)\n"
         "KEGUITools.SetPrefabSprite(slot, 'ui/icon.prefab')\n"
@@ -145,7 +150,7 @@ TEST_F(KEGUIToolsTemplates, SetPrefabSpriteCleansOnlyWhenTheContainerStaysDisabl
     EXPECT_EQ(ShownName(), "icon(Clone)");
     EXPECT_EQ(Got(), "init");  // the sprite form cleared the callback before loading
     slot_->SetActive(false);
-    EXPECT_EQ(ShownName(), "icon(Clone)");  // not before the frame has ended
+    EXPECT_EQ(Got(), c.got);  // at the disable itself
     if (c.reEnableInTheSameFrame) slot_->SetActive(true);
     StepFrames(3);
     EXPECT_EQ(ShownName(), c.shownAfter);
