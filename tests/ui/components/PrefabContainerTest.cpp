@@ -88,7 +88,9 @@ class SceneContainers : public window_test::WindowFixture {
                 "fields": {"_curveScale": 0}}]},
               {"name": "Off", "components": [{"type": "LodScaleAndOffset", "enabled": false,
                 "fields": {"_curveScale": 0}}]}]}})"}},
-        {{"prefabs/ui/rune.prefab", Plain("Rune")}});
+        {{"prefabs/ui/rune.prefab", Plain("Rune")}},
+        // The nested interface container resolves its path through this list.
+        "0|ui/a.prefab|ui/a.prefab\n");
     holder_ = SceneObject::Create("Holder");
     LuaStateOf(Host()).SetGlobal("holder", holder_);
     Lua("got = {}");
