@@ -64,6 +64,8 @@
 #include "ui/components/UILayoutOffset.h"
 #include "ui/components/UIOpenPopAnim.h"
 #include "ui/components/UIPopupLayout.h"
+#include "ui/components/UIPopupLayoutRoot.h"
+#include "ui/components/UIPointOutWidget.h"
 #include "ui/components/UIRectAutoSize.h"
 #include "ui/components/UIScrollPageSwitch.h"
 #include "ui/components/UISyncPostionComp.h"
@@ -144,6 +146,8 @@ void RegisterUiComponentsSubsystem() {
   // The video plug-in's player and display, and the monitor that plays a video with them.
   engine::video::RegisterVideoTypes();
   engine::TypeRegistry::Add(UIVideoMonitor::StaticType());
+  engine::TypeRegistry::Add(UIPopupLayoutRoot::StaticType());
+  engine::TypeRegistry::Add(UIPointOutWidget::StaticType());
 
   ScriptBindingList& bindings = ScriptBindingList::Shared();
   bindings.Add(RegisterAnim_NBase);
@@ -213,6 +217,8 @@ void RegisterUiComponentsSubsystem() {
   bindings.Add(RegisterDynmaicParamHandler);
   bindings.Add(RegisterVideoPlayerTypes);
   bindings.Add(RegisterUIVideoMonitor);
+  bindings.Add(RegisterUIPopupLayoutRoot);
+  bindings.Add(RegisterUIPointOutWidget);
   RegisterUiComponentsCommands();
 }
 

@@ -82,6 +82,9 @@ void RegisterCreate(lua::LuaState& state);
 void RegisterUIVideoMonitor(lua::LuaState& state);
 // The video plug-in's player and display, and its event, error and location tables.
 void RegisterVideoPlayerTypes(lua::LuaState& state);
+// The world-point followers' popup root and pointer widget.
+void RegisterUIPopupLayoutRoot(lua::LuaState& state);
+void RegisterUIPointOutWidget(lua::LuaState& state);
 
 // The commands (UiComponentsCommands.cpp) that set the interface components' services.
 void RegisterUiComponentsCommands();
