@@ -12,9 +12,8 @@ const engine::TypeInfo& UIPointOutWidget::StaticType() {
   static const engine::TypeInfo type = [] {
     engine::TypeInfo info("UIPointOutWidget", &engine::Behaviour::StaticType(),
                           [] { return std::make_unique<UIPointOutWidget>(); });
-    info.AddField(engine::MakeField("_dragHandler", &UIPointOutWidget::_dragHandler))
-        .AddField(engine::MakeField("_id", &UIPointOutWidget::_id))
-        .AddField(engine::MakeField("_data", &UIPointOutWidget::_data));
+    // Templates set the hook; the identifiers come from the scripts.
+    info.AddField(engine::MakeField("_dragHandler", &UIPointOutWidget::_dragHandler));
     return info;
   }();
   return type;

@@ -23,7 +23,6 @@
 #include "platform/gestures/TapRecognizer.h"
 #include "ui/components/UIFollowObject.h"
 #include "ui/components/UIFollowRevisable.h"
-#include "world/ProceduralMgr.h"
 
 namespace orvessa_testing {
 namespace {
@@ -292,9 +291,7 @@ TEST_F(UIFollowObjectTest, TheCameraIsNudgedOnceInItsLife) {
   input->AddComponent<engine::gestures::SwipeRecognizer>();
   input->AddComponent<engine::gestures::ScreenRaycaster>();
   input->AddComponent<orvessa::SceneManager>();
-  SceneObject* world = SceneObject::Create("World");
-  world->AddComponent<orvessa::SightManager>();
-  world->AddComponent<orvessa::ProceduralMgr>();
+  SceneObject::Create("World")->AddComponent<orvessa::SightManager>();
   Step();
   const auto pivot = [] { return orvessa::CameraManager::Instance()->MoveController()->IdealPos(); };
   const Vector3 start = pivot();
