@@ -19,7 +19,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include "app/Subsystems.h"
 #include "platform/engine/app/Screen.h"
 #include "platform/engine/camera/Camera.h"
 #include "platform/engine/core/Behaviour.h"
@@ -79,7 +78,6 @@ struct World {
   World()
       : clock(std::make_shared<engine::ManualClockSource>()),
         player(engine::PlayerOptions{clock, kFrame}) {
-    orvessa::app::RegisterSubsystems();
     engine::Screen::Configure({});
     engine::SceneObject* eye = engine::SceneObject::Create("Main");
     eye->SetTag("MainCamera");

@@ -68,9 +68,10 @@ engine::Vector2 UIPopupLayout::PopupSize() const {
           rect->GetTransform()->ChildCount() == 0) {
         continue;
       }
-      const engine::ui::RectTransform* content =
-          rect->GetTransform()->GetChild(0)->GetSceneObject()->GetComponent<
-              engine::ui::RectTransform>();
+      const engine::ui::RectTransform* content = rect->GetTransform()
+                                                     ->GetChild(0)
+                                                     ->GetSceneObject()
+                                                     ->GetComponent<engine::ui::RectTransform>();
       if (content) return content->GetRect().Size();
     }
   }

@@ -345,8 +345,7 @@ TEST_F(EventSystemTest, APointerEntersAndLeavesOnlyTheObjectsItCrosses) {
   Feed().TouchEnded(0, {790, 360});
   Step();
   // Lifting the finger leaves everything it was over.
-  EXPECT_THAT(seen,
-              ElementsAreArray({"enter Right", "enter Window", "exit Right", "exit Window"}));
+  EXPECT_THAT(seen, ElementsAreArray({"enter Right", "enter Window", "exit Right", "exit Window"}));
 }
 
 }  // namespace

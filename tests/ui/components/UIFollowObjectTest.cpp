@@ -215,8 +215,8 @@ TEST_F(UIFollowObjectTest, SnappedPlacesRoundHalvesToTheEvenNeighbour) {
     float rounded;
   };
   UIFollowObject* follower = MakeFollower({1, 1, 10});
-  for (const Case& c : {Case{2.5F, 2.0F}, Case{3.5F, 4.0F}, Case{-2.5F, -2.0F},
-                        Case{2.75F, 3.0F}}) {
+  for (const Case& c :
+       {Case{2.5F, 2.0F}, Case{3.5F, 4.0F}, Case{-2.5F, -2.0F}, Case{2.75F, 3.0F}}) {
     follower->targetPoint = Vector3(c.interface / 64.0F, c.interface / 64.0F, 10.0F);
     Step();
     EXPECT_EQ(Place(), Vector3(c.rounded, c.rounded, 0.0F)) << c.interface;
@@ -293,7 +293,9 @@ TEST_F(UIFollowObjectTest, TheCameraIsNudgedOnceInItsLife) {
   input->AddComponent<orvessa::SceneManager>();
   SceneObject::Create("World")->AddComponent<orvessa::SightManager>();
   Step();
-  const auto pivot = [] { return orvessa::CameraManager::Instance()->MoveController()->IdealPos(); };
+  const auto pivot = [] {
+    return orvessa::CameraManager::Instance()->MoveController()->IdealPos();
+  };
   const Vector3 start = pivot();
 
   // Viewport (0.9375, 0.3125) is clamped to (0.8, 0.4): d = (-2.2, 1.4, 0) in world units, and

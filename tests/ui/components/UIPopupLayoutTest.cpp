@@ -38,7 +38,8 @@ class UIPopupLayoutTest : public ScriptFixture {
     node_->GetSceneObject()->AddComponent<orvessa::UIFollowObject>();
     panel_ = MakeRect("Panel", root, {200, 100});
     for (int i = 0; i < 4; ++i) {
-      RectTransform* arrow = MakeRect("Arrow" + std::to_string(i), panel_->GetSceneObject(), {20, 20});
+      RectTransform* arrow =
+          MakeRect("Arrow" + std::to_string(i), panel_->GetSceneObject(), {20, 20});
       arrow->SetAnchoredPosition({7, 9});
       arrows_.push_back(arrow);
     }
@@ -88,14 +89,20 @@ TEST_F(UIPopupLayoutTest, TheSideFollowsTheAnchorsBandAndHalf) {
     Vector2 arrow;
   };
   const Case cases[] = {
-      {"upper band near the left side opens downwards", {-600, 320}, Mode::ToTop, {-540, 185},
+      {"upper band near the left side opens downwards",
+       {-600, 320},
+       Mode::ToTop,
+       {-540, 185},
        {-60, 9}},
       {"exactly on the shrunk top", {0, 310}, Mode::ToTop, {0, 175}, {0, 9}},
       {"lower band", {100, -330}, Mode::ToBottom, {100, -195}, {0, 9}},
       {"lower band near the right side", {630, -400}, Mode::ToBottom, {540, -265}, {90, 9}},
       {"left half opens to the right", {-200, 40}, Mode::ToLeft, {0, 40}, {7, 0}},
-      {"just right of the centre opens to the left", {0.5F, -40}, Mode::ToRight,
-       {-199.5F, -40}, {7, 0}},
+      {"just right of the centre opens to the left",
+       {0.5F, -40},
+       Mode::ToRight,
+       {-199.5F, -40},
+       {7, 0}},
       {"on the centre line opens to the right", {0, 0}, Mode::ToLeft, {200, 0}, {7, 0}},
       {"far right, clamped inside", {500, 0}, Mode::ToRight, {300, 0}, {7, 0}},
       {"far left, clamped inside", {-630, 100}, Mode::ToLeft, {-430, 100}, {7, 0}},
@@ -240,8 +247,9 @@ TEST_F(UIPopupLayoutTest, ScriptsReachThePopupAndItsRoot) {
   EXPECT_TRUE(layout_->_arrows.empty());
   EXPECT_EQ(Run("return #arrows")[0].AsNumber(), 4.0);
   EXPECT_EQ(Run("return #r.groups")[0].AsNumber(), 0.0);
-  const std::string modes = "local M = UIPopupLayout.LayoutMode"
-                            " return M.ToLeft + 10 * M.ToRight + 100 * M.ToTop + 1000 * M.ToBottom";
+  const std::string modes =
+      "local M = UIPopupLayout.LayoutMode"
+      " return M.ToLeft + 10 * M.ToRight + 100 * M.ToTop + 1000 * M.ToBottom";
   EXPECT_EQ(Run(modes)[0].AsNumber(), 3210.0);
   node_->SetAnchoredPosition({-200, 40});
   Run("l:Refresh()");
