@@ -100,9 +100,11 @@ struct World {
     plain->ui = uiCamera;
     for (int i = 0; i < kFollowers; ++i) {
       // A 25 x 20 grid of markers on the ground in front of the camera.
+      const int column = i % 25;
+      const int row = i / 25;
       engine::SceneObject* marker = engine::SceneObject::Create("Marker");
       marker->GetTransform()->SetPosition(
-          {static_cast<float>(i % 25) * 2.0f - 24.0f, 0.0f, static_cast<float>(i / 25) * 2.0f});
+          {static_cast<float>(column) * 2.0f - 24.0f, 0.0f, static_cast<float>(row) * 2.0f});
       engine::SceneObject* hud = engine::SceneObject::Create("Hud");
       hud->GetTransform()->SetParent(hudRoot->GetTransform(), false);
       auto* follower = hud->AddComponent<orvessa::UIFollowObject>();
