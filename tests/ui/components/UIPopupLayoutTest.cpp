@@ -208,6 +208,20 @@ TEST_F(UIPopupLayoutTest, RefreshesAtTheFirstFrameAfterEachEnableOrEveryFrame) {
   EXPECT_EQ(panel_->GetAnchoredPosition(), Vector2(0, 120));
 }
 
+TEST_F(UIPopupLayoutTest, AFollowNodeUnderAnotherParentIsPlacedThroughScreenSpace) {
+  // The node sits in a group moved 100 to the right: its anchored position is not a place in the
+  // panel's parent, its screen point is.
+  RectTransform* group = MakeRect("Group", canvas_->GetSceneObject(), {300, 300});
+  group->SetAnchoredPosition({100, 0});
+  node_->GetTransform()->SetParent(group->GetTransform(), false);
+  node_->SetAnchoredPosition({-200, 40});
+  layout_->Refresh();
+  EXPECT_EQ(panel_->GetAnchoredPosition(), Vector2(0, 40)) << "the anchored position as it is";
+  layout_->_useChildFollowNode = true;
+  layout_->Refresh();
+  EXPECT_EQ(panel_->GetAnchoredPosition(), Vector2(100, 40));
+}
+
 TEST_F(UIPopupLayoutTest, MissingPartsAndTheFollowNodesFlags) {
   auto* follower = node_->GetSceneObject()->GetComponent<orvessa::UIFollowObject>();
   layout_->_attachUI = nullptr;
