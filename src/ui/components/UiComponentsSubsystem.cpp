@@ -75,7 +75,9 @@
 #include "ui/components/UIImageRepalcePrefab.h"
 #include "ui/components/UILayoutOffset.h"
 #include "ui/components/UIOpenPopAnim.h"
+#include "ui/components/UIPointOutWidget.h"
 #include "ui/components/UIPopupLayout.h"
+#include "ui/components/UIPopupLayoutRoot.h"
 #include "ui/components/UIRectAutoSize.h"
 #include "ui/components/UIScrollPageSwitch.h"
 #include "ui/components/UISheetFixer.h"
@@ -172,6 +174,8 @@ void RegisterUiComponentsSubsystem() {
   // image that picks one of its sprites.
   engine::TypeRegistry::Add(UIImagePrefab::StaticType());
   engine::TypeRegistry::Add(UIImageContainer::StaticType());
+  engine::TypeRegistry::Add(UIPopupLayoutRoot::StaticType());
+  engine::TypeRegistry::Add(UIPointOutWidget::StaticType());
 
   ScriptBindingList& bindings = ScriptBindingList::Shared();
   bindings.Add(RegisterAnim_NBase);
@@ -255,6 +259,8 @@ void RegisterUiComponentsSubsystem() {
   bindings.Add(RegisterUIImagePrefab);
   bindings.Add(RegisterUIImageRepalcePrefab);
   bindings.Add(RegisterUIImageContainer);
+  bindings.Add(RegisterUIPopupLayoutRoot);
+  bindings.Add(RegisterUIPointOutWidget);
   RegisterUiComponentsCommands();
 }
 

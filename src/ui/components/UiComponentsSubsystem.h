@@ -99,6 +99,9 @@ void RegisterPrefabContainerHelper(lua::LuaState& state);
 void RegisterUIImagePrefab(lua::LuaState& state);
 void RegisterUIImageRepalcePrefab(lua::LuaState& state);
 void RegisterUIImageContainer(lua::LuaState& state);
+// The world-point followers' popup root and pointer widget.
+void RegisterUIPopupLayoutRoot(lua::LuaState& state);
+void RegisterUIPointOutWidget(lua::LuaState& state);
 
 // The commands (UiComponentsCommands.cpp) that set the interface components' services.
 void RegisterUiComponentsCommands();

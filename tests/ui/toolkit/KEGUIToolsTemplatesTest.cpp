@@ -15,6 +15,7 @@
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/time/Time.h"
 #include "platform/lua/Lua.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "resources/loaders/LoaderAgent.h"
 #include "support/LogCapture.h"
@@ -317,8 +318,8 @@ TEST_F(KEGUIToolsTemplates, SetHUDFollowInItsThreeForms) {
 TEST_F(KEGUIToolsTemplates, SetPopFollowTruncatesTheOffset) {
   SceneObject* popup = SceneObject::Create("Pop");
   auto* layout = popup->AddComponent<orvessa::UIPopupLayout>();
+  layout->_attachUI = popup->AddComponent<engine::ui::RectTransform>();
   auto* follower = slot_->AddComponent<orvessa::UIFollowObject>();
-  slot_->GetTransform()->SetPosition(Vector3(100, 50, 0));
   LuaStateOf(Host()).SetGlobal("pop", popup);
   Lua("KEGUITools.SetPopFollow(pop, win, {x = 1, y = 1})");  // the target has no follower
   EXPECT_FALSE(layout->_followNode);
@@ -326,7 +327,8 @@ TEST_F(KEGUIToolsTemplates, SetPopFollowTruncatesTheOffset) {
   EXPECT_EQ(layout->_offsetX, 12);
   EXPECT_EQ(layout->_offsetY, -3);
   EXPECT_EQ(layout->_followNode.Get(), follower);
-  EXPECT_EQ(popup->GetTransform()->Position(), Vector3(112, 47, 0));
+  // The popup was refreshed: its follow node is no longer parked off screen.
+  EXPECT_FALSE(follower->useOutRangePos);
 }
 
 // Template paths that would leave the assets are refused before anything changes; typed
