@@ -66,6 +66,17 @@
 #include "ui/components/UIPointOutWidget.h"
 #include "ui/components/UIPopupLayout.h"
 #include "ui/components/UIPopupLayoutRoot.h"
+#include "ui/components/CUnit.h"
+#include "ui/components/TroopsBattleHUD.h"
+#include "ui/components/TroopsHeadHUD.h"
+#include "ui/components/BattleAvatarMove.h"
+#include "ui/components/BattleAvatarBox.h"
+#include "ui/components/MarchAnim.h"
+#include "ui/components/InfoObj.h"
+#include "ui/components/UIRenderTextureCtrl.h"
+#include "ui/components/CWidget.h"
+#include "ui/components/CTweenWidget.h"
+#include "ui/components/TweenObject.h"
 #include "ui/components/UIRectAutoSize.h"
 #include "ui/components/UIScrollPageSwitch.h"
 #include "ui/components/UISyncPostionComp.h"
@@ -148,6 +159,17 @@ void RegisterUiComponentsSubsystem() {
   engine::TypeRegistry::Add(UIVideoMonitor::StaticType());
   engine::TypeRegistry::Add(UIPopupLayoutRoot::StaticType());
   engine::TypeRegistry::Add(UIPointOutWidget::StaticType());
+  engine::TypeRegistry::Add(CUnit::StaticType());
+  engine::TypeRegistry::Add(TroopsBattleHUD::StaticType());
+  engine::TypeRegistry::Add(TroopsHeadHUD::StaticType());
+  engine::TypeRegistry::Add(BattleAvatarMove::StaticType());
+  engine::TypeRegistry::Add(BattleAvatarBox::StaticType());
+  engine::TypeRegistry::Add(MarchAnim::StaticType());
+  engine::TypeRegistry::Add(InfoObj::StaticType());
+  engine::TypeRegistry::Add(UIRenderTextureCtrl::StaticType());
+  engine::TypeRegistry::Add(CWidget::StaticType());
+  engine::TypeRegistry::Add(CTweenWidget::StaticType());
+  engine::TypeRegistry::Add(TweenObject::StaticType());
 
   ScriptBindingList& bindings = ScriptBindingList::Shared();
   bindings.Add(RegisterAnim_NBase);
@@ -219,6 +241,17 @@ void RegisterUiComponentsSubsystem() {
   bindings.Add(RegisterUIVideoMonitor);
   bindings.Add(RegisterUIPopupLayoutRoot);
   bindings.Add(RegisterUIPointOutWidget);
+  bindings.Add(RegisterCUnit);
+  bindings.Add(RegisterTroopsBattleHUD);
+  bindings.Add(RegisterTroopsHeadHUD);
+  bindings.Add(RegisterBattleAvatarMove);
+  bindings.Add(RegisterBattleAvatarBox);
+  bindings.Add(RegisterMarchAnim);
+  bindings.Add(RegisterInfoObj);
+  bindings.Add(RegisterUIRenderTextureCtrl);
+  bindings.Add(RegisterCWidget);
+  bindings.Add(RegisterCTweenWidget);
+  bindings.Add(RegisterTweenObject);
   RegisterUiComponentsCommands();
 }
 
