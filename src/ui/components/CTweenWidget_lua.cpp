@@ -17,6 +17,7 @@ void RegisterCTweenWidget(lua::LuaState& state) {
           "OriginalLayer", [](const W&) { return lua::Value(); },
           [](W& w, int32_t layer) { w.SetOriginalLayer(layer); })
       .Property("TargetPos", &W::TargetPos, &W::SetTargetPos)
+      .Method("SetOriginalLayer", &W::SetOriginalLayer)
       .Method("DoStopTween", &W::DoStopTween)
       .Method("DoKeepTween", &W::DoKeepTween)
       .Method("DoFallDown", &W::DoFallDown)

@@ -10,6 +10,10 @@ void RegisterTweenObject(lua::LuaState& state) {
   lua::ClassBinder<TweenObject> binder(state, "TweenObject");
   binder.Static("New", lua::ComponentConstructor<TweenObject>())
       .Method("Play", &TweenObject::Play)
+      .Method("SetOnPlayEnd",
+              [](TweenObject& t, const lua::LuaFunction& action) {
+                t.SetOnPlayEnd(lua::ToAction(action));
+              })
       // Write only: the end action of the pops; nil clears it. Reading gives nil.
       .Property(
           "OnPlayEnd", [](const TweenObject&) { return lua::Value(); },
