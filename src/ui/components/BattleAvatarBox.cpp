@@ -52,11 +52,17 @@ void BattleAvatarBox::DoStep0() {
   }
 }
 
-void BattleAvatarBox::Hide() { GetSceneObject()->SetActive(false); }
+void BattleAvatarBox::Hide() {
+  GetSceneObject()->SetActive(false);
+}
 
-void BattleAvatarBox::Over() { isTimer_ = false; }
+void BattleAvatarBox::Over() {
+  isTimer_ = false;
+}
 
-void BattleAvatarBox::OnDisable() { Over(); }
+void BattleAvatarBox::OnDisable() {
+  Over();
+}
 
 void BattleAvatarBox::CallBack() {
   isCallback_ = true;

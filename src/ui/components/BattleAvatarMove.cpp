@@ -74,7 +74,9 @@ void BattleAvatarMove::OnEnable() {
   if (engine::Transform* first = FirstChild()) first->GetSceneObject()->SetActive(false);
 }
 
-void BattleAvatarMove::OnDisable() { Over(); }
+void BattleAvatarMove::OnDisable() {
+  Over();
+}
 
 void BattleAvatarMove::Over() {
   isTimer_ = false;
@@ -123,7 +125,9 @@ void BattleAvatarMove::RotateDire(engine::Vector3 toDire, const lua::LuaFunction
   rdTimeFlag_ = true;
 }
 
-void BattleAvatarMove::OverRotateDire() { ResetRotate(); }
+void BattleAvatarMove::OverRotateDire() {
+  ResetRotate();
+}
 
 void BattleAvatarMove::ResetRotate() {
   rdTimeFlag_ = false;
@@ -241,7 +245,9 @@ void BattleAvatarMove::SetFadeAlpha(float alpha) {
   }
 }
 
-void BattleAvatarMove::InitAvatarFade() { SetFadeAlpha(0.0f); }
+void BattleAvatarMove::InitAvatarFade() {
+  SetFadeAlpha(0.0f);
+}
 
 void BattleAvatarMove::SetAvatarFade(float bDuration, float bDaley) {
   Anim_NFade* first = anim_NFadeIn1.Get();

@@ -39,7 +39,9 @@ void CTweenWidget::OnDisable() {
   _onPopEventCallback = nullptr;
 }
 
-void CTweenWidget::DoStopTween() { KillCurrent(); }
+void CTweenWidget::DoStopTween() {
+  KillCurrent();
+}
 
 void CTweenWidget::KillCurrent() {
   if (const std::shared_ptr<engine::tween::Sequence> current = std::move(_tweenSeq)) {
@@ -97,10 +99,10 @@ std::shared_ptr<engine::tween::Sequence> CTweenWidget::DoPopAndFall(float durati
       [t, tr, from, velocity, u, sign, upDamp](float value) {
         *t = value;
         if (!tr) return;
-        tr->SetLocalPosition(engine::Vector3(
-            from.x + value * velocity.x,
-            from.y + u * value + sign * kPopEndRate * upDamp * value * value,
-            from.z + value * velocity.z));
+        tr->SetLocalPosition(
+            engine::Vector3(from.x + value * velocity.x,
+                            from.y + u * value + sign * kPopEndRate * upDamp * value * value,
+                            from.z + value * velocity.z));
       },
       duration, duration);
   clock->SetEase(engine::tween::Ease::Linear);
@@ -130,12 +132,12 @@ void CTweenWidget::AddTweenTo(engine::Vector3 from, engine::Vector3 endPos, floa
       return;
     }
     auto sequence = widget->NewMoveSequence();
-    auto move = engine::tween::Tweens::ToVector3(
-        [tr] { return tr ? tr->Position() : engine::Vector3(); },
-        [tr](engine::Vector3 position) {
-          if (tr) tr->SetPosition(position);
-        },
-        endPos, duration);
+    auto move =
+        engine::tween::Tweens::ToVector3([tr] { return tr ? tr->Position() : engine::Vector3(); },
+                                         [tr](engine::Vector3 position) {
+                                           if (tr) tr->SetPosition(position);
+                                         },
+                                         endPos, duration);
     move->SetEase(engine::tween::Ease::Linear);
     sequence->Append(move);
     sequence->OnComplete([self] {

@@ -20,8 +20,8 @@ void MarchAnim::SetLuaTable(const lua::LuaTable& lua) {
   luaObj_ = lua;
   if (lua.IsEmpty()) return;
   const lua::Value onClick = lua.Get("OnClick");
-  luaOnClick_ = onClick.GetKind() == lua::Value::Kind::Function ? onClick.AsFunction()
-                                                                : lua::LuaFunction();
+  luaOnClick_ =
+      onClick.GetKind() == lua::Value::Kind::Function ? onClick.AsFunction() : lua::LuaFunction();
 }
 
 void MarchAnim::OnClick() {

@@ -70,8 +70,8 @@ void TroopsBattleHUD::Play(int64_t id, engine::SceneObject* followObj, engine::V
   // Script calls below may destroy this component.
   const engine::Ref<TroopsBattleHUD> self(this);
   engine::Transform* parent = GetTransform()->GetParent();
-  UIFollowObject* follower = parent ? parent->GetSceneObject()->GetComponent<UIFollowObject>()
-                                    : nullptr;
+  UIFollowObject* follower =
+      parent ? parent->GetSceneObject()->GetComponent<UIFollowObject>() : nullptr;
   if (followObj && followObj->IsAlive()) {
     if (follower) follower->PulseUpdate();
     if (!self) return;
@@ -119,8 +119,8 @@ void TroopsBattleHUD::SetHeroShake(engine::SceneObject* go) {
   if (!go || !go->IsAlive()) return;
   auto* move = go->GetComponent<Anim_NMove>();
   engine::Transform* target = move ? move->Target() : nullptr;
-  auto* rect = target ? target->GetSceneObject()->GetComponent<engine::ui::RectTransform>()
-                      : nullptr;
+  auto* rect =
+      target ? target->GetSceneObject()->GetComponent<engine::ui::RectTransform>() : nullptr;
   if (!rect) return;
   const engine::Vector2 at = rect->GetAnchoredPosition();
   move->StartPos = engine::Vector3(at.x, at.y, 0.0f);

@@ -20,7 +20,9 @@ const engine::TypeInfo& TweenObject::StaticType() {
   return type;
 }
 
-void TweenObject::OnEnable() { Play(); }
+void TweenObject::OnEnable() {
+  Play();
+}
 
 void TweenObject::OnDisable() {
   _onPlayEnd = nullptr;
@@ -30,12 +32,12 @@ void TweenObject::OnDisable() {
 void TweenObject::Play() {
   const engine::Ref<engine::Transform> tr(GetTransform());
   tr->SetLocalScale(_startScale);
-  auto pop = engine::tween::Tweens::ToVector3(
-      [tr] { return tr ? tr->LocalScale() : engine::Vector3(); },
-      [tr](engine::Vector3 scale) {
-        if (tr) tr->SetLocalScale(scale);
-      },
-      _endScale, _scaleTime);
+  auto pop =
+      engine::tween::Tweens::ToVector3([tr] { return tr ? tr->LocalScale() : engine::Vector3(); },
+                                       [tr](engine::Vector3 scale) {
+                                         if (tr) tr->SetLocalScale(scale);
+                                       },
+                                       _endScale, _scaleTime);
   pop->SetTarget(tr.Get());
   const engine::Ref<TweenObject> self(this);
   pop->OnComplete([self] {

@@ -1,12 +1,16 @@
 // The march and battle HUDs, the number pop-ups, the click bridge, the render-texture pair and
 // the battle unit base, driven as the scripts drive them.
 #include <cmath>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "core/lua/ScriptFixture.h"
+#include "marches/TroopsItem.h"
+#include "marches/TroopsMgr.h"
 #include "platform/engine/app/LogType.h"
 #include "platform/engine/app/Screen.h"
 #include "platform/engine/camera/Camera.h"
@@ -31,6 +35,17 @@
 #include "ui/components/TroopsHeadHUD.h"
 #include "ui/components/UIFollowObject.h"
 #include "ui/components/UIRenderTextureCtrl.h"
+
+namespace orvessa {
+
+// Registers a march with the manager, as its creation would.
+struct TroopsMgrSettingsAccess {
+  static void Register(TroopsMgr& manager, int64_t id, std::shared_ptr<TroopsItem> march) {
+    manager.m_troopsItemDict[id] = std::move(march);
+  }
+};
+
+}  // namespace orvessa
 
 namespace orvessa_testing {
 namespace {
@@ -249,6 +264,34 @@ TEST_F(TroopsHeadHUDTest, AnUnknownMarchIsNamedNoneAndClearsTheFollowersTarget) 
   EXPECT_EQ(errors[1], "## newOri:0 - isForce:True");
 }
 
+// A march standing with its root object, without looks.
+class StandingMarch : public orvessa::TroopsItem {
+ public:
+  StandingMarch(int64_t id, SceneObject* root) {
+    _id = id;
+    itemObj = root;
+  }
+};
+
+TEST_F(TroopsHeadHUDTest, ARegisteredMarchIsFollowedAndTurnsWithItsDirection) {
+  orvessa::TroopsMgr::ResetStatics();
+  SceneObject* marches = Make("Marches");
+  Make("Zero", marches);
+  Make("UnitRoot", marches);
+  auto* manager = marches->AddComponent<orvessa::TroopsMgr>();
+  SceneObject* root = Make("MarchRoot");
+  orvessa::TroopsMgrSettingsAccess::Register(*manager, 77,
+                                             std::make_shared<StandingMarch>(77, root));
+  hud_->SetParam(77, 0.0f);
+  EXPECT_EQ(follower_->target.Get(), root->GetTransform());
+  EXPECT_EQ(LinesOf(engine::LogType::Error).front(), "## followTroopsID:77 - ti:77");
+  hud_->UpdateDire(77, 90.0f);
+  EXPECT_NEAR(LineZ(), 190.0f, 1e-3f);
+  EXPECT_EQ(LinesOf(engine::LogType::Error).back(), "## newOri:90 - isForce:True");
+  engine::DestroyImmediate(marches);
+  orvessa::TroopsMgr::ResetStatics();
+}
+
 TEST_F(TroopsHeadHUDTest, UpdateDireIgnoresOtherMarchesAndTheSameDirection) {
   hud_->SetParam(42, 0.0f);
   const size_t lines = log_.Lines().size();
@@ -268,7 +311,8 @@ class BattleAvatarBoxTest : public BattleHudsTest {
     box_ = Make("Box");
     box_->SetActive(false);
     for (int i = 0; i < 4; ++i) {
-      groups_.push_back(Make("Part" + std::to_string(i), box_)->AddComponent<orvessa::Anim_Widget>());
+      groups_.push_back(
+          Make("Part" + std::to_string(i), box_)->AddComponent<orvessa::Anim_Widget>());
     }
     component_ = box_->AddComponent<orvessa::BattleAvatarBox>();
     box_->SetActive(true);
@@ -533,9 +577,10 @@ TEST_F(BattleHudsTest, TheCameraDrawsIntoAScreenTextureThatTheRawImageShows) {
   EXPECT_EQ(image->GetTexture().Get(), texture);
   EXPECT_EQ(image->GetColor(), engine::Color::White());
   EXPECT_EQ(picture->GetComponent<RectTransform>()->GetSizeDelta(), Vector2(1024.0f, 768.0f));
-  EXPECT_EQ(LinesOf(engine::LogType::Warning),
-            (std::vector<std::string>{"--- UIAutoRawSize isCamera (800.00, 600.00) \n",
-                                      "--- UIAutoRawSize (800.00, 600.00) winSz:(1024.00, 768.00)\n"}));
+  EXPECT_EQ(
+      LinesOf(engine::LogType::Warning),
+      (std::vector<std::string>{"--- UIAutoRawSize isCamera (800.00, 600.00) \n",
+                                "--- UIAutoRawSize (800.00, 600.00) winSz:(1024.00, 768.00)\n"}));
   engine::Screen::Reset();
 }
 

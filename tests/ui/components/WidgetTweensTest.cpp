@@ -61,7 +61,7 @@ TEST_F(CTweenWidgetTest, PopAndFallRisesToItsPeakThenLandsOnTheTarget) {
   EXPECT_NEAR(heights[11], 12.48f, 1e-3f);  // 0.24 s
   EXPECT_NEAR(heights[12], 12.48f, 1e-3f);  // 0.26 s
   EXPECT_LE(peak, 12.5f + 1e-4f);
-  EXPECT_NEAR(heights[24], 0.0f, 1e-3f);  // 0.5 s
+  EXPECT_NEAR(heights[24], 0.0f, 1e-3f);            // 0.5 s
   EXPECT_NEAR(heights[39], 80.0f - 128.0f, 1e-2f);  // 0.8 s
   EXPECT_EQ(Local(), Vector3(0.0f, -100.0f, 0.0f));
   EXPECT_FLOAT_EQ(Local().x, 0.0f);
@@ -69,8 +69,8 @@ TEST_F(CTweenWidgetTest, PopAndFallRisesToItsPeakThenLandsOnTheTarget) {
 
 TEST_F(CTweenWidgetTest, ThePopMovesAcrossLinearlyAndSpeedsUpTowardsATargetAbove) {
   // Up by 50 with upDamp 100: sign +1, u = 50 - 50 = 0, y = 50 t² (0 to 50 in 1 s).
-  const auto sequence = widget_->DoPopAndFall(1.0f, Vector3(10.0f, 0.0f, 2.0f),
-                                              Vector3(30.0f, 50.0f, -2.0f), 100.0f);
+  const auto sequence =
+      widget_->DoPopAndFall(1.0f, Vector3(10.0f, 0.0f, 2.0f), Vector3(30.0f, 50.0f, -2.0f), 100.0f);
   ASSERT_TRUE(sequence);
   StepFrames(25);
   EXPECT_NEAR(Local().x, 20.0f, 1e-3f);
@@ -96,7 +96,7 @@ TEST_F(CTweenWidgetTest, AFallStartsWhereTheObjectIsAndAStopReachesOnlyAKeptSequ
   ASSERT_TRUE(fall);
   StepFrames(10);
   EXPECT_NEAR(Local().y, 20.0f, 1e-3f);  // linear from where it was, not from `from`
-  widget_->DoStopTween();  // not kept: it goes on
+  widget_->DoStopTween();                // not kept: it goes on
   StepFrames(5);
   EXPECT_NEAR(Local().y, 10.0f, 1e-3f);
   widget_->DoKeepTween(fall);
