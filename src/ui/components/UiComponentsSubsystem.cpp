@@ -24,7 +24,12 @@
 #include "ui/components/Anim_TargetModifier.h"
 #include "ui/components/Anim_TextInput.h"
 #include "ui/components/Anim_Widget.h"
+#include "ui/components/BattleAvatarBox.h"
+#include "ui/components/BattleAvatarMove.h"
 #include "ui/components/BtnScale.h"
+#include "ui/components/CTweenWidget.h"
+#include "ui/components/CUnit.h"
+#include "ui/components/CWidget.h"
 #include "ui/components/Create.h"
 #include "ui/components/DynamicTextHelper.h"
 #include "ui/components/DynmaicParamHandler.h"
@@ -36,8 +41,10 @@
 #include "ui/components/HeroUIController.h"
 #include "ui/components/HudContainer.h"
 #include "ui/components/HyperlinkText.h"
+#include "ui/components/InfoObj.h"
 #include "ui/components/ItemContainer.h"
 #include "ui/components/LoopScrollGrid.h"
+#include "ui/components/MarchAnim.h"
 #include "ui/components/MariaterlGray.h"
 #include "ui/components/MarqueeHelper2.h"
 #include "ui/components/NoContinueClickButton.h"
@@ -59,6 +66,9 @@
 #include "ui/components/StateSpriteComp.h"
 #include "ui/components/StateTextColorComp.h"
 #include "ui/components/TimeUpAnimPlayer.h"
+#include "ui/components/TroopsBattleHUD.h"
+#include "ui/components/TroopsHeadHUD.h"
+#include "ui/components/TweenObject.h"
 #include "ui/components/UIAutoExpandSizer.h"
 #include "ui/components/UIAutoExpandTarget.h"
 #include "ui/components/UIDummyComp.h"
@@ -79,6 +89,7 @@
 #include "ui/components/UIPopupLayout.h"
 #include "ui/components/UIPopupLayoutRoot.h"
 #include "ui/components/UIRectAutoSize.h"
+#include "ui/components/UIRenderTextureCtrl.h"
 #include "ui/components/UIScrollPageSwitch.h"
 #include "ui/components/UISheetFixer.h"
 #include "ui/components/UISheetFixerOwner.h"
@@ -176,6 +187,17 @@ void RegisterUiComponentsSubsystem() {
   engine::TypeRegistry::Add(UIImageContainer::StaticType());
   engine::TypeRegistry::Add(UIPopupLayoutRoot::StaticType());
   engine::TypeRegistry::Add(UIPointOutWidget::StaticType());
+  engine::TypeRegistry::Add(CUnit::StaticType());
+  engine::TypeRegistry::Add(TroopsBattleHUD::StaticType());
+  engine::TypeRegistry::Add(TroopsHeadHUD::StaticType());
+  engine::TypeRegistry::Add(BattleAvatarMove::StaticType());
+  engine::TypeRegistry::Add(BattleAvatarBox::StaticType());
+  engine::TypeRegistry::Add(MarchAnim::StaticType());
+  engine::TypeRegistry::Add(InfoObj::StaticType());
+  engine::TypeRegistry::Add(UIRenderTextureCtrl::StaticType());
+  engine::TypeRegistry::Add(CWidget::StaticType());
+  engine::TypeRegistry::Add(CTweenWidget::StaticType());
+  engine::TypeRegistry::Add(TweenObject::StaticType());
 
   ScriptBindingList& bindings = ScriptBindingList::Shared();
   bindings.Add(RegisterAnim_NBase);
@@ -261,6 +283,17 @@ void RegisterUiComponentsSubsystem() {
   bindings.Add(RegisterUIImageContainer);
   bindings.Add(RegisterUIPopupLayoutRoot);
   bindings.Add(RegisterUIPointOutWidget);
+  bindings.Add(RegisterCUnit);
+  bindings.Add(RegisterTroopsBattleHUD);
+  bindings.Add(RegisterTroopsHeadHUD);
+  bindings.Add(RegisterBattleAvatarMove);
+  bindings.Add(RegisterBattleAvatarBox);
+  bindings.Add(RegisterMarchAnim);
+  bindings.Add(RegisterInfoObj);
+  bindings.Add(RegisterUIRenderTextureCtrl);
+  bindings.Add(RegisterCWidget);
+  bindings.Add(RegisterCTweenWidget);
+  bindings.Add(RegisterTweenObject);
   RegisterUiComponentsCommands();
 }
 

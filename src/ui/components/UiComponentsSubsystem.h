@@ -102,6 +102,18 @@ void RegisterUIImageContainer(lua::LuaState& state);
 // The world-point followers' popup root and pointer widget.
 void RegisterUIPopupLayoutRoot(lua::LuaState& state);
 void RegisterUIPointOutWidget(lua::LuaState& state);
+// The march and battle HUDs, the battle unit base and the widget tweens.
+void RegisterCUnit(lua::LuaState& state);
+void RegisterTroopsBattleHUD(lua::LuaState& state);
+void RegisterTroopsHeadHUD(lua::LuaState& state);
+void RegisterBattleAvatarMove(lua::LuaState& state);
+void RegisterBattleAvatarBox(lua::LuaState& state);
+void RegisterMarchAnim(lua::LuaState& state);
+void RegisterInfoObj(lua::LuaState& state);
+void RegisterUIRenderTextureCtrl(lua::LuaState& state);
+void RegisterCWidget(lua::LuaState& state);
+void RegisterCTweenWidget(lua::LuaState& state);
+void RegisterTweenObject(lua::LuaState& state);
 
 // The commands (UiComponentsCommands.cpp) that set the interface components' services.
 void RegisterUiComponentsCommands();

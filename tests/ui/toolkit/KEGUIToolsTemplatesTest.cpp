@@ -22,6 +22,7 @@
 #include "support/ScopedSettings.h"
 #include "ui/components/Create.h"
 #include "ui/components/HudContainer.h"
+#include "ui/components/InfoObj.h"
 #include "ui/components/PrefabContainer.h"
 #include "ui/components/PrefabUIContainer.h"
 #include "ui/components/UIFollowObject.h"
@@ -464,19 +465,21 @@ TEST_F(KEGUIToolsTemplates, SetDungeonsLayOutByIndexUsesTheGivenOrThePresetPosit
   Lua("panel = nil");
 }
 
-// The number pop-up: a copy of the template under the spawner at (0, 50, 0) showing the
-// number, its "Crit" part shown only for a critical number above 1.
+// The number pop-up: a copy of the template under the spawner (it has no parent rect) at
+// (0, 50, 0) showing the number, its "Crit" part shown only for a critical number above 1.
 TEST_F(KEGUIToolsTemplates, SetInfoObjShowsANumberPopupThroughTheSpawner) {
   testing_support::LogCapture log;
   EXPECT_EQ(ErrorOf("KEGUITools.SetInfoObj(5, 2)"), "");
   EXPECT_THAT(log.Warnings(), ::testing::Contains(HasSubstr("no number pop-up spawner")));
   SceneObject* spawnerObject = SceneObject::Create("Numbers");
   auto* spawner = spawnerObject->AddComponent<orvessa::Create>();
+  Step();  // the spawner becomes the instance at its start
+  // The template: a label with its InfoObj, and the "Crit" part with its own.
   SceneObject* popup = SceneObject::Create("Popup");
-  popup->AddComponent<engine::ui::Text>();
+  popup->AddComponent<orvessa::InfoObj>()->txt = popup->AddComponent<engine::ui::Text>();
   SceneObject* crit = SceneObject::Create("Crit");
   crit->GetTransform()->SetParent(popup->GetTransform(), false);
-  crit->AddComponent<engine::ui::Text>();
+  crit->AddComponent<orvessa::InfoObj>()->txt = crit->AddComponent<engine::ui::Text>();
   LuaStateOf(Host()).SetGlobal("popupTemplate", popup);
   Lua("Create.Instance.gameObj = popupTemplate");
   EXPECT_EQ(spawner->gameObj.Get(), popup);
