@@ -29,6 +29,7 @@ void SkeletonGraphic::Update(float delta) {
   // Listeners may replace the state or destroy the graphic at once: both outlive the update.
   const std::shared_ptr<AnimationState> state = state_;
   const Ref<SkeletonGraphic> self(this);
+  skeletonTime_ += delta * timeScale_;
   state->Update(delta * timeScale_);
   if (!self) return;
   // Applying a state that plays something poses the skeleton away from its setup pose.

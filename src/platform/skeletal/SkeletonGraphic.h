@@ -18,6 +18,9 @@ class SkeletonGraphic : public ui::Graphic {
   ENGINE_COMPONENT(SkeletonGraphic)
 
  public:
+  // The name of the runtime's standard skeleton shader (a built-in shader, Shader::Find).
+  static constexpr const char* kStandardShaderName = "Skeletal/Skeleton";
+
   const std::shared_ptr<const SkeletonData>& GetSkeletonData() const { return data_; }
   // New data takes effect at the next initialisation that overwrites.
   void SetSkeletonData(std::shared_ptr<const SkeletonData> data) { data_ = std::move(data); }
@@ -40,8 +43,13 @@ class SkeletonGraphic : public ui::Graphic {
   bool IsInSetupPose() const { return inSetupPose_; }
 
   // Advances the animation state by `delta` seconds times the time scale and applies it;
-  // nothing while frozen or invalid.
+  // nothing while frozen or invalid. The skeleton's clock moves by the same step.
   void Update(float delta);
+
+  // The skeleton's own clock (seconds it has been updated for, what time-driven constraints
+  // read), apart from the tracks' times; 0 when made. Setting it moves no track.
+  float GetSkeletonTime() const { return skeletonTime_; }
+  void SetSkeletonTime(float seconds) { skeletonTime_ = seconds; }
 
  protected:
   void OnTick() override;
@@ -53,6 +61,7 @@ class SkeletonGraphic : public ui::Graphic {
   float timeScale_ = 1.0f;
   bool freeze_ = false;
   bool inSetupPose_ = true;
+  float skeletonTime_ = 0.0f;
 };
 
 }  // namespace engine::skeletal

@@ -1,23 +1,32 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "platform/engine/core/Behaviour.h"
+#include "ui/components/SelfActivatorComp.h"
 
 namespace orvessa {
 
-// The state index of a map object's main object, sent by the object whenever it redraws. It
-// holds what the streamed map objects use so far: the index and its update, which ignores a
-// repeat of the current index. The index survives disable and enable.
+// Activation entry lists by state index: a new state runs the list of that index (delayed
+// entries as routines of this component). The streamed map objects send their icon state to
+// their main object's component whenever they redraw. The state survives disable and enable,
+// so sending it again does nothing; disabling drops the entries still waiting.
 class StateActivatorComp : public engine::Behaviour {
   ENGINE_COMPONENT(StateActivatorComp)
 
  public:
+  // One entry list per state index, from 0.
+  std::vector<SelfActivatorComp::Entries> stateDefines;
   // The last index sent; -1 until the first.
   int32_t state = -1;
 
-  // Stores `newState` when it differs from `state`; the same index again does nothing.
+  // Nothing when `newState` is the current state; otherwise stores it and, when it indexes
+  // stateDefines, runs that list. An index outside them is stored and runs nothing.
   void UpdateState(int32_t newState);
+
+ protected:
+  void OnDisable() override;
 };
 
 }  // namespace orvessa

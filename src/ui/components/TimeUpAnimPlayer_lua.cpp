@@ -8,6 +8,7 @@ namespace orvessa {
 
 void RegisterTimeUpAnimPlayer(lua::LuaState& state) {
   lua::ClassBinder<TimeUpAnimPlayer> binder(state, "TimeUpAnimPlayer");
+  BindField(binder, "anim", &TimeUpAnimPlayer::anim);
   BindField(binder, "inervalTime", &TimeUpAnimPlayer::inervalTime);
   binder.Static("New", lua::ComponentConstructor<TimeUpAnimPlayer>());
 }

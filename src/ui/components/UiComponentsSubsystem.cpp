@@ -3,6 +3,7 @@
 #include "core/lua/ScriptBindingList.h"
 #include "platform/engine/core/TypeRegistry.h"
 #include "platform/video/VideoTypes.h"
+#include "resources/update/DownLoadHelperResetEnv.h"
 #include "ui/components/Anim_FillAmount.h"
 #include "ui/components/Anim_MarqueeText.h"
 #include "ui/components/Anim_NBase.h"
@@ -31,14 +32,17 @@
 #include "ui/components/CUnit.h"
 #include "ui/components/CWidget.h"
 #include "ui/components/Create.h"
+#include "ui/components/DynamicEventEmitor.h"
 #include "ui/components/DynamicTextHelper.h"
 #include "ui/components/DynmaicParamHandler.h"
 #include "ui/components/EffectContainer.h"
 #include "ui/components/GuideButtonDisable.h"
 #include "ui/components/GuideObjectHidder.h"
+#include "ui/components/HeroAnimComplete.h"
 #include "ui/components/HeroMasteryLoopPage.h"
 #include "ui/components/HeroShowContainer.h"
 #include "ui/components/HeroUIController.h"
+#include "ui/components/HideSelfInPlay.h"
 #include "ui/components/HudContainer.h"
 #include "ui/components/HyperlinkText.h"
 #include "ui/components/InfoObj.h"
@@ -52,6 +56,15 @@
 #include "ui/components/PrefabContainer.h"
 #include "ui/components/PrefabContainerHelper.h"
 #include "ui/components/PrefabUIContainer.h"
+#include "ui/components/SelfActivatorComp.h"
+#include "ui/components/SelfDelayDisplay.h"
+#include "ui/components/SelfFadeInInit.h"
+#include "ui/components/SelfFixRendQueue.h"
+#include "ui/components/SelfMaterialDefine.h"
+#include "ui/components/SelfMaterialModifier.h"
+#include "ui/components/SelfOffsetInPlay.h"
+#include "ui/components/SelfRotateComp.h"
+#include "ui/components/SelfSortOrder.h"
 #include "ui/components/SelfStateChangeMonitor.h"
 #include "ui/components/SripteInteractHelper.h"
 #include "ui/components/StateActivatorComp.h"
@@ -66,12 +79,15 @@
 #include "ui/components/StateSpriteComp.h"
 #include "ui/components/StateTextColorComp.h"
 #include "ui/components/TimeUpAnimPlayer.h"
+#include "ui/components/TimerBehaviour.h"
 #include "ui/components/TroopsBattleHUD.h"
 #include "ui/components/TroopsHeadHUD.h"
 #include "ui/components/TweenObject.h"
+#include "ui/components/UIAnimSyncComp.h"
 #include "ui/components/UIAutoExpandSizer.h"
 #include "ui/components/UIAutoExpandTarget.h"
 #include "ui/components/UIDummyComp.h"
+#include "ui/components/UIFlipClockComp.h"
 #include "ui/components/UIFollowObject.h"
 #include "ui/components/UIFollowRevisable.h"
 #include "ui/components/UIGridPuzzle.h"
@@ -198,6 +214,21 @@ void RegisterUiComponentsSubsystem() {
   engine::TypeRegistry::Add(CWidget::StaticType());
   engine::TypeRegistry::Add(CTweenWidget::StaticType());
   engine::TypeRegistry::Add(TweenObject::StaticType());
+  engine::TypeRegistry::Add(TimerBehaviour::StaticType());
+  engine::TypeRegistry::Add(UIFlipClockComp::StaticType());
+  engine::TypeRegistry::Add(UIAnimSyncComp::StaticType());
+  engine::TypeRegistry::Add(HeroAnimComplete::StaticType());
+  engine::TypeRegistry::Add(DynamicEventEmitor::StaticType());
+  engine::TypeRegistry::Add(SelfActivatorComp::StaticType());
+  engine::TypeRegistry::Add(SelfMaterialDefine::StaticType());
+  engine::TypeRegistry::Add(SelfFadeInInit::StaticType());
+  engine::TypeRegistry::Add(SelfDelayDisplay::StaticType());
+  engine::TypeRegistry::Add(SelfFixRendQueue::StaticType());
+  engine::TypeRegistry::Add(SelfSortOrder::StaticType());
+  engine::TypeRegistry::Add(SelfOffsetInPlay::StaticType());
+  engine::TypeRegistry::Add(SelfRotateComp::StaticType());
+  engine::TypeRegistry::Add(SelfMaterialModifier::StaticType());
+  engine::TypeRegistry::Add(HideSelfInPlay::StaticType());
 
   ScriptBindingList& bindings = ScriptBindingList::Shared();
   bindings.Add(RegisterAnim_NBase);
@@ -294,6 +325,24 @@ void RegisterUiComponentsSubsystem() {
   bindings.Add(RegisterCWidget);
   bindings.Add(RegisterCTweenWidget);
   bindings.Add(RegisterTweenObject);
+  bindings.Add(RegisterTimerBehaviour);
+  bindings.Add(RegisterUIFlipClockComp);
+  bindings.Add(RegisterUIAnimSyncComp);
+  bindings.Add(RegisterHeroAnimComplete);
+  bindings.Add(RegisterDynamicEventEmitor);
+  bindings.Add(RegisterSelfActivatorComp);
+  bindings.Add(RegisterSelfMaterialDefine);
+  bindings.Add(RegisterSelfFadeInInit);
+  bindings.Add(RegisterSelfDelayDisplay);
+  bindings.Add(RegisterSelfFixRendQueue);
+  bindings.Add(RegisterSelfSortOrder);
+  bindings.Add(RegisterSelfOffsetInPlay);
+  bindings.Add(RegisterSelfRotateComp);
+  bindings.Add(RegisterSelfMaterialModifier);
+  bindings.Add(RegisterHideSelfInPlay);
+  // After a hot update of the language texts the environment reset sends the start events of
+  // the language emitters again.
+  ResetEnvServices::Installed().refreshLanguageEmitters = RefreshI18NEmitterStarts;
   RegisterUiComponentsCommands();
 }
 

@@ -114,6 +114,23 @@ void RegisterUIRenderTextureCtrl(lua::LuaState& state);
 void RegisterCWidget(lua::LuaState& state);
 void RegisterCTweenWidget(lua::LuaState& state);
 void RegisterTweenObject(lua::LuaState& state);
+void RegisterTimerBehaviour(lua::LuaState& state);
+void RegisterUIFlipClockComp(lua::LuaState& state);
+void RegisterUIAnimSyncComp(lua::LuaState& state);
+void RegisterHeroAnimComplete(lua::LuaState& state);
+// The emitter and its module-mask and operation tables.
+void RegisterDynamicEventEmitor(lua::LuaState& state);
+// The component and its action table.
+void RegisterSelfActivatorComp(lua::LuaState& state);
+void RegisterSelfMaterialDefine(lua::LuaState& state);
+void RegisterSelfFadeInInit(lua::LuaState& state);
+void RegisterSelfDelayDisplay(lua::LuaState& state);
+void RegisterSelfFixRendQueue(lua::LuaState& state);
+void RegisterSelfSortOrder(lua::LuaState& state);
+void RegisterSelfOffsetInPlay(lua::LuaState& state);
+void RegisterSelfRotateComp(lua::LuaState& state);
+void RegisterSelfMaterialModifier(lua::LuaState& state);
+void RegisterHideSelfInPlay(lua::LuaState& state);
 
 // The commands (UiComponentsCommands.cpp) that set the interface components' services.
 void RegisterUiComponentsCommands();

@@ -75,6 +75,28 @@ TEST_F(SkeletonGraphicTest, ItsTickRunsTheClockByTimeScaleUnlessFrozen) {
   EXPECT_FALSE(graphic_->IsInSetupPose());
 }
 
+// The skeleton's own clock runs with the graphic's updates (by the time scale, not while
+// frozen); setting it moves no track and reports nothing.
+TEST_F(SkeletonGraphicTest, TheSkeletonClockFollowsUpdatesAndIsSetApartFromTheTracks) {
+  graphic_->Initialize(false);
+  int completions = 0;
+  graphic_->GetAnimationState()->AddCompleteListener(
+      [&](const std::shared_ptr<TrackEntry>&) { ++completions; });
+  const auto entry = graphic_->GetAnimationState()->SetAnimation(
+      0, *graphic_->GetSkeletonData()->FindAnimation("attack"), true);
+  EXPECT_FLOAT_EQ(graphic_->GetSkeletonTime(), 0.0f);
+  graphic_->SetTimeScale(2.0f);
+  graphic_->Update(0.03f);
+  EXPECT_FLOAT_EQ(graphic_->GetSkeletonTime(), 0.06f);
+  graphic_->SetFreeze(true);
+  graphic_->Update(1.0f);
+  EXPECT_FLOAT_EQ(graphic_->GetSkeletonTime(), 0.06f);
+  graphic_->SetSkeletonTime(0.0f);
+  EXPECT_FLOAT_EQ(graphic_->GetSkeletonTime(), 0.0f);
+  EXPECT_FLOAT_EQ(entry->GetTrackTime(), 0.06f);
+  EXPECT_EQ(completions, 0);
+}
+
 TEST_F(SkeletonGraphicTest, AListenerMayReinitialiseOrDestroyTheGraphicWhileItReports) {
   graphic_->Initialize(false);
   const auto& attack = *graphic_->GetSkeletonData()->FindAnimation("attack");

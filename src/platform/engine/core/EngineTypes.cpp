@@ -25,6 +25,7 @@
 #include "platform/engine/render/SkinnedMeshRenderer.h"
 #include "platform/engine/render/SpriteRenderer.h"
 #include "platform/engine/render/TextMesh.h"
+#include "platform/engine/render/TrailRenderer.h"
 #include "platform/engine/serial/SceneFile.h"
 #include "platform/engine/serial/TemplateAsset.h"
 
@@ -44,6 +45,7 @@ void RegisterEngineTypes() {
   TypeRegistry::Add(MeshRenderer::StaticType());
   TypeRegistry::Add(SkinnedMeshRenderer::StaticType());
   TypeRegistry::Add(LineRenderer::StaticType());
+  TypeRegistry::Add(TrailRenderer::StaticType());
   TypeRegistry::Add(Light::StaticType());
   TypeRegistry::Add(TextMesh::StaticType());
   TypeRegistry::Add(MeshFilter::StaticType());

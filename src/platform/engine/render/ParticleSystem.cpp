@@ -47,6 +47,11 @@ void ParticleSystem::Simulate(float seconds) {
   time_ += seconds;
 }
 
+void ParticleSystem::SetTime(float seconds) {
+  if (!(seconds >= 0.0f) || !std::isfinite(seconds)) return;
+  time_ = seconds;
+}
+
 ParticleSystemRenderer* ParticleSystem::GetRenderer() const {
   return GetComponent<ParticleSystemRenderer>();
 }

@@ -51,8 +51,11 @@ class ParticleSystem : public Component {
   void Play() { playing_ = true; }
   void Stop() { playing_ = false; }
 
-  // Seconds the system has been advanced since it was made.
+  // Seconds the system's clock has run: advanced since it was made, or since it was last set.
   float GetTime() const { return time_; }
+  // Moves the clock to `seconds` (0 starts the emission cycle over) without restarting the
+  // system or clearing its particles; negative or non-finite times are ignored.
+  void SetTime(float seconds);
   // Advances the system by `seconds` without restarting it (what runs it on a clock of the
   // caller's choice); negative or non-finite steps are ignored.
   void Simulate(float seconds);

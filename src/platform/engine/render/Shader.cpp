@@ -19,7 +19,7 @@ struct BuiltinShader {
   int renderQueue;
 };
 
-constexpr std::array<BuiltinShader, 7> kBuiltinShaders{{
+constexpr std::array<BuiltinShader, 8> kBuiltinShaders{{
     {"Diffuse", Shader::kGeometryQueue},
     {"Standard", Shader::kGeometryQueue},
     {"Sprites/Default", Shader::kTransparentQueue},
@@ -27,6 +27,8 @@ constexpr std::array<BuiltinShader, 7> kBuiltinShaders{{
     {"Hidden/Internal-Colored", Shader::kGeometryQueue},
     {"Unlit/Transparent", Shader::kTransparentQueue},
     {"Particles/Additive", Shader::kTransparentQueue},
+    // The standard shader of the 2D skeletal-animation runtime's graphics.
+    {"Skeletal/Skeleton", Shader::kTransparentQueue},
 }};
 
 // Shader objects live in the object store and go with it; the lookup keeps only weak

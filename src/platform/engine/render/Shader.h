@@ -22,7 +22,8 @@ class Shader : public Object {
 
   // The shader of that name: the newest live shader asset loaded under it, else a built-in
   // one ("Diffuse", "Standard", "Sprites/Default", "UI/Default", "Hidden/Internal-Colored",
-  // "Unlit/Transparent", "Particles/Additive"), made in the current store on first use.
+  // "Unlit/Transparent", "Particles/Additive", "Skeletal/Skeleton"), made in the current store
+  // on first use.
   // nullptr for an unknown name.
   static Shader* Find(const std::string& name);
   // Makes a loaded shader asset findable by its name while it lives.

@@ -90,14 +90,16 @@ TEST_F(MaterialProperties, ACopyKeepsTheNameAndEverySettingButStandsAlone) {
 
 TEST(MaterialShader, FindKnowsTheBuiltInNamesOnly) {
   ObjectStore store;
-  for (const char* name : {"Diffuse", "Standard", "Sprites/Default", "UI/Default",
-                           "Hidden/Internal-Colored", "Unlit/Transparent", "Particles/Additive"}) {
+  for (const char* name :
+       {"Diffuse", "Standard", "Sprites/Default", "UI/Default", "Hidden/Internal-Colored",
+        "Unlit/Transparent", "Particles/Additive", "Skeletal/Skeleton"}) {
     Shader* shader = Shader::Find(name);
     ASSERT_NE(shader, nullptr) << name;
     EXPECT_EQ(shader->GetName(), name);
     EXPECT_EQ(shader->TypeName(), std::string("Shader"));
     EXPECT_EQ(Shader::Find(name), shader);  // one object per name
   }
+  EXPECT_EQ(Shader::Find("Skeletal/Skeleton")->GetRenderQueue(), Shader::kTransparentQueue);
   EXPECT_EQ(Shader::Find("Custom/Nothing"), nullptr);
   EXPECT_EQ(Shader::Find("diffuse"), nullptr);  // names are exact
   EXPECT_EQ(Shader::Find(""), nullptr);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 #include "platform/engine/core/ObjectStore.h"
@@ -106,6 +107,36 @@ TEST_F(PlaybackStateTest, ParticleSystemClearAndUnscaledTime) {
   EXPECT_TRUE(copy->GetComponent<ParticleSystem>()->GetUseUnscaledTime());
   EXPECT_FALSE(
       LoadWith("ParticleSystem", "{}")->GetComponent<ParticleSystem>()->GetUseUnscaledTime());
+}
+
+// Setting the clock moves it without restarting or clearing the system; a stopped system
+// stays stopped, and negative or non-finite times leave the clock where it was.
+TEST_F(PlaybackStateTest, ParticleSystemClockSetWithoutRestart) {
+  struct Case {
+    bool playing;
+    float set;
+    float expected;
+  };
+  const Case cases[] = {
+      {true, 0.0f, 0.0f},
+      {false, 0.25f, 0.25f},
+      {true, -1.0f, 1.5f},
+      {true, std::numeric_limits<float>::quiet_NaN(), 1.5f},
+      {true, std::numeric_limits<float>::infinity(), 1.5f},
+  };
+  for (const Case& c : cases) {
+    SceneObject* object = LoadWith("ParticleSystem", R"({"playOnAwake": false})");
+    ASSERT_NE(object, nullptr);
+    auto* system = object->GetComponent<ParticleSystem>();
+    if (c.playing) system->Play();
+    system->Simulate(1.5f);
+    system->SetTime(c.set);
+    EXPECT_FLOAT_EQ(system->GetTime(), c.expected) << c.set;
+    EXPECT_EQ(system->IsPlaying(), c.playing) << c.set;
+    EXPECT_EQ(system->GetClearCount(), 0) << c.set;
+    system->Simulate(0.5f);
+    EXPECT_FLOAT_EQ(system->GetTime(), c.expected + 0.5f) << c.set;
+  }
 }
 
 // A system's cycle length, start-delay multiplier and scaling mode, and its renderer's sorting
