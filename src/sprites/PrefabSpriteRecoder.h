@@ -2,7 +2,7 @@
 
 #include "platform/engine/core/Ref.h"
 #include "sprites/PrefabAtlasRecoder.h"
-#include "ui/components/PrefabUIContainer.h"
+#include "ui/components/UIImageRepalcePrefab.h"
 
 namespace orvessa {
 

@@ -28,9 +28,9 @@ class BuildingContainer : public PrefabContainer {
   void InitInstance(engine::SceneObject* go) override;
   // With a building under the container: its sprite by name (the default sprite for an unknown
   // name), its collider sized, the listed children switched on.
-  void RestoePrefabProperty();
+  void RestoePrefabProperty() override;
   // Keeps the building's sprite name in imageSpriteName ("" without sprite).
-  void SavePrefabProperty();
+  void SavePrefabProperty() override;
   // Loads the template when it is not yet loaded, then sizes the collider.
   void RefreshChildren() override;
   // Finds "Image" and "Collider" below `main` and keeps them; false, with an error line, when

@@ -65,7 +65,7 @@ void NpcContainer::InitInstance(engine::SceneObject* go) {
 }
 
 void NpcContainer::RefreshChildren() {
-  LoadSubPrefab();
+  InitPrefab(false);
 }
 
 void NpcContainer::ClearChildren() {

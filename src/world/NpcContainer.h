@@ -59,12 +59,12 @@ class NpcContainer : public PrefabContainer {
   std::weak_ptr<INpcMoveListener> npcMoveListener;
 
   // Models always arrive asynchronously (or at once from a template pool).
-  bool UseAsync() const { return true; }
+  ORVESSA_PROPERTY bool UseAsync() const override { return true; }
   // Places an arrived model: local position zero, rotation ChildRot; the walk starts at
   // point 0; the animator fades in and plays; a colour helper below the model gets "#0587FF".
   // None logs "Npc load failed\n".
   void InitInstance(engine::SceneObject* go) override;
-  // Loads the model at subPrefabPath asynchronously.
+  // Loads the model at subPrefabPath asynchronously (through InitPrefab).
   void RefreshChildren() override;
   // Stops walking and forgets the animator, then the model goes.
   void ClearChildren() override;

@@ -52,7 +52,6 @@ void RegisterNpcContainer(lua::LuaState& state) {
             return std::dynamic_pointer_cast<BuildNpc>(c.npcMoveListener.lock());
           },
           [](Container& c, const std::shared_ptr<BuildNpc>& npc) { c.SetMoveEndListener(npc); })
-      .Method("UseAsync", &Container::UseAsync)
       .Method("InitInstance", &Container::InitInstance)
       .Method("RefreshChildren", &Container::RefreshChildren)
       .Method("ClearChildren", &Container::ClearChildren)

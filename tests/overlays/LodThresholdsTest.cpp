@@ -80,7 +80,7 @@ TEST_F(LodThresholdsTest, WithoutThresholdsThereIsNoCrossingAndTheStepIsZero) {
 // 0 stays in force where it is smaller.
 TEST_F(LodThresholdsTest, TheStateGoesToControlSlotOne) {
   StateProbe* probe = MakeStateSwitch("{10, 20}", 15.0f);
-  probe->ctrlMode = orvessa::StateChangeBaseComp::CtrlMode::TwoUseSmallest;
+  probe->ctrlMode = orvessa::StateChangeBaseComp::ControlMode::TwoUseSmallest;
   probe->ChangeStateByCtrl(5, 0);
   MoveTo(25.0f);
   MoveTo(30.0f);

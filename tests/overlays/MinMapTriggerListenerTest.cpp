@@ -58,7 +58,7 @@ class MinMapTest : public orvessa_testing::ScriptFixture {
     camera_ = Make("MiniMapCamera")->AddComponent<engine::Camera>();
     camera_->SetOrthographic(true);
     camera_->SetOrthographicSize(4000.0f);
-    camera_->SetTargetTexture(engine::RenderTargetSize{512, 512});
+    camera_->SetTargetTexture(engine::RenderTexture::Create(512, 512, 0));
     camera_->GetTransform()->SetRotation(engine::Quaternion::Euler({60.0f, 0.0f, 0.0f}));
     // Back from the map's centre along the view, so the whole map lies in front.
     camera_->GetTransform()->SetPosition(Vector3(kMapEdge / 2, 0.0f, kMapEdge / 2) -

@@ -174,7 +174,9 @@ TEST_F(BuildNpcRegistry, AModelThatDoesNotLoadLeavesTheContainerEmpty) {
   container->subPrefabPath = "Prefabs/Npc/Missing.prefab";
   container->RefreshChildren();
   StepFrames(30);
-  EXPECT_TRUE(log_.Contains("Npc load failed\n"));
+  // The failed arrival stops in the base container; nothing reaches the model's set-up.
+  EXPECT_FALSE(log_.Contains("Npc load failed\n"));
+  EXPECT_EQ(container->GetCloneObject(), nullptr);
   EXPECT_FALSE(container->animBehaviour);
   EXPECT_TRUE(container->isStop);
 }

@@ -22,9 +22,11 @@ uint64_t& Generation() {
   return generation;
 }
 
+// Constant-initialised, so the accessor that every play goes through pays no guard.
+constinit std::unique_ptr<SoundState> soundStateSlot;
+
 std::unique_ptr<SoundState>& StateSlot() {
-  static std::unique_ptr<SoundState> state;
-  return state;
+  return soundStateSlot;
 }
 
 // The first listener in the loaded scenes, active or not.

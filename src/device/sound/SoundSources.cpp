@@ -80,7 +80,10 @@ void AudioSourceGroup::Clear() {
 AudioSourceData* AudioSourceGroup::GetFreeSource(int32_t sfxType, int32_t maxNum) {
   std::vector<std::shared_ptr<AudioSourceData>>& list = _sources[sfxType];
   AudioSourceData* found = nullptr;
+  // The least recently played entry is noted on the same walk, for a pool that is full.
+  AudioSourceData* oldest = nullptr;
   for (const std::shared_ptr<AudioSourceData>& entry : list) {
+    if (!oldest || entry->_lastTime < oldest->_lastTime) oldest = entry.get();
     engine::AudioSource* source = entry->_source.Get();
     if (!source || source->IsPlaying()) continue;
     if (!found) {
@@ -101,10 +104,6 @@ AudioSourceData* AudioSourceGroup::GetFreeSource(int32_t sfxType, int32_t maxNum
     entry->_lastTime = GameNow();
     list.push_back(entry);
     return entry.get();
-  }
-  AudioSourceData* oldest = nullptr;
-  for (const std::shared_ptr<AudioSourceData>& entry : list) {
-    if (!oldest || entry->_lastTime < oldest->_lastTime) oldest = entry.get();
   }
   if (oldest) oldest->Reset();
   return oldest;
@@ -127,7 +126,6 @@ void AudioSourceGroup::StopClip(engine::AudioClip* clip) {
 
 engine::AudioListener* FindPlayListener() {
   SoundState& state = Sound();
-  state._listener = engine::Ref<engine::AudioListener>();
   engine::AudioListener* listener = engine::AudioListener::FirstListener();
   if (!listener) {
     engine::Camera* camera = CameraManager::main();
@@ -140,8 +138,12 @@ engine::AudioListener* FindPlayListener() {
           SceneObjectExtensions::GetOrAddComponent<engine::AudioListener>(camera->GetSceneObject());
     }
   }
-  if (!SoundManager::GetActive(listener)) return nullptr;
-  state._listener = listener;
+  if (!SoundManager::GetActive(listener)) {
+    state._listener = engine::Ref<engine::AudioListener>();
+    return nullptr;
+  }
+  // Kept as is when it is the one held already: a play should not churn its life token.
+  if (state._listener.Get() != listener) state._listener = listener;
   return listener;
 }
 
@@ -149,8 +151,11 @@ void PlayBaseSound(engine::AudioClip* clip, bool isOpen, bool isLoop, bool isCha
                    int32_t sfxType, int32_t maxNum, AudioSourceGroup& group, const char* nodeName,
                    float volume, float pitch, int32_t interval, bool isMusic) {
   SoundState& state = Sound();
-  state._listener = engine::Ref<engine::AudioListener>();
-  if (!clip || volume <= 0.01f) return;
+  if (!clip || volume <= 0.01f) {
+    state._listener = engine::Ref<engine::AudioListener>();
+    return;
+  }
+  // Sets the remembered listener, or forgets it when there is none to play on.
   engine::AudioListener* listener = FindPlayListener();
   if (!listener) return;
   if (!group._node) {

@@ -228,6 +228,7 @@ void EventSystem::Press(int id, const Vector2& position) {
   pointer.data.delta = Vector2::Zero();
   pointer.hitObject = HitAt(position, &pointer.data.pressEventCamera);
   pointer.data.currentObject = pointer.hitObject;
+  Hover(pointer, pointer.hitObject);
   Component* press = FindHandler(pointer.hitObject, kPointerDown);
   if (!press) press = FindHandler(pointer.hitObject, kPointerClick);
   pointer.press = press;
@@ -245,6 +246,50 @@ void EventSystem::Track(Pointer& pointer, const Vector2& position) {
   pointer.data.position = position;
   Camera* camera = nullptr;
   pointer.data.currentObject = HitAt(position, &camera);
+  Hover(pointer, pointer.data.currentObject);
+}
+
+void EventSystem::Hover(Pointer& pointer, SceneObject* now) {
+  SceneObject* before = pointer.over.Get();
+  if (before == now) return;
+  pointer.over = now;
+  // The objects of a chain from `from` up to, not including, the first one `other` lies below.
+  const auto deliver = [&pointer](SceneObject* from, const SceneObject* other, unsigned flag) {
+    const Transform* stop = nullptr;
+    if (other) {
+      for (const Transform* node = other->GetTransform(); node; node = node->GetParent()) {
+        if (from && from->GetTransform()->IsChildOf(node)) {
+          stop = node;
+          break;
+        }
+      }
+    }
+    std::vector<Ref<Component>> handlers;
+    for (const Transform* node = from ? from->GetTransform() : nullptr; node && node != stop;
+         node = node->GetParent()) {
+      for (Component* component : node->GetSceneObject()->Components()) {
+        const auto* handler = dynamic_cast<const PointerHandler*>(component);
+        if (handler && (handler->HandledPointerEvents() & flag) != 0 &&
+            component->IsActiveAndEnabled()) {
+          handlers.emplace_back(component);
+        }
+      }
+    }
+    // A handler may destroy objects of the chain: each is asked only while it lives.
+    for (const Ref<Component>& handler : handlers) {
+      if (Component* component = handler.Get()) {
+        Deliver(component, [&](PointerHandler& h) {
+          if (flag == kPointerExit) {
+            h.OnPointerExit(pointer.data);
+          } else {
+            h.OnPointerEnter(pointer.data);
+          }
+        });
+      }
+    }
+  };
+  deliver(before, now, kPointerExit);
+  deliver(now, before, kPointerEnter);
 }
 
 void EventSystem::Move(int id, const Vector2& position) {
@@ -293,6 +338,7 @@ void EventSystem::Release(int id, const Vector2& position) {
   if (Component* drag = pointer.drag.Get(); drag && pointer.data.dragging) {
     Deliver(drag, [&](PointerHandler& h) { h.OnEndDrag(pointer.data); });
   }
+  Hover(pointer, nullptr);
 }
 
 }  // namespace engine::ui

@@ -48,7 +48,11 @@ class PointerInputModule : public Behaviour {
 // hit object gets begin-drag, then drag on every move, and end-drag when the pointer comes up;
 // a drag taken by another object than the press object releases the press (no click). When
 // the pointer comes up, the press object gets pointer-up, and a click when the nearest click
-// handler under the pointer is the press object. A "Submit" press goes to the selected
+// handler under the pointer is the press object. A pointer is over the hit object and its
+// ancestors from the frame it goes down: when the object under it changes, every enter-exit
+// handler on the objects it left gets pointer-exit (those it is still over keep it), then every
+// one on the objects it came over gets pointer-enter; when it comes up, after pointer-up, click
+// and end-drag, it leaves them all (exit). A "Submit" press goes to the selected
 // object's nearest submit handler. Scene object: one named "EventSystem" by convention.
 class EventSystem : public Behaviour {
   ENGINE_COMPONENT(EventSystem)
@@ -90,6 +94,8 @@ class EventSystem : public Behaviour {
     SceneObject* hitObject = nullptr;
     Ref<Component> press;
     Ref<Component> drag;
+    // The object the pointer was last over (none over nothing).
+    Ref<SceneObject> over;
     bool released = false;
   };
 
@@ -99,6 +105,9 @@ class EventSystem : public Behaviour {
   void Release(int id, const Vector2& position);
   // Moves the pointer to `position` and finds what is under it.
   void Track(Pointer& pointer, const Vector2& position);
+  // Pointer-exit to the objects the pointer left and pointer-enter to those it came over, when
+  // it is now over `now` (none for nothing).
+  static void Hover(Pointer& pointer, SceneObject* now);
   static SceneObject* HitAt(const Vector2& position, Camera** camera);
 
   Ref<SceneObject> selected_;

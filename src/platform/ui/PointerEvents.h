@@ -30,7 +30,8 @@ struct PointerEventData {
 
 // The events a component takes from the event system. Each is delivered to the nearest
 // handler of that event on the hit object or above it: an active and enabled component whose
-// HandledPointerEvents has the event's flag.
+// HandledPointerEvents has the event's flag. Enter and exit go to every such handler on the
+// objects the pointer came over or left.
 enum PointerEventFlags : unsigned {
   kPointerDown = 1U << 0U,
   kPointerHeld = 1U << 1U,
@@ -40,6 +41,8 @@ enum PointerEventFlags : unsigned {
   kDrag = 1U << 5U,
   kEndDrag = 1U << 6U,
   kSubmit = 1U << 7U,
+  kPointerEnter = 1U << 8U,
+  kPointerExit = 1U << 9U,
 };
 
 class PointerHandler {
@@ -58,6 +61,9 @@ class PointerHandler {
   virtual void OnBeginDrag(PointerEventData& /*data*/) {}
   virtual void OnDrag(PointerEventData& /*data*/) {}
   virtual void OnEndDrag(PointerEventData& /*data*/) {}
+  // The pointer came over the handler's object or one below it, or left them (see EventSystem).
+  virtual void OnPointerEnter(PointerEventData& /*data*/) {}
+  virtual void OnPointerExit(PointerEventData& /*data*/) {}
   // The "Submit" button went down while this handler's object is selected.
   virtual void OnSubmit() {}
 };

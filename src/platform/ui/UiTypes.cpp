@@ -14,6 +14,7 @@
 #include "platform/ui/InputField.h"
 #include "platform/ui/LayoutElement.h"
 #include "platform/ui/LayoutGroup.h"
+#include "platform/ui/LoopListView.h"
 #include "platform/ui/Outline.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/RectTransform.h"
@@ -53,6 +54,8 @@ void RegisterUiTypes() {
   TypeRegistry::Add(Slider::StaticType());
   TypeRegistry::Add(Text::StaticType());
   TypeRegistry::Add(VerticalLayoutGroup::StaticType());
+  TypeRegistry::Add(LoopListView::StaticType());
+  TypeRegistry::Add(LoopListViewItem::StaticType());
 }
 
 }  // namespace engine::ui

@@ -2,29 +2,48 @@
 
 #include <cstdint>
 
-#include "core/settings/ComponentSingleton.h"
+#include "core/Internal.h"
+#include "platform/engine/core/Behaviour.h"
 #include "platform/engine/core/Ref.h"
 
 namespace engine {
 class SceneObject;
-}
+namespace ui {
+class RectTransform;
+}  // namespace ui
+}  // namespace engine
 
 namespace orvessa {
 
-// The scene's number pop-up spawner; the first one to wake is the instance. Here: the pop-up
-// the toolkit asks for.
-class Create : public ComponentSingleton<Create> {
+// The scene's number pop-up spawner; the first one started is the instance. Each SetPose makes
+// a pop-up from the template under the parent rect; a pop-up removes itself when its fade-in
+// group has completed.
+class Create : public engine::Behaviour {
   ENGINE_COMPONENT(Create)
 
  public:
-  // Scene field: the template of one pop-up. Its own label shows the number; its child "Crit"
-  // is the critical part, whose own label shows the critical number.
+  // The template of one pop-up: an InfoObj on it and on its child "Crit".
   engine::Ref<engine::SceneObject> gameObj;
+  // The rect the pop-ups are made under.
+  engine::Ref<engine::ui::RectTransform> rectTransform;
+  // The last pop-up made and its critical part.
+  engine::Ref<engine::SceneObject> InfoObj;
+  engine::Ref<engine::SceneObject> CritObj;
 
-  // Makes a pop-up from the template under this object at local (0, 50, 0) showing `number`;
-  // its "Crit" part shows `crit` and is active only when `crit` is above 1. Without a template:
-  // a warning line and nothing.
-  void SetPose(int32_t number, int32_t crit);
+  // None when no spawner has started, or the instance was destroyed.
+  ORVESSA_PROPERTY static Create* Instance() { return instance_.Get(); }
+  static void SetInstance(Create* instance) { instance_ = instance; }
+
+  // A pop-up at local (0, 50, 0) under the parent rect showing `tech`; its "Crit" part, at
+  // local (0, 50, 0) in it, shows `crit` and is active only when `crit` is above 1. Without a
+  // template: a warning line and nothing.
+  void SetPose(int32_t tech, int32_t crit);
+
+ protected:
+  void OnStart() override;
+
+ private:
+  static inline engine::Ref<Create> instance_;
 };
 
 }  // namespace orvessa

@@ -1,14 +1,20 @@
 #include "platform/lua/Constructors.h"
 #include "platform/lua/Lua.h"
+#include "ui/components/FieldBinding.h"
 #include "ui/components/ItemContainer.h"
 #include "ui/components/UiComponentsSubsystem.h"
 
 namespace orvessa {
 
-// The container's members come from PrefabContainer.
+// Besides the members of PrefabContainer.
 void RegisterItemContainer(lua::LuaState& state) {
-  lua::ClassBinder<ItemContainer>(state, "ItemContainer")
-      .Static("New", lua::ComponentConstructor<ItemContainer>());
+  lua::ClassBinder<ItemContainer> binder(state, "ItemContainer");
+  binder.Static("New", lua::ComponentConstructor<ItemContainer>());
+  BindField(binder, "initInAwake", &ItemContainer::initInAwake);
+  BindField(binder, "autoInit", &ItemContainer::autoInit);
+  BindField(binder, "useAsync", &ItemContainer::useAsync);
+  BindField(binder, "resetPosition", &ItemContainer::resetPosition);
+  binder.Method("SetRuneScale", &ItemContainer::SetRuneScale);
 }
 
 }  // namespace orvessa

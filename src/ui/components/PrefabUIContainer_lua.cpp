@@ -8,15 +8,23 @@
 namespace orvessa {
 
 void RegisterPrefabUIContainer(lua::LuaState& state) {
-  lua::ClassBinder<PrefabUIContainer> binder(state, "PrefabUIContainer");
-  binder.Static("New", lua::ComponentConstructor<PrefabUIContainer>());
-  BindField(binder, "prefab", &PrefabUIContainer::prefab);
-  BindField(binder, "useAsync", &PrefabUIContainer::useAsync);
-  BindField(binder, "isCleanOnDisable", &PrefabUIContainer::isCleanOnDisable);
-  binder.Method("SetCleanOnDisable", &PrefabUIContainer::SetCleanOnDisable)
-      .Method("IsNeedChange", &PrefabUIContainer::IsNeedChange)
+  using Container = PrefabUIContainer;
+  lua::ClassBinder<Container> binder(state, "PrefabUIContainer");
+  binder.Static("New", lua::ComponentConstructor<Container>());
+  BindField(binder, "loadOnStart", &Container::loadOnStart);
+  BindField(binder, "prefab", &Container::prefab);
+  BindField(binder, "resetTRS", &Container::resetTRS);
+  BindField(binder, "resetColor", &Container::resetColor);
+  BindField(binder, "holdPos", &Container::holdPos);
+  BindField(binder, "useAsync", &Container::useAsync);
+  BindField(binder, "isCleanOnDisable", &Container::isCleanOnDisable);
+  binder.Property("IsShowOnLoad", &Container::IsShowOnLoad, &Container::SetIsShowOnLoad)
+      .Property("loadingPrefab", &Container::loadingPrefab, &Container::SetloadingPrefab)
+      .Property("InCleaning", &Container::InCleaning, &Container::SetInCleaning)
+      .Method("SetCleanOnDisable", &Container::SetCleanOnDisable)
+      .Method("IsNeedChange", &Container::IsNeedChange)
       .Method("SetInitFinishedCallback",
-              [](PrefabUIContainer& container, const lua::LuaFunction& callback) {
+              [](Container& container, const lua::LuaFunction& callback) {
                 if (callback.IsEmpty()) {
                   container.SetInitFinishedCallback(nullptr);
                   return;
@@ -25,20 +33,17 @@ void RegisterPrefabUIContainer(lua::LuaState& state) {
                     [callback](engine::SceneObject* instance) { callback.Call1(instance); });
               })
       .Method("SetOnCleanCallback",
-              [](PrefabUIContainer& container, const lua::LuaFunction& callback) {
+              [](Container& container, const lua::LuaFunction& callback) {
                 if (callback.IsEmpty()) {
                   container.SetOnCleanCallback(nullptr);
                   return;
                 }
                 container.SetOnCleanCallback([callback] { callback.Call1(); });
               })
-      .Method("RefreshChildren", &PrefabUIContainer::RefreshChildren)
-      .Method("ClearChildren", &PrefabUIContainer::ClearChildren)
-      .Method("GetPrefabObject", &PrefabUIContainer::GetPrefabObject);
-
-  // Inherits the container's members.
-  lua::ClassBinder<UIImageRepalcePrefab>(state, "UIImageRepalcePrefab")
-      .Static("New", lua::ComponentConstructor<UIImageRepalcePrefab>());
+      .Method("RefreshChildren", &Container::RefreshChildren)
+      .Method("ClearChildren", &Container::ClearChildren)
+      .Method("OnPrefabInited", &Container::OnPrefabInited)
+      .Method("GetPrefabObject", &Container::GetPrefabObject);
 }
 
 }  // namespace orvessa

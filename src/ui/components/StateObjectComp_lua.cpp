@@ -1,13 +1,26 @@
+#include "platform/engine/core/SceneObject.h"
 #include "platform/lua/Constructors.h"
 #include "platform/lua/Lua.h"
+#include "ui/components/FieldBinding.h"
+#include "ui/components/StateLists.h"
 #include "ui/components/StateObjectComp.h"
 #include "ui/components/UiComponentsSubsystem.h"
 
 namespace orvessa {
 
 void RegisterStateObjectComp(lua::LuaState& state) {
-  lua::ClassBinder<StateObjectComp>(state, "StateObjectComp")
-      .Static("New", lua::ComponentConstructor<StateObjectComp>());
+  using Comp = StateObjectComp;
+  lua::ClassBinder<Comp> binder(state, "StateObjectComp");
+  BindField(binder, "isHideOpt", &Comp::isHideOpt);
+  BindField(binder, "lastState", &Comp::lastState);
+  // Entry i + 1 is the entry of state i; a missing one is a nil hole.
+  binder.Static("New", lua::ComponentConstructor<Comp>())
+      .Property(
+          "states", [&state](const Comp& c) { return state_lists::RefsTable(state, c.states); },
+          [](Comp& c, const lua::LuaTable& list) {
+            c.states = state_lists::RefsOf<engine::SceneObject>(list, "StateObjectComp.states");
+          })
+      .Method("ChangeState", &Comp::ChangeState);
 }
 
 }  // namespace orvessa

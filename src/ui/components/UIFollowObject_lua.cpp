@@ -1,3 +1,4 @@
+#include "platform/engine/camera/Camera.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/lua/Constructors.h"
 #include "platform/lua/Lua.h"
@@ -8,14 +9,21 @@
 namespace orvessa {
 
 void RegisterUIFollowObject(lua::LuaState& state) {
-  lua::ClassBinder<UIFollowObject> binder(state, "UIFollowObject");
-  BindField(binder, "target", &UIFollowObject::target);
-  BindField(binder, "targetPoint", &UIFollowObject::targetPoint);
-  BindField(binder, "pulse", &UIFollowObject::pulse);
-  binder.Static("New", lua::ComponentConstructor<UIFollowObject>())
-      .Property("Offset", &UIFollowObject::Offset, &UIFollowObject::SetOffset)
-      .Property("IsVisibled", &UIFollowObject::IsVisibled)
-      .Method("PulseUpdate", &UIFollowObject::PulseUpdate);
+  using F = UIFollowObject;
+  lua::ClassBinder<F> binder(state, "UIFollowObject");
+  BindField(binder, "target", &F::target);
+  BindField(binder, "targetPoint", &F::targetPoint);
+  BindField(binder, "camera3D", &F::camera3D);
+  BindField(binder, "cameraUI", &F::cameraUI);
+  BindField(binder, "disableIfInvisible", &F::disableIfInvisible);
+  BindField(binder, "pulse", &F::pulse);
+  BindField(binder, "adjustCarema", &F::adjustCarema);
+  BindField(binder, "useOutRangePos", &F::useOutRangePos);
+  binder.Static("New", lua::ComponentConstructor<F>())
+      .Property("Offset", &F::Offset, &F::SetOffset)
+      .Property("IsVisibled", &F::IsVisibled)
+      .Method("SetCamera", &F::SetCamera)
+      .Method("PulseUpdate", &F::PulseUpdate);
 }
 
 }  // namespace orvessa

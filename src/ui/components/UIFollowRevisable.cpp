@@ -18,8 +18,17 @@ const engine::TypeInfo& UIFollowRevisable::StaticType() {
   return type;
 }
 
-void UIFollowRevisable::SetStateActive(bool active) {
-  _visableState = active;
+void UIFollowRevisable::SetViewActive(bool visiable) {
+  _visableView = visiable;
+  UpdateActive();
+}
+
+void UIFollowRevisable::SetStateActive(bool visiable) {
+  _visableState = visiable;
+  UpdateActive();
+}
+
+void UIFollowRevisable::UpdateActive() {
   GetSceneObject()->SetActive(_visableView && _visableState);
 }
 

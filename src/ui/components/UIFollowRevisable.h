@@ -4,18 +4,22 @@
 
 namespace orvessa {
 
-// A following element that owns its visibility: the object is shown only while the follower
-// allows it (`_visableView`) and the scripts want it shown (`_visableState`).
+// On a direct child of a follower: combines the follower's wish (its point is on screen) and the
+// scripts' wish (shown or hidden). The child's object is active exactly when both are true, after
+// every call of a setter.
 class UIFollowRevisable : public engine::Behaviour {
   ENGINE_COMPONENT(UIFollowRevisable)
 
  public:
-  // Stores the wanted state and sets the object active exactly when both flags are true.
-  void SetStateActive(bool active);
+  // The follower's wish, then the invariant re-applied.
+  void SetViewActive(bool visiable);
+  // The scripts' wish, then the invariant re-applied.
+  void SetStateActive(bool visiable);
+  // Makes the object active exactly when both wishes are true.
+  void UpdateActive();
 
-  // Whether the follower lets the element show (its place is in view).
+ private:
   bool _visableView = true;
-  // Whether the scripts want the element shown.
   bool _visableState = true;
 };
 

@@ -1,17 +1,16 @@
 #include "platform/lua/Constructors.h"
 #include "platform/lua/Lua.h"
-#include "ui/components/FieldBinding.h"
 #include "ui/components/UIFollowRevisable.h"
 #include "ui/components/UiComponentsSubsystem.h"
 
 namespace orvessa {
 
 void RegisterUIFollowRevisable(lua::LuaState& state) {
-  lua::ClassBinder<UIFollowRevisable> binder(state, "UIFollowRevisable");
-  BindField(binder, "_visableView", &UIFollowRevisable::_visableView);
-  BindField(binder, "_visableState", &UIFollowRevisable::_visableState);
-  binder.Static("New", lua::ComponentConstructor<UIFollowRevisable>())
-      .Method("SetStateActive", &UIFollowRevisable::SetStateActive);
+  lua::ClassBinder<UIFollowRevisable>(state, "UIFollowRevisable")
+      .Static("New", lua::ComponentConstructor<UIFollowRevisable>())
+      .Method("SetViewActive", &UIFollowRevisable::SetViewActive)
+      .Method("SetStateActive", &UIFollowRevisable::SetStateActive)
+      .Method("UpdateActive", &UIFollowRevisable::UpdateActive);
 }
 
 }  // namespace orvessa

@@ -30,24 +30,36 @@
 #include "ui/components/Anim_TextInteger.h"
 #include "ui/components/Anim_TextNumber.h"
 #include "ui/components/Anim_Widget.h"
+#include "ui/components/BattleAvatarBox.h"
+#include "ui/components/BattleAvatarMove.h"
 #include "ui/components/BtnScale.h"
+#include "ui/components/CTweenWidget.h"
+#include "ui/components/CUnit.h"
+#include "ui/components/CWidget.h"
 #include "ui/components/Create.h"
 #include "ui/components/DynamicEventEmitor.h"
 #include "ui/components/DynamicTextHelper.h"
 #include "ui/components/DynmaicParamHandler.h"
+#include "ui/components/EffectContainer.h"
 #include "ui/components/GuideButtonDisable.h"
 #include "ui/components/GuideObjectHidder.h"
 #include "ui/components/HeroAnimComplete.h"
 #include "ui/components/HeroMasteryLoopPage.h"
+#include "ui/components/HeroShowContainer.h"
+#include "ui/components/HeroUIController.h"
 #include "ui/components/HideSelfInPlay.h"
+#include "ui/components/HudContainer.h"
 #include "ui/components/HyperlinkText.h"
+#include "ui/components/InfoObj.h"
 #include "ui/components/ItemContainer.h"
 #include "ui/components/LoopScrollGrid.h"
+#include "ui/components/MarchAnim.h"
 #include "ui/components/MariaterlGray.h"
 #include "ui/components/MarqueeHelper2.h"
 #include "ui/components/NoContinueClickButton.h"
 #include "ui/components/PageScrollView.h"
 #include "ui/components/PrefabContainer.h"
+#include "ui/components/PrefabContainerHelper.h"
 #include "ui/components/PrefabUIContainer.h"
 #include "ui/components/SelfActivatorComp.h"
 #include "ui/components/SelfDelayDisplay.h"
@@ -61,14 +73,21 @@
 #include "ui/components/SelfStateChangeMonitor.h"
 #include "ui/components/SripteInteractHelper.h"
 #include "ui/components/StateActivatorComp.h"
+#include "ui/components/StateBehaviourComp.h"
 #include "ui/components/StateChangeBaseComp.h"
+#include "ui/components/StateColliderComp.h"
+#include "ui/components/StateColorComp.h"
 #include "ui/components/StateGroupComp.h"
 #include "ui/components/StateMaterialComp.h"
 #include "ui/components/StateObjectComp.h"
 #include "ui/components/StatePositionComp.h"
 #include "ui/components/StateSpriteComp.h"
+#include "ui/components/StateTextColorComp.h"
 #include "ui/components/TimeUpAnimPlayer.h"
 #include "ui/components/TimerBehaviour.h"
+#include "ui/components/TroopsBattleHUD.h"
+#include "ui/components/TroopsHeadHUD.h"
+#include "ui/components/TweenObject.h"
 #include "ui/components/UIAnimSyncComp.h"
 #include "ui/components/UIAutoExpandSizer.h"
 #include "ui/components/UIAutoExpandTarget.h"
@@ -79,14 +98,22 @@
 #include "ui/components/UIGridPuzzle.h"
 #include "ui/components/UIHoldDownObject.h"
 #include "ui/components/UIImageAgent.h"
+#include "ui/components/UIImageContainer.h"
 #include "ui/components/UIImageFitBySprite.h"
 #include "ui/components/UIImageHelper.h"
 #include "ui/components/UIImageMultiPoints.h"
+#include "ui/components/UIImagePrefab.h"
+#include "ui/components/UIImageRepalcePrefab.h"
 #include "ui/components/UILayoutOffset.h"
 #include "ui/components/UIOpenPopAnim.h"
+#include "ui/components/UIPointOutWidget.h"
 #include "ui/components/UIPopupLayout.h"
+#include "ui/components/UIPopupLayoutRoot.h"
 #include "ui/components/UIRectAutoSize.h"
+#include "ui/components/UIRenderTextureCtrl.h"
 #include "ui/components/UIScrollPageSwitch.h"
+#include "ui/components/UISheetFixer.h"
+#include "ui/components/UISheetFixerOwner.h"
 #include "ui/components/UISyncPostionComp.h"
 #include "ui/components/UITextWithImage.h"
 #include "ui/components/UIVideoMonitor.h"
@@ -139,6 +166,7 @@ void RegisterUiComponentsSubsystem() {
   engine::TypeRegistry::Add(HudContainer::StaticType());
   engine::TypeRegistry::Add(HeroShowContainer::StaticType());
   engine::TypeRegistry::Add(ItemContainer::StaticType());
+  engine::TypeRegistry::Add(EffectContainer::StaticType());
   engine::TypeRegistry::Add(UIPopupLayout::StaticType());
   engine::TypeRegistry::Add(UIImageHelper::StaticType());
   engine::TypeRegistry::Add(UIImageAgent::StaticType());
@@ -162,9 +190,35 @@ void RegisterUiComponentsSubsystem() {
   engine::TypeRegistry::Add(UILayoutOffset::StaticType());
   engine::TypeRegistry::Add(UIImageMultiPoints::StaticType());
   engine::TypeRegistry::Add(Create::StaticType());
+  // The further state-indexed kinds and the sheet images' fixer and its owner.
+  engine::TypeRegistry::Add(StateBehaviourComp::StaticType());
+  engine::TypeRegistry::Add(StateColliderComp::StaticType());
+  engine::TypeRegistry::Add(StateColorComp::StaticType());
+  engine::TypeRegistry::Add(StateTextColorComp::StaticType());
+  engine::TypeRegistry::Add(UISheetFixerOwner::StaticType());
+  engine::TypeRegistry::Add(UISheetFixer::StaticType());
   // The video plug-in's player and display, and the monitor that plays a video with them.
   engine::video::RegisterVideoTypes();
   engine::TypeRegistry::Add(UIVideoMonitor::StaticType());
+  engine::TypeRegistry::Add(HeroUIController::StaticType());
+  engine::TypeRegistry::Add(PrefabContainerHelper::StaticType());
+  // The interface template containers that lay out an instance or take its sprite, and the
+  // image that picks one of its sprites.
+  engine::TypeRegistry::Add(UIImagePrefab::StaticType());
+  engine::TypeRegistry::Add(UIImageContainer::StaticType());
+  engine::TypeRegistry::Add(UIPopupLayoutRoot::StaticType());
+  engine::TypeRegistry::Add(UIPointOutWidget::StaticType());
+  engine::TypeRegistry::Add(CUnit::StaticType());
+  engine::TypeRegistry::Add(TroopsBattleHUD::StaticType());
+  engine::TypeRegistry::Add(TroopsHeadHUD::StaticType());
+  engine::TypeRegistry::Add(BattleAvatarMove::StaticType());
+  engine::TypeRegistry::Add(BattleAvatarBox::StaticType());
+  engine::TypeRegistry::Add(MarchAnim::StaticType());
+  engine::TypeRegistry::Add(InfoObj::StaticType());
+  engine::TypeRegistry::Add(UIRenderTextureCtrl::StaticType());
+  engine::TypeRegistry::Add(CWidget::StaticType());
+  engine::TypeRegistry::Add(CTweenWidget::StaticType());
+  engine::TypeRegistry::Add(TweenObject::StaticType());
   engine::TypeRegistry::Add(TimerBehaviour::StaticType());
   engine::TypeRegistry::Add(UIFlipClockComp::StaticType());
   engine::TypeRegistry::Add(UIAnimSyncComp::StaticType());
@@ -229,6 +283,7 @@ void RegisterUiComponentsSubsystem() {
   bindings.Add(RegisterUIImageFitBySprite);
   bindings.Add(RegisterPrefabContainer);
   bindings.Add(RegisterItemContainer);
+  bindings.Add(RegisterEffectContainer);
   bindings.Add(RegisterUIPopupLayout);
   bindings.Add(RegisterUIImageHelper);
   bindings.Add(RegisterUIImageAgent);
@@ -252,8 +307,34 @@ void RegisterUiComponentsSubsystem() {
   bindings.Add(RegisterCreate);
   bindings.Add(RegisterStateActivatorComp);
   bindings.Add(RegisterDynmaicParamHandler);
+  bindings.Add(RegisterStateBehaviourComp);
+  bindings.Add(RegisterStateColliderComp);
+  bindings.Add(RegisterStateColorComp);
+  bindings.Add(RegisterStateTextColorComp);
+  bindings.Add(RegisterUISheetFixerOwner);
+  bindings.Add(RegisterUISheetFixer);
   bindings.Add(RegisterVideoPlayerTypes);
   bindings.Add(RegisterUIVideoMonitor);
+  bindings.Add(RegisterHudContainer);
+  bindings.Add(RegisterHeroShowContainer);
+  bindings.Add(RegisterHeroUIController);
+  bindings.Add(RegisterPrefabContainerHelper);
+  bindings.Add(RegisterUIImagePrefab);
+  bindings.Add(RegisterUIImageRepalcePrefab);
+  bindings.Add(RegisterUIImageContainer);
+  bindings.Add(RegisterUIPopupLayoutRoot);
+  bindings.Add(RegisterUIPointOutWidget);
+  bindings.Add(RegisterCUnit);
+  bindings.Add(RegisterTroopsBattleHUD);
+  bindings.Add(RegisterTroopsHeadHUD);
+  bindings.Add(RegisterBattleAvatarMove);
+  bindings.Add(RegisterBattleAvatarBox);
+  bindings.Add(RegisterMarchAnim);
+  bindings.Add(RegisterInfoObj);
+  bindings.Add(RegisterUIRenderTextureCtrl);
+  bindings.Add(RegisterCWidget);
+  bindings.Add(RegisterCTweenWidget);
+  bindings.Add(RegisterTweenObject);
   bindings.Add(RegisterTimerBehaviour);
   bindings.Add(RegisterUIFlipClockComp);
   bindings.Add(RegisterUIAnimSyncComp);

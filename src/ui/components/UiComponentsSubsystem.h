@@ -58,6 +58,7 @@ void RegisterUIFollowObject(lua::LuaState& state);
 void RegisterUIImageFitBySprite(lua::LuaState& state);
 void RegisterPrefabContainer(lua::LuaState& state);
 void RegisterItemContainer(lua::LuaState& state);
+void RegisterEffectContainer(lua::LuaState& state);
 void RegisterUIPopupLayout(lua::LuaState& state);
 void RegisterUIImageHelper(lua::LuaState& state);
 void RegisterUIImageAgent(lua::LuaState& state);
@@ -80,8 +81,39 @@ void RegisterUILayoutOffset(lua::LuaState& state);
 void RegisterUIImageMultiPoints(lua::LuaState& state);
 void RegisterCreate(lua::LuaState& state);
 void RegisterUIVideoMonitor(lua::LuaState& state);
+// The further state-indexed kinds and the sheet images' fixer and its owner.
+void RegisterStateBehaviourComp(lua::LuaState& state);
+void RegisterStateColliderComp(lua::LuaState& state);
+void RegisterStateColorComp(lua::LuaState& state);
+void RegisterStateTextColorComp(lua::LuaState& state);
+void RegisterUISheetFixerOwner(lua::LuaState& state);
+void RegisterUISheetFixer(lua::LuaState& state);
 // The video plug-in's player and display, and its event, error and location tables.
 void RegisterVideoPlayerTypes(lua::LuaState& state);
+void RegisterHudContainer(lua::LuaState& state);
+void RegisterHeroShowContainer(lua::LuaState& state);
+void RegisterHeroUIController(lua::LuaState& state);
+void RegisterPrefabContainerHelper(lua::LuaState& state);
+// The interface template containers that lay out an instance or take its sprite, and the
+// image that picks one of its sprites.
+void RegisterUIImagePrefab(lua::LuaState& state);
+void RegisterUIImageRepalcePrefab(lua::LuaState& state);
+void RegisterUIImageContainer(lua::LuaState& state);
+// The world-point followers' popup root and pointer widget.
+void RegisterUIPopupLayoutRoot(lua::LuaState& state);
+void RegisterUIPointOutWidget(lua::LuaState& state);
+// The march and battle HUDs, the battle unit base and the widget tweens.
+void RegisterCUnit(lua::LuaState& state);
+void RegisterTroopsBattleHUD(lua::LuaState& state);
+void RegisterTroopsHeadHUD(lua::LuaState& state);
+void RegisterBattleAvatarMove(lua::LuaState& state);
+void RegisterBattleAvatarBox(lua::LuaState& state);
+void RegisterMarchAnim(lua::LuaState& state);
+void RegisterInfoObj(lua::LuaState& state);
+void RegisterUIRenderTextureCtrl(lua::LuaState& state);
+void RegisterCWidget(lua::LuaState& state);
+void RegisterCTweenWidget(lua::LuaState& state);
+void RegisterTweenObject(lua::LuaState& state);
 void RegisterTimerBehaviour(lua::LuaState& state);
 void RegisterUIFlipClockComp(lua::LuaState& state);
 void RegisterUIAnimSyncComp(lua::LuaState& state);

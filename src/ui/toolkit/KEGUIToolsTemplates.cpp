@@ -25,6 +25,8 @@
 #include "sprites/SafeAssetName.h"
 #include "sprites/SpriteAtlasContainer.h"
 #include "ui/components/Create.h"
+#include "ui/components/HeroShowContainer.h"
+#include "ui/components/HudContainer.h"
 #include "ui/components/PrefabContainer.h"
 #include "ui/components/PrefabUIContainer.h"
 #include "ui/components/UIFollowObject.h"
@@ -201,7 +203,7 @@ void KEGUIToolsTemplates::SetPrefabOnCleanCall(engine::SceneObject* object,
     container->SetOnCleanCallback(nullptr);
     return;
   }
-  container->SetOnCleanCallback([callback] { callback.Call({lua::Value()}); });
+  container->SetOnCleanCallback([callback] { callback.Call1(); });
 }
 
 void KEGUIToolsTemplates::GetOrAddUIPrefab(engine::Object* root, const std::string& path,

@@ -62,8 +62,8 @@ class ORVESSA_SCRIPT_CLASS("KEGUITools") KEGUIToolsTemplates {
   // As SetPrefabUI, synchronous, with the callback cleared and clean-on-disable on; a failure
   // on the way goes to the scripts' "errord" instead of the calling script.
   static void SetPrefabSprite(engine::Object* object, const std::string& path);
-  // The object's PrefabUIContainer (added when missing) cleans on disable and then calls the
-  // function with one nil. No object: the Lua debug print
+  // The object's PrefabUIContainer (added when missing) cleans on disable, and calls the
+  // function with no value at its next disable. No object: the Lua debug print
   // "SetPrefabUI failed. not found PrefabUIContainer, go:".
   static void SetPrefabOnCleanCall(engine::SceneObject* object, const lua::LuaFunction& callback);
   // Keeps one instance of the template in the PrefabUIContainer of the root's child

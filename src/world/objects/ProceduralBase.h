@@ -197,6 +197,8 @@ class ProceduralBase : public std::enable_shared_from_this<ProceduralBase> {
   // The fog's re-check asks only the objects on changed fog cells, found by their coordinates,
   // and its search for the nearest fogged cell starts at the own city's position.
   friend class FogMgr;
+  // A march's head marker names the march's own id in its log line.
+  friend class TroopsHeadHUD;
 
   // One of the asset cache's two instantiation roads.
   using CacheRoad = void (ResourceMgr::*)(const std::string& path,

@@ -65,7 +65,14 @@ INSTANTIATE_TEST_SUITE_P(
                         "local title = SceneObject.New('Title')\n"
                         "local info = OutletInfo.New('title', 'Image', title)\n"
                         "return info.Name, info.ComponentType, tostring(info.Object == title)",
-                        {"title", "Image", "true"}}),
+                        {"title", "Image", "true"}},
+        TableStructCase{"DynmaicParamData",
+                        "local handler = DynmaicParamHandler.New(SceneObject.New('City'))\n"
+                        "handler.items = {{target = SceneObject.New('Fire'), operation = 1, "
+                        "key = 'iconEffect'}}\n"
+                        "local item = handler.items[1]\n"
+                        "return item.target.Name, tostring(item.operation), item.key",
+                        {"Fire", "1", "iconEffect"}}),
     [](const ::testing::TestParamInfo<TableStructCase>& param) { return param.param.name; });
 
 }  // namespace

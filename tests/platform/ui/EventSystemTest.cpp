@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -287,6 +288,64 @@ TEST_F(EventSystemTest, ADragOnAScrollRectScrollsItAndDoesNotClickWhatItStartedO
   EXPECT_LT(scroll->GetVerticalNormalizedPosition(), lifted);
   StepFrames(300);
   EXPECT_TRUE(scroll->GetVelocity().Equals(Vector2::Zero()));
+}
+
+// Notes the enter and exit events it gets, with the names of the objects it sits on, into a
+// list shared by every recorder of a test.
+class HoverRecorder : public engine::Behaviour, public ui::PointerHandler {
+  ENGINE_COMPONENT(HoverRecorder)
+
+ public:
+  std::vector<std::string>* seen = nullptr;
+  unsigned HandledPointerEvents() const override { return ui::kPointerEnter | ui::kPointerExit; }
+  void OnPointerEnter(ui::PointerEventData& /*data*/) override {
+    seen->push_back("enter " + GetName());
+  }
+  void OnPointerExit(ui::PointerEventData& /*data*/) override {
+    seen->push_back("exit " + GetName());
+  }
+};
+
+const engine::TypeInfo& HoverRecorder::StaticType() {
+  static const engine::TypeInfo type("HoverRecorder", &engine::Behaviour::StaticType(),
+                                     [] { return std::make_unique<HoverRecorder>(); });
+  return type;
+}
+
+TEST_F(EventSystemTest, APointerEntersAndLeavesOnlyTheObjectsItCrosses) {
+  std::vector<std::string> seen;
+  SceneObject* window = Element(root_, "Window", {0, 0}, {600, 400});
+  SceneObject* left = Element(window, "Left", {-150, 0}, {200, 200});
+  SceneObject* inner = Element(left, "Inner", {0, 0}, {50, 50});
+  SceneObject* right = Element(window, "Right", {150, 0}, {200, 200});
+  for (SceneObject* object : {window, left, inner, right}) {
+    object->AddComponent<HoverRecorder>()->seen = &seen;
+  }
+  const Vector2 innerAt{490, 360};
+  Feed().TouchBegan(0, innerAt);
+  Step();
+  EXPECT_THAT(seen, ElementsAreArray({"enter Inner", "enter Left", "enter Window"}));
+  seen.clear();
+  Feed().TouchMoved(0, {440, 360});  // still over Left, off Inner
+  Step();
+  Feed().TouchMoved(0, {445, 360});
+  Step();
+  EXPECT_THAT(seen, ElementsAreArray({"exit Inner"}));
+  seen.clear();
+  Feed().TouchMoved(0, {790, 360});  // over Right: Window stays entered
+  Step();
+  EXPECT_THAT(seen, ElementsAreArray({"exit Left", "enter Right"}));
+  seen.clear();
+  Feed().TouchMoved(0, {1200, 360});  // over nothing
+  Step();
+  EXPECT_THAT(seen, ElementsAreArray({"exit Right", "exit Window"}));
+  seen.clear();
+  Feed().TouchMoved(0, {790, 360});
+  Step();
+  Feed().TouchEnded(0, {790, 360});
+  Step();
+  // Lifting the finger leaves everything it was over.
+  EXPECT_THAT(seen, ElementsAreArray({"enter Right", "enter Window", "exit Right", "exit Window"}));
 }
 
 }  // namespace

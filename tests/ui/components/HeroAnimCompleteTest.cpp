@@ -53,27 +53,29 @@ class HeroAnimCompleteTest : public orvessa_testing::ScriptFixture {
 TEST_F(HeroAnimCompleteTest, EachSwitchSetsItsPartsOnly) {
   struct Case {
     const char* name;
-    void (HeroAnimComplete::*op)();
+    void (*op)(HeroAnimComplete&);
     // The parts after the switch, from all shown and from all hidden ('1' shown).
     const char* fromShown;
     const char* fromHidden;
   };
   const Case cases[] = {
-      {"HeroStoryIn", &HeroAnimComplete::HeroStoryIn, "01111", "00010"},
-      {"HeroStoryOutBegin", &HeroAnimComplete::HeroStoryOutBegin, "11111", "10000"},
-      {"HeroStoryOutComplete", &HeroAnimComplete::HeroStoryOutComplete, "10001", "00000"},
-      {"HeroExtensionIn", &HeroAnimComplete::HeroExtensionIn, "01001", "00001"},
-      {"HeroBtnShrinkBegin", &HeroAnimComplete::HeroBtnShrinkBegin, "11111", "00100"},
-      {"HeroBtnShrinkComplete", &HeroAnimComplete::HeroBtnShrinkComplete, "11110", "00000"},
-      {"BtnHeroStory", &HeroAnimComplete::BtnHeroStory, "11111", "00100"},
-      {"BtnRankDetail", &HeroAnimComplete::BtnRankDetail, "11111", "01000"},
+      {"HeroStoryIn", [](HeroAnimComplete& h) { h.HeroStoryIn(); }, "01111", "00010"},
+      {"HeroStoryOutBegin", [](HeroAnimComplete& h) { h.HeroStoryOutBegin(); }, "11111", "10000"},
+      {"HeroStoryOutComplete", [](HeroAnimComplete& h) { h.HeroStoryOutComplete(); }, "10001",
+       "00000"},
+      {"HeroExtensionIn", [](HeroAnimComplete& h) { h.HeroExtensionIn(); }, "01001", "00001"},
+      {"HeroBtnShrinkBegin", [](HeroAnimComplete& h) { h.HeroBtnShrinkBegin(); }, "11111", "00100"},
+      {"HeroBtnShrinkComplete", [](HeroAnimComplete& h) { h.HeroBtnShrinkComplete(); }, "11110",
+       "00000"},
+      {"BtnHeroStory", [](HeroAnimComplete& h) { h.BtnHeroStory(); }, "11111", "00100"},
+      {"BtnRankDetail", [](HeroAnimComplete& h) { h.BtnRankDetail(); }, "11111", "01000"},
   };
   for (const Case& c : cases) {
     SetAll(true);
-    (hero_->*c.op)();
+    c.op(*hero_);
     EXPECT_EQ(Shown(), c.fromShown) << c.name;
     SetAll(false);
-    (hero_->*c.op)();
+    c.op(*hero_);
     EXPECT_EQ(Shown(), c.fromHidden) << c.name;
     SetAll(false);
     Run("HeroWin:GetComponent('HeroAnimComplete'):" + std::string(c.name) + "()");

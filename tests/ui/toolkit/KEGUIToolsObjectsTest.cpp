@@ -257,15 +257,19 @@ TEST_F(KEGUIToolsObjects, SetActiveGoesThroughTheFollowerAndTouchesOnlyWhatDiffe
   SceneObject* child = Make("Child", parent);
   SceneObject* follower = Make("Follower");
   auto* revisable = follower->AddComponent<orvessa::UIFollowRevisable>();
-  revisable->_visableView = false;
+  revisable->SetViewActive(false);
+  follower->SetActive(true);  // active while the follower's wish is false
   state_.SetGlobal("sprite", lua::Value(child->AddComponent<engine::SpriteRenderer>()));
   state_.SetGlobal("mesh", lua::Value(Make("Mesh")->AddComponent<engine::MeshRenderer>()));
 
   // The follower decides even when the wanted flag matches the object's.
   Run("KEGUITools.SetActive(Follower, true)");
   EXPECT_FALSE(follower->ActiveSelf());
-  EXPECT_TRUE(revisable->_visableState);
-  revisable->_visableView = true;
+  // The scripts' wish was kept: the follower's wish alone shows it again.
+  revisable->SetViewActive(true);
+  EXPECT_TRUE(follower->ActiveSelf());
+  Run("KEGUITools.SetActive(Follower.Transform, false)");
+  EXPECT_FALSE(follower->ActiveSelf());
   Run("KEGUITools.SetActive(Follower.Transform, true)");
   EXPECT_TRUE(follower->ActiveSelf());
 
@@ -461,7 +465,7 @@ TEST_F(KEGUIToolsObjects, TargetStatesGoToTheKindsTheTypeNames) {
 }
 
 TEST_F(KEGUIToolsObjects, ControllersCombineTheirStatesByMode) {
-  using Mode = orvessa::StateChangeBaseComp::CtrlMode;
+  using Mode = orvessa::StateChangeBaseComp::ControlMode;
   struct Step {
     int state;
     int ctrlId;

@@ -15,11 +15,14 @@
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/time/Time.h"
 #include "platform/lua/Lua.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "resources/loaders/LoaderAgent.h"
 #include "support/LogCapture.h"
 #include "support/ScopedSettings.h"
 #include "ui/components/Create.h"
+#include "ui/components/HudContainer.h"
+#include "ui/components/InfoObj.h"
 #include "ui/components/PrefabContainer.h"
 #include "ui/components/PrefabUIContainer.h"
 #include "ui/components/UIFollowObject.h"
@@ -45,7 +48,12 @@ class KEGUIToolsTemplates : public window_test::WindowFixture {
                  {"ui/dungeon.prefab", DungeonJson()},
                  {"ui/pooled.prefab",
                   R"({"format": 1, "root": {"name": "Pooled", "components": [
-                      {"type": "PrefabPoolItem"}]}})"}});
+                      {"type": "PrefabPoolItem"}]}})"}},
+                {},
+                // The placeholders' templates are listed by path, which is how the interface
+                // container resolves the paths it is given.
+                "0|ui/bar.prefab|ui/bar.prefab\n0|ui/icon.prefab|ui/icon.prefab\n"
+                "0|ui/pooled.prefab|ui/pooled.prefab\n");
     Lua("printed = {} function printd(text) printed[#printed + 1] = text end\n"
         "warned = {} function warning(text) warned[#warned + 1] = text end\n"
         "got = {}");
@@ -120,9 +128,10 @@ TEST_F(KEGUIToolsTemplates, ALateResultOfAnOlderPathIsNotShown) {
   EXPECT_EQ(Got(), "");
 }
 
-// A container that cleans on disable keeps its instance when it is on again by the end of the
-// frame it was switched off in; one left off drops it then and calls the clean function once.
-TEST_F(KEGUIToolsTemplates, SetPrefabSpriteCleansOnlyWhenTheContainerStaysDisabledOverTheFrame) {
+// SetPrefabSprite's container cleans on disable without loading on start: each disable calls
+// the clean function (once per SetPrefabOnCleanCall) and the instance stays, whether the
+// container is on again within the frame or not.
+TEST_F(KEGUIToolsTemplates, SetPrefabSpriteCallsTheCleanFunctionAtTheDisableAndKeepsTheInstance) {
   struct Case {
     const char* name;
     bool reEnableInTheSameFrame;
@@ -130,12 +139,11 @@ TEST_F(KEGUIToolsTemplates, SetPrefabSpriteCleansOnlyWhenTheContainerStaysDisabl
     const char* got;
   };
   for (const Case& c : std::vector<Case>{
-           {"re-enabled in the same frame", true, "icon(Clone)", "init"},
-           {"left disabled", false, "", "init|clean nil"},
+           {"re-enabled in the same frame", true, "icon(Clone)", "init|clean nil"},
+           {"left disabled", false, "icon(Clone)", "init|clean nil"},
        }) {
     SCOPED_TRACE(c.name);
     Lua("got = {}\n"
-        "KEGUITools.SetPrefabUI(slot, '', false, nil)\n"
         "KEGUITools.SetPrefabUI(slot, 'ui/bar.prefab', false, function(go) got[#got + 1] = "
         "'init' end)\n"
         "KEGUITools.SetPrefabSprite(slot, 'ui/icon.prefab')\n"
@@ -144,7 +152,7 @@ TEST_F(KEGUIToolsTemplates, SetPrefabSpriteCleansOnlyWhenTheContainerStaysDisabl
     EXPECT_EQ(ShownName(), "icon(Clone)");
     EXPECT_EQ(Got(), "init");  // the sprite form cleared the callback before loading
     slot_->SetActive(false);
-    EXPECT_EQ(ShownName(), "icon(Clone)");  // not before the frame has ended
+    EXPECT_EQ(Got(), c.got);  // at the disable itself
     if (c.reEnableInTheSameFrame) slot_->SetActive(true);
     StepFrames(3);
     EXPECT_EQ(ShownName(), c.shownAfter);
@@ -168,11 +176,13 @@ TEST_F(KEGUIToolsTemplates, ADestroyedCleaningContainerDropsItsInstanceAtOnce) {
   EXPECT_NE(instance->GetTransform()->GetParent(), nullptr);
 }
 
-TEST_F(KEGUIToolsTemplates, SetPrefabHudReportsOnlyAnInstanceMadeDuringTheCall) {
-  const lua::Value result = Lua("return KEGUITools.SetPrefabHud(slot.Transform, 'ui/bar.prefab')");
-  EXPECT_TRUE(result.IsNil());
-  ASSERT_TRUE(StepUntilDone([this] { return slot_->GetTransform()->ChildCount() == 1; }));
-  EXPECT_EQ(slot_->GetTransform()->GetChild(0)->GetSceneObject()->GetName(), "bar(Clone)");
+// The HUD container loads at once, so the call returns the instance it placed.
+TEST_F(KEGUIToolsTemplates, SetPrefabHudReturnsTheInstanceItPlaced) {
+  const lua::Value result =
+      Lua("local go = KEGUITools.SetPrefabHud(slot.Transform, 'ui/bar.prefab') return go.Name");
+  EXPECT_EQ(result.AsString(), "ui_bar.prefab");
+  ASSERT_EQ(slot_->GetTransform()->ChildCount(), 1);
+  EXPECT_EQ(slot_->GetTransform()->GetChild(0)->GetSceneObject()->GetName(), "ui_bar.prefab");
   EXPECT_NE(slot_->GetComponent<orvessa::HudContainer>(), nullptr);
   Lua("KEGUITools.SetPrefabHud(nil, 'ui/bar.prefab')\n"
       "KEGUITools.SetHeroModelByPath(slot.Transform, 'ui/bar.prefab')");
@@ -190,13 +200,13 @@ TEST_F(KEGUIToolsTemplates, SetPrefabContainerReloadsAnExistingContainerOnly) {
   Lua("KEGUITools.SetPrefabContainer(slot.Transform, 'ui/bar.prefab', function(go) got[#got + 1] = "
       "go.Name end)");
   ASSERT_TRUE(StepUntilDone([this] { return !Got().empty(); }));
-  EXPECT_EQ(Got(), "bar(Clone)");
+  EXPECT_EQ(Got(), "ui_bar.prefab");
   Lua("KEGUITools.SetPrefabContainer(slot.Transform, 'ui/icon.prefab', nil)");
   ASSERT_TRUE(StepUntilDone([this] {
     return slot_->GetTransform()->ChildCount() == 1 &&
-           slot_->GetTransform()->GetChild(0)->GetSceneObject()->GetName() == "icon(Clone)";
+           slot_->GetTransform()->GetChild(0)->GetSceneObject()->GetName() == "ui_icon.prefab";
   }));
-  EXPECT_EQ(Got(), "bar(Clone)");  // the earlier callback was dropped
+  EXPECT_EQ(Got(), "ui_bar.prefab");  // the earlier callback was dropped
 }
 
 TEST_F(KEGUIToolsTemplates, GetOrAddUIPrefabKeepsOneInstanceUnderItsChild) {
@@ -309,8 +319,8 @@ TEST_F(KEGUIToolsTemplates, SetHUDFollowInItsThreeForms) {
 TEST_F(KEGUIToolsTemplates, SetPopFollowTruncatesTheOffset) {
   SceneObject* popup = SceneObject::Create("Pop");
   auto* layout = popup->AddComponent<orvessa::UIPopupLayout>();
+  layout->_attachUI = popup->AddComponent<engine::ui::RectTransform>();
   auto* follower = slot_->AddComponent<orvessa::UIFollowObject>();
-  slot_->GetTransform()->SetPosition(Vector3(100, 50, 0));
   LuaStateOf(Host()).SetGlobal("pop", popup);
   Lua("KEGUITools.SetPopFollow(pop, win, {x = 1, y = 1})");  // the target has no follower
   EXPECT_FALSE(layout->_followNode);
@@ -318,7 +328,8 @@ TEST_F(KEGUIToolsTemplates, SetPopFollowTruncatesTheOffset) {
   EXPECT_EQ(layout->_offsetX, 12);
   EXPECT_EQ(layout->_offsetY, -3);
   EXPECT_EQ(layout->_followNode.Get(), follower);
-  EXPECT_EQ(popup->GetTransform()->Position(), Vector3(112, 47, 0));
+  // The popup was refreshed: its follow node is no longer parked off screen.
+  EXPECT_FALSE(follower->useOutRangePos);
 }
 
 // Template paths that would leave the assets are refused before anything changes; typed
@@ -454,19 +465,21 @@ TEST_F(KEGUIToolsTemplates, SetDungeonsLayOutByIndexUsesTheGivenOrThePresetPosit
   Lua("panel = nil");
 }
 
-// The number pop-up: a copy of the template under the spawner at (0, 50, 0) showing the
-// number, its "Crit" part shown only for a critical number above 1.
+// The number pop-up: a copy of the template under the spawner (it has no parent rect) at
+// (0, 50, 0) showing the number, its "Crit" part shown only for a critical number above 1.
 TEST_F(KEGUIToolsTemplates, SetInfoObjShowsANumberPopupThroughTheSpawner) {
   testing_support::LogCapture log;
   EXPECT_EQ(ErrorOf("KEGUITools.SetInfoObj(5, 2)"), "");
   EXPECT_THAT(log.Warnings(), ::testing::Contains(HasSubstr("no number pop-up spawner")));
   SceneObject* spawnerObject = SceneObject::Create("Numbers");
   auto* spawner = spawnerObject->AddComponent<orvessa::Create>();
+  Step();  // the spawner becomes the instance at its start
+  // The template: a label with its InfoObj, and the "Crit" part with its own.
   SceneObject* popup = SceneObject::Create("Popup");
-  popup->AddComponent<engine::ui::Text>();
+  popup->AddComponent<orvessa::InfoObj>()->txt = popup->AddComponent<engine::ui::Text>();
   SceneObject* crit = SceneObject::Create("Crit");
   crit->GetTransform()->SetParent(popup->GetTransform(), false);
-  crit->AddComponent<engine::ui::Text>();
+  crit->AddComponent<orvessa::InfoObj>()->txt = crit->AddComponent<engine::ui::Text>();
   LuaStateOf(Host()).SetGlobal("popupTemplate", popup);
   Lua("Create.Instance.gameObj = popupTemplate");
   EXPECT_EQ(spawner->gameObj.Get(), popup);

@@ -79,7 +79,8 @@ std::string WindowFixture::WindowJson(const std::string& name, const std::string
 }
 
 void WindowFixture::PackWindows(const std::vector<Template>& own,
-                                const std::vector<Template>& indexed) {
+                                const std::vector<Template>& indexed,
+                                const std::string& prefabUrls) {
   const std::filesystem::path source = Folder() / "window-source";
   std::string bundles;
   for (const Template& item : own) {
@@ -100,7 +101,7 @@ void WindowFixture::PackWindows(const std::vector<Template>& own,
     bundles += R"({"name": "indexed", "files": [)" + files + "]}";
   }
   WriteFile(source / "abdict.txt", index);
-  WriteFile(source / "aprefurldict.txt", "");
+  WriteFile(source / "aprefurldict.txt", prefabUrls);
   if (!bundles.empty()) bundles += ", ";
   bundles += R"({"name": "abdict.txt", "files": ["abdict.txt"]}, )"
              R"({"name": "aprefurldict.txt", "files": ["aprefurldict.txt"]})";

@@ -40,8 +40,10 @@ class WindowFixture : public cache_test::ResourceMgrFixture {
                                 const std::string& extraComponents = "");
   // Packs each template in a bundle of its own named after its asset path; the index
   // "abdict.txt" lists `indexed` (asset path -> bundle "indexed", which holds them), then the
-  // cache reads the index.
-  void PackWindows(const std::vector<Template>& own, const std::vector<Template>& indexed = {});
+  // cache reads the index. `prefabUrls` is the text of "aprefurldict.txt" (kind|key|value
+  // records).
+  void PackWindows(const std::vector<Template>& own, const std::vector<Template>& indexed = {},
+                   const std::string& prefabUrls = "");
   // Writes the window script "UI/{folder}/{name}".
   void WriteWindowScript(const std::string& folder, const std::string& name,
                          const std::string& text);

@@ -3,8 +3,12 @@
 // (GetShader/SetShader -> Shader); property values by name keep their Get/Set names, as the
 // engine's do.
 
+#include <cstdint>
 #include <memory>
+#include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/CoreSubsystem.h"
 #include "core/lua/bindings/MathTables.h"
@@ -138,6 +142,32 @@ void RegisterRenderer(lua::LuaState& state) {
       .Property(
           "Material", [](Renderer& r) { return r.GetMaterial(); },
           [](Renderer& r, Material* material) { r.SetMaterial(material); })
+      // Every material slot as an array, the shared material first (an empty slot is a nil
+      // hole); assigning an array replaces every slot.
+      .Property(
+          "SharedMaterials",
+          [&state](const Renderer& r) {
+            lua::LuaTable table = lua::LuaTable::New(state);
+            int64_t index = 0;
+            for (const engine::Ref<Material>& m : r.GetSharedMaterials()) {
+              table.Set(++index, lua::Value(m));
+            }
+            return table;
+          },
+          [](Renderer& r, const lua::LuaTable& list) {
+            std::vector<engine::Ref<Material>> slots;
+            const int64_t length = list.IsEmpty() ? 0 : list.Length();
+            for (int64_t i = 1; i <= length; ++i) {
+              const lua::Value entry = list.Get(i);
+              auto* material = dynamic_cast<Material*>(entry.AsObject().Get());
+              if (!entry.IsNil() && !material) {
+                throw std::invalid_argument("Renderer.SharedMaterials: entry " + std::to_string(i) +
+                                            " is not a Material");
+              }
+              slots.emplace_back(material);
+            }
+            r.SetSharedMaterials(std::move(slots));
+          })
       .Method("HasPropertyBlock", &Renderer::HasPropertyBlock)
       .Method("GetPropertyBlock",
               [](const Renderer& r, MaterialPropertyBlock& dest) { r.GetPropertyBlock(dest); })

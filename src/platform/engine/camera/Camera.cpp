@@ -89,9 +89,9 @@ float Camera::Aspect() const {
 }
 
 Rect Camera::PixelRect() const {
-  const float width = static_cast<float>(targetTexture_ ? targetTexture_->width : Screen::Width());
-  const float height =
-      static_cast<float>(targetTexture_ ? targetTexture_->height : Screen::Height());
+  const RenderTexture* target = targetTexture_.Get();
+  const float width = static_cast<float>(target ? target->GetWidth() : Screen::Width());
+  const float height = static_cast<float>(target ? target->GetHeight() : Screen::Height());
   const float xMin = Mathf::Clamp01(rect_.XMin());
   const float yMin = Mathf::Clamp01(rect_.YMin());
   const float xMax = Mathf::Clamp01(rect_.XMax());

@@ -7,12 +7,14 @@
 #include "platform/engine/camera/CameraFlags.h"
 #include "platform/engine/camera/ViewProjection.h"
 #include "platform/engine/core/Behaviour.h"
+#include "platform/engine/core/Ref.h"
 #include "platform/engine/core/Signal.h"
 #include "platform/engine/math/Color.h"
 #include "platform/engine/math/Matrix4x4.h"
 #include "platform/engine/math/Ray.h"
 #include "platform/engine/math/Rect.h"
 #include "platform/engine/math/Vector3.h"
+#include "platform/engine/render/RenderTexture.h"
 
 namespace engine {
 
@@ -70,8 +72,9 @@ class Camera : public Behaviour {
   Rect PixelRect() const;
   int PixelWidth() const;
   int PixelHeight() const;
-  const std::optional<RenderTargetSize>& TargetTexture() const { return targetTexture_; }
-  void SetTargetTexture(std::optional<RenderTargetSize> target) { targetTexture_ = target; }
+  // The texture the camera draws into; none (the screen) when unset or destroyed.
+  RenderTexture* TargetTexture() const { return targetTexture_.Get(); }
+  void SetTargetTexture(RenderTexture* target) { targetTexture_ = target; }
 
   // Draw order: lower depths draw first.
   float Depth() const { return depth_; }
@@ -139,7 +142,7 @@ class Camera : public Behaviour {
   float orthographicSize_ = 5.0f;
   std::optional<float> aspect_;
   Rect rect_{0.0f, 0.0f, 1.0f, 1.0f};
-  std::optional<RenderTargetSize> targetTexture_;
+  Ref<RenderTexture> targetTexture_;
   float depth_ = 0.0f;
   int cullingMask_ = -1;
   int eventMask_ = -1;

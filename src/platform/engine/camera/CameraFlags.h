@@ -26,10 +26,4 @@ struct DepthTextureMode {
   static constexpr int MotionVectors = 4;
 };
 
-// The size of the texture a camera draws into instead of the screen.
-struct RenderTargetSize {
-  int width = 0;
-  int height = 0;
-};
-
 }  // namespace engine

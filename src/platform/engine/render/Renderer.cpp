@@ -13,6 +13,8 @@ const TypeInfo& Renderer::StaticType() {
     TypeInfo info("Renderer", &Component::StaticType(), nullptr);
     info.AddField(
         MakeProperty("material", &Renderer::GetSharedMaterial, &Renderer::SetSharedMaterial));
+    info.AddField(
+        MakeProperty("materials", &Renderer::GetSharedMaterials, &Renderer::SetSharedMaterials));
     info.AddField(MakeProperty("enabled", &Renderer::IsEnabled, &Renderer::SetEnabled));
     info.AddField(
         MakeProperty("sortingOrder", &Renderer::GetSortingOrder, &Renderer::SetSortingOrder));
@@ -23,6 +25,24 @@ const TypeInfo& Renderer::StaticType() {
     return info;
   }();
   return type;
+}
+
+std::vector<Ref<Material>> Renderer::GetSharedMaterials() const {
+  std::vector<Ref<Material>> materials;
+  materials.reserve(GetMaterialCount());
+  materials.push_back(sharedMaterial_);
+  materials.insert(materials.end(), moreMaterials_.begin(), moreMaterials_.end());
+  return materials;
+}
+
+void Renderer::SetSharedMaterials(std::vector<Ref<Material>> materials) {
+  if (materials.empty()) {
+    sharedMaterial_ = nullptr;
+    moreMaterials_.clear();
+    return;
+  }
+  sharedMaterial_ = materials.front();
+  moreMaterials_.assign(materials.begin() + 1, materials.end());
 }
 
 Material* Renderer::GetMaterial() {

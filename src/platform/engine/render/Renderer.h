@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "platform/engine/core/Component.h"
 #include "platform/engine/core/Ref.h"
@@ -15,6 +16,9 @@ namespace engine {
 // renderers). Headless a renderer only holds what it would draw with:
 // - the shared material: the one set (SetSharedMaterial or SetMaterial), which other renderers
 //   may share; the scene field "material" (an asset reference, none when left out).
+// - the material slots: a mesh of several sub-meshes draws each with its own material. The
+//   shared material is slot 0; the scene field "materials" (a list of asset references) sets
+//   every slot. A renderer has the one slot until a longer list is set.
 // - the instance material: GetMaterial gives a material of this renderer's own. The first read
 //   after a material was set copies the shared material (every setting, named "<name>
 //   (Instance)"), makes the copy the shared material and keeps it; later reads give that same
@@ -39,6 +43,14 @@ class Renderer : public Component {
   // None when no material is set or the material was destroyed.
   const Ref<Material>& GetSharedMaterial() const { return sharedMaterial_; }
   void SetSharedMaterial(Ref<Material> material) { sharedMaterial_ = std::move(material); }
+
+  // Every slot in order, the shared material first.
+  std::vector<Ref<Material>> GetSharedMaterials() const;
+  // Replaces every slot: the first entry becomes the shared material; an empty list leaves the
+  // one slot, empty.
+  void SetSharedMaterials(std::vector<Ref<Material>> materials);
+  // How many slots the renderer has (at least 1).
+  size_t GetMaterialCount() const { return 1 + moreMaterials_.size(); }
 
   // This renderer's own copy of the shared material, made on the first read (see above);
   // none when there is no shared material or no object store to make the copy in.
@@ -72,6 +84,8 @@ class Renderer : public Component {
   Ref<Material> sharedMaterial_;
   // The copy GetMaterial made; it is the instance while it is still the shared material.
   Ref<Material> instance_;
+  // The slots after the first.
+  std::vector<Ref<Material>> moreMaterials_;
   std::unique_ptr<MaterialPropertyBlock> block_;
   bool enabled_ = true;
   int sortingOrder_ = 0;

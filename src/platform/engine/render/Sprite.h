@@ -24,6 +24,8 @@ class Sprite : public Object {
 
   // None when the sprite has no texture or its texture was destroyed.
   Texture2D* GetTexture() const { return texture_.Get(); }
+  // Binds the texture of a sprite made before its texture had loaded (none unbinds it).
+  void SetTexture(Texture2D* texture) { texture_ = Ref<Texture2D>(texture); }
   const Rect& GetRect() const { return rect_; }
   // The pivot in pixels from the rectangle's bottom-left corner.
   Vector2 GetPivot() const;

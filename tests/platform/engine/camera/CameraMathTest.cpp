@@ -200,13 +200,13 @@ TEST_F(CameraMathTest, PixelRectFollowsViewportRectScreenAndTarget) {
   EXPECT_EQ(camera_->PixelRect(), Rect(640.0f, 0.0f, 640.0f, 360.0f));
 
   camera_->SetViewportRect({0.0f, 0.0f, 1.0f, 1.0f});
-  camera_->SetTargetTexture(engine::RenderTargetSize{256, 512});
+  camera_->SetTargetTexture(engine::RenderTexture::Create(256, 512, 0));
   EXPECT_EQ(camera_->PixelRect(), Rect(0.0f, 0.0f, 256.0f, 512.0f));
   EXPECT_NEAR(camera_->Aspect(), 0.5f, 1e-6f);
   camera_->SetAspect(2.0f);
   EXPECT_EQ(camera_->Aspect(), 2.0f);
   camera_->ResetAspect();
-  camera_->SetTargetTexture(std::nullopt);
+  camera_->SetTargetTexture(nullptr);
   engine::Screen::SetResolution(800, 600, false);
   EXPECT_NEAR(camera_->Aspect(), 800.0f / 600.0f, 1e-6f);
 }

@@ -1,0 +1,24 @@
+#include "platform/lua/Constructors.h"
+#include "platform/lua/Lua.h"
+#include "ui/components/FieldBinding.h"
+#include "ui/components/StateLists.h"
+#include "ui/components/StateTextColorComp.h"
+#include "ui/components/UiComponentsSubsystem.h"
+
+namespace orvessa {
+
+void RegisterStateTextColorComp(lua::LuaState& state) {
+  using Comp = StateTextColorComp;
+  lua::ClassBinder<Comp> binder(state, "StateTextColorComp");
+  BindField(binder, "rendererOpt", &Comp::rendererOpt);
+  // Entry i + 1 is the colour of state i, as {r, g, b, a}.
+  binder.Static("New", lua::ComponentConstructor<Comp>())
+      .Property(
+          "states", [&state](const Comp& c) { return state_lists::ColorsTable(state, c.states); },
+          [](Comp& c, const lua::LuaTable& list) {
+            c.states = state_lists::ColorsOf(list, "StateTextColorComp.states");
+          })
+      .Method("ChangeState", &Comp::ChangeState);
+}
+
+}  // namespace orvessa
