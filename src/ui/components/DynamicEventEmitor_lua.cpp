@@ -1,4 +1,3 @@
-#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -11,31 +10,6 @@
 #include "ui/components/UiComponentsSubsystem.h"
 
 namespace orvessa {
-
-namespace {
-
-using lua::LuaTable;
-using lua::Value;
-
-// An item crosses as the table {target = , operation = , key = }, as the template writes it;
-// missing members are no target, None (0) and "".
-LuaTable TableFromParamData(lua::LuaState& state, const DynmaicParamData& item) {
-  LuaTable table = LuaTable::New(state);
-  table.Set("target", Value(item.target));
-  table.Set("operation", Value(static_cast<int64_t>(item.operation)));
-  table.Set("key", Value(item.key));
-  return table;
-}
-
-DynmaicParamData ParamDataFromTable(const LuaTable& table, const std::string& where) {
-  DynmaicParamData item;
-  item.target = record_tables::ObjectField<engine::SceneObject>(table, "target", where);
-  item.operation = static_cast<DynmaicOperation>(table.TryGet<int64_t>("operation", 0));
-  item.key = table.TryGet<std::string>("key", "");
-  return item;
-}
-
-}  // namespace
 
 void RegisterDynamicEventEmitor(lua::LuaState& state) {
   using Mask = DynmaicModuleMask;
@@ -56,20 +30,24 @@ void RegisterDynamicEventEmitor(lua::LuaState& state) {
   binder
       .Static("New", lua::ComponentConstructor<Emitter>())
       // An array of item tables in list order. Reading gives copies; assigning an array
-      // replaces the list (an entry that is not a table, or whose target is no scene object,
-      // is an error and the list stays).
+      // replaces the list (an entry that is not a table, whose target is no scene object or
+      // whose operation is none of the enumeration's is an error and the list stays).
       .Property(
           "items",
           [owner](const Emitter& emitter) {
-            std::vector<Value> entries;
+            std::vector<lua::Value> entries;
             for (const DynmaicParamData& item : emitter.items) {
-              entries.emplace_back(TableFromParamData(*owner, item));
+              entries.emplace_back(record_tables::TargetOperationKeyTable(*owner, item));
             }
             return entries;
           },
-          [](Emitter& emitter, const LuaTable& entries) {
+          [](Emitter& emitter, const lua::LuaTable& entries) {
             emitter.items = record_tables::RecordsOf<DynmaicParamData>(
-                entries, "DynamicEventEmitor.items", ParamDataFromTable);
+                entries, "DynamicEventEmitor.items",
+                [](const lua::LuaTable& entry, const std::string& where) {
+                  return record_tables::TargetOperationKeyOf<DynmaicParamData>(entry, where,
+                                                                               Op::EventOnDestroy);
+                });
           })
       .Method("Refresh", &Emitter::Refresh)
       .Method("DoManual", &Emitter::DoManual);

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "platform/engine/core/Ref.h"
+#include "platform/engine/core/SceneObject.h"
+#include "platform/lua/LuaState.h"
 #include "platform/lua/LuaTable.h"
 #include "platform/lua/Value.h"
 
@@ -41,6 +43,36 @@ std::vector<R> RecordsOf(const lua::LuaTable& array, const std::string& where, R
     records.push_back(read(entry.AsTable(), at));
   }
   return records;
+}
+
+// The {target = , operation = , key = } records that name a scene object, a moment or action
+// and a key (the parameter handler's and the event emitter's items), as their templates write
+// them.
+template <class Record>
+lua::LuaTable TargetOperationKeyTable(lua::LuaState& state, const Record& record) {
+  lua::LuaTable table = lua::LuaTable::New(state);
+  table.Set("target", lua::Value(record.target));
+  table.Set("operation", lua::Value(static_cast<int64_t>(record.operation)));
+  table.Set("key", lua::Value(record.key));
+  return table;
+}
+
+// Missing members are no target, operation 0 (None) and ""; a target that is not a scene object
+// or an operation outside 0 to `last` is an error naming `where`.
+template <class Record>
+Record TargetOperationKeyOf(const lua::LuaTable& table, const std::string& where,
+                            decltype(Record::operation) last) {
+  using Operation = decltype(Record::operation);
+  Record record;
+  record.target = ObjectField<engine::SceneObject>(table, "target", where);
+  const int64_t operation = table.TryGet<int64_t>("operation", 0);
+  if (operation < 0 || operation > static_cast<int64_t>(last)) {
+    throw std::invalid_argument(where + ".operation: there is no operation " +
+                                std::to_string(operation));
+  }
+  record.operation = static_cast<Operation>(operation);
+  record.key = table.TryGet<std::string>("key", "");
+  return record;
 }
 
 }  // namespace orvessa::record_tables

@@ -153,6 +153,7 @@ TEST_F(DynamicEventEmitorTest, ScriptsFillAndDriveAnEmitter) {
   EXPECT_EQ(Received(), (EmittedEvents{"EVT.A|Flag|false|nil", "EVT.B|nil|false|nil"}));
   EXPECT_NE(ErrorOf("emitter.items = {{target = 5}}"), "");
   EXPECT_NE(ErrorOf("emitter.items = {7}"), "");
+  EXPECT_NE(ErrorOf("emitter.items = {{operation = 5}}"), "");
   EXPECT_EQ(Run("return #emitter.items")[0].AsInteger(), 2);
 }
 

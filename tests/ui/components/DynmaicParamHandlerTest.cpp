@@ -297,10 +297,13 @@ TEST_F(DynmaicParamHandlerTest, ScriptsSetItemsAndApplyASet) {
     const char* error;
   };
   for (const Refused& c : {
-           Refused{"{{operation = 9}}", "DynmaicParamHandler.items: entry 1 has no operation 9"},
-           Refused{"{{}, 'x'}", "DynmaicParamHandler.items: entry 2 is a string, not a table"},
+           Refused{"{{operation = 9}}",
+                   "DynmaicParamHandler.items[1].operation: there is no operation 9"},
+           Refused{"{{operation = -1}}",
+                   "DynmaicParamHandler.items[1].operation: there is no operation -1"},
+           Refused{"{{}, 'x'}", "DynmaicParamHandler.items[2]: string, not a table"},
            Refused{"{{target = city:GetComponent('DynmaicParamHandler')}}",
-                   "DynmaicParamHandler.items: entry 1 has a target that is not a scene object"},
+                   "DynmaicParamHandler.items[1].target: "},
        }) {
     SCOPED_TRACE(c.items);
     const lua::Value error = Lua(std::string("local ok, e = pcall(function() "
