@@ -91,11 +91,11 @@ TEST_F(ControlsTest, AListenerMayRemoveItselfWhileTheEventFires) {
   auto* button = object_->AddComponent<Button>();
   std::vector<std::string> calls;
   int selfId = 0;
-  button->OnClick().AddListener([&] {
+  // Listener ids come from one counter for every event: take the one AddListener hands back.
+  selfId = button->OnClick().AddListener([&] {
     calls.emplace_back("once");
     button->OnClick().RemoveListener(selfId);
   });
-  selfId = button->OnClick().ListenerCount();
   button->OnClick().AddListener([&] { calls.emplace_back("always"); });
   button->Press();
   button->Press();

@@ -60,6 +60,7 @@ class KEGUIToolsWindows : public ScriptFixture {
     // The Lua host, made on first use, takes the toolkit's state for its own; the entry's
     // wake uses it, so it is made here and the toolkit handed back to this test's state.
     orvessa::LuaModule::Instance();
+    hostToolkitState_ = orvessa::ToolkitLuaState();
     orvessa::SetToolkitLuaState(&state_);
     Run("printed = {} function printd(text) printed[#printed + 1] = text end");
   }
@@ -69,6 +70,8 @@ class KEGUIToolsWindows : public ScriptFixture {
     for (const engine::Ref<LuaUIController>& controller : controllers_) {
       if (controller) controller->SetLuaTable({});
     }
+    // The host lives on for the tests after this one: its state goes back to the toolkit.
+    orvessa::SetToolkitLuaState(hostToolkitState_);
     ScriptFixture::TearDown();
   }
 
@@ -103,6 +106,7 @@ class KEGUIToolsWindows : public ScriptFixture {
  private:
   testing_support::ScopedValue<int32_t> atlasMode_{orvessa::AppDefine::AtlasMode};
   std::vector<engine::Ref<LuaUIController>> controllers_;
+  lua::LuaState* hostToolkitState_ = nullptr;
 };
 
 TEST_F(KEGUIToolsWindows, HierarchyUIRunsFromJustBelowTheNearestWindowRoot) {
