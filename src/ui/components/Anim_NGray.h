@@ -9,27 +9,49 @@
 
 namespace orvessa {
 
-// Greys the images of its target (its own object until one is set), and of the target's
-// descendants unless told not to include children.
+// Greys the interface images, sprite renderers and raw images of its target, the target's
+// descendants included (inactive ones too) unless told to take the target object alone, and
+// restores what it replaced. A pass with a delay above 0 is a delayed call by name
+// ("ChangeMaterial", "ChangeMaterialAll", "RevertMaterial", "RevertMaterialAll"), which later
+// calls never cancel; with 0 or less it runs at once. The component counts as grey while it
+// holds records; an image switched through its ReplaceSecTexture is never recorded.
+// Scene fields: "ChangeDelay", "RevertDelay", "m_ImageMaterial", "TargetTransform",
+// "includeChild" (true when left out).
 class Anim_NGray : public engine::Behaviour, public IGrayHandler {
   ENGINE_COMPONENT(Anim_NGray)
 
  public:
-  void SetTargetImg(engine::Transform* target);
-  void SetIncludeChild(bool includeChild);
-  bool IsEnabledGray() const { return gray_; }
+  // Seconds before a grey pass, and before a restore pass.
+  float ChangeDelay = 0.0f;
+  float RevertDelay = 0.0f;
+  // Whose graphics are greyed; resolved by UpdateTarget when empty.
+  engine::Ref<engine::Transform> TargetTransform;
+  // True greys the target and all its descendants, false the target object alone.
+  bool includeChild = true;
+
+  void SetTargetImg(engine::Transform* target) { TargetTransform = target; }
+  void SetIncludeChild(bool include) { includeChild = include; }
+  bool IsEnabledGray() const { return !m_DicMaterials.empty(); }
+  // An empty target becomes the component's own transform, or its parent when the own object
+  // carries no image, sprite renderer or raw image. A set target stays.
+  void UpdateTarget();
 
   void DoAnim() override;
   void RevertAnim() override;
-  void SetGrayMtl(engine::Material* material) override;
-  engine::Material* GetGrayMtl() override { return grayMtl_.Get(); }
+  void SetGrayMtl(engine::Material* material) override { m_ImageMaterial = material; }
+  engine::Material* GetGrayMtl() override { return m_ImageMaterial.Get(); }
+
+ protected:
+  void OnWake() override { UpdateTarget(); }
 
  private:
-  engine::Ref<engine::Transform> target_;
-  bool includeChild_ = true;
-  engine::Ref<engine::Material> grayMtl_;
-  bool gray_ = false;
-  grey_detail::RememberedMaterials remembered_;
+  void ChangeMaterial();
+  void ChangeMaterialAll();
+  void RevertMaterial();
+  void RevertMaterialAll();
+
+  engine::Ref<engine::Material> m_ImageMaterial;
+  grey_detail::MaterialRecords m_DicMaterials;
 };
 
 }  // namespace orvessa

@@ -1,36 +1,35 @@
 #include "ui/components/GreyedImages.h"
 
-#include <algorithm>
-
 #include "platform/engine/core/SceneObject.h"
-#include "platform/engine/core/Transform.h"
+#include "platform/ui/Image.h"
+#include "sprites/materials/PreloadMaterialDict.h"
+#include "sprites/materials/ReplaceSecTexture.h"
 
 namespace orvessa::grey_detail {
 
-void GreyImages(engine::Transform* target, bool withChildren, engine::Material* grey,
-                RememberedMaterials& remembered) {
-  if (!target) return;
-  std::vector<engine::ui::Image*> images;
-  if (withChildren) {
-    images = target->GetSceneObject()->GetComponentsInChildren<engine::ui::Image>(true);
-  } else if (auto* own = target->GetSceneObject()->GetComponent<engine::ui::Image>()) {
-    images.push_back(own);
-  }
-  for (engine::ui::Image* image : images) {
-    const bool known =
-        std::any_of(remembered.begin(), remembered.end(),
-                    [image](const auto& entry) { return entry.first.Get() == image; });
-    if (!known)
-      remembered.emplace_back(engine::Ref<engine::ui::Image>(image), image->GetMaterial());
-    image->SetMaterial(engine::Ref<engine::Material>(grey));
-  }
+engine::Material* Recorded(const MaterialRecords& records, int32_t code) {
+  const auto found = records.find(code);
+  return found == records.end() ? nullptr : found->second.Get();
 }
 
-void RestoreImages(RememberedMaterials& remembered) {
-  for (auto& [image, material] : remembered) {
-    if (image) image->SetMaterial(material);
+void GreyImage(engine::ui::Image& image, engine::Material* grey, MaterialRecords& records) {
+  if (auto* replace = image.GetSceneObject()->GetComponent<ReplaceSecTexture>()) {
+    replace->SetGray(true);
+    return;
   }
-  remembered.clear();
+  // A record made by an earlier pass stays: it holds the material from before the grey.
+  if (!ShowsGrey(image.GetMaterial().Get(), grey)) {
+    records.try_emplace(image.GetHashCode(), image.GetMaterial());
+  }
+  PreloadMaterialDict::ChangeMaterial2Grey(&image, grey);
+}
+
+void RestoreImage(engine::ui::Image& image, const MaterialRecords& records) {
+  if (auto* replace = image.GetSceneObject()->GetComponent<ReplaceSecTexture>()) {
+    replace->SetGray(false);
+    return;
+  }
+  PreloadMaterialDict::ChangeMaterialNormal(&image, Recorded(records, image.GetHashCode()));
 }
 
 }  // namespace orvessa::grey_detail

@@ -1,27 +1,39 @@
 #pragma once
 
-#include <utility>
-#include <vector>
+#include <cstdint>
+#include <unordered_map>
 
 #include "platform/engine/core/Ref.h"
+#include "platform/engine/math/Color.h"
 #include "platform/engine/render/Material.h"
-#include "platform/ui/Image.h"
 
-namespace engine {
-class Transform;
+namespace engine::ui {
+class Image;
 }
 
 namespace orvessa::grey_detail {
 
-// The images a grey effect changed, each with the material it had before.
-using RememberedMaterials =
-    std::vector<std::pair<engine::Ref<engine::ui::Image>, engine::Ref<engine::Material>>>;
+// What a grey pass replaced, keyed by the replaced component's hash code. Images, sprite
+// renderers, raw images and texts share one map: the codes are unique across kinds.
+using MaterialRecords = std::unordered_map<int32_t, engine::Ref<engine::Material>>;
+using ColorRecords = std::unordered_map<int32_t, engine::Color>;
 
-// Gives `grey` to the images of `target` (with its descendants when `withChildren`, inactive
-// ones included), remembering each image's material the first time it is changed.
-void GreyImages(engine::Transform* target, bool withChildren, engine::Material* grey,
-                RememberedMaterials& remembered);
-// Puts every remembered material back and forgets them; destroyed images are skipped.
-void RestoreImages(RememberedMaterials& remembered);
+// Whether a graphic's own material is the grey one. A graphic without a material of its own
+// draws with the default material, which is never the grey one, even when no grey is set.
+inline bool ShowsGrey(const engine::Material* material, const engine::Material* grey) {
+  return grey && material == grey;
+}
+
+// The recorded material of that code, none when nothing is recorded.
+engine::Material* Recorded(const MaterialRecords& records, int32_t code);
+
+// The grey step of an image among the descendants: an image whose object carries a
+// ReplaceSecTexture is switched through it and not recorded; any other image has its material
+// recorded unless it already shows the grey or was recorded before, then takes the grey through
+// the material registry.
+void GreyImage(engine::ui::Image& image, engine::Material* grey, MaterialRecords& records);
+// The way back for such an image: through its ReplaceSecTexture, else the registry's normal
+// look with the recorded material (none when nothing is recorded).
+void RestoreImage(engine::ui::Image& image, const MaterialRecords& records);
 
 }  // namespace orvessa::grey_detail

@@ -8,10 +8,11 @@ namespace orvessa {
 
 void RegisterMariaterlGray(lua::LuaState& state) {
   lua::ClassBinder<MariaterlGray> binder(state, "MariaterlGray");
-  BindField(binder, "grayMaterial", &MariaterlGray::grayMaterial);
-  binder.Method("SetMaterial", &MariaterlGray::SetMaterial).StaticField("Instance", [] {
-    return MariaterlGray::Instance();
-  });
+  BindField(binder, "material", &MariaterlGray::material);
+  binder.Method("SetMaterial", &MariaterlGray::SetMaterial)
+      .StaticField(
+          "Instance", [] { return MariaterlGray::Instance(); },
+          [](MariaterlGray* instance) { MariaterlGray::SetInstance(instance); });
   binder.Static("New", lua::ComponentConstructor<MariaterlGray>());
 }
 

@@ -5,6 +5,7 @@
 #include "platform/video/VideoTypes.h"
 #include "resources/update/DownLoadHelperResetEnv.h"
 #include "ui/components/Anim_FillAmount.h"
+#include "ui/components/Anim_HighLight.h"
 #include "ui/components/Anim_MarqueeText.h"
 #include "ui/components/Anim_NBase.h"
 #include "ui/components/Anim_NCameraZoom.h"
@@ -239,6 +240,7 @@ void RegisterUiComponentsSubsystem() {
   engine::TypeRegistry::Add(Anim_Path::StaticType());
   engine::TypeRegistry::Add(Anim_TextInteger::StaticType());
   engine::TypeRegistry::Add(Anim_TextNumber::StaticType());
+  engine::TypeRegistry::Add(Anim_HighLight::StaticType());
 
   ScriptBindingList& bindings = ScriptBindingList::Shared();
   bindings.Add(RegisterAnim_NBase);
@@ -355,6 +357,7 @@ void RegisterUiComponentsSubsystem() {
   bindings.Add(RegisterAnim_Path);
   bindings.Add(RegisterAnim_TextInteger);
   bindings.Add(RegisterAnim_TextNumber);
+  bindings.Add(RegisterAnim_HighLight);
   // After a hot update of the language texts the environment reset sends the start events of
   // the language emitters again.
   ResetEnvServices::Installed().refreshLanguageEmitters = RefreshI18NEmitterStarts;

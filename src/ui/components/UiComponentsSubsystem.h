@@ -136,6 +136,7 @@ void RegisterAnim_ScalePro(lua::LuaState& state);
 void RegisterAnim_Path(lua::LuaState& state);
 void RegisterAnim_TextInteger(lua::LuaState& state);
 void RegisterAnim_TextNumber(lua::LuaState& state);
+void RegisterAnim_HighLight(lua::LuaState& state);
 
 // The commands (UiComponentsCommands.cpp) that set the interface components' services.
 void RegisterUiComponentsCommands();

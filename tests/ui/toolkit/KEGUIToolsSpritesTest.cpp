@@ -400,7 +400,8 @@ TEST_F(KEGUIToolsSprites, GreyTakesTheHolderMaterialAndALeafGetsAPlainGreyWithou
   }
 
   // A control with children and no grey component gets a grey-with-text one in the holder's
-  // text colour, which greys the child image and the child label.
+  // text colour, which greys the child image and the child label in its delayed pass, on the
+  // next frame.
   Image* button = NewImage("Button");
   Image* icon = NewImage("Icon", button->GetSceneObject());
   SceneObject* caption = SceneObject::Create("Caption");
@@ -411,9 +412,12 @@ TEST_F(KEGUIToolsSprites, GreyTakesTheHolderMaterialAndALeafGetsAPlainGreyWithou
   auto* withText = button->GetSceneObject()->GetComponent<orvessa::Anim_NGrayWithText>();
   ASSERT_NE(withText, nullptr);
   EXPECT_EQ(withText->ColorDefault(), engine::Color(0.2f, 0.2f, 0.2f, 1));
+  EXPECT_EQ(icon->GetMaterial().Get(), nullptr) << "not inside the call";
+  Step();
   EXPECT_EQ(icon->GetMaterial().Get(), grey.Get());
   EXPECT_EQ(text->GetColor(), engine::Color(0.2f, 0.2f, 0.2f, 1));
   Run("KEGUITools.SetGray(button, false, false, false)");
+  Step();
   EXPECT_EQ(icon->GetMaterial().Get(), nullptr);
   EXPECT_EQ(text->GetColor(), engine::Color::White());
   EXPECT_FALSE(log_.Contains("Missing PreGray Object!"));
@@ -486,7 +490,7 @@ TEST_F(KEGUIToolsSprites, SpriteRenderersMaterialsAndStylesAreReachedThroughTheO
 
   engine::Ref<engine::Material> grey(
       engine::ObjectStore::Current()->Create<engine::Material>(nullptr));
-  SceneObject::Create("GreyHolder")->AddComponent<orvessa::MariaterlGray>()->grayMaterial = grey;
+  SceneObject::Create("GreyHolder")->AddComponent<orvessa::MariaterlGray>()->material = grey;
   Run("KEGUITools.ChangeUIMaterial(shiny, 'UI/Grey')");
   EXPECT_EQ(image->GetMaterial().Get(), grey.Get());
   EXPECT_EQ(label->GetMaterial().Get(), grey.Get());
@@ -520,11 +524,13 @@ TEST_F(KEGUIToolsSprites, GreyWithChildrenHandlesEveryActiveGreyComponentBelow) 
   hidden->GetSceneObject()->SetActive(false);
   Expose("panel", panel->GetSceneObject());
   Run("KEGUITools.SetGrayWithChild(panel, true)");
+  Step();  // the grey-with-text pass is a delayed call
   EXPECT_EQ(first->GetMaterial().Get(), grey.Get());
   EXPECT_EQ(second->GetMaterial().Get(), grey.Get());
   EXPECT_EQ(hidden->GetMaterial().Get(), nullptr) << "inactive components are left alone";
   EXPECT_EQ(panel->GetMaterial().Get(), nullptr) << "the panel has no grey component";
   Run("KEGUITools.SetGrayWithChild(panel, false)");
+  Step();
   EXPECT_EQ(first->GetMaterial().Get(), nullptr);
   EXPECT_EQ(second->GetMaterial().Get(), nullptr);
   EXPECT_THAT(Said(), IsEmpty());
