@@ -44,7 +44,7 @@ TEST_F(FontScriptTest, ScriptsBuildAChainAddCharactersAndSetDynamicTexts) {
     local label = object:AddComponent('DistanceFieldText')
     label.Font = root
     local text = DynamicTextHelper.New(object)
-    text.Label = label
+    text.label2 = label
     text:SetText('Hi \u{0e03}')
     local shown = label.Text
     Object.DestroyImmediate(object)
