@@ -32,9 +32,9 @@ void UIAutoExpandSizer::OnTick() {
 void UIAutoExpandSizer::Refresh() {
   if (!targetParent) return;
   int count = 0;
+  // The targets on active objects of the hierarchy.
   for (const UIAutoExpandTarget* target :
        targetParent->GetComponentsInChildren<UIAutoExpandTarget>()) {
-    if (!target->IsActiveAndEnabled()) continue;
     if (groupId == 0 || target->groupId == groupId) ++count;
   }
   auto* rect = GetSceneObject()->GetComponent<engine::ui::RectTransform>();
