@@ -25,7 +25,7 @@ const engine::TypeInfo& DynamicTextHelper::StaticType() {
   return type;
 }
 
-DynamicGlyphMgr& DynamicTextHelper::GlyphMgr() {
+DynamicGlyphMgr& DynamicTextHelper::dynamic() {
   static DynamicGlyphMgr manager;
   return manager;
 }
@@ -56,7 +56,7 @@ void DynamicTextHelper::SetText(const std::string& text) {
   if (shown == text && !forceUpdate) return;
 
   engine::text::FontAsset* font = found.world ? found.world->GetFont() : found.ui->GetFont();
-  DynamicGlyphMgr& manager = GlyphMgr();
+  DynamicGlyphMgr& manager = dynamic();
   const DynamicGlyphMgr::FontChain& chain = manager.GetDynamicFontChain(font);
   if (chain.empty()) {
     const engine::Behaviour* owner = found.world ? static_cast<engine::Behaviour*>(found.world)
@@ -99,10 +99,10 @@ void DynamicTextHelper::RefreshText() {
   if (!content.empty()) SetText(content);
 }
 
-void DynamicTextHelper::RefreshFontMap() { GlyphMgr().RefreshFontMap(); }
+void DynamicTextHelper::RefreshFontMap() { dynamic().RefreshFontMap(); }
 
 void DynamicTextHelper::OnLateTick() {
-  const uint32_t pulse = GlyphMgr().pulseTick;
+  const uint32_t pulse = dynamic().pulseTick;
   if (pulseFlag_ >= pulse) return;
   forceUpdate = true;
   // SetText takes the text by reference; `content` is reassigned inside it.

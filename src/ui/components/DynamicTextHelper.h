@@ -24,8 +24,9 @@ class DynamicTextHelper : public engine::Behaviour {
   ENGINE_COMPONENT(DynamicTextHelper)
 
  public:
-  // The one glyph manager of the process.
-  ORVESSA_PROPERTY static DynamicGlyphMgr& GlyphMgr();
+  // The one glyph manager of the process, made when the class is first used; the extension
+  // font loader uses it too.
+  ORVESSA_PROPERTY static DynamicGlyphMgr& dynamic();
 
   // Adds the glyphs the text needs, then sets it on the label (blank while a font it needs
   // is loading).

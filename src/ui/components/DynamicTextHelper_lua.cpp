@@ -18,10 +18,10 @@ void RegisterDynamicTextHelper(lua::LuaState& state) {
   BindField(binder, "forceUpdate", &DynamicTextHelper::forceUpdate);
   binder.Static("New", lua::ComponentConstructor<DynamicTextHelper>())
       // The process's glyph manager, held by the class: scripts get a handle that does not own it.
-      .StaticField("GlyphMgr",
+      .StaticField("dynamic",
                    [] {
                      return std::shared_ptr<DynamicGlyphMgr>(std::shared_ptr<void>(),
-                                                             &DynamicTextHelper::GlyphMgr());
+                                                             &DynamicTextHelper::dynamic());
                    })
       .Method("SetText", &DynamicTextHelper::SetText)
       .Method("SetColor", &DynamicTextHelper::SetColor)

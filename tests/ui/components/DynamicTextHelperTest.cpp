@@ -121,9 +121,9 @@ TEST_F(DynamicTextHelperTest, EachAddResultDecidesWhatTheLabelShows) {
     c.arrange(root, dynamic);
     label_->SetFont(root);
     label_->SetText("before");
-    const uint32_t pulse = DynamicTextHelper::GlyphMgr().pulseTick;
+    const uint32_t pulse = DynamicTextHelper::dynamic().pulseTick;
     helper_->SetText(c.text);
-    EXPECT_EQ(DynamicTextHelper::GlyphMgr().pulseTick, pulse + c.pulses);
+    EXPECT_EQ(DynamicTextHelper::dynamic().pulseTick, pulse + c.pulses);
     EXPECT_EQ(label_->GetText(), c.text);
     EXPECT_EQ(helper_->content, c.text);
 
@@ -138,7 +138,10 @@ TEST_F(DynamicTextHelperTest, EachAddResultDecidesWhatTheLabelShows) {
 TEST_F(DynamicTextHelperTest, TheSameTextIsSetAgainOnlyAfterAPulse) {
   FontAsset* dynamic = MakeFont("Dynamic", AtlasPopulationMode::Dynamic);
   dynamic->AddSourceCharacters(u'\u00c0', u'\u00ff');
-  root_->SetFallbackFontAssetTable({dynamic});
+  FontAsset* root = MakeFont("RootWithDynamic", AtlasPopulationMode::Static);
+  root->AddBakedCharacters(u' ', u'~');
+  root->SetFallbackFontAssetTable({dynamic});
+  label_->SetFont(root);
   label_->SetText("\u00e9t\u00e9");
 
   helper_->SetText("\u00e9t\u00e9");
@@ -146,7 +149,7 @@ TEST_F(DynamicTextHelperTest, TheSameTextIsSetAgainOnlyAfterAPulse) {
   Step();
   EXPECT_FALSE(dynamic->HasCharacter(u'\u00e9'));
 
-  ++DynamicTextHelper::GlyphMgr().pulseTick;
+  ++DynamicTextHelper::dynamic().pulseTick;
   Step();
   EXPECT_TRUE(dynamic->HasCharacter(u'\u00e9'));
   EXPECT_EQ(label_->GetText(), "\u00e9t\u00e9");
@@ -155,7 +158,7 @@ TEST_F(DynamicTextHelperTest, TheSameTextIsSetAgainOnlyAfterAPulse) {
 
 // An empty text is set without asking the glyph manager for anything.
 TEST_F(DynamicTextHelperTest, AnEmptyTextIsAppliedWithoutTheGlyphManager) {
-  auto& manager = DynamicTextHelper::GlyphMgr();
+  auto& manager = DynamicTextHelper::dynamic();
   manager.AddCharacters("\u4e2d", manager.GetDynamicFontChain(root_));
   ASSERT_EQ(manager.CharUpdate(), u"\u4e2d");
   label_->SetText("shown");

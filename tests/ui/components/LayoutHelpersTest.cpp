@@ -114,6 +114,7 @@ TEST_F(LayoutHelpersTest, TheActivatorSwitchesTheLayoutOnAtStart) {
     SCOPED_TRACE(refresh);
     SceneObject* row = SceneObject::Create("Row");
     auto* rect = row->AddComponent<RectTransform>();
+    rect->SetSizeDelta({0.0f, 10.0f});
     auto* group = row->AddComponent<engine::ui::HorizontalLayoutGroup>();
     auto* fitter = row->AddComponent<engine::ui::ContentSizeFitter>();
     fitter->SetHorizontalFit(engine::ui::ContentSizeFitter::FitMode::PreferredSize);
@@ -121,8 +122,7 @@ TEST_F(LayoutHelpersTest, TheActivatorSwitchesTheLayoutOnAtStart) {
     fitter->SetEnabled(false);
     for (int i = 0; i < 2; ++i) {
       SceneObject* cell = Child(row, "Cell");
-      cell->AddComponent<RectTransform>();
-      cell->AddComponent<engine::ui::LayoutElement>()->SetPreferredWidth(30.0f);
+      cell->AddComponent<RectTransform>()->SetSizeDelta({30.0f, 10.0f});
     }
     row->AddComponent<orvessa::UILayoutGroupActivator>()->isRefresh = refresh;
     EXPECT_EQ(rect->GetSizeDelta().x, 0.0f);
