@@ -42,9 +42,10 @@ DynamicTextHelper::LabelRef DynamicTextHelper::FindLabel() {
     label2 = ui;
     return {nullptr, ui};
   }
-  engine::Debug::LogError("-- Not found text label: no distance-field text is set or on the "
-                          "object.\n" +
-                          object->GetName());
+  engine::Debug::LogError(
+      "-- Not found text label: no distance-field text is set or on the "
+      "object.\n" +
+      object->GetName());
   return {};
 }
 
@@ -99,7 +100,9 @@ void DynamicTextHelper::RefreshText() {
   if (!content.empty()) SetText(content);
 }
 
-void DynamicTextHelper::RefreshFontMap() { dynamic().RefreshFontMap(); }
+void DynamicTextHelper::RefreshFontMap() {
+  dynamic().RefreshFontMap();
+}
 
 void DynamicTextHelper::OnLateTick() {
   const uint32_t pulse = dynamic().pulseTick;

@@ -16,7 +16,8 @@ void RegisterDynamicTextHelper(lua::LuaState& state) {
   BindField(binder, "label2", &DynamicTextHelper::label2);
   BindField(binder, "content", &DynamicTextHelper::content);
   BindField(binder, "forceUpdate", &DynamicTextHelper::forceUpdate);
-  binder.Static("New", lua::ComponentConstructor<DynamicTextHelper>())
+  binder
+      .Static("New", lua::ComponentConstructor<DynamicTextHelper>())
       // The process's glyph manager, held by the class: scripts get a handle that does not own it.
       .StaticField("dynamic",
                    [] {

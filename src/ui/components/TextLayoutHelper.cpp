@@ -84,8 +84,9 @@ void TextLayoutHelper::OnTick() {
     spaceElem->SetPreferredWidth(width + kNudge[parity]);
   }
   if (srender) {
-    if (const auto* rect = fitter ? fitter->GetSceneObject()->GetComponent<engine::ui::RectTransform>()
-                                  : nullptr) {
+    if (const auto* rect = fitter
+                               ? fitter->GetSceneObject()->GetComponent<engine::ui::RectTransform>()
+                               : nullptr) {
       srender->SetSize(rect->GetRect().Size() * scaleRate);
     }
   }

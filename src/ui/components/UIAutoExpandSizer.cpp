@@ -21,7 +21,9 @@ const engine::TypeInfo& UIAutoExpandSizer::StaticType() {
   return type;
 }
 
-void UIAutoExpandSizer::OnEnable() { needRefresh = true; }
+void UIAutoExpandSizer::OnEnable() {
+  needRefresh = true;
+}
 
 void UIAutoExpandSizer::OnTick() {
   if (!needRefresh) return;

@@ -31,9 +31,13 @@ void UIRectAutoSize::FindRoot() {
   if (parent) root = parent->GetSceneObject()->GetComponentInParent<Canvas>();
 }
 
-void UIRectAutoSize::OnWake() { FindRoot(); }
+void UIRectAutoSize::OnWake() {
+  FindRoot();
+}
 
-void UIRectAutoSize::SetRefreshFlag() { needRefrsh = true; }
+void UIRectAutoSize::SetRefreshFlag() {
+  needRefrsh = true;
+}
 
 void UIRectAutoSize::OnTick() {
   // Outside play (an editor preview) the rectangle keeps the size it was authored with.

@@ -48,12 +48,9 @@ TEST_F(LineRendererHelperScript, CurveCodesChooseTheCurve) {
     UiLineRenderer::CurveMode mode;
   };
   const Case cases[] = {
-      {1, UiLineRenderer::CurveMode::Bezier},
-      {2, UiLineRenderer::CurveMode::Catenary},
-      {4, UiLineRenderer::CurveMode::QuickBezier},
-      {31, UiLineRenderer::CurveMode::ImprovedBezier},
-      {3, UiLineRenderer::CurveMode::Straight},
-      {0, UiLineRenderer::CurveMode::Straight},
+      {1, UiLineRenderer::CurveMode::Bezier},      {2, UiLineRenderer::CurveMode::Catenary},
+      {4, UiLineRenderer::CurveMode::QuickBezier}, {31, UiLineRenderer::CurveMode::ImprovedBezier},
+      {3, UiLineRenderer::CurveMode::Straight},    {0, UiLineRenderer::CurveMode::Straight},
       {-1, UiLineRenderer::CurveMode::Straight},
   };
   int segments = 5;
@@ -124,7 +121,8 @@ TEST_F(LineRendererHelperScript, PointTablesBecomeThePointList) {
   const Case cases[] = {
       {"missing coordinate", "{{x = 1, y = 2, z = 7}, {y = 5}}", {{1, 2}, {0, 5}}},
       // The length is 3 with two entries: the last point stays at the origin.
-      {"hole", "(function() local t = {{x = 1}, {x = 2}, {x = 3}} t[2] = nil return t end)()",
+      {"hole",
+       "(function() local t = {{x = 1}, {x = 2}, {x = 3}} t[2] = nil return t end)()",
        {{1, 0}, {3, 0}, {0, 0}}},
       {"key that is no index", "{{x = 1}, {x = 2}, extra = {x = 9}}", {{1, 0}, {2, 0}}},
       {"entry that is no point", "{{x = 1}, 'two'}", {{1, 0}, {0, 0}}},
@@ -235,7 +233,8 @@ TEST_F(TextLayoutHelperTest, TheBackgroundTakesTheFittersSizeTimesTheScaleRate) 
 TEST_F(TextLayoutHelperTest, EnablingAfterTheStartCollectsTheTextsAgain) {
   Step();
   helper_->SetEnabled(false);
-  auto* late = Child(helper_->fitter->GetSceneObject(), "Late")->AddComponent<DistanceFieldWorldText>();
+  auto* late =
+      Child(helper_->fitter->GetSceneObject(), "Late")->AddComponent<DistanceFieldWorldText>();
   late->SetText("late");
   helper_->SetEnabled(true);
   spacer_->SetPreferredWidth(1.0f);

@@ -76,7 +76,8 @@ TEST_F(UIRectAutoSizeTest, TheDesignSizeIsScaledToCoverTheCanvas) {
     EXPECT_NEAR(background->GetSizeDelta().x, c.size.x, 0.1f);
     EXPECT_NEAR(background->GetSizeDelta().y, c.size.y, 0.1f);
     EXPECT_NEAR(autoSize->usedScale, c.size.y / 1440.0f, 1e-4f);
-    EXPECT_EQ(autoSize->prevRect, Vector2(static_cast<float>(c.width), static_cast<float>(c.height)));
+    EXPECT_EQ(autoSize->prevRect,
+              Vector2(static_cast<float>(c.width), static_cast<float>(c.height)));
     EXPECT_EQ(background->GetAnchoredPosition(), Vector2(5.0f, -5.0f));
     EXPECT_EQ(autoSize->self.Get(), background);
     EXPECT_EQ(autoSize->root.Get(), root_->GetComponent<Canvas>());

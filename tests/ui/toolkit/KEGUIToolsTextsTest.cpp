@@ -209,9 +209,9 @@ TEST_F(KEGUIToolsTextTargets, SetTextReachesEachKindOfTarget) {
   engine::SceneObject* fieldObject = Make("Field");
   auto* field = fieldObject->AddComponent<engine::ui::InputField>();
   engine::SceneObject* sdfObject = Make("Sdf");
-  auto* font = static_cast<engine::text::FontAsset*>(engine::ObjectStore::Current()->Adopt(
-      std::make_unique<engine::text::FontAsset>("Latin",
-                                                engine::text::AtlasPopulationMode::Static)));
+  auto* font = static_cast<engine::text::FontAsset*>(
+      engine::ObjectStore::Current()->Adopt(std::make_unique<engine::text::FontAsset>(
+          "Latin", engine::text::AtlasPopulationMode::Static)));
   font->AddBakedCharacters(u' ', u'~');
   auto* sdfLabel = sdfObject->AddComponent<engine::text::DistanceFieldWorldText>();
   sdfLabel->SetFont(font);
