@@ -306,5 +306,17 @@ TEST_F(DrawLineUseImageTest, FourLinesFrameTheRectangle) {
             Vector2(203.0f, 3.0f));
 }
 
+// Without a rectangle of its own the frame is that of a 0 x 0 rectangle.
+TEST_F(DrawLineUseImageTest, WithoutARectangleTheFrameIsAPoint) {
+  SceneObject* plain = SceneObject::Create("Plain");
+  plain->AddComponent<orvessa::DrawLineUseImage>();
+  Step();
+  engine::Transform* transform = plain->GetTransform();
+  ASSERT_EQ(transform->ChildCount(), 4);
+  auto* top = transform->GetChild(0)->GetSceneObject()->GetComponent<RectTransform>();
+  EXPECT_EQ(top->GetAnchoredPosition(), Vector2(-1.5f, 0.0f));
+  EXPECT_EQ(top->GetSizeDelta(), Vector2(3.0f, 3.0f));
+}
+
 }  // namespace
 }  // namespace orvessa_testing
