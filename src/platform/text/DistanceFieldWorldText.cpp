@@ -12,7 +12,8 @@ const TypeInfo& DistanceFieldWorldText::StaticType() {
                   [] { return std::make_unique<DistanceFieldWorldText>(); });
     info.AddField(MakeField("font", &DistanceFieldWorldText::font_))
         .AddField(MakeField("text", &DistanceFieldWorldText::text_))
-        .AddField(MakeField("fontSize", &DistanceFieldWorldText::fontSize_));
+        .AddField(MakeField("fontSize", &DistanceFieldWorldText::fontSize_))
+        .AddField(MakeField("color", &DistanceFieldWorldText::color_));
     return info;
   }();
   return type;

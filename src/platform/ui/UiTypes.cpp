@@ -24,6 +24,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
+#include "platform/ui/UiLineRenderer.h"
 
 namespace engine::ui {
 
@@ -56,6 +57,7 @@ void RegisterUiTypes() {
   TypeRegistry::Add(VerticalLayoutGroup::StaticType());
   TypeRegistry::Add(LoopListView::StaticType());
   TypeRegistry::Add(LoopListViewItem::StaticType());
+  TypeRegistry::Add(UiLineRenderer::StaticType());
 }
 
 }  // namespace engine::ui

@@ -13,7 +13,7 @@
 
 namespace orvessa {
 
-// The glyph manager (DynamicTextHelper.GlyphMgr()): chains cross as lists of font assets,
+// The glyph manager (DynamicTextHelper.dynamic): chains cross as lists of font assets,
 // characters as UTF-8 strings.
 void RegisterDynamicGlyphMgr(lua::LuaState& state) {
   using Mgr = DynamicGlyphMgr;

@@ -168,11 +168,11 @@ void FontExtenUtil::AddFontToFallbackList(engine::text::FontAsset* newfont) {
   } else {
     engine::Debug::Log(Format("-- Add to fallback failed,list:{0}!\n", -1));
   }
-  ++DynamicTextHelper::GlyphMgr().pulseTick;
+  ++DynamicTextHelper::dynamic().pulseTick;
 }
 
 void FontExtenUtil::RefreshFontMap() {
-  DynamicTextHelper::GlyphMgr().RefreshFontMap();
+  DynamicTextHelper::dynamic().RefreshFontMap();
 }
 
 }  // namespace orvessa

@@ -8,7 +8,10 @@ namespace orvessa {
 
 void RegisterUIAutoExpandSizer(lua::LuaState& state) {
   lua::ClassBinder<UIAutoExpandSizer> binder(state, "UIAutoExpandSizer");
+  BindField(binder, "targetParent", &UIAutoExpandSizer::targetParent);
   BindField(binder, "groupId", &UIAutoExpandSizer::groupId);
+  BindField(binder, "cellSize", &UIAutoExpandSizer::cellSize);
+  BindField(binder, "needRefresh", &UIAutoExpandSizer::needRefresh);
   binder.Static("New", lua::ComponentConstructor<UIAutoExpandSizer>());
 }
 

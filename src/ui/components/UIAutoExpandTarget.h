@@ -6,7 +6,7 @@
 
 namespace orvessa {
 
-// An element whose size counts for the sizer of its group; sizers and targets meet by `groupId`.
+// A marker counted by the sizer of its group while active; sizers and targets meet by `groupId`.
 class UIAutoExpandTarget : public engine::Behaviour {
   ENGINE_COMPONENT(UIAutoExpandTarget)
 

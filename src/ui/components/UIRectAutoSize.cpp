@@ -2,42 +2,75 @@
 
 #include <memory>
 
+#include "platform/engine/app/Application.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/core/Transform.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/engine/serial/FieldBinding.h"
+#include "platform/ui/CanvasScaler.h"
 
 namespace orvessa {
 
+using engine::Vector2;
+using engine::ui::Canvas;
+using engine::ui::RectTransform;
+
 const engine::TypeInfo& UIRectAutoSize::StaticType() {
-  static const engine::TypeInfo type("UIRectAutoSize", &engine::Behaviour::StaticType(),
-                                     [] { return std::make_unique<UIRectAutoSize>(); });
+  static const engine::TypeInfo type = [] {
+    engine::TypeInfo info("UIRectAutoSize", &engine::Behaviour::StaticType(),
+                          [] { return std::make_unique<UIRectAutoSize>(); });
+    info.AddField(engine::MakeField("olSize", &UIRectAutoSize::olSize))
+        .AddField(engine::MakeField("offsetRefresh", &UIRectAutoSize::offsetRefresh))
+        .AddField(engine::MakeField("needRefrsh", &UIRectAutoSize::needRefrsh));
+    return info;
+  }();
   return type;
 }
 
-void UIRectAutoSize::OnTick() {
-  if (!refresh_) return;
-  refresh_ = false;
-  FitToRootCanvas();
+void UIRectAutoSize::FindRoot() {
+  const engine::Transform* parent = GetTransform()->GetParent();
+  if (parent) root = parent->GetSceneObject()->GetComponentInParent<Canvas>();
 }
 
-void UIRectAutoSize::FitToRootCanvas() {
-  auto* rect = GetSceneObject()->GetComponent<engine::ui::RectTransform>();
-  auto* canvas = GetSceneObject()->GetComponentInParent<engine::ui::Canvas>();
-  if (!rect || !canvas) return;
-  engine::ui::Canvas* root = canvas->GetRootCanvas();
-  auto* rootRect =
-      root ? root->GetSceneObject()->GetComponent<engine::ui::RectTransform>() : nullptr;
-  if (!rootRect || rootRect == rect) return;
-  // The size delta is what the rectangle adds to the part of its parent its anchors span.
-  const engine::Vector2 wanted = rootRect->GetRect().Size();
-  engine::Transform* parent = GetSceneObject()->GetTransform()->GetParent();
-  auto* parentRect =
-      parent ? parent->GetSceneObject()->GetComponent<engine::ui::RectTransform>() : nullptr;
-  const engine::Vector2 parentSize = parentRect ? parentRect->GetRect().Size() : engine::Vector2{};
-  const engine::Vector2 spanned =
-      engine::Vector2::Scale(parentSize, rect->GetAnchorMax() - rect->GetAnchorMin());
-  rect->SetSizeDelta(wanted - spanned);
+void UIRectAutoSize::OnWake() {
+  FindRoot();
+}
+
+void UIRectAutoSize::SetRefreshFlag() {
+  needRefrsh = true;
+}
+
+void UIRectAutoSize::OnTick() {
+  // Outside play (an editor preview) the rectangle keeps the size it was authored with.
+  if (!engine::Application::IsPlaying()) return;
+  if (!root) FindRoot();
+  if (!self) self = GetSceneObject()->GetComponent<RectTransform>();
+  if (!root) return;
+  if (root->GetPixelRect().Size() != prevRect || needRefrsh) Refresh();
+}
+
+void UIRectAutoSize::Refresh() {
+  if (!root) return;
+  needRefrsh = false;
+  prevRect = root->GetPixelRect().Size();
+  self = GetSceneObject()->GetComponent<RectTransform>();
+  const auto* rootRect = root->GetSceneObject()->GetComponent<RectTransform>();
+  if (!rootRect || !self) return;
+  const Vector2 rootRectSize = rootRect->GetRect().Size();
+  rootSize = rootRectSize / root->GetTransform()->LocalScale().x;
+  const float aspect = rootRectSize.x / rootRectSize.y;
+  const float designAspect = olSize.x / olSize.y;
+  if (aspect > designAspect) {
+    usedScale = aspect * olSize.y / olSize.x;
+  } else {
+    // The scaler's rectangle gives the height; without a scaler, the root rectangle's.
+    const auto* scaler = root->GetSceneObject()->GetComponentInParent<engine::ui::CanvasScaler>();
+    const auto* scalerRect =
+        scaler ? scaler->GetSceneObject()->GetComponent<RectTransform>() : rootRect;
+    usedScale = (scalerRect ? scalerRect->GetRect().height : rootRectSize.y) / olSize.y;
+  }
+  size = olSize * usedScale;
+  self->SetSizeDelta(size);
+  self->SetAnchoredPosition(offsetRefresh);
 }
 
 }  // namespace orvessa

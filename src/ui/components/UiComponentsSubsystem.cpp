@@ -118,6 +118,12 @@
 #include "ui/components/UISyncPostionComp.h"
 #include "ui/components/UITextWithImage.h"
 #include "ui/components/UIVideoMonitor.h"
+// The text and line helpers and the layout helpers.
+#include "ui/components/DrawLineUseImage.h"
+#include "ui/components/LineRendererHelper.h"
+#include "ui/components/TextLayoutHelper.h"
+#include "ui/components/UILayoutGroupActivator.h"
+#include "ui/components/UINoRenderGraphic.h"
 
 namespace orvessa {
 
@@ -241,6 +247,12 @@ void RegisterUiComponentsSubsystem() {
   engine::TypeRegistry::Add(Anim_TextInteger::StaticType());
   engine::TypeRegistry::Add(Anim_TextNumber::StaticType());
   engine::TypeRegistry::Add(Anim_HighLight::StaticType());
+  // The text and line helpers and the layout helpers.
+  engine::TypeRegistry::Add(LineRendererHelper::StaticType());
+  engine::TypeRegistry::Add(TextLayoutHelper::StaticType());
+  engine::TypeRegistry::Add(DrawLineUseImage::StaticType());
+  engine::TypeRegistry::Add(UILayoutGroupActivator::StaticType());
+  engine::TypeRegistry::Add(UINoRenderGraphic::StaticType());
 
   ScriptBindingList& bindings = ScriptBindingList::Shared();
   bindings.Add(RegisterAnim_NBase);
@@ -358,6 +370,11 @@ void RegisterUiComponentsSubsystem() {
   bindings.Add(RegisterAnim_TextInteger);
   bindings.Add(RegisterAnim_TextNumber);
   bindings.Add(RegisterAnim_HighLight);
+  bindings.Add(RegisterLineRendererHelper);
+  bindings.Add(RegisterTextLayoutHelper);
+  bindings.Add(RegisterDrawLineUseImage);
+  bindings.Add(RegisterUILayoutGroupActivator);
+  bindings.Add(RegisterUINoRenderGraphic);
   // After a hot update of the language texts the environment reset sends the start events of
   // the language emitters again.
   ResetEnvServices::Installed().refreshLanguageEmitters = RefreshI18NEmitterStarts;

@@ -137,6 +137,11 @@ void RegisterAnim_Path(lua::LuaState& state);
 void RegisterAnim_TextInteger(lua::LuaState& state);
 void RegisterAnim_TextNumber(lua::LuaState& state);
 void RegisterAnim_HighLight(lua::LuaState& state);
+void RegisterLineRendererHelper(lua::LuaState& state);
+void RegisterTextLayoutHelper(lua::LuaState& state);
+void RegisterDrawLineUseImage(lua::LuaState& state);
+void RegisterUILayoutGroupActivator(lua::LuaState& state);
+void RegisterUINoRenderGraphic(lua::LuaState& state);
 
 // The commands (UiComponentsCommands.cpp) that set the interface components' services.
 void RegisterUiComponentsCommands();

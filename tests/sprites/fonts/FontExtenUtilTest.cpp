@@ -89,7 +89,7 @@ TEST_F(FontExtenUtilTest, AMissingCharacterLoadsItsFontOnceAndTheTextIsSetAgain)
   EXPECT_EQ(label_->GetText(), "");  // waiting for the font
   EXPECT_EQ(util_->FontLoading().size(), 1u);
   // Another text with a character of the loading font starts nothing more.
-  auto& manager = DynamicTextHelper::GlyphMgr();
+  auto& manager = DynamicTextHelper::dynamic();
   EXPECT_EQ(manager.AddCharacters("\u0e02", manager.GetDynamicFontChain(root_)), AddResult::Failed);
   const uint32_t pulse = manager.pulseTick;
 
@@ -124,13 +124,13 @@ TEST_F(FontExtenUtilTest, FontsThatCannotBeFoundOrCarryNoFontAreReported) {
 TEST_F(FontExtenUtilTest, AFontIsAddedToTheFallbackListOnce) {
   auto* extra = static_cast<FontAsset*>(engine::ObjectStore::Current()->Adopt(
       std::make_unique<FontAsset>("Extra", AtlasPopulationMode::Static)));
-  const uint32_t pulse = DynamicTextHelper::GlyphMgr().pulseTick;
+  const uint32_t pulse = DynamicTextHelper::dynamic().pulseTick;
   util_->AddFontToFallbackList(extra);
   util_->AddFontToFallbackList(extra);
   util_->AddFontToFallbackList(nullptr);
   EXPECT_EQ(root_->GetFallbackFontAssetTable()->size(), 1u);
   EXPECT_TRUE(log_.Contains("Found fond in fallbacklist\n"));
-  EXPECT_EQ(DynamicTextHelper::GlyphMgr().pulseTick, pulse + 1);
+  EXPECT_EQ(DynamicTextHelper::dynamic().pulseTick, pulse + 1);
 
   root_->ClearFallbackFontAssetTable();
   util_->AddFontToFallbackList(extra);
@@ -142,7 +142,7 @@ TEST_F(FontExtenUtilTest, ATextSetsItselfAgainWhenThePulseRises) {
   label_->SetText("changed elsewhere");
   Step();
   EXPECT_EQ(label_->GetText(), "changed elsewhere");
-  ++DynamicTextHelper::GlyphMgr().pulseTick;
+  ++DynamicTextHelper::dynamic().pulseTick;
   Step();
   EXPECT_EQ(label_->GetText(), "Hello");
 }

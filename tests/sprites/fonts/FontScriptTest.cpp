@@ -36,7 +36,7 @@ TEST_F(FontScriptTest, ScriptsBuildAChainAddCharactersAndSetDynamicTexts) {
     root:SetFallbackFontAssetTable({thai})
     local ok, missing = thai:TryAddCharacters('\u{0e01}\u{4e2d}')
 
-    local manager = DynamicTextHelper.GlyphMgr
+    local manager = DynamicTextHelper.dynamic
     local chain = manager:GetDynamicFontChain(root)
     local result = manager:AddCharacters('Hi \u{0e02}', chain)
 
@@ -44,7 +44,7 @@ TEST_F(FontScriptTest, ScriptsBuildAChainAddCharactersAndSetDynamicTexts) {
     local label = object:AddComponent('DistanceFieldText')
     label.Font = root
     local text = DynamicTextHelper.New(object)
-    text.Label = label
+    text.label2 = label
     text:SetText('Hi \u{0e03}')
     local shown = label.Text
     Object.DestroyImmediate(object)
@@ -63,7 +63,7 @@ TEST_F(FontScriptTest, ScriptsBuildAChainAddCharactersAndSetDynamicTexts) {
 
 TEST_F(FontScriptTest, BadArgumentsAreRefused) {
   // A chain entry that is no font is a script error.
-  EXPECT_NE(ErrorOf("DynamicTextHelper.GlyphMgr:AddCharacters('x', {root, 'not a font'})"), "");
+  EXPECT_NE(ErrorOf("DynamicTextHelper.dynamic:AddCharacters('x', {root, 'not a font'})"), "");
   // A number that is no UTF-16 unit asks for nothing.
   const auto results = Run("return thai:HasCharacter(70000)");
   ASSERT_EQ(results.size(), 1u);

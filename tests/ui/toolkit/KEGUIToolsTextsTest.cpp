@@ -208,7 +208,14 @@ TEST_F(KEGUIToolsTextTargets, SetTextReachesEachKindOfTarget) {
   engine::ui::Text* label = Label("Plain", 100, 24);
   engine::SceneObject* fieldObject = Make("Field");
   auto* field = fieldObject->AddComponent<engine::ui::InputField>();
-  auto* helper = Make("Sdf")->AddComponent<orvessa::DynamicTextHelper>();
+  engine::SceneObject* sdfObject = Make("Sdf");
+  auto* font = static_cast<engine::text::FontAsset*>(
+      engine::ObjectStore::Current()->Adopt(std::make_unique<engine::text::FontAsset>(
+          "Latin", engine::text::AtlasPopulationMode::Static)));
+  font->AddBakedCharacters(u' ', u'~');
+  auto* sdfLabel = sdfObject->AddComponent<engine::text::DistanceFieldWorldText>();
+  sdfLabel->SetFont(font);
+  auto* helper = sdfObject->AddComponent<orvessa::DynamicTextHelper>();
   state_.SetGlobal("helper", lua::Value(helper));
   Make("Nothing");
 
@@ -216,7 +223,8 @@ TEST_F(KEGUIToolsTextTargets, SetTextReachesEachKindOfTarget) {
       " KEGUITools.SetText(helper, 'three') KEGUITools.SetText(KEGUITools.GetObjTransform(Plain), "
       "'four')");
   EXPECT_EQ(field->GetText(), "two");
-  EXPECT_EQ(helper->Text(), "three");
+  EXPECT_EQ(helper->content, "three");
+  EXPECT_EQ(sdfLabel->GetText(), "three");
   EXPECT_EQ(label->GetText(), "four");
   EXPECT_TRUE(Said().empty());
 

@@ -15,6 +15,7 @@ const TypeInfo& SpriteRenderer::StaticType() {
                   [] { return std::make_unique<SpriteRenderer>(); });
     info.AddField(MakeProperty("sprite", &SpriteRenderer::GetSprite, &SpriteRenderer::SetSprite));
     info.AddField(MakeProperty("color", &SpriteRenderer::GetColor, &SpriteRenderer::SetColor));
+    info.AddField(MakeField("size", &SpriteRenderer::size_));
     return info;
   }();
   return type;
