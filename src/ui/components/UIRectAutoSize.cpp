@@ -56,6 +56,9 @@ void UIRectAutoSize::Refresh() {
   const auto* rootRect = root->GetSceneObject()->GetComponent<RectTransform>();
   if (!rootRect || !self) return;
   const Vector2 rootRectSize = rootRect->GetRect().Size();
+  // A root rectangle without height or a design size without area has no aspect to fit: the
+  // rectangle keeps its size until a later refresh.
+  if (rootRectSize.y <= 0.0f || olSize.x <= 0.0f || olSize.y <= 0.0f) return;
   rootSize = rootRectSize / root->GetTransform()->LocalScale().x;
   const float aspect = rootRectSize.x / rootRectSize.y;
   const float designAspect = olSize.x / olSize.y;

@@ -101,6 +101,28 @@ TEST_F(UIRectAutoSizeTest, ANarrowCanvasTakesTheScalersHeight) {
   EXPECT_NEAR(background->GetSizeDelta().x, 3413.0f * 500.0f / 1440.0f, 0.05f);
 }
 
+// A design size without area has no aspect to fit: the rectangle keeps its last size instead
+// of taking an endless or undefined one, and fits again once the design size is whole.
+TEST_F(UIRectAutoSizeTest, ADesignSizeWithoutAreaKeepsTheLastSize) {
+  RectTransform* background = Panel(root_, "Background");
+  auto* autoSize = background->GetSceneObject()->AddComponent<UIRectAutoSize>();
+  Step();
+  const Vector2 fitted = background->GetSizeDelta();
+  ASSERT_NEAR(fitted.x, 3456.0f, 0.1f);
+
+  for (const Vector2 design : {Vector2(3413.0f, 0.0f), Vector2(0.0f, 1440.0f)}) {
+    autoSize->olSize = design;
+    autoSize->SetRefreshFlag();
+    Step();
+    EXPECT_EQ(background->GetSizeDelta(), fitted);
+  }
+
+  autoSize->olSize = {3413.0f, 1440.0f};
+  Resize(1280, 720);
+  Step();
+  EXPECT_NEAR(background->GetSizeDelta().y, 720.0f, 0.01f);
+}
+
 // Only a change of the canvas's pixel size or a refresh asked for refits; outside play (an
 // editor preview) nothing does.
 TEST_F(UIRectAutoSizeTest, ItRefitsOnAPixelSizeChangeOrWhenAskedAndOnlyWhilePlaying) {
