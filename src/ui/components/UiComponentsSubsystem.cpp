@@ -117,6 +117,11 @@
 #include "ui/components/UISyncPostionComp.h"
 #include "ui/components/UITextWithImage.h"
 #include "ui/components/UIVideoMonitor.h"
+#include "ui/components/UIImageBase.h"
+#include "ui/components/UIImageMeshBinder.h"
+#include "ui/components/UIImageFlip.h"
+#include "ui/components/UICustomTextGradient.h"
+#include "ui/components/RectMask3D.h"
 
 namespace orvessa {
 
@@ -239,6 +244,11 @@ void RegisterUiComponentsSubsystem() {
   engine::TypeRegistry::Add(Anim_Path::StaticType());
   engine::TypeRegistry::Add(Anim_TextInteger::StaticType());
   engine::TypeRegistry::Add(Anim_TextNumber::StaticType());
+  engine::TypeRegistry::Add(UIImageBase::StaticType());
+  engine::TypeRegistry::Add(UIImageMeshBinder::StaticType());
+  engine::TypeRegistry::Add(UIImageFlip::StaticType());
+  engine::TypeRegistry::Add(UICustomTextGradient::StaticType());
+  engine::TypeRegistry::Add(RectMask3D::StaticType());
 
   ScriptBindingList& bindings = ScriptBindingList::Shared();
   bindings.Add(RegisterAnim_NBase);
@@ -355,6 +365,12 @@ void RegisterUiComponentsSubsystem() {
   bindings.Add(RegisterAnim_Path);
   bindings.Add(RegisterAnim_TextInteger);
   bindings.Add(RegisterAnim_TextNumber);
+  bindings.Add(RegisterUIImageBase);
+  bindings.Add(RegisterUIImageMeshBinder);
+  bindings.Add(RegisterUIImageFlip);
+  bindings.Add(RegisterUICustomTextGradient);
+  bindings.Add(RegisterRectMask3D);
+  bindings.Add(RegisterRectUsageAttribute);
   // After a hot update of the language texts the environment reset sends the start events of
   // the language emitters again.
   ResetEnvServices::Installed().refreshLanguageEmitters = RefreshI18NEmitterStarts;

@@ -136,6 +136,12 @@ void RegisterAnim_ScalePro(lua::LuaState& state);
 void RegisterAnim_Path(lua::LuaState& state);
 void RegisterAnim_TextInteger(lua::LuaState& state);
 void RegisterAnim_TextNumber(lua::LuaState& state);
+void RegisterUIImageBase(lua::LuaState& state);
+void RegisterUIImageMeshBinder(lua::LuaState& state);
+void RegisterUIImageFlip(lua::LuaState& state);
+void RegisterUICustomTextGradient(lua::LuaState& state);
+void RegisterRectMask3D(lua::LuaState& state);
+void RegisterRectUsageAttribute(lua::LuaState& state);
 
 // The commands (UiComponentsCommands.cpp) that set the interface components' services.
 void RegisterUiComponentsCommands();
