@@ -74,7 +74,8 @@ void WriteQuadIndices(PlainMesh& mesh, size_t quads) {
 
 void PlainMultiPoints(const std::vector<Vector2>& points, float radius, const Color32& colour,
                       const Vector2 (&uvs)[4], PlainMesh& mesh) {
-  static constexpr Vector2 kCorners[4] = {{-0.5f, -0.5f}, {-0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, -0.5f}};
+  static constexpr Vector2 kCorners[4] = {
+      {-0.5f, -0.5f}, {-0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, -0.5f}};
   for (size_t p = 0; p < points.size(); ++p) {
     for (size_t i = 0; i < 4; ++i) {
       const Vector2 corner = points[p] + kCorners[i] * radius;

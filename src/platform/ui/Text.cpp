@@ -151,9 +151,8 @@ Vector2 Text::Extents() const {
 namespace {
 
 bool SameSettings(const TextGenerationSettings& a, const TextGenerationSettings& b) {
-  return a.fontSize == b.fontSize && a.lineSpacing == b.lineSpacing &&
-         a.richText == b.richText && a.extents.Equals(b.extents) && a.wrap == b.wrap &&
-         a.truncate == b.truncate;
+  return a.fontSize == b.fontSize && a.lineSpacing == b.lineSpacing && a.richText == b.richText &&
+         a.extents.Equals(b.extents) && a.wrap == b.wrap && a.truncate == b.truncate;
 }
 
 }  // namespace

@@ -12,10 +12,9 @@ namespace orvessa {
 
 void RegisterRectUsageAttribute(lua::LuaState& state) {
   lua::SharedClassBinder<RectUsageAttribute>(state, "RectUsageAttribute")
-      .Static("New",
-              [](const std::string& tooltip) {
-                return std::make_shared<RectUsageAttribute>(tooltip);
-              })
+      .Static(
+          "New",
+          [](const std::string& tooltip) { return std::make_shared<RectUsageAttribute>(tooltip); })
       .Property("tooltip", [](const RectUsageAttribute& attribute) { return attribute.tooltip; });
 }
 

@@ -22,7 +22,8 @@ namespace {
 
 // A 32-bit colour field written in templates as a colour ([r, g, b, a] from 0 to 1, or
 // "#RRGGBBAA"), each component rounded to the nearest byte.
-engine::FieldInfo MakeColor32Field(std::string name, engine::Color32 UICustomTextGradient::*member) {
+engine::FieldInfo MakeColor32Field(std::string name,
+                                   engine::Color32 UICustomTextGradient::*member) {
   engine::FieldInfo info;
   info.name = std::move(name);
   info.read = [member](engine::Component& component, const nlohmann::json& value,

@@ -28,8 +28,8 @@ void UIImageMeshBinder::OnWake() {
   engine::SceneObject* self = GetSceneObject();
   _image = engine::Ref<engine::ui::Image>(self->GetComponent<engine::ui::Image>());
   if (!_image || _spriteRender) return;
-  engine::SceneObject* mirror = engine::SceneObject::Create(self->GetName() +
-                                                            " (image mirror, sprite mesh)");
+  engine::SceneObject* mirror =
+      engine::SceneObject::Create(self->GetName() + " (image mirror, sprite mesh)");
   auto* renderer = mirror->AddComponent<engine::SpriteRenderer>();
   engine::Transform* own = GetTransform();
   engine::Transform* place = mirror->GetTransform();

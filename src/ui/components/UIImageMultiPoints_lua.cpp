@@ -56,10 +56,8 @@ void RegisterUIImageMultiPoints(lua::LuaState& state) {
           [](UIImageMultiPoints& image, const lua::LuaTable& list) {
             image.points = PointsOf(list);
           })
-      .Method("SetPoints",
-              [](UIImageMultiPoints& image, const lua::LuaTable& list) {
-                image.SetPoints(PointsOf(list));
-              })
+      .Method("SetPoints", [](UIImageMultiPoints& image,
+                              const lua::LuaTable& list) { image.SetPoints(PointsOf(list)); })
       .Method("AddPoint", &UIImageMultiPoints::AddPoint);
 }
 

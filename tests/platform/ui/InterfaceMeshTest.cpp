@@ -144,9 +144,10 @@ TEST_F(InterfaceMeshTest, MeshEffectsRunByTheirMode) {
                                          {"always, on", true, true, 1.0f}}) {
     SCOPED_TRACE(c.name);
     Image* image = MakeImage(c.name);
-    MeshEffect* effect = c.always ? static_cast<MeshEffect*>(
-                                        image->GetSceneObject()->AddComponent<ShiftRightAlways>())
-                                  : image->GetSceneObject()->AddComponent<ShiftRight>();
+    MeshEffect* effect =
+        c.always
+            ? static_cast<MeshEffect*>(image->GetSceneObject()->AddComponent<ShiftRightAlways>())
+            : image->GetSceneObject()->AddComponent<ShiftRight>();
     canvas_->UpdateLayout();
     effect->SetEnabled(c.enabled);
     EXPECT_EQ(image->IsDirty(), !c.enabled) << "switching it off asks for a rebuild";
@@ -160,10 +161,9 @@ TEST_F(InterfaceMeshTest, MeshEffectsRunByTheirMode) {
 // same size grows nothing.
 TEST_F(InterfaceMeshTest, TriangleStreamsAndTheRoomTheyKeep) {
   VertexHelper mesh;
-  const UIVertex quad[4] = {UIVertex::Make({0, 0, 0}, Color32(), {0, 0}),
-                            UIVertex::Make({0, 1, 0}, Color32(), {0, 1}),
-                            UIVertex::Make({1, 1, 0}, Color32(), {1, 1}),
-                            UIVertex::Make({1, 0, 0}, Color32(), {1, 0})};
+  const UIVertex quad[4] = {
+      UIVertex::Make({0, 0, 0}, Color32(), {0, 0}), UIVertex::Make({0, 1, 0}, Color32(), {0, 1}),
+      UIVertex::Make({1, 1, 0}, Color32(), {1, 1}), UIVertex::Make({1, 0, 0}, Color32(), {1, 0})};
   mesh.AddUIVertexQuad(quad);
   mesh.AddUIVertexQuad(quad);
   std::vector<UIVertex> stream;
@@ -198,10 +198,10 @@ TEST_F(InterfaceMeshTest, TextsDrawAQuadPerCharacter) {
     float top;                 // of the first line
   };
   // Size 10: a unit advances 5, a line is 12 high; the box is 100 x 50, centred.
-  for (const Case& c : std::vector<Case>{
-           {engine::ui::TextAnchor::UpperLeft, {-50, -45, -35, -50, -45}, 25},
-           {engine::ui::TextAnchor::MiddleCenter, {-10, -5, 5, -5, 0}, 12},
-           {engine::ui::TextAnchor::LowerRight, {30, 35, 45, 40, 45}, -1}}) {
+  for (const Case& c :
+       std::vector<Case>{{engine::ui::TextAnchor::UpperLeft, {-50, -45, -35, -50, -45}, 25},
+                         {engine::ui::TextAnchor::MiddleCenter, {-10, -5, 5, -5, 0}, 12},
+                         {engine::ui::TextAnchor::LowerRight, {30, 35, 45, 40, 45}, -1}}) {
     SceneObject* object = Element(root_, "Label", Vector2(0, 0), Vector2(100, 50), false);
     auto* text = object->AddComponent<engine::ui::Text>();
     text->SetFontSize(10);

@@ -117,8 +117,8 @@ TEST_F(CustomInterfaceGraphicsTest, MultiPointsDrawASquareAPoint) {
     }
     const std::vector<int> triangles(mesh.GetIndices().begin() + p * 6,
                                      mesh.GetIndices().begin() + p * 6 + 6);
-    EXPECT_EQ(triangles, (std::vector<int>{p * 4, p * 4 + 1, p * 4 + 2, p * 4 + 2, p * 4 + 3,
-                                           p * 4}));
+    EXPECT_EQ(triangles,
+              (std::vector<int>{p * 4, p * 4 + 1, p * 4 + 2, p * 4 + 2, p * 4 + 3, p * 4}));
   }
   Run("m:AddPoint({x = 1, y = 1})");
   image->Rebuild();
@@ -137,7 +137,7 @@ TEST_F(CustomInterfaceGraphicsTest, MultiPointImagesShareTheLastGeneratedTexture
   auto* second = Element("Second", Vector2(10, 10))->AddComponent<UIImageMultiPoints>();
   first->AddPoint(Vector2(0, 0));
   second->AddPoint(Vector2(0, 0));
-  Sprite* left = NewSprite("left", engine::Rect(0, 0, 100, 50));      // uv (0, 0) - (0.5, 0.5)
+  Sprite* left = NewSprite("left", engine::Rect(0, 0, 100, 50));       // uv (0, 0) - (0.5, 0.5)
   Sprite* right = NewSprite("right", engine::Rect(100, 50, 100, 50));  // (0.5, 0.5) - (1, 1)
   first->Setsprite(left);
   second->Setsprite(right);
@@ -229,13 +229,13 @@ TEST_F(CustomInterfaceGraphicsTest, FitFollowsTheSpriteName) {
   Sprite* twin = NewSprite("corner", engine::Rect(0, 0, 30, 30), Vector2(1, 1));
   // Each case starts from the anchored position (-1, -1); a case that fits nothing keeps it.
   const Vector2 kept(-1, -1);
-  for (const Case& c : std::vector<Case>{
-           {"the placeholder reads as no sprite", placeholder, Vector2(10, 10), kept},
-           {"pivot centred", centred, Vector2(40, 20), Vector2(100, 200)},
-           {"bottom-left pivot", corner, Vector2(100, 60), Vector2(125, 215)},
-           {"a same-named sprite is no change", twin, Vector2(100, 60), kept},
-           {"none", nullptr, Vector2(100, 60), Vector2(100, 200)},
-           {"back to a sprite", centred, Vector2(40, 20), Vector2(100, 200)}}) {
+  for (const Case& c :
+       std::vector<Case>{{"the placeholder reads as no sprite", placeholder, Vector2(10, 10), kept},
+                         {"pivot centred", centred, Vector2(40, 20), Vector2(100, 200)},
+                         {"bottom-left pivot", corner, Vector2(100, 60), Vector2(125, 215)},
+                         {"a same-named sprite is no change", twin, Vector2(100, 60), kept},
+                         {"none", nullptr, Vector2(100, 60), Vector2(100, 200)},
+                         {"back to a sprite", centred, Vector2(40, 20), Vector2(100, 200)}}) {
     SCOPED_TRACE(c.name);
     rect->SetAnchoredPosition(kept);
     image->SetSprite(engine::Ref<Sprite>(c.sprite));
@@ -258,12 +258,12 @@ TEST_F(CustomInterfaceGraphicsTest, FlipMirrorsAnImageAboutItsPivot) {
     float firstY;
   };
   // The rect runs from (0, 0) to (100, 50) around a pivot at its bottom-left corner.
-  for (const Case& c : std::vector<Case>{
-           {"horizontal", true, false, true, false, {0, 0, -100, -100}, 0},
-           {"vertical", false, true, true, false, {0, 0, 100, 100}, 0},
-           {"both", true, true, true, false, {0, 0, -100, -100}, 0},
-           {"switched off", true, true, false, false, {0, 0, 100, 100}, 0},
-           {"on a text", true, true, true, true, {0, 0, 5, 5}, 38}}) {
+  for (const Case& c :
+       std::vector<Case>{{"horizontal", true, false, true, false, {0, 0, -100, -100}, 0},
+                         {"vertical", false, true, true, false, {0, 0, 100, 100}, 0},
+                         {"both", true, true, true, false, {0, 0, -100, -100}, 0},
+                         {"switched off", true, true, false, false, {0, 0, 100, 100}, 0},
+                         {"on a text", true, true, true, true, {0, 0, 5, 5}, 38}}) {
     SCOPED_TRACE(c.name);
     SceneObject* object = Element(c.name, Vector2(100, 50), nullptr, Vector2(0, 0));
     engine::ui::Graphic* graphic = nullptr;

@@ -16,8 +16,8 @@ namespace {
 Mesh* MakeQuadMesh() {
   Mesh* mesh = Mesh::Create("Quad");
   if (!mesh) return nullptr;
-  mesh->SetVertices({{-0.5f, -0.5f, 0.0f}, {0.5f, -0.5f, 0.0f}, {-0.5f, 0.5f, 0.0f},
-                     {0.5f, 0.5f, 0.0f}});
+  mesh->SetVertices(
+      {{-0.5f, -0.5f, 0.0f}, {0.5f, -0.5f, 0.0f}, {-0.5f, 0.5f, 0.0f}, {0.5f, 0.5f, 0.0f}});
   mesh->SetTriangles({0, 3, 1, 3, 0, 2});
   mesh->SetUV({{0.0f, 0.0f}, {1.0f, 0.0f}, {0.0f, 1.0f}, {1.0f, 1.0f}});
   mesh->RecalculateNormals();
