@@ -1,3 +1,4 @@
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -115,8 +116,9 @@ TEST_F(CustomInterfaceGraphicsTest, MultiPointsDrawASquareAPoint) {
       EXPECT_EQ(vertex.color, Color32(0, 255, 0, 255));
       EXPECT_EQ(vertex.uv0, unit[i]);
     }
-    const std::vector<int> triangles(mesh.GetIndices().begin() + p * 6,
-                                     mesh.GetIndices().begin() + p * 6 + 6);
+    const auto first = static_cast<std::ptrdiff_t>(p) * 6;
+    const std::vector<int> triangles(mesh.GetIndices().begin() + first,
+                                     mesh.GetIndices().begin() + first + 6);
     EXPECT_EQ(triangles,
               (std::vector<int>{p * 4, p * 4 + 1, p * 4 + 2, p * 4 + 2, p * 4 + 3, p * 4}));
   }
