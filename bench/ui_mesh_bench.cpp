@@ -50,6 +50,8 @@ using engine::ui::UIVertex;
 
 constexpr size_t kPoints = 1000;
 constexpr size_t kGlyphs = 250;
+// The label's triangle stream (6 vertices a glyph) and its four shadow copies.
+constexpr size_t kOutlinedVertices = kGlyphs * 6 * 5;
 constexpr int kBatch = 20;
 
 // The written mesh of a plain loop: arrays sized once.
@@ -97,9 +99,12 @@ void BM_MultiPointMeshRatio(benchmark::State& state) {
   image->Setsprite(engine::Sprite::Create(sheet, engine::Rect(16, 16, 32, 32), {0.5f, 0.5f}));
   std::vector<Vector2> points;
   points.reserve(kPoints);
+  // Rows of 40 points, 12 apart.
   for (size_t i = 0; i < kPoints; ++i) {
-    points.emplace_back(static_cast<float>(i % 40) * 12.0f - 240.0f,
-                        static_cast<float>(i / 40) * 12.0f - 150.0f);
+    const size_t column = i % 40;
+    const size_t row = i / 40;
+    points.emplace_back(static_cast<float>(column) * 12.0f - 240.0f,
+                        static_cast<float>(row) * 12.0f - 150.0f);
   }
   image->SetPoints(points);
   image->Rebuild();
@@ -209,11 +214,11 @@ void BM_TextGradientOutlineRatio(benchmark::State& state) {
   gradient->oulineColor = Color32(20, 10, 0, 255);
   text->Rebuild();
   const engine::ui::VertexHelper& mesh = text->GetMesh();
-  if (mesh.GetCurrentVertCount() != static_cast<int>(5 * 6 * kGlyphs)) {
+  if (mesh.GetCurrentVertCount() != static_cast<int>(kOutlinedVertices)) {
     state.SkipWithError("the label with its outline is not 7,500 vertices");
     return;
   }
-  PlainMesh plain(5 * 6 * kGlyphs, 5 * 6 * kGlyphs);
+  PlainMesh plain(kOutlinedVertices, kOutlinedVertices);
 
   bench_support::SideBySide timing;
   int64_t allocations = 0;
