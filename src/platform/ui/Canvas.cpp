@@ -133,7 +133,10 @@ void Canvas::UpdateLayout() {
   RectTransform* rect = object->GetOrAddComponent<RectTransform>();
   root->ApplyLayout(*rect);
   LayoutRebuilder::ForceRebuildLayoutImmediate(rect);
-  for (Graphic* graphic : object->GetComponentsInChildren<Graphic>(true)) graphic->ClearDirty();
+  for (Graphic* graphic : object->GetComponentsInChildren<Graphic>(true)) {
+    if (graphic->IsDirty() && graphic->IsActiveAndEnabled()) graphic->Rebuild();
+    graphic->ClearDirty();
+  }
 }
 
 void Canvas::ApplyLayout(RectTransform& rect) {

@@ -12,6 +12,7 @@
 #include "platform/engine/serial/FieldBinding.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/ICanvasRaycastFilter.h"
 #include "platform/ui/Selectable.h"
 
 namespace engine::ui {
@@ -99,6 +100,29 @@ void EventSystem::SetSelectedGameObject(SceneObject* selected) {
   selected_ = selected;
 }
 
+namespace {
+
+// Whether every enabled ray-cast filter on the graphic's object and on its parents lets the
+// point hit the graphic.
+bool FiltersLetThrough(const Graphic& graphic, const Vector2& screenPoint) {
+  const Canvas* canvas = graphic.GetCanvas();
+  Camera* camera = canvas ? canvas->GetEventCamera() : nullptr;
+  for (const Transform* node = graphic.GetTransform(); node; node = node->GetParent()) {
+    const SceneObject* object = node->GetSceneObject();
+    for (size_t i = 0; i < object->ComponentCount(); ++i) {
+      Component* component = object->ComponentAt(i);
+      auto* filter = dynamic_cast<ICanvasRaycastFilter*>(component);
+      if (filter && component->IsEnabledSelf() &&
+          !filter->IsRaycastLocationValid(screenPoint, camera)) {
+        return false;
+      }
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
 std::vector<Graphic*> EventSystem::RaycastAll(const Vector2& screenPoint) {
   struct Hit {
     Graphic* graphic;
@@ -114,7 +138,10 @@ std::vector<Graphic*> EventSystem::RaycastAll(const Vector2& screenPoint) {
     CollectGraphics(*canvas->GetSceneObject(), graphics);
     for (size_t i = 0; i < graphics.size(); ++i) {
       Graphic* graphic = graphics[i];
-      if (!graphic->CanBeHit() || !graphic->ContainsScreenPoint(screenPoint)) continue;
+      if (!graphic->CanBeHit() || !graphic->ContainsScreenPoint(screenPoint) ||
+          !FiltersLetThrough(*graphic, screenPoint)) {
+        continue;
+      }
       const Canvas* own = graphic->GetCanvas();
       hits.push_back({graphic, own ? own->GetSortingOrder() : 0, rootIndex, i});
     }

@@ -4,10 +4,12 @@
 #include <cmath>
 
 #include "platform/engine/core/SceneObject.h"
+#include "platform/engine/render/Texture2D.h"
 #include "platform/engine/serial/FieldBinding.h"
 #include "platform/engine/time/Time.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/MeshEffect.h"
 #include "platform/ui/RectTransform.h"
 
 namespace engine::ui {
@@ -87,6 +89,40 @@ void Graphic::SetVerticesDirty() {
 
 void Graphic::SetMaterialDirty() {
   dirty_ = true;
+}
+
+void Graphic::OnEnable() {
+  SetAllDirty();
+}
+
+void Graphic::Rebuild() {
+  mesh_.Clear();
+  OnPopulateMesh(mesh_);
+  if (const SceneObject* object = GetSceneObject()) {
+    for (size_t i = 0; i < object->ComponentCount(); ++i) {
+      auto* effect = dynamic_cast<MeshEffect*>(object->ComponentAt(i));
+      if (effect && effect->RunsOnRebuild()) effect->ModifyMesh(mesh_);
+    }
+  }
+  dirty_ = false;
+}
+
+Texture* Graphic::GetMainTexture() const {
+  return Texture2D::WhiteTexture();
+}
+
+void Graphic::OnPopulateMesh(VertexHelper& mesh) {
+  const RectTransform* rect = GetRectTransform();
+  if (!rect) return;
+  const Rect r = rect->GetRect();
+  const Color32 color = color_;
+  const UIVertex quad[4] = {
+      UIVertex::Make({r.x, r.y, 0.0f}, color, {0.0f, 0.0f}),
+      UIVertex::Make({r.x, r.y + r.height, 0.0f}, color, {0.0f, 1.0f}),
+      UIVertex::Make({r.x + r.width, r.y + r.height, 0.0f}, color, {1.0f, 1.0f}),
+      UIVertex::Make({r.x + r.width, r.y, 0.0f}, color, {1.0f, 0.0f}),
+  };
+  mesh.AddUIVertexQuad(quad);
 }
 
 RectTransform* Graphic::GetRectTransform() const {

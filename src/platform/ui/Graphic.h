@@ -8,10 +8,12 @@
 #include "platform/engine/math/Rect.h"
 #include "platform/engine/math/Vector2.h"
 #include "platform/engine/render/Material.h"
+#include "platform/ui/VertexHelper.h"
 
 namespace engine {
 class Camera;
-}
+class Texture;
+}  // namespace engine
 
 namespace engine::ui {
 
@@ -31,7 +33,10 @@ class RectTransform;
 // misses lands where the clock has got to when the graphic ticks again.
 //
 // Marking dirty (SetAllDirty and the rest) asks the canvas to rebuild the graphic; the flag
-// clears when its canvas lays itself out.
+// clears when its canvas lays itself out. A rebuild makes the mesh the graphic would be drawn
+// with: its own (OnPopulateMesh), then whatever the mesh effects on its object make of it
+// (MeshEffect.h). The canvas rebuilds the dirty graphics below it that are active and enabled
+// when it lays itself out; enabling a graphic marks it dirty.
 // Scene fields: "color" ([r, g, b, a] or "#RRGGBBAA"), white when left out; "material" (an
 // asset reference); "raycastTarget" (true when left out).
 class Graphic : public Behaviour {
@@ -62,6 +67,13 @@ class Graphic : public Behaviour {
   bool IsDirty() const { return dirty_; }
   void ClearDirty() { dirty_ = false; }
 
+  // Builds the mesh now (see above) and clears the dirty flag.
+  void Rebuild();
+  // The mesh of the last rebuild; empty before the first.
+  const VertexHelper& GetMesh() const { return mesh_; }
+  // The texture the graphic is drawn with; the shared white texture unless a kind has its own.
+  virtual Texture* GetMainTexture() const;
+
   // The rect transform on this graphic's object (none without one).
   RectTransform* GetRectTransform() const;
   // The nearest enabled canvas on or above this graphic's object.
@@ -74,13 +86,19 @@ class Graphic : public Behaviour {
   bool ContainsScreenPoint(const Vector2& screenPoint) const;
 
  protected:
+  void OnEnable() override;
   void OnTick() override;
+  // The graphic's own mesh: the plain quad of its rectangle (corners bottom-left, top-left,
+  // top-right, bottom-right, texture coordinates from (0, 0) to (1, 1)) in its colour; nothing
+  // without a rectangle.
+  virtual void OnPopulateMesh(VertexHelper& mesh);
 
  private:
   Color color_ = Color::White();
   Ref<Material> material_;
   bool raycastTarget_ = true;
   bool dirty_ = true;
+  VertexHelper mesh_;
 
   float fadeAlpha_ = 1.0f;
   bool fading_ = false;

@@ -128,4 +128,26 @@ void Image::SetNativeSize() {
   SetAllDirty();
 }
 
+Texture* Image::GetMainTexture() const {
+  const Sprite* sprite = GetActiveSprite();
+  Texture2D* texture = sprite ? sprite->GetTexture() : nullptr;
+  return texture ? texture : Graphic::GetMainTexture();
+}
+
+void Image::OnPopulateMesh(VertexHelper& mesh) {
+  const RectTransform* rect = GetRectTransform();
+  if (!rect) return;
+  const Rect r = rect->GetRect();
+  const Sprite* sprite = GetActiveSprite();
+  const Vector4 uv = sprite ? sprite->GetOuterUV() : Vector4(0.0f, 0.0f, 1.0f, 1.0f);
+  const Color32 color = GetColor();
+  const UIVertex quad[4] = {
+      UIVertex::Make({r.x, r.y, 0.0f}, color, {uv.x, uv.y}),
+      UIVertex::Make({r.x, r.y + r.height, 0.0f}, color, {uv.x, uv.w}),
+      UIVertex::Make({r.x + r.width, r.y + r.height, 0.0f}, color, {uv.z, uv.w}),
+      UIVertex::Make({r.x + r.width, r.y, 0.0f}, color, {uv.z, uv.y}),
+  };
+  mesh.AddUIVertexQuad(quad);
+}
+
 }  // namespace engine::ui

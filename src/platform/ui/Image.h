@@ -70,8 +70,14 @@ class Image : public Graphic {
   // size delta becomes the sprite's size in canvas units. Nothing without a sprite.
   void SetNativeSize();
 
+  // The active sprite's texture; the white texture without one.
+  Texture* GetMainTexture() const override;
+
  protected:
   void OnWake() override;
+  // The plain quad of the rectangle with the active sprite's outer texture coordinates, whatever
+  // the image type (headless, sliced, tiled and filled images are drawn as simple ones).
+  void OnPopulateMesh(VertexHelper& mesh) override;
 
  private:
   // Raises the atlas request for the sprite given by its atlas.

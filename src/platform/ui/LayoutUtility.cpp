@@ -4,6 +4,7 @@
 
 #include "platform/engine/core/SceneObject.h"
 #include "platform/ui/EnumCheck.h"
+#include "platform/ui/ILayoutElement.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/LayoutElement.h"
 #include "platform/ui/LayoutGroup.h"
@@ -20,6 +21,9 @@ float GraphicPreferred(const Graphic& graphic, RectTransform::Axis axis) {
   }
   if (const auto* image = dynamic_cast<const Image*>(&graphic)) {
     return horizontal ? image->GetPreferredWidth() : image->GetPreferredHeight();
+  }
+  if (const auto* element = dynamic_cast<const ILayoutElement*>(&graphic)) {
+    return horizontal ? element->preferredWidth() : element->preferredHeight();
   }
   return 0.0f;
 }

@@ -7,8 +7,8 @@ namespace engine::ui {
 
 // The sizes an element offers to the layout group above it, along one axis:
 //   - from its first enabled layout group (what its children need), else the largest preferred
-//     size of its enabled graphics (a text's or an image's; their minimum and flexible sizes
-//     are 0);
+//     size of its enabled graphics (a text's, an image's, or that of a graphic that is an
+//     ILayoutElement; their minimum and flexible sizes are 0);
 //   - then every enabled layout element that does not ignore layout overrides each value it
 //     sets (0 or above);
 //   - the preferred size is never below the minimum.

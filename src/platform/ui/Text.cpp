@@ -148,4 +148,49 @@ Vector2 Text::Extents() const {
   return rect ? rect->GetRectSize() : Vector2::Zero();
 }
 
+namespace {
+
+bool SameSettings(const TextGenerationSettings& a, const TextGenerationSettings& b) {
+  return a.fontSize == b.fontSize && a.lineSpacing == b.lineSpacing && a.richText == b.richText &&
+         a.extents.Equals(b.extents) && a.wrap == b.wrap && a.truncate == b.truncate;
+}
+
+}  // namespace
+
+void Text::OnPopulateMesh(VertexHelper& mesh) {
+  const RectTransform* rect = GetRectTransform();
+  if (!rect) return;
+  const Vector2 extents = Extents();
+  TextGenerationSettings settings = GetGenerationSettings(extents);
+  settings.fontSize = BestFitSize(extents);
+  if (!placed_ || placedText_ != text_ || !SameSettings(placedSettings_, settings)) {
+    placedText_ = text_;
+    placedSettings_ = settings;
+    placedLayout_ = TextMetric::Generate(text_, settings);
+    TextMetric::PlaceGlyphs(text_, settings, placedLayout_, placedGlyphs_);
+    placed_ = true;
+  }
+  const Rect r = rect->GetRect();
+  const float lineHeight = TextMetric::LineHeight(settings.fontSize, settings.lineSpacing);
+  const int column = static_cast<int>(alignment_) % 3;
+  const int row = static_cast<int>(alignment_) / 3;
+  const float textHeight = static_cast<float>(placedLayout_.visibleLineCount) * lineHeight;
+  const float top = r.y + r.height - (r.height - textHeight) * 0.5f * static_cast<float>(row);
+  const Color32 color = GetColor();
+  for (const PlacedGlyph& glyph : placedGlyphs_) {
+    const float lineWidth = placedLayout_.lineWidths[static_cast<size_t>(glyph.line)];
+    const float left = r.x + (r.width - lineWidth) * 0.5f * static_cast<float>(column) + glyph.x;
+    const float high = top - lineHeight * static_cast<float>(glyph.line);
+    const float low = high - lineHeight;
+    const float right = left + glyph.advance;
+    const UIVertex quad[4] = {
+        UIVertex::Make({left, low, 0.0f}, color, {0.0f, 0.0f}),
+        UIVertex::Make({left, high, 0.0f}, color, {0.0f, 1.0f}),
+        UIVertex::Make({right, high, 0.0f}, color, {1.0f, 1.0f}),
+        UIVertex::Make({right, low, 0.0f}, color, {1.0f, 0.0f}),
+    };
+    mesh.AddUIVertexQuad(quad);
+  }
+}
+
 }  // namespace engine::ui

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/math/Vector2.h"
@@ -82,6 +83,13 @@ class Text : public Graphic {
   // The size the text is laid out at in its rectangle.
   int GetFontSizeUsedForBestFit() const;
 
+ protected:
+  // One quad a drawn character (TextMetric::PlaceGlyphs), in the label's colour: each as wide
+  // as the character's advance and one line high, lines set in the rectangle by the alignment,
+  // texture coordinates from (0, 0) to (1, 1). The placement is kept while the text and its
+  // settings stay the same, so a label rebuilt with unchanged text lays nothing out again.
+  void OnPopulateMesh(VertexHelper& mesh) override;
+
  private:
   int BestFitSize(const Vector2& extents) const;
   Vector2 Extents() const;
@@ -98,6 +106,13 @@ class Text : public Graphic {
   bool bestFit_ = false;
   int bestFitMin_ = 10;
   int bestFitMax_ = 40;
+
+  // The placement of the last rebuild and what it was made of.
+  std::string placedText_;
+  TextGenerationSettings placedSettings_;
+  TextLayout placedLayout_;
+  std::vector<PlacedGlyph> placedGlyphs_;
+  bool placed_ = false;
 };
 
 }  // namespace engine::ui

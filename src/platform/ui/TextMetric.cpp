@@ -257,6 +257,30 @@ TextLayout TextMetric::Generate(std::string_view text, const TextGenerationSetti
   return layout;
 }
 
+void TextMetric::PlaceGlyphs(std::string_view text, const TextGenerationSettings& settings,
+                             const TextLayout& layout, std::vector<PlacedGlyph>& glyphs) {
+  glyphs.clear();
+  std::vector<Unit> units = ReadUnits(text);
+  if (settings.richText) MarkTags(units);
+  const float advance = UnitAdvance(settings.fontSize);
+  const auto lines = static_cast<size_t>(std::max(layout.visibleLineCount, 0));
+  for (size_t line = 0; line < lines && line < layout.lineStarts.size(); ++line) {
+    const auto begin = static_cast<size_t>(layout.lineStarts[line]);
+    const size_t end = line + 1 < layout.lineStarts.size()
+                           ? static_cast<size_t>(layout.lineStarts[line + 1])
+                           : units.size();
+    float x = 0.0f;
+    for (size_t k = begin; k < end && k < units.size(); ++k) {
+      const Unit& unit = units[k];
+      if (unit.kind == UnitKind::Plain && !unit.trailing) {
+        const bool pair = k + 1 < units.size() && units[k + 1].trailing;
+        glyphs.push_back(PlacedGlyph{static_cast<int>(line), x, pair ? 2.0f * advance : advance});
+      }
+      x += WidthOf(unit, advance);
+    }
+  }
+}
+
 float TextMetric::PreferredWidth(std::string_view text, const TextGenerationSettings& settings) {
   TextGenerationSettings unbounded = settings;
   unbounded.wrap = false;

@@ -44,6 +44,14 @@ struct TextLayout {
   float height = 0.0f;
 };
 
+// Where one drawn character of a layout sits: its line (0 the first) and its left edge and
+// advance along that line, from the line's start.
+struct PlacedGlyph {
+  int line = 0;
+  float x = 0.0f;
+  float advance = 0.0f;
+};
+
 // The one text metric of the toolkit. Headless there are no glyphs; every font, loaded or made
 // from an operating-system font name, measures the same way:
 //   - every UTF-16 code unit advances half the font size (a character outside the basic plane,
@@ -63,6 +71,11 @@ class TextMetric {
 
   // Lays the text out by the rules above.
   static TextLayout Generate(std::string_view text, const TextGenerationSettings& settings);
+  // The drawn characters of the visible lines of `layout` (which Generate made of the same text
+  // and settings), in text order, into `glyphs` (replacing what it held). Spaces, line feeds
+  // and rich-text tags draw nothing; a character outside the basic plane is one glyph.
+  static void PlaceGlyphs(std::string_view text, const TextGenerationSettings& settings,
+                          const TextLayout& layout, std::vector<PlacedGlyph>& glyphs);
   // Width of the text without wrapping: its widest line.
   static float PreferredWidth(std::string_view text, const TextGenerationSettings& settings);
   // Height of the text wrapped at the settings' box width, no line cut.

@@ -15,8 +15,10 @@
 #include "platform/ui/LayoutElement.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/LoopListView.h"
+#include "platform/ui/MeshEffect.h"
 #include "platform/ui/Outline.h"
 #include "platform/ui/RawImage.h"
+#include "platform/ui/RectMask2D.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Selectable.h"
@@ -58,6 +60,8 @@ void RegisterUiTypes() {
   TypeRegistry::Add(LoopListView::StaticType());
   TypeRegistry::Add(LoopListViewItem::StaticType());
   TypeRegistry::Add(UiLineRenderer::StaticType());
+  TypeRegistry::Add(MeshEffect::StaticType());
+  TypeRegistry::Add(RectMask2D::StaticType());
 }
 
 }  // namespace engine::ui

@@ -1,12 +1,15 @@
 #include "ui/components/UIImageFitBySprite.h"
 
 #include <memory>
+#include <string>
+#include <utility>
 
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/render/Sprite.h"
 #include "platform/engine/serial/FieldBinding.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "sprites/SpriteResourceMgr.h"
 
 namespace orvessa {
 
@@ -29,6 +32,23 @@ const engine::TypeInfo& UIImageFitBySprite::StaticType() {
     return info;
   }();
   return type;
+}
+
+std::string UIImageFitBySprite::CurrentSpriteName() {
+  if (!imageComp) {
+    imageComp = engine::Ref<engine::ui::Image>(GetSceneObject()->GetComponent<engine::ui::Image>());
+  }
+  const engine::ui::Image* image = imageComp.Get();
+  const engine::Sprite* sprite = image ? image->GetSprite().Get() : nullptr;
+  if (!sprite || sprite->GetName() == SpriteResourceMgr::DefaultResName) return {};
+  return sprite->GetName();
+}
+
+void UIImageFitBySprite::OnTick() {
+  std::string name = CurrentSpriteName();
+  if (name == lastSprite) return;
+  lastSprite = std::move(name);
+  OffsetBySpritePivot();
 }
 
 void UIImageFitBySprite::OffsetBySpritePivot() {

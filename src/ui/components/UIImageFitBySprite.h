@@ -1,12 +1,18 @@
 #pragma once
 
+#include <string>
+
 #include "platform/engine/core/Behaviour.h"
+#include "platform/engine/core/Ref.h"
 #include "platform/engine/math/Vector2.h"
+#include "platform/ui/Image.h"
 
 namespace orvessa {
 
 // Sizes an image's rectangle to its sprite and shifts it so that the sprite's pivot sits at
-// `offsetPos`.
+// `offsetPos`, now (OffsetBySpritePivot) and whenever the image's sprite name changes: each
+// frame the name (empty without an image or sprite, and for the sprite manager's placeholder) is
+// compared with the last one, so an image with a real sprite is fitted in its first frame.
 class UIImageFitBySprite : public engine::Behaviour {
   ENGINE_COMPONENT(UIImageFitBySprite)
 
@@ -21,6 +27,16 @@ class UIImageFitBySprite : public engine::Behaviour {
   // per axis (the 0.5 in front is part of the authored offsets). A sprite without area gives
   // no pivot term.
   void OffsetBySpritePivot();
+
+ protected:
+  void OnTick() override;
+
+ private:
+  // The image's sprite name as the fit follows it.
+  std::string CurrentSpriteName();
+
+  engine::Ref<engine::ui::Image> imageComp;
+  std::string lastSprite;
 };
 
 }  // namespace orvessa

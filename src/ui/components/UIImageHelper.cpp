@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "platform/engine/core/Ref.h"
+#include "core/helper/TextFormat.h"
+#include "platform/engine/app/Debug.h"
 #include "platform/engine/core/SceneObject.h"
-#include "platform/ui/Image.h"
 #include "sprites/SpriteResourceMgr.h"
 
 namespace orvessa {
@@ -17,14 +17,42 @@ const engine::TypeInfo& UIImageHelper::StaticType() {
   return type;
 }
 
+engine::ui::Image* UIImageHelper::attachImage() {
+  if (!image) {
+    image = engine::Ref<engine::ui::Image>(GetSceneObject()->GetComponent<engine::ui::Image>());
+  }
+  return image.Get();
+}
+
+void UIImageHelper::OnStart() {
+  if (attachImage()) CheckState();
+}
+
+void UIImageHelper::OnTick() {
+  CheckState();
+}
+
+void UIImageHelper::CheckState() {
+  engine::ui::Image* shown = attachImage();
+  if (!shown) return;
+  const int state = shown->GetSprite() ? 1 : 0;
+  if (state == lastState) return;
+  lastState = state;
+  shown->GetSceneObject()->SetActive(state == 1);
+}
+
 void UIImageHelper::SetSprite(const std::string& spriteName) {
-  auto* image = GetSceneObject()->GetComponent<engine::ui::Image>();
-  if (!image) return;
+  engine::ui::Image* shown = attachImage();
+  if (!shown) return;
   SpriteResourceMgr* sprites = SpriteResourceMgr::Instance();
   engine::Sprite* sprite =
       spriteName.empty() || !sprites ? nullptr : sprites->GetSprite(spriteName, false);
-  image->SetSprite(engine::Ref<engine::Sprite>(sprite));
-  image->SetAllDirty();
+  if (!spriteName.empty()) {
+    engine::Debug::LogWarning(
+        Format("-- SetSprite {0} {1}\n", spriteName, sprite ? sprite->GetName() : std::string()));
+  }
+  shown->SetSprite(engine::Ref<engine::Sprite>(sprite));
+  CheckState();
 }
 
 }  // namespace orvessa

@@ -7,7 +7,8 @@ namespace orvessa {
 
 void RegisterUIImageHelper(lua::LuaState& state) {
   lua::ClassBinder<UIImageHelper> binder(state, "UIImageHelper");
-  binder.Method("SetSprite", &UIImageHelper::SetSprite);
+  binder.Method("SetSprite", &UIImageHelper::SetSprite)
+      .Property("attachImage", &UIImageHelper::attachImage);
   binder.Static("New", lua::ComponentConstructor<UIImageHelper>());
 }
 

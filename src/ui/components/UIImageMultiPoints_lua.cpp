@@ -1,7 +1,9 @@
 #include <vector>
 
+#include "core/lua/bindings/MathTables.h"
 #include "platform/lua/Constructors.h"
 #include "platform/lua/Lua.h"
+#include "ui/components/FieldBinding.h"
 #include "ui/components/UIImageMultiPoints.h"
 #include "ui/components/UiComponentsSubsystem.h"
 
@@ -20,6 +22,7 @@ float Coordinate(const lua::LuaTable& point, const char* name, int64_t index) {
 std::vector<engine::Vector2> PointsOf(const lua::LuaTable& list) {
   std::vector<engine::Vector2> points;
   const int64_t length = list.IsEmpty() ? 0 : list.Length();
+  points.reserve(static_cast<size_t>(length));
   for (int64_t i = 1; i <= length; ++i) {
     const lua::Value entry = list.Get(i);
     if (entry.GetKind() != lua::Value::Kind::Table) continue;
@@ -34,8 +37,9 @@ std::vector<engine::Vector2> PointsOf(const lua::LuaTable& list) {
 // Point lists cross as arrays of {x = , y = } tables.
 void RegisterUIImageMultiPoints(lua::LuaState& state) {
   lua::ClassBinder<UIImageMultiPoints> binder(state, "UIImageMultiPoints");
+  BindField(binder, "radius", &UIImageMultiPoints::radius);
   binder.Static("New", lua::ComponentConstructor<UIImageMultiPoints>())
-      .Base("Image")
+      .Base("UIImageBase")
       .Property(
           "points",
           [&state](const UIImageMultiPoints& image) {
@@ -52,9 +56,9 @@ void RegisterUIImageMultiPoints(lua::LuaState& state) {
           [](UIImageMultiPoints& image, const lua::LuaTable& list) {
             image.points = PointsOf(list);
           })
-      .Method("SetPoints", [](UIImageMultiPoints& image, const lua::LuaTable& list) {
-        image.SetPoints(PointsOf(list));
-      });
+      .Method("SetPoints", [](UIImageMultiPoints& image,
+                              const lua::LuaTable& list) { image.SetPoints(PointsOf(list)); })
+      .Method("AddPoint", &UIImageMultiPoints::AddPoint);
 }
 
 }  // namespace orvessa

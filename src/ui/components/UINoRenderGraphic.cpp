@@ -2,13 +2,18 @@
 
 #include <memory>
 
+#include "platform/ui/VertexHelper.h"
+
 namespace orvessa {
 
-// The graphic has no vertices of its own: headless, what it would draw is nothing at all.
 const engine::TypeInfo& UINoRenderGraphic::StaticType() {
   static const engine::TypeInfo type("UINoRenderGraphic", &engine::ui::Graphic::StaticType(),
                                      [] { return std::make_unique<UINoRenderGraphic>(); });
   return type;
+}
+
+void UINoRenderGraphic::OnPopulateMesh(engine::ui::VertexHelper& mesh) {
+  mesh.Clear();
 }
 
 }  // namespace orvessa

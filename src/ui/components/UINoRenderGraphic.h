@@ -8,6 +8,9 @@ namespace orvessa {
 // part in pointer ray casts: an invisible touch area.
 class UINoRenderGraphic : public engine::ui::Graphic {
   ENGINE_COMPONENT(UINoRenderGraphic)
+
+ protected:
+  void OnPopulateMesh(engine::ui::VertexHelper& mesh) override;
 };
 
 }  // namespace orvessa

@@ -62,6 +62,7 @@
 #include "ui/components/PrefabContainer.h"
 #include "ui/components/PrefabContainerHelper.h"
 #include "ui/components/PrefabUIContainer.h"
+#include "ui/components/RectMask3D.h"
 #include "ui/components/SelfActivatorComp.h"
 #include "ui/components/SelfDelayDisplay.h"
 #include "ui/components/SelfFadeInInit.h"
@@ -92,6 +93,7 @@
 #include "ui/components/UIAnimSyncComp.h"
 #include "ui/components/UIAutoExpandSizer.h"
 #include "ui/components/UIAutoExpandTarget.h"
+#include "ui/components/UICustomTextGradient.h"
 #include "ui/components/UIDummyComp.h"
 #include "ui/components/UIFlipClockComp.h"
 #include "ui/components/UIFollowObject.h"
@@ -99,9 +101,12 @@
 #include "ui/components/UIGridPuzzle.h"
 #include "ui/components/UIHoldDownObject.h"
 #include "ui/components/UIImageAgent.h"
+#include "ui/components/UIImageBase.h"
 #include "ui/components/UIImageContainer.h"
 #include "ui/components/UIImageFitBySprite.h"
+#include "ui/components/UIImageFlip.h"
 #include "ui/components/UIImageHelper.h"
+#include "ui/components/UIImageMeshBinder.h"
 #include "ui/components/UIImageMultiPoints.h"
 #include "ui/components/UIImagePrefab.h"
 #include "ui/components/UIImageRepalcePrefab.h"
@@ -253,6 +258,11 @@ void RegisterUiComponentsSubsystem() {
   engine::TypeRegistry::Add(DrawLineUseImage::StaticType());
   engine::TypeRegistry::Add(UILayoutGroupActivator::StaticType());
   engine::TypeRegistry::Add(UINoRenderGraphic::StaticType());
+  engine::TypeRegistry::Add(UIImageBase::StaticType());
+  engine::TypeRegistry::Add(UIImageMeshBinder::StaticType());
+  engine::TypeRegistry::Add(UIImageFlip::StaticType());
+  engine::TypeRegistry::Add(UICustomTextGradient::StaticType());
+  engine::TypeRegistry::Add(RectMask3D::StaticType());
 
   ScriptBindingList& bindings = ScriptBindingList::Shared();
   bindings.Add(RegisterAnim_NBase);
@@ -375,6 +385,12 @@ void RegisterUiComponentsSubsystem() {
   bindings.Add(RegisterDrawLineUseImage);
   bindings.Add(RegisterUILayoutGroupActivator);
   bindings.Add(RegisterUINoRenderGraphic);
+  bindings.Add(RegisterUIImageBase);
+  bindings.Add(RegisterUIImageMeshBinder);
+  bindings.Add(RegisterUIImageFlip);
+  bindings.Add(RegisterUICustomTextGradient);
+  bindings.Add(RegisterRectMask3D);
+  bindings.Add(RegisterRectUsageAttribute);
   // After a hot update of the language texts the environment reset sends the start events of
   // the language emitters again.
   ResetEnvServices::Installed().refreshLanguageEmitters = RefreshI18NEmitterStarts;

@@ -142,6 +142,12 @@ void RegisterTextLayoutHelper(lua::LuaState& state);
 void RegisterDrawLineUseImage(lua::LuaState& state);
 void RegisterUILayoutGroupActivator(lua::LuaState& state);
 void RegisterUINoRenderGraphic(lua::LuaState& state);
+void RegisterUIImageBase(lua::LuaState& state);
+void RegisterUIImageMeshBinder(lua::LuaState& state);
+void RegisterUIImageFlip(lua::LuaState& state);
+void RegisterUICustomTextGradient(lua::LuaState& state);
+void RegisterRectMask3D(lua::LuaState& state);
+void RegisterRectUsageAttribute(lua::LuaState& state);
 
 // The commands (UiComponentsCommands.cpp) that set the interface components' services.
 void RegisterUiComponentsCommands();

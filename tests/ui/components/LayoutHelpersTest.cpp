@@ -134,7 +134,8 @@ TEST_F(LayoutHelpersTest, TheActivatorSwitchesTheLayoutOnAtStart) {
   }
 }
 
-// The invisible graphic takes pointer ray casts like any other graphic.
+// The invisible graphic takes pointer ray casts like any other graphic, and its mesh stays
+// empty at every rebuild.
 TEST_F(LayoutHelpersTest, TheNoRenderGraphicCatchesRayCasts) {
   engine::Screen::Configure({});
   SceneObject* root = SceneObject::Create("UIRoot");
@@ -147,6 +148,8 @@ TEST_F(LayoutHelpersTest, TheNoRenderGraphicCatchesRayCasts) {
   EXPECT_TRUE(graphic->CanBeHit());
   EXPECT_TRUE(graphic->ContainsScreenPoint({640.0f, 360.0f}));
   EXPECT_FALSE(graphic->ContainsScreenPoint({10.0f, 10.0f}));
+  graphic->Rebuild();
+  EXPECT_EQ(graphic->GetMesh().GetCurrentVertCount(), 0);
   engine::Screen::Reset();
 }
 

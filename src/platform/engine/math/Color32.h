@@ -26,6 +26,9 @@ struct Color32 {
             static_cast<float>(b) / 255.0f, static_cast<float>(a) / 255.0f};
   }
 
+  // Every byte the same.
+  friend constexpr bool operator==(const Color32& a, const Color32& b) = default;
+
   // Byte-wise blend truncated towards zero; t is clamped to [0, 1].
   static Color32 Lerp(const Color32& from, const Color32& to, float t);
 };

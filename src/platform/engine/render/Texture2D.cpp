@@ -4,6 +4,7 @@
 
 #include "platform/engine/app/Debug.h"
 #include "platform/engine/core/ObjectStore.h"
+#include "platform/engine/core/Ref.h"
 
 namespace engine {
 
@@ -23,6 +24,17 @@ Texture2D* Texture2D::Create(int width, int height, std::string format, bool mip
   if (mipChain) {
     for (int side = std::max(width, height); side > 1; side /= 2) ++texture->mipmapCount_;
   }
+  return texture;
+}
+
+Texture2D* Texture2D::WhiteTexture() {
+  static Ref<Texture2D> white;
+  if (white) return white.Get();
+  if (!ObjectStore::Current()) return nullptr;
+  Texture2D* texture = Create(4, 4, "RGBA32", false);
+  texture->SetName("White");
+  texture->pixels_.assign(texture->pixels_.size(), Color32(255, 255, 255, 255));
+  white = Ref<Texture2D>(texture);
   return texture;
 }
 

@@ -26,6 +26,11 @@ class Texture2D : public Texture {
   static Texture2D* Create(int width, int height, std::string format = "RGBA32",
                            bool mipChain = true);
 
+  // The texture of the current store that draws plain white: 4 x 4 white pixels named
+  // "White", made on first use (and again once the store that held it is gone); none
+  // without a store.
+  static Texture2D* WhiteTexture();
+
   const std::string& GetFormat() const { return format_; }
   // Bilinear unless set otherwise.
   FilterMode GetFilterMode() const { return filterMode_; }
