@@ -78,8 +78,8 @@ void SpriteAnimHelper::OnTick() {
   // In single precision, as the game clock is read: 0.1 s at 0.05 s per frame is frame 2.
   size_t index = 0;
   if (m_interval > 0.0f) {
-    const float frames = std::floor(engine::Time::TimeSeconds() / m_interval);
-    index = static_cast<size_t>(std::fmod(frames, static_cast<float>(m_sprites.size())));
+    const auto frames = static_cast<uint64_t>(std::floor(engine::Time::TimeSeconds() / m_interval));
+    index = static_cast<size_t>(frames % m_sprites.size());
   }
   SetSprite(index);
 }
