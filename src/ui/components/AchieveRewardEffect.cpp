@@ -33,7 +33,7 @@ engine::SceneObject* TakeFirst(std::vector<engine::Ref<engine::SceneObject>>& po
 
 // Deactivates a finished object and keeps it idle in the pool, or destroys it when the pool
 // is full or gone with its component.
-void GiveBack(engine::Ref<AchieveRewardEffect> owner,
+void GiveBack(const engine::Ref<AchieveRewardEffect>& owner,
               std::vector<engine::Ref<engine::SceneObject>> AchieveRewardEffect::*pool,
               engine::SceneObject* object) {
   if (!object) return;

@@ -2,6 +2,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "platform/engine/math/Color.h"
 #include "platform/engine/render/Sprite.h"
 #include "platform/engine/render/SpriteRenderer.h"
+#include "platform/engine/serial/Instantiate.h"
 #include "platform/engine/time/Time.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -26,6 +28,7 @@
 #include "ui/components/Anim_NFadeAll.h"
 #include "ui/components/Anim_NMove.h"
 #include "ui/components/Anim_ResourceFlyEffect.h"
+#include "ui/components/Anim_Widget.h"
 #include "ui/components/SpriteAnimHelper.h"
 
 namespace {
@@ -96,6 +99,7 @@ class RewardFlyEffectsTest : public orvessa_testing::ScriptFixture {
   std::vector<SceneObject*> Icons() const {
     std::vector<SceneObject*> icons;
     engine::Transform* bar = bar_->GetTransform();
+    icons.reserve(static_cast<size_t>(bar->ChildCount()));
     for (int i = 0; i < bar->ChildCount(); ++i) icons.push_back(bar->GetChild(i)->GetSceneObject());
     return icons;
   }
@@ -184,6 +188,27 @@ TEST_F(RewardFlyEffectsTest, IconsShowTheirPairAndTakeTheStartScale) {
   effect->AddSprite(coin, {});
   effect->Play(Vector2(), Vector2(100.0f, 0.0f), false, Vector3(0.0f, 3.0f, 3.0f));
   EXPECT_EQ(Icons().back()->GetTransform()->LocalScale(), Vector3(1.0f, 1.0f, 1.0f));
+}
+
+// An icon carrying an Anim_Widget plays its fade-in only when the burst changes the scale; an
+// idle icon of the pool is taken before a new copy is made.
+TEST_F(RewardFlyEffectsTest, IconsFadeInOnlyWhenTheScaleChanges) {
+  for (const bool isChangeScale : {true, false}) {
+    SCOPED_TRACE(testing::Message() << "isChangeScale " << isChangeScale);
+    AchieveRewardEffect* effect = MakeBurst();
+    effect->IconPrefab->AddComponent<orvessa::Anim_Widget>();
+    SceneObject* idle = engine::Instantiate(effect->IconPrefab.Get(), bar_->GetTransform());
+    int fadeIns = 0;
+    idle->GetComponent<orvessa::Anim_Widget>()->OnFadeIn().AddListener([&] { ++fadeIns; });
+    effect->cachePoolIconPrefab.emplace_back(idle);
+    effect->AddSprite(NewRewardSprite("Coin"), {});
+    effect->Play(Vector2(), Vector2(10.0f, 0.0f), isChangeScale, Vector3());
+    EXPECT_EQ(Icons().size(), 1u) << "the idle icon flies";
+    EXPECT_TRUE(idle->ActiveSelf());
+    EXPECT_EQ(fadeIns, isChangeScale ? 1 : 0);
+    effect->GetSceneObject()->SetActive(false);
+    bar_->SetActive(false);
+  }
 }
 
 // The flash sits at the start, fades in over EffectTime and out over EffectTime, then waits
