@@ -4,7 +4,12 @@
 #include "platform/engine/core/TypeRegistry.h"
 #include "platform/video/VideoTypes.h"
 #include "resources/update/DownLoadHelperResetEnv.h"
+#include "ui/components/AchieveRewardEffect.h"
+#include "ui/components/AnimLeftToRight.h"
+#include "ui/components/AnimMoveCoor.h"
 #include "ui/components/Anim_FillAmount.h"
+#include "ui/components/Anim_IconEffect.h"
+#include "ui/components/Anim_IconEffectCurve.h"
 #include "ui/components/Anim_MarqueeText.h"
 #include "ui/components/Anim_NBase.h"
 #include "ui/components/Anim_NCameraZoom.h"
@@ -23,6 +28,7 @@
 #include "ui/components/Anim_NSwapImage.h"
 #include "ui/components/Anim_NSway.h"
 #include "ui/components/Anim_Path.h"
+#include "ui/components/Anim_ResourceFlyEffect.h"
 #include "ui/components/Anim_ScalePro.h"
 #include "ui/components/Anim_SpriteBright.h"
 #include "ui/components/Anim_TargetModifier.h"
@@ -71,6 +77,7 @@
 #include "ui/components/SelfRotateComp.h"
 #include "ui/components/SelfSortOrder.h"
 #include "ui/components/SelfStateChangeMonitor.h"
+#include "ui/components/SpriteAnimHelper.h"
 #include "ui/components/SripteInteractHelper.h"
 #include "ui/components/StateActivatorComp.h"
 #include "ui/components/StateBehaviourComp.h"
@@ -239,6 +246,13 @@ void RegisterUiComponentsSubsystem() {
   engine::TypeRegistry::Add(Anim_Path::StaticType());
   engine::TypeRegistry::Add(Anim_TextInteger::StaticType());
   engine::TypeRegistry::Add(Anim_TextNumber::StaticType());
+  engine::TypeRegistry::Add(AchieveRewardEffect::StaticType());
+  engine::TypeRegistry::Add(Anim_IconEffectCurve::StaticType());
+  engine::TypeRegistry::Add(Anim_IconEffect::StaticType());
+  engine::TypeRegistry::Add(Anim_ResourceFlyEffect::StaticType());
+  engine::TypeRegistry::Add(AnimLeftToRight::StaticType());
+  engine::TypeRegistry::Add(AnimMoveCoor::StaticType());
+  engine::TypeRegistry::Add(SpriteAnimHelper::StaticType());
 
   ScriptBindingList& bindings = ScriptBindingList::Shared();
   bindings.Add(RegisterAnim_NBase);
@@ -355,6 +369,13 @@ void RegisterUiComponentsSubsystem() {
   bindings.Add(RegisterAnim_Path);
   bindings.Add(RegisterAnim_TextInteger);
   bindings.Add(RegisterAnim_TextNumber);
+  bindings.Add(RegisterAchieveRewardEffect);
+  bindings.Add(RegisterAnim_IconEffectCurve);
+  bindings.Add(RegisterAnim_IconEffect);
+  bindings.Add(RegisterAnim_ResourceFlyEffect);
+  bindings.Add(RegisterAnimLeftToRight);
+  bindings.Add(RegisterAnimMoveCoor);
+  bindings.Add(RegisterSpriteAnimHelper);
   // After a hot update of the language texts the environment reset sends the start events of
   // the language emitters again.
   ResetEnvServices::Installed().refreshLanguageEmitters = RefreshI18NEmitterStarts;

@@ -136,6 +136,13 @@ void RegisterAnim_ScalePro(lua::LuaState& state);
 void RegisterAnim_Path(lua::LuaState& state);
 void RegisterAnim_TextInteger(lua::LuaState& state);
 void RegisterAnim_TextNumber(lua::LuaState& state);
+void RegisterAchieveRewardEffect(lua::LuaState& state);
+void RegisterAnim_IconEffectCurve(lua::LuaState& state);
+void RegisterAnim_IconEffect(lua::LuaState& state);
+void RegisterAnim_ResourceFlyEffect(lua::LuaState& state);
+void RegisterAnimLeftToRight(lua::LuaState& state);
+void RegisterAnimMoveCoor(lua::LuaState& state);
+void RegisterSpriteAnimHelper(lua::LuaState& state);
 
 // The commands (UiComponentsCommands.cpp) that set the interface components' services.
 void RegisterUiComponentsCommands();
