@@ -4,8 +4,13 @@
 #include "platform/engine/core/TypeRegistry.h"
 #include "platform/video/VideoTypes.h"
 #include "resources/update/DownLoadHelperResetEnv.h"
+#include "ui/components/AchieveRewardEffect.h"
+#include "ui/components/AnimLeftToRight.h"
+#include "ui/components/AnimMoveCoor.h"
 #include "ui/components/Anim_FillAmount.h"
 #include "ui/components/Anim_HighLight.h"
+#include "ui/components/Anim_IconEffect.h"
+#include "ui/components/Anim_IconEffectCurve.h"
 #include "ui/components/Anim_MarqueeText.h"
 #include "ui/components/Anim_NBase.h"
 #include "ui/components/Anim_NCameraZoom.h"
@@ -24,6 +29,7 @@
 #include "ui/components/Anim_NSwapImage.h"
 #include "ui/components/Anim_NSway.h"
 #include "ui/components/Anim_Path.h"
+#include "ui/components/Anim_ResourceFlyEffect.h"
 #include "ui/components/Anim_ScalePro.h"
 #include "ui/components/Anim_SpriteBright.h"
 #include "ui/components/Anim_TargetModifier.h"
@@ -73,6 +79,7 @@
 #include "ui/components/SelfRotateComp.h"
 #include "ui/components/SelfSortOrder.h"
 #include "ui/components/SelfStateChangeMonitor.h"
+#include "ui/components/SpriteAnimHelper.h"
 #include "ui/components/SripteInteractHelper.h"
 #include "ui/components/StateActivatorComp.h"
 #include "ui/components/StateBehaviourComp.h"
@@ -263,6 +270,13 @@ void RegisterUiComponentsSubsystem() {
   engine::TypeRegistry::Add(UIImageFlip::StaticType());
   engine::TypeRegistry::Add(UICustomTextGradient::StaticType());
   engine::TypeRegistry::Add(RectMask3D::StaticType());
+  engine::TypeRegistry::Add(AchieveRewardEffect::StaticType());
+  engine::TypeRegistry::Add(Anim_IconEffectCurve::StaticType());
+  engine::TypeRegistry::Add(Anim_IconEffect::StaticType());
+  engine::TypeRegistry::Add(Anim_ResourceFlyEffect::StaticType());
+  engine::TypeRegistry::Add(AnimLeftToRight::StaticType());
+  engine::TypeRegistry::Add(AnimMoveCoor::StaticType());
+  engine::TypeRegistry::Add(SpriteAnimHelper::StaticType());
 
   ScriptBindingList& bindings = ScriptBindingList::Shared();
   bindings.Add(RegisterAnim_NBase);
@@ -391,6 +405,13 @@ void RegisterUiComponentsSubsystem() {
   bindings.Add(RegisterUICustomTextGradient);
   bindings.Add(RegisterRectMask3D);
   bindings.Add(RegisterRectUsageAttribute);
+  bindings.Add(RegisterAchieveRewardEffect);
+  bindings.Add(RegisterAnim_IconEffectCurve);
+  bindings.Add(RegisterAnim_IconEffect);
+  bindings.Add(RegisterAnim_ResourceFlyEffect);
+  bindings.Add(RegisterAnimLeftToRight);
+  bindings.Add(RegisterAnimMoveCoor);
+  bindings.Add(RegisterSpriteAnimHelper);
   // After a hot update of the language texts the environment reset sends the start events of
   // the language emitters again.
   ResetEnvServices::Installed().refreshLanguageEmitters = RefreshI18NEmitterStarts;

@@ -148,6 +148,13 @@ void RegisterUIImageFlip(lua::LuaState& state);
 void RegisterUICustomTextGradient(lua::LuaState& state);
 void RegisterRectMask3D(lua::LuaState& state);
 void RegisterRectUsageAttribute(lua::LuaState& state);
+void RegisterAchieveRewardEffect(lua::LuaState& state);
+void RegisterAnim_IconEffectCurve(lua::LuaState& state);
+void RegisterAnim_IconEffect(lua::LuaState& state);
+void RegisterAnim_ResourceFlyEffect(lua::LuaState& state);
+void RegisterAnimLeftToRight(lua::LuaState& state);
+void RegisterAnimMoveCoor(lua::LuaState& state);
+void RegisterSpriteAnimHelper(lua::LuaState& state);
 
 // The commands (UiComponentsCommands.cpp) that set the interface components' services.
 void RegisterUiComponentsCommands();
