@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+// The script forms of the engine's math values, so that a field of any of them binds.
+#include "core/lua/bindings/MathTables.h"
 #include "platform/engine/core/Component.h"
 #include "platform/engine/core/TypeRegistry.h"
 #include "platform/engine/serial/FieldBinding.h"
