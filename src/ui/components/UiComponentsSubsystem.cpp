@@ -117,6 +117,11 @@
 #include "ui/components/UISyncPostionComp.h"
 #include "ui/components/UITextWithImage.h"
 #include "ui/components/UIVideoMonitor.h"
+// The older ticker and the dragged panels.
+#include "ui/components/DraggedController.h"
+#include "ui/components/DraggedModelRotate.h"
+#include "ui/components/DraggedPanel.h"
+#include "ui/components/MarqueeHelper.h"
 
 namespace orvessa {
 
@@ -239,6 +244,11 @@ void RegisterUiComponentsSubsystem() {
   engine::TypeRegistry::Add(Anim_Path::StaticType());
   engine::TypeRegistry::Add(Anim_TextInteger::StaticType());
   engine::TypeRegistry::Add(Anim_TextNumber::StaticType());
+  // The older ticker and the dragged panels.
+  engine::TypeRegistry::Add(MarqueeHelper::StaticType());
+  engine::TypeRegistry::Add(DraggedController::StaticType());
+  engine::TypeRegistry::Add(DraggedModelRotate::StaticType());
+  engine::TypeRegistry::Add(DraggedPanel::StaticType());
 
   ScriptBindingList& bindings = ScriptBindingList::Shared();
   bindings.Add(RegisterAnim_NBase);
@@ -355,6 +365,11 @@ void RegisterUiComponentsSubsystem() {
   bindings.Add(RegisterAnim_Path);
   bindings.Add(RegisterAnim_TextInteger);
   bindings.Add(RegisterAnim_TextNumber);
+  // The older ticker and the dragged panels.
+  bindings.Add(RegisterMarqueeHelper);
+  bindings.Add(RegisterDraggedController);
+  bindings.Add(RegisterDraggedModelRotate);
+  bindings.Add(RegisterDraggedPanel);
   // After a hot update of the language texts the environment reset sends the start events of
   // the language emitters again.
   ResetEnvServices::Installed().refreshLanguageEmitters = RefreshI18NEmitterStarts;

@@ -136,6 +136,11 @@ void RegisterAnim_ScalePro(lua::LuaState& state);
 void RegisterAnim_Path(lua::LuaState& state);
 void RegisterAnim_TextInteger(lua::LuaState& state);
 void RegisterAnim_TextNumber(lua::LuaState& state);
+// The older ticker and the dragged panels.
+void RegisterMarqueeHelper(lua::LuaState& state);
+void RegisterDraggedController(lua::LuaState& state);
+void RegisterDraggedModelRotate(lua::LuaState& state);
+void RegisterDraggedPanel(lua::LuaState& state);
 
 // The commands (UiComponentsCommands.cpp) that set the interface components' services.
 void RegisterUiComponentsCommands();
