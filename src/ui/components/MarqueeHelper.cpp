@@ -127,6 +127,10 @@ engine::Routine MarqueeHelper::Run() {
     int passes = loopTimes;
     while (loopTimes < 0 || passes-- > 0) {
       if (engine::Transform* alive = target.Get()) {
+        // The last pass's tween may still owe its final step this frame: it goes first, so
+        // that it cannot move the label after the new pass has put it at the start. Its
+        // completion would find the routine running and do nothing.
+        engine::tween::Tweens::Kill(alive);
         alive->SetLocalPosition({begin, rest.y, rest.z});
       }
       moveX(end, duration, true);
