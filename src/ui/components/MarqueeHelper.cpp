@@ -68,6 +68,32 @@ void MarqueeHelper::StopRun() {
   routine_ = {};
 }
 
+void MarqueeHelper::MoveLabelX(float to, float seconds, bool completes) {
+  engine::ui::Text* text = pmdText.Get();
+  if (!text) return;
+  const engine::Ref<engine::Transform> target(text->GetTransform());
+  auto tween = engine::tween::Tweens::To(
+      [target] {
+        engine::Transform* alive = target.Get();
+        return alive ? alive->LocalPosition().x : 0.0f;
+      },
+      [target](float x) {
+        if (engine::Transform* alive = target.Get()) {
+          engine::Vector3 position = alive->LocalPosition();
+          position.x = x;
+          alive->SetLocalPosition(position);
+        }
+      },
+      to, seconds);
+  tween->SetEase(engine::tween::Ease::Linear).SetTarget(target.Get());
+  if (completes) {
+    const engine::Ref<MarqueeHelper> self(this);
+    tween->OnComplete([self] {
+      if (MarqueeHelper* alive = self.Get()) alive->CheakMarqueeCompelete();
+    });
+  }
+}
+
 engine::Routine MarqueeHelper::Run() {
   isBeStop = false;
   while (true) {
@@ -95,31 +121,9 @@ engine::Routine MarqueeHelper::Run() {
     const float duration = speed > 0.0f ? (bgLength + 2.0f * width) / speed : 0.0f;
     isEnd = true;
     const engine::Ref<engine::Transform> target(moved);
-    auto moveX = [target, this](float to, float seconds, bool completes) {
-      auto tween = engine::tween::Tweens::To(
-          [target] {
-            engine::Transform* alive = target.Get();
-            return alive ? alive->LocalPosition().x : 0.0f;
-          },
-          [target](float x) {
-            if (engine::Transform* alive = target.Get()) {
-              engine::Vector3 position = alive->LocalPosition();
-              position.x = x;
-              alive->SetLocalPosition(position);
-            }
-          },
-          to, seconds);
-      tween->SetEase(engine::tween::Ease::Linear).SetTarget(target.Get());
-      if (completes) {
-        const engine::Ref<MarqueeHelper> self(this);
-        tween->OnComplete([self] {
-          if (MarqueeHelper* alive = self.Get()) alive->CheakMarqueeCompelete();
-        });
-      }
-    };
     if (loopTimes < 0 && !setDefaultPos) {
       const float first = speed > 0.0f ? (width + deFaultPosX - end) / speed : 0.0f;
-      moveX(end, first, false);
+      MoveLabelX(end, first, false);
       engine::Yield wait = engine::Yield::Seconds(first);
       co_yield std::move(wait);
       setDefaultPos = true;
@@ -133,7 +137,7 @@ engine::Routine MarqueeHelper::Run() {
         engine::tween::Tweens::Kill(alive);
         alive->SetLocalPosition({begin, rest.y, rest.z});
       }
-      moveX(end, duration, true);
+      MoveLabelX(end, duration, true);
       engine::Yield wait = engine::Yield::Seconds(duration);
       co_yield std::move(wait);
     }

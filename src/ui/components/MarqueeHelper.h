@@ -61,6 +61,8 @@ class MarqueeHelper : public engine::Behaviour {
   void StartRun();
   void StopRun();
   void ShowBackground(bool show);
+  // Tweens the label's local x to `to`, linearly; `completes` ends it with the pass completion.
+  void MoveLabelX(float to, float seconds, bool completes);
   engine::Routine Run();
 
   std::unique_ptr<std::queue<std::string>> pmdQueue_;

@@ -179,7 +179,10 @@ void MarqueeHelper2::OnTick() {
     }
     const MarqueeAssignItem showing = assignedQueue_.front();
     assignedQueue_.pop_front();
+    const engine::Ref<MarqueeHelper2> self(this);
     StartShowing(freeSlot, showing);
+    // The first showing's script function may have destroyed the ticker.
+    if (!self) return;
     freezeTime_ = engine::Time::RealtimeSinceStartupAsDouble() + kTickerCloseSeconds;
     changed = true;
   }

@@ -317,7 +317,7 @@ TEST_F(DragScriptTest, ScriptsReachThePanelsMembers) {
   ASSERT_EQ(values.size(), 5u);
   EXPECT_NEAR(values[0].AsNumber(), 0.003, 1e-9);
   EXPECT_NEAR(values[1].AsNumber(), 0.8, 1e-6);
-  EXPECT_TRUE(values[2].AsBoolean());
+  EXPECT_TRUE(values[2].AsBool());
   EXPECT_DOUBLE_EQ(values[3].AsNumber(), 1.0);
   EXPECT_DOUBLE_EQ(values[4].AsNumber(), 0.0);
 }

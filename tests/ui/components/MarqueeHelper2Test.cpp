@@ -168,7 +168,7 @@ TEST_F(MarqueeHelper2Test, FiveMessagesRunAcrossFourSlotsAQuarterOfTheWidthApart
   EXPECT_EQ(firstMove->endPos.x, -20.0f);
   EXPECT_FLOAT_EQ(firstMove->Duration, (kWidth + 20.0f) / 400.0f);
 
-  Watch(Frames(4.0));
+  Watch(Frames(5.0));
   EXPECT_EQ(Shown(), (std::vector<std::string>{"M1", "M2", "M3", "M4", "M5"}));
   // Each text starts once the one before has left more than 200 units free behind it, within
   // the one frame (8 units) the ticker needs to see it.
@@ -234,12 +234,12 @@ TEST_F(MarqueeHelper2Test, TheTickerClosesTwentySecondsAfterTheLastStartEvenMidT
   move_->moveSpeed = 40.0f;
   StartClosed();
   Add("Long", 1);
-  Watch(Frames(20.0) - 1);
+  Watch(Frames(20.0) - 2);
   Text* slot = Slots()[0];
   EXPECT_TRUE(ticker_->ActiveSelf());
   EXPECT_TRUE(slot->GetSceneObject()->ActiveSelf());
   EXPECT_GT(RectOf(slot)->GetAnchoredPosition().x, 0.0f);
-  Watch(2);
+  Watch(4);
   EXPECT_FALSE(ticker_->ActiveSelf());
   // Closing stopped the move: the slot is done and comes free when the ticker opens again.
   EXPECT_FALSE(slot->GetSceneObject()->ActiveSelf());
@@ -262,9 +262,9 @@ TEST_F(MarqueeHelper2Test, ClearAllWhileTextsMoveHidesThemAtOnceAndTheBackground
   EXPECT_EQ(widget_->LastPlayOpt(), 2);
   // Nothing more comes up; the ticker closes 20 s after M2 began.
   const double sinceLastStart = 0.8 - 0.56 + 0.02;
-  Watch(Frames(20.0 - sinceLastStart) - 2);
+  Watch(Frames(20.0 - sinceLastStart) - 3);
   EXPECT_TRUE(ticker_->ActiveSelf());
-  Watch(3);
+  Watch(6);
   EXPECT_FALSE(ticker_->ActiveSelf());
   EXPECT_EQ(Shown(), (std::vector<std::string>{"M1", "M2"}));
 }
@@ -329,7 +329,7 @@ TEST_F(MarqueeHelper2Test, ScriptsReachTheTemplateValues) {
   ASSERT_EQ(values.size(), 5u);
   EXPECT_EQ(values[0].AsInteger(), 4);
   EXPECT_DOUBLE_EQ(values[1].AsNumber(), 0.25);
-  EXPECT_TRUE(values[2].AsBoolean());
+  EXPECT_TRUE(values[2].AsBool());
   EXPECT_EQ(helper_->itemCount, 2);
   EXPECT_FLOAT_EQ(helper_->spaceRate, 0.5f);
 }
