@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "platform/engine/math/Mathf.h"
 #include "platform/engine/math/Bounds.h"
+#include "platform/engine/math/Mathf.h"
 #include "platform/engine/serial/FieldBinding.h"
 #include "platform/engine/time/Time.h"
 

@@ -13,8 +13,8 @@ namespace {
 
 void CallWithPosition(const lua::LuaFunction& function, const engine::Vector2& position) {
   if (function.IsEmpty()) return;
-  function.Call({lua::Value(static_cast<double>(position.x)),
-                 lua::Value(static_cast<double>(position.y))});
+  function.Call(
+      {lua::Value(static_cast<double>(position.x)), lua::Value(static_cast<double>(position.y))});
 }
 
 }  // namespace

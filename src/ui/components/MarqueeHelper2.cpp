@@ -168,9 +168,9 @@ void MarqueeHelper2::OnTick() {
     if (const int last = LastStarted(true); last >= 0) {
       const MarqueeTextComp& lastSlot = items_[static_cast<size_t>(last)];
       const Anim_MarqueeText* anim = lastSlot.anim.Get();
-      auto* rect = lastSlot.text ? lastSlot.text->GetSceneObject()
-                                       ->GetComponent<engine::ui::RectTransform>()
-                                 : nullptr;
+      auto* rect = lastSlot.text
+                       ? lastSlot.text->GetSceneObject()->GetComponent<engine::ui::RectTransform>()
+                       : nullptr;
       if (anim && rect &&
           !(std::fabs(anim->endPos.x - rect->GetAnchoredPosition().x) <
             width * (1.0f - spaceRate))) {
