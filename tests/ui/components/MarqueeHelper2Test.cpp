@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -114,6 +115,7 @@ class MarqueeHelper2Test : public orvessa_testing::ScriptFixture {
     up_.resize(slots.size(), false);
     for (int f = 0; f < frames; ++f) {
       std::vector<float> tails;
+      tails.reserve(slots.size());
       for (Text* slot : slots) tails.push_back(Tail(slot));
       Step();
       int busy = 0;
@@ -135,7 +137,7 @@ class MarqueeHelper2Test : public orvessa_testing::ScriptFixture {
     for (const Start& start : starts_) texts.push_back(start.text);
     return texts;
   }
-  static int Frames(double seconds) { return static_cast<int>(seconds * 50.0 + 0.5); }
+  static int Frames(double seconds) { return static_cast<int>(std::lround(seconds * 50.0)); }
 
   SceneObject* ticker_ = nullptr;
   SceneObject* item_ = nullptr;
