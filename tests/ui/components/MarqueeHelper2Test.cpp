@@ -250,6 +250,32 @@ TEST_F(MarqueeHelper2Test, TheTickerClosesTwentySecondsAfterTheLastStartEvenMidT
   EXPECT_EQ(Shown(), (std::vector<std::string>{"Long", "Next"}));
 }
 
+TEST_F(MarqueeHelper2Test, WithAFadeTheTickerFadesInOnArrivalAndGoesAwayAtTheFadeOutsEnd) {
+  SceneObject* fadeFx = SceneObject::Create("FadeFx");
+  fadeFx->GetTransform()->SetParent(ticker_->GetTransform(), false);
+  auto* pop = fadeFx->AddComponent<orvessa::Anim_NScale>();
+  pop->PlayOnStart = false;
+  SceneObject* fadeHolder = SceneObject::Create("Fade");
+  auto* fade = fadeHolder->AddComponent<orvessa::Anim_Widget>();
+  fade->fadeInArray.emplace_back(pop);
+  fade->fadeOutArray.emplace_back(pop);
+  helper_->animInOut = fade;
+  StartClosed();
+  Add("M1", 1);
+  EXPECT_EQ(fade->LastPlayOpt(), 1);
+  // The fade-in's completion action only clears itself.
+  fade->PlayOnAnimComplete();
+  EXPECT_TRUE(ticker_->ActiveSelf());
+  Watch(Frames(20.0) + 2);
+  // The fade-out plays and the ticker waits for its end, which the template binds to the
+  // widget's completion.
+  EXPECT_EQ(fade->LastPlayOpt(), 2);
+  EXPECT_TRUE(ticker_->ActiveSelf());
+  fade->PlayOnAnimComplete();
+  EXPECT_FALSE(ticker_->ActiveSelf());
+  EXPECT_EQ(Shown(), (std::vector<std::string>{"M1"}));
+}
+
 TEST_F(MarqueeHelper2Test, ClearAllWhileTextsMoveHidesThemAtOnceAndTheBackgroundNextFrame) {
   StartClosed();
   Add("M1", 1);
