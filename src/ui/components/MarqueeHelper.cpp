@@ -38,6 +38,11 @@ void MarqueeHelper::ShowBackground(bool show) {
   if (engine::SceneObject* back = bgObj.Get(); back && loopTimes > 0) back->SetActive(show);
 }
 
+std::optional<std::queue<std::string>> MarqueeHelper::pmdQueue() const {
+  if (!pmdQueue_) return std::nullopt;
+  return *pmdQueue_;
+}
+
 void MarqueeHelper::AddMessage(const std::string& msg, bool clearBefore) {
   engine::SceneObject* object = GetSceneObject();
   if (!object->ActiveInHierarchy() && loopTimes < 0) {

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <queue>
 #include <string>
 
+#include "core/Internal.h"
 #include "platform/engine/core/Behaviour.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/core/SceneObject.h"
@@ -22,6 +24,9 @@ class MarqueeHelper : public engine::Behaviour {
  public:
   // The moving label; the one on the same object when not set.
   engine::Ref<engine::ui::Text> pmdText;
+  // The texts waiting to run, the next one first: a copy; none until the ticker has woken or
+  // been given a message.
+  ORVESSA_PROPERTY std::optional<std::queue<std::string>> pmdQueue() const;
   // A message is running.
   bool isEnd = false;
   // Passes per message; negative for endless.

@@ -80,7 +80,7 @@ void MarqueeHelper2::Add(const std::string& text, const engine::Color& color,
       });
       fade->FadeIn();
     }
-    isplaying_ = true;
+    isplaying = true;
   }
   if (items_.empty()) return;
   auto message = std::make_shared<MarqueeMsgItem>();
@@ -177,26 +177,26 @@ void MarqueeHelper2::OnTick() {
         break;
       }
     }
-    const MarqueeAssignItem showing = assignedQueue_.front();
+    const MarqueeAssignItem next = assignedQueue_.front();
     assignedQueue_.pop_front();
     const engine::Ref<MarqueeHelper2> self(this);
-    StartShowing(freeSlot, showing);
+    StartShowing(freeSlot, next);
     // The first showing's script function may have destroyed the ticker.
     if (!self) return;
-    freezeTime_ = engine::Time::RealtimeSinceStartupAsDouble() + kTickerCloseSeconds;
+    freezeTime = engine::Time::RealtimeSinceStartupAsDouble() + kTickerCloseSeconds;
     changed = true;
   }
   if (changed) RefreshBackground();
   engine::SceneObject* object = GetSceneObject();
-  if (assignedQueue_.empty() && object && object->ActiveSelf() && isplaying_ &&
-      (freezeTime_ == 0.0 || freezeTime_ <= engine::Time::RealtimeSinceStartupAsDouble())) {
+  if (assignedQueue_.empty() && object && object->ActiveSelf() && isplaying &&
+      (freezeTime == 0.0 || freezeTime <= engine::Time::RealtimeSinceStartupAsDouble())) {
     FinishTicker();
   }
 }
 
-void MarqueeHelper2::StartShowing(size_t index, const MarqueeAssignItem& showing) {
+void MarqueeHelper2::StartShowing(size_t index, const MarqueeAssignItem& next) {
   MarqueeTextComp& slot = items_[index];
-  slot.msg = showing.msg;
+  slot.msg = next.msg;
   slot.flag = MarqueeCompFlag::Playing;
   engine::ui::Text* text = slot.text.Get();
   Anim_MarqueeText* anim = slot.anim.Get();
@@ -208,14 +208,14 @@ void MarqueeHelper2::StartShowing(size_t index, const MarqueeAssignItem& showing
   auto* rect = text->GetSceneObject()->GetComponent<engine::ui::RectTransform>();
   const float width = ScrollWidth();
   const float y = rect ? rect->GetAnchoredPosition().y : 0.0f;
-  text->SetText(showing.msg->content);
-  text->SetColor(showing.msg->color);
+  text->SetText(next.msg->content);
+  text->SetColor(next.msg->color);
   text->GetSceneObject()->SetActive(true);
   if (rect) rect->SetAnchoredPosition({width, y});
   const engine::Ref<MarqueeHelper2> self(this);
-  if (showing.index == 0 && !showing.msg->onShownAction.IsEmpty()) {
+  if (next.index == 0 && !next.msg->onShownAction.IsEmpty()) {
     // The script may clear the ticker or destroy it.
-    showing.msg->onShownAction.Call();
+    next.msg->onShownAction.Call();
     if (!self || slot.flag != MarqueeCompFlag::Playing) return;
   }
   float textWidth = 0.0f;
@@ -241,8 +241,8 @@ void MarqueeHelper2::StartShowing(size_t index, const MarqueeAssignItem& showing
 void MarqueeHelper2::RefreshBackground() {
   bool busy = false;
   for (const MarqueeTextComp& slot : items_) busy = busy || slot.flag != MarqueeCompFlag::Idle;
-  if (busy == showing_) return;
-  showing_ = busy;
+  if (busy == showing) return;
+  showing = busy;
   Anim_Widget* back = background.Get();
   if (!back) return;
   if (busy) {
@@ -255,7 +255,7 @@ void MarqueeHelper2::RefreshBackground() {
 
 void MarqueeHelper2::FinishTicker() {
   engine::SceneObject* object = GetSceneObject();
-  isplaying_ = false;
+  isplaying = false;
   if (Anim_Widget* fade = animInOut.Get()) {
     const engine::Ref<Anim_Widget> self(fade);
     const engine::Ref<engine::SceneObject> owner(object);

@@ -9,6 +9,7 @@
 #include "platform/engine/core/ObjectStore.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/core/Transform.h"
+#include "platform/engine/time/Time.h"
 #include "platform/ui/ContentSizeFitter.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -360,6 +361,114 @@ TEST_F(MarqueeHelper2Test, ScriptsReachTheTemplateValues) {
   EXPECT_TRUE(values[2].AsBool());
   EXPECT_EQ(helper_->itemCount, 2);
   EXPECT_FLOAT_EQ(helper_->spaceRate, 0.5f);
+}
+
+TEST_F(MarqueeHelper2Test, ScriptsReadTheRunTimeStateAsCopiesWhileTheTickerRuns) {
+  // A script's summary of the ticker: each slot as its flag and message ("1A", "0-" for a free
+  // one), each listed message as content loopCount/assigned, each queued showing as content and
+  // number, then showing and isplaying.
+  Run(R"(
+    function Describe()
+      local t = News:GetComponent('MarqueeHelper2')
+      local slots, messages, queue = {}, {}, {}
+      for _, slot in ipairs(t.items) do
+        slots[#slots + 1] = slot.flag .. (slot.msg and slot.msg.content or '-')
+      end
+      for _, m in ipairs(t.messageList) do
+        messages[#messages + 1] = m.content .. m.loopCount .. '/' .. m.assigned
+      end
+      for _, q in ipairs(t.assignedQueue) do queue[#queue + 1] = q.msg.content .. q.index end
+      return table.concat(slots, ' '), table.concat(messages, ' '), table.concat(queue, ' '),
+             t.showing, t.isplaying, t.freezeTime
+    end
+  )");
+  EXPECT_TRUE(Run("return News:GetComponent('MarqueeHelper2').items == nil")[0].AsBool());
+  StartClosed();
+  Run("shownA = function() end");
+  Add("A", 2, "shownA");
+  Run("KEGUITools.AddMarqueeMsg(News, 'B', Color.New(1, 0, 0.5, 1), nil, 1)");
+
+  struct Moment {
+    const char* name;
+    // Runs frames until it returns true, at most 200.
+    const char* until;
+    const char* slots;
+    const char* messages;
+    const char* queue;
+    bool showing;
+    // The latest showing began this frame: freezeTime is 20 s ahead.
+    bool startedNow;
+  };
+  // A starts at once; B once A's tail is more than 200 units in, A's second once B's is; A's
+  // first then finishes (its slot waits a frame to come free) and is released.
+  const Moment moments[] = {
+      {"Added", "return true", "0- 0- 0- 0-", "A2/2 B1/1", "A0 B0 A1", false, false},
+      {"FirstFrame", "return true", "1A 0- 0- 0-", "A2/2 B1/1", "B0 A1", true, true},
+      {"AllStarted", "return News:GetComponent('MarqueeHelper2').items[3].flag == 1",
+       "1A 1B 1A 0-", "A2/2 B1/1", "", true, true},
+      {"FirstDone",
+       "return News:GetComponent('MarqueeHelper2').items[1].flag == "
+       "MarqueeHelper2.MarqueeCompFlag.Finshed",
+       "2A 1B 1A 0-", "A2/2 B1/1", "", true, false},
+      {"Released", "return true", "0- 1B 1A 0-", "A1/2 B1/1", "", true, false},
+  };
+  bool first = true;
+  for (const Moment& m : moments) {
+    SCOPED_TRACE(m.name);
+    if (!first) {
+      int frames = 0;
+      do {
+        Step();
+      } while (!Run(m.until)[0].AsBool() && ++frames < 200);
+      ASSERT_LT(frames, 200);
+    }
+    first = false;
+    const auto state = Run("return Describe()");
+    ASSERT_EQ(state.size(), 6u);
+    EXPECT_EQ(state[0].AsString(), m.slots);
+    EXPECT_EQ(state[1].AsString(), m.messages);
+    EXPECT_EQ(state[2].AsString(), m.queue);
+    EXPECT_EQ(state[3].AsBool(), m.showing);
+    EXPECT_TRUE(state[4].AsBool());
+    const double ahead = state[5].AsNumber() - engine::Time::RealtimeSinceStartupAsDouble();
+    if (m.startedNow) {
+      EXPECT_NEAR(ahead, 20.0, 0.05);
+    } else if (state[5].AsNumber() != 0.0) {
+      EXPECT_GT(ahead, 0.0);
+      EXPECT_LT(ahead, 20.0);
+    }
+  }
+
+  // The records carry every field; they are copies, and the lists cannot be replaced.
+  const auto fields = Run(R"(
+    local t = News:GetComponent('MarqueeHelper2')
+    local slot = t.items[2]
+    local b = slot.msg
+    local a = t.messageList[1]
+    slot.flag = 0
+    b.loopCount = 9
+    local replaced = pcall(function() t.items = {} end)
+    return slot.text == t.items[2].text, slot.text.SceneObject.ActiveSelf,
+           slot.anim == slot.text:GetComponent('Anim_MarqueeText'), slot.startFrame,
+           b.color.r, b.color.b, a.onShownAction == shownA, b.onShownAction == nil,
+           t.items[2].flag == MarqueeHelper2.MarqueeCompFlag.Playing, t.messageList[2].loopCount,
+           replaced, MarqueeHelper2.MarqueeCompFlag.Idle
+  )");
+  ASSERT_EQ(fields.size(), 12u);
+  EXPECT_TRUE(fields[0].AsBool());
+  EXPECT_TRUE(fields[1].AsBool());
+  EXPECT_TRUE(fields[2].AsBool());
+  EXPECT_EQ(fields[3].AsInteger(), 0);
+  EXPECT_DOUBLE_EQ(fields[4].AsNumber(), 1.0);
+  EXPECT_DOUBLE_EQ(fields[5].AsNumber(), 0.5);
+  EXPECT_TRUE(fields[6].AsBool());
+  EXPECT_TRUE(fields[7].AsBool());
+  EXPECT_TRUE(fields[8].AsBool());
+  EXPECT_EQ(fields[9].AsInteger(), 1);
+  EXPECT_FALSE(fields[10].AsBool());
+  EXPECT_EQ(fields[11].AsInteger(), 0);
+  // The ticker holds A's script function.
+  engine::DestroyImmediate(ticker_);
 }
 
 }  // namespace

@@ -29,6 +29,13 @@ class MarqueeHelperTest : public orvessa_testing::ScriptFixture {
     helper_->bgObj = bar_;
   }
   float X() const { return ticker_->GetTransform()->LocalPosition().x; }
+  // The waiting texts as a script reads them, joined by spaces; "nil" without a queue.
+  std::string Queue() {
+    return Run(R"(
+      local queue = Old:GetComponent('MarqueeHelper').pmdQueue
+      return queue and table.concat(queue, ' ') or 'nil'
+    )")[0].AsString();
+  }
 
   SceneObject* ticker_ = nullptr;
   SceneObject* bar_ = nullptr;
@@ -76,6 +83,12 @@ TEST_F(MarqueeHelperTest, EachPassRunsFromHalfTheAreaRightToPastItsLeftEnd) {
 TEST_F(MarqueeHelperTest, MessagesQueueBehindTheRunningOneAndClearingStopsAll) {
   helper_->AddMessage("ABCDE", false);
   helper_->AddMessage("XY", false);
+  helper_->AddMessage("Q", false);
+  // The first one runs at once; the others wait in order.
+  EXPECT_EQ(Queue(), "XY Q");
+  // A copy: changing it leaves the ticker's queue alone.
+  Run("table.remove(Old:GetComponent('MarqueeHelper').pmdQueue, 1)");
+  EXPECT_EQ(Queue(), "XY Q");
   StepFrames(103);
   // The second message (20 units): from 50 to -70 in (100 + 40) / 100 = 1.4 s, begun a frame
   // or two ago.
@@ -83,7 +96,9 @@ TEST_F(MarqueeHelperTest, MessagesQueueBehindTheRunningOneAndClearingStopsAll) {
   StepFrames(34);
   EXPECT_NEAR(X(), 50.0f - 120.0f * 0.5f, 3.5f);
   helper_->deFaultPosX = 7.0f;
+  EXPECT_EQ(Queue(), "Q");
   helper_->ClearAllMessage();
+  EXPECT_EQ(Queue(), "");
   EXPECT_FALSE(helper_->isEnd);
   EXPECT_FLOAT_EQ(X(), 7.0f);
   StepFrames(60);
@@ -92,6 +107,12 @@ TEST_F(MarqueeHelperTest, MessagesQueueBehindTheRunningOneAndClearingStopsAll) {
 }
 
 TEST_F(MarqueeHelperTest, AnAwayTickerWaitsShowingItsBackgroundAndResumesWhenEnabled) {
+  // A ticker that has not woken has no queue yet.
+  EXPECT_TRUE(Run(R"(
+    local away = SceneObject.New('Away')
+    away:SetActive(false)
+    return away:AddComponent('MarqueeHelper').pmdQueue == nil
+  )")[0].AsBool());
   ticker_->SetActive(false);
   helper_->AddMessage("ABCDE", false);
   helper_->AddMessage("XY", false);
