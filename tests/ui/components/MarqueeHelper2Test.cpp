@@ -404,8 +404,8 @@ TEST_F(MarqueeHelper2Test, ScriptsReadTheRunTimeStateAsCopiesWhileTheTickerRuns)
   const Moment moments[] = {
       {"Added", "return true", "0- 0- 0- 0-", "A2/2 B1/1", "A0 B0 A1", false, false},
       {"FirstFrame", "return true", "1A 0- 0- 0-", "A2/2 B1/1", "B0 A1", true, true},
-      {"AllStarted", "return News:GetComponent('MarqueeHelper2').items[3].flag == 1",
-       "1A 1B 1A 0-", "A2/2 B1/1", "", true, true},
+      {"AllStarted", "return News:GetComponent('MarqueeHelper2').items[3].flag == 1", "1A 1B 1A 0-",
+       "A2/2 B1/1", "", true, true},
       {"FirstDone",
        "return News:GetComponent('MarqueeHelper2').items[1].flag == "
        "MarqueeHelper2.MarqueeCompFlag.Finshed",

@@ -34,7 +34,8 @@ class MarqueeHelperTest : public orvessa_testing::ScriptFixture {
     return Run(R"(
       local queue = Old:GetComponent('MarqueeHelper').pmdQueue
       return queue and table.concat(queue, ' ') or 'nil'
-    )")[0].AsString();
+    )")[0]
+        .AsString();
   }
 
   SceneObject* ticker_ = nullptr;
@@ -112,7 +113,8 @@ TEST_F(MarqueeHelperTest, AnAwayTickerWaitsShowingItsBackgroundAndResumesWhenEna
     local away = SceneObject.New('Away')
     away:SetActive(false)
     return away:AddComponent('MarqueeHelper').pmdQueue == nil
-  )")[0].AsBool());
+  )")[0]
+                  .AsBool());
   ticker_->SetActive(false);
   helper_->AddMessage("ABCDE", false);
   helper_->AddMessage("XY", false);
