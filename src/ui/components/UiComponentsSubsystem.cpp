@@ -136,6 +136,11 @@
 #include "ui/components/TextLayoutHelper.h"
 #include "ui/components/UILayoutGroupActivator.h"
 #include "ui/components/UINoRenderGraphic.h"
+// The older ticker and the dragged panels.
+#include "ui/components/DraggedController.h"
+#include "ui/components/DraggedModelRotate.h"
+#include "ui/components/DraggedPanel.h"
+#include "ui/components/MarqueeHelper.h"
 
 namespace orvessa {
 
@@ -277,6 +282,11 @@ void RegisterUiComponentsSubsystem() {
   engine::TypeRegistry::Add(AnimLeftToRight::StaticType());
   engine::TypeRegistry::Add(AnimMoveCoor::StaticType());
   engine::TypeRegistry::Add(SpriteAnimHelper::StaticType());
+  // The older ticker and the dragged panels.
+  engine::TypeRegistry::Add(MarqueeHelper::StaticType());
+  engine::TypeRegistry::Add(DraggedController::StaticType());
+  engine::TypeRegistry::Add(DraggedModelRotate::StaticType());
+  engine::TypeRegistry::Add(DraggedPanel::StaticType());
 
   ScriptBindingList& bindings = ScriptBindingList::Shared();
   bindings.Add(RegisterAnim_NBase);
@@ -412,6 +422,11 @@ void RegisterUiComponentsSubsystem() {
   bindings.Add(RegisterAnimLeftToRight);
   bindings.Add(RegisterAnimMoveCoor);
   bindings.Add(RegisterSpriteAnimHelper);
+  // The older ticker and the dragged panels.
+  bindings.Add(RegisterMarqueeHelper);
+  bindings.Add(RegisterDraggedController);
+  bindings.Add(RegisterDraggedModelRotate);
+  bindings.Add(RegisterDraggedPanel);
   // After a hot update of the language texts the environment reset sends the start events of
   // the language emitters again.
   ResetEnvServices::Installed().refreshLanguageEmitters = RefreshI18NEmitterStarts;

@@ -155,6 +155,11 @@ void RegisterAnim_ResourceFlyEffect(lua::LuaState& state);
 void RegisterAnimLeftToRight(lua::LuaState& state);
 void RegisterAnimMoveCoor(lua::LuaState& state);
 void RegisterSpriteAnimHelper(lua::LuaState& state);
+// The older ticker and the dragged panels.
+void RegisterMarqueeHelper(lua::LuaState& state);
+void RegisterDraggedController(lua::LuaState& state);
+void RegisterDraggedModelRotate(lua::LuaState& state);
+void RegisterDraggedPanel(lua::LuaState& state);
 
 // The commands (UiComponentsCommands.cpp) that set the interface components' services.
 void RegisterUiComponentsCommands();
