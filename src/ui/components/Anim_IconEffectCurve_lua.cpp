@@ -1,4 +1,3 @@
-#include "core/lua/bindings/MathTables.h"
 #include "platform/lua/Constructors.h"
 #include "platform/lua/Delegates.h"
 #include "platform/lua/Lua.h"
