@@ -136,6 +136,10 @@
 #include "ui/components/TextLayoutHelper.h"
 #include "ui/components/UILayoutGroupActivator.h"
 #include "ui/components/UINoRenderGraphic.h"
+#include "ui/components/GuideBuilding.h"
+#include "ui/components/GuideGirl.h"
+#include "ui/components/GuideMask.h"
+#include "ui/components/GuideUI.h"
 
 namespace orvessa {
 
@@ -277,6 +281,10 @@ void RegisterUiComponentsSubsystem() {
   engine::TypeRegistry::Add(AnimLeftToRight::StaticType());
   engine::TypeRegistry::Add(AnimMoveCoor::StaticType());
   engine::TypeRegistry::Add(SpriteAnimHelper::StaticType());
+  engine::TypeRegistry::Add(GuideMask::StaticType());
+  engine::TypeRegistry::Add(GuideGirl::StaticType());
+  engine::TypeRegistry::Add(GuideBuilding::StaticType());
+  engine::TypeRegistry::Add(MakeGuide::StaticType());
 
   ScriptBindingList& bindings = ScriptBindingList::Shared();
   bindings.Add(RegisterAnim_NBase);
@@ -412,6 +420,10 @@ void RegisterUiComponentsSubsystem() {
   bindings.Add(RegisterAnimLeftToRight);
   bindings.Add(RegisterAnimMoveCoor);
   bindings.Add(RegisterSpriteAnimHelper);
+  bindings.Add(RegisterGuideMask);
+  bindings.Add(RegisterGuideGirl);
+  bindings.Add(RegisterGuideBuilding);
+  bindings.Add(RegisterGuideUI);
   // After a hot update of the language texts the environment reset sends the start events of
   // the language emitters again.
   ResetEnvServices::Installed().refreshLanguageEmitters = RefreshI18NEmitterStarts;

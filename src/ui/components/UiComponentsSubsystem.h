@@ -155,6 +155,10 @@ void RegisterAnim_ResourceFlyEffect(lua::LuaState& state);
 void RegisterAnimLeftToRight(lua::LuaState& state);
 void RegisterAnimMoveCoor(lua::LuaState& state);
 void RegisterSpriteAnimHelper(lua::LuaState& state);
+void RegisterGuideMask(lua::LuaState& state);
+void RegisterGuideGirl(lua::LuaState& state);
+void RegisterGuideBuilding(lua::LuaState& state);
+void RegisterGuideUI(lua::LuaState& state);
 
 // The commands (UiComponentsCommands.cpp) that set the interface components' services.
 void RegisterUiComponentsCommands();
