@@ -12,7 +12,10 @@ void RegisterGuideBuilding(lua::LuaState& state) {
   BindField(binder, "effect", &GuideBuilding::effect);
   BindField(binder, "unlockCloud", &GuideBuilding::unlockCloud);
   BindField(binder, "unlockHero", &GuideBuilding::unlockHero);
-  binder.StaticField("instance", [] { return GuideBuilding::instance; })
+  binder
+      .StaticField(
+          "instance", [] { return GuideBuilding::instance; },
+          [](GuideBuilding* guide) { GuideBuilding::instance = guide; })
       .Static("GetInstance", &GuideBuilding::GetInstance)
       .Method("StartGuide", &GuideBuilding::StartGuide)
       .Method("GuideUnlockCloud", &GuideBuilding::GuideUnlockCloud)
