@@ -8,7 +8,7 @@
 #include "core/lua/bindings/ScriptLists.h"
 #include "platform/lua/Constructors.h"
 #include "platform/lua/Lua.h"
-#include "platform/lua/MathConversions.h"
+#include "core/lua/bindings/MathTables.h"
 #include "platform/lua/LuaTable.h"
 #include "ui/components/FieldBinding.h"
 #include "ui/components/GuideMask.h"

@@ -30,7 +30,7 @@ using orvessa::GuideBuilding;
 
 constexpr int kGuideLayer = 9;
 
-bool Near(const Vector3& a, const Vector3& b, float tolerance = 1e-3f) {
+bool BuildingNear(const Vector3& a, const Vector3& b, float tolerance = 1e-3f) {
   return Vector3::Distance(a, b) < tolerance;
 }
 
@@ -90,9 +90,9 @@ TEST_F(GuideBuildingTest, WithoutAFocusTheMarkerStandsOverTheBuildingAtOnceAndTh
   Run("local guide = GuideBuilding.GetInstance() guide:StartGuide(Tower.Transform, nil, 2, 15) "
       "guide:GuideUnlockCloud() guide:GuideUnlockHero()");
   EXPECT_TRUE(marker_->ActiveSelf());
-  EXPECT_TRUE(Near(marker_->GetTransform()->Position(), Vector3(40, 15, 30)));
-  EXPECT_TRUE(Near(marker_->GetTransform()->EulerAngles(), Vector3(0, 30, 0)));
-  EXPECT_TRUE(Near(marker_->GetTransform()->LocalScale(), Vector3(2, 2, 2)));
+  EXPECT_TRUE(BuildingNear(marker_->GetTransform()->Position(), Vector3(40, 15, 30)));
+  EXPECT_TRUE(BuildingNear(marker_->GetTransform()->EulerAngles(), Vector3(0, 30, 0)));
+  EXPECT_TRUE(BuildingNear(marker_->GetTransform()->LocalScale(), Vector3(2, 2, 2)));
   EXPECT_TRUE(cloud_->ActiveSelf());
   EXPECT_TRUE(hero_->ActiveSelf());
   EXPECT_EQ(hero_->GetLayer(), kGuideLayer);
@@ -118,7 +118,7 @@ TEST_F(GuideBuildingTest, WithAFocusTheCameraKeepsItsHeightLooksAtTheFocusAndThe
   Step();
   EXPECT_FALSE(marker_->ActiveSelf()) << "the marker waits for the camera";
   ASSERT_TRUE(StepUntil([this] { return marker_->ActiveSelf(); }));
-  EXPECT_TRUE(Near(marker_->GetTransform()->Position(), Vector3(40, 4, 30)));
+  EXPECT_TRUE(BuildingNear(marker_->GetTransform()->Position(), Vector3(40, 4, 30)));
   EXPECT_NEAR(eye->Position().y, height, 1e-2f);
   // The focus lies on the camera's view axis.
   const Vector3 toFocus = focus->GetTransform()->Position() - eye->Position();

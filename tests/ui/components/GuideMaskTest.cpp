@@ -17,7 +17,6 @@
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "support/LogCapture.h"
 #include "ui/components/Anim_NMove.h"
 #include "ui/components/GuideGirl.h"
 #include "ui/components/GuideMask.h"
@@ -39,7 +38,7 @@ using ::testing::IsEmpty;
 
 constexpr float kInitialNearClip = 0.5f;
 
-bool Near(const Vector3& a, const Vector3& b) {
+bool GuideNear(const Vector3& a, const Vector3& b) {
   return std::abs(a.x - b.x) < 1e-3f && std::abs(a.y - b.y) < 1e-3f && std::abs(a.z - b.z) < 1e-3f;
 }
 
@@ -118,7 +117,7 @@ class GuideMaskTest : public ScriptFixture {
   }
   std::vector<std::string> Heard() {
     std::vector<std::string> heard;
-    const auto length = Run("return #heard")[0].AsInt();
+    const auto length = Run("return #heard")[0].AsInteger();
     for (int64_t i = 1; i <= length; ++i) {
       heard.push_back(Run("return heard[" + std::to_string(i) + "]")[0].AsString());
     }
@@ -156,8 +155,8 @@ TEST_F(GuideMaskTest, StartTalkWithNothingQueuedOnlyRunsThePendingFunctionAndPut
   // A talk left on screen with its background function and its highlight, then the queue
   // emptied behind its back.
   SceneObject* home = Element("Home", window_);
-  SceneObject* button = Element("Button", home);
-  Run("mask:AddTalk('talk.one', 0, 0, 3, '', nil, Hear('bg one'), nil, false, false, Button"
+  SceneObject* button = Element("HomeButton", home);
+  Run("mask:AddTalk('talk.one', 0, 0, 3, '', nil, Hear('bg one'), nil, false, false, HomeButton"
       ":GetComponent('RectTransform')) mask:StartTalk()");
   ASSERT_EQ(button->GetTransform()->GetParent(), maskObject_->GetTransform());
   Run("mask.talks = {} mask:StartTalk()");
@@ -165,7 +164,7 @@ TEST_F(GuideMaskTest, StartTalkWithNothingQueuedOnlyRunsThePendingFunctionAndPut
   EXPECT_EQ(button->GetTransform()->GetParent(), home->GetTransform());
   EXPECT_EQ(Line(), "First line");
   EXPECT_TRUE(TalkerShown());
-  EXPECT_EQ(Run("return mask.currentIndexContent")[0].AsInt(), 0);
+  EXPECT_EQ(Run("return mask.currentIndexContent")[0].AsInteger(), 0);
 }
 
 TEST_F(GuideMaskTest, ThreeTalksAdvanceWithTheirFunctionsAndHaveNextIsOneShort) {
@@ -193,13 +192,13 @@ TEST_F(GuideMaskTest, ThreeTalksAdvanceWithTheirFunctionsAndHaveNextIsOneShort) 
   EXPECT_EQ(Line(), "Third line");
   Run("mask:Next() mask:Next()");
   EXPECT_EQ(Line(), "Third line") << "past the last talk nothing new is shown";
-  EXPECT_EQ(Run("return mask.currentIndexContent")[0].AsInt(), 3);
+  EXPECT_EQ(Run("return mask.currentIndexContent")[0].AsInteger(), 3);
   EXPECT_THAT(Heard(), ElementsAre("bg one", "go one", "bg two"));
 
   Run("mask:ClearTalk()");
   EXPECT_FALSE(TalkerShown());
   EXPECT_FALSE(arrow_->ActiveSelf());
-  EXPECT_EQ(Run("return #mask.talks")[0].AsInt(), 0);
+  EXPECT_EQ(Run("return #mask.talks")[0].AsInteger(), 0);
 }
 
 TEST_F(GuideMaskTest, TheModelPicksTheCharacterItsTriggerAndTheOverModelClip) {
@@ -225,14 +224,14 @@ TEST_F(GuideMaskTest, TheModelPicksTheCharacterItsTriggerAndTheOverModelClip) {
       animator->ResetTrigger("Show");
       animator->ResetTrigger("Speak4");
     }
-    testing_support::LogCapture log;
+    log_.Clear();
     Run("mask:ClearTalk() mask:AddTalk('talk.two', " + std::to_string(c.model) + ", 4, 3, '', " +
         "nil, nil, nil, " + (c.entrance ? "true" : "false") + ", false, nil) mask:StartTalk()");
     EXPECT_EQ(Line(), "Second line");
     EXPECT_TRUE(TalkerShown());
     EXPECT_EQ(ActiveGirls(), c.shown);
     for (engine::Camera* camera : overModel_) EXPECT_FLOAT_EQ(camera->NearClipPlane(), c.nearClip);
-    EXPECT_EQ(log.Contains("GuideMask: no guide character " + std::to_string(c.model)), c.warned);
+    EXPECT_EQ(log_.Contains("GuideMask: no guide character " + std::to_string(c.model)), c.warned);
     // An entrance hides the dialog box until it ends; with no character it stays.
     EXPECT_EQ(dialog_->ActiveSelf(), !(c.entrance && !c.shown.empty()));
     for (size_t i = 0; i < animators_.size(); ++i) {
@@ -254,8 +253,8 @@ TEST_F(GuideMaskTest, ABattleTalkPlacesCharacterThreeAndItsEntranceBringsTheDial
     mask:StartTalk()
   )");
   EXPECT_THAT(Heard(), ElementsAre("sound"));
-  EXPECT_TRUE(Near(three->LocalPosition(), Vector3(-685, 25, 7)));
-  EXPECT_TRUE(Near(three->EulerAngles(), Vector3(0, 180, 0)));
+  EXPECT_TRUE(GuideNear(three->LocalPosition(), Vector3(-685, 25, 7)));
+  EXPECT_TRUE(GuideNear(three->EulerAngles(), Vector3(0, 180, 0)));
   EXPECT_FALSE(dialog_->ActiveSelf());
   engine::Animator* animator = animators_[2];
   EXPECT_TRUE(animator->IsTriggerSet("Show"));
@@ -274,8 +273,8 @@ TEST_F(GuideMaskTest, ABattleTalkPlacesCharacterThreeAndItsEntranceBringsTheDial
 
   // The next talk with the same character puts it back where it was first seen.
   Run("mask:Next()");
-  EXPECT_TRUE(Near(three->LocalPosition(), Vector3(40, 25, 7)));
-  EXPECT_TRUE(Near(three->EulerAngles(), Vector3(0, 45, 0)));
+  EXPECT_TRUE(GuideNear(three->LocalPosition(), Vector3(40, 25, 7)));
+  EXPECT_TRUE(GuideNear(three->EulerAngles(), Vector3(0, 45, 0)));
   EXPECT_TRUE(animator->IsTriggerSet("Speak5"));
   EXPECT_THAT(Heard(), ElementsAre("sound")) << "only battle talks call their sound";
   EXPECT_EQ(Run("return mask.srcPos[3].x")[0].AsNumber(), 40.0);
@@ -313,7 +312,7 @@ TEST_F(GuideMaskTest, AHighlightFromALayoutGroupIsLiftedWithTheArrowAndReturnsAs
       " mask:StartTalk()");
   EXPECT_EQ(b->GetTransform()->GetParent(), maskObject_->GetTransform());
   EXPECT_EQ(b->GetTransform()->GetSiblingIndex(), maskObject_->GetTransform()->ChildCount() - 1);
-  EXPECT_TRUE(Near(b->GetTransform()->Position(), lifted));
+  EXPECT_TRUE(GuideNear(b->GetTransform()->Position(), lifted));
   auto* canvas = b->GetComponent<engine::ui::Canvas>();
   ASSERT_NE(canvas, nullptr);
   EXPECT_TRUE(canvas->GetOverrideSorting());
@@ -322,7 +321,7 @@ TEST_F(GuideMaskTest, AHighlightFromALayoutGroupIsLiftedWithTheArrowAndReturnsAs
   const Vector2 at = arrow_->GetComponent<RectTransform>()->GetAnchoredPosition();
   EXPECT_NEAR(at.x, 300 - 90 * 0.6f, 1e-2f);
   EXPECT_NEAR(at.y, 400 - 90 * 0.8f, 1e-2f);
-  EXPECT_TRUE(Near(arrow_->GetTransform()->Up(), Vector3(0.6f, 0.8f, 0)));
+  EXPECT_TRUE(GuideNear(arrow_->GetTransform()->Up(), Vector3(0.6f, 0.8f, 0)));
   EXPECT_FALSE(fly_->ActiveSelf()) << "a highlight's arrow does not fly in";
   EXPECT_EQ(Run("return mask.savedParents[1] == Row.Transform")[0].AsBool(), true);
 
@@ -375,7 +374,7 @@ TEST_F(GuideMaskTest, ArrowsPointAtAControlPlainWithAFlyInOrCaptioned) {
   EXPECT_EQ(mask_->arrowText->GetText(), "Tap here");
   EXPECT_FALSE(arrow_->ActiveSelf());
   EXPECT_FALSE(bob_->GetComponent<orvessa::Anim_NMove>()->IsEnabled());
-  EXPECT_TRUE(Near(bob_->GetTransform()->LocalPosition(), Vector3::Zero()));
+  EXPECT_TRUE(GuideNear(bob_->GetTransform()->LocalPosition(), Vector3::Zero()));
 
   // Without a canvas above the mask the arrow calls do nothing.
   maskObject_->GetTransform()->SetParent(nullptr, true);
