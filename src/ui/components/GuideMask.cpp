@@ -217,6 +217,8 @@ void GuideMask::Lift(engine::ui::RectTransform& element) {
   if (canvas) {
     // The element's own canvas: its sorting is kept to be given back.
     record.overrideSorting = canvas->GetOverrideSorting();
+    // Read with the override on: without it the canvas reports the order it inherits.
+    canvas->SetOverrideSorting(true);
     record.sortingOrder = canvas->GetSortingOrder();
   } else {
     canvas = element.GetSceneObject()->AddComponent<engine::ui::Canvas>();

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "camera/CameraManager.h"
+#include "camera/CameraMoveXY.h"
 #include "camera/SceneManager.h"
 #include "camera/SightManager.h"
 #include "camera/ToolkitCameraScene.h"
@@ -109,9 +110,11 @@ TEST_F(GuideBuildingTest, WithoutAFocusTheMarkerStandsOverTheBuildingAtOnceAndTh
   EXPECT_TRUE(Run("return GuideBuilding.GetInstance() == nil")[0].AsBool());
 }
 
-TEST_F(GuideBuildingTest, WithAFocusTheCameraKeepsItsHeightLooksAtTheFocusAndThenPlacesTheMarker) {
+TEST_F(GuideBuildingTest, WithAFocusTheCameraMovesToTheFocusAtItsHeightAndThenPlacesTheMarker) {
   engine::Transform* eye = orvessa::CameraManager::main()->GetTransform();
+  StepFrames(100);  // the rig settles
   const float height = eye->Position().y;
+  const Vector3 forward = eye->Forward();
   SceneObject* focus = Make("Focus");
   focus->GetTransform()->SetPosition(Vector3(45, 2, 60));
   Run("GuideBuilding.GetInstance():StartGuide(Tower.Transform, Focus.Transform, 1, 4)");
@@ -119,10 +122,12 @@ TEST_F(GuideBuildingTest, WithAFocusTheCameraKeepsItsHeightLooksAtTheFocusAndThe
   EXPECT_FALSE(marker_->ActiveSelf()) << "the marker waits for the camera";
   ASSERT_TRUE(StepUntil([this] { return marker_->ActiveSelf(); }));
   EXPECT_TRUE(BuildingNear(marker_->GetTransform()->Position(), Vector3(40, 4, 30)));
-  EXPECT_NEAR(eye->Position().y, height, 1e-2f);
-  // The focus lies on the camera's view axis.
-  const Vector3 toFocus = focus->GetTransform()->Position() - eye->Position();
-  EXPECT_LT(Vector3::Cross(toFocus.Normalized(), eye->Forward()).Magnitude(), 1e-3f);
+  // The move's target, where the pivot now stands, is at the camera's former height on the line
+  // of the camera's view axis through the focus.
+  const Vector3 target = orvessa::CameraManager::Instance()->MoveController()->IdealPos();
+  EXPECT_NEAR(target.y, height, 1e-2f);
+  const Vector3 toFocus = focus->GetTransform()->Position() - target;
+  EXPECT_LT(Vector3::Cross(toFocus.Normalized(), forward).Magnitude(), 1e-3f);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "core/lua/ScriptFixture.h"
 #include "platform/engine/camera/Camera.h"
+#include "platform/engine/core/ObjectStore.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/render/Animator.h"
@@ -108,6 +109,12 @@ class GuideMaskTest : public ScriptFixture {
     Run("heard = {} function Hear(what) return function() heard[#heard + 1] = what end end");
   }
   ~GuideMaskTest() override { orvessa::I18NModule::Reset(); }
+  // The mask holds script functions in its queue and its pending functions: let them go before
+  // the state is checked for leftover references.
+  void TearDown() override {
+    Run("mask:ClearTalk() mask.onNext = nil mask.gotofunction = nil mask = nil");
+    ScriptFixture::TearDown();
+  }
 
   // A new interface element under `parent`.
   SceneObject* Element(const std::string& name, SceneObject* parent) {
@@ -333,22 +340,31 @@ TEST_F(GuideMaskTest, AHighlightFromALayoutGroupIsLiftedWithTheArrowAndReturnsAs
 }
 
 TEST_F(GuideMaskTest, ALiftedElementWithItsOwnCanvasKeepsItWithItsSortingBack) {
+  struct Case {
+    bool overrideSorting;
+    int order;
+  };
   SceneObject* home = Element("Home", window_);
-  SceneObject* badge = Element("Badge", home);
-  auto* own = badge->AddComponent<engine::ui::Canvas>();
-  own->SetOverrideSorting(false);
-  own->SetSortingOrder(7);
-  Run("mask:AddTalk('talk.one', 0, 0, 3, '', nil, nil, nil, false, false, Badge:GetComponent("
-      "'RectTransform')) mask:StartTalk()");
-  EXPECT_EQ(badge->GetComponent<engine::ui::Canvas>(), own);
-  EXPECT_TRUE(own->GetOverrideSorting());
-  EXPECT_EQ(own->GetSortingOrder(), 1024);
-  Run("mask:ClearTalk()");
-  Step();
-  ASSERT_EQ(badge->GetComponent<engine::ui::Canvas>(), own);
-  EXPECT_FALSE(own->GetOverrideSorting());
-  EXPECT_EQ(own->GetSortingOrder(), 7);
-  EXPECT_EQ(badge->GetTransform()->GetParent(), home->GetTransform());
+  for (const Case& c : {Case{false, 7}, Case{true, 12}}) {
+    SCOPED_TRACE(c.order);
+    SceneObject* badge = Element("Badge", home);
+    auto* own = badge->AddComponent<engine::ui::Canvas>();
+    own->SetOverrideSorting(c.overrideSorting);
+    own->SetSortingOrder(c.order);
+    Run("mask:AddTalk('talk.one', 0, 0, 3, '', nil, nil, nil, false, false, Badge:GetComponent("
+        "'RectTransform')) mask:StartTalk()");
+    EXPECT_EQ(badge->GetComponent<engine::ui::Canvas>(), own);
+    EXPECT_TRUE(own->GetOverrideSorting());
+    EXPECT_EQ(own->GetSortingOrder(), 1024);
+    Run("mask:ClearTalk()");
+    Step();
+    ASSERT_EQ(badge->GetComponent<engine::ui::Canvas>(), own);
+    EXPECT_EQ(own->GetOverrideSorting(), c.overrideSorting);
+    own->SetOverrideSorting(true);  // the canvas's own order, not the inherited one
+    EXPECT_EQ(own->GetSortingOrder(), c.order);
+    EXPECT_EQ(badge->GetTransform()->GetParent(), home->GetTransform());
+    engine::DestroyImmediate(badge);
+  }
 }
 
 TEST_F(GuideMaskTest, ArrowsPointAtAControlPlainWithAFlyInOrCaptioned) {
@@ -386,7 +402,8 @@ TEST_F(GuideMaskTest, ArrowsPointAtAControlPlainWithAFlyInOrCaptioned) {
 TEST_F(GuideMaskTest, ALockedButtonWithRemoveFiresOnlyTheNewListenerAndAHiddenInactiveObjectStaysOff) {
   SceneObject* button = Make("Locked");
   button->AddComponent<engine::ui::Button>();
-  Make("Off")->SetActive(false);
+  SceneObject* off = Make("Off");
+  off->SetActive(false);
   Run(R"(
     local button = Locked:GetComponent('Button')
     button.OnClick:AddListener(Hear('own'))
@@ -400,7 +417,8 @@ TEST_F(GuideMaskTest, ALockedButtonWithRemoveFiresOnlyTheNewListenerAndAHiddenIn
   )");
   button->GetComponent<engine::ui::Button>()->Press();
   EXPECT_THAT(Heard(), ElementsAre("guide"));
-  EXPECT_FALSE(SceneObject::Find("Off")->ActiveSelf());
+  EXPECT_FALSE(off->ActiveSelf());
+  engine::DestroyImmediate(button);  // its click event holds the script's listener
 }
 
 }  // namespace
