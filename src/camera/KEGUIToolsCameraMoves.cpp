@@ -367,8 +367,7 @@ void KEGUIToolsCamera::SetCameraPos(const Vector3& v, float time,
   SetCameraPos(v, time, std::function<void()>([callback] { RunCallback(callback); }));
 }
 
-void KEGUIToolsCamera::SetCameraPos(const Vector3& v, float time,
-                                    std::function<void()> callback) {
+void KEGUIToolsCamera::SetCameraPos(const Vector3& v, float time, std::function<void()> callback) {
   engine::Camera* camera = CameraManager::main();
   SceneManager* dispatcher = SceneManager::Instance();
   CameraMoveXY* mover = camera ? camera->GetSceneObject()->GetComponent<CameraMoveXY>() : nullptr;

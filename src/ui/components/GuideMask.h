@@ -33,13 +33,13 @@ class GuideMask : public engine::Behaviour {
  public:
   // One queued talk.
   struct OneTalk {
-    std::string content;  // text key of the line
-    int32_t model = 0;    // guide character 1..n, 0 for none
-    int32_t action = 0;   // talk animation number
-    int32_t pos = 3;      // side of the dialog (GuideUI::GuidePos)
-    std::string doButton;  // text key of the go-to caption
-    lua::LuaFunction onDo;  // the go-to action; its presence shows the go-to button
-    lua::LuaFunction onClickBG;  // run when the mask advances past this talk
+    std::string content;          // text key of the line
+    int32_t model = 0;            // guide character 1..n, 0 for none
+    int32_t action = 0;           // talk animation number
+    int32_t pos = 3;              // side of the dialog (GuideUI::GuidePos)
+    std::string doButton;         // text key of the go-to caption
+    lua::LuaFunction onDo;        // the go-to action; its presence shows the go-to button
+    lua::LuaFunction onClickBG;   // run when the mask advances past this talk
     bool showShowAction = false;  // play the character's entrance first
     bool isBattleGuide = false;
     lua::LuaFunction soundCallback;  // run when shown, battle talks only

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "core/lua/bindings/MathTables.h"
 #include "core/lua/bindings/ScriptLists.h"
 #include "platform/lua/Constructors.h"
 #include "platform/lua/Lua.h"
-#include "core/lua/bindings/MathTables.h"
 #include "platform/lua/LuaTable.h"
 #include "ui/components/FieldBinding.h"
 #include "ui/components/GuideMask.h"

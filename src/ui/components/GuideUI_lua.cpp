@@ -51,7 +51,8 @@ void RegisterGuideUI(lua::LuaState& state) {
           [](const MakeGuide& m) {
             std::vector<std::shared_ptr<GuideUI>> list;
             list.reserve(m.guideList.size());
-            for (const GuideUI& entry : m.guideList) list.push_back(std::make_shared<GuideUI>(entry));
+            for (const GuideUI& entry : m.guideList)
+              list.push_back(std::make_shared<GuideUI>(entry));
             return list;
           },
           [](MakeGuide& m, const lua::LuaTable& table) {

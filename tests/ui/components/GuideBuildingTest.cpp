@@ -81,7 +81,8 @@ class GuideBuildingTest : public ScriptFixture {
   GuideBuilding* guide_ = nullptr;
 };
 
-TEST_F(GuideBuildingTest, WithoutAFocusTheMarkerStandsOverTheBuildingAtOnceAndTheUnlocksShowAndHide) {
+TEST_F(GuideBuildingTest,
+       WithoutAFocusTheMarkerStandsOverTheBuildingAtOnceAndTheUnlocksShowAndHide) {
   EXPECT_FALSE(cloud_->ActiveSelf());
   EXPECT_FALSE(hero_->ActiveSelf());
   EXPECT_TRUE(Run("return GuideBuilding.GetInstance() == Guide:GetComponent('GuideBuilding') "

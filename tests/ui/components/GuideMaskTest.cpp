@@ -72,12 +72,12 @@ class GuideMaskTest : public ScriptFixture {
     mask_->talkBG = engine::Ref<engine::ui::Image>(background->AddComponent<engine::ui::Image>());
     flip_ = background->AddComponent<orvessa::UIImageFlip>();
     flip_->_flipHorizontal = false;
-    mask_->txt = engine::Ref<engine::ui::Text>(
-        Element("Txt", dialog_)->AddComponent<engine::ui::Text>());
+    mask_->txt =
+        engine::Ref<engine::ui::Text>(Element("Txt", dialog_)->AddComponent<engine::ui::Text>());
     goTo_ = Element("Goto", maskObject_);
     mask_->GOTO = engine::Ref<SceneObject>(goTo_);
-    mask_->buttonText = engine::Ref<engine::ui::Text>(
-        Element("GotoText", goTo_)->AddComponent<engine::ui::Text>());
+    mask_->buttonText =
+        engine::Ref<engine::ui::Text>(Element("GotoText", goTo_)->AddComponent<engine::ui::Text>());
     arrow_ = Element("Arrow", maskObject_);
     mask_->arrow = engine::Ref<SceneObject>(arrow_);
     fly_ = Element("FlyCtrl", arrow_);
@@ -217,12 +217,9 @@ TEST_F(GuideMaskTest, TheModelPicksTheCharacterItsTriggerAndTheOverModelClip) {
     bool warned;
   };
   const std::vector<Case> cases = {
-      {0, false, {}, kInitialNearClip, false},
-      {1, false, {1}, -2000.0f, false},
-      {5, false, {5}, -3000.0f, false},
-      {6, true, {6}, -3000.0f, false},
-      {9, true, {}, kInitialNearClip, true},
-      {-1, false, {}, kInitialNearClip, true},
+      {0, false, {}, kInitialNearClip, false}, {1, false, {1}, -2000.0f, false},
+      {5, false, {5}, -3000.0f, false},        {6, true, {6}, -3000.0f, false},
+      {9, true, {}, kInitialNearClip, true},   {-1, false, {}, kInitialNearClip, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.model);
@@ -381,7 +378,8 @@ TEST_F(GuideMaskTest, ArrowsPointAtAControlPlainWithAFlyInOrCaptioned) {
   EXPECT_NEAR(at.y, -410.0f, 1e-2f);
   EXPECT_TRUE(fly_->ActiveSelf());
   EXPECT_NEAR(fly_->GetComponent<RectTransform>()->GetAnchoredPosition().y, -800.0f, 1e-2f);
-  EXPECT_TRUE(StepUntil([this] { return fly_->GetTransform()->LocalPosition() == Vector3::Zero(); }));
+  EXPECT_TRUE(
+      StepUntil([this] { return fly_->GetTransform()->LocalPosition() == Vector3::Zero(); }));
 
   Run("mask:AttachArrow(Target:GetComponent('RectTransform'), 'Tap here')");
   auto* captioned = mask_->textArrow.Get();
@@ -399,7 +397,8 @@ TEST_F(GuideMaskTest, ArrowsPointAtAControlPlainWithAFlyInOrCaptioned) {
 }
 
 // The tutorial's lock and hide markers as the scripts use them.
-TEST_F(GuideMaskTest, ALockedButtonWithRemoveFiresOnlyTheNewListenerAndAHiddenInactiveObjectStaysOff) {
+TEST_F(GuideMaskTest,
+       ALockedButtonWithRemoveFiresOnlyTheNewListenerAndAHiddenInactiveObjectStaysOff) {
   SceneObject* button = Make("Locked");
   button->AddComponent<engine::ui::Button>();
   SceneObject* off = Make("Off");

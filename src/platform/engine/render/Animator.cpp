@@ -55,8 +55,7 @@ bool Animator::IsTriggerSet(const std::string& name) const {
   return std::find(triggerOrder_.begin(), triggerOrder_.end(), name) != triggerOrder_.end();
 }
 
-void Animator::AddStateHook(const std::string& stateName,
-                            std::shared_ptr<AnimatorStateHook> hook) {
+void Animator::AddStateHook(const std::string& stateName, std::shared_ptr<AnimatorStateHook> hook) {
   if (hook) stateHooks_.emplace(stateName, std::move(hook));
 }
 
