@@ -132,14 +132,15 @@
 #include "ui/components/UIVideoMonitor.h"
 // The text and line helpers and the layout helpers.
 #include "ui/components/DrawLineUseImage.h"
-#include "ui/components/GuideBuilding.h"
-#include "ui/components/GuideGirl.h"
-#include "ui/components/GuideMask.h"
-#include "ui/components/GuideUI.h"
 #include "ui/components/LineRendererHelper.h"
 #include "ui/components/TextLayoutHelper.h"
 #include "ui/components/UILayoutGroupActivator.h"
 #include "ui/components/UINoRenderGraphic.h"
+// The tutorial mask and guide.
+#include "ui/components/GuideBuilding.h"
+#include "ui/components/GuideGirl.h"
+#include "ui/components/GuideMask.h"
+#include "ui/components/GuideUI.h"
 
 namespace orvessa {
 
