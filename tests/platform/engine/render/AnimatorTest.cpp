@@ -204,8 +204,6 @@ TEST_F(AnimatorTest, TheHierarchyOptimisationIsRecordedOnce) {
   EXPECT_EQ(animator->GetCullingMode(), engine::AnimatorCullingMode::CullUpdateTransforms);
 }
 
-}  // namespace
-
 TEST_F(AnimatorTest, TriggersStaySetUntilResetInTheOrderLastSet) {
   auto* animator = SceneObject::Create("Model")->AddComponent<Animator>();
   EXPECT_FALSE(animator->IsTriggerSet("Show"));
@@ -218,8 +216,6 @@ TEST_F(AnimatorTest, TriggersStaySetUntilResetInTheOrderLastSet) {
   EXPECT_FALSE(animator->IsTriggerSet("Speak2"));
   EXPECT_TRUE(animator->IsTriggerSet("Show"));
 }
-
-namespace {
 
 // Records each exit it is told of as "<state>@<layer>"; on leaving "Chain" it plays "Next" on
 // the same layer, as a hook that moves the model on would.
@@ -234,8 +230,6 @@ class RecordingHook : public engine::AnimatorStateHook {
  private:
   std::vector<std::string>& heard_;
 };
-
-}  // namespace
 
 TEST_F(AnimatorTest, StateHooksHearEachLayerLeavingTheirState) {
   auto* animator = SceneObject::Create("Model")->AddComponent<Animator>();
@@ -257,3 +251,5 @@ TEST_F(AnimatorTest, StateHooksHearEachLayerLeavingTheirState) {
   EXPECT_EQ(animator->GetLayerState(0).name, "Next");
   EXPECT_EQ(animator->GetLayerState(1).name, "Idle");
 }
+
+}  // namespace
