@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "core/Internal.h"
 #include "platform/engine/math/Vector3.h"
 #include "platform/lua/LuaFunction.h"
@@ -57,6 +59,8 @@ class ORVESSA_SCRIPT_CLASS("KEGUITools") KEGUIToolsCamera {
   // Tweens the main camera itself to `v` (linear; a time of -1 is the way / 300), with the
   // pivot mover off and gestures paused; then the pivot jumps to `v`.
   static void SetCameraPos(const engine::Vector3& v, float time, const lua::LuaFunction& callback);
+  // The same move with a program callback at its end (none: nothing runs).
+  static void SetCameraPos(const engine::Vector3& v, float time, std::function<void()> callback);
   // The rig's control mode with the camera's position and rotation for it; `param` is unused.
   static void SwitchControlMode(int mode, const engine::Vector3& cameraPos,
                                 const engine::Vector3& cameraRot, const lua::Value& param);

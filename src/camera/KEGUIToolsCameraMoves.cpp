@@ -364,6 +364,10 @@ void KEGUIToolsCamera::SetCameraPos3(const Vector3& v, float /*time1*/, float di
 
 void KEGUIToolsCamera::SetCameraPos(const Vector3& v, float time,
                                     const lua::LuaFunction& callback) {
+  SetCameraPos(v, time, std::function<void()>([callback] { RunCallback(callback); }));
+}
+
+void KEGUIToolsCamera::SetCameraPos(const Vector3& v, float time, std::function<void()> callback) {
   engine::Camera* camera = CameraManager::main();
   SceneManager* dispatcher = SceneManager::Instance();
   CameraMoveXY* mover = camera ? camera->GetSceneObject()->GetComponent<CameraMoveXY>() : nullptr;
@@ -384,7 +388,7 @@ void KEGUIToolsCamera::SetCameraPos(const Vector3& v, float time,
                                  },
                                  target, std::max(time, 0.0f));
   tween->SetEase(engine::tween::Ease::Linear).SetTarget(transform);
-  tween->OnComplete([pivotMover, input, target, callback] {
+  tween->OnComplete([pivotMover, input, target, callback = std::move(callback)] {
     if (CameraMoveXY* live = pivotMover.Get()) {
       live->SetEnabled(true);
       live->SetIdealPos(target, false);
@@ -392,7 +396,7 @@ void KEGUIToolsCamera::SetCameraPos(const Vector3& v, float time,
     if (SceneManager* liveInput = input.Get()) {
       liveInput->EnableRecognizer(true, MultiControlFlag::All);
     }
-    RunCallback(callback);
+    if (callback) callback();
   });
 }
 

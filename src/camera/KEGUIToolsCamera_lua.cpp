@@ -18,7 +18,9 @@ void RegisterKEGUIToolsCamera(lua::LuaState& state) {
       .Static("SetCameraPos2", &KEGUIToolsCamera::SetCameraPos2)
       .Static("SetCameraPosOnly", &KEGUIToolsCamera::SetCameraPosOnly)
       .Static("SetCameraPos3", &KEGUIToolsCamera::SetCameraPos3)
-      .Static("SetCameraPos", &KEGUIToolsCamera::SetCameraPos)
+      .Static("SetCameraPos",
+              static_cast<void (*)(const engine::Vector3&, float, const lua::LuaFunction&)>(
+                  &KEGUIToolsCamera::SetCameraPos))
       .Static("SwitchControlMode", &KEGUIToolsCamera::SwitchControlMode)
       .Static("ChangeCameraFOV", &KEGUIToolsCamera::ChangeCameraFOV)
       .Static("ChangeCameraDistance", &KEGUIToolsCamera::ChangeCameraDistance)

@@ -141,6 +141,11 @@
 #include "ui/components/DraggedModelRotate.h"
 #include "ui/components/DraggedPanel.h"
 #include "ui/components/MarqueeHelper.h"
+// The tutorial mask and guide.
+#include "ui/components/GuideBuilding.h"
+#include "ui/components/GuideGirl.h"
+#include "ui/components/GuideMask.h"
+#include "ui/components/GuideUI.h"
 
 namespace orvessa {
 
@@ -287,6 +292,10 @@ void RegisterUiComponentsSubsystem() {
   engine::TypeRegistry::Add(DraggedController::StaticType());
   engine::TypeRegistry::Add(DraggedModelRotate::StaticType());
   engine::TypeRegistry::Add(DraggedPanel::StaticType());
+  engine::TypeRegistry::Add(GuideMask::StaticType());
+  engine::TypeRegistry::Add(GuideGirl::StaticType());
+  engine::TypeRegistry::Add(GuideBuilding::StaticType());
+  engine::TypeRegistry::Add(MakeGuide::StaticType());
 
   ScriptBindingList& bindings = ScriptBindingList::Shared();
   bindings.Add(RegisterAnim_NBase);
@@ -427,6 +436,10 @@ void RegisterUiComponentsSubsystem() {
   bindings.Add(RegisterDraggedController);
   bindings.Add(RegisterDraggedModelRotate);
   bindings.Add(RegisterDraggedPanel);
+  bindings.Add(RegisterGuideMask);
+  bindings.Add(RegisterGuideGirl);
+  bindings.Add(RegisterGuideBuilding);
+  bindings.Add(RegisterGuideUI);
   // After a hot update of the language texts the environment reset sends the start events of
   // the language emitters again.
   ResetEnvServices::Installed().refreshLanguageEmitters = RefreshI18NEmitterStarts;

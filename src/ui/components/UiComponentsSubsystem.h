@@ -160,6 +160,10 @@ void RegisterMarqueeHelper(lua::LuaState& state);
 void RegisterDraggedController(lua::LuaState& state);
 void RegisterDraggedModelRotate(lua::LuaState& state);
 void RegisterDraggedPanel(lua::LuaState& state);
+void RegisterGuideMask(lua::LuaState& state);
+void RegisterGuideGirl(lua::LuaState& state);
+void RegisterGuideBuilding(lua::LuaState& state);
+void RegisterGuideUI(lua::LuaState& state);
 
 // The commands (UiComponentsCommands.cpp) that set the interface components' services.
 void RegisterUiComponentsCommands();

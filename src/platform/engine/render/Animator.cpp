@@ -1,5 +1,6 @@
 #include "platform/engine/render/Animator.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -39,6 +40,23 @@ int Animator::GetInteger(const std::string& name) const {
 
 void Animator::SetInteger(const std::string& name, int value) {
   integers_[name] = value;
+}
+
+void Animator::SetTrigger(const std::string& name) {
+  ResetTrigger(name);
+  triggerOrder_.push_back(name);
+}
+
+void Animator::ResetTrigger(const std::string& name) {
+  std::erase(triggerOrder_, name);
+}
+
+bool Animator::IsTriggerSet(const std::string& name) const {
+  return std::find(triggerOrder_.begin(), triggerOrder_.end(), name) != triggerOrder_.end();
+}
+
+void Animator::AddStateHook(const std::string& stateName, std::shared_ptr<AnimatorStateHook> hook) {
+  if (hook) stateHooks_.emplace(stateName, std::move(hook));
 }
 
 int Animator::StringToHash(std::string_view name) {
@@ -85,10 +103,17 @@ void Animator::PlayInFixedTime(int stateHash, int layer, float fixedTime) {
 void Animator::SetLayerState(int layer, const std::string& name, float normalizedTime) {
   if (static_cast<size_t>(layer) >= layers_.size()) layers_.resize(static_cast<size_t>(layer) + 1);
   Layer& played = layers_[static_cast<size_t>(layer)];
+  const std::string left = played.state.name;
   const int hash = name.empty() ? 0 : StringToHash(name);
   const Clip* clip = ClipByHash(hash);
   played.state = {name, normalizedTime, hash, clip && clip->loop};
   played.length = clip ? clip->length : 0.0f;
+  if (left.empty() || left == name) return;
+  // A copy: a hook may attach hooks or play states while it runs.
+  std::vector<std::shared_ptr<AnimatorStateHook>> hooks;
+  const auto [first, last] = stateHooks_.equal_range(left);
+  for (auto it = first; it != last; ++it) hooks.push_back(it->second);
+  for (const auto& hook : hooks) hook->OnStateExit(*this, left, layer);
 }
 
 Animator::LayerState Animator::GetLayerState(int layer) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -19,6 +20,18 @@ enum class AnimatorCullingMode : int {
   AlwaysAnimate = 0,
   CullUpdateTransforms = 1,
   CullCompletely = 2
+};
+
+class Animator;
+
+// A hook on one state of an animator's controller, told when a layer leaves that state (another
+// state is played on the layer). Hooks are the controller's content; whoever builds the model
+// attaches them with Animator::AddStateHook.
+class AnimatorStateHook {
+ public:
+  virtual ~AnimatorStateHook() = default;
+  // `left` is the state the layer played until now.
+  virtual void OnStateExit(Animator& animator, const std::string& left, int layer) = 0;
 };
 
 // A state-machine animator as data: integer parameters by name, the state each layer plays
@@ -52,6 +65,18 @@ class Animator : public Behaviour {
   // 0 for a parameter never set.
   int GetInteger(const std::string& name) const;
   void SetInteger(const std::string& name, int value);
+
+  // Triggers: a set trigger stays set until it is reset; the model's owner reads it to choose
+  // the state to play, as for the integers.
+  void SetTrigger(const std::string& name);
+  void ResetTrigger(const std::string& name);
+  bool IsTriggerSet(const std::string& name) const;
+  // The triggers set so far, in the order they were last set (oldest first).
+  const std::vector<std::string>& GetSetTriggers() const { return triggerOrder_; }
+
+  // Attaches a hook to the state of that name: each time a layer playing that state is given
+  // another state, the hook's OnStateExit runs (after the layer took the new state).
+  void AddStateHook(const std::string& stateName, std::shared_ptr<AnimatorStateHook> hook);
 
   // Plays the state on the layer from the normalised time. A negative layer is refused with a
   // warning line.
@@ -123,6 +148,8 @@ class Animator : public Behaviour {
   };
 
   std::map<std::string, int> integers_;
+  std::vector<std::string> triggerOrder_;
+  std::multimap<std::string, std::shared_ptr<AnimatorStateHook>> stateHooks_;
   std::vector<Layer> layers_;
   std::string controller_;
   std::vector<Clip> clips_;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -201,6 +202,54 @@ TEST_F(AnimatorTest, TheHierarchyOptimisationIsRecordedOnce) {
   EXPECT_TRUE(animator->IsHierarchyOptimized());
   EXPECT_EQ(animator->GetExposedBones(), (std::vector<std::string>{"Bip001 Head", "Weapon"}));
   EXPECT_EQ(animator->GetCullingMode(), engine::AnimatorCullingMode::CullUpdateTransforms);
+}
+
+TEST_F(AnimatorTest, TriggersStaySetUntilResetInTheOrderLastSet) {
+  auto* animator = SceneObject::Create("Model")->AddComponent<Animator>();
+  EXPECT_FALSE(animator->IsTriggerSet("Show"));
+  animator->SetTrigger("Show");
+  animator->SetTrigger("Speak2");
+  animator->SetTrigger("Show");  // set again: now the newest
+  EXPECT_EQ(animator->GetSetTriggers(), (std::vector<std::string>{"Speak2", "Show"}));
+  animator->ResetTrigger("Speak2");
+  animator->ResetTrigger("Never");
+  EXPECT_FALSE(animator->IsTriggerSet("Speak2"));
+  EXPECT_TRUE(animator->IsTriggerSet("Show"));
+}
+
+// Records each exit it is told of as "<state>@<layer>"; on leaving "Chain" it plays "Next" on
+// the same layer, as a hook that moves the model on would.
+class RecordingHook : public engine::AnimatorStateHook {
+ public:
+  explicit RecordingHook(std::vector<std::string>& heard) : heard_(heard) {}
+  void OnStateExit(Animator& animator, const std::string& left, int layer) override {
+    heard_.push_back(left + "@" + std::to_string(layer));
+    if (left == "Chain") animator.Play("Next", layer, 0.0f);
+  }
+
+ private:
+  std::vector<std::string>& heard_;
+};
+
+TEST_F(AnimatorTest, StateHooksHearEachLayerLeavingTheirState) {
+  auto* animator = SceneObject::Create("Model")->AddComponent<Animator>();
+  std::vector<std::string> heard;
+  auto hook = std::make_shared<RecordingHook>(heard);
+  animator->AddStateHook("Show", hook);
+  animator->AddStateHook("Chain", hook);
+  animator->AddStateHook("Next", hook);
+
+  animator->Play("Show", 1, 0.0f);
+  animator->Play("Show", 1, 0.5f);  // replaying the same state is no exit
+  EXPECT_TRUE(heard.empty());
+  animator->Play("Idle", 1, 0.0f);
+  EXPECT_EQ(heard, (std::vector<std::string>{"Show@1"}));
+  animator->Play("Chain", 0, 0.0f);
+  animator->Play("Idle", 0, 0.0f);
+  // Leaving "Chain" played "Next" from the hook, which the layer then keeps.
+  EXPECT_EQ(heard, (std::vector<std::string>{"Show@1", "Chain@0"}));
+  EXPECT_EQ(animator->GetLayerState(0).name, "Next");
+  EXPECT_EQ(animator->GetLayerState(1).name, "Idle");
 }
 
 }  // namespace
