@@ -179,10 +179,15 @@ Canvas* Canvas::FindCanvasOf(const Component& component) {
 
 std::vector<Canvas*> Canvas::AllCanvases() {
   std::vector<Canvas*> all;
-  for (const Ref<Canvas>& canvas : Enabled()) {
-    if (canvas) all.push_back(canvas.Get());
-  }
+  AllCanvases(all);
   return all;
+}
+
+void Canvas::AllCanvases(std::vector<Canvas*>& out) {
+  out.clear();
+  for (const Ref<Canvas>& canvas : Enabled()) {
+    if (canvas) out.push_back(canvas.Get());
+  }
 }
 
 void Canvas::OnWake() {

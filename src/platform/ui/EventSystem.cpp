@@ -30,7 +30,9 @@ constexpr int kMousePointer = -1;
 // order: later entries are drawn over earlier ones.
 void CollectGraphics(const SceneObject& object, std::vector<Graphic*>& out) {
   if (!object.ActiveSelf()) return;
-  for (Graphic* graphic : object.GetComponents<Graphic>()) out.push_back(graphic);
+  for (size_t i = 0; i < object.ComponentCount(); ++i) {
+    if (auto* graphic = dynamic_cast<Graphic*>(object.ComponentAt(i))) out.push_back(graphic);
+  }
   const Transform* transform = object.GetTransform();
   for (int i = 0; i < transform->ChildCount(); ++i) {
     CollectGraphics(*transform->GetChild(i)->GetSceneObject(), out);
@@ -41,6 +43,24 @@ template <class F>
 void Deliver(Component* target, F&& call) {
   if (auto* handler = dynamic_cast<PointerHandler*>(target)) call(*handler);
 }
+
+// Whether the component is an active and enabled handler of the event flag.
+PointerHandler* HandlerOf(Component* component, unsigned flag) {
+  auto* handler = dynamic_cast<PointerHandler*>(component);
+  if (!handler || (handler->HandledPointerEvents() & flag) == 0 ||
+      !component->IsActiveAndEnabled()) {
+    return nullptr;
+  }
+  return handler;
+}
+
+// One hit of a ray cast, with what orders it.
+struct RaycastHit {
+  Graphic* graphic;
+  int sortOrder;
+  size_t rootIndex;
+  size_t treeIndex;
+};
 
 }  // namespace
 
@@ -96,21 +116,37 @@ void EventSystem::OnDestroy() {
 }
 
 void EventSystem::SetSelectedGameObject(SceneObject* selected) {
+  SceneObject* before = selected_.Get();
+  if (before == selected) return;
   selected_ = selected;
+  // A handler may change the selection again or destroy the object: the objects are held by
+  // reference and each is asked only while it lives.
+  const Ref<SceneObject> left(before);
+  const Ref<SceneObject> came(selected);
+  PointerEventData none;
+  if (SceneObject* object = left.Get()) Execute(object, kDeselect, none);
+  if (SceneObject* object = came.Get()) Execute(object, kSelect, none);
 }
 
 std::vector<Graphic*> EventSystem::RaycastAll(const Vector2& screenPoint) {
-  struct Hit {
-    Graphic* graphic;
-    int sortOrder;
-    size_t rootIndex;
-    size_t treeIndex;
-  };
-  std::vector<Hit> hits;
+  std::vector<Graphic*> result;
+  RaycastAll(screenPoint, result);
+  return result;
+}
+
+void EventSystem::RaycastAll(const Vector2& screenPoint, std::vector<Graphic*>& results) {
+  // Scratch lists kept between casts (main thread only): a handler's cast inside another
+  // event is finished before the outer one reads them, as each cast copies out at its end.
+  static std::vector<RaycastHit> hits;
+  static std::vector<Graphic*> graphics;
+  static std::vector<Canvas*> canvases;
+  hits.clear();
+  results.clear();
+  Canvas::AllCanvases(canvases);
   size_t rootIndex = 0;
-  for (Canvas* canvas : Canvas::AllCanvases()) {
+  for (Canvas* canvas : canvases) {
     if (!canvas->IsRootCanvas() || !canvas->IsActiveAndEnabled()) continue;
-    std::vector<Graphic*> graphics;
+    graphics.clear();
     CollectGraphics(*canvas->GetSceneObject(), graphics);
     for (size_t i = 0; i < graphics.size(); ++i) {
       Graphic* graphic = graphics[i];
@@ -120,21 +156,31 @@ std::vector<Graphic*> EventSystem::RaycastAll(const Vector2& screenPoint) {
     }
     ++rootIndex;
   }
-  std::stable_sort(hits.begin(), hits.end(), [](const Hit& a, const Hit& b) {
+  // The keys are distinct, so a plain sort gives the stable order (and needs no buffer).
+  std::sort(hits.begin(), hits.end(), [](const RaycastHit& a, const RaycastHit& b) {
     return std::tie(a.sortOrder, a.rootIndex, a.treeIndex) >
            std::tie(b.sortOrder, b.rootIndex, b.treeIndex);
   });
-  std::vector<Graphic*> result;
-  result.reserve(hits.size());
-  for (const Hit& hit : hits) result.push_back(hit.graphic);
-  return result;
+  results.reserve(hits.size());
+  for (const RaycastHit& hit : hits) results.push_back(hit.graphic);
 }
 
 bool EventSystem::IsPointerOverGameObject(int pointerId) const {
   const auto found = pointers_.find(pointerId);
   if (found != pointers_.end()) return found->second.data.currentObject != nullptr;
+  static std::vector<Graphic*> hits;
   if (pointerId == kMousePointer) {
-    return !RaycastAll(Vector2(Input::MousePosition())).empty();
+    RaycastAll(Vector2(Input::MousePosition()), hits);
+    return !hits.empty();
+  }
+  // A finger of this frame that the system has not followed yet (it went down this frame and
+  // the system has not run): what lies under it now.
+  for (int i = 0; i < Input::TouchCount(); ++i) {
+    const auto touch = Input::GetTouch(i);
+    if (touch && touch->fingerId == pointerId) {
+      RaycastAll(touch->position, hits);
+      return !hits.empty();
+    }
   }
   return false;
 }
@@ -142,19 +188,43 @@ bool EventSystem::IsPointerOverGameObject(int pointerId) const {
 Component* EventSystem::FindHandler(SceneObject* object, unsigned flag) {
   if (!object) return nullptr;
   for (const Transform* node = object->GetTransform(); node; node = node->GetParent()) {
-    for (Component* component : node->GetSceneObject()->Components()) {
-      const auto* handler = dynamic_cast<const PointerHandler*>(component);
-      if (handler && (handler->HandledPointerEvents() & flag) != 0 &&
-          component->IsActiveAndEnabled()) {
-        return component;
-      }
+    const SceneObject* owner = node->GetSceneObject();
+    for (size_t i = 0; i < owner->ComponentCount(); ++i) {
+      Component* component = owner->ComponentAt(i);
+      if (HandlerOf(component, flag)) return component;
     }
   }
   return nullptr;
 }
 
+SceneObject* EventSystem::ExecuteHierarchy(SceneObject* object, unsigned flag,
+                                           PointerEventData& data) {
+  Component* component = FindHandler(object, flag);
+  if (!component) return nullptr;
+  // The handler may destroy its own object: its answer is read first.
+  SceneObject* taker = component->GetSceneObject();
+  ExecuteEvent(*dynamic_cast<PointerHandler*>(component), flag, data);
+  return taker;
+}
+
+bool EventSystem::Execute(SceneObject* object, unsigned flag, PointerEventData& data) {
+  if (!object) return false;
+  std::vector<Ref<Component>> handlers;
+  for (size_t i = 0; i < object->ComponentCount(); ++i) {
+    Component* component = object->ComponentAt(i);
+    if (HandlerOf(component, flag)) handlers.emplace_back(component);
+  }
+  for (const Ref<Component>& handler : handlers) {
+    if (Component* component = handler.Get()) {
+      ExecuteEvent(*dynamic_cast<PointerHandler*>(component), flag, data);
+    }
+  }
+  return !handlers.empty();
+}
+
 SceneObject* EventSystem::HitAt(const Vector2& position, Camera** camera) {
-  const std::vector<Graphic*> hits = RaycastAll(position);
+  static std::vector<Graphic*> hits;
+  RaycastAll(position, hits);
   if (hits.empty()) {
     *camera = nullptr;
     return nullptr;
@@ -212,10 +282,49 @@ void EventSystem::Process() {
     const auto found = pointers_.find(id);
     if (found != pointers_.end()) Release(id, found->second.data.position);
   }
+  if (touches == 0) {
+    const Vector2 wheel = Input::MouseScrollDelta();
+    if (wheel.x != 0.0F || wheel.y != 0.0F) Scroll(wheel);
+  }
   if (Input::GetButtonDown("Submit")) {
     if (Component* handler = FindHandler(selected_.Get(), kSubmit)) {
       Deliver(handler, [](PointerHandler& h) { h.OnSubmit(); });
     }
+  }
+  MoveSelection();
+}
+
+void EventSystem::Scroll(const Vector2& delta) {
+  PointerEventData data;
+  const auto held = pointers_.find(kMousePointer);
+  if (held != pointers_.end()) data = held->second.data;
+  data.pointerId = kMousePointer;
+  data.position = Vector2(Input::MousePosition());
+  Camera* camera = nullptr;
+  data.currentObject = HitAt(data.position, &camera);
+  data.scrollDelta = delta;
+  ExecuteHierarchy(data.currentObject, kScroll, data);
+}
+
+void EventSystem::MoveSelection() {
+  struct Arrow {
+    KeyCode key;
+    MoveDirection direction;
+    Vector2 vector;
+  };
+  static constexpr Arrow kArrows[] = {
+      {KeyCode::LeftArrow, MoveDirection::Left, {-1.0F, 0.0F}},
+      {KeyCode::UpArrow, MoveDirection::Up, {0.0F, 1.0F}},
+      {KeyCode::RightArrow, MoveDirection::Right, {1.0F, 0.0F}},
+      {KeyCode::DownArrow, MoveDirection::Down, {0.0F, -1.0F}},
+  };
+  for (const Arrow& arrow : kArrows) {
+    if (!Input::GetKeyDown(arrow.key)) continue;
+    Component* handler = FindHandler(selected_.Get(), kMove);
+    if (!handler) return;
+    AxisEventData data{arrow.vector, arrow.direction};
+    Deliver(handler, [&](PointerHandler& h) { h.OnMove(data); });
+    return;
   }
 }
 
@@ -238,6 +347,15 @@ void EventSystem::Press(int id, const Vector2& position) {
   SetSelectedGameObject(selectable);
   if (press && (dynamic_cast<PointerHandler*>(press)->HandledPointerEvents() & kPointerDown)) {
     Deliver(press, [&](PointerHandler& h) { h.OnPointerDown(pointer.data); });
+  }
+  // A pointer-down handler may end the press (a release of its own, or the system switched
+  // off): the pointer is looked up again.
+  const auto still = pointers_.find(id);
+  if (still == pointers_.end()) return;
+  if (Component* drag = FindHandler(still->second.hitObject, kBeginDrag | kDrag);
+      drag && HandlerOf(drag, kInitializePotentialDrag)) {
+    PointerEventData& data = still->second.data;
+    Deliver(drag, [&](PointerHandler& h) { h.OnInitializePotentialDrag(data); });
   }
 }
 
@@ -334,6 +452,9 @@ void EventSystem::Release(int id, const Vector2& position) {
     if (FindHandler(pointer.data.currentObject, kPointerClick) == press) {
       Deliver(press, [&](PointerHandler& h) { h.OnPointerClick(pointer.data); });
     }
+  }
+  if (pointer.data.dragging) {
+    ExecuteHierarchy(pointer.data.currentObject, kDrop, pointer.data);
   }
   if (Component* drag = pointer.drag.Get(); drag && pointer.data.dragging) {
     Deliver(drag, [&](PointerHandler& h) { h.OnEndDrag(pointer.data); });

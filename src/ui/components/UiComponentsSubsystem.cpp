@@ -117,6 +117,12 @@
 #include "ui/components/UISyncPostionComp.h"
 #include "ui/components/UITextWithImage.h"
 #include "ui/components/UIVideoMonitor.h"
+#include "ui/components/InputTouchEventDetector.h"
+#include "ui/components/UIFingerHud.h"
+#include "ui/components/UITouchPass.h"
+#include "ui/components/UIClickRaycast.h"
+#include "ui/components/IrregulaButton.h"
+#include "ui/components/ClickButtonCount.h"
 
 namespace orvessa {
 
@@ -239,6 +245,12 @@ void RegisterUiComponentsSubsystem() {
   engine::TypeRegistry::Add(Anim_Path::StaticType());
   engine::TypeRegistry::Add(Anim_TextInteger::StaticType());
   engine::TypeRegistry::Add(Anim_TextNumber::StaticType());
+  engine::TypeRegistry::Add(InputTouchEventDetector::StaticType());
+  engine::TypeRegistry::Add(UIFingerHud::StaticType());
+  engine::TypeRegistry::Add(UITouchPass::StaticType());
+  engine::TypeRegistry::Add(UIClickRaycast::StaticType());
+  engine::TypeRegistry::Add(IrregulaButton::StaticType());
+  engine::TypeRegistry::Add(ClickButtonCount::StaticType());
 
   ScriptBindingList& bindings = ScriptBindingList::Shared();
   bindings.Add(RegisterAnim_NBase);
@@ -355,6 +367,12 @@ void RegisterUiComponentsSubsystem() {
   bindings.Add(RegisterAnim_Path);
   bindings.Add(RegisterAnim_TextInteger);
   bindings.Add(RegisterAnim_TextNumber);
+  bindings.Add(RegisterInputTouchEventDetector);
+  bindings.Add(RegisterUIFingerHud);
+  bindings.Add(RegisterUITouchPass);
+  bindings.Add(RegisterUIClickRaycast);
+  bindings.Add(RegisterIrregulaButton);
+  bindings.Add(RegisterClickButtonCount);
   // After a hot update of the language texts the environment reset sends the start events of
   // the language emitters again.
   ResetEnvServices::Installed().refreshLanguageEmitters = RefreshI18NEmitterStarts;

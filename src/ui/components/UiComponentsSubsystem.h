@@ -136,6 +136,12 @@ void RegisterAnim_ScalePro(lua::LuaState& state);
 void RegisterAnim_Path(lua::LuaState& state);
 void RegisterAnim_TextInteger(lua::LuaState& state);
 void RegisterAnim_TextNumber(lua::LuaState& state);
+void RegisterInputTouchEventDetector(lua::LuaState& state);
+void RegisterUIFingerHud(lua::LuaState& state);
+void RegisterUITouchPass(lua::LuaState& state);
+void RegisterUIClickRaycast(lua::LuaState& state);
+void RegisterIrregulaButton(lua::LuaState& state);
+void RegisterClickButtonCount(lua::LuaState& state);
 
 // The commands (UiComponentsCommands.cpp) that set the interface components' services.
 void RegisterUiComponentsCommands();
