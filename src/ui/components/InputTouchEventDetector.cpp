@@ -63,7 +63,7 @@ void InputTouchEventDetector::OnDestroy() {
 }
 
 bool InputTouchEventDetector::PointerInside() const {
-  auto* rect = dynamic_cast<engine::ui::RectTransform*>(GetTransform());
+  auto* rect = GetComponent<engine::ui::RectTransform>();
   engine::ui::Canvas* canvas = engine::ui::Canvas::FindCanvasOf(*this);
   if (!rect || !canvas) return false;
   const engine::Vector2 point =

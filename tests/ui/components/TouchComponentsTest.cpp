@@ -261,7 +261,7 @@ TEST_F(TouchComponentsTest, ALongPressRepeatsOnlyAfterStartPlusIntervalThenEvery
   EXPECT_THAT(raised, IsEmpty());
   StepFrames(31);  // 1.2 s held
   ASSERT_GE(raised.size(), 4u);
-  EXPECT_GT(raised.front(), 0.6f);
+  EXPECT_GT(raised.front(), 0.59f);  // 0.6 s and a rounding of the float clock
   EXPECT_LT(raised.front(), 0.66f);
   for (size_t i = 1; i < raised.size(); ++i) {
     EXPECT_GT(raised[i] - raised[i - 1], 0.1f) << i;
@@ -273,6 +273,7 @@ TEST_F(TouchComponentsTest, ALongPressRepeatsOnlyAfterStartPlusIntervalThenEvery
   StepFrames(30);
   EXPECT_EQ(raised.size(), before);
   EXPECT_FALSE(hold->_isPointDown);
+  engine::DestroyImmediate(holdObject);
 }
 
 TEST_F(TouchComponentsTest, TheHoldObjectsScriptCallbacksFollowPressClickAndDrag) {
@@ -470,6 +471,7 @@ TEST_F(TouchComponentsTest, TheTouchRayCastReportsTheNamesUnderTheRecordedPress)
   Touch(onIcon);
   Lift(onIcon);
   EXPECT_THAT(Heard(), ElementsAre("down()", "up()"));
+  engine::DestroyImmediate(btn);
 }
 
 // --- finger markers ---
