@@ -35,9 +35,11 @@ void Forget(const Canvas* canvas) {
                  canvases.end());
 }
 
+// Walks the components in place: ray casts ask this for every graphic they test.
 Canvas* EnabledCanvasOn(const SceneObject& object) {
-  for (Canvas* canvas : object.GetComponents<Canvas>()) {
-    if (canvas->IsEnabled()) return canvas;
+  for (size_t i = 0; i < object.ComponentCount(); ++i) {
+    auto* canvas = dynamic_cast<Canvas*>(object.ComponentAt(i));
+    if (canvas && canvas->IsEnabled()) return canvas;
   }
   return nullptr;
 }

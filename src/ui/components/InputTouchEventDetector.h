@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/engine/core/Behaviour.h"
-#include "platform/engine/routine/RoutineHandle.h"
 #include "platform/engine/event/Event.h"
+#include "platform/engine/routine/RoutineHandle.h"
 #include "platform/lua/LuaFunction.h"
 
 namespace orvessa {

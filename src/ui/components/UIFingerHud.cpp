@@ -113,7 +113,8 @@ void UIFingerHud::PinchingPivot(const engine::MessageArg& arg) {
   KEGUIToolsControls::SetActive(marker->GetSceneObject(), true);
   const engine::Ref<engine::ui::Image> pivot(marker);
   UIWaitCo::TimeCallback(this, kPivotShown, [pivot] {
-    if (engine::ui::Image* shown = pivot.Get()) KEGUIToolsControls::SetActive(shown->GetSceneObject(), false);
+    if (engine::ui::Image* shown = pivot.Get())
+      KEGUIToolsControls::SetActive(shown->GetSceneObject(), false);
   });
 }
 

@@ -20,8 +20,8 @@ const engine::TypeInfo& UITouchPass::StaticType() {
 
 unsigned UITouchPass::HandledPointerEvents() const {
   using namespace engine::ui;
-  return kPointerClick | kPointerDown | kPointerUp | kPointerEnter | kSelect | kDeselect |
-         kSubmit | kMove | kInitializePotentialDrag | kBeginDrag | kDrag | kEndDrag | kScroll;
+  return kPointerClick | kPointerDown | kPointerUp | kPointerEnter | kSelect | kDeselect | kSubmit |
+         kMove | kInitializePotentialDrag | kBeginDrag | kDrag | kEndDrag | kScroll;
 }
 
 engine::SceneObject* UITouchPass::Pass(PointerEventData& data, unsigned flag) {

@@ -82,7 +82,10 @@ TEST_F(EventSystemEventsTest, ADragEndsWithADropOnTheNearestDropHandlerUnderTheP
        {840, 360},
        5,
        {"initialise Source", "begin Source", "up Source", "drop Target", "end Source"}},
-      {"OntoNothing", {1200, 700}, 5, {"initialise Source", "begin Source", "up Source", "end Source"}},
+      {"OntoNothing",
+       {1200, 700},
+       5,
+       {"initialise Source", "begin Source", "up Source", "end Source"}},
       // The potential drag is announced at every press; without a drag nothing is dropped.
       {"ATapWithoutDragging", {440, 360}, 0, {"initialise Source", "up Source"}},
   };
@@ -90,9 +93,9 @@ TEST_F(EventSystemEventsTest, ADragEndsWithADropOnTheNearestDropHandlerUnderTheP
     SCOPED_TRACE(c.name);
     SceneObject* window = Element(root_, "Window", {0, 0}, {1000, 600}, false);
     SceneObject* source = Element(window, "Source", {-200, 0}, {100, 100});
-    EventRecorder* drags = Record(source, ui::kPointerDown | ui::kPointerUp |
-                                              ui::kInitializePotentialDrag | ui::kBeginDrag |
-                                              ui::kDrag | ui::kEndDrag);
+    EventRecorder* drags =
+        Record(source, ui::kPointerDown | ui::kPointerUp | ui::kInitializePotentialDrag |
+                           ui::kBeginDrag | ui::kDrag | ui::kEndDrag);
     SceneObject* target = Element(window, "Target", {200, 0}, {200, 200});
     Record(target, ui::kDrop);
     Element(target, "Slot", {0, 0}, {50, 50});
@@ -146,8 +149,8 @@ TEST_F(EventSystemEventsTest, TheSelectionTellsTheObjectsItLeavesAndComesTo) {
   Feed().KeyPressed(engine::KeyCode::DownArrow);  // B takes no move
   Step();
   system_->SetSelectedGameObject(nullptr);
-  EXPECT_THAT(seen_, ElementsAreArray({"select A", "move A Left", "deselect A", "select B",
-                                       "deselect B"}));
+  EXPECT_THAT(
+      seen_, ElementsAreArray({"select A", "move A Left", "deselect A", "select B", "deselect B"}));
 }
 
 TEST_F(EventSystemEventsTest, AFingerNotYetFollowedIsAnsweredByWhatLiesUnderIt) {

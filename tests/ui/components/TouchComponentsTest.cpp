@@ -19,8 +19,8 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiTypes.h"
-#include "ui/components/IrregulaButton.h"
 #include "ui/components/InputTouchEventDetector.h"
+#include "ui/components/IrregulaButton.h"
 #include "ui/components/NoContinueClickButton.h"
 #include "ui/components/UIClickRaycast.h"
 #include "ui/components/UIFingerHud.h"
@@ -131,10 +131,30 @@ TEST_F(TouchComponentsTest, TheSelfCallbackTellsWhetherTheTouchFellInsideTheElem
   };
   // The panel is 200 x 100 around the centre: x 540 to 740, y 310 to 410, ends included.
   const SelfCase cases[] = {
-      {"ReleaseModeInsideThenInside", Phase::OnMouseButtonUp, kCentre, {735, 405}, {}, {"self(true)"}},
-      {"ReleaseModeInsideThenOutside", Phase::OnMouseButtonUp, kCentre, {1000, 600}, {}, {"self(false)"}},
-      {"ReleaseModeOutsideThenInside", Phase::OnMouseButtonUp, {100, 100}, kCentre, {}, {"self(false)"}},
-      {"ReleaseModeOnTheCorner", Phase::OnMouseButtonUp, {540, 310}, {740, 410}, {}, {"self(true)"}},
+      {"ReleaseModeInsideThenInside",
+       Phase::OnMouseButtonUp,
+       kCentre,
+       {735, 405},
+       {},
+       {"self(true)"}},
+      {"ReleaseModeInsideThenOutside",
+       Phase::OnMouseButtonUp,
+       kCentre,
+       {1000, 600},
+       {},
+       {"self(false)"}},
+      {"ReleaseModeOutsideThenInside",
+       Phase::OnMouseButtonUp,
+       {100, 100},
+       kCentre,
+       {},
+       {"self(false)"}},
+      {"ReleaseModeOnTheCorner",
+       Phase::OnMouseButtonUp,
+       {540, 310},
+       {740, 410},
+       {},
+       {"self(true)"}},
       {"PressModeInside", Phase::OnMouseButtonDown, {600, 330}, {1000, 600}, {"self(true)"}, {}},
       {"PressModeJustOutside", Phase::OnMouseButtonDown, {741, 360}, kCentre, {"self(false)"}, {}},
   };
@@ -287,10 +307,7 @@ TEST_F(TouchComponentsTest, TheHoldObjectsScriptCallbacksFollowPressClickAndDrag
       {"Tap", kCentre, 0, {"down()", "up()", "click()"}},
       // Dragged off onto "Far": the exit names what lies under the finger; no release callback
       // while dragging, no click away from the object.
-      {"DragOffTheObject",
-       {1040, 360},
-       8,
-       {"down()", "drag(true)", "exit('_Far')", "drag(false)"}},
+      {"DragOffTheObject", {1040, 360}, 8, {"down()", "drag(true)", "exit('_Far')", "drag(false)"}},
       // A drag that ends on the object still clicks it; its exit comes after the drag ended.
       {"DragWithinTheObject", {700, 360}, 3, {"down()", "drag(true)", "click()", "drag(false)"}},
   };
@@ -352,8 +369,8 @@ TEST_F(TouchComponentsTest, TheRelayIgnoresAClickWithinItsDelayAndTakesALaterOne
 
 TEST_F(TouchComponentsTest, ARelayEnabledAtUnscaledTimeZeroRefusesItsPresses) {
   ASSERT_EQ(engine::Time::UnscaledTime(), 0.0f);
-  auto* relay = Element(root_, "Btn", {0, 0}, {200, 100})
-                    ->AddComponent<orvessa::NoContinueClickButton>();
+  auto* relay =
+      Element(root_, "Btn", {0, 0}, {200, 100})->AddComponent<orvessa::NoContinueClickButton>();
   int raised = 0;
   relay->onClick.AddListener([&raised] { ++raised; });
   StepFrames(50);
