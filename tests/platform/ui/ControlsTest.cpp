@@ -91,11 +91,11 @@ TEST_F(ControlsTest, AListenerMayRemoveItselfWhileTheEventFires) {
   auto* button = object_->AddComponent<Button>();
   std::vector<std::string> calls;
   int selfId = 0;
-  button->OnClick().AddListener([&] {
+  // Ids are unique across all events: the one AddListener gives, not a count.
+  selfId = button->OnClick().AddListener([&] {
     calls.emplace_back("once");
     button->OnClick().RemoveListener(selfId);
   });
-  selfId = button->OnClick().ListenerCount();
   button->OnClick().AddListener([&] { calls.emplace_back("always"); });
   button->Press();
   button->Press();
