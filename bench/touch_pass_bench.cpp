@@ -88,8 +88,10 @@ struct World {
     root->AddComponent<ui::Canvas>()->UpdateLayout();
     for (int chain = 0; chain < kChains; ++chain) {
       // A 5 x 4 grid of chains, 200 apart across and 150 up, around the screen's centre.
-      const engine::Vector2 at{static_cast<float>(chain % 5) * 200.0f - 400.0f,
-                               static_cast<float>(chain / 5) * 150.0f - 225.0f};
+      const int column = chain % 5;
+      const int row = chain / 5;
+      const engine::Vector2 at{static_cast<float>(column) * 200.0f - 400.0f,
+                               static_cast<float>(row) * 150.0f - 225.0f};
       engine::SceneObject* node = Element(root, at, {180.0f, 140.0f});
       auto* button = node->AddComponent<ui::Button>();
       button->OnClick().AddListener([this] { ++clicks; });

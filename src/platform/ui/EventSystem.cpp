@@ -201,10 +201,10 @@ SceneObject* EventSystem::ExecuteHierarchy(SceneObject* object, unsigned flag,
                                            PointerEventData& data) {
   Component* component = FindHandler(object, flag);
   if (!component) return nullptr;
-  // The handler may destroy its own object: its answer is read first.
-  SceneObject* taker = component->GetSceneObject();
+  // The handler may destroy its own object: then none took it, as far as the caller can use.
+  const Ref<SceneObject> taker(component->GetSceneObject());
   ExecuteEvent(*dynamic_cast<PointerHandler*>(component), flag, data);
-  return taker;
+  return taker.Get();
 }
 
 bool EventSystem::Execute(SceneObject* object, unsigned flag, PointerEventData& data) {

@@ -36,8 +36,10 @@ engine::SceneObject* UITouchPass::Pass(PointerEventData& data, unsigned flag) {
     if (handler) {
       engine::SceneObject* owner = handler->GetSceneObject();
       if (owner->GetComponent<UITouchPass>()) return nullptr;
+      // The handler may destroy its object: the answer is then none.
+      const engine::Ref<engine::SceneObject> taker(owner);
       ExecuteEvent(*dynamic_cast<engine::ui::PointerHandler*>(handler), flag, data);
-      return owner;
+      return taker.Get();
     }
     if (graphic->GetRaycastTarget()) return nullptr;
   }
