@@ -8,7 +8,8 @@
 // BM_TouchPassRatio: batches of 1,000 pointer events (down, up and click in turn) through the
 // UITouchPass against a plain loop doing the same engine work by hand, in the same run: the
 // ray cast into a reused list, the receiving object skipped, the nearest handler of the event's
-// kind found up the hierarchy, the pass-through check on its object and the event delivered.
+// kind found up the hierarchy, the pass-through check on its object and the event delivered to
+// the handlers on that object.
 // "ratio" is the pass-through's time over the plain loop's (goal: at most 1.5);
 // "allocs_per_event" counts the pass-through side's heap allocations per event once warm
 // (goal: 0), "plain_allocs_per_event" the plain side's; "clicks" the clicks the button got on
@@ -70,7 +71,7 @@ struct PlainPass {
       engine::Component* handler = ui::EventSystem::FindHandler(hit, kind);
       if (handler) {
         if (handler->GetSceneObject()->GetComponent<orvessa::UITouchPass>()) return;
-        ui::ExecuteEvent(*dynamic_cast<ui::PointerHandler*>(handler), kind, data);
+        ui::EventSystem::Execute(handler->GetSceneObject(), kind, data);
         return;
       }
       if (graphic->GetRaycastTarget()) return;

@@ -1,6 +1,7 @@
 #include "platform/ui/EventSystem.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <memory>
 #include <tuple>
@@ -201,25 +202,38 @@ SceneObject* EventSystem::ExecuteHierarchy(SceneObject* object, unsigned flag,
                                            PointerEventData& data) {
   Component* component = FindHandler(object, flag);
   if (!component) return nullptr;
-  // The handler may destroy its own object: then none took it, as far as the caller can use.
+  // A handler may destroy its own object: then none took it, as far as the caller can use.
   const Ref<SceneObject> taker(component->GetSceneObject());
-  ExecuteEvent(*dynamic_cast<PointerHandler*>(component), flag, data);
+  Execute(taker.Get(), flag, data);
   return taker.Get();
 }
 
 bool EventSystem::Execute(SceneObject* object, unsigned flag, PointerEventData& data) {
   if (!object) return false;
-  std::vector<Ref<Component>> handlers;
+  // The handlers are taken first and each is asked only while it lives: one may destroy
+  // another, or the object. A few fit in place; more spill into a list.
+  constexpr size_t kInPlace = 8;
+  std::array<Ref<Component>, kInPlace> inPlace;
+  std::vector<Ref<Component>> spilled;
+  size_t count = 0;
   for (size_t i = 0; i < object->ComponentCount(); ++i) {
     Component* component = object->ComponentAt(i);
-    if (HandlerOf(component, flag)) handlers.emplace_back(component);
+    if (!HandlerOf(component, flag)) continue;
+    if (count < kInPlace) {
+      inPlace[count] = component;
+    } else {
+      spilled.emplace_back(component);
+    }
+    ++count;
   }
-  for (const Ref<Component>& handler : handlers) {
+  const auto ask = [&](const Ref<Component>& handler) {
     if (Component* component = handler.Get()) {
       ExecuteEvent(*dynamic_cast<PointerHandler*>(component), flag, data);
     }
-  }
-  return !handlers.empty();
+  };
+  for (size_t i = 0; i < count && i < kInPlace; ++i) ask(inPlace[i]);
+  for (const Ref<Component>& handler : spilled) ask(handler);
+  return count > 0;
 }
 
 SceneObject* EventSystem::HitAt(const Vector2& position, Camera** camera) {
@@ -342,20 +356,17 @@ void EventSystem::Press(int id, const Vector2& position) {
   if (!press) press = FindHandler(pointer.hitObject, kPointerClick);
   pointer.press = press;
   pointer.data.pressObject = press ? press->GetSceneObject() : nullptr;
-  SceneObject* selectable =
-      press && dynamic_cast<Selectable*>(press) ? press->GetSceneObject() : nullptr;
-  SetSelectedGameObject(selectable);
-  if (press && (dynamic_cast<PointerHandler*>(press)->HandledPointerEvents() & kPointerDown)) {
-    Deliver(press, [&](PointerHandler& h) { h.OnPointerDown(pointer.data); });
-  }
+  SceneObject* pressed = pointer.data.pressObject;
+  SetSelectedGameObject(pressed && pressed->GetComponent<Selectable>() ? pressed : nullptr);
+  // Every pointer-down handler on the pressed object hears it (a button and a long press on
+  // one object both).
+  if (pressed) Execute(pressed, kPointerDown, pointer.data);
   // A pointer-down handler may end the press (a release of its own, or the system switched
   // off): the pointer is looked up again.
   const auto still = pointers_.find(id);
   if (still == pointers_.end()) return;
-  if (Component* drag = FindHandler(still->second.hitObject, kBeginDrag | kDrag);
-      drag && HandlerOf(drag, kInitializePotentialDrag)) {
-    PointerEventData& data = still->second.data;
-    Deliver(drag, [&](PointerHandler& h) { h.OnInitializePotentialDrag(data); });
+  if (Component* drag = FindHandler(still->second.hitObject, kBeginDrag | kDrag)) {
+    Execute(drag->GetSceneObject(), kInitializePotentialDrag, still->second.data);
   }
 }
 
@@ -429,16 +440,16 @@ void EventSystem::Move(int id, const Vector2& position) {
     pointer.drag = drag;
     pointer.data.dragObject = drag->GetSceneObject();
     pointer.data.dragging = true;
-    if (Component* press = pointer.press.Get(); press && press != drag) {
-      Deliver(press, [&](PointerHandler& h) { h.OnPointerUp(pointer.data); });
+    if (Component* press = pointer.press.Get();
+        press && press->GetSceneObject() != drag->GetSceneObject()) {
+      SceneObject* released = press->GetSceneObject();
       pointer.press = nullptr;
       pointer.data.pressObject = nullptr;
+      Execute(released, kPointerUp, pointer.data);
     }
-    Deliver(drag, [&](PointerHandler& h) { h.OnBeginDrag(pointer.data); });
+    Execute(drag->GetSceneObject(), kBeginDrag, pointer.data);
   }
-  if (Component* drag = pointer.drag.Get()) {
-    Deliver(drag, [&](PointerHandler& h) { h.OnDrag(pointer.data); });
-  }
+  if (Component* drag = pointer.drag.Get()) Execute(drag->GetSceneObject(), kDrag, pointer.data);
 }
 
 void EventSystem::Release(int id, const Vector2& position) {
@@ -448,16 +459,18 @@ void EventSystem::Release(int id, const Vector2& position) {
   pointers_.erase(found);
   Track(pointer, position);
   if (Component* press = pointer.press.Get()) {
-    Deliver(press, [&](PointerHandler& h) { h.OnPointerUp(pointer.data); });
-    if (FindHandler(pointer.data.currentObject, kPointerClick) == press) {
-      Deliver(press, [&](PointerHandler& h) { h.OnPointerClick(pointer.data); });
+    const Ref<SceneObject> pressed(press->GetSceneObject());
+    Execute(pressed.Get(), kPointerUp, pointer.data);
+    const Component* click = FindHandler(pointer.data.currentObject, kPointerClick);
+    if (pressed && click && click->GetSceneObject() == pressed.Get()) {
+      Execute(pressed.Get(), kPointerClick, pointer.data);
     }
   }
   if (pointer.data.dragging) {
     ExecuteHierarchy(pointer.data.currentObject, kDrop, pointer.data);
   }
   if (Component* drag = pointer.drag.Get(); drag && pointer.data.dragging) {
-    Deliver(drag, [&](PointerHandler& h) { h.OnEndDrag(pointer.data); });
+    Execute(drag->GetSceneObject(), kEndDrag, pointer.data);
   }
   Hover(pointer, nullptr);
 }

@@ -41,14 +41,15 @@ class PointerInputModule : public Behaviour {
 //
 // Pointers: each finger is one pointer (id its finger id); without fingers in the frame the
 // mouse's left button is one (id -1). When a pointer goes down, the topmost graphic under it
-// is hit; the nearest pointer-down handler on its object or above takes the press (the nearest
-// click handler when none does), and the selection moves to that object (to none when nothing
-// takes it). While down, the press object is told every later frame (held). Once the pointer
-// has moved DragThreshold pixels from where it went down, the nearest drag handler above the
-// hit object gets begin-drag, then drag on every move, and end-drag when the pointer comes up;
+// is hit; the nearest object on it or above with a pointer-down handler takes the press (with a
+// click handler when none has one), and the selection moves to it when it is a selectable (to
+// none otherwise). Every handler of an event on the object that takes it hears it. While down,
+// the first handler of the press is told every later frame (held). Once the pointer has moved
+// DragThreshold pixels from where it went down, the nearest object above the hit object with a
+// drag handler gets begin-drag, then drag on every move, and end-drag when the pointer comes up;
 // a drag taken by another object than the press object releases the press (no click). When
 // the pointer comes up, the press object gets pointer-up, and a click when the nearest click
-// handler under the pointer is the press object. A pointer is over the hit object and its
+// handler under the pointer is on the press object. A pointer is over the hit object and its
 // ancestors from the frame it goes down: when the object under it changes, every enter-exit
 // handler on the objects it left gets pointer-exit (those it is still over keep it), then every
 // one on the objects it came over gets pointer-enter; when it comes up, after pointer-up, click
@@ -94,8 +95,9 @@ class EventSystem : public Behaviour {
   // The nearest active and enabled component on the object or above it that handles the
   // event flag (a PointerHandler, see PointerEvents.h); none when there is none.
   static Component* FindHandler(SceneObject* object, unsigned flag);
-  // Sends the event of kind `flag` (one flag, see ExecuteEvent) to the nearest handler of it
-  // on the object or above it; the object of the handler that took it, none when none did.
+  // Sends the event of kind `flag` (one flag, see ExecuteEvent) to every handler of it on the
+  // nearest object, the object or one above it, that has one; that object, none when none did
+  // (or when a handler destroyed it).
   static SceneObject* ExecuteHierarchy(SceneObject* object, unsigned flag, PointerEventData& data);
   // Sends the event to every handler of it on the object itself (not above it); whether any
   // took it.

@@ -40,12 +40,14 @@ struct AxisEventData {
 };
 
 // The events a component takes from the event system. Each is delivered to the nearest
-// handler of that event on the hit object or above it: an active and enabled component whose
-// HandledPointerEvents has the event's flag. Enter and exit go to every such handler on the
-// objects the pointer came over or left; select and deselect to every such handler on the
-// object the selection moved to or from. The events without pointer data (select, deselect,
-// submit, move) carry none or only a direction. EventSystem::ExecuteHierarchy sends any
-// pointer event to the nearest handler above an object, as the event system does itself.
+// object, the hit object or one above it, that has a handler of that event (an active and
+// enabled component whose HandledPointerEvents has the event's flag): to every such handler on
+// that object, in the order they were added (submit and move to the nearest handler only). Enter
+// and exit go to every such handler on the objects the pointer came over or left; select and
+// deselect to every such handler on the object the selection moved to or from. The events without
+// pointer data (select, deselect, submit, move) carry none or only a direction.
+// EventSystem::ExecuteHierarchy sends any pointer event to the nearest handler above an object, as
+// the event system does itself.
 enum PointerEventFlags : unsigned {
   kPointerDown = 1U << 0U,
   kPointerHeld = 1U << 1U,

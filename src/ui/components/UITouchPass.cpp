@@ -36,9 +36,10 @@ engine::SceneObject* UITouchPass::Pass(PointerEventData& data, unsigned flag) {
     if (handler) {
       engine::SceneObject* owner = handler->GetSceneObject();
       if (owner->GetComponent<UITouchPass>()) return nullptr;
-      // The handler may destroy its object: the answer is then none.
+      // Every handler of the kind on that object hears it, as from the event system. A handler
+      // may destroy its object: the answer is then none.
       const engine::Ref<engine::SceneObject> taker(owner);
-      ExecuteEvent(*dynamic_cast<engine::ui::PointerHandler*>(handler), flag, data);
+      EventSystem::Execute(owner, flag, data);
       return taker.Get();
     }
     if (graphic->GetRaycastTarget()) return nullptr;
@@ -47,11 +48,8 @@ engine::SceneObject* UITouchPass::Pass(PointerEventData& data, unsigned flag) {
 }
 
 void UITouchPass::SendToCache(PointerEventData& data, unsigned flag) {
-  engine::Component* handler = EventSystem::FindHandler(CacheSceneObject.Get(), flag);
-  // Only a handler on the cached object itself: the object took the drag, not its parents.
-  if (handler && handler->GetSceneObject() == CacheSceneObject.Get()) {
-    ExecuteEvent(*dynamic_cast<engine::ui::PointerHandler*>(handler), flag, data);
-  }
+  // The handlers on the cached object itself: the object took the drag, not its parents.
+  EventSystem::Execute(CacheSceneObject.Get(), flag, data);
 }
 
 void UITouchPass::OnPointerClick(PointerEventData& data) {

@@ -336,6 +336,22 @@ TEST_F(TouchComponentsTest, TheHoldObjectsScriptCallbacksFollowPressClickAndDrag
   }
 }
 
+TEST_F(TouchComponentsTest, AToolkitLongPressOnAButtonHearsTheFingerBesideTheButton) {
+  SceneObject* object = Element(root_, "Btn", {0, 0}, {200, 100});
+  auto* button = object->AddComponent<ui::Button>();
+  int clicks = 0;
+  button->OnClick().AddListener([&clicks] { ++clicks; });
+  state_.SetGlobal("Btn", lua::Value(object));
+  // The toolkit adds the long press after the button: both sit on the pressed object.
+  Run("KEGUITools.AddLongPressed(Btn, 0.3, 0.1, function() heard[#heard + 1] = 'hold' end)");
+  Touch(kCentre);
+  StepFrames(25);  // 0.5 s held: one repeat after more than 0.4 s
+  EXPECT_THAT(Heard(), ElementsAre("hold"));
+  Lift(kCentre);
+  EXPECT_EQ(clicks, 1);
+  engine::DestroyImmediate(object);
+}
+
 // --- click relay ---
 
 TEST_F(TouchComponentsTest, TheRelayIgnoresAClickWithinItsDelayAndTakesALaterOne) {
