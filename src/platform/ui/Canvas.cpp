@@ -35,9 +35,11 @@ void Forget(const Canvas* canvas) {
                  canvases.end());
 }
 
+// Walks the components in place: ray casts ask this for every graphic they test.
 Canvas* EnabledCanvasOn(const SceneObject& object) {
-  for (Canvas* canvas : object.GetComponents<Canvas>()) {
-    if (canvas->IsEnabled()) return canvas;
+  for (size_t i = 0; i < object.ComponentCount(); ++i) {
+    auto* canvas = dynamic_cast<Canvas*>(object.ComponentAt(i));
+    if (canvas && canvas->IsEnabled()) return canvas;
   }
   return nullptr;
 }
@@ -182,10 +184,15 @@ Canvas* Canvas::FindCanvasOf(const Component& component) {
 
 std::vector<Canvas*> Canvas::AllCanvases() {
   std::vector<Canvas*> all;
-  for (const Ref<Canvas>& canvas : Enabled()) {
-    if (canvas) all.push_back(canvas.Get());
-  }
+  AllCanvases(all);
   return all;
+}
+
+void Canvas::AllCanvases(std::vector<Canvas*>& out) {
+  out.clear();
+  for (const Ref<Canvas>& canvas : Enabled()) {
+    if (canvas) out.push_back(canvas.Get());
+  }
 }
 
 void Canvas::OnWake() {

@@ -77,6 +77,8 @@ class Canvas : public Behaviour {
   static Canvas* FindCanvasOf(const Component& component);
   // The enabled canvases, in the order they were enabled.
   static std::vector<Canvas*> AllCanvases();
+  // The same into `out` (cleared first), reusing its storage.
+  static void AllCanvases(std::vector<Canvas*>& out);
 
  protected:
   void OnWake() override;

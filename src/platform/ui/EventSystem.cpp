@@ -1,6 +1,7 @@
 #include "platform/ui/EventSystem.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <memory>
 #include <tuple>
@@ -31,7 +32,9 @@ constexpr int kMousePointer = -1;
 // order: later entries are drawn over earlier ones.
 void CollectGraphics(const SceneObject& object, std::vector<Graphic*>& out) {
   if (!object.ActiveSelf()) return;
-  for (Graphic* graphic : object.GetComponents<Graphic>()) out.push_back(graphic);
+  for (size_t i = 0; i < object.ComponentCount(); ++i) {
+    if (auto* graphic = dynamic_cast<Graphic*>(object.ComponentAt(i))) out.push_back(graphic);
+  }
   const Transform* transform = object.GetTransform();
   for (int i = 0; i < transform->ChildCount(); ++i) {
     CollectGraphics(*transform->GetChild(i)->GetSceneObject(), out);
@@ -42,6 +45,24 @@ template <class F>
 void Deliver(Component* target, F&& call) {
   if (auto* handler = dynamic_cast<PointerHandler*>(target)) call(*handler);
 }
+
+// Whether the component is an active and enabled handler of the event flag.
+PointerHandler* HandlerOf(Component* component, unsigned flag) {
+  auto* handler = dynamic_cast<PointerHandler*>(component);
+  if (!handler || (handler->HandledPointerEvents() & flag) == 0 ||
+      !component->IsActiveAndEnabled()) {
+    return nullptr;
+  }
+  return handler;
+}
+
+// One hit of a ray cast, with what orders it.
+struct RaycastHit {
+  Graphic* graphic;
+  int sortOrder;
+  size_t rootIndex;
+  size_t treeIndex;
+};
 
 }  // namespace
 
@@ -97,7 +118,16 @@ void EventSystem::OnDestroy() {
 }
 
 void EventSystem::SetSelectedGameObject(SceneObject* selected) {
+  SceneObject* before = selected_.Get();
+  if (before == selected) return;
   selected_ = selected;
+  // A handler may change the selection again or destroy the object: the objects are held by
+  // reference and each is asked only while it lives.
+  const Ref<SceneObject> left(before);
+  const Ref<SceneObject> came(selected);
+  PointerEventData none;
+  if (SceneObject* object = left.Get()) Execute(object, kDeselect, none);
+  if (SceneObject* object = came.Get()) Execute(object, kSelect, none);
 }
 
 namespace {
@@ -124,17 +154,24 @@ bool FiltersLetThrough(const Graphic& graphic, const Vector2& screenPoint) {
 }  // namespace
 
 std::vector<Graphic*> EventSystem::RaycastAll(const Vector2& screenPoint) {
-  struct Hit {
-    Graphic* graphic;
-    int sortOrder;
-    size_t rootIndex;
-    size_t treeIndex;
-  };
-  std::vector<Hit> hits;
+  std::vector<Graphic*> result;
+  RaycastAll(screenPoint, result);
+  return result;
+}
+
+void EventSystem::RaycastAll(const Vector2& screenPoint, std::vector<Graphic*>& results) {
+  // Scratch lists kept between casts (main thread only): a handler's cast inside another
+  // event is finished before the outer one reads them, as each cast copies out at its end.
+  static std::vector<RaycastHit> hits;
+  static std::vector<Graphic*> graphics;
+  static std::vector<Canvas*> canvases;
+  hits.clear();
+  results.clear();
+  Canvas::AllCanvases(canvases);
   size_t rootIndex = 0;
-  for (Canvas* canvas : Canvas::AllCanvases()) {
+  for (Canvas* canvas : canvases) {
     if (!canvas->IsRootCanvas() || !canvas->IsActiveAndEnabled()) continue;
-    std::vector<Graphic*> graphics;
+    graphics.clear();
     CollectGraphics(*canvas->GetSceneObject(), graphics);
     for (size_t i = 0; i < graphics.size(); ++i) {
       Graphic* graphic = graphics[i];
@@ -147,21 +184,31 @@ std::vector<Graphic*> EventSystem::RaycastAll(const Vector2& screenPoint) {
     }
     ++rootIndex;
   }
-  std::stable_sort(hits.begin(), hits.end(), [](const Hit& a, const Hit& b) {
+  // The keys are distinct, so a plain sort gives the stable order (and needs no buffer).
+  std::sort(hits.begin(), hits.end(), [](const RaycastHit& a, const RaycastHit& b) {
     return std::tie(a.sortOrder, a.rootIndex, a.treeIndex) >
            std::tie(b.sortOrder, b.rootIndex, b.treeIndex);
   });
-  std::vector<Graphic*> result;
-  result.reserve(hits.size());
-  for (const Hit& hit : hits) result.push_back(hit.graphic);
-  return result;
+  results.reserve(hits.size());
+  for (const RaycastHit& hit : hits) results.push_back(hit.graphic);
 }
 
 bool EventSystem::IsPointerOverGameObject(int pointerId) const {
   const auto found = pointers_.find(pointerId);
   if (found != pointers_.end()) return found->second.data.currentObject != nullptr;
+  static std::vector<Graphic*> hits;
   if (pointerId == kMousePointer) {
-    return !RaycastAll(Vector2(Input::MousePosition())).empty();
+    RaycastAll(Vector2(Input::MousePosition()), hits);
+    return !hits.empty();
+  }
+  // A finger of this frame that the system has not followed yet (it went down this frame and
+  // the system has not run): what lies under it now.
+  for (int i = 0; i < Input::TouchCount(); ++i) {
+    const auto touch = Input::GetTouch(i);
+    if (touch && touch->fingerId == pointerId) {
+      RaycastAll(touch->position, hits);
+      return !hits.empty();
+    }
   }
   return false;
 }
@@ -169,19 +216,56 @@ bool EventSystem::IsPointerOverGameObject(int pointerId) const {
 Component* EventSystem::FindHandler(SceneObject* object, unsigned flag) {
   if (!object) return nullptr;
   for (const Transform* node = object->GetTransform(); node; node = node->GetParent()) {
-    for (Component* component : node->GetSceneObject()->Components()) {
-      const auto* handler = dynamic_cast<const PointerHandler*>(component);
-      if (handler && (handler->HandledPointerEvents() & flag) != 0 &&
-          component->IsActiveAndEnabled()) {
-        return component;
-      }
+    const SceneObject* owner = node->GetSceneObject();
+    for (size_t i = 0; i < owner->ComponentCount(); ++i) {
+      Component* component = owner->ComponentAt(i);
+      if (HandlerOf(component, flag)) return component;
     }
   }
   return nullptr;
 }
 
+SceneObject* EventSystem::ExecuteHierarchy(SceneObject* object, unsigned flag,
+                                           PointerEventData& data) {
+  Component* component = FindHandler(object, flag);
+  if (!component) return nullptr;
+  // A handler may destroy its own object: then none took it, as far as the caller can use.
+  const Ref<SceneObject> taker(component->GetSceneObject());
+  Execute(taker.Get(), flag, data);
+  return taker.Get();
+}
+
+bool EventSystem::Execute(SceneObject* object, unsigned flag, PointerEventData& data) {
+  if (!object) return false;
+  // The handlers are taken first and each is asked only while it lives: one may destroy
+  // another, or the object. A few fit in place; more spill into a list.
+  constexpr size_t kInPlace = 8;
+  std::array<Ref<Component>, kInPlace> inPlace;
+  std::vector<Ref<Component>> spilled;
+  size_t count = 0;
+  for (size_t i = 0; i < object->ComponentCount(); ++i) {
+    Component* component = object->ComponentAt(i);
+    if (!HandlerOf(component, flag)) continue;
+    if (count < kInPlace) {
+      inPlace[count] = component;
+    } else {
+      spilled.emplace_back(component);
+    }
+    ++count;
+  }
+  const auto ask = [&](const Ref<Component>& handler) {
+    if (Component* component = handler.Get()) {
+      ExecuteEvent(*dynamic_cast<PointerHandler*>(component), flag, data);
+    }
+  };
+  for (size_t i = 0; i < count && i < kInPlace; ++i) ask(inPlace[i]);
+  for (const Ref<Component>& handler : spilled) ask(handler);
+  return count > 0;
+}
+
 SceneObject* EventSystem::HitAt(const Vector2& position, Camera** camera) {
-  const std::vector<Graphic*> hits = RaycastAll(position);
+  static std::vector<Graphic*> hits;
+  RaycastAll(position, hits);
   if (hits.empty()) {
     *camera = nullptr;
     return nullptr;
@@ -239,10 +323,49 @@ void EventSystem::Process() {
     const auto found = pointers_.find(id);
     if (found != pointers_.end()) Release(id, found->second.data.position);
   }
+  if (touches == 0) {
+    const Vector2 wheel = Input::MouseScrollDelta();
+    if (wheel.x != 0.0F || wheel.y != 0.0F) Scroll(wheel);
+  }
   if (Input::GetButtonDown("Submit")) {
     if (Component* handler = FindHandler(selected_.Get(), kSubmit)) {
       Deliver(handler, [](PointerHandler& h) { h.OnSubmit(); });
     }
+  }
+  MoveSelection();
+}
+
+void EventSystem::Scroll(const Vector2& delta) {
+  PointerEventData data;
+  const auto held = pointers_.find(kMousePointer);
+  if (held != pointers_.end()) data = held->second.data;
+  data.pointerId = kMousePointer;
+  data.position = Vector2(Input::MousePosition());
+  Camera* camera = nullptr;
+  data.currentObject = HitAt(data.position, &camera);
+  data.scrollDelta = delta;
+  ExecuteHierarchy(data.currentObject, kScroll, data);
+}
+
+void EventSystem::MoveSelection() {
+  struct Arrow {
+    KeyCode key;
+    MoveDirection direction;
+    Vector2 vector;
+  };
+  static constexpr Arrow kArrows[] = {
+      {KeyCode::LeftArrow, MoveDirection::Left, {-1.0F, 0.0F}},
+      {KeyCode::UpArrow, MoveDirection::Up, {0.0F, 1.0F}},
+      {KeyCode::RightArrow, MoveDirection::Right, {1.0F, 0.0F}},
+      {KeyCode::DownArrow, MoveDirection::Down, {0.0F, -1.0F}},
+  };
+  for (const Arrow& arrow : kArrows) {
+    if (!Input::GetKeyDown(arrow.key)) continue;
+    Component* handler = FindHandler(selected_.Get(), kMove);
+    if (!handler) return;
+    AxisEventData data{arrow.vector, arrow.direction};
+    Deliver(handler, [&](PointerHandler& h) { h.OnMove(data); });
+    return;
   }
 }
 
@@ -260,11 +383,17 @@ void EventSystem::Press(int id, const Vector2& position) {
   if (!press) press = FindHandler(pointer.hitObject, kPointerClick);
   pointer.press = press;
   pointer.data.pressObject = press ? press->GetSceneObject() : nullptr;
-  SceneObject* selectable =
-      press && dynamic_cast<Selectable*>(press) ? press->GetSceneObject() : nullptr;
-  SetSelectedGameObject(selectable);
-  if (press && (dynamic_cast<PointerHandler*>(press)->HandledPointerEvents() & kPointerDown)) {
-    Deliver(press, [&](PointerHandler& h) { h.OnPointerDown(pointer.data); });
+  SceneObject* pressed = pointer.data.pressObject;
+  SetSelectedGameObject(pressed && pressed->GetComponent<Selectable>() ? pressed : nullptr);
+  // Every pointer-down handler on the pressed object hears it (a button and a long press on
+  // one object both).
+  if (pressed) Execute(pressed, kPointerDown, pointer.data);
+  // A pointer-down handler may end the press (a release of its own, or the system switched
+  // off): the pointer is looked up again.
+  const auto still = pointers_.find(id);
+  if (still == pointers_.end()) return;
+  if (Component* drag = FindHandler(still->second.hitObject, kBeginDrag | kDrag)) {
+    Execute(drag->GetSceneObject(), kInitializePotentialDrag, still->second.data);
   }
 }
 
@@ -338,16 +467,16 @@ void EventSystem::Move(int id, const Vector2& position) {
     pointer.drag = drag;
     pointer.data.dragObject = drag->GetSceneObject();
     pointer.data.dragging = true;
-    if (Component* press = pointer.press.Get(); press && press != drag) {
-      Deliver(press, [&](PointerHandler& h) { h.OnPointerUp(pointer.data); });
+    if (Component* press = pointer.press.Get();
+        press && press->GetSceneObject() != drag->GetSceneObject()) {
+      SceneObject* released = press->GetSceneObject();
       pointer.press = nullptr;
       pointer.data.pressObject = nullptr;
+      Execute(released, kPointerUp, pointer.data);
     }
-    Deliver(drag, [&](PointerHandler& h) { h.OnBeginDrag(pointer.data); });
+    Execute(drag->GetSceneObject(), kBeginDrag, pointer.data);
   }
-  if (Component* drag = pointer.drag.Get()) {
-    Deliver(drag, [&](PointerHandler& h) { h.OnDrag(pointer.data); });
-  }
+  if (Component* drag = pointer.drag.Get()) Execute(drag->GetSceneObject(), kDrag, pointer.data);
 }
 
 void EventSystem::Release(int id, const Vector2& position) {
@@ -357,13 +486,18 @@ void EventSystem::Release(int id, const Vector2& position) {
   pointers_.erase(found);
   Track(pointer, position);
   if (Component* press = pointer.press.Get()) {
-    Deliver(press, [&](PointerHandler& h) { h.OnPointerUp(pointer.data); });
-    if (FindHandler(pointer.data.currentObject, kPointerClick) == press) {
-      Deliver(press, [&](PointerHandler& h) { h.OnPointerClick(pointer.data); });
+    const Ref<SceneObject> pressed(press->GetSceneObject());
+    Execute(pressed.Get(), kPointerUp, pointer.data);
+    const Component* click = FindHandler(pointer.data.currentObject, kPointerClick);
+    if (pressed && click && click->GetSceneObject() == pressed.Get()) {
+      Execute(pressed.Get(), kPointerClick, pointer.data);
     }
   }
+  if (pointer.data.dragging) {
+    ExecuteHierarchy(pointer.data.currentObject, kDrop, pointer.data);
+  }
   if (Component* drag = pointer.drag.Get(); drag && pointer.data.dragging) {
-    Deliver(drag, [&](PointerHandler& h) { h.OnEndDrag(pointer.data); });
+    Execute(drag->GetSceneObject(), kEndDrag, pointer.data);
   }
   Hover(pointer, nullptr);
 }

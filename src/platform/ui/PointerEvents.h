@@ -26,12 +26,28 @@ struct PointerEventData {
   // The camera screen points go through for the pressed canvas; none for an overlay.
   Camera* pressEventCamera = nullptr;
   bool dragging = false;
+  // The wheel's movement, for a scroll event.
+  Vector2 scrollDelta;
+};
+
+// The direction of a move event (the arrow keys).
+enum class MoveDirection { Left, Up, Right, Down, None };
+
+// What a move event carries: the direction as a unit vector and as a name.
+struct AxisEventData {
+  Vector2 moveVector;
+  MoveDirection moveDir = MoveDirection::None;
 };
 
 // The events a component takes from the event system. Each is delivered to the nearest
-// handler of that event on the hit object or above it: an active and enabled component whose
-// HandledPointerEvents has the event's flag. Enter and exit go to every such handler on the
-// objects the pointer came over or left.
+// object, the hit object or one above it, that has a handler of that event (an active and
+// enabled component whose HandledPointerEvents has the event's flag): to every such handler on
+// that object, in the order they were added (submit and move to the nearest handler only). Enter
+// and exit go to every such handler on the objects the pointer came over or left; select and
+// deselect to every such handler on the object the selection moved to or from. The events without
+// pointer data (select, deselect, submit, move) carry none or only a direction.
+// EventSystem::ExecuteHierarchy sends any pointer event to the nearest handler above an object, as
+// the event system does itself.
 enum PointerEventFlags : unsigned {
   kPointerDown = 1U << 0U,
   kPointerHeld = 1U << 1U,
@@ -43,6 +59,16 @@ enum PointerEventFlags : unsigned {
   kSubmit = 1U << 7U,
   kPointerEnter = 1U << 8U,
   kPointerExit = 1U << 9U,
+  // The pointer came up over the object while a drag was in progress.
+  kDrop = 1U << 10U,
+  // The mouse wheel moved while the pointer was over the object.
+  kScroll = 1U << 11U,
+  kSelect = 1U << 12U,
+  kDeselect = 1U << 13U,
+  // An arrow key went down while the object was selected.
+  kMove = 1U << 14U,
+  // The pointer went down on the object: a drag may follow (sent to the nearest drag handler).
+  kInitializePotentialDrag = 1U << 15U,
 };
 
 class PointerHandler {
@@ -66,6 +92,23 @@ class PointerHandler {
   virtual void OnPointerExit(PointerEventData& /*data*/) {}
   // The "Submit" button went down while this handler's object is selected.
   virtual void OnSubmit() {}
+  // A drag ended with the pointer over the handler's object or one below it.
+  virtual void OnDrop(PointerEventData& /*data*/) {}
+  // The wheel moved over the handler's object or one below it; the movement in scrollDelta.
+  virtual void OnScroll(PointerEventData& /*data*/) {}
+  // The selection moved to, or away from, the handler's object.
+  virtual void OnSelect() {}
+  virtual void OnDeselect() {}
+  // An arrow key went down while the handler's object is selected.
+  virtual void OnMove(AxisEventData& /*data*/) {}
+  // The pointer went down below the handler's object, the nearest drag handler there; before
+  // any begin-drag.
+  virtual void OnInitializePotentialDrag(PointerEventData& /*data*/) {}
 };
+
+// Calls the handler's method for the event of kind `flag` (one flag): the pointer events with
+// `data`, select, deselect and submit without it; a move gets a move of no direction (use
+// PointerHandler::OnMove for one with a direction). False for a flag of no single event.
+bool ExecuteEvent(PointerHandler& handler, unsigned flag, PointerEventData& data);
 
 }  // namespace engine::ui

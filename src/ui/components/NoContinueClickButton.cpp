@@ -13,6 +13,7 @@ const engine::TypeInfo& NoContinueClickButton::StaticType() {
                           [] { return std::make_unique<NoContinueClickButton>(); });
     info.AddField(engine::MakeField("onClick", &NoContinueClickButton::onClick));
     info.AddField(engine::MakeField("delay", &NoContinueClickButton::delay));
+    info.AddField(engine::MakeField("invokeTime", &NoContinueClickButton::invokeTime));
     info.AddMessage("Press", &NoContinueClickButton::Press);
     return info;
   }();
@@ -20,15 +21,15 @@ const engine::TypeInfo& NoContinueClickButton::StaticType() {
 }
 
 void NoContinueClickButton::OnEnable() {
-  lastRaise_.reset();
+  invokeTime = engine::Time::UnscaledTime();
 }
 
 void NoContinueClickButton::Press() {
   if (!IsActiveAndEnabled()) return;
   const float now = engine::Time::UnscaledTime();
-  if (lastRaise_ && now - *lastRaise_ < delay) return;
-  lastRaise_ = now;
+  if (!(invokeTime > 0.0f && invokeTime <= now)) return;
   onClick.Invoke();
+  invokeTime = now + delay;
 }
 
 }  // namespace orvessa

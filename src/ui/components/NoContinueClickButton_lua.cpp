@@ -19,6 +19,7 @@ void RegisterNoContinueClickButton(lua::LuaState& state) {
   using Button = NoContinueClickButton;
   lua::ClassBinder<Button> binder(state, "NoContinueClickButton");
   BindField(binder, "delay", &Button::delay);
+  BindField(binder, "invokeTime", &Button::invokeTime);
   binder
       .Static("New", lua::ComponentConstructor<Button>())
       // The click as an event handle; assigning a handle copies its event in.

@@ -2,10 +2,24 @@
 
 #include <memory>
 
+#include "platform/engine/core/Ref.h"
+#include "platform/engine/core/SceneObject.h"
 #include "platform/engine/serial/FieldBinding.h"
 #include "platform/engine/time/Time.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Graphic.h"
 
 namespace orvessa {
+
+std::string NamesUnderPoint(const engine::Vector2& screenPoint,
+                            std::vector<engine::ui::Graphic*>& hits) {
+  engine::ui::EventSystem::RaycastAll(screenPoint, hits);
+  std::string names;
+  for (const engine::ui::Graphic* hit : hits) {
+    if (const engine::SceneObject* object = hit->GetSceneObject()) names += "_" + object->GetName();
+  }
+  return names;
+}
 
 const engine::TypeInfo& UIHoldDownObject::StaticType() {
   static const engine::TypeInfo type = [] {
@@ -19,32 +33,75 @@ const engine::TypeInfo& UIHoldDownObject::StaticType() {
   return type;
 }
 
-unsigned UIHoldDownObject::HandledPointerEvents() const {
-  return engine::ui::kPointerDown | engine::ui::kPointerUp;
+void UIHoldDownObject::SetInterval(float interval) {
+  _interval = interval;
 }
 
-void UIHoldDownObject::OnPointerDown(engine::ui::PointerEventData& /*data*/) {
-  held_ = true;
-  raised_ = false;
-  since_ = engine::Time::TimeSeconds();
+unsigned UIHoldDownObject::HandledPointerEvents() const {
+  using namespace engine::ui;
+  return kPointerDown | kPointerUp | kPointerClick | kPointerExit | kBeginDrag | kDrag | kEndDrag;
+}
+
+void UIHoldDownObject::OnPointerDown(engine::ui::PointerEventData& data) {
+  pressData_ = data;
+  _isPointDown = true;
+  _lastInvokeTime = engine::Time::TimeSeconds() + _startTime;
+  if (const lua::LuaFunction f = _onPointDown; !f.IsEmpty()) f.Call();
 }
 
 void UIHoldDownObject::OnPointerUp(engine::ui::PointerEventData& /*data*/) {
-  held_ = false;
+  _isPointDown = false;
+  if (isDrag) return;
+  if (const lua::LuaFunction f = _onPointUp; !f.IsEmpty()) f.Call();
+}
+
+void UIHoldDownObject::OnPointerClick(engine::ui::PointerEventData& /*data*/) {
+  _isPointDown = false;
+  if (const lua::LuaFunction f = _onPointerClick; !f.IsEmpty()) f.Call();
+}
+
+void UIHoldDownObject::OnPointerExit(engine::ui::PointerEventData& data) {
+  if (const lua::LuaFunction f = _onPointerExit; !f.IsEmpty() && isDrag) {
+    const engine::Ref<UIHoldDownObject> self(this);
+    f.Call({NamesUnderPoint(data.position, results_)});
+    if (!self) return;
+  }
+  _isPointDown = false;
+}
+
+void UIHoldDownObject::OnBeginDrag(engine::ui::PointerEventData& /*data*/) {
+  isDrag = true;
+  if (const lua::LuaFunction f = _onDrag; !f.IsEmpty()) f.Call({true});
+}
+
+void UIHoldDownObject::OnDrag(engine::ui::PointerEventData& /*data*/) {
+  isDrag = true;
+}
+
+void UIHoldDownObject::OnEndDrag(engine::ui::PointerEventData& /*data*/) {
+  isDrag = false;
+  if (const lua::LuaFunction f = _onDrag; !f.IsEmpty()) f.Call({false});
 }
 
 void UIHoldDownObject::OnDisable() {
-  held_ = false;
+  _isPointDown = false;
+  _lastInvokeTime = 0.0f;
+}
+
+void UIHoldDownObject::OnDestroy() {
+  _onPointUp = {};
+  isDrag = false;
 }
 
 void UIHoldDownObject::OnTick() {
-  if (!held_) return;
+  if (!_isPointDown) return;
   const float now = engine::Time::TimeSeconds();
-  const float wait = raised_ ? _interval : _startTime + _interval;
-  if (now - since_ <= wait) return;
-  raised_ = true;
-  since_ = now;
+  if (!(now - _lastInvokeTime > _interval)) return;
+  const engine::Ref<UIHoldDownObject> self(this);
   _onLongpress.Invoke();
+  if (!self) return;
+  _lastInvokeTime = now;
+  if (const lua::LuaFunction f = _onLongpressToLua; !f.IsEmpty()) f.Call();
 }
 
 }  // namespace orvessa

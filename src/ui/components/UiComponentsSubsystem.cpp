@@ -43,6 +43,7 @@
 #include "ui/components/CTweenWidget.h"
 #include "ui/components/CUnit.h"
 #include "ui/components/CWidget.h"
+#include "ui/components/ClickButtonCount.h"
 #include "ui/components/Create.h"
 #include "ui/components/DynamicEventEmitor.h"
 #include "ui/components/DynamicTextHelper.h"
@@ -58,6 +59,8 @@
 #include "ui/components/HudContainer.h"
 #include "ui/components/HyperlinkText.h"
 #include "ui/components/InfoObj.h"
+#include "ui/components/InputTouchEventDetector.h"
+#include "ui/components/IrregulaButton.h"
 #include "ui/components/ItemContainer.h"
 #include "ui/components/LoopScrollGrid.h"
 #include "ui/components/MarchAnim.h"
@@ -100,8 +103,10 @@
 #include "ui/components/UIAnimSyncComp.h"
 #include "ui/components/UIAutoExpandSizer.h"
 #include "ui/components/UIAutoExpandTarget.h"
+#include "ui/components/UIClickRaycast.h"
 #include "ui/components/UICustomTextGradient.h"
 #include "ui/components/UIDummyComp.h"
+#include "ui/components/UIFingerHud.h"
 #include "ui/components/UIFlipClockComp.h"
 #include "ui/components/UIFollowObject.h"
 #include "ui/components/UIFollowRevisable.h"
@@ -129,6 +134,7 @@
 #include "ui/components/UISheetFixerOwner.h"
 #include "ui/components/UISyncPostionComp.h"
 #include "ui/components/UITextWithImage.h"
+#include "ui/components/UITouchPass.h"
 #include "ui/components/UIVideoMonitor.h"
 // The text and line helpers and the layout helpers.
 #include "ui/components/DrawLineUseImage.h"
@@ -296,6 +302,12 @@ void RegisterUiComponentsSubsystem() {
   engine::TypeRegistry::Add(GuideGirl::StaticType());
   engine::TypeRegistry::Add(GuideBuilding::StaticType());
   engine::TypeRegistry::Add(MakeGuide::StaticType());
+  engine::TypeRegistry::Add(InputTouchEventDetector::StaticType());
+  engine::TypeRegistry::Add(UIFingerHud::StaticType());
+  engine::TypeRegistry::Add(UITouchPass::StaticType());
+  engine::TypeRegistry::Add(UIClickRaycast::StaticType());
+  engine::TypeRegistry::Add(IrregulaButton::StaticType());
+  engine::TypeRegistry::Add(ClickButtonCount::StaticType());
 
   ScriptBindingList& bindings = ScriptBindingList::Shared();
   bindings.Add(RegisterAnim_NBase);
@@ -440,6 +452,12 @@ void RegisterUiComponentsSubsystem() {
   bindings.Add(RegisterGuideGirl);
   bindings.Add(RegisterGuideBuilding);
   bindings.Add(RegisterGuideUI);
+  bindings.Add(RegisterInputTouchEventDetector);
+  bindings.Add(RegisterUIFingerHud);
+  bindings.Add(RegisterUITouchPass);
+  bindings.Add(RegisterUIClickRaycast);
+  bindings.Add(RegisterIrregulaButton);
+  bindings.Add(RegisterClickButtonCount);
   // After a hot update of the language texts the environment reset sends the start events of
   // the language emitters again.
   ResetEnvServices::Installed().refreshLanguageEmitters = RefreshI18NEmitterStarts;

@@ -164,6 +164,12 @@ void RegisterGuideMask(lua::LuaState& state);
 void RegisterGuideGirl(lua::LuaState& state);
 void RegisterGuideBuilding(lua::LuaState& state);
 void RegisterGuideUI(lua::LuaState& state);
+void RegisterInputTouchEventDetector(lua::LuaState& state);
+void RegisterUIFingerHud(lua::LuaState& state);
+void RegisterUITouchPass(lua::LuaState& state);
+void RegisterUIClickRaycast(lua::LuaState& state);
+void RegisterIrregulaButton(lua::LuaState& state);
+void RegisterClickButtonCount(lua::LuaState& state);
 
 // The commands (UiComponentsCommands.cpp) that set the interface components' services.
 void RegisterUiComponentsCommands();

@@ -156,6 +156,7 @@ TEST_F(KEGUIToolsInterfaceEvents, OnADelayedButtonHandlersRunOnTheDelayedClick) 
 }
 
 TEST_F(KEGUIToolsInterfaceEvents, OnANonRepeatingButtonHandlersWaitForItsClick) {
+  Step();  // a relay enabled at unscaled time 0 takes no press
   engine::ui::Button* button = MakeButton("Btn");
   auto* single = button->GetSceneObject()->AddComponent<orvessa::NoContinueClickButton>();
   Run("KEGUITools.AddClick(Btn, handler('f'), win, false, 1)");
