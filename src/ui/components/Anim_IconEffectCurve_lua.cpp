@@ -1,3 +1,4 @@
+#include "core/lua/bindings/MathTables.h"
 #include "platform/lua/Constructors.h"
 #include "platform/lua/Delegates.h"
 #include "platform/lua/Lua.h"

@@ -142,7 +142,7 @@ class KEGUIToolsScroll : public ScriptFixture {
     grid->rowSpace = c.rowSpace;
     grid->columuSpace = c.columuSpace;
     grid->content = scroll.GetContent();
-    grid->ViewPort = c.view;
+    grid->SetViewPort(c.view);
     return grid;
   }
   // Enough frames for a glide of `seconds` to complete.
@@ -309,9 +309,10 @@ class LoopGrid : public KEGUIToolsScroll {
  protected:
   LoopGrid() {
     scroll_ = MakeView("List", true, false, Vector2(200, 0), Vector2(200, 200));
-    MakeRect("Item", Vector2(100, 50), scroll_->GetContent()->GetSceneObject());
+    item_ = MakeRect("Item", Vector2(100, 50));
     grid_ = scroll_->GetSceneObject()->AddComponent<LoopScrollGrid>();
-    grid_->itemSize = Vector2(100, 50);
+    grid_->SetItem(item_->GetSceneObject());
+    grid_->SetMaxPerLine(2);
     grid_->rowSpace = 10;
     Run(R"(
       owner = {}
@@ -331,6 +332,7 @@ class LoopGrid : public KEGUIToolsScroll {
   }
 
   ScrollRect* scroll_ = nullptr;
+  RectTransform* item_ = nullptr;
   LoopScrollGrid* grid_ = nullptr;
 };
 
@@ -346,7 +348,7 @@ TEST_F(LoopGrid, ItemCountSizesTheContentStopsAFlingAndRendersFromIndexOne) {
   EXPECT_TRUE(Run("return lastSelf == owner and lastArgs == 'extra'")[0].AsBool());
   EXPECT_EQ(Run("return lastTrans.SceneObject.Name")[0].AsString(), "Item(Clone)");
   EXPECT_EQ(Int("KEGUITools.GetCurLineIndexLoopGrid(List)"), 0);
-  EXPECT_EQ(grid_->ViewPort.x, 200.0f);
+  EXPECT_EQ(grid_->ViewPort().x, 200.0f);
 }
 
 TEST_F(LoopGrid, IndexGlideRendersTheLinesItCrossesAndBackTopReturns) {
