@@ -80,6 +80,7 @@ class LoopScrollGridTest : public ScriptFixture {
                                           ListTemplate(gridFields, withContent, contentChildren),
                                           engine::AssetResolver{});
     view_ = engine::Instantiate(loaded_);
+    view_->SetName("List");
     scroll_ = view_->GetComponent<ScrollRect>();
     grid_ = view_->GetComponent<LoopScrollGrid>();
     if (record) {
