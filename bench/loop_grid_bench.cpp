@@ -9,6 +9,7 @@
 // positions by hand over an array of the same 21 items (entry d on item d mod 21) and does the same
 // engine work: the items that take a new entry are activated, moved, renamed with the entry and
 // rendered, those past the end deactivated. Both render alike: the item's label shows the entry.
+// The player runs a frame after each, outside the timing.
 // "ratio" is the grid's frame time over the plain one's (goal: at most 1.5); "allocs_per_frame"
 // counts the heap allocations of the grid's frames (goal: 0).
 
@@ -112,7 +113,8 @@ struct PlainList {
     }
     for (int slot = 0; slot < kPool; ++slot) {
       const int d = held[static_cast<size_t>(slot)];
-      if (d < first || d >= end) items[static_cast<size_t>(slot)]->GetSceneObject()->SetActive(false);
+      if (d < first || d >= end)
+        items[static_cast<size_t>(slot)]->GetSceneObject()->SetActive(false);
     }
   }
 };
@@ -179,6 +181,7 @@ void BM_LoopGridLineRatio(benchmark::State& state) {
       allocations += bench_support::Allocations() - before;
       ours += std::chrono::duration<double>(t1 - t0).count();
       ++frames;
+      scene.player.Step();
     }
     scene.line = from;
     for (int i = 0; i < kBatch; ++i) {
@@ -187,6 +190,7 @@ void BM_LoopGridLineRatio(benchmark::State& state) {
       scene.plain.scroll->SetVerticalNormalizedPosition(at);
       const auto t1 = Clock::now();
       plain += std::chrono::duration<double>(t1 - t0).count();
+      scene.player.Step();
     }
   }
   state.counters["ratio"] = plain > 0.0 ? ours / plain : 0.0;

@@ -118,7 +118,8 @@ void LoopScrollGrid::Start() {
   }
   content = scroll ? scroll->GetContent() : nullptr;
   if (!content) {
-    const std::string owner = scroll ? scroll->GetSceneObject()->GetName() : GetSceneObject()->GetName();
+    const std::string owner =
+        scroll ? scroll->GetSceneObject()->GetName() : GetSceneObject()->GetName();
     engine::Debug::Log(engine::ui::ScrollRect::StaticType().Name() + " " + owner +
                        " Has No Content, Please Check And Retry.");
     return;
@@ -319,8 +320,8 @@ void LoopScrollGrid::OnValueChanged(engine::Vector2 /*value*/) {
 void LoopScrollGrid::UpdateRectItem(int curLineIndex, bool forceRender) {
   if (curLineIndex < 0) return;
   const int64_t first = int64_t{curLineIndex} * maxPerLine_;
-  const int64_t last = std::min<int64_t>((int64_t{curLineIndex} + totalCount_) * maxPerLine_,
-                                         childCount_);
+  const int64_t last =
+      std::min<int64_t>((int64_t{curLineIndex} + totalCount_) * maxPerLine_, childCount_);
   startIndex_ = static_cast<int>(std::min<int64_t>(first, childCount_));
   endIndex_ = static_cast<int>(std::max<int64_t>(last, startIndex_));
   const int range = endIndex_ - startIndex_;

@@ -18,13 +18,15 @@ void RegisterLoopScrollGrid(lua::LuaState& state) {
   using HAlign = Grid::HorizontalAlign;
   using VAlign = Grid::VerticalAlign;
   lua::ClassBinder<Grid> binder(state, "LoopScrollGrid");
-  lua::BindEnum<Arrangement>(state, "LoopScrollGrid.Arrangement",
-                             {{"Horizontal", Arrangement::Horizontal},
-                              {"Vertical", Arrangement::Vertical}});
-  lua::BindEnum<HAlign>(state, "LoopScrollGrid.HorizontalAlign",
-                        {{"Left", HAlign::Left}, {"Middle", HAlign::Middle}, {"Right", HAlign::Right}});
-  lua::BindEnum<VAlign>(state, "LoopScrollGrid.VerticalAlign",
-                        {{"Top", VAlign::Top}, {"Middle", VAlign::Middle}, {"Bottom", VAlign::Bottom}});
+  lua::BindEnum<Arrangement>(
+      state, "LoopScrollGrid.Arrangement",
+      {{"Horizontal", Arrangement::Horizontal}, {"Vertical", Arrangement::Vertical}});
+  lua::BindEnum<HAlign>(
+      state, "LoopScrollGrid.HorizontalAlign",
+      {{"Left", HAlign::Left}, {"Middle", HAlign::Middle}, {"Right", HAlign::Right}});
+  lua::BindEnum<VAlign>(
+      state, "LoopScrollGrid.VerticalAlign",
+      {{"Top", VAlign::Top}, {"Middle", VAlign::Middle}, {"Bottom", VAlign::Bottom}});
   binder.Static("New", lua::ComponentConstructor<Grid>());
   BindField(binder, "arrangement", &Grid::arrangement);
   BindField(binder, "rowSpace", &Grid::rowSpace);
@@ -60,8 +62,8 @@ void RegisterLoopScrollGrid(lua::LuaState& state) {
       .Method("Start", &Grid::Start)
       .Method("ReBuild", &Grid::ReBuild)
       .Method("SetItem", [](Grid& grid, engine::SceneObject* item) { grid.SetItem(item); })
-      .Method("SetChildCount",
-              [](Grid& grid, int value, bool forceRender) { grid.SetChildCount(value, forceRender); })
+      .Method("SetChildCount", [](Grid& grid, int value,
+                                  bool forceRender) { grid.SetChildCount(value, forceRender); })
       .Method("SetViewPort", [](Grid& grid, engine::Vector2 size) { grid.SetViewPort(size); })
       .Method("SetMaxPerLine", [](Grid& grid, int value) { grid.SetMaxPerLine(value); })
       .Method("AddChild", &Grid::AddChild)

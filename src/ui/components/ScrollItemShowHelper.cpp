@@ -80,7 +80,8 @@ void ScrollItemShowHelper::SetCanShowCount() {
   const engine::ui::ScrollRect* scroll = scrollView_.Get();
   if (scroll && scroll->GetHorizontal()) {
     totalCanShowCount_ =
-        itemSize.x == 0.0f ? 1 : item_show_detail::WholeLines(std::ceil(viewPort_.x / itemSize.x)) + 2;
+        itemSize.x == 0.0f ? 1
+                           : item_show_detail::WholeLines(std::ceil(viewPort_.x / itemSize.x)) + 2;
   } else if (scroll && scroll->GetVertical()) {
     totalCanShowCount_ =
         itemSize.y == 0.0f

@@ -13,9 +13,9 @@ void RegisterScrollItemShowHelper(lua::LuaState& state) {
   using Helper = ScrollItemShowHelper;
   using Arrangement = Helper::Arrangement;
   lua::ClassBinder<Helper> binder(state, "ScrollItemShowHelper");
-  lua::BindEnum<Arrangement>(state, "ScrollItemShowHelper.Arrangement",
-                             {{"Horizontal", Arrangement::Horizontal},
-                              {"Vertical", Arrangement::Vertical}});
+  lua::BindEnum<Arrangement>(
+      state, "ScrollItemShowHelper.Arrangement",
+      {{"Horizontal", Arrangement::Horizontal}, {"Vertical", Arrangement::Vertical}});
   binder.Static("New", lua::ComponentConstructor<Helper>());
   BindField(binder, "arrangement", &Helper::arrangement);
   BindField(binder, "rowSpace", &Helper::rowSpace);

@@ -133,10 +133,10 @@
 // The text and line helpers and the layout helpers.
 #include "ui/components/DrawLineUseImage.h"
 #include "ui/components/LineRendererHelper.h"
+#include "ui/components/ScrollItemShowHelper.h"
 #include "ui/components/TextLayoutHelper.h"
 #include "ui/components/UILayoutGroupActivator.h"
 #include "ui/components/UINoRenderGraphic.h"
-#include "ui/components/ScrollItemShowHelper.h"
 
 namespace orvessa {
 

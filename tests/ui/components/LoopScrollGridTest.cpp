@@ -36,7 +36,8 @@ using Arrangement = LoopScrollGrid::Arrangement;
 // scroll view has no content.
 std::string ListTemplate(const std::string& gridFields, bool withContent = true,
                          const std::string& contentChildren = "") {
-  const std::string content = withContent ? R"("content": {"ref": "Content", "component": "RectTransform"},)" : "";
+  const std::string content =
+      withContent ? R"("content": {"ref": "Content", "component": "RectTransform"},)" : "";
   return R"({"format": 1,
     "root": {"name": "List", "components": [
       {"type": "RectTransform", "fields": {"sizeDelta": [330, 600], "pivot": [0, 1]}},
@@ -74,8 +75,8 @@ class LoopScrollGridTest : public ScriptFixture {
   }
 
   // Builds the list from its template; with `record` every render is recorded.
-  LoopScrollGrid* Build(const std::string& gridFields, bool withContent = true,
-                        bool record = true, const std::string& contentChildren = "") {
+  LoopScrollGrid* Build(const std::string& gridFields, bool withContent = true, bool record = true,
+                        const std::string& contentChildren = "") {
     loaded_ = engine::TemplateAsset::Load("List", "template 'List'",
                                           ListTemplate(gridFields, withContent, contentChildren),
                                           engine::AssetResolver{});
@@ -99,7 +100,8 @@ class LoopScrollGridTest : public ScriptFixture {
     engine::Transform* content = Content();
     for (int i = 0; i < content->ChildCount(); ++i) {
       SceneObject* item = content->GetChild(i)->GetSceneObject();
-      if (item->ActiveSelf() && item->GetName() != "Header") shown.push_back(std::stoi(item->GetName()));
+      if (item->ActiveSelf() && item->GetName() != "Header")
+        shown.push_back(std::stoi(item->GetName()));
     }
     std::sort(shown.begin(), shown.end());
     return shown;
@@ -172,26 +174,37 @@ TEST_F(LoopScrollGridTest, PlacesEntriesByAlignmentMarginsAndHeader) {
   const std::vector<Case> cases = {
       {"left", std::string(kThreeAcross) + margins, {2, -7}, {112, -117}},
       // 330 / 2 − (300 + 20) / 2.
-      {"middle", std::string(kThreeAcross) + margins + R"(, "horizontalAlign": 1)", {5, -7},
+      {"middle",
+       std::string(kThreeAcross) + margins + R"(, "horizontalAlign": 1)",
+       {5, -7},
        {115, -117}},
       // 330 − 4 − 300 − 20.
-      {"right", std::string(kThreeAcross) + margins + R"(, "horizontalAlign": 2)", {6, -7},
+      {"right",
+       std::string(kThreeAcross) + margins + R"(, "horizontalAlign": 2)",
+       {6, -7},
        {116, -117}},
-      {"below a header", std::string(kThreeAcross) + margins + R"(, "childStartPos": [0, 50])",
-       {2, -57}, {112, -167}},
-      {"columns at the top", std::string(kThreeAcross) + margins + R"(, "arrangement": 0)",
-       {2, -7}, {112, -117}},
+      {"below a header",
+       std::string(kThreeAcross) + margins + R"(, "childStartPos": [0, 50])",
+       {2, -57},
+       {112, -167}},
+      {"columns at the top",
+       std::string(kThreeAcross) + margins + R"(, "arrangement": 0)",
+       {2, -7},
+       {112, -117}},
       // −(600 / 2 − (300 + 20) / 2).
       {"columns in the middle",
        std::string(kThreeAcross) + margins + R"(, "arrangement": 0, "verticalAlign": 1)",
-       {2, -140}, {112, -250}},
+       {2, -140},
+       {112, -250}},
       // −(600 − 8 − 300 − 20).
       {"columns at the bottom",
        std::string(kThreeAcross) + margins + R"(, "arrangement": 0, "verticalAlign": 2)",
-       {2, -272}, {112, -382}},
+       {2, -272},
+       {112, -382}},
       {"columns past a header",
        std::string(kThreeAcross) + margins + R"(, "arrangement": 0, "childStartPos": [30, 0])",
-       {32, -7}, {142, -117}},
+       {32, -7},
+       {142, -117}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.note);
@@ -223,11 +236,15 @@ TEST_F(LoopScrollGridTest, ContentHoldsTheWholeListWithItsMargins) {
       {"five entries", std::string(kThreeAcross) + margins, 5, {330, 225}},
       // No line: the margins less one gap.
       {"no entry", std::string(kThreeAcross) + margins, 0, {330, 5}},
-      {"a header", std::string(kThreeAcross) + margins + R"(, "childStartPos": [0, 40])", 5,
+      {"a header",
+       std::string(kThreeAcross) + margins + R"(, "childStartPos": [0, 40])",
+       5,
        {330, 265}},
       // Two columns across: 5 + 4 + 2 × 100 + 10.
-      {"five entries in columns", std::string(kThreeAcross) + margins + R"(, "arrangement": 0)",
-       5, {219, 600}},
+      {"five entries in columns",
+       std::string(kThreeAcross) + margins + R"(, "arrangement": 0)",
+       5,
+       {219, 600}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.note);
@@ -433,8 +450,9 @@ TEST_F(LoopScrollGridTest, TheFirstFrameStartsTheGridAndAHeaderStaysUntouched) {
   EXPECT_EQ(Shown(), Range(0, 4));
   // The header's extent adds to the content and shifts the items past it.
   EXPECT_EQ(grid_->content->GetRectSize(), Vector2(330, 290));
-  EXPECT_EQ(content->GetChild(1)->GetSceneObject()->GetComponent<RectTransform>()->GetAnchoredPosition(),
-            Vector2(0, -80));
+  EXPECT_EQ(
+      content->GetChild(1)->GetSceneObject()->GetComponent<RectTransform>()->GetAnchoredPosition(),
+      Vector2(0, -80));
 }
 
 TEST_F(LoopScrollGridTest, ChangesThatRebuildReturnToTheTop) {
@@ -504,7 +522,11 @@ TEST_F(LoopScrollGridTest, ScriptsReachTheGridAndCountFromOne) {
   EXPECT_EQ(read[3].AsInteger(), 0);
   EXPECT_EQ(grid_->MaxPerLine(), 2);
   // Right-aligned pair: 330 − 200 − 10.
-  EXPECT_EQ(Content()->GetChild(0)->GetSceneObject()->GetComponent<RectTransform>()->GetAnchoredPosition(),
+  EXPECT_EQ(Content()
+                ->GetChild(0)
+                ->GetSceneObject()
+                ->GetComponent<RectTransform>()
+                ->GetAnchoredPosition(),
             Vector2(120, 0));
 }
 

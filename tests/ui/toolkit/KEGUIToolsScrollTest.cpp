@@ -347,8 +347,8 @@ TEST_F(LoopGrid, ItemCountSizesTheContentStopsAFlingAndRendersFromIndexOne) {
   // Setting up renders the grid's one entry of its template twice (its count, then the way back
   // to the top). The view shows 4 lines (200 / 60, rounded up) and one more is kept: 5 lines of
   // 2 items.
-  EXPECT_THAT(Rendered(), ElementsAre("1@1", "1@1", "1@1", "2@2", "3@3", "4@4", "5@5", "6@6",
-                                      "7@7", "8@8", "9@9", "10@10"));
+  EXPECT_THAT(Rendered(), ElementsAre("1@1", "1@1", "1@1", "2@2", "3@3", "4@4", "5@5", "6@6", "7@7",
+                                      "8@8", "9@9", "10@10"));
   EXPECT_TRUE(Run("return lastSelf == owner and lastArgs == 'extra'")[0].AsBool());
   // Each item is named with the entry it shows, from 0.
   EXPECT_EQ(Run("return lastTrans.SceneObject.Name")[0].AsString(), "9");
