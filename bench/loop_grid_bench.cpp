@@ -106,8 +106,9 @@ struct PlainList {
       if (held[static_cast<size_t>(slot)] == d) continue;
       held[static_cast<size_t>(slot)] = d;
       item->GetSceneObject()->SetActive(true);
+      const int entryLine = d / kPerLine;
       item->SetAnchoredPosition(engine::Vector2(static_cast<float>(d % kPerLine) * 110.0f,
-                                                -static_cast<float>(d / kPerLine) * kPitch));
+                                                -static_cast<float>(entryLine) * kPitch));
       item->GetSceneObject()->SetName(std::to_string(d));
       RenderEntry(d, item->GetTransform());
     }

@@ -401,7 +401,9 @@ void LoopScrollGrid::OnDefaultItemRender(int idx, engine::Transform* childItem, 
 
 engine::Vector2 LoopScrollGrid::PositionOf(int index) const {
   const int perLine = std::max(maxPerLine_, 1);
-  const float line = static_cast<float>(index / perLine);
+  // Whole lines: the line is the quotient of the index by the items per line.
+  const int wholeLine = index / perLine;
+  const float line = static_cast<float>(wholeLine);
   const float place = static_cast<float>(index % perLine);
   const float stepX = itemSize.x + columuSpace;
   const float stepY = itemSize.y + rowSpace;

@@ -491,6 +491,26 @@ TEST_F(LoopScrollGridTest, ItemsPerLineBelowOneAreRefusedWithAWarning) {
   EXPECT_EQ(log_.CountContaining("items per line on 'List' refused"), 2);
 }
 
+TEST_F(LoopScrollGridTest, StartRaisesATemplateItemsPerLineBelowOneToOne) {
+  struct Case {
+    int written;
+    int warnings;
+  };
+  // 0 is raised without a word; a negative count would lay lines out backwards.
+  for (const Case& c : {Case{0, 0}, Case{-2, 1}}) {
+    SCOPED_TRACE(c.written);
+    Build(R"("itemSize": [100, 100], "rowSpace": 10, "maxPerLine": )" + std::to_string(c.written));
+    grid_->Start();
+    grid_->SetChildCount(10, false);
+    EXPECT_EQ(grid_->MaxPerLine(), 1);
+    EXPECT_EQ(Shown(), Range(0, 7));
+    EXPECT_EQ(log_.CountContaining("items per line on 'List' taken as 1"), c.warnings);
+    engine::DestroyImmediate(view_);
+    engine::DestroyImmediate(loaded_);
+    view_ = loaded_ = nullptr;
+  }
+}
+
 TEST_F(LoopScrollGridTest, ScriptsReachTheGridAndCountFromOne) {
   Build(kThreeAcross, true, false);
   state_.SetGlobal("List", lua::Value(view_));
