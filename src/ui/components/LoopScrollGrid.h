@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -18,64 +19,110 @@ class ScrollRect;
 
 namespace orvessa {
 
-// A recycling grid on the object of its scroll view: only the lines in sight have item objects,
-// and as the content moves the same objects are handed to `onItemRender` again for the items
-// that come into view. The items are copies of the content's first child (the template, hidden
-// at initialisation), laid out from the content's top-left corner in lines of as many items as
-// the viewport holds across the scroll direction: rows for a vertical scroll view, columns for a
-// horizontal one.
+// A recycling grid on the object of its scroll view. It shows `childCount` entries in lines of
+// `maxPerLine` items while only a pool of whole lines covering the viewport plus one line exists
+// as item objects, copies of the `item` template. As the content moves, pooled items whose entry
+// left the visible range take the entries that came into it, move there and are rendered again.
+// Each pooled item's object name is the decimal index of the entry it shows: the names are the
+// only record of which item holds which entry between two updates. The content always has the
+// full size of the list, so the scroll view drags, glides and clamps as for a real list.
 class LoopScrollGrid : public engine::Behaviour {
   ENGINE_COMPONENT(LoopScrollGrid)
 
  public:
-  // Called with the zero-based item index, the item's transform and the zero-based draw index
-  // (the item object's place in the pool).
-  using ItemRender = std::function<void(int itemIndex, engine::Transform* item, int drawIndex)>;
+  enum class Arrangement : int32_t { Horizontal = 0, Vertical = 1 };
+  enum class HorizontalAlign : int32_t { Left = 0, Middle = 1, Right = 2 };
+  enum class VerticalAlign : int32_t { Top = 0, Middle = 1, Bottom = 2 };
 
-  // Width and height of one item; gaps between rows and between columns.
-  engine::Vector2 itemSize;
+  // Called with the zero-based entry index, the item's transform and the zero-based pool slot.
+  using OnItemRender = std::function<void(int index, engine::Transform* child, int drawIdx)>;
+
+  // Render callback; without one every active text under the item shows its index.
+  OnItemRender onItemRender;
+  // Vertical: rows stacked downwards; Horizontal: columns placed rightwards.
+  Arrangement arrangement = Arrangement::Vertical;
   float rowSpace = 0.0f;
   float columuSpace = 0.0f;
-  // The rectangle the items are laid out in; the scroll view's content at initialisation.
+  // Where a row sits across the viewport (vertical grids only).
+  HorizontalAlign horizontalAlign = HorizontalAlign::Left;
+  // Where a column sits across the viewport (horizontal grids only).
+  VerticalAlign verticalAlign = VerticalAlign::Top;
+  float marginTop = 0.0f;
+  float marginBottom = 0.0f;
+  float marginLeft = 0.0f;
+  float marginRight = 0.0f;
+  engine::Vector2 itemSize;
+  // The scroll view's content, taken by Start.
   engine::Ref<engine::ui::RectTransform> content;
-  // The visible size; the scroll view's viewport size at initialisation when left at zero.
-  engine::Vector2 ViewPort;
-  ItemRender onItemRender;
+  // Extent of the leading children the grid leaves alone: added to the content's size and
+  // shifting the pooled items past them.
+  engine::Vector2 childStartPos;
 
-  // Runs once (later calls return at once; the first tick runs it otherwise): takes the content
-  // and viewport from the scroll view, makes the content's anchors and pivot top-left and
-  // builds the pool of item objects.
-  void Init();
-  // Sets the number of items, sizes the content to hold them, keeps the content inside its
-  // range and renders from the current line: always with `forceRender`, else only when that
-  // line is not the one rendered last. A count below 0 counts as 0.
-  void SetChildCount(int count, bool forceRender);
-  // The content back to its start (anchored position zero) and the items rendered from line 0.
+  // One-time set-up; later calls return at once. Without a content it logs and stays
+  // uninitialised, so that a later call tries again.
+  void Start();
+  // Rebuilds the pool and the layout and returns to the top.
+  void ReBuild();
+  // Takes a new item template (none is ignored): pivot top-left, its size as `itemSize`, rebuild.
+  void SetItem(engine::SceneObject* itemTemplate);
+  engine::SceneObject* Item() const;
+  // The number of entries (below 0 counts as 0); sizes the content, keeps it in range and renders
+  // the visible items again from the current line.
+  void SetChildCount(int value, bool forceRender);
+  int ChildCount() const { return childCount_; }
+  void SetChildCount(int value) { SetChildCount(value, false); }
+  // The visible size; a changed value rebuilds.
+  void SetViewPort(engine::Vector2 size);
+  engine::Vector2 ViewPort() const { return viewPort_; }
+  // Items per line; a value below 1 is refused with a warning, any other rebuilds.
+  void SetMaxPerLine(int value);
+  int MaxPerLine() const { return maxPerLine_; }
+  // One entry more (a negative index does nothing); the index says nothing about where.
+  void AddChild(int index);
+  // One entry fewer when 0 <= index < ChildCount; the index says nothing about where.
+  void RemoveChild(int index);
+  // The content to local position zero and a forced update from line 0.
   void BackTop();
+  // The content to the end of the list and a forced update of the last window.
+  void BackBottom();
+  // An update, not forced, when the first visible line has changed.
+  void RefreshViewItem();
   // The first visible line, from 0.
   int GetCurLineIndex() const;
-  // Renders again when the first visible line differs from the one rendered last.
-  void RefreshViewItem();
 
  protected:
-  void OnTick() override;
+  void OnStart() override { Start(); }
 
  private:
-  bool Vertical() const;
-  // Items side by side in one line, at least 1.
-  int ItemsPerLine() const;
-  int LineCount() const;
-  // One line's extent along the scroll direction, gap included.
-  float LineStep() const;
-  void SizeContent();
-  void Render(int firstLine);
+  void OnValueChanged(engine::Vector2 value);
+  void UpdateRectItem(int curLineIndex, bool forceRender);
+  engine::ui::RectTransform* CreateItem(int index);
+  void ResetChildren();
+  void OnDefaultItemRender(int idx, engine::Transform* childItem, int drawIdx);
+  // The position of entry `index`'s top-left corner in the content.
+  engine::Vector2 PositionOf(int index) const;
+  void Render(int index, engine::ui::RectTransform& item, int slot);
 
+  engine::Ref<engine::SceneObject> item_;
+  engine::Ref<engine::ui::ScrollRect> scrollView_;
+  engine::Vector2 viewPort_;
+  std::vector<engine::Ref<engine::ui::RectTransform>> items_;
+  // Pool slot per entry of the range being updated (index - startIndex), -1 for none: the
+  // index-to-slot record of the items already in range, kept flat so updates do not allocate.
+  std::vector<int> contains_;
+  // Free pool slots, in pool order.
+  std::vector<int> outOfContains_;
+  int scrollLineIndex_ = 0;
+  int totalCount_ = 0;
+  engine::Vector2 startPos_;
+  int startIndex_ = 0;
+  int endIndex_ = 0;
+  int maxPerLine_ = 1;
+  int childCount_ = 1;
+  int childStartIndex_ = 0;
   bool inited_ = false;
-  int count_ = 0;
-  int renderedLine_ = -1;
-  engine::Ref<engine::ui::ScrollRect> scroll_;
-  engine::Ref<engine::SceneObject> template_;
-  std::vector<engine::Ref<engine::SceneObject>> pool_;
+  // Counts updates, so that an update a render callback started ends the one that called it.
+  unsigned updatePass_ = 0;
 };
 
 }  // namespace orvessa

@@ -139,6 +139,7 @@
 // The text and line helpers and the layout helpers.
 #include "ui/components/DrawLineUseImage.h"
 #include "ui/components/LineRendererHelper.h"
+#include "ui/components/ScrollItemShowHelper.h"
 #include "ui/components/TextLayoutHelper.h"
 #include "ui/components/UILayoutGroupActivator.h"
 #include "ui/components/UINoRenderGraphic.h"
@@ -308,6 +309,7 @@ void RegisterUiComponentsSubsystem() {
   engine::TypeRegistry::Add(UIClickRaycast::StaticType());
   engine::TypeRegistry::Add(IrregulaButton::StaticType());
   engine::TypeRegistry::Add(ClickButtonCount::StaticType());
+  engine::TypeRegistry::Add(ScrollItemShowHelper::StaticType());
 
   ScriptBindingList& bindings = ScriptBindingList::Shared();
   bindings.Add(RegisterAnim_NBase);
@@ -458,6 +460,7 @@ void RegisterUiComponentsSubsystem() {
   bindings.Add(RegisterUIClickRaycast);
   bindings.Add(RegisterIrregulaButton);
   bindings.Add(RegisterClickButtonCount);
+  bindings.Add(RegisterScrollItemShowHelper);
   // After a hot update of the language texts the environment reset sends the start events of
   // the language emitters again.
   ResetEnvServices::Installed().refreshLanguageEmitters = RefreshI18NEmitterStarts;

@@ -170,6 +170,7 @@ void RegisterUITouchPass(lua::LuaState& state);
 void RegisterUIClickRaycast(lua::LuaState& state);
 void RegisterIrregulaButton(lua::LuaState& state);
 void RegisterClickButtonCount(lua::LuaState& state);
+void RegisterScrollItemShowHelper(lua::LuaState& state);
 
 // The commands (UiComponentsCommands.cpp) that set the interface components' services.
 void RegisterUiComponentsCommands();

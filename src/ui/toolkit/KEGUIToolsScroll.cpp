@@ -246,7 +246,7 @@ void KEGUIToolsScroll::ScrollRectPos(engine::SceneObject* obj, int index, float 
   const Vector2 content = grid->content ? grid->content->GetRectSize() : Vector2::Zero();
   const Vector2 target =
       toolkit_detail::IndexGlideTarget(scroll->GetVertical(), index, grid->itemSize, grid->rowSpace,
-                                       grid->columuSpace, content, grid->ViewPort);
+                                       grid->columuSpace, content, grid->ViewPort());
   const engine::Ref<LoopScrollGrid> refreshed(grid);
   Glide(*scroll, target, duration, callback, args, [refreshed] {
     if (refreshed) refreshed->RefreshViewItem();
@@ -291,7 +291,7 @@ LoopScrollGrid* KEGUIToolsScroll::GetLoopScrollGrid(engine::Object* trans) {
 }
 
 void KEGUIToolsScroll::InitLoopGrid(engine::Object* trans) {
-  if (LoopScrollGrid* grid = ResolveGrid(trans)) grid->Init();
+  if (LoopScrollGrid* grid = ResolveGrid(trans)) grid->Start();
 }
 
 void KEGUIToolsScroll::SetLoopGridItemCount(engine::Object* trans, int count) {
@@ -301,7 +301,7 @@ void KEGUIToolsScroll::SetLoopGridItemCount(engine::Object* trans, int count) {
   if (auto* scroll = grid->GetSceneObject()->GetComponent<ScrollRect>()) {
     scroll->SetVelocity(Vector2::Zero());
   }
-  grid->Init();
+  grid->Start();
   grid->SetChildCount(count, true);
 }
 

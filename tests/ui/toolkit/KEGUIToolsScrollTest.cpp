@@ -142,7 +142,7 @@ class KEGUIToolsScroll : public ScriptFixture {
     grid->rowSpace = c.rowSpace;
     grid->columuSpace = c.columuSpace;
     grid->content = scroll.GetContent();
-    grid->ViewPort = c.view;
+    grid->SetViewPort(c.view);
     return grid;
   }
   // Enough frames for a glide of `seconds` to complete.
@@ -309,9 +309,12 @@ class LoopGrid : public KEGUIToolsScroll {
  protected:
   LoopGrid() {
     scroll_ = MakeView("List", true, false, Vector2(200, 0), Vector2(200, 200));
-    MakeRect("Item", Vector2(100, 50), scroll_->GetContent()->GetSceneObject());
+    // A list's viewport hangs its content from its top-left corner.
+    scroll_->GetSceneObject()->GetComponent<RectTransform>()->SetPivot(Vector2(0, 1));
+    item_ = MakeRect("Item", Vector2(100, 50));
     grid_ = scroll_->GetSceneObject()->AddComponent<LoopScrollGrid>();
-    grid_->itemSize = Vector2(100, 50);
+    grid_->SetItem(item_->GetSceneObject());
+    grid_->SetMaxPerLine(2);
     grid_->rowSpace = 10;
     Run(R"(
       owner = {}
@@ -331,6 +334,7 @@ class LoopGrid : public KEGUIToolsScroll {
   }
 
   ScrollRect* scroll_ = nullptr;
+  RectTransform* item_ = nullptr;
   LoopScrollGrid* grid_ = nullptr;
 };
 
@@ -340,13 +344,16 @@ TEST_F(LoopGrid, ItemCountSizesTheContentStopsAFlingAndRendersFromIndexOne) {
   EXPECT_EQ(scroll_->GetVelocity().y, 0.0f);
   // 10 lines of 50 with 9 gaps of 10.
   EXPECT_EQ(grid_->content->GetRectSize().y, 590.0f);
-  // The view shows 4 lines (200 / 60, rounded up) and one more is kept: 5 lines of 2 items.
-  EXPECT_THAT(Rendered(),
-              ElementsAre("1@1", "2@2", "3@3", "4@4", "5@5", "6@6", "7@7", "8@8", "9@9", "10@10"));
+  // Setting up renders the grid's one entry of its template twice (its count, then the way back
+  // to the top). The view shows 4 lines (200 / 60, rounded up) and one more is kept: 5 lines of
+  // 2 items.
+  EXPECT_THAT(Rendered(), ElementsAre("1@1", "1@1", "1@1", "2@2", "3@3", "4@4", "5@5", "6@6", "7@7",
+                                      "8@8", "9@9", "10@10"));
   EXPECT_TRUE(Run("return lastSelf == owner and lastArgs == 'extra'")[0].AsBool());
-  EXPECT_EQ(Run("return lastTrans.SceneObject.Name")[0].AsString(), "Item(Clone)");
+  // Each item is named with the entry it shows, from 0.
+  EXPECT_EQ(Run("return lastTrans.SceneObject.Name")[0].AsString(), "9");
   EXPECT_EQ(Int("KEGUITools.GetCurLineIndexLoopGrid(List)"), 0);
-  EXPECT_EQ(grid_->ViewPort.x, 200.0f);
+  EXPECT_EQ(grid_->ViewPort().x, 200.0f);
 }
 
 TEST_F(LoopGrid, IndexGlideRendersTheLinesItCrossesAndBackTopReturns) {
@@ -357,11 +364,9 @@ TEST_F(LoopGrid, IndexGlideRendersTheLinesItCrossesAndBackTopReturns) {
   Run("KEGUITools.ScrollRectPos(List, 3, 0.2)");
   StepSeconds(0.2);
   EXPECT_EQ(Int("KEGUITools.GetCurLineIndexLoopGrid(List)"), 3);
-  const std::vector<std::string> during = Rendered();
-  ASSERT_GE(during.size(), 10u);
-  EXPECT_THAT(
-      std::vector<std::string>(during.end() - 10, during.end()),
-      ElementsAre("7@1", "8@2", "9@3", "10@4", "11@5", "12@6", "13@7", "14@8", "15@9", "16@10"));
+  // Along the way only the items that take a new entry are rendered: those of items 1 to 6,
+  // which left the view, now show 11 to 16.
+  EXPECT_THAT(Rendered(), ElementsAre("11@1", "12@2", "13@3", "14@4", "15@5", "16@6"));
   // The first-items test, too, counts one item height per index: 7 × 50 fits below the 180
   // scrolled away, 8 × 50 does not.
   EXPECT_TRUE(Run("return KEGUITools.CheckAllShowInScroll(List, 7)")[0].AsBool());
