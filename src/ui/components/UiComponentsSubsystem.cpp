@@ -136,6 +136,7 @@
 #include "ui/components/TextLayoutHelper.h"
 #include "ui/components/UILayoutGroupActivator.h"
 #include "ui/components/UINoRenderGraphic.h"
+#include "ui/components/UINestedScroll.h"
 
 namespace orvessa {
 
@@ -277,6 +278,7 @@ void RegisterUiComponentsSubsystem() {
   engine::TypeRegistry::Add(AnimLeftToRight::StaticType());
   engine::TypeRegistry::Add(AnimMoveCoor::StaticType());
   engine::TypeRegistry::Add(SpriteAnimHelper::StaticType());
+  engine::TypeRegistry::Add(UINestedScroll::StaticType());
 
   ScriptBindingList& bindings = ScriptBindingList::Shared();
   bindings.Add(RegisterAnim_NBase);
@@ -412,6 +414,7 @@ void RegisterUiComponentsSubsystem() {
   bindings.Add(RegisterAnimLeftToRight);
   bindings.Add(RegisterAnimMoveCoor);
   bindings.Add(RegisterSpriteAnimHelper);
+  bindings.Add(RegisterUINestedScroll);
   // After a hot update of the language texts the environment reset sends the start events of
   // the language emitters again.
   ResetEnvServices::Installed().refreshLanguageEmitters = RefreshI18NEmitterStarts;
