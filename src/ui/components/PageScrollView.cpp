@@ -30,14 +30,14 @@ std::string PageObjectName(int index) {
 // Tweens the local x of `target` to `x` over the snap time; the tween is the transform's.
 std::shared_ptr<engine::tween::Tween> PageRowMoveLocalX(engine::Transform* target, float x) {
   engine::Ref<engine::Transform> held(target);
-  auto tween = engine::tween::Tweens::To(
-      [held] { return held ? held->LocalPosition().x : 0.0F; },
-      [held](float value) {
-        if (!held) return;
-        const engine::Vector3 at = held->LocalPosition();
-        held->SetLocalPosition(engine::Vector3(value, at.y, at.z));
-      },
-      x, kPageSnapSeconds);
+  auto tween =
+      engine::tween::Tweens::To([held] { return held ? held->LocalPosition().x : 0.0F; },
+                                [held](float value) {
+                                  if (!held) return;
+                                  const engine::Vector3 at = held->LocalPosition();
+                                  held->SetLocalPosition(engine::Vector3(value, at.y, at.z));
+                                },
+                                x, kPageSnapSeconds);
   tween->SetTarget(target);
   return tween;
 }
@@ -240,13 +240,13 @@ void PageScrollView::SnapToPage(const engine::Vector2& pointer) {
     });
     if (engine::ui::RectTransform* panel = m_rightContent.Get()) {
       engine::Ref<engine::ui::RectTransform> held(panel);
-      engine::tween::Tweens::To([held] { return held ? held->GetAnchoredPosition().x : 0.0F; },
-                                [held](float value) {
-                                  if (!held) return;
-                                  held->SetAnchoredPosition(
-                                      engine::Vector2(value, held->GetAnchoredPosition().y));
-                                },
-                                kSidePanelDocked, kPageSnapSeconds)
+      engine::tween::Tweens::To(
+          [held] { return held ? held->GetAnchoredPosition().x : 0.0F; },
+          [held](float value) {
+            if (!held) return;
+            held->SetAnchoredPosition(engine::Vector2(value, held->GetAnchoredPosition().y));
+          },
+          kSidePanelDocked, kPageSnapSeconds)
           ->SetTarget(panel);
     }
   }

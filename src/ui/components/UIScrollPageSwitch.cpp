@@ -52,7 +52,8 @@ void UIScrollPageSwitch::OnWake() {
   _pages.clear();
   if (const engine::ui::HorizontalLayoutGroup* group = _layoutGroup.Get()) {
     const engine::Transform* row = group->GetTransform();
-    for (int i = 0; i < row->ChildCount(); ++i) _pages.emplace_back(row->GetChild(i)->GetSceneObject());
+    for (int i = 0; i < row->ChildCount(); ++i)
+      _pages.emplace_back(row->GetChild(i)->GetSceneObject());
   }
 }
 
@@ -108,7 +109,8 @@ void UIScrollPageSwitch::SizeBarBackground() {
 
 void UIScrollPageSwitch::UpdatePageButtons() {
   const int n = ActiveCount();
-  if (engine::ui::Button* up = _pageUp.Get()) up->GetSceneObject()->SetActive(n > 1 && _current > 0);
+  if (engine::ui::Button* up = _pageUp.Get())
+    up->GetSceneObject()->SetActive(n > 1 && _current > 0);
   if (engine::ui::Button* down = _pageDown.Get()) {
     down->GetSceneObject()->SetActive(n > 1 && _current < n - 1);
   }

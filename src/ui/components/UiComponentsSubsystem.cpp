@@ -135,8 +135,8 @@
 #include "ui/components/LineRendererHelper.h"
 #include "ui/components/TextLayoutHelper.h"
 #include "ui/components/UILayoutGroupActivator.h"
-#include "ui/components/UINoRenderGraphic.h"
 #include "ui/components/UINestedScroll.h"
+#include "ui/components/UINoRenderGraphic.h"
 
 namespace orvessa {
 

@@ -56,7 +56,8 @@ class ExecuteAncestorsTest : public testing_support::PlayerFixture {
   }
   int SendDrag(SceneObject* from) {
     ui::PointerEventData data;
-    return ui::ExecuteAncestors(from, ui::kDrag, [&data](ui::PointerHandler& h) { h.OnDrag(data); });
+    return ui::ExecuteAncestors(from, ui::kDrag,
+                                [&data](ui::PointerHandler& h) { h.OnDrag(data); });
   }
 
   std::vector<std::string> seen_;

@@ -231,7 +231,7 @@ TEST_F(PageScrollViewDragTest, TheHeroButtonOfTheNearestPageFadesTheOverlayAndSl
   };
   // 1 from 420 to 820, falling to 0 at -240 and at 1360.
   const std::vector<Case> cases = {
-      {600.0F, 1.0F}, {420.0F, 1.0F}, {90.0F, 0.5F},   {-500.0F, 0.0F},
+      {600.0F, 1.0F}, {420.0F, 1.0F},  {90.0F, 0.5F},   {-500.0F, 0.0F},
       {820.0F, 1.0F}, {1090.0F, 0.5F}, {2000.0F, 0.0F},
   };
   for (const Case& c : cases) {

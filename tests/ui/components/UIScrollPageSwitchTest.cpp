@@ -32,8 +32,8 @@ class UIScrollPageSwitchTest : public InterfaceDragFixture {
     content_ = Element(view_, "Content", {0.0F, 0.0F}, {600.0F, 100.0F}, false);
     auto* row = content_->AddComponent<engine::ui::HorizontalLayoutGroup>();
     for (int i = 0; i < 3; ++i) {
-      pages_.push_back(Element(content_, "Page" + std::to_string(i), {0.0F, 0.0F},
-                               {200.0F, 100.0F}, false));
+      pages_.push_back(
+          Element(content_, "Page" + std::to_string(i), {0.0F, 0.0F}, {200.0F, 100.0F}, false));
     }
     // The switch comes first on the object, so the event system gives it the drags.
     switch_ = view_->AddComponent<orvessa::UIScrollPageSwitch>();
@@ -42,10 +42,9 @@ class UIScrollPageSwitchTest : public InterfaceDragFixture {
     scroll_->SetVertical(false);
     switch_->_layoutGroup = row;
     switch_->soundID = 7;
-    up_ = Element(root_, "Up", {-300.0F, 0.0F}, {50.0F, 50.0F})
-              ->AddComponent<engine::ui::Button>();
-    down_ = Element(root_, "Down", {300.0F, 0.0F}, {50.0F, 50.0F})
-                ->AddComponent<engine::ui::Button>();
+    up_ = Element(root_, "Up", {-300.0F, 0.0F}, {50.0F, 50.0F})->AddComponent<engine::ui::Button>();
+    down_ =
+        Element(root_, "Down", {300.0F, 0.0F}, {50.0F, 50.0F})->AddComponent<engine::ui::Button>();
     switch_->_pageUp = up_;
     switch_->_pageDown = down_;
     switch_->_scrollBar = Element(root_, "Bar", {0.0F, -200.0F}, {300.0F, 20.0F}, false)
