@@ -183,5 +183,16 @@ TEST_F(UIScrollPageSwitchTest, BackToTheFirstPageWhenEnabledAgainOnlyWhenAsked) 
   EXPECT_FALSE(UpShown());
 }
 
+TEST_F(UIScrollPageSwitchTest, ScriptsCountThePagesFromZero) {
+  Run(R"(
+    local pages = Switch:GetComponent('UIScrollPageSwitch')
+    pages:DoPageGo(2)
+    pages:DoPageUp()
+    current = pages._current
+  )");
+  EXPECT_EQ(Global("current").AsInteger(), 1);
+  EXPECT_THAT(Heard(), ElementsAre("page 2", "sound 7", "page 1", "sound 7"));
+}
+
 }  // namespace
 }  // namespace orvessa_testing
