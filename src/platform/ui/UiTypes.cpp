@@ -21,6 +21,7 @@
 #include "platform/ui/RectMask2D.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
+#include "platform/ui/Scrollbar.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Shadow.h"
 #include "platform/ui/Slider.h"
@@ -62,6 +63,7 @@ void RegisterUiTypes() {
   TypeRegistry::Add(UiLineRenderer::StaticType());
   TypeRegistry::Add(MeshEffect::StaticType());
   TypeRegistry::Add(RectMask2D::StaticType());
+  TypeRegistry::Add(Scrollbar::StaticType());
 }
 
 }  // namespace engine::ui

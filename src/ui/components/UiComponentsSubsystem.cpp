@@ -142,6 +142,7 @@
 #include "ui/components/ScrollItemShowHelper.h"
 #include "ui/components/TextLayoutHelper.h"
 #include "ui/components/UILayoutGroupActivator.h"
+#include "ui/components/UINestedScroll.h"
 #include "ui/components/UINoRenderGraphic.h"
 // The older ticker and the dragged panels.
 #include "ui/components/DraggedController.h"
@@ -310,6 +311,7 @@ void RegisterUiComponentsSubsystem() {
   engine::TypeRegistry::Add(IrregulaButton::StaticType());
   engine::TypeRegistry::Add(ClickButtonCount::StaticType());
   engine::TypeRegistry::Add(ScrollItemShowHelper::StaticType());
+  engine::TypeRegistry::Add(UINestedScroll::StaticType());
 
   ScriptBindingList& bindings = ScriptBindingList::Shared();
   bindings.Add(RegisterAnim_NBase);
@@ -461,6 +463,7 @@ void RegisterUiComponentsSubsystem() {
   bindings.Add(RegisterIrregulaButton);
   bindings.Add(RegisterClickButtonCount);
   bindings.Add(RegisterScrollItemShowHelper);
+  bindings.Add(RegisterUINestedScroll);
   // After a hot update of the language texts the environment reset sends the start events of
   // the language emitters again.
   ResetEnvServices::Installed().refreshLanguageEmitters = RefreshI18NEmitterStarts;

@@ -171,6 +171,7 @@ void RegisterUIClickRaycast(lua::LuaState& state);
 void RegisterIrregulaButton(lua::LuaState& state);
 void RegisterClickButtonCount(lua::LuaState& state);
 void RegisterScrollItemShowHelper(lua::LuaState& state);
+void RegisterUINestedScroll(lua::LuaState& state);
 
 // The commands (UiComponentsCommands.cpp) that set the interface components' services.
 void RegisterUiComponentsCommands();
