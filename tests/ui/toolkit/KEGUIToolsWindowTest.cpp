@@ -55,13 +55,13 @@ const engine::TypeInfo& TestEntry::StaticType() {
 // Scripts call the toolkit's window lookups; "printd" collects what reaches the scripts' log.
 class KEGUIToolsWindows : public ScriptFixture {
  protected:
+  // The Lua host, made on first use, takes the toolkit's state for its own; the entry's wake
+  // uses it. Made before any test of the suite, it is the state the script fixture hands the
+  // toolkit back to when a test ends, so the tests after these find the host's state.
+  static void SetUpTestSuite() { orvessa::LuaModule::Instance(); }
+
   KEGUIToolsWindows() {
     orvessa::app::RegisterSubsystems();
-    // The Lua host, made on first use, takes the toolkit's state for its own; the entry's
-    // wake uses it, so it is made here and the toolkit handed back to this test's state.
-    orvessa::LuaModule::Instance();
-    hostToolkitState_ = orvessa::ToolkitLuaState();
-    orvessa::SetToolkitLuaState(&state_);
     Run("printed = {} function printd(text) printed[#printed + 1] = text end");
   }
 
@@ -70,8 +70,6 @@ class KEGUIToolsWindows : public ScriptFixture {
     for (const engine::Ref<LuaUIController>& controller : controllers_) {
       if (controller) controller->SetLuaTable({});
     }
-    // The host lives on for the tests after this one: its state goes back to the toolkit.
-    orvessa::SetToolkitLuaState(hostToolkitState_);
     ScriptFixture::TearDown();
   }
 
@@ -106,7 +104,6 @@ class KEGUIToolsWindows : public ScriptFixture {
  private:
   testing_support::ScopedValue<int32_t> atlasMode_{orvessa::AppDefine::AtlasMode};
   std::vector<engine::Ref<LuaUIController>> controllers_;
-  lua::LuaState* hostToolkitState_ = nullptr;
 };
 
 TEST_F(KEGUIToolsWindows, HierarchyUIRunsFromJustBelowTheNearestWindowRoot) {
