@@ -136,6 +136,9 @@
 #include "ui/components/TextLayoutHelper.h"
 #include "ui/components/UILayoutGroupActivator.h"
 #include "ui/components/UINoRenderGraphic.h"
+#include "ui/components/GuidePageLoop.h"
+#include "ui/components/ManualGrid.h"
+#include "ui/components/UIAutoHeightGrid.h"
 
 namespace orvessa {
 
@@ -277,6 +280,9 @@ void RegisterUiComponentsSubsystem() {
   engine::TypeRegistry::Add(AnimLeftToRight::StaticType());
   engine::TypeRegistry::Add(AnimMoveCoor::StaticType());
   engine::TypeRegistry::Add(SpriteAnimHelper::StaticType());
+  engine::TypeRegistry::Add(GuidePageLoop::StaticType());
+  engine::TypeRegistry::Add(UIAutoHeightGrid::StaticType());
+  engine::TypeRegistry::Add(ManualGrid::StaticType());
 
   ScriptBindingList& bindings = ScriptBindingList::Shared();
   bindings.Add(RegisterAnim_NBase);
@@ -412,6 +418,9 @@ void RegisterUiComponentsSubsystem() {
   bindings.Add(RegisterAnimLeftToRight);
   bindings.Add(RegisterAnimMoveCoor);
   bindings.Add(RegisterSpriteAnimHelper);
+  bindings.Add(RegisterGuidePageLoop);
+  bindings.Add(RegisterUIAutoHeightGrid);
+  bindings.Add(RegisterManualGrid);
   // After a hot update of the language texts the environment reset sends the start events of
   // the language emitters again.
   ResetEnvServices::Installed().refreshLanguageEmitters = RefreshI18NEmitterStarts;

@@ -155,6 +155,9 @@ void RegisterAnim_ResourceFlyEffect(lua::LuaState& state);
 void RegisterAnimLeftToRight(lua::LuaState& state);
 void RegisterAnimMoveCoor(lua::LuaState& state);
 void RegisterSpriteAnimHelper(lua::LuaState& state);
+void RegisterGuidePageLoop(lua::LuaState& state);
+void RegisterUIAutoHeightGrid(lua::LuaState& state);
+void RegisterManualGrid(lua::LuaState& state);
 
 // The commands (UiComponentsCommands.cpp) that set the interface components' services.
 void RegisterUiComponentsCommands();
