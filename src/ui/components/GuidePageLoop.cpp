@@ -42,11 +42,21 @@ const engine::TypeInfo& GuidePageLoop::StaticType() {
   return type;
 }
 
-engine::Transform* GuidePageLoop::FootContent() const { return _footContent.Get(); }
-void GuidePageLoop::SetFootContent(engine::Transform* content) { _footContent = content; }
-engine::Transform* GuidePageLoop::OldContent() const { return _oldContent.Get(); }
-void GuidePageLoop::SetOldContent(engine::Transform* content) { _oldContent = content; }
-engine::SceneObject* GuidePageLoop::CurrentChoose() const { return currentChoose.Get(); }
+engine::Transform* GuidePageLoop::FootContent() const {
+  return _footContent.Get();
+}
+void GuidePageLoop::SetFootContent(engine::Transform* content) {
+  _footContent = content;
+}
+engine::Transform* GuidePageLoop::OldContent() const {
+  return _oldContent.Get();
+}
+void GuidePageLoop::SetOldContent(engine::Transform* content) {
+  _oldContent = content;
+}
+engine::SceneObject* GuidePageLoop::CurrentChoose() const {
+  return currentChoose.Get();
+}
 
 bool GuidePageLoop::Usable() {
   // The wrap rules and the fixed shift of the move assume five buttons around position 2.
@@ -132,8 +142,8 @@ void GuidePageLoop::WrapCopies(float m) {
   const int k = indexUpdate;
   for (int j = 0; j < guide_ring::kButtons; ++j) {
     if (j == middleIndex) continue;
-    const bool falls = (k == -1 && j == 0) || (k == -2 && j <= 1) || (k == 1 && j == 4) ||
-                       (k == 2 && j >= 3);
+    const bool falls =
+        (k == -1 && j == 0) || (k == -2 && j <= 1) || (k == 1 && j == 4) || (k == 2 && j >= 3);
     if (!falls) continue;
     engine::SceneObject* copied = beforeUpdatePageList[static_cast<size_t>(j)].Get();
     if (!copied) continue;

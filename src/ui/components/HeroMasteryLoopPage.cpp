@@ -54,18 +54,31 @@ const engine::TypeInfo& HeroMasteryLoopPage::StaticType() {
     info.AddField(engine::MakeField("_targetLookAtObj", &HeroMasteryLoopPage::_targetLookAtObj))
         .AddField(engine::MakeField("_pageContent", &HeroMasteryLoopPage::_pageContent))
         .AddField(engine::MakeField("_footContent", &HeroMasteryLoopPage::_footContent))
-        .AddField(engine::MakeField("m_DecelerationRate", &HeroMasteryLoopPage::m_DecelerationRate));
+        .AddField(
+            engine::MakeField("m_DecelerationRate", &HeroMasteryLoopPage::m_DecelerationRate));
     return info;
   }();
   return type;
 }
 
-engine::SceneObject* HeroMasteryLoopPage::TargetLookAtObj() const { return _targetLookAtObj.Get(); }
-void HeroMasteryLoopPage::SetTargetLookAtObj(engine::SceneObject* obj) { _targetLookAtObj = obj; }
-engine::Transform* HeroMasteryLoopPage::PageContent() const { return _pageContent.Get(); }
-void HeroMasteryLoopPage::SetPageContent(engine::Transform* content) { _pageContent = content; }
-engine::Transform* HeroMasteryLoopPage::FootContent() const { return _footContent.Get(); }
-void HeroMasteryLoopPage::SetFootContent(engine::Transform* content) { _footContent = content; }
+engine::SceneObject* HeroMasteryLoopPage::TargetLookAtObj() const {
+  return _targetLookAtObj.Get();
+}
+void HeroMasteryLoopPage::SetTargetLookAtObj(engine::SceneObject* obj) {
+  _targetLookAtObj = obj;
+}
+engine::Transform* HeroMasteryLoopPage::PageContent() const {
+  return _pageContent.Get();
+}
+void HeroMasteryLoopPage::SetPageContent(engine::Transform* content) {
+  _pageContent = content;
+}
+engine::Transform* HeroMasteryLoopPage::FootContent() const {
+  return _footContent.Get();
+}
+void HeroMasteryLoopPage::SetFootContent(engine::Transform* content) {
+  _footContent = content;
+}
 
 unsigned HeroMasteryLoopPage::HandledPointerEvents() const {
   return engine::ui::kBeginDrag | engine::ui::kDrag | engine::ui::kEndDrag;
@@ -76,7 +89,8 @@ bool HeroMasteryLoopPage::Usable() {
   bool fits = _pageContent->ChildCount() == mastery_loop::kCount &&
               _footContent->ChildCount() == mastery_loop::kCount;
   for (int i = 0; fits && i < mastery_loop::kCount; ++i) {
-    engine::Transform* child = mastery_loop::FirstChild(_footContent->GetChild(i)->GetSceneObject());
+    engine::Transform* child =
+        mastery_loop::FirstChild(_footContent->GetChild(i)->GetSceneObject());
     fits = child && child->GetSceneObject()->GetComponent<BtnScale>();
   }
   if (!fits && !warned_) {
@@ -99,8 +113,8 @@ void HeroMasteryLoopPage::OnWake() {
   }
   PageSize = mastery_loop::SizeOf(PageList[0].Get());
   ButtonSize = mastery_loop::SizeOf(ButtonList[0].Get());
-  footRadiusOfRotation = ButtonSize.x * static_cast<float>(ButtonList.size() - 1) * 0.5f /
-                         0.8660254f;
+  footRadiusOfRotation =
+      ButtonSize.x * static_cast<float>(ButtonList.size() - 1) * 0.5f / 0.8660254f;
   FootRotationList = {210.0f, 90.0f, 330.0f};
   PageOrderList = {0, 1, 2};
   currentPageIndex = 1;
@@ -116,8 +130,8 @@ void HeroMasteryLoopPage::OnWake() {
 float HeroMasteryLoopPage::ObjectAngle() const {
   // The angle read back from the rotation's quaternion is a hair off what was set (239.99998
   // for 240, 359.99997 for 0): a thousandth of a degree is kept so rest angles read exactly.
-  const float y = std::round(_targetLookAtObj->GetTransform()->LocalEulerAngles().y * 1000.0f) /
-                  1000.0f;
+  const float y =
+      std::round(_targetLookAtObj->GetTransform()->LocalEulerAngles().y * 1000.0f) / 1000.0f;
   return y >= 360.0f ? y - 360.0f : y;
 }
 
@@ -160,7 +174,8 @@ void HeroMasteryLoopPage::ButtonZoom() {
   const float zoom[3][mastery_loop::kCount] = {
       {1.0f, 1.3f - a, 1.0f + a}, {1.0f + a, 1.0f, 1.3f - a}, {1.3f - a, 1.0f + a, 1.0f}};
   for (int i = 0; i < mastery_loop::kCount; ++i) {
-    if (engine::Transform* child = mastery_loop::FirstChild(ButtonList[static_cast<size_t>(i)].Get())) {
+    if (engine::Transform* child =
+            mastery_loop::FirstChild(ButtonList[static_cast<size_t>(i)].Get())) {
       const float s = zoom[third][i];
       child->SetLocalScale({s, s, 1.0f});
     }
@@ -307,7 +322,8 @@ void HeroMasteryLoopPage::JumpToPage(int PageIndex, bool isMove) {
   if (PageIndex < 0 || PageIndex >= mastery_loop::kCount || m_Dragging) return;
   if (ButtonList.size() != mastery_loop::kCount || !_targetLookAtObj) return;
   // Only a neighbouring rest position turns to the page.
-  constexpr float kFrom[mastery_loop::kCount][2] = {{0.0f, 120.0f}, {120.0f, 240.0f}, {0.0f, 240.0f}};
+  constexpr float kFrom[mastery_loop::kCount][2] = {
+      {0.0f, 120.0f}, {120.0f, 240.0f}, {0.0f, 240.0f}};
   const float y = ObjectAngle();
   if (!mastery_loop::SameAngle(y, kFrom[PageIndex][0], 0.0001f) &&
       !mastery_loop::SameAngle(y, kFrom[PageIndex][1], 0.0001f)) {

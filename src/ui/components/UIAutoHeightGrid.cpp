@@ -11,8 +11,7 @@
 namespace orvessa {
 
 const engine::TypeInfo& UIAutoHeightGrid::StaticType() {
-  static const engine::TypeInfo type("UIAutoHeightGrid",
-                                     &engine::ui::GridLayoutGroup::StaticType(),
+  static const engine::TypeInfo type("UIAutoHeightGrid", &engine::ui::GridLayoutGroup::StaticType(),
                                      [] { return std::make_unique<UIAutoHeightGrid>(); });
   return type;
 }
@@ -45,8 +44,7 @@ void UIAutoHeightGrid::FitHeight() {
   // quotient cannot be taken.
   const int columns = cell.x > 0.0f ? std::max(static_cast<int>(std::floor(w / cell.x)), 1) : 1;
   const int rows = (fittedChildren_ + columns - 1) / columns;
-  rect->SetSizeWithCurrentAnchors(RectTransform::Axis::Vertical,
-                                  cell.y * static_cast<float>(rows));
+  rect->SetSizeWithCurrentAnchors(RectTransform::Axis::Vertical, cell.y * static_cast<float>(rows));
 }
 
 }  // namespace orvessa

@@ -130,7 +130,8 @@ void UIGridPuzzle::RefreshPiceState(const std::vector<bool>& piceState) {
   for (int32_t i = 0; i < count; ++i) {
     const auto bit = static_cast<size_t>(ConvertGridIdex(i, n));
     const bool set = bit >= piceState.size() || piceState[bit];
-    engine::SceneObject* copy = clonePool->CloneElement(cell.Get(), cell->GetTransform()->GetParent());
+    engine::SceneObject* copy =
+        clonePool->CloneElement(cell.Get(), cell->GetTransform()->GetParent());
     if (!copy) continue;
     clones.emplace_back(copy);
     copy->SetActive(true);

@@ -132,13 +132,13 @@
 #include "ui/components/UIVideoMonitor.h"
 // The text and line helpers and the layout helpers.
 #include "ui/components/DrawLineUseImage.h"
+#include "ui/components/GuidePageLoop.h"
 #include "ui/components/LineRendererHelper.h"
+#include "ui/components/ManualGrid.h"
 #include "ui/components/TextLayoutHelper.h"
+#include "ui/components/UIAutoHeightGrid.h"
 #include "ui/components/UILayoutGroupActivator.h"
 #include "ui/components/UINoRenderGraphic.h"
-#include "ui/components/GuidePageLoop.h"
-#include "ui/components/ManualGrid.h"
-#include "ui/components/UIAutoHeightGrid.h"
 
 namespace orvessa {
 

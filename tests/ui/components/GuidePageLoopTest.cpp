@@ -19,8 +19,7 @@ using engine::SceneObject;
 using engine::Vector3;
 
 // Positions of the ring's five places, from Pos_1 (-300, 10) and Pos_2 (-150, 5).
-const Vector3 kPlaces[5] = {
-    {-300, 10, 0}, {-150, 5, 0}, {0, 0, 0}, {150, 5, 0}, {300, 10, 0}};
+const Vector3 kPlaces[5] = {{-300, 10, 0}, {-150, 5, 0}, {0, 0, 0}, {150, 5, 0}, {300, 10, 0}};
 
 std::string Button(int i) {
   const Vector3& p = kPlaces[i];
@@ -52,7 +51,8 @@ class GuidePageLoopTest : public ScriptFixture {
         "_footContent": {"ref": "Feet"}, "_oldContent": {"ref": "Old"},
         "Pos_1": [-300, 10], "Pos_2": [-150, 5], "middleScale": 1.3, "otherScale": 1.0,
         "moveTime": 0.5, "animInRoot": {"ref": "AnimIn"}, "animOutRoot": {"ref": "AnimOut"}}}],
-      "children": [{"name": "Feet", "children": [)" + feet + R"(]}, {"name": "Old"},
+      "children": [{"name": "Feet", "children": [)" +
+                             feet + R"(]}, {"name": "Old"},
         {"name": "AnimIn", "active": false}, {"name": "AnimOut"}]}})";
     SceneObject* loaded = engine::TemplateAsset::Load("Ring", "template 'Ring'", text, {});
     ASSERT_NE(loaded, nullptr);
@@ -81,15 +81,11 @@ class GuidePageLoopTest : public ScriptFixture {
     }
     return names;
   }
-  std::string Heard() {
-    return Run("return table.concat(heard, ' ')")[0].AsString();
-  }
+  std::string Heard() { return Run("return table.concat(heard, ' ')")[0].AsString(); }
   void Choose(const std::string& name) {
     Run("ring:SetChooseBtnPage(ring.FootContent:Find('" + name + "').SceneObject)");
   }
-  bool Shown(const std::string& name) const {
-    return Part(name)->GetSceneObject()->ActiveSelf();
-  }
+  bool Shown(const std::string& name) const { return Part(name)->GetSceneObject()->ActiveSelf(); }
 
   std::vector<SceneObject*> made_;
   SceneObject* ring_ = nullptr;

@@ -140,7 +140,7 @@ TEST_F(HeroMasteryLoopPageTest, AReleasedDragSnapsToTheNearestPageOrOneOn) {
     int endPage;
   };
   const Case cases[] = {
-      {2, 10.0f, 2}, {2, 20.0f, 0}, {2, 200.0f, 0}, {1, -20.0f, 0},
+      {2, 10.0f, 2}, {2, 20.0f, 0},  {2, 200.0f, 0}, {1, -20.0f, 0},
       {1, 20.0f, 2}, {1, -10.0f, 1}, {0, 30.0f, 1},
   };
   Show();
@@ -223,8 +223,10 @@ TEST_F(HeroMasteryLoopPageTest, AMovingJumpTakesFourTenthsOfASecond) {
 TEST_F(HeroMasteryLoopPageTest, AnIncompleteCarouselWarnsOnceAndDoesNothing) {
   const std::vector<std::function<void()>> breaks = {
       [this] { engine::DestroyImmediate(buttons_[2]); },
-      [this] { Element(pages_[0]->GetTransform()->GetParent()->GetSceneObject(), "Page3", {0, 0},
-                       {600, 400}, false); },
+      [this] {
+        Element(pages_[0]->GetTransform()->GetParent()->GetSceneObject(), "Page3", {0, 0},
+                {600, 400}, false);
+      },
       [this] { engine::DestroyImmediate(Icon(1)->GetComponent<BtnScale>()); },
   };
   for (size_t b = 0; b < breaks.size(); ++b) {

@@ -107,8 +107,8 @@ TEST_F(UIGridPuzzleTest, EachBitShowsThePieceOfItsCellsPlace) {
     bool mirrored;
   };
   const Case cases[] = {
-      {6, 0, "Corner", false}, {7, 1, "TopEdge", false}, {8, 2, "Corner", true},
-      {3, 3, "Side", false},   {4, 4, "Inner", false},   {5, 5, "Side", true},
+      {6, 0, "Corner", false},    {7, 1, "TopEdge", false}, {8, 2, "Corner", true},
+      {3, 3, "Side", false},      {4, 4, "Inner", false},   {5, 5, "Side", true},
       {0, 6, "LowCorner", false}, {1, 7, "LowEdge", false}, {2, 8, "LowCorner", true},
   };
   Run("puzzle.colCount = 3");
@@ -129,8 +129,8 @@ TEST_F(UIGridPuzzleTest, EachBitShowsThePieceOfItsCellsPlace) {
 TEST_F(UIGridPuzzleTest, AFullGridAndItsRefreshReuseTheSameCopies) {
   Run("puzzle.colCount = 3");
   Refresh(9, {0, 1, 2, 3, 4, 5, 6, 7, 8});
-  const std::vector<std::string> full = {"Corner",    "TopEdge", "Corner",   "Side",     "Inner",
-                                         "Side",      "LowCorner", "LowEdge", "LowCorner"};
+  const std::vector<std::string> full = {"Corner", "TopEdge",   "Corner",  "Side",     "Inner",
+                                         "Side",   "LowCorner", "LowEdge", "LowCorner"};
   EXPECT_EQ(Cells(), full);
   const int made = grid_->GetTransform()->ChildCount() + cache_->GetTransform()->ChildCount();
   Refresh(9, {0, 1, 2, 3, 4, 5, 6, 7, 8});
