@@ -37,10 +37,10 @@ class GuidePageLoopTest : public ScriptFixture {
     for (int i = 0; i < 5; ++i) feet += (i ? ", " : "") + Button(i);
     Build(feet);
   }
-  ~GuidePageLoopTest() override {
-    for (SceneObject* object : made_) engine::DestroyImmediate(object);
-  }
   void TearDown() override {
+    // The ring holds the script's callbacks: it goes before the check for left references.
+    for (SceneObject* object : made_) engine::DestroyImmediate(object);
+    made_.clear();
     Run("ring = nil heard = nil collectgarbage()");
     ScriptFixture::TearDown();
   }
