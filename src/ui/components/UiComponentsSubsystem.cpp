@@ -137,6 +137,7 @@
 #include "ui/components/ManualGrid.h"
 #include "ui/components/TextLayoutHelper.h"
 #include "ui/components/UIAutoHeightGrid.h"
+#include "ui/components/UIMTSButton.h"
 #include "ui/components/UILayoutGroupActivator.h"
 #include "ui/components/UINoRenderGraphic.h"
 
@@ -283,6 +284,7 @@ void RegisterUiComponentsSubsystem() {
   engine::TypeRegistry::Add(GuidePageLoop::StaticType());
   engine::TypeRegistry::Add(UIAutoHeightGrid::StaticType());
   engine::TypeRegistry::Add(ManualGrid::StaticType());
+  engine::TypeRegistry::Add(UIMTSButton::StaticType());
 
   ScriptBindingList& bindings = ScriptBindingList::Shared();
   bindings.Add(RegisterAnim_NBase);
@@ -421,6 +423,7 @@ void RegisterUiComponentsSubsystem() {
   bindings.Add(RegisterGuidePageLoop);
   bindings.Add(RegisterUIAutoHeightGrid);
   bindings.Add(RegisterManualGrid);
+  bindings.Add(RegisterUIMTSButton);
   // After a hot update of the language texts the environment reset sends the start events of
   // the language emitters again.
   ResetEnvServices::Installed().refreshLanguageEmitters = RefreshI18NEmitterStarts;

@@ -158,6 +158,7 @@ void RegisterSpriteAnimHelper(lua::LuaState& state);
 void RegisterGuidePageLoop(lua::LuaState& state);
 void RegisterUIAutoHeightGrid(lua::LuaState& state);
 void RegisterManualGrid(lua::LuaState& state);
+void RegisterUIMTSButton(lua::LuaState& state);
 
 // The commands (UiComponentsCommands.cpp) that set the interface components' services.
 void RegisterUiComponentsCommands();

@@ -76,6 +76,7 @@ class GuidePageLoopTest : public ScriptFixture {
   }
   static std::vector<std::string> Names(engine::Transform* parent) {
     std::vector<std::string> names;
+    names.reserve(static_cast<size_t>(parent->ChildCount()));
     for (int i = 0; i < parent->ChildCount(); ++i) {
       names.push_back(parent->GetChild(i)->GetSceneObject()->GetName());
     }
