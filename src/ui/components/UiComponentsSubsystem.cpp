@@ -137,8 +137,9 @@
 #include "ui/components/ManualGrid.h"
 #include "ui/components/TextLayoutHelper.h"
 #include "ui/components/UIAutoHeightGrid.h"
-#include "ui/components/UIMTSButton.h"
 #include "ui/components/UILayoutGroupActivator.h"
+#include "ui/components/UIMTSButton.h"
+#include "ui/components/UIMTSScroll.h"
 #include "ui/components/UINoRenderGraphic.h"
 
 namespace orvessa {
@@ -285,6 +286,7 @@ void RegisterUiComponentsSubsystem() {
   engine::TypeRegistry::Add(UIAutoHeightGrid::StaticType());
   engine::TypeRegistry::Add(ManualGrid::StaticType());
   engine::TypeRegistry::Add(UIMTSButton::StaticType());
+  engine::TypeRegistry::Add(UIMTSScroll::StaticType());
 
   ScriptBindingList& bindings = ScriptBindingList::Shared();
   bindings.Add(RegisterAnim_NBase);
@@ -424,6 +426,7 @@ void RegisterUiComponentsSubsystem() {
   bindings.Add(RegisterUIAutoHeightGrid);
   bindings.Add(RegisterManualGrid);
   bindings.Add(RegisterUIMTSButton);
+  bindings.Add(RegisterUIMTSScroll);
   // After a hot update of the language texts the environment reset sends the start events of
   // the language emitters again.
   ResetEnvServices::Installed().refreshLanguageEmitters = RefreshI18NEmitterStarts;

@@ -159,6 +159,7 @@ void RegisterGuidePageLoop(lua::LuaState& state);
 void RegisterUIAutoHeightGrid(lua::LuaState& state);
 void RegisterManualGrid(lua::LuaState& state);
 void RegisterUIMTSButton(lua::LuaState& state);
+void RegisterUIMTSScroll(lua::LuaState& state);
 
 // The commands (UiComponentsCommands.cpp) that set the interface components' services.
 void RegisterUiComponentsCommands();

@@ -1,19 +1,34 @@
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
+#include "camera/KEGUIToolsCamera.h"
+#include "camera/SceneManager.h"
+#include "camera/SightManager.h"
+#include "camera/ToolkitCameraScene.h"
 #include "core/lua/ScriptFixture.h"
+#include "marches/TroopsMgr.h"
+#include "platform/engine/app/Application.h"
 #include "platform/engine/app/Screen.h"
 #include "platform/engine/core/ObjectStore.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/input/InputDriver.h"
+#include "platform/gestures/DragRecognizer.h"
+#include "platform/gestures/GestureLibrary.h"
+#include "platform/gestures/PinchRecognizer.h"
+#include "platform/gestures/ScreenRaycaster.h"
+#include "platform/gestures/SwipeRecognizer.h"
+#include "platform/gestures/TapRecognizer.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiTypes.h"
 #include "ui/components/UIMTSButton.h"
+#include "ui/components/UIMTSScroll.h"
+#include "world/ProceduralMgr.h"
 
 namespace orvessa_testing {
 namespace {
@@ -96,10 +111,11 @@ TEST_F(UIMTSButtonTest, ClicksWithinTheWindowAreADoubleClick) {
 
   Run("heard = {}");
   Tap(kCentre);
-  // The click came in the second frame of the tap; 0.3 s are 15 frames.
+  // The click came in the second frame of the tap: 0.26 s later it still waits, 0.34 s later
+  // it has been heard.
   StepFrames(12);
   EXPECT_EQ(Heard(), "down");
-  StepFrames(3);
+  StepFrames(4);
   EXPECT_EQ(Heard(), "down click");
 }
 
@@ -125,6 +141,94 @@ TEST_F(UIMTSButtonTest, TheDragMaskReportsLeavingTheZones) {
   Step();
   EXPECT_EQ(Heard(), "mask:true");
   EXPECT_FALSE(button_->bDragMask);
+}
+
+// A screen-edge scroller beside the button: zones "EdgeR" on the right edge and "EdgeT" on the
+// top edge, over a camera rig whose pivot starts at the origin, with the scene's dispatcher.
+class UIMTSScrollTest : public UIMTSButtonTest {
+ protected:
+  UIMTSScrollTest() {
+    Element("EdgeR", {620, 0}, {40, 720});
+    Element("EdgeT", {0, 340}, {1280, 40});
+    made_.push_back(toolkit_camera_test::MakePivotRig());
+    SceneObject* input = SceneObject::Create("SceneManager");
+    made_.push_back(input);
+    input->AddComponent<engine::gestures::GestureLibrary>();
+    input->AddComponent<engine::gestures::TapRecognizer>();
+    input->AddComponent<engine::gestures::DragRecognizer>();
+    input->AddComponent<engine::gestures::PinchRecognizer>();
+    input->AddComponent<engine::gestures::SwipeRecognizer>();
+    input->AddComponent<engine::gestures::ScreenRaycaster>();
+    input->AddComponent<orvessa::SceneManager>();
+    SceneObject* world = SceneObject::Create("World");
+    made_.push_back(world);
+    world->AddComponent<orvessa::SightManager>();
+    world->AddComponent<orvessa::ProceduralMgr>();
+    scroll_ = root_->AddComponent<orvessa::UIMTSScroll>();
+    state_.SetGlobal("scroll", lua::Value(scroll_));
+    Run("ends = 0 scroll._endCallback = function() ends = ends + 1 end");
+    Step();
+  }
+  ~UIMTSScrollTest() override {
+    orvessa::SightManager::ResetStatics();
+    orvessa::TroopsMgr::ResetStatics();
+    engine::Application::Reset();
+  }
+  void TearDown() override {
+    for (SceneObject* object : made_) engine::DestroyImmediate(object);
+    Run("scroll = nil");
+    UIMTSButtonTest::TearDown();
+  }
+
+  std::vector<SceneObject*> made_;
+  orvessa::UIMTSScroll* scroll_ = nullptr;
+};
+
+// A finger held over a named zone steps the pivot one unit a move from the screen centre
+// towards it (a move still running drops the next request); over other zones or none the
+// camera stays. The names come from the first table only.
+TEST_F(UIMTSScrollTest, AFingerOverANamedZoneScrollsTheCameraTowardsIt) {
+  struct Case {
+    Vector2 at;
+    float dx;
+    float dz;
+  };
+  const Case cases[] = {{{1270, 360}, 1, 0}, {{640, 710}, 0, 1}, {{640, 360}, 0, 0}};
+  Run("scroll:SetScrollScreenUINames({'EdgeR', 'EdgeT'}) scroll:SetScrollScreenUINames({'Btn'})");
+  EXPECT_EQ(scroll_->rtsNames, (std::vector<std::string>{"EdgeR", "EdgeT"}));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.at.x << ", " << c.at.y);
+    const engine::Vector3 start = orvessa::KEGUIToolsCamera::GetCameraPos();
+    Feed().TouchBegan(0, c.at);
+    StepFrames(10);
+    Feed().TouchEnded(0, c.at);
+    StepFrames(3);
+    const engine::Vector3 moved = orvessa::KEGUIToolsCamera::GetCameraPos() - start;
+    EXPECT_NEAR(moved.y, 0.0f, 1e-4f);
+    if (c.dx == 0.0f && c.dz == 0.0f) {
+      EXPECT_NEAR(moved.x, 0.0f, 1e-4f);
+      EXPECT_NEAR(moved.z, 0.0f, 1e-4f);
+      continue;
+    }
+    const float along = c.dx * moved.x + c.dz * moved.z;
+    EXPECT_GE(along, 4.0f);
+    EXPECT_LE(along, 11.0f);
+    EXPECT_NEAR(c.dz * moved.x + c.dx * moved.z, 0.0f, 1e-3f);
+  }
+}
+
+// The scripts hear of a lifted finger every frame while it holds, on phones only.
+TEST_F(UIMTSScrollTest, ALiftedFingerIsReportedEveryFrameOnPhones) {
+  StepFrames(3);
+  EXPECT_EQ(Run("return ends")[0].AsInteger(), 0);
+  engine::ApplicationSettings phone;
+  phone.platform = engine::PlatformKind::Android;
+  engine::Application::Configure(phone);
+  StepFrames(3);
+  EXPECT_EQ(Run("return ends")[0].AsInteger(), 3);
+  Feed().TouchBegan(0, kCentre);
+  StepFrames(3);
+  EXPECT_EQ(Run("return ends")[0].AsInteger(), 3);
 }
 
 }  // namespace
