@@ -107,16 +107,17 @@ TEST_F(UIMTSButtonTest, ClicksWithinTheWindowAreADoubleClick) {
   StepFrames(8);
   Tap(kCentre);
   StepFrames(30);
-  EXPECT_EQ(Heard(), "down down double onClick");
+  // A lifted finger leaves the button too, naming it.
+  EXPECT_EQ(Heard(), "down exit:_Btn down double onClick exit:_Btn");
 
   Run("heard = {}");
   Tap(kCentre);
   // The click came in the second frame of the tap: 0.26 s later it still waits, 0.34 s later
   // it has been heard.
   StepFrames(12);
-  EXPECT_EQ(Heard(), "down");
+  EXPECT_EQ(Heard(), "down exit:_Btn");
   StepFrames(4);
-  EXPECT_EQ(Heard(), "down click");
+  EXPECT_EQ(Heard(), "down exit:_Btn click");
 }
 
 // A pressed finger leaving the button gives the names under it, each after "_".
@@ -184,9 +185,9 @@ class UIMTSScrollTest : public UIMTSButtonTest {
   orvessa::UIMTSScroll* scroll_ = nullptr;
 };
 
-// A finger held over a named zone steps the pivot one unit a move from the screen centre
-// towards it (a move still running drops the next request); over other zones or none the
-// camera stays. The names come from the first table only.
+// A finger held over a named zone for ten frames steps the pivot one unit a frame from the
+// screen centre towards it (at most; a move still running drops the next request); over other
+// zones or none the camera stays. The names come from the first table only.
 TEST_F(UIMTSScrollTest, AFingerOverANamedZoneScrollsTheCameraTowardsIt) {
   struct Case {
     Vector2 at;
@@ -201,8 +202,11 @@ TEST_F(UIMTSScrollTest, AFingerOverANamedZoneScrollsTheCameraTowardsIt) {
     const engine::Vector3 start = orvessa::KEGUIToolsCamera::GetCameraPos();
     Feed().TouchBegan(0, c.at);
     StepFrames(10);
-    Feed().TouchEnded(0, c.at);
-    StepFrames(3);
+    // Back to the centre before lifting: the mouse stays where the finger was last.
+    Feed().TouchMoved(0, kCentre);
+    Step();
+    Feed().TouchEnded(0, kCentre);
+    StepFrames(2);
     const engine::Vector3 moved = orvessa::KEGUIToolsCamera::GetCameraPos() - start;
     EXPECT_NEAR(moved.y, 0.0f, 1e-4f);
     if (c.dx == 0.0f && c.dz == 0.0f) {
@@ -211,8 +215,8 @@ TEST_F(UIMTSScrollTest, AFingerOverANamedZoneScrollsTheCameraTowardsIt) {
       continue;
     }
     const float along = c.dx * moved.x + c.dz * moved.z;
-    EXPECT_GE(along, 4.0f);
-    EXPECT_LE(along, 11.0f);
+    EXPECT_GE(along, 5.0f);
+    EXPECT_LE(along, 10.0f);
     EXPECT_NEAR(c.dz * moved.x + c.dx * moved.z, 0.0f, 1e-3f);
   }
 }
