@@ -1,6 +1,7 @@
 #include "ui/components/UIMTSScroll.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "camera/KEGUIToolsCamera.h"
@@ -57,8 +58,9 @@ void UIMTSScroll::OnLateTick() {
     overZone = overZone || std::find(rtsNames.begin(), rtsNames.end(), name) != rtsNames.end();
   }
   if (overZone) {
-    tempScreenCenterVec2 = {static_cast<float>(engine::Screen::Width() / 2),
-                            static_cast<float>(engine::Screen::Height() / 2)};
+    // The centre in whole pixels.
+    tempScreenCenterVec2 = {std::floor(static_cast<float>(engine::Screen::Width()) * 0.5f),
+                            std::floor(static_cast<float>(engine::Screen::Height()) * 0.5f)};
     dir = (tempMounseVec2 - tempScreenCenterVec2).Normalized() * unitLen;
     const engine::Vector3 pivot = KEGUIToolsCamera::GetCameraPos();
     KEGUIToolsCamera::SetCameraPosOnly(pivot + engine::Vector3(dir.x, 0.0f, dir.y), 0.02f,
