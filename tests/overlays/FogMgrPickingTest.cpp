@@ -14,6 +14,7 @@
 #include "platform/engine/math/Quaternion.h"
 #include "platform/engine/time/Time.h"
 #include "platform/ui/RectTransform.h"
+#include "resources/cache/ClonePoolHelper.h"
 #include "ui/components/UIGridPuzzle.h"
 
 namespace fog_testing {
@@ -187,13 +188,28 @@ TEST_F(FogMgrPicking, ThePuzzleViewDrawsTheFoggedCellsOfTheLastPick) {
   engine::SceneObject* grid = Make("Grid");
   grid->AddComponent<engine::ui::RectTransform>();
   auto* puzzle = grid->AddComponent<orvessa::UIGridPuzzle>();
-  puzzle->pieceItem = Make("Piece", grid);
-  puzzle->cellItem = Make("Cell", grid);
+  auto* pool = grid->AddComponent<orvessa::ClonePoolHelper>();
+  engine::SceneObject* cache = Make("Cache");
+  cache->SetActive(false);
+  pool->cacheRoot = cache->GetTransform();
+  puzzle->clonePool = pool;
+  puzzle->cell = Make("Cell", grid);
+  engine::SceneObject* piece = Make("Piece", grid);
+  for (auto* slot : {&puzzle->prefabTopLeft, &puzzle->prefabBottomLeft, &puzzle->perfabLeft,
+                     &puzzle->prefab, &puzzle->prefabTop, &puzzle->prefabBottom}) {
+    *slot = piece;
+  }
+  // Pieces stand on the shown cells.
   const auto pieces = [grid] {
     int shown = 0;
     for (int i = 0; i < grid->GetTransform()->ChildCount(); ++i) {
-      engine::SceneObject* child = grid->GetTransform()->GetChild(i)->GetSceneObject();
-      if (child->ActiveSelf() && child->GetName() == "Piece(Clone)") ++shown;
+      engine::Transform* cell = grid->GetTransform()->GetChild(i);
+      if (!cell->GetSceneObject()->ActiveSelf() || cell->GetSceneObject()->GetName() != "Cell") {
+        continue;
+      }
+      for (int j = 0; j < cell->ChildCount(); ++j) {
+        if (cell->GetChild(j)->GetSceneObject()->GetName() == "Piece") ++shown;
+      }
     }
     return shown;
   };
@@ -216,6 +232,7 @@ TEST_F(FogMgrPicking, ThePuzzleViewDrawsTheFoggedCellsOfTheLastPick) {
   EXPECT_EQ(puzzle->colCount, 7);
   EXPECT_EQ(pieces(), 6);
   engine::DestroyImmediate(grid);
+  engine::DestroyImmediate(cache);
 }
 
 // The picked group's flash colour keeps the block colour's red, green and alpha and pulses its

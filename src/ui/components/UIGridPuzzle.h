@@ -6,6 +6,8 @@
 #include "platform/engine/core/Behaviour.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/math/Vector2.h"
+#include "platform/ui/GridLayoutGroup.h"
+#include "resources/cache/ClonePoolHelper.h"
 
 namespace engine {
 class SceneObject;
@@ -13,38 +15,64 @@ class SceneObject;
 
 namespace orvessa {
 
-// A square grid of puzzle cells drawn from a bit set: one cell per bit, laid out in rows of
-// `colCount` from the bottom left (bit i in column i mod colCount of row i ÷ colCount, row 0
-// lowest), and a piece over every cell whose bit is set. Cells and pieces are copies of the
-// two template objects, kept in a pool and shown again by the next refresh.
+// A square grid of `colCount` × `colCount` cells and, on each cell whose bit is set, a puzzle
+// piece shaped by where the cell lies (corner, edge or inside). The bit set runs from the bottom
+// row up: cell i (row i ÷ n from the top, column i mod n) reads bit (i mod n) + n × (n − 1 −
+// i ÷ n). Cells and pieces come from, and go back to, a clone pool; the whole grid is scaled to
+// `viewSize`.
 class UIGridPuzzle : public engine::Behaviour {
   ENGINE_COMPONENT(UIGridPuzzle)
 
  public:
-  // Columns of the grid.
-  int32_t colCount = 0;
-  // The templates of a cell and of a piece (hidden once copied), and the step from one cell to
-  // the next, in the grid's local units.
-  engine::Ref<engine::SceneObject> cellItem;
-  engine::Ref<engine::SceneObject> pieceItem;
-  engine::Vector2 cellSize;
+  enum class GridEdgeState : int32_t {
+    Default = 0,
+    TopLeft = 1,
+    Left = 2,
+    Right = 3,
+    BottomLeft = 4,
+    Bottom = 5,
+    Top = 6,
+    TopRight = 7,
+    BottomRight = 8,
+  };
 
-  // Lays the grid out again from the bits. Without columns (colCount 0 or less) the bits
-  // cannot be laid out: a warning, and the grid stays as it was.
-  void RefreshPiceState(const std::vector<bool>& state);
-  // Hides every cell and piece and returns them to the pool.
+  // The clone cache; at start the one on the same object when none is set.
+  engine::Ref<ClonePoolHelper> clonePool;
+  engine::Ref<engine::ui::GridLayoutGroup> grid;
+  // The cell template, deactivated at start; its parent receives the cells.
+  engine::Ref<engine::SceneObject> cell;
+  // Piece templates: the left corners and the left edge are mirrored for the right side.
+  engine::Ref<engine::SceneObject> prefabTopLeft;
+  engine::Ref<engine::SceneObject> prefabBottomLeft;
+  engine::Ref<engine::SceneObject> perfabLeft;
+  // The inner piece; its rectangle gives the anchored position and width of every piece.
+  engine::Ref<engine::SceneObject> prefab;
+  engine::Ref<engine::SceneObject> prefabTop;
+  engine::Ref<engine::SceneObject> prefabBottom;
+  int32_t colCount = 5;
+  engine::Vector2 cellSize{38.0f, 46.0f};
+  engine::Vector2 viewSize{277.4f, 276.0f};
+
+  // Shows a cell per bit and a piece on every set one; a bit beyond the set's end counts as
+  // set, an empty set only clears. Without cells a row (colCount 0 or less) the grid cannot be
+  // laid out: a warning, and it stays cleared.
+  void RefreshPiceState(const std::vector<bool>& piceState);
+  // Every piece, then every cell, back to the clone pool.
   void Clear();
+  // Fills the grid at random, the engine's generator seeded from the current UTC time.
+  void Refresh();
+  // The bit that cell `idx` of a grid of `col` columns reads.
+  int32_t ConvertGridIdex(int32_t idx, int32_t col);
+
+ protected:
+  void OnStart() override;
 
  private:
-  // A shown copy of `item` at the grid place (column, row), from the pool when it holds one.
-  void Show(const engine::Ref<engine::SceneObject>& item,
-            std::vector<engine::Ref<engine::SceneObject>>& pool,
-            std::vector<engine::Ref<engine::SceneObject>>& shown, int32_t column, int32_t row);
+  GridEdgeState EdgeOf(int32_t index) const;
+  void AddPiece(engine::SceneObject* owner, int32_t index);
 
-  std::vector<engine::Ref<engine::SceneObject>> cellPool_;
-  std::vector<engine::Ref<engine::SceneObject>> piecePool_;
-  std::vector<engine::Ref<engine::SceneObject>> cellsShown_;
-  std::vector<engine::Ref<engine::SceneObject>> piecesShown_;
+  std::vector<engine::Ref<engine::SceneObject>> clones;
+  std::vector<engine::Ref<engine::SceneObject>> icons;
 };
 
 }  // namespace orvessa

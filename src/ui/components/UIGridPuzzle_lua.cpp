@@ -3,6 +3,7 @@
 
 #include "core/lua/bindings/MathTables.h"
 #include "platform/lua/Constructors.h"
+#include "platform/lua/EnumTable.h"
 #include "platform/lua/Lua.h"
 #include "ui/components/FieldBinding.h"
 #include "ui/components/UIGridPuzzle.h"
@@ -27,18 +28,39 @@ std::vector<bool> BitsFromTable(const lua::LuaTable& table) {
 
 void RegisterUIGridPuzzle(lua::LuaState& state) {
   using Puzzle = UIGridPuzzle;
+  using Edge = Puzzle::GridEdgeState;
+  lua::BindEnum<Edge>(state, "UIGridPuzzle.GridEdgeState",
+                      {{"Default", Edge::Default},
+                       {"TopLeft", Edge::TopLeft},
+                       {"Left", Edge::Left},
+                       {"Right", Edge::Right},
+                       {"BottomLeft", Edge::BottomLeft},
+                       {"Bottom", Edge::Bottom},
+                       {"Top", Edge::Top},
+                       {"TopRight", Edge::TopRight},
+                       {"BottomRight", Edge::BottomRight}});
   lua::ClassBinder<Puzzle> binder(state, "UIGridPuzzle");
   binder.Static("New", lua::ComponentConstructor<Puzzle>());
+  BindField(binder, "clonePool", &Puzzle::clonePool);
+  BindField(binder, "grid", &Puzzle::grid);
+  BindField(binder, "cell", &Puzzle::cell);
+  BindField(binder, "prefabTopLeft", &Puzzle::prefabTopLeft);
+  BindField(binder, "prefabBottomLeft", &Puzzle::prefabBottomLeft);
+  BindField(binder, "perfabLeft", &Puzzle::perfabLeft);
+  BindField(binder, "prefab", &Puzzle::prefab);
+  BindField(binder, "prefabTop", &Puzzle::prefabTop);
+  BindField(binder, "prefabBottom", &Puzzle::prefabBottom);
   BindField(binder, "colCount", &Puzzle::colCount);
-  BindField(binder, "cellItem", &Puzzle::cellItem);
-  BindField(binder, "pieceItem", &Puzzle::pieceItem);
   BindField(binder, "cellSize", &Puzzle::cellSize);
+  BindField(binder, "viewSize", &Puzzle::viewSize);
   binder
       .Method("RefreshPiceState",
-              [](Puzzle& puzzle, const lua::LuaTable& bits) {
-                puzzle.RefreshPiceState(BitsFromTable(bits));
+              [](Puzzle& puzzle, const lua::LuaTable& piceState) {
+                puzzle.RefreshPiceState(BitsFromTable(piceState));
               })
-      .Method("Clear", &Puzzle::Clear);
+      .Method("Clear", &Puzzle::Clear)
+      .Method("Refresh", &Puzzle::Refresh)
+      .Method("ConvertGridIdex", &Puzzle::ConvertGridIdex);
 }
 
 }  // namespace orvessa

@@ -138,10 +138,15 @@
 #include "ui/components/UIVideoMonitor.h"
 // The text and line helpers and the layout helpers.
 #include "ui/components/DrawLineUseImage.h"
+#include "ui/components/GuidePageLoop.h"
 #include "ui/components/LineRendererHelper.h"
+#include "ui/components/ManualGrid.h"
 #include "ui/components/ScrollItemShowHelper.h"
 #include "ui/components/TextLayoutHelper.h"
+#include "ui/components/UIAutoHeightGrid.h"
 #include "ui/components/UILayoutGroupActivator.h"
+#include "ui/components/UIMTSButton.h"
+#include "ui/components/UIMTSScroll.h"
 #include "ui/components/UINestedScroll.h"
 #include "ui/components/UINoRenderGraphic.h"
 // The older ticker and the dragged panels.
@@ -312,6 +317,11 @@ void RegisterUiComponentsSubsystem() {
   engine::TypeRegistry::Add(ClickButtonCount::StaticType());
   engine::TypeRegistry::Add(ScrollItemShowHelper::StaticType());
   engine::TypeRegistry::Add(UINestedScroll::StaticType());
+  engine::TypeRegistry::Add(GuidePageLoop::StaticType());
+  engine::TypeRegistry::Add(UIAutoHeightGrid::StaticType());
+  engine::TypeRegistry::Add(ManualGrid::StaticType());
+  engine::TypeRegistry::Add(UIMTSButton::StaticType());
+  engine::TypeRegistry::Add(UIMTSScroll::StaticType());
 
   ScriptBindingList& bindings = ScriptBindingList::Shared();
   bindings.Add(RegisterAnim_NBase);
@@ -464,6 +474,11 @@ void RegisterUiComponentsSubsystem() {
   bindings.Add(RegisterClickButtonCount);
   bindings.Add(RegisterScrollItemShowHelper);
   bindings.Add(RegisterUINestedScroll);
+  bindings.Add(RegisterGuidePageLoop);
+  bindings.Add(RegisterUIAutoHeightGrid);
+  bindings.Add(RegisterManualGrid);
+  bindings.Add(RegisterUIMTSButton);
+  bindings.Add(RegisterUIMTSScroll);
   // After a hot update of the language texts the environment reset sends the start events of
   // the language emitters again.
   ResetEnvServices::Installed().refreshLanguageEmitters = RefreshI18NEmitterStarts;

@@ -172,6 +172,11 @@ void RegisterIrregulaButton(lua::LuaState& state);
 void RegisterClickButtonCount(lua::LuaState& state);
 void RegisterScrollItemShowHelper(lua::LuaState& state);
 void RegisterUINestedScroll(lua::LuaState& state);
+void RegisterGuidePageLoop(lua::LuaState& state);
+void RegisterUIAutoHeightGrid(lua::LuaState& state);
+void RegisterManualGrid(lua::LuaState& state);
+void RegisterUIMTSButton(lua::LuaState& state);
+void RegisterUIMTSScroll(lua::LuaState& state);
 
 // The commands (UiComponentsCommands.cpp) that set the interface components' services.
 void RegisterUiComponentsCommands();
