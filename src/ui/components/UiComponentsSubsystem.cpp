@@ -148,6 +148,9 @@
 #include "ui/components/DraggedController.h"
 #include "ui/components/DraggedModelRotate.h"
 #include "ui/components/DraggedPanel.h"
+#include "ui/components/DragItem.h"
+#include "ui/components/DragRoot.h"
+#include "ui/components/DropContainer.h"
 #include "ui/components/MarqueeHelper.h"
 // The tutorial mask and guide.
 #include "ui/components/GuideBuilding.h"
@@ -312,6 +315,10 @@ void RegisterUiComponentsSubsystem() {
   engine::TypeRegistry::Add(ClickButtonCount::StaticType());
   engine::TypeRegistry::Add(ScrollItemShowHelper::StaticType());
   engine::TypeRegistry::Add(UINestedScroll::StaticType());
+  // Drag and drop.
+  engine::TypeRegistry::Add(DragRoot::StaticType());
+  engine::TypeRegistry::Add(DragItem::StaticType());
+  engine::TypeRegistry::Add(DropContainer::StaticType());
 
   ScriptBindingList& bindings = ScriptBindingList::Shared();
   bindings.Add(RegisterAnim_NBase);
@@ -464,6 +471,9 @@ void RegisterUiComponentsSubsystem() {
   bindings.Add(RegisterClickButtonCount);
   bindings.Add(RegisterScrollItemShowHelper);
   bindings.Add(RegisterUINestedScroll);
+  // Drag and drop.
+  bindings.Add(RegisterDragRoot);
+  bindings.Add(RegisterDragItem);
   // After a hot update of the language texts the environment reset sends the start events of
   // the language emitters again.
   ResetEnvServices::Installed().refreshLanguageEmitters = RefreshI18NEmitterStarts;

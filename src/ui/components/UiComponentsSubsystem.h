@@ -172,6 +172,9 @@ void RegisterIrregulaButton(lua::LuaState& state);
 void RegisterClickButtonCount(lua::LuaState& state);
 void RegisterScrollItemShowHelper(lua::LuaState& state);
 void RegisterUINestedScroll(lua::LuaState& state);
+// Drag and drop: the root with its handlers; the items with the containers.
+void RegisterDragRoot(lua::LuaState& state);
+void RegisterDragItem(lua::LuaState& state);
 
 // The commands (UiComponentsCommands.cpp) that set the interface components' services.
 void RegisterUiComponentsCommands();
