@@ -19,7 +19,8 @@ void RegisterDragItem(lua::LuaState& state) {
     BindField(binder, "_useHoldMode", &DragItem::_useHoldMode);
     BindField(binder, "_diableOnDragEnd", &DragItem::_diableOnDragEnd);
     BindField(binder, "_userData", &DragItem::_userData);
-    binder.Static("New", lua::ComponentConstructor<DragItem>())
+    binder
+        .Static("New", lua::ComponentConstructor<DragItem>())
         // The kind is named by its registered type name: FindInParents(obj, "DragItem").
         .Static("FindInParents",
                 [](engine::SceneObject* object, const std::string& typeName) {

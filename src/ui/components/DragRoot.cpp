@@ -42,8 +42,9 @@ void DragRoot::AddHoldItem(DragItem* item) {
 }
 
 void DragRoot::RemoveHoldItem(DragItem* item) {
-  const auto found = std::find_if(_holdList.begin(), _holdList.end(),
-                                  [item](const engine::Ref<DragItem>& held) { return held.Get() == item; });
+  const auto found =
+      std::find_if(_holdList.begin(), _holdList.end(),
+                   [item](const engine::Ref<DragItem>& held) { return held.Get() == item; });
   if (found != _holdList.end()) _holdList.erase(found);
 }
 
@@ -65,8 +66,8 @@ void DragRoot::StartDrag(PointerEventData& data) {
   group->SetBlocksRaycasts(false);
   image->SetActive(true);
   _draggingIcons[data.pointerId] = engine::Ref<SceneObject>(image);
-  _draggingPlanes[data.pointerId] =
-      engine::Ref<engine::ui::RectTransform>(canvas->GetSceneObject()->GetComponent<engine::ui::RectTransform>());
+  _draggingPlanes[data.pointerId] = engine::Ref<engine::ui::RectTransform>(
+      canvas->GetSceneObject()->GetComponent<engine::ui::RectTransform>());
 
   SceneObject* dragged =
       data.dragObject && data.dragObject->GetComponent<DragItem>() ? data.dragObject : nullptr;
@@ -164,7 +165,8 @@ void DragRoot::HandleDragEnd(SceneObject* dragged) {
 std::string DragRoot::GetHierarchy(const SceneObject* object) {
   if (!object) return "";
   std::string path = object->GetName();
-  for (const engine::Transform* up = object->GetTransform()->GetParent(); up; up = up->GetParent()) {
+  for (const engine::Transform* up = object->GetTransform()->GetParent(); up;
+       up = up->GetParent()) {
     path = up->GetSceneObject()->GetName() + "\\" + path;
   }
   return path;

@@ -69,7 +69,8 @@ void DragRootHandlerLua::EmptyProperty(engine::SceneObject* obj) {
 }
 
 void DragRootHandlerLua::SwapProperty(engine::SceneObject* leftObj, engine::SceneObject* rightObj) {
-  if (!FuncSwapProperty.IsEmpty()) FuncSwapProperty.Call2(lua::Value(leftObj), lua::Value(rightObj));
+  if (!FuncSwapProperty.IsEmpty())
+    FuncSwapProperty.Call2(lua::Value(leftObj), lua::Value(rightObj));
 }
 
 void DragRootHandlerLua::CopyProperty(engine::SceneObject* source, engine::SceneObject* target) {

@@ -82,8 +82,10 @@ void RegisterDragRoot(lua::LuaState& state) {
     BindField(binder, "_dragTopObject", &DragRoot::_dragTopObject);
     BindField(binder, "_isLuaHandler", &DragRoot::_isLuaHandler);
     binder.Static("New", lua::ComponentConstructor<DragRoot>())
-        .Static("GetHierarchy", [](engine::SceneObject* object) { return DragRoot::GetHierarchy(object); })
-        .Property("Handler", [](const DragRoot& root) { return DragRootHandlerOut{root.Handler()}; })
+        .Static("GetHierarchy",
+                [](engine::SceneObject* object) { return DragRoot::GetHierarchy(object); })
+        .Property("Handler",
+                  [](const DragRoot& root) { return DragRootHandlerOut{root.Handler()}; })
         .Method("AddHoldItem", &DragRoot::AddHoldItem)
         .Method("RemoveHoldItem", &DragRoot::RemoveHoldItem)
         .Method("FindHoldItem", &DragRoot::FindHoldItem);

@@ -148,15 +148,16 @@
 #include "ui/components/DraggedController.h"
 #include "ui/components/DraggedModelRotate.h"
 #include "ui/components/DraggedPanel.h"
-#include "ui/components/DragItem.h"
-#include "ui/components/DragRoot.h"
-#include "ui/components/DropContainer.h"
 #include "ui/components/MarqueeHelper.h"
 // The tutorial mask and guide.
 #include "ui/components/GuideBuilding.h"
 #include "ui/components/GuideGirl.h"
 #include "ui/components/GuideMask.h"
 #include "ui/components/GuideUI.h"
+// Drag and drop.
+#include "ui/components/DragItem.h"
+#include "ui/components/DragRoot.h"
+#include "ui/components/DropContainer.h"
 
 namespace orvessa {
 

@@ -239,10 +239,10 @@ TEST_F(DragAndDropTest, TheScriptHandlerIsCalledWithTheObjectsAndDrawsNothingIts
   std::vector<std::string> heard;
   const lua::LuaTable table = Global("heard").AsTable();
   for (int64_t i = 1, n = table.Length(); i <= n; ++i) heard.push_back(table.Get(i).AsString());
-  EXPECT_THAT(heard, ElementsAre("copy Src7 DragTop", "copy Src7 SlotA", "lock Src7",
-                                 "copy Src9 DragTop", "unlock Src7", "copy Src9 SlotA", "lock Src9",
-                                 "copy SlotA DragTop", "swap SlotA SlotB", "copy SlotB DragTop",
-                                 "unlock Src9", "empty SlotB"));
+  EXPECT_THAT(heard,
+              ElementsAre("copy Src7 DragTop", "copy Src7 SlotA", "lock Src7", "copy Src9 DragTop",
+                          "unlock Src7", "copy Src9 SlotA", "lock Src9", "copy SlotA DragTop",
+                          "swap SlotA SlotB", "copy SlotB DragTop", "unlock Src9", "empty SlotB"));
   EXPECT_EQ(reports_.size(), 2U);
   // The identifiers and switches still follow the drags; the texts are the scripts' to draw.
   EXPECT_EQ(State(), (std::vector<std::string>{"Src7 'Sword' 7 on", "Src9 'Shield' 9 on",
