@@ -37,6 +37,10 @@ void DragRoot::OnWake() {
   }
 }
 
+void DragRoot::OnDestroy() {
+  _handler.reset();
+}
+
 void DragRoot::AddHoldItem(DragItem* item) {
   if (item) _holdList.emplace_back(item);
 }

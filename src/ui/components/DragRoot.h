@@ -47,6 +47,8 @@ class DragRoot : public engine::Behaviour {
   static std::string GetHierarchy(const engine::SceneObject* object);
 
   void OnWake() override;
+  // Drops the handler (and with it any script functions it holds).
+  void OnDestroy() override;
 
  private:
   // The drag events, as the items and containers receive them from the event system (scripts

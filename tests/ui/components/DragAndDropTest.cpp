@@ -105,10 +105,13 @@ class DragAndDropTest : public ScriptFixture {
     return item;
   }
 
-  // A finger goes down at `from`, moves past the drag threshold in two steps to `to` and lifts.
+  // A finger goes down at `from`, starts the drag with a short move that stays on the object,
+  // moves on to `to` in two steps and lifts.
   void Drag(Vector2 from, Vector2 to) {
     engine::InputDriver& feed = Player().Inputs();
     feed.TouchBegan(0, from);
+    Step();
+    feed.TouchMoved(0, from + Vector2{15.0F, 10.0F});
     Step();
     feed.TouchMoved(0, (from + to) * 0.5F + Vector2{15.0F, 15.0F});
     Step();
@@ -221,7 +224,7 @@ TEST_F(DragAndDropTest, TheScriptHandlerIsCalledWithTheObjectsAndDrawsNothingIts
     heard = {}
     local function note(what)
       return function(a, b)
-        heard[#heard + 1] = what .. ' ' .. a.name .. (b and (' ' .. b.name) or '')
+        heard[#heard + 1] = what .. ' ' .. a.Name .. (b and (' ' .. b.Name) or '')
       end
     end
     local handler = root.Handler
@@ -243,10 +246,13 @@ TEST_F(DragAndDropTest, TheScriptHandlerIsCalledWithTheObjectsAndDrawsNothingIts
               ElementsAre("copy Src7 DragTop", "copy Src7 SlotA", "lock Src7", "copy Src9 DragTop",
                           "unlock Src7", "copy Src9 SlotA", "lock Src9", "copy SlotA DragTop",
                           "swap SlotA SlotB", "copy SlotB DragTop", "unlock Src9", "empty SlotB"));
-  EXPECT_EQ(reports_.size(), 2U);
+  ASSERT_EQ(reports_.size(), 2U);
+  EXPECT_THAT(reports_[0].message, ::testing::HasSubstr("lock failed"));
   // The identifiers and switches still follow the drags; the texts are the scripts' to draw.
   EXPECT_EQ(State(), (std::vector<std::string>{"Src7 'Sword' 7 on", "Src9 'Shield' 9 on",
                                                "SlotA '' -1 off", "SlotB '' -1 off"}));
+  // The root drops its handler's functions when it goes.
+  engine::DestroyImmediate(panel_);
 }
 
 TEST_F(DragAndDropTest, LookupsAboveAnObject) {
