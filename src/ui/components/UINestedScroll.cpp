@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "platform/ui/ExecuteAncestors.h"
+#include "platform/ui/RectTransform.h"
 
 namespace orvessa {
 
@@ -11,6 +12,18 @@ const engine::TypeInfo& UINestedScroll::StaticType() {
   static const engine::TypeInfo type("UINestedScroll", &engine::ui::ScrollRect::StaticType(),
                                      [] { return std::make_unique<UINestedScroll>(); });
   return type;
+}
+
+unsigned UINestedScroll::HandledPointerEvents() const {
+  return ScrollRect::HandledPointerEvents() | engine::ui::kInitializePotentialDrag;
+}
+
+void UINestedScroll::OnInitializePotentialDrag(engine::ui::PointerEventData& data) {
+  engine::ui::ExecuteAncestors(
+      GetSceneObject(), engine::ui::kInitializePotentialDrag,
+      [&data](engine::ui::PointerHandler& h) { h.OnInitializePotentialDrag(data); });
+  // A scroll view stops its glide when a finger goes down on it.
+  StopMovement();
 }
 
 void UINestedScroll::OnBeginDrag(engine::ui::PointerEventData& data) {

@@ -159,6 +159,10 @@
 #include "ui/components/GuideGirl.h"
 #include "ui/components/GuideMask.h"
 #include "ui/components/GuideUI.h"
+// Drag and drop.
+#include "ui/components/DragItem.h"
+#include "ui/components/DragRoot.h"
+#include "ui/components/DropContainer.h"
 
 namespace orvessa {
 
@@ -322,6 +326,10 @@ void RegisterUiComponentsSubsystem() {
   engine::TypeRegistry::Add(ManualGrid::StaticType());
   engine::TypeRegistry::Add(UIMTSButton::StaticType());
   engine::TypeRegistry::Add(UIMTSScroll::StaticType());
+  // Drag and drop.
+  engine::TypeRegistry::Add(DragRoot::StaticType());
+  engine::TypeRegistry::Add(DragItem::StaticType());
+  engine::TypeRegistry::Add(DropContainer::StaticType());
 
   ScriptBindingList& bindings = ScriptBindingList::Shared();
   bindings.Add(RegisterAnim_NBase);
@@ -479,6 +487,9 @@ void RegisterUiComponentsSubsystem() {
   bindings.Add(RegisterManualGrid);
   bindings.Add(RegisterUIMTSButton);
   bindings.Add(RegisterUIMTSScroll);
+  // Drag and drop.
+  bindings.Add(RegisterDragRoot);
+  bindings.Add(RegisterDragItem);
   // After a hot update of the language texts the environment reset sends the start events of
   // the language emitters again.
   ResetEnvServices::Installed().refreshLanguageEmitters = RefreshI18NEmitterStarts;

@@ -177,6 +177,9 @@ void RegisterUIAutoHeightGrid(lua::LuaState& state);
 void RegisterManualGrid(lua::LuaState& state);
 void RegisterUIMTSButton(lua::LuaState& state);
 void RegisterUIMTSScroll(lua::LuaState& state);
+// Drag and drop: the root with its handlers; the items with the containers.
+void RegisterDragRoot(lua::LuaState& state);
+void RegisterDragItem(lua::LuaState& state);
 
 // The commands (UiComponentsCommands.cpp) that set the interface components' services.
 void RegisterUiComponentsCommands();

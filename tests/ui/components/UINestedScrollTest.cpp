@@ -1,8 +1,13 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <memory>
 
 #include <string>
 #include <vector>
 
+#include "platform/engine/core/Behaviour.h"
+#include "platform/ui/PointerEvents.h"
 #include "platform/ui/ScrollRect.h"
 #include "ui/components/InterfaceDragFixture.h"
 #include "ui/components/UINestedScroll.h"
@@ -70,6 +75,48 @@ TEST_F(UINestedScrollTest, ADragGoesToThePagerOrTheListByItsFirstMove) {
     EXPECT_FALSE(pager_->IsDragging());
     EXPECT_FALSE(list_->IsDragging());
   }
+}
+
+// Notes each press-for-a-possible-drag it hears into a list, as "<note> <object>".
+class PotentialDragNotes : public engine::Behaviour, public engine::ui::PointerHandler {
+  ENGINE_COMPONENT(PotentialDragNotes)
+
+ public:
+  unsigned HandledPointerEvents() const override { return engine::ui::kInitializePotentialDrag; }
+  void OnInitializePotentialDrag(engine::ui::PointerEventData& /*data*/) override {
+    seen->push_back(note + " " + GetSceneObject()->GetName());
+  }
+  std::vector<std::string>* seen = nullptr;
+  std::string note;
+};
+
+const engine::TypeInfo& PotentialDragNotes::StaticType() {
+  static const engine::TypeInfo type("PotentialDragNotes", &engine::Behaviour::StaticType(),
+                                     [] { return std::make_unique<PotentialDragNotes>(); });
+  return type;
+}
+
+TEST_F(UINestedScrollTest, APressGoesToEveryAncestorsHandlerAndStopsTheListsGlide) {
+  std::vector<std::string> seen;
+  SceneObject* pager = pager_->GetSceneObject();
+  const auto listen = [&seen](SceneObject* object, const char* note) {
+    auto* notes = object->AddComponent<PotentialDragNotes>();
+    notes->seen = &seen;
+    notes->note = note;
+  };
+  listen(pager, "first");
+  listen(pager, "second");
+  listen(pagerContent_, "content");
+  // The list glides down its content when the finger goes down on it.
+  list_->SetInertia(true);
+  list_->SetVelocity({0.0F, 800.0F});
+  Press(kCentre);
+  EXPECT_THAT(seen, ::testing::ElementsAre("content PagerContent", "first Pager", "second Pager"));
+  EXPECT_FLOAT_EQ(list_->GetVelocity().y, 0.0F);
+  const Vector2 held = At(listContent_);
+  Step();
+  EXPECT_FLOAT_EQ(At(listContent_).y, held.y);
+  Release();
 }
 
 }  // namespace
