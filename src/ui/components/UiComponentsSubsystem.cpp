@@ -132,7 +132,11 @@
 #include "ui/components/UIScrollPageSwitch.h"
 #include "ui/components/UISheetFixer.h"
 #include "ui/components/UISheetFixerOwner.h"
+#include "ui/components/UISliderHelper.h"
+#include "ui/components/UISliderSwitch.h"
 #include "ui/components/UISyncPostionComp.h"
+#include "ui/components/UISyncSliderLine.h"
+#include "ui/components/UIToggleBounder.h"
 #include "ui/components/UITextWithImage.h"
 #include "ui/components/UITouchPass.h"
 #include "ui/components/UIVideoMonitor.h"
@@ -312,6 +316,11 @@ void RegisterUiComponentsSubsystem() {
   engine::TypeRegistry::Add(ClickButtonCount::StaticType());
   engine::TypeRegistry::Add(ScrollItemShowHelper::StaticType());
   engine::TypeRegistry::Add(UINestedScroll::StaticType());
+  // Toggles, sliders and sync components.
+  engine::TypeRegistry::Add(UISliderHelper::StaticType());
+  engine::TypeRegistry::Add(UISliderSwitch::StaticType());
+  engine::TypeRegistry::Add(UIToggleBounder::StaticType());
+  engine::TypeRegistry::Add(UISyncSliderLine::StaticType());
 
   ScriptBindingList& bindings = ScriptBindingList::Shared();
   bindings.Add(RegisterAnim_NBase);
@@ -464,6 +473,11 @@ void RegisterUiComponentsSubsystem() {
   bindings.Add(RegisterClickButtonCount);
   bindings.Add(RegisterScrollItemShowHelper);
   bindings.Add(RegisterUINestedScroll);
+  // Toggles, sliders and sync components.
+  bindings.Add(RegisterUISliderHelper);
+  bindings.Add(RegisterUISliderSwitch);
+  bindings.Add(RegisterUIToggleBounder);
+  bindings.Add(RegisterUISyncSliderLine);
   // After a hot update of the language texts the environment reset sends the start events of
   // the language emitters again.
   ResetEnvServices::Installed().refreshLanguageEmitters = RefreshI18NEmitterStarts;

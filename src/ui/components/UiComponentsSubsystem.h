@@ -172,6 +172,11 @@ void RegisterIrregulaButton(lua::LuaState& state);
 void RegisterClickButtonCount(lua::LuaState& state);
 void RegisterScrollItemShowHelper(lua::LuaState& state);
 void RegisterUINestedScroll(lua::LuaState& state);
+// Toggles, sliders and sync components.
+void RegisterUISliderHelper(lua::LuaState& state);
+void RegisterUISliderSwitch(lua::LuaState& state);
+void RegisterUIToggleBounder(lua::LuaState& state);
+void RegisterUISyncSliderLine(lua::LuaState& state);
 
 // The commands (UiComponentsCommands.cpp) that set the interface components' services.
 void RegisterUiComponentsCommands();
