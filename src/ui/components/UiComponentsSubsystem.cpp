@@ -137,6 +137,11 @@
 #include "ui/components/UISyncPostionComp.h"
 #include "ui/components/UISyncSliderLine.h"
 #include "ui/components/UIToggleBounder.h"
+#include "ui/components/UISyncActivator.h"
+#include "ui/components/UISelectableValidator.h"
+#include "ui/components/DropdownHelper.h"
+#include "ui/components/UISwitchToggle.h"
+#include "ui/components/UIToggleHelper.h"
 #include "ui/components/UITextWithImage.h"
 #include "ui/components/UITouchPass.h"
 #include "ui/components/UIVideoMonitor.h"
@@ -321,6 +326,11 @@ void RegisterUiComponentsSubsystem() {
   engine::TypeRegistry::Add(UISliderSwitch::StaticType());
   engine::TypeRegistry::Add(UIToggleBounder::StaticType());
   engine::TypeRegistry::Add(UISyncSliderLine::StaticType());
+  engine::TypeRegistry::Add(UISyncActivator::StaticType());
+  engine::TypeRegistry::Add(UISelectableValidator::StaticType());
+  engine::TypeRegistry::Add(DropdownHelper::StaticType());
+  engine::TypeRegistry::Add(UISwitchToggle::StaticType());
+  engine::TypeRegistry::Add(UIToggleHelper::StaticType());
 
   ScriptBindingList& bindings = ScriptBindingList::Shared();
   bindings.Add(RegisterAnim_NBase);
@@ -478,6 +488,11 @@ void RegisterUiComponentsSubsystem() {
   bindings.Add(RegisterUISliderSwitch);
   bindings.Add(RegisterUIToggleBounder);
   bindings.Add(RegisterUISyncSliderLine);
+  bindings.Add(RegisterUISyncActivator);
+  bindings.Add(RegisterUISelectableValidator);
+  bindings.Add(RegisterDropdownHelper);
+  bindings.Add(RegisterUISwitchToggle);
+  bindings.Add(RegisterUIToggleHelper);
   // After a hot update of the language texts the environment reset sends the start events of
   // the language emitters again.
   ResetEnvServices::Installed().refreshLanguageEmitters = RefreshI18NEmitterStarts;

@@ -177,6 +177,11 @@ void RegisterUISliderHelper(lua::LuaState& state);
 void RegisterUISliderSwitch(lua::LuaState& state);
 void RegisterUIToggleBounder(lua::LuaState& state);
 void RegisterUISyncSliderLine(lua::LuaState& state);
+void RegisterUISyncActivator(lua::LuaState& state);
+void RegisterUISelectableValidator(lua::LuaState& state);
+void RegisterDropdownHelper(lua::LuaState& state);
+void RegisterUISwitchToggle(lua::LuaState& state);
+void RegisterUIToggleHelper(lua::LuaState& state);
 
 // The commands (UiComponentsCommands.cpp) that set the interface components' services.
 void RegisterUiComponentsCommands();

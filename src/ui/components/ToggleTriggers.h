@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+#include "platform/engine/render/Animator.h"
+#include "platform/ui/AnimationTriggers.h"
+
+namespace orvessa {
+
+// The toggle animators' trigger rule: nothing when the animator is missing, not active and
+// enabled, has nothing bound to play, or the name is empty; otherwise the four named triggers
+// are reset and the given one set.
+void TriggerToggleAnimation(engine::Animator* animator,
+                            const engine::ui::AnimationTriggers& triggers, const std::string& name);
+
+// The trigger of a toggle's state: normal when on, pressed when off.
+const std::string& ToggleTriggerOf(const engine::ui::AnimationTriggers& triggers, bool isOn);
+
+}  // namespace orvessa
