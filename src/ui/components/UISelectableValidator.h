@@ -11,7 +11,7 @@ class UISelectableValidator : public engine::ui::Selectable {
 
  public:
   unsigned HandledPointerEvents() const override {
-    return Selectable::HandledPointerEvents() | kPointerClick;
+    return Selectable::HandledPointerEvents() | engine::ui::kPointerClick;
   }
   void OnPointerClick(engine::ui::PointerEventData& data) override;
 };

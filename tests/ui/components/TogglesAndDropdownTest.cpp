@@ -68,11 +68,11 @@ TEST_F(TogglesAndDropdownTest, TheTriggerRuleSkipsAnimatorsThatCannotPlay) {
     const char* what;
     bool withController;
     bool enabled;
-    std::string normalName;
+    std::string pressedName;
   };
   const std::vector<Case> cases = {
-      {"no controller", false, true, "Normal"},
-      {"disabled animator", true, false, "Normal"},
+      {"no controller", false, true, "Pressed"},
+      {"disabled animator", true, false, "Pressed"},
       {"empty trigger name", true, true, ""},
   };
   for (const Case& c : cases) {
@@ -81,12 +81,12 @@ TEST_F(TogglesAndDropdownTest, TheTriggerRuleSkipsAnimatorsThatCannotPlay) {
     toggle->SetIsOnWithoutNotify(true);
     Animator* animator = MakeAnimator(object, c.withController);
     animator->SetEnabled(c.enabled);
-    animator->SetTrigger("Pressed");
     auto* look = object->AddComponent<orvessa::UISwitchToggle>();
-    look->m_AnimationTriggers.normalTrigger = c.normalName;
+    look->m_AnimationTriggers.pressedTrigger = c.pressedName;
+    animator->ResetTrigger("Normal");
+    animator->SetTrigger("Highlighted");
     toggle->SetIsOn(false);
-    toggle->SetIsOn(true);
-    EXPECT_THAT(animator->GetSetTriggers(), ElementsAre("Pressed")) << c.what;
+    EXPECT_THAT(animator->GetSetTriggers(), ElementsAre("Highlighted")) << c.what;
   }
 }
 
