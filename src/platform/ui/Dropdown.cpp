@@ -108,6 +108,8 @@ SceneObject* Dropdown::CreateItem(SceneObject* itemTemplate) {
   return item;
 }
 
-void Dropdown::DestroyItem(SceneObject* item) { DestroyImmediate(item); }
+void Dropdown::DestroyItem(SceneObject* item) {
+  DestroyImmediate(item);
+}
 
 }  // namespace engine::ui

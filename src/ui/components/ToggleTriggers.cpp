@@ -3,7 +3,8 @@
 namespace orvessa {
 
 void TriggerToggleAnimation(engine::Animator* animator,
-                            const engine::ui::AnimationTriggers& triggers, const std::string& name) {
+                            const engine::ui::AnimationTriggers& triggers,
+                            const std::string& name) {
   if (!animator || !animator->IsActiveAndEnabled() || !animator->HasBoundPlayables() ||
       name.empty()) {
     return;

@@ -5,8 +5,7 @@
 namespace orvessa {
 
 const engine::TypeInfo& UISelectableValidator::StaticType() {
-  static const engine::TypeInfo type("UISelectableValidator",
-                                     &engine::ui::Selectable::StaticType(),
+  static const engine::TypeInfo type("UISelectableValidator", &engine::ui::Selectable::StaticType(),
                                      [] { return std::make_unique<UISelectableValidator>(); });
   return type;
 }

@@ -23,8 +23,7 @@ void RegisterUISliderHelper(lua::LuaState& state) {
   BindField(binder, "enableSwap", &Helper::enableSwap);
   BindField(binder, "swapTarget", &Helper::swapTarget);
   BindField(binder, "swapCurrent", &Helper::swapCurrent);
-  binder
-      .Static("New", lua::ComponentConstructor<Helper>())
+  binder.Static("New", lua::ComponentConstructor<Helper>())
       .StaticField(
           "AnimFieldName", [] { return Helper::AnimFieldName; },
           [](std::string name) { Helper::AnimFieldName = std::move(name); })

@@ -65,7 +65,8 @@ void RegisterUISliderSwitch(lua::LuaState& state) {
                   SliderInteractItem item;
                   item.targetImage =
                       record_tables::ObjectField<engine::ui::Image>(entry, "targetImage", where);
-                  item.spriteOn = record_tables::ObjectField<engine::Sprite>(entry, "spriteOn", where);
+                  item.spriteOn =
+                      record_tables::ObjectField<engine::Sprite>(entry, "spriteOn", where);
                   item.spriteOff =
                       record_tables::ObjectField<engine::Sprite>(entry, "spriteOff", where);
                   return item;

@@ -24,9 +24,13 @@ void UISyncActivator::OnStart() {
   selfRT = GetComponent<engine::ui::RectTransform>();
 }
 
-void UISyncActivator::OnEnable() { UpdateState(true); }
+void UISyncActivator::OnEnable() {
+  UpdateState(true);
+}
 
-void UISyncActivator::OnDisable() { UpdateState(false); }
+void UISyncActivator::OnDisable() {
+  UpdateState(false);
+}
 
 void UISyncActivator::UpdateState(bool state) {
   if (state == lastState) return;

@@ -39,7 +39,8 @@ void UISyncPostionComp::Follow() {
     GetTransform()->SetPosition(syncTarget->Position());
     return;
   }
-  if (!rectTarget) rectTarget = syncTarget->GetSceneObject()->GetComponent<engine::ui::RectTransform>();
+  if (!rectTarget)
+    rectTarget = syncTarget->GetSceneObject()->GetComponent<engine::ui::RectTransform>();
   if (!rectMine) rectMine = GetComponent<engine::ui::RectTransform>();
   if (!rectMine || !rectTarget) return;
   const engine::Vector2 size = rectTarget->GetSizeDelta();
@@ -48,7 +49,9 @@ void UISyncPostionComp::Follow() {
   rectMine->SetSizeDelta(size);
 }
 
-void UISyncPostionComp::OnDisable() { syncTarget = nullptr; }
+void UISyncPostionComp::OnDisable() {
+  syncTarget = nullptr;
+}
 
 void UISyncPostionComp::ChangeTarget(engine::ui::RectTransform* rtsrc) {
   if (!rectMine) rectMine = GetComponent<engine::ui::RectTransform>();

@@ -9,8 +9,9 @@ namespace orvessa {
 
 void RegisterUISyncSliderLine(lua::LuaState& state) {
   using Line = UISyncSliderLine;
-  lua::BindEnum<LineLerpMode>(state, "LineLerpMode",
-                              {{"Circle", LineLerpMode::Circle}, {"Diamond", LineLerpMode::Diamond}});
+  lua::BindEnum<LineLerpMode>(
+      state, "LineLerpMode",
+      {{"Circle", LineLerpMode::Circle}, {"Diamond", LineLerpMode::Diamond}});
   lua::ClassBinder<Line> binder(state, "UISyncSliderLine");
   BindField(binder, "slider", &Line::slider);
   BindField(binder, "rect", &Line::rect);

@@ -22,7 +22,9 @@ const engine::TypeInfo& UIToggleBounder::StaticType() {
   return type;
 }
 
-bool UIToggleBounder::onToggleChange() const { return slider && slider->GetInteractable(); }
+bool UIToggleBounder::onToggleChange() const {
+  return slider && slider->GetInteractable();
+}
 
 void UIToggleBounder::SetonToggleChange(bool value) {
   if (slider) {

@@ -233,10 +233,10 @@ TEST_F(SlidersAndSyncTest, TheLineWidthFollowsTheSliderAsAHalfCircleOrATriangle)
     float width;
   };
   const std::vector<Case> cases = {
-      {LineLerpMode::Circle, 50.0F, 100.0F},  {LineLerpMode::Circle, 0.5F, 14.1067F},
-      {LineLerpMode::Circle, 100.0F, 0.0F},   {LineLerpMode::Circle, 25.0F, 86.6025F},
-      {LineLerpMode::Diamond, 50.0F, 50.0F},  {LineLerpMode::Diamond, 25.0F, 25.0F},
-      {LineLerpMode::Diamond, 100.0F, 0.0F},  {LineLerpMode::Diamond, 0.5F, 0.5F},
+      {LineLerpMode::Circle, 50.0F, 100.0F}, {LineLerpMode::Circle, 0.5F, 14.1067F},
+      {LineLerpMode::Circle, 100.0F, 0.0F},  {LineLerpMode::Circle, 25.0F, 86.6025F},
+      {LineLerpMode::Diamond, 50.0F, 50.0F}, {LineLerpMode::Diamond, 25.0F, 25.0F},
+      {LineLerpMode::Diamond, 100.0F, 0.0F}, {LineLerpMode::Diamond, 0.5F, 0.5F},
   };
   for (const Case& c : cases) {
     Slider* slider = MakeSlider("Slider", 100.0F);
