@@ -3,7 +3,22 @@
 #include <string>
 
 #include "platform/engine/render/Animator.h"
+#include "platform/engine/serial/RecordCodec.h"
 #include "platform/ui/AnimationTriggers.h"
+
+// How the four trigger names are read from and written to a template.
+template <>
+struct engine::FieldCodec<engine::ui::AnimationTriggers>
+    : engine::RecordCodec<engine::FieldCodec<engine::ui::AnimationTriggers>,
+                          engine::ui::AnimationTriggers, std::string, std::string, std::string,
+                          std::string> {
+  static constexpr Layout kLayout =
+      MakeLayout("animation triggers",
+                 {"normalTrigger", &engine::ui::AnimationTriggers::normalTrigger},
+                 {"highlightedTrigger", &engine::ui::AnimationTriggers::highlightedTrigger},
+                 {"pressedTrigger", &engine::ui::AnimationTriggers::pressedTrigger},
+                 {"disabledTrigger", &engine::ui::AnimationTriggers::disabledTrigger});
+};
 
 namespace orvessa {
 

@@ -3,6 +3,20 @@
 #include <memory>
 
 #include "platform/engine/serial/FieldBinding.h"
+#include "platform/engine/serial/RecordCodec.h"
+
+// How a band of "swapList" is read from and written to a template.
+template <>
+struct engine::FieldCodec<orvessa::SliderSwapData>
+    : engine::RecordCodec<engine::FieldCodec<orvessa::SliderSwapData>, orvessa::SliderSwapData,
+                          float, engine::Ref<engine::Sprite>, engine::Ref<engine::SceneObject>,
+                          bool> {
+  static constexpr Layout kLayout =
+      MakeLayout("a slider band", {"rate", &orvessa::SliderSwapData::rate},
+                 {"swapSprite", &orvessa::SliderSwapData::swapSprite},
+                 {"activedObj", &orvessa::SliderSwapData::activedObj},
+                 {"fillAmintion", &orvessa::SliderSwapData::fillAmintion});
+};
 
 namespace orvessa {
 
@@ -21,6 +35,7 @@ const engine::TypeInfo& UISliderHelper::StaticType() {
         .AddField(engine::MakeField("fillFieldName", &Helper::fillFieldName))
         .AddField(engine::MakeField("enableSwap", &Helper::enableSwap))
         .AddField(engine::MakeField("swapTarget", &Helper::swapTarget))
+        .AddField(engine::MakeField("swapList", &Helper::swapList))
         .AddField(engine::MakeField("swapCurrent", &Helper::swapCurrent));
     return info;
   }();

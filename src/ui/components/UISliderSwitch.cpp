@@ -6,7 +6,30 @@
 #include "core/helper/TextFormat.h"
 #include "platform/engine/app/Debug.h"
 #include "platform/engine/serial/FieldBinding.h"
+#include "platform/engine/serial/RecordCodec.h"
 #include "ui/components/UISliderHelper.h"
+
+// How the entries of "spriteList" and "interactList" are read from and written to a template.
+template <>
+struct engine::FieldCodec<orvessa::SliderSwitchItem>
+    : engine::RecordCodec<engine::FieldCodec<orvessa::SliderSwitchItem>, orvessa::SliderSwitchItem,
+                          float, engine::Ref<engine::Sprite>> {
+  static constexpr Layout kLayout =
+      MakeLayout("a slider sprite band", {"rangeMax", &orvessa::SliderSwitchItem::rangeMax},
+                 {"sprite", &orvessa::SliderSwitchItem::sprite});
+};
+
+template <>
+struct engine::FieldCodec<orvessa::SliderInteractItem>
+    : engine::RecordCodec<engine::FieldCodec<orvessa::SliderInteractItem>,
+                          orvessa::SliderInteractItem, engine::Ref<engine::ui::Image>,
+                          engine::Ref<engine::Sprite>, engine::Ref<engine::Sprite>> {
+  static constexpr Layout kLayout =
+      MakeLayout("a slider interact image",
+                 {"targetImage", &orvessa::SliderInteractItem::targetImage},
+                 {"spriteOn", &orvessa::SliderInteractItem::spriteOn},
+                 {"spriteOff", &orvessa::SliderInteractItem::spriteOff});
+};
 
 namespace orvessa {
 
@@ -18,7 +41,9 @@ const engine::TypeInfo& UISliderSwitch::StaticType() {
     info.AddField(engine::MakeField("slider", &Switch::slider))
         .AddField(engine::MakeField("currentIndex", &Switch::currentIndex))
         .AddField(engine::MakeField("imageTarget", &Switch::imageTarget))
-        .AddField(engine::MakeField("defaultIndex", &Switch::defaultIndex));
+        .AddField(engine::MakeField("defaultIndex", &Switch::defaultIndex))
+        .AddField(engine::MakeField("spriteList", &Switch::spriteList))
+        .AddField(engine::MakeField("interactList", &Switch::interactList));
     info.AddMessage("OnInteractableChanged",
                     [](engine::Component& component, const engine::MessageArg& arg) {
                       const bool* isOn = std::get_if<bool>(&arg);

@@ -14,7 +14,8 @@ const engine::TypeInfo& UISwitchToggle::StaticType() {
     engine::TypeInfo info("UISwitchToggle", &engine::Behaviour::StaticType(),
                           [] { return std::make_unique<Switch>(); });
     info.AddField(engine::MakeField("toggle", &Switch::toggle))
-        .AddField(engine::MakeField("realAnim", &Switch::realAnim));
+        .AddField(engine::MakeField("realAnim", &Switch::realAnim))
+        .AddField(engine::MakeField("m_AnimationTriggers", &Switch::m_AnimationTriggers));
     return info;
   }();
   return type;

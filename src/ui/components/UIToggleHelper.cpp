@@ -21,7 +21,8 @@ const engine::TypeInfo& UIToggleHelper::StaticType() {
         .AddField(engine::MakeField("animator", &Helper::animator))
         .AddField(engine::MakeField("attachPage", &Helper::attachPage))
         .AddField(engine::MakeField("pageEaseType", &Helper::pageEaseType))
-        .AddField(engine::MakeField("pageDuration", &Helper::pageDuration));
+        .AddField(engine::MakeField("pageDuration", &Helper::pageDuration))
+        .AddField(engine::MakeField("m_AnimationTriggers", &Helper::m_AnimationTriggers));
     return info;
   }();
   return type;
