@@ -12,12 +12,11 @@ struct engine::FieldCodec<engine::ui::AnimationTriggers>
     : engine::RecordCodec<engine::FieldCodec<engine::ui::AnimationTriggers>,
                           engine::ui::AnimationTriggers, std::string, std::string, std::string,
                           std::string> {
-  static constexpr Layout kLayout =
-      MakeLayout("animation triggers",
-                 {"normalTrigger", &engine::ui::AnimationTriggers::normalTrigger},
-                 {"highlightedTrigger", &engine::ui::AnimationTriggers::highlightedTrigger},
-                 {"pressedTrigger", &engine::ui::AnimationTriggers::pressedTrigger},
-                 {"disabledTrigger", &engine::ui::AnimationTriggers::disabledTrigger});
+  static constexpr Layout kLayout = MakeLayout(
+      "animation triggers", {"normalTrigger", &engine::ui::AnimationTriggers::normalTrigger},
+      {"highlightedTrigger", &engine::ui::AnimationTriggers::highlightedTrigger},
+      {"pressedTrigger", &engine::ui::AnimationTriggers::pressedTrigger},
+      {"disabledTrigger", &engine::ui::AnimationTriggers::disabledTrigger});
 };
 
 namespace orvessa {

@@ -24,11 +24,10 @@ struct engine::FieldCodec<orvessa::SliderInteractItem>
     : engine::RecordCodec<engine::FieldCodec<orvessa::SliderInteractItem>,
                           orvessa::SliderInteractItem, engine::Ref<engine::ui::Image>,
                           engine::Ref<engine::Sprite>, engine::Ref<engine::Sprite>> {
-  static constexpr Layout kLayout =
-      MakeLayout("a slider interact image",
-                 {"targetImage", &orvessa::SliderInteractItem::targetImage},
-                 {"spriteOn", &orvessa::SliderInteractItem::spriteOn},
-                 {"spriteOff", &orvessa::SliderInteractItem::spriteOff});
+  static constexpr Layout kLayout = MakeLayout(
+      "a slider interact image", {"targetImage", &orvessa::SliderInteractItem::targetImage},
+      {"spriteOn", &orvessa::SliderInteractItem::spriteOn},
+      {"spriteOff", &orvessa::SliderInteractItem::spriteOff});
 };
 
 namespace orvessa {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/lua/ScriptFixture.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/render/Material.h"
 #include "platform/engine/render/Sprite.h"
@@ -321,6 +322,41 @@ TEST_F(SlidersAndSyncTest, TheFollowerCopiesPositionOrSizeAndForgetsItsTargetWhe
 
   sync->SetEnabled(false);
   EXPECT_EQ(sync->syncTarget.Get(), nullptr);
+}
+
+using SlidersAndSyncScript = orvessa_testing::ScriptFixture;
+
+TEST_F(SlidersAndSyncScript, ScriptsCoupleAToggleAndASliderAndSelectFromZero) {
+  const auto results = Run(R"(
+    local slider = SceneObject.New('Bar'):AddComponent('Slider')
+    slider.MaxValue = 10
+    local bounder = UIToggleBounder.New(SceneObject.New('Lock'))
+    local before = bounder.onToggleChange
+    bounder.slider = slider
+    bounder.onToggleChange = false
+    local locked = slider.Interactable
+    local list = SceneObject.New('List')
+    list:AddComponent('RectTransform')
+    local sync = UISyncPostionComp.New(list)
+    local entry = SceneObject.New('Entry'):AddComponent('RectTransform')
+    sync.rectTargetList = {entry}
+    local first = sync:GetSelection()
+    sync:SetSelection(-1)
+    local after = sync:GetSelection()
+    sync:SetSelection(0)
+    return before, locked, bounder.onToggleChange, first, after, sync:GetSelection(),
+           LineLerpMode.Circle, LineLerpMode.Diamond, UISliderHelper.AnimFieldName
+  )");
+  ASSERT_EQ(results.size(), 9U);
+  EXPECT_FALSE(results[0].AsBool());
+  EXPECT_FALSE(results[1].AsBool());
+  EXPECT_FALSE(results[2].AsBool());
+  EXPECT_EQ(results[3].AsInteger(), -1);
+  EXPECT_EQ(results[4].AsInteger(), -1);
+  EXPECT_EQ(results[5].AsInteger(), 0);
+  EXPECT_EQ(results[6].AsInteger(), 1);
+  EXPECT_EQ(results[7].AsInteger(), 2);
+  EXPECT_EQ(results[8].AsString(), "_EnableAnim");
 }
 
 }  // namespace
