@@ -4,7 +4,9 @@
 #include <memory>
 #include <utility>
 
+#include "platform/engine/core/ObjectStore.h"
 #include "platform/engine/serial/FieldBinding.h"
+#include "platform/engine/serial/Instantiate.h"
 #include "platform/ui/Text.h"
 
 namespace engine::ui {
@@ -16,7 +18,8 @@ const TypeInfo& Dropdown::StaticType() {
     info.AddField(MakeField("options", &Dropdown::options_))
         .AddField(MakeProperty("value", &Dropdown::GetValue, &Dropdown::SetValueWithoutNotify))
         .AddField(MakeField("captionText", &Dropdown::captionText_))
-        .AddField(MakeField("onValueChanged", &Dropdown::onValueChanged_));
+        .AddField(MakeField("onValueChanged", &Dropdown::onValueChanged_))
+        .AddField(MakeField("template", &Dropdown::template_));
     return info;
   }();
   return type;
@@ -72,6 +75,41 @@ void Dropdown::OnEnable() {
   Selectable::OnEnable();
   Set(value_, false);
   RefreshShownValue();
+}
+
+void Dropdown::OnDisable() {
+  Hide();
+  Selectable::OnDisable();
+}
+
+void Dropdown::Show() {
+  SceneObject* itemTemplate = template_.Get();
+  if (expanded_ || !itemTemplate) return;
+  expanded_ = true;
+  itemTemplate->SetActive(false);
+  for (size_t i = 0; i < options_.size(); ++i) {
+    if (SceneObject* item = CreateItem(itemTemplate)) items_.emplace_back(item);
+  }
+}
+
+void Dropdown::Hide() {
+  if (!expanded_) return;
+  expanded_ = false;
+  std::vector<Ref<SceneObject>> items;
+  items.swap(items_);
+  for (const Ref<SceneObject>& item : items) {
+    if (item) DestroyItem(item.Get());
+  }
+}
+
+SceneObject* Dropdown::CreateItem(SceneObject* itemTemplate) {
+  SceneObject* item = Instantiate(itemTemplate, itemTemplate->GetTransform()->GetParent(), false);
+  if (item) item->SetActive(true);
+  return item;
+}
+
+void Dropdown::DestroyItem(SceneObject* item) {
+  DestroyImmediate(item);
 }
 
 }  // namespace engine::ui

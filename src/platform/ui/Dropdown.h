@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/engine/core/Ref.h"
+#include "platform/engine/core/SceneObject.h"
 #include "platform/engine/event/Event.h"
 #include "platform/ui/Selectable.h"
 
@@ -37,8 +38,24 @@ class Dropdown : public Selectable {
   Event<int>& OnValueChanged() { return onValueChanged_; }
   void SetOnValueChanged(const Event<int>& event) { onValueChanged_ = event; }
 
+  // The open list: Show makes one item per option from the template (an object kept inactive,
+  // its copies go under the same parent) through CreateItem, in option order; Hide destroys
+  // them through DestroyItem. Showing an open list or hiding a closed one does nothing.
+  SceneObject* GetTemplate() const { return template_.Get(); }
+  void SetTemplate(SceneObject* itemTemplate) { template_ = itemTemplate; }
+  void Show();
+  void Hide();
+  bool IsExpanded() const { return expanded_; }
+  // The items of the open list, in option order.
+  const std::vector<Ref<SceneObject>>& GetItems() const { return items_; }
+
  protected:
   void OnEnable() override;
+  void OnDisable() override;
+  // An active copy of the template under the template's parent; an extension may act around it.
+  virtual SceneObject* CreateItem(SceneObject* itemTemplate);
+  // Destroys the item at once.
+  virtual void DestroyItem(SceneObject* item);
 
  private:
   void Set(int value, bool notify);
@@ -47,6 +64,9 @@ class Dropdown : public Selectable {
   int value_ = 0;
   Ref<Text> captionText_;
   Event<int> onValueChanged_;
+  Ref<SceneObject> template_;
+  std::vector<Ref<SceneObject>> items_;
+  bool expanded_ = false;
 };
 
 }  // namespace engine::ui

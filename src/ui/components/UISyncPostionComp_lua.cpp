@@ -11,6 +11,10 @@ void RegisterUISyncPostionComp(lua::LuaState& state) {
   using Comp = UISyncPostionComp;
   lua::ClassBinder<Comp> binder(state, "UISyncPostionComp");
   BindField(binder, "syncTarget", &Comp::syncTarget);
+  BindField(binder, "isSyncRectDeltaSize", &Comp::isSyncRectDeltaSize);
+  BindField(binder, "rectMine", &Comp::rectMine);
+  BindField(binder, "rectTarget", &Comp::rectTarget);
+  BindField(binder, "oldSizeDetla", &Comp::oldSizeDetla);
   BindField(binder, "current", &Comp::current);
   binder
       .Property(
@@ -21,6 +25,7 @@ void RegisterUISyncPostionComp(lua::LuaState& state) {
                 RefsOf<engine::ui::RectTransform>(items, "UISyncPostionComp.rectTargetList");
           })
       .Static("New", lua::ComponentConstructor<Comp>())
+      .Method("ChangeTarget", &Comp::ChangeTarget)
       .Method("SetSelection", &Comp::SetSelection)
       .Method("GetSelection", &Comp::GetSelection);
 }

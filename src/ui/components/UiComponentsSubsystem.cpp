@@ -45,6 +45,7 @@
 #include "ui/components/CWidget.h"
 #include "ui/components/ClickButtonCount.h"
 #include "ui/components/Create.h"
+#include "ui/components/DropdownHelper.h"
 #include "ui/components/DynamicEventEmitor.h"
 #include "ui/components/DynamicTextHelper.h"
 #include "ui/components/DynmaicParamHandler.h"
@@ -130,10 +131,18 @@
 #include "ui/components/UIRectAutoSize.h"
 #include "ui/components/UIRenderTextureCtrl.h"
 #include "ui/components/UIScrollPageSwitch.h"
+#include "ui/components/UISelectableValidator.h"
 #include "ui/components/UISheetFixer.h"
 #include "ui/components/UISheetFixerOwner.h"
+#include "ui/components/UISliderHelper.h"
+#include "ui/components/UISliderSwitch.h"
+#include "ui/components/UISwitchToggle.h"
+#include "ui/components/UISyncActivator.h"
 #include "ui/components/UISyncPostionComp.h"
+#include "ui/components/UISyncSliderLine.h"
 #include "ui/components/UITextWithImage.h"
+#include "ui/components/UIToggleBounder.h"
+#include "ui/components/UIToggleHelper.h"
 #include "ui/components/UITouchPass.h"
 #include "ui/components/UIVideoMonitor.h"
 // The text and line helpers and the layout helpers.
@@ -330,6 +339,16 @@ void RegisterUiComponentsSubsystem() {
   engine::TypeRegistry::Add(DragRoot::StaticType());
   engine::TypeRegistry::Add(DragItem::StaticType());
   engine::TypeRegistry::Add(DropContainer::StaticType());
+  // Toggles, sliders and sync components.
+  engine::TypeRegistry::Add(UISliderHelper::StaticType());
+  engine::TypeRegistry::Add(UISliderSwitch::StaticType());
+  engine::TypeRegistry::Add(UIToggleBounder::StaticType());
+  engine::TypeRegistry::Add(UISyncSliderLine::StaticType());
+  engine::TypeRegistry::Add(UISyncActivator::StaticType());
+  engine::TypeRegistry::Add(UISelectableValidator::StaticType());
+  engine::TypeRegistry::Add(DropdownHelper::StaticType());
+  engine::TypeRegistry::Add(UISwitchToggle::StaticType());
+  engine::TypeRegistry::Add(UIToggleHelper::StaticType());
 
   ScriptBindingList& bindings = ScriptBindingList::Shared();
   bindings.Add(RegisterAnim_NBase);
@@ -490,6 +509,16 @@ void RegisterUiComponentsSubsystem() {
   // Drag and drop.
   bindings.Add(RegisterDragRoot);
   bindings.Add(RegisterDragItem);
+  // Toggles, sliders and sync components.
+  bindings.Add(RegisterUISliderHelper);
+  bindings.Add(RegisterUISliderSwitch);
+  bindings.Add(RegisterUIToggleBounder);
+  bindings.Add(RegisterUISyncSliderLine);
+  bindings.Add(RegisterUISyncActivator);
+  bindings.Add(RegisterUISelectableValidator);
+  bindings.Add(RegisterDropdownHelper);
+  bindings.Add(RegisterUISwitchToggle);
+  bindings.Add(RegisterUIToggleHelper);
   // After a hot update of the language texts the environment reset sends the start events of
   // the language emitters again.
   ResetEnvServices::Installed().refreshLanguageEmitters = RefreshI18NEmitterStarts;

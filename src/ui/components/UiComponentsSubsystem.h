@@ -180,6 +180,16 @@ void RegisterUIMTSScroll(lua::LuaState& state);
 // Drag and drop: the root with its handlers; the items with the containers.
 void RegisterDragRoot(lua::LuaState& state);
 void RegisterDragItem(lua::LuaState& state);
+// Toggles, sliders and sync components.
+void RegisterUISliderHelper(lua::LuaState& state);
+void RegisterUISliderSwitch(lua::LuaState& state);
+void RegisterUIToggleBounder(lua::LuaState& state);
+void RegisterUISyncSliderLine(lua::LuaState& state);
+void RegisterUISyncActivator(lua::LuaState& state);
+void RegisterUISelectableValidator(lua::LuaState& state);
+void RegisterDropdownHelper(lua::LuaState& state);
+void RegisterUISwitchToggle(lua::LuaState& state);
+void RegisterUIToggleHelper(lua::LuaState& state);
 
 // The commands (UiComponentsCommands.cpp) that set the interface components' services.
 void RegisterUiComponentsCommands();

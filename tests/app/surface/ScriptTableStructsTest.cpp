@@ -72,7 +72,29 @@ INSTANTIATE_TEST_SUITE_P(
                         "key = 'iconEffect'}}\n"
                         "local item = handler.items[1]\n"
                         "return item.target.Name, tostring(item.operation), item.key",
-                        {"Fire", "1", "iconEffect"}}),
+                        {"Fire", "1", "iconEffect"}},
+        TableStructCase{"SliderSwapData",
+                        "local helper = UISliderHelper.New(SceneObject.New('Bar'))\n"
+                        "helper.swapList = {{rate = 0.5, activedObj = SceneObject.New('Stage'), "
+                        "fillAmintion = true}}\n"
+                        "local item = helper.swapList[1]\n"
+                        "return tostring(item.rate), item.activedObj.Name,\n"
+                        "       tostring(item.fillAmintion), tostring(item.swapSprite)",
+                        {"0.5", "Stage", "true", "nil"}},
+        TableStructCase{"SliderSwitchItem",
+                        "local switch = UISliderSwitch.New(SceneObject.New('Bar'))\n"
+                        "switch.spriteList = {{rangeMax = 0.25}}\n"
+                        "local item = switch.spriteList[1]\n"
+                        "return tostring(item.rangeMax), tostring(item.sprite)",
+                        {"0.25", "nil"}},
+        TableStructCase{"SliderInteractItem",
+                        "local switch = UISliderSwitch.New(SceneObject.New('Bar'))\n"
+                        "local image = SceneObject.New('Knob'):AddComponent('Image')\n"
+                        "switch.interactList = {{targetImage = image}}\n"
+                        "local item = switch.interactList[1]\n"
+                        "return tostring(item.targetImage == image), tostring(item.spriteOn),\n"
+                        "       tostring(item.spriteOff)",
+                        {"true", "nil", "nil"}}),
     [](const ::testing::TestParamInfo<TableStructCase>& param) { return param.param.name; });
 
 }  // namespace

@@ -397,16 +397,21 @@ TEST_F(KEGUIToolsObjects, UnresolvedArgumentsComplainOnTheirOwnChannel) {
 
 TEST_F(KEGUIToolsObjects, SyncSelectionAndGroupIdsCountAsTheScriptsDo) {
   SceneObject* list = Make("List");
+  auto* listRect = list->AddComponent<engine::ui::RectTransform>();
   auto* sync = list->AddComponent<orvessa::UISyncPostionComp>();
+  float x = 0.0F;
   for (const char* name : {"E0", "E1", "E2"}) {
-    sync->rectTargetList.emplace_back(Make(name, list)->AddComponent<engine::ui::RectTransform>());
+    auto* entry = Make(name, list)->AddComponent<engine::ui::RectTransform>();
+    entry->SetAnchoredPosition({x += 10.0F, 4.0F});
+    sync->rectTargetList.emplace_back(entry);
   }
   EXPECT_EQ(Run("KEGUITools.SetSyncSelection(List, 3) local a = KEGUITools.GetSyncSelection(List)"
                 " KEGUITools.SetSyncSelection(List, 4) KEGUITools.SetSyncSelection(List, 0)"
                 " KEGUITools.SetSyncSelection(List, math.mininteger)"
                 " return a, KEGUITools.GetSyncSelection(List)"),
             (std::vector<lua::Value>{3, 3}));
-  EXPECT_EQ(sync->syncTarget.Get(), SceneObject::Find("List/E2")->GetTransform());
+  // The third entry's place was taken; the later indices outside the list changed nothing.
+  EXPECT_EQ(listRect->GetAnchoredPosition(), engine::Vector2(30.0F, 4.0F));
 
   // The sizer below an object is found when the object has neither component.
   Run("local s = E1:AddComponent('UIAutoExpandSizer') E2:AddComponent('UIAutoExpandTarget')"

@@ -38,6 +38,8 @@ void RegisterAnimator(lua::LuaState& state) {
               [](const Animator& a, const std::string& name) { return a.GetInteger(name); })
       .Method("SetInteger",
               [](Animator& a, const std::string& name, int value) { a.SetInteger(name, value); })
+      .Method("Update", [](Animator& a, float deltaTime) { a.Update(deltaTime); })
+      .Property("HasBoundPlayables", [](const Animator& a) { return a.HasBoundPlayables(); })
       .Method("Play", [](Animator& a, const std::string& stateName, int layer,
                          float normalizedTime) { a.Play(stateName, layer, normalizedTime); })
       .Method("PlayInFixedTime",

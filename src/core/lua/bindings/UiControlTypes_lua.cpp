@@ -192,6 +192,18 @@ void RegisterDropdown(lua::LuaState& state) {
           [](ui::Dropdown& d, ui::Text* t) { d.SetCaptionText(t); })
       .Method("RefreshShownValue", &ui::Dropdown::RefreshShownValue)
       .Property(
+          "Template", [](const ui::Dropdown& d) { return d.GetTemplate(); },
+          [](ui::Dropdown& d, SceneObject* t) { d.SetTemplate(t); })
+      .Method("Show", &ui::Dropdown::Show)
+      .Method("Hide", &ui::Dropdown::Hide)
+      .Method("IsExpanded", &ui::Dropdown::IsExpanded)
+      .Method("GetItems",
+              [](const ui::Dropdown& d) {
+                std::vector<lua::Value> items;
+                for (const engine::Ref<SceneObject>& item : d.GetItems()) items.emplace_back(item);
+                return items;
+              })
+      .Property(
           "OnValueChanged", [](ui::Dropdown& d) { return ViewOf(d, DropdownChangeOf); },
           [](ui::Dropdown& d, const std::optional<EventHandle<int>>& e) {
             d.SetOnValueChanged(EventFrom(e));

@@ -142,10 +142,13 @@ const Animator::Clip* Animator::ClipByHash(int hash) const {
 }
 
 void Animator::OnTick() {
-  const float delta = updateMode_ == AnimatorUpdateMode::UnscaledTime ? Time::UnscaledDeltaTime()
-                                                                      : Time::DeltaTime();
+  Update(updateMode_ == AnimatorUpdateMode::UnscaledTime ? Time::UnscaledDeltaTime()
+                                                         : Time::DeltaTime());
+}
+
+void Animator::Update(float deltaTime) {
   for (Layer& layer : layers_) {
-    if (layer.length > 0.0f) layer.state.normalizedTime += delta * speed_ / layer.length;
+    if (layer.length > 0.0f) layer.state.normalizedTime += deltaTime * speed_ / layer.length;
   }
 }
 

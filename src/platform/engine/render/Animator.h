@@ -74,6 +74,11 @@ class Animator : public Behaviour {
   // The triggers set so far, in the order they were last set (oldest first).
   const std::vector<std::string>& GetSetTriggers() const { return triggerOrder_; }
 
+  // Advances every layer by `deltaTime` seconds (times the speed) at once, as ticks would.
+  void Update(float deltaTime);
+  // Whether it has something to play: headless, a controller is set.
+  bool HasBoundPlayables() const { return HasController(); }
+
   // Attaches a hook to the state of that name: each time a layer playing that state is given
   // another state, the hook's OnStateExit runs (after the layer took the new state).
   void AddStateHook(const std::string& stateName, std::shared_ptr<AnimatorStateHook> hook);
