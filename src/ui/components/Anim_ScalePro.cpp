@@ -5,31 +5,9 @@
 #include "core/helper/Log.h"
 #include "core/settings/TweenHelper.h"
 #include "platform/engine/serial/FieldBinding.h"
-#include "platform/tween/Tweens.h"
+#include "ui/components/TransformTweens.h"
 
 namespace orvessa {
-
-namespace {
-
-// A scale tween of `target` to `scale`, in the library's default curve. Once the object is
-// gone it reads zero and writes nowhere.
-std::shared_ptr<engine::tween::Tween> ScaleProTween(engine::Transform* target,
-                                                    engine::Vector3 scale, float duration) {
-  const engine::Ref<engine::Transform> ref(target);
-  auto tween = engine::tween::Tweens::ToVector3(
-      [ref] {
-        engine::Transform* alive = ref.Get();
-        return alive ? alive->LocalScale() : engine::Vector3{};
-      },
-      [ref](engine::Vector3 value) {
-        if (engine::Transform* alive = ref.Get()) alive->SetLocalScale(value);
-      },
-      scale, duration);
-  tween->SetTarget(target);
-  return tween;
-}
-
-}  // namespace
 
 const engine::TypeInfo& Anim_ScalePro::StaticType() {
   static const engine::TypeInfo type = [] {
@@ -96,10 +74,10 @@ void Anim_ScalePro::Pop(engine::Vector3 from, engine::Vector3 middle, engine::Ve
   engine::Transform* target = TargetTransform.Get();
   auto sequence = TweenHelper::GetSequence(target, TweenHelper::ETweenType::ETT_Scale);
   target->SetLocalScale(from);
-  auto first = ScaleProTween(target, middle, Duration2Inter);
+  auto first = transform_tweens::LocalScale(target, middle, Duration2Inter);
   first->SetDelay(Delay);
   sequence->Append(first);
-  auto second = ScaleProTween(target, to, Duration2End);
+  auto second = transform_tweens::LocalScale(target, to, Duration2End);
   second->OnComplete([self, completed] {
     if (Anim_ScalePro* component = self.Get()) (component->*completed).Invoke();
   });

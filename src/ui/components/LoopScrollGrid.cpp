@@ -16,6 +16,7 @@
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 #include "ui/components/FieldBinding.h"
+#include "ui/components/ScrollListParts.h"
 
 namespace orvessa {
 
@@ -108,22 +109,10 @@ void LoopScrollGrid::Start() {
   items_.clear();
   contains_.clear();
   outOfContains_.clear();
-  engine::ui::ScrollRect* scroll = GetSceneObject()->GetComponent<engine::ui::ScrollRect>();
-  scrollView_ = scroll;
-  if (viewPort_.Equals(engine::Vector2::Zero()) && scroll) {
-    // A scroll view without its own viewport clips to its own rectangle.
-    const RectTransform* view = scroll->GetViewport();
-    if (!view) view = GetSceneObject()->GetComponent<RectTransform>();
-    if (view) viewPort_ = view->GetRectSize();
-  }
-  content = scroll ? scroll->GetContent() : nullptr;
-  if (!content) {
-    const std::string owner =
-        scroll ? scroll->GetSceneObject()->GetName() : GetSceneObject()->GetName();
-    engine::Debug::Log(engine::ui::ScrollRect::StaticType().Name() + " " + owner +
-                       " Has No Content, Please Check And Retry.");
-    return;
-  }
+  const ScrollListParts parts = FindScrollListParts(*GetSceneObject(), viewPort_);
+  scrollView_ = parts.scroll;
+  content = parts.content;
+  if (!content) return;
   loop_grid_detail::PinTopLeft(*content);
   ReBuild();
   inited_ = true;

@@ -12,6 +12,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "ui/components/FieldBinding.h"
+#include "ui/components/ScrollListParts.h"
 
 namespace orvessa {
 
@@ -54,21 +55,11 @@ const engine::TypeInfo& ScrollItemShowHelper::StaticType() {
 }
 
 void ScrollItemShowHelper::OnStart() {
-  engine::ui::ScrollRect* scroll = GetSceneObject()->GetComponent<engine::ui::ScrollRect>();
+  const ScrollListParts parts = FindScrollListParts(*GetSceneObject(), viewPort_);
+  engine::ui::ScrollRect* scroll = parts.scroll;
   scrollView_ = scroll;
-  if (viewPort_.Equals(engine::Vector2::Zero()) && scroll) {
-    const engine::ui::RectTransform* view = scroll->GetViewport();
-    if (!view) view = GetSceneObject()->GetComponent<engine::ui::RectTransform>();
-    if (view) viewPort_ = view->GetRectSize();
-  }
-  content = scroll ? scroll->GetContent() : nullptr;
-  if (!content) {
-    const std::string owner =
-        scroll ? scroll->GetSceneObject()->GetName() : GetSceneObject()->GetName();
-    engine::Debug::Log(engine::ui::ScrollRect::StaticType().Name() + " " + owner +
-                       " Has No Content, Please Check And Retry.");
-    return;
-  }
+  content = parts.content;
+  if (!content) return;
   SetCanShowCount();
   const engine::Ref<ScrollItemShowHelper> self(this);
   scroll->OnValueChanged().AddListener([self](engine::Vector2 value) {

@@ -3,38 +3,14 @@
 #include <algorithm>
 #include <memory>
 
-#include "platform/engine/app/Application.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/input/Input.h"
 #include "platform/engine/time/Time.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Graphic.h"
+#include "ui/components/MultiTouchPointer.h"
 
 namespace orvessa {
-
-namespace mts_pointer {
-
-// The first touch's position, else the mouse's.
-engine::Vector2 Position() {
-  if (engine::Input::TouchCount() > 0) {
-    if (const auto touch = engine::Input::GetTouch(0)) return touch->position;
-  }
-  const engine::Vector3 mouse = engine::Input::MousePosition();
-  return {mouse.x, mouse.y};
-}
-
-// The finger is lifted: on phones when not exactly one touch is down, in the Windows editor
-// when the left button is up; other platforms never report it.
-bool Lifted() {
-  const engine::PlatformKind platform = engine::Application::Platform();
-  if (platform == engine::PlatformKind::Android || platform == engine::PlatformKind::IPhonePlayer) {
-    return engine::Input::TouchCount() != 1;
-  }
-  if (platform == engine::PlatformKind::WindowsEditor) return !engine::Input::GetMouseButton(0);
-  return false;
-}
-
-}  // namespace mts_pointer
 
 const engine::TypeInfo& UIMTSButton::StaticType() {
   static const engine::TypeInfo type("UIMTSButton", &engine::ui::Button::StaticType(),

@@ -5,36 +5,14 @@
 #include <memory>
 
 #include "camera/KEGUIToolsCamera.h"
-#include "platform/engine/app/Application.h"
 #include "platform/engine/app/Screen.h"
 #include "platform/engine/core/SceneObject.h"
-#include "platform/engine/input/Input.h"
 #include "platform/engine/math/Vector3.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Graphic.h"
+#include "ui/components/MultiTouchPointer.h"
 
 namespace orvessa {
-
-namespace mts_scroll {
-
-engine::Vector2 PointerPosition() {
-  if (engine::Input::TouchCount() > 0) {
-    if (const auto touch = engine::Input::GetTouch(0)) return touch->position;
-  }
-  const engine::Vector3 mouse = engine::Input::MousePosition();
-  return {mouse.x, mouse.y};
-}
-
-bool Lifted() {
-  const engine::PlatformKind platform = engine::Application::Platform();
-  if (platform == engine::PlatformKind::Android || platform == engine::PlatformKind::IPhonePlayer) {
-    return engine::Input::TouchCount() != 1;
-  }
-  if (platform == engine::PlatformKind::WindowsEditor) return !engine::Input::GetMouseButton(0);
-  return false;
-}
-
-}  // namespace mts_scroll
 
 const engine::TypeInfo& UIMTSScroll::StaticType() {
   static const engine::TypeInfo type("UIMTSScroll", &engine::Behaviour::StaticType(),
@@ -51,7 +29,7 @@ void UIMTSScroll::SetScrollScreenUINames(const lua::LuaTable& luaTable) {
 }
 
 void UIMTSScroll::OnLateTick() {
-  tempMounseVec2 = mts_scroll::PointerPosition();
+  tempMounseVec2 = mts_pointer::Position();
   bool overZone = false;
   for (engine::ui::Graphic* hit : engine::ui::EventSystem::RaycastAll(tempMounseVec2)) {
     const std::string& name = hit->GetSceneObject()->GetName();
@@ -66,7 +44,7 @@ void UIMTSScroll::OnLateTick() {
     KEGUIToolsCamera::SetCameraPosOnly(pivot + engine::Vector3(dir.x, 0.0f, dir.y), 0.02f,
                                        lua::LuaFunction());
   }
-  if (mts_scroll::Lifted() && !_endCallback.IsEmpty()) _endCallback.Call();
+  if (mts_pointer::Lifted() && !_endCallback.IsEmpty()) _endCallback.Call();
 }
 
 }  // namespace orvessa
