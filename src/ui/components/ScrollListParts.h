@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Internal.h"
 #include "platform/engine/math/Vector2.h"
 
 namespace engine {
@@ -14,7 +15,7 @@ namespace orvessa {
 
 // The parts a list laid over a scroll view starts from: the scroll view on its object and that
 // view's content.
-struct ScrollListParts {
+struct ORVESSA_INTERNAL ScrollListParts {
   engine::ui::ScrollRect* scroll = nullptr;
   engine::ui::RectTransform* content = nullptr;
 };
