@@ -13,6 +13,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiTypes.h"
 #include "support/PlayerFixture.h"
+#include "support/UiElement.h"
 
 namespace ui_testing {
 
@@ -32,18 +33,10 @@ class UiControlsFixture : public testing_support::PlayerFixture {
   }
   ~UiControlsFixture() override { engine::Screen::Reset(); }
 
-  // A child element centred `offset` from its parent's centre, with an image that ray casts
-  // hit unless asked for none.
   static engine::SceneObject* Element(engine::SceneObject* parent, const std::string& name,
                                       engine::Vector2 offset, engine::Vector2 size,
                                       bool withImage = true) {
-    engine::SceneObject* child = engine::SceneObject::Create(name);
-    child->GetTransform()->SetParent(parent->GetTransform(), false);
-    auto* rect = child->AddComponent<engine::ui::RectTransform>();
-    rect->SetSizeDelta(size);
-    rect->SetAnchoredPosition(offset);
-    if (withImage) child->AddComponent<engine::ui::Image>();
-    return child;
+    return testing_support::UiElement(parent, name, offset, size, withImage);
   }
 
   engine::InputDriver& Feed() { return Player().Inputs(); }
