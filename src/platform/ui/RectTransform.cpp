@@ -165,7 +165,18 @@ std::optional<Vector2> RectTransform::ScreenPointToLocalPoint(const Vector2& scr
   return Vector2(local.x, local.y);
 }
 
+bool RectTransform::CoversNoArea() const {
+  const std::array<Vector3, 4> corners = GetWorldCorners();
+  const Vector3 up = corners[1] - corners[0];
+  const Vector3 across = corners[3] - corners[0];
+  return Vector3::Cross(up, across).SqrMagnitude() < 1e-8f;
+}
+
 bool RectTransform::ContainsScreenPoint(const Vector2& screenPoint, const Camera* camera) const {
+  // A rectangle folded flat (scaled to nothing along an axis, as a flip leaves its flap) covers
+  // no point: taking a point back through its placement would put every point of the screen
+  // line it lies on inside it.
+  if (CoversNoArea()) return false;
   const std::optional<Vector2> local = ScreenPointToLocalPoint(screenPoint, camera);
   return local && GetRect().Contains(*local);
 }

@@ -86,6 +86,8 @@ class RectTransform : public Component {
  private:
   Rect ParentRect() const;
   Vector2 AnchorReference() const;
+  // Whether the world corners enclose no area (a zero size, or a zero scale along an axis).
+  bool CoversNoArea() const;
   // Runs `change` and then puts back the anchored positions this element and the elements
   // below it had before.
   template <class F>

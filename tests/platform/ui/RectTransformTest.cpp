@@ -293,6 +293,41 @@ TEST_F(ScreenPointTest, APlaneSeenEdgeOnOrBehindTheCameraGivesNoPoint) {
   EXPECT_FALSE(rect_->ContainsScreenPoint({640.0f, 360.0f}, camera_));
 }
 
+// A flap folded flat by a scale of 0 along one axis (or a rectangle of no size) covers nothing:
+// no point of the screen line it lies on falls inside it, with or without a camera.
+TEST_F(ScreenPointTest, ARectangleFoldedFlatContainsNoPoint) {
+  struct Case {
+    const char* name;
+    Vector3 scale;
+    Vector2 sizeDelta;
+  };
+  const Case cases[] = {
+      {"no height", {1.0f, 0.0f, 1.0f}, {200.0f, 100.0f}},
+      {"no width", {0.0f, 1.0f, 1.0f}, {200.0f, 100.0f}},
+      {"no size", {1.0f, 1.0f, 1.0f}, {0.0f, 0.0f}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    rect_->GetTransform()->SetLocalScale(c.scale);
+    rect_->SetSizeDelta(c.sizeDelta);
+    // Through the camera the rectangle lies around the screen's centre; without one, around
+    // the screen's origin.
+    for (const Vector2 screen :
+         {Vector2(640.0f, 360.0f), Vector2(640.0f, 100.0f), Vector2(700.0f, 360.0f)}) {
+      EXPECT_FALSE(rect_->ContainsScreenPoint(screen, camera_));
+    }
+    for (const Vector2 screen :
+         {Vector2(0.0f, 0.0f), Vector2(50.0f, 30.0f), Vector2(50.0f, -300.0f)}) {
+      EXPECT_FALSE(rect_->ContainsScreenPoint(screen, nullptr));
+    }
+  }
+  // Unfolded again it is hit where it lies.
+  rect_->GetTransform()->SetLocalScale({1.0f, 1.0f, 1.0f});
+  rect_->SetSizeDelta({200.0f, 100.0f});
+  EXPECT_TRUE(rect_->ContainsScreenPoint({640.0f, 360.0f}, camera_));
+  EXPECT_TRUE(rect_->ContainsScreenPoint({50.0f, 30.0f}, nullptr));
+}
+
 TEST_F(ScreenPointTest, TheScreenRectBoundsTheCornersOnTheScreen) {
   rect_->GetTransform()->SetPosition({640.0f, 360.0f, 0.0f});
   EXPECT_EQ(rect_->GetScreenRect(nullptr), Rect(540.0f, 310.0f, 200.0f, 100.0f));
