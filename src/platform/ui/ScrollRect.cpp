@@ -138,6 +138,10 @@ bool ScrollRect::PointerInView(const Vector2& screenPoint, Vector2& local) const
   return true;
 }
 
+void ScrollRect::OnInitializePotentialDrag(PointerEventData& /*data*/) {
+  if (IsActiveAndEnabled()) StopMovement();
+}
+
 void ScrollRect::OnBeginDrag(PointerEventData& data) {
   Bounds content;
   Bounds view;

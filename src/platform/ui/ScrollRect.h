@@ -59,7 +59,11 @@ class ScrollRect : public Behaviour, public PointerHandler {
 
   bool IsDragging() const { return dragging_; }
 
-  unsigned HandledPointerEvents() const override { return kBeginDrag | kDrag | kEndDrag; }
+  unsigned HandledPointerEvents() const override {
+    return kInitializePotentialDrag | kBeginDrag | kDrag | kEndDrag;
+  }
+  // A pointer going down on the view stops its glide, so the content stays under the finger.
+  void OnInitializePotentialDrag(PointerEventData& data) override;
   void OnBeginDrag(PointerEventData& data) override;
   void OnDrag(PointerEventData& data) override;
   void OnEndDrag(PointerEventData& data) override;

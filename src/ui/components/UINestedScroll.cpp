@@ -14,16 +14,11 @@ const engine::TypeInfo& UINestedScroll::StaticType() {
   return type;
 }
 
-unsigned UINestedScroll::HandledPointerEvents() const {
-  return ScrollRect::HandledPointerEvents() | engine::ui::kInitializePotentialDrag;
-}
-
 void UINestedScroll::OnInitializePotentialDrag(engine::ui::PointerEventData& data) {
   engine::ui::ExecuteAncestors(
       GetSceneObject(), engine::ui::kInitializePotentialDrag,
       [&data](engine::ui::PointerHandler& h) { h.OnInitializePotentialDrag(data); });
-  // A scroll view stops its glide when a finger goes down on it.
-  StopMovement();
+  ScrollRect::OnInitializePotentialDrag(data);
 }
 
 void UINestedScroll::OnBeginDrag(engine::ui::PointerEventData& data) {

@@ -14,7 +14,6 @@ class UINestedScroll : public engine::ui::ScrollRect {
   ENGINE_COMPONENT(UINestedScroll)
 
  public:
-  unsigned HandledPointerEvents() const override;
   void OnInitializePotentialDrag(engine::ui::PointerEventData& data) override;
   void OnBeginDrag(engine::ui::PointerEventData& data) override;
   void OnDrag(engine::ui::PointerEventData& data) override;

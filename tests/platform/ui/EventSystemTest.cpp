@@ -288,6 +288,20 @@ TEST_F(EventSystemTest, ADragOnAScrollRectScrollsItAndDoesNotClickWhatItStartedO
   EXPECT_LT(scroll->GetVerticalNormalizedPosition(), lifted);
   StepFrames(300);
   EXPECT_TRUE(scroll->GetVelocity().Equals(Vector2::Zero()));
+
+  // A press on the gliding view stops it where it is.
+  scroll->SetVerticalNormalizedPosition(1.0F);
+  Swipe(kCentre, {640, 400}, 2);
+  ASSERT_GT(scroll->GetVelocity().y, 0.0F);
+  Feed().MouseMoved(kCentre);
+  Feed().MouseButtonPressed(0);
+  Step();
+  EXPECT_TRUE(scroll->GetVelocity().Equals(Vector2::Zero()));
+  const float held = scroll->GetVerticalNormalizedPosition();
+  StepFrames(3);
+  EXPECT_NEAR(scroll->GetVerticalNormalizedPosition(), held, 1e-5F);
+  Feed().MouseButtonReleased(0);
+  Step();
 }
 
 // Notes the enter and exit events it gets, with the names of the objects it sits on, into a
