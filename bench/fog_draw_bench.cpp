@@ -181,8 +181,7 @@ void BM_FogBlockTickRatio(benchmark::State& state) {
         });
   }
   timing.Report(state);
-  state.counters["allocs_per_frame"] =
-      frames > 0 ? static_cast<double>(allocations) / static_cast<double>(frames) : 0.0;
+  state.counters["allocs_per_frame"] = bench_support::PerUnit(allocations, frames);
 }
 BENCHMARK(BM_FogBlockTickRatio)->Unit(benchmark::kMicrosecond);
 

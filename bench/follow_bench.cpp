@@ -162,8 +162,7 @@ void BM_FollowPlacementRatio(benchmark::State& state) {
   int visible = 0;
   for (const orvessa::UIFollowObject* follower : world.followers) visible += follower->IsVisibled();
   state.counters["ratio"] = plainSeconds > 0.0 ? followSeconds / plainSeconds : 0.0;
-  state.counters["allocs_per_frame"] =
-      frames > 0 ? static_cast<double>(allocations) / static_cast<double>(frames) : 0.0;
+  state.counters["allocs_per_frame"] = bench_support::PerUnit(allocations, frames);
   state.counters["on_screen"] = visible;
 }
 BENCHMARK(BM_FollowPlacementRatio)->Unit(benchmark::kMicrosecond);

@@ -124,8 +124,7 @@ void BM_IconSetRebuildRatio(benchmark::State& state) {
         });
   }
   timing.Report(state);
-  state.counters["allocs_per_build"] =
-      builds > 0 ? static_cast<double>(allocations) / static_cast<double>(builds) : 0.0;
+  state.counters["allocs_per_build"] = bench_support::PerUnit(allocations, builds);
 }
 BENCHMARK(BM_IconSetRebuildRatio)->Unit(benchmark::kMillisecond);
 

@@ -197,8 +197,7 @@ void BM_LoopGridLineRatio(benchmark::State& state) {
   state.counters["ratio"] = plain > 0.0 ? ours / plain : 0.0;
   state.counters["ns_ours"] = frames > 0 ? ours * 1e9 / static_cast<double>(frames) : 0.0;
   state.counters["ns_plain"] = frames > 0 ? plain * 1e9 / static_cast<double>(frames) : 0.0;
-  state.counters["allocs_per_frame"] =
-      frames > 0 ? static_cast<double>(allocations) / static_cast<double>(frames) : 0.0;
+  state.counters["allocs_per_frame"] = bench_support::PerUnit(allocations, frames);
 }
 BENCHMARK(BM_LoopGridLineRatio)->Unit(benchmark::kMicrosecond);
 

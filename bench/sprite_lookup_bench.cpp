@@ -169,8 +169,7 @@ void BM_RefUnrefPairs(benchmark::State& state) {
     allocations += bench_support::Allocations() - before;
     pairs += static_cast<int64_t>(tags.size());
   }
-  state.counters["allocs_per_pair"] =
-      pairs > 0 ? static_cast<double>(allocations) / static_cast<double>(pairs) : 0.0;
+  state.counters["allocs_per_pair"] = bench_support::PerUnit(allocations, pairs);
 }
 BENCHMARK(BM_RefUnrefPairs);
 

@@ -136,8 +136,7 @@ void BM_StateFoldRatio(benchmark::State& state) {
   state.counters["ratio"] = plain > 0.0 ? ours / plain : 0.0;
   state.counters["us_ours"] = frames > 0 ? ours * 1e6 / static_cast<double>(frames) : 0.0;
   state.counters["us_plain"] = frames > 0 ? plain * 1e6 / static_cast<double>(frames) : 0.0;
-  state.counters["allocs_per_frame"] =
-      frames > 0 ? static_cast<double>(allocations) / static_cast<double>(frames) : 0.0;
+  state.counters["allocs_per_frame"] = bench_support::PerUnit(allocations, frames);
 }
 BENCHMARK(BM_StateFoldRatio)->Unit(benchmark::kMicrosecond);
 

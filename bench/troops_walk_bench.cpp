@@ -118,8 +118,7 @@ void BM_TroopsWalkRatio(benchmark::State& state) {
     calls += kCalls;
   }
   state.counters["ratio"] = plainSeconds > 0.0 ? walkerSeconds / plainSeconds : 0.0;
-  state.counters["allocs_per_call"] =
-      calls > 0 ? static_cast<double>(allocations) / static_cast<double>(calls) : 0.0;
+  state.counters["allocs_per_call"] = bench_support::PerUnit(allocations, calls);
 }
 BENCHMARK(BM_TroopsWalkRatio)->Unit(benchmark::kMillisecond);
 

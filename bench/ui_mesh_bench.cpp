@@ -140,8 +140,7 @@ void BM_MultiPointMeshRatio(benchmark::State& state) {
         });
   }
   timing.Report(state);
-  state.counters["allocs_per_build"] =
-      builds > 0 ? static_cast<double>(allocations) / static_cast<double>(builds) : 0.0;
+  state.counters["allocs_per_build"] = bench_support::PerUnit(allocations, builds);
 }
 BENCHMARK(BM_MultiPointMeshRatio)->Unit(benchmark::kMicrosecond);
 
@@ -245,8 +244,7 @@ void BM_TextGradientOutlineRatio(benchmark::State& state) {
         });
   }
   timing.Report(state);
-  state.counters["allocs_per_build"] =
-      builds > 0 ? static_cast<double>(allocations) / static_cast<double>(builds) : 0.0;
+  state.counters["allocs_per_build"] = bench_support::PerUnit(allocations, builds);
 }
 BENCHMARK(BM_TextGradientOutlineRatio)->Unit(benchmark::kMicrosecond);
 

@@ -361,8 +361,7 @@ void BM_ZoomNoticeRatio(benchmark::State& state) {
   state.counters["ratio"] = plain > 0.0 ? ours / plain : 0.0;
   state.counters["ns_ours"] = notices > 0 ? ours * 1e9 / static_cast<double>(notices) : 0.0;
   state.counters["ns_plain"] = notices > 0 ? plain * 1e9 / static_cast<double>(notices) : 0.0;
-  state.counters["allocs_per_notice"] =
-      notices > 0 ? static_cast<double>(allocations) / static_cast<double>(notices) : 0.0;
+  state.counters["allocs_per_notice"] = bench_support::PerUnit(allocations, notices);
 }
 BENCHMARK(BM_ZoomNoticeRatio)->Unit(benchmark::kMicrosecond);
 

@@ -10,4 +10,9 @@ namespace bench_support {
 // Heap allocations made by the process so far.
 int64_t Allocations();
 
+// `total` (allocations, say) per unit of work counted in `units`; 0 when no work was done.
+inline double PerUnit(int64_t total, int64_t units) {
+  return units > 0 ? static_cast<double>(total) / static_cast<double>(units) : 0.0;
+}
+
 }  // namespace bench_support
