@@ -30,6 +30,8 @@ class GameUtil : public engine::Behaviour {
 
   // The overlay shown while `_showFps` is set, made (with sensitivity 0.95) when first read.
   ORVESSA_PROPERTY static std::shared_ptr<EditorFpsWatcher> RenderWatcher();
+  // Back to no overlay, as at start-up.
+  static void ResetStatics() { renderWatcher.reset(); }
 
   // A camera move of the pivot mover: over `time1` seconds to `v`, then over `time2` seconds (0.3
   // when `time2` ≤ 0) to the sight distance `distanceV`, the player's gestures and taps off until

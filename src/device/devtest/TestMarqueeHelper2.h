@@ -24,6 +24,8 @@ class TestMarqueeHelper2 : public engine::Behaviour {
   };
   // The message the next TryPlay queues.
   static inline int UnitTestIndex = 0;
+  // Back to the first message, as at start-up.
+  static void ResetStatics() { UnitTestIndex = 0; }
 
   // Scene-set: the ticker.
   engine::Ref<MarqueeHelper2> target;
