@@ -2,7 +2,8 @@
 
 #include <memory>
 
-#include "core/helper/Log.h"
+#include "core/helper/TextFormat.h"
+#include "platform/engine/app/Debug.h"
 #include "platform/engine/camera/Camera.h"
 #include "platform/engine/core/HideFlags.h"
 #include "platform/engine/core/SceneObject.h"
@@ -116,8 +117,8 @@ void ExampleClass::OnPostRender2() {
   if ((showSub && !(smallStep > 0.0f)) || (showMain && !(largeStep > 0.0f))) {
     if (!warnedStep_) {
       warnedStep_ = true;
-      Log::Warning("ExampleClass: the grid step must be positive (sub {0}, main {1})", smallStep,
-                   largeStep);
+      engine::Debug::LogWarning(Format(
+          "ExampleClass: the grid step must be positive (sub {0}, main {1})", smallStep, largeStep));
     }
     return;
   }

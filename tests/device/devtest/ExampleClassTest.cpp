@@ -7,6 +7,7 @@
 #include "core/lua/ScriptFixture.h"
 #include "device/devtest/ExampleClass.h"
 #include "platform/engine/camera/Camera.h"
+#include "platform/engine/core/ObjectStore.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/render/ImmediateDraw.h"
 #include "platform/engine/render/Material.h"
@@ -144,7 +145,7 @@ TEST_F(ExampleClassTest, TheGridDrawsTheSubGridThenTheMainGrid) {
       EXPECT_EQ(lines.colors.front(), c.firstColor);
       EXPECT_EQ(lines.colors.back(), c.lastColor);
     }
-    engine::Object::DestroyImmediate(object);
+    engine::DestroyImmediate(object);
   }
   EXPECT_TRUE(log_.Warnings().empty());
 }
@@ -179,7 +180,7 @@ TEST_F(ExampleClassTest, AGridStepOfZeroOrLessDrawsNothingAndWarnsOnce) {
     example->OnPostRender2();
     EXPECT_EQ(ImmediateDraw::Recorded().size(), c.draws ? 2u : 0u) << c.smallStep << c.largeStep;
     EXPECT_EQ(log_.Warnings().size(), c.draws ? 0u : 1u) << c.smallStep << c.largeStep;
-    engine::Object::DestroyImmediate(object);
+    engine::DestroyImmediate(object);
   }
 }
 

@@ -16,6 +16,7 @@
 #include "marches/TroopsMgr.h"
 #include "overlays/TileCollideItem.h"
 #include "platform/engine/app/Application.h"
+#include "platform/engine/core/ObjectStore.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/render/QualitySettings.h"
 #include "platform/gestures/DragRecognizer.h"
@@ -126,12 +127,12 @@ TEST_F(GameUtilCamera, AtTheCurrentPositionOnlyTheDefaultZoomRuns) {
   EXPECT_EQ(Pivot(), Vector3(0, 0, 0));
 }
 
-// v lies beyond the move area (x up to 1000): the immediate road takes it as it is, a tweened
-// road keeps it in the area.
+// v lies beyond the move area (x up to 1000): the immediate road puts the target there as it is,
+// a tweened road keeps it in the area (and the mover keeps its target there afterwards).
 TEST_F(GameUtilCamera, OnlyTheTweenedRoadKeepsTheTargetInTheMoveArea) {
   struct Case {
     const char* call;
-    float pivotX;
+    float pivotAtOnce;
     int doneInsideTheCall;
   };
   const Case cases[] = {
@@ -139,7 +140,8 @@ TEST_F(GameUtilCamera, OnlyTheTweenedRoadKeepsTheTargetInTheMoveArea) {
       {"GameUtil.SetCameraPos2({x = 5000, y = 0, z = 0}, 0, 20, 0.5, Done)", 5000.0f, 1},
       // A zoom to play: the pivot jumps into the area, the zoom runs.
       {"GameUtil.SetCameraPos2({x = 5000, y = 0, z = 0}, 0, 30, 0.5, Done)", 1000.0f, 0},
-      {"GameUtil.SetCameraPos2({x = 5000, y = 0, z = 0}, 0.2, 20, 0.5, Done)", 1000.0f, 0},
+      // A move to play: it starts where the pivot is.
+      {"GameUtil.SetCameraPos2({x = 5000, y = 0, z = 0}, 0.2, 20, 0.5, Done)", 0.0f, 0},
   };
   for (const Case& c : cases) {
     CameraManager::Instance()->MoveController()->SetIdealPos(Vector3());
@@ -147,16 +149,17 @@ TEST_F(GameUtilCamera, OnlyTheTweenedRoadKeepsTheTargetInTheMoveArea) {
     Seconds(1.0);
     Run("done = 0");
     Run(c.call);
+    EXPECT_FLOAT_EQ(Pivot().x, c.pivotAtOnce) << c.call;
     EXPECT_EQ(Done(), c.doneInsideTheCall) << c.call;
     Seconds(1.0);
-    EXPECT_FLOAT_EQ(Pivot().x, c.pivotX) << c.call;
+    EXPECT_FLOAT_EQ(Pivot().x, 1000.0f) << c.call;
     EXPECT_EQ(Done(), 1) << c.call;
     EXPECT_TRUE(InputOn()) << c.call;
   }
 }
 
 TEST_F(GameUtilCamera, NothingMovesWithoutTheInputDispatcher) {
-  engine::Object::DestroyImmediate(orvessa::SceneManager::Instance()->GetSceneObject());
+  engine::DestroyImmediate(orvessa::SceneManager::Instance()->GetSceneObject());
   Run("GameUtil.SetCameraPos2({x = 100, y = 0, z = 0}, 0, 20, 0.5, Done)");
   Seconds(0.5);
   EXPECT_EQ(Pivot(), Vector3());
@@ -183,8 +186,8 @@ TEST_F(GameUtilCamera, StartSetsTheFrameRateLogsTheCityHallItemsAndZoomsLater) {
   util->SetActive(true);
   Step();
   EXPECT_EQ(engine::Application::TargetFrameRate(), 24);
-  EXPECT_TRUE(log_.Contains("-- citybd_lordhall_2 (0.0, 0.0, 0.0)"));
-  EXPECT_TRUE(log_.Contains("-- x_citybd_lordhall (1.0, 2.0, 3.0)"));
+  EXPECT_TRUE(log_.Contains("-- citybd_lordhall_2 (0.00, 0.00, 0.00)"));
+  EXPECT_TRUE(log_.Contains("-- x_citybd_lordhall (1.00, 2.00, 3.00)"));
   EXPECT_EQ(log_.CountContaining("-- "), 2) << "only the city hall's items";
   Seconds(0.2);
   EXPECT_FLOAT_EQ(Distance(), 20.0f);
