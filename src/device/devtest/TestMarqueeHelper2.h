@@ -1,7 +1,7 @@
 #pragma once
 
-#include <array>
 #include <string>
+#include <vector>
 
 #include "platform/engine/core/Behaviour.h"
 #include "platform/engine/core/Ref.h"
@@ -16,22 +16,19 @@ class TestMarqueeHelper2 : public engine::Behaviour {
   ENGINE_COMPONENT(TestMarqueeHelper2)
 
  public:
-  // The three test messages, in the order they are played.
-  static inline std::array<std::string, 3> UnitTestStr{
-      "Some player join us.",
-      "This is One Marquee message, it's to too long, but you can see a part of it.",
-      "Our base is under the attacke. move troop to help.",
-  };
+  // The three test messages, in the order they are played (scripts may put others).
+  static std::vector<std::string> UnitTestStr;
   // The message the next TryPlay queues.
   static inline int UnitTestIndex = 0;
-  // Back to the first message, as at start-up.
-  static void ResetStatics() { UnitTestIndex = 0; }
+  // Back to the three messages and the first of them, as at start-up.
+  static void ResetStatics();
 
   // Scene-set: the ticker.
   engine::Ref<MarqueeHelper2> target;
 
   // Queues UnitTestStr[UnitTestIndex] on the ticker, shown once, and moves the index on to the
-  // next message (after the last, the first). Nothing without the ticker or its item template.
+  // next message (after the last, the first). Nothing without the ticker, its item template or
+  // a message.
   void TryPlay();
 };
 

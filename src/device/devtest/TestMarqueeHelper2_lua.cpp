@@ -9,16 +9,15 @@
 
 namespace orvessa {
 
-// The three messages read as an array table (a copy); UnitTestIndex reads and writes.
+// The messages read as an array table (a copy) and take an array of texts; UnitTestIndex reads
+// and writes.
 void RegisterTestMarqueeHelper2(lua::LuaState& state) {
   using T = TestMarqueeHelper2;
   lua::ClassBinder<T>(state, "TestMarqueeHelper2")
       .Static("New", lua::ComponentConstructor<T>())
-      .StaticField("UnitTestStr",
-                   [&state] {
-                     return StringsTable(state, std::vector<std::string>(T::UnitTestStr.begin(),
-                                                                         T::UnitTestStr.end()));
-                   })
+      .StaticField(
+          "UnitTestStr", [&state] { return StringsTable(state, T::UnitTestStr); },
+          [](const lua::LuaTable& messages) { T::UnitTestStr = StringsOf(messages); })
       .StaticField(
           "UnitTestIndex", [] { return T::UnitTestIndex; },
           [](int index) { T::UnitTestIndex = index; })

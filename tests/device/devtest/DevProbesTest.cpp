@@ -156,6 +156,17 @@ TEST_F(DevProbes, TheTickerProbePlaysTheThreeMessagesInTurnOnceEach) {
   EXPECT_EQ(Run("return TestMarqueeHelper2.UnitTestIndex")[0].AsInteger(), 1);
   EXPECT_EQ(Run("return TestMarqueeHelper2.UnitTestStr[3]")[0].AsString(),
             "Our base is under the attacke. move troop to help.");
+
+  // Scripts may put messages of their own; the turn then runs over them.
+  Run(R"(
+    TestMarqueeHelper2.UnitTestStr = {'north', 'south'}
+    local probe = Probe:GetComponent('TestMarqueeHelper2')
+    for i = 1, 3 do probe:TryPlay() end
+  )");
+  ASSERT_EQ(messages.size(), 7u);
+  EXPECT_EQ(messages[4]->content, "south") << "the index goes on from where it was";
+  EXPECT_EQ(messages[5]->content, "north");
+  EXPECT_EQ(messages[6]->content, "south");
 }
 
 TEST_F(DevProbes, TheTickerProbeQueuesNothingWithoutItsTicker) {
