@@ -90,8 +90,8 @@ engine::Material* ExampleClass::MakeColoredMaterial(int srcBlend, int dstBlend,
 void ExampleClass::OnPostRender() {
   using engine::ImmediateDraw;
   if (!_mat) {
-    _mat = MakeColoredMaterial(example_class::kBlendOneMinusDstColor, example_class::kBlendZero,
-                               true);
+    _mat =
+        MakeColoredMaterial(example_class::kBlendOneMinusDstColor, example_class::kBlendZero, true);
   }
   ImmediateDraw::PushMatrix();
   ImmediateDraw::LoadOrtho();
@@ -117,8 +117,9 @@ void ExampleClass::OnPostRender2() {
   if ((showSub && !(smallStep > 0.0f)) || (showMain && !(largeStep > 0.0f))) {
     if (!warnedStep_) {
       warnedStep_ = true;
-      engine::Debug::LogWarning(Format(
-          "ExampleClass: the grid step must be positive (sub {0}, main {1})", smallStep, largeStep));
+      engine::Debug::LogWarning(
+          Format("ExampleClass: the grid step must be positive (sub {0}, main {1})", smallStep,
+                 largeStep));
     }
     return;
   }

@@ -41,8 +41,8 @@ constexpr const char* kCityHallName = "citybd_lordhall";
 std::shared_ptr<engine::tween::Tween> Progress(float seconds, std::function<void(float)> step,
                                                std::function<void()> end) {
   auto value = std::make_shared<float>(0.0f);
-  auto tween = Tweens::To([value] { return *value; }, [value](float next) { *value = next; },
-                          1.0f, seconds);
+  auto tween =
+      Tweens::To([value] { return *value; }, [value](float next) { *value = next; }, 1.0f, seconds);
   tween->SetEase(engine::tween::Ease::Linear);
   tween->OnUpdate([value, step = std::move(step)] { step(*value); });
   tween->OnComplete(std::move(end));

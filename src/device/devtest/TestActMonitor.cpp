@@ -14,12 +14,12 @@
 #include "platform/engine/core/TypeRegistry.h"
 #include "platform/engine/serial/FieldBinding.h"
 #include "world/MapBuildingMover.h"
-#include "world/objects/ProceduralGroup.h"
 #include "world/World.h"
 #include "world/objects/ElementFlag.h"
 #include "world/objects/ProceduralCreature.h"
 #include "world/objects/ProceduralDict.h"
 #include "world/objects/ProceduralElememt.h"
+#include "world/objects/ProceduralGroup.h"
 #include "world/objects/ProceduralLua.h"
 
 namespace orvessa {
@@ -119,8 +119,7 @@ void TestActMonitor::VisablesElement() {
   const CameraManager* rig = CameraManager::Instance();
   const auto retest = [rig](ProceduralBase& member) {
     const bool old = member.IsInSight();
-    const bool now = rig && rig->CheckPointInRect(member._worldPosition.x,
-                                                  member._worldPosition.z,
+    const bool now = rig && rig->CheckPointInRect(member._worldPosition.x, member._worldPosition.z,
                                                   member._sightBorderSize);
     member.ChangeInSight(now);
     return std::pair<bool, bool>(old, member.IsInSight());

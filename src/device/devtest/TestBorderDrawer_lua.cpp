@@ -41,7 +41,8 @@ void RegisterTestBorderDrawer(lua::LuaState& state) {
           },
           [](T& drawer, const lua::LuaTable& points) {
             std::vector<engine::Vector2Int> read;
-            for (const engine::Vector2& point : Vector2sOf(points, 1, "TestBorderDrawer.testPoints")) {
+            for (const engine::Vector2& point :
+                 Vector2sOf(points, 1, "TestBorderDrawer.testPoints")) {
               read.emplace_back(static_cast<int32_t>(std::trunc(point.x)),
                                 static_cast<int32_t>(std::trunc(point.y)));
             }

@@ -60,11 +60,11 @@ TEST_F(DevProbes, TheLifeCycleProbeWritesItsFiveMomentsWithoutAFifth) {
   Step();
   probe->SetActive(false);
   engine::DestroyImmediate(probe);
-  EXPECT_THAT(Said(), ElementsAre("#1 Awake Probe (1.00, 2.00, 3.00)",
-                                  "#2 OnEnable Probe (1.00, 2.00, 3.00)",
-                                  "#3 Start Probe (1.00, 2.00, 3.00)",
-                                  "#4 OnDisable Probe (1.00, 2.00, 3.00)",
-                                  "#6 OnDestroy Probe (1.00, 2.00, 3.00)"));
+  EXPECT_THAT(
+      Said(),
+      ElementsAre("#1 Awake Probe (1.00, 2.00, 3.00)", "#2 OnEnable Probe (1.00, 2.00, 3.00)",
+                  "#3 Start Probe (1.00, 2.00, 3.00)", "#4 OnDisable Probe (1.00, 2.00, 3.00)",
+                  "#6 OnDestroy Probe (1.00, 2.00, 3.00)"));
 }
 
 TEST_F(DevProbes, TheLifeCycleProbeMirrorsTheGroundDragOfMovingMode) {

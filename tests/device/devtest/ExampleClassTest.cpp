@@ -34,8 +34,9 @@ class ExampleClassTest : public ScriptFixture {
     int zTest;
   };
   static Settings Of(const engine::Material& material) {
-    return {material.GetInt("_SrcBlend"), material.GetInt("_DstBlend"), material.GetInt("_Cull"),
-            material.GetInt("_ZWrite"),   material.HasProperty("_ZTest"), material.GetInt("_ZTest")};
+    return {material.GetInt("_SrcBlend"),   material.GetInt("_DstBlend"),
+            material.GetInt("_Cull"),       material.GetInt("_ZWrite"),
+            material.HasProperty("_ZTest"), material.GetInt("_ZTest")};
   }
 };
 
@@ -52,9 +53,8 @@ TEST_F(ExampleClassTest, AfterItsCameraRendersItInvertsTheScreenWithOneOrthograp
   EXPECT_EQ(quad.mode, ImmediateDraw::Mode::Quads);
   EXPECT_TRUE(quad.orthographic);
   EXPECT_EQ(quad.camera.Get(), camera);
-  EXPECT_THAT(quad.vertices,
-              ElementsAre(Vector3(0, 0, 0), Vector3(100, 0, 0), Vector3(100, 100, 0),
-                          Vector3(0, 100, 0)));
+  EXPECT_THAT(quad.vertices, ElementsAre(Vector3(0, 0, 0), Vector3(100, 0, 0), Vector3(100, 100, 0),
+                                         Vector3(0, 100, 0)));
 
   engine::Material* material = example->_mat.Get();
   ASSERT_NE(material, nullptr);

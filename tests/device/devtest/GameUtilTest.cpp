@@ -220,8 +220,8 @@ TEST_F(GameUtilCamera, TheQualityPresetsApplyTheirLevels) {
     const char* method;
     int32_t level;
   };
-  for (const Case& c : {Case{"ChangeQualityFast", 2}, Case{"ChangeQualityGood", 1},
-                        Case{"ChangeQualityBest", 0}}) {
+  for (const Case& c :
+       {Case{"ChangeQualityFast", 2}, Case{"ChangeQualityGood", 1}, Case{"ChangeQualityBest", 0}}) {
     orvessa::QualityManager::SetLevel(before == 1 ? 0 : 1);
     Run(std::string("local util = GameUtil.New(SceneObject.New('Q')) util:") + c.method + "()");
     EXPECT_EQ(orvessa::QualityManager::Level(), c.level) << c.method;
