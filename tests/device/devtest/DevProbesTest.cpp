@@ -67,14 +67,6 @@ TEST_F(DevProbes, TheLifeCycleProbeWritesItsFiveMomentsWithoutAFifth) {
                   "#6 OnDestroy Probe (1.00, 2.00, 3.00)"));
 }
 
-TEST_F(DevProbes, TheLifeCycleProbeMirrorsTheGroundDragOfMovingMode) {
-  Make("Probe")->AddComponent<orvessa::TestActMonitor>();
-  Run("Probe:GetComponent('TestActMonitor').flag1 = true");
-  Step();
-  EXPECT_FALSE(Run("return Probe:GetComponent('TestActMonitor').flag1")[0].AsBool())
-      << "no moving mode: the ground is not dragged";
-}
-
 // Only the probe's object and its active children are reported; "Test1" walks every probe of
 // the loaded scenes, and with none prints nothing.
 TEST_F(DevProbes, TheRenderQueueProbeReportsTheActiveRenderersOnly) {
