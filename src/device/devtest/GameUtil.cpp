@@ -1,6 +1,10 @@
 #include "device/devtest/GameUtil.h"
 
+#include <cstdint>
+#include <exception>
+#include <functional>
 #include <memory>
+#include <string>
 #include <utility>
 
 #include "camera/CameraManager.h"
@@ -22,6 +26,7 @@
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/core/TypeRegistry.h"
 #include "platform/engine/math/Mathf.h"
+#include "platform/engine/serial/FieldBinding.h"
 #include "platform/engine/time/Clock.h"
 #include "platform/tween/Tweens.h"
 
