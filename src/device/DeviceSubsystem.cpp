@@ -2,7 +2,14 @@
 
 #include "core/lua/ScriptBindingList.h"
 #include "core/settings/QualityServices.h"
+#include "device/devtest/ExampleClass.h"
+#include "device/devtest/GameUtil.h"
+#include "device/devtest/TestActMonitor.h"
+#include "device/devtest/TestBorderDrawer.h"
+#include "device/devtest/TestDepthModifer.h"
+#include "device/devtest/TestMarqueeHelper2.h"
 #include "device/devtest/TestRendQueue.h"
+#include "device/devtest/TestTipData.h"
 #include "device/diagnostics/Debugger.h"
 #include "device/diagnostics/ErrorLogReportHelper.h"
 #include "device/sdk/SDK.h"
@@ -68,6 +75,21 @@ void RegisterDeviceSubsystem() {
   bindings.Add(RegisterAddSoundDropdown);
   bindings.Add(RegisterAddSoundInputField);
   bindings.Add(RegisterAddSoundByType);
+  // The developer test components.
+  engine::TypeRegistry::Add(GameUtil::StaticType());
+  engine::TypeRegistry::Add(TestActMonitor::StaticType());
+  engine::TypeRegistry::Add(ExampleClass::StaticType());
+  engine::TypeRegistry::Add(TestMarqueeHelper2::StaticType());
+  engine::TypeRegistry::Add(TestTipData::StaticType());
+  engine::TypeRegistry::Add(TestDepthModifer::StaticType());
+  engine::TypeRegistry::Add(TestBorderDrawer::StaticType());
+  bindings.Add(RegisterGameUtil);
+  bindings.Add(RegisterTestActMonitor);
+  bindings.Add(RegisterExampleClass);
+  bindings.Add(RegisterTestMarqueeHelper2);
+  bindings.Add(RegisterTestTipData);
+  bindings.Add(RegisterTestDepthModifer);
+  bindings.Add(RegisterTestBorderDrawer);
 
   RegisterDeviceConfigKeys();
   RegisterDeviceCommands();

@@ -34,6 +34,14 @@ void RegisterErrorLogReportHelper(lua::LuaState& state);
 void RegisterCrashReporter(lua::LuaState& state);
 // The region code on the Helper table.
 void RegisterHelperRegion(lua::LuaState& state);
+// The developer test components.
+void RegisterGameUtil(lua::LuaState& state);
+void RegisterTestActMonitor(lua::LuaState& state);
+void RegisterExampleClass(lua::LuaState& state);
+void RegisterTestMarqueeHelper2(lua::LuaState& state);
+void RegisterTestTipData(lua::LuaState& state);
+void RegisterTestDepthModifer(lua::LuaState& state);
+void RegisterTestBorderDrawer(lua::LuaState& state);
 
 // The configuration keys (DeviceConfigKeys.cpp) and the commands (DeviceCommands.cpp) that set
 // the device's services.

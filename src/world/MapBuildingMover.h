@@ -108,6 +108,11 @@ class MapBuildingMover : public std::enable_shared_from_this<MapBuildingMover> {
   static void DoColliderCheck(engine::SceneObject* gameObj, const CheckEndCall& checkEndCall);
 
  private:
+  // The developer probe runs the overlap test of single objects through ProbeMovingElement.
+  friend class TestActMonitor;
+  // UpdateMovingElement out of line, for callers outside the overlap walk.
+  void ProbeMovingElement(World& world, ProceduralLua& elem, bool& isOK);
+
   using TipCircleKey = std::pair<ElementTagType, int64_t>;
   // Follows a march or monster step by step for its circle (defined beside the overlap test).
   class CircleFollower;

@@ -131,6 +131,10 @@ inline MapBuildingMover::TipCircle& MapBuildingMover::TipCircleOf(World& world,
   TintTipCircle(circle, red);
 }
 
+void MapBuildingMover::ProbeMovingElement(World& world, ProceduralLua& elem, bool& isOK) {
+  UpdateMovingElement(world, elem, isOK);
+}
+
 void MapBuildingMover::UpdateMovingTip(World& world) {
   _lastElementCheck = false;
   ForgetClearedTips(world);

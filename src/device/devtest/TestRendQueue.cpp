@@ -19,7 +19,7 @@ const engine::TypeInfo& TestRendQueue::StaticType() {
 
 void TestRendQueue::PrintQueueInfo() {
   for (engine::Renderer* renderer :
-       GetSceneObject()->GetComponentsInChildren<engine::Renderer>(true)) {
+       GetSceneObject()->GetComponentsInChildren<engine::Renderer>(false)) {
     const engine::Material* shared = renderer->GetSharedMaterial().Get();
     if (!shared) continue;
     const engine::Material* own = renderer->GetMaterial();

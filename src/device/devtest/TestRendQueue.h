@@ -10,7 +10,7 @@ class TestRendQueue : public engine::Behaviour {
   ENGINE_COMPONENT(TestRendQueue)
 
  public:
-  // For every renderer under the object (inactive ones included), one information line
+  // For every renderer on the object and its active children, one information line
   // "--<name>:<material's queue> q2:<shared material's queue> qs:<shader's queue>". Reading
   // the material gives the renderer a material of its own, as drawing would. A renderer
   // without a material is skipped.

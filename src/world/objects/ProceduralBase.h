@@ -199,6 +199,8 @@ class ProceduralBase : public std::enable_shared_from_this<ProceduralBase> {
   friend class FogMgr;
   // A march's head marker names the march's own id in its log line.
   friend class TroopsHeadHUD;
+  // The developer probe re-runs sight tests and counts moving creatures by position.
+  friend class TestActMonitor;
 
   // One of the asset cache's two instantiation roads.
   using CacheRoad = void (ResourceMgr::*)(const std::string& path,

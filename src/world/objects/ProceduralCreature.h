@@ -93,6 +93,8 @@ class ProceduralCreature : public ProceduralBase, public IUnitMovingHandler {
   friend class World;
   // Moving mode reads a tip circle's diameter.
   friend class MapBuildingMover;
+  // The developer probe names a creature's template in its sight lines.
+  friend class TestActMonitor;
 
   void OnMainObjLoaded(engine::SceneObject* o);
   // The main object at the creature's coordinates (home block) with its scale.

@@ -413,9 +413,13 @@ TEST_F(HelperConfig, TheRenderQueueProbesReportTheirRenderers) {
   engine::Material* material = engine::Material::Create(engine::Shader::Find("Diffuse"));
   material->SetRenderQueue(3100);
   renderer->SetSharedMaterial(engine::Ref<engine::Material>(material));
-  cube->SetActive(false);
+  engine::SceneObject* hidden = Make("Hidden", probe);
+  hidden->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(
+      engine::Ref<engine::Material>(material));
+  hidden->SetActive(false);
   SetGameConfig("Test1 = true");
   EXPECT_TRUE(log_.Contains("--Cube:3100 q2:3100 qs:2000"));
+  EXPECT_FALSE(log_.Contains("--Hidden:")) << "an inactive child is left out";
 }
 
 TEST_F(HelperConfig, TheSdkStartUpRoutineEndsWhenTheSdkAnswers) {
