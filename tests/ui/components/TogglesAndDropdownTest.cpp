@@ -8,18 +8,18 @@
 #include "platform/engine/core/ObjectStore.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/render/Animator.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/EventSystem.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/UiControlsFixture.h"
 #include "support/PlayerFixture.h"
 #include "ui/components/DropdownHelper.h"
+#include "ui/components/UISelectableValidator.h"
 #include "ui/components/UISwitchToggle.h"
 #include "ui/components/UISyncActivator.h"
-#include "ui/components/UISelectableValidator.h"
 #include "ui/components/UIToggleHelper.h"
 
 namespace {
@@ -261,8 +261,8 @@ TEST_F(SelectableValidatorTest, AClickOnTheValidatorStopsThere) {
     auto* button = buttonObject->AddComponent<engine::ui::Button>();
     int buttonClicks = 0;
     button->OnClick().AddListener([&buttonClicks] { ++buttonClicks; });
-    auto* validator = Element(buttonObject, "Guard", {100, 0}, {100, 100})
-                          ->AddComponent<HeardValidator>();
+    auto* validator =
+        Element(buttonObject, "Guard", {100, 0}, {100, 100})->AddComponent<HeardValidator>();
     validator->SetEnabled(c.validatorOn);
 
     Feed().TouchBegan(0, c.down);

@@ -97,7 +97,9 @@ TEST_F(UIAutoHeightGridTest, ChildChangesRefitTheGridAtOnce) {
        },
        240},
       {"a child destroyed",
-       [](Grid& g) { engine::DestroyImmediate(g.holder->GetTransform()->GetChild(0)->GetSceneObject()); },
+       [](Grid& g) {
+         engine::DestroyImmediate(g.holder->GetTransform()->GetChild(0)->GetSceneObject());
+       },
        160},
       {"a child deactivated after the parent widened to three columns",
        [](Grid& g) {

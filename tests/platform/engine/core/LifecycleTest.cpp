@@ -339,15 +339,15 @@ TEST_F(LifecycleTest, AParentHearsItsChildrenChange) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Family family{MakeRecorder("g"), MakeRecorder("p"), MakeRecorder("q"),
+    Family family{MakeRecorder("g"),  MakeRecorder("p"),  MakeRecorder("q"),
                   MakeRecorder("c1"), MakeRecorder("c2"), [this] { Step(); }};
     family.p->GetTransform()->SetParent(family.g->GetTransform());
     family.c1->GetTransform()->SetParent(family.p->GetTransform());
     family.c2->GetTransform()->SetParent(family.p->GetTransform());
     for (Recorder* recorder : {family.g, family.p, family.q, family.c1, family.c2}) {
       recorder->recordTicks = false;
-      recorder->recordChildren = recorder == family.g || recorder == family.p ||
-                                 recorder == family.q;
+      recorder->recordChildren =
+          recorder == family.g || recorder == family.p || recorder == family.q;
     }
     Journal().clear();
     c.act(family);
