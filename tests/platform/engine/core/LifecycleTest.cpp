@@ -349,6 +349,7 @@ TEST_F(LifecycleTest, AParentHearsItsChildrenChange) {
       recorder->recordChildren =
           recorder == family.g || recorder == family.p || recorder == family.q;
     }
+    Step();  // past the starts
     Journal().clear();
     c.act(family);
     EXPECT_THAT(Journal(), ElementsAreArray(c.expected));
