@@ -31,7 +31,10 @@ struct RectOffset {
 // left/centre/right column) says where children that do not fill the inner rectangle sit.
 // A group moves the anchors of the children it places onto its rectangle's left edge
 // (horizontally) and top edge (vertically). The group works only when rebuilt (LayoutRebuilder,
-// and the canvas rebuilds its tree in its late tick).
+// and the canvas rebuilds its tree in its late tick). It hears at once when a child is added,
+// removed, activated or deactivated (OnChildrenChanged, while it is active and enabled); its own
+// handling is the next rebuild, and an extension that must follow its children in the same
+// frame overrides the hook, calling the group's first.
 // Scene fields: "paddingLeft", "paddingRight", "paddingTop", "paddingBottom", "childAlignment".
 class LayoutGroup : public Behaviour {
   ENGINE_COMPONENT(LayoutGroup)
@@ -68,6 +71,8 @@ class LayoutGroup : public Behaviour {
   static void PlaceChild(RectTransform& child, RectTransform::Axis axis, float position,
                          std::optional<float> size);
   static float Along(const Vector2& value, RectTransform::Axis axis);
+  // The children changed: the group is laid out again at the next rebuild, so nothing here.
+  void OnChildrenChanged() override {}
 
  private:
   // The padding's sides one by one, for the scene fields.

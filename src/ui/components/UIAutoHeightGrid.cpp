@@ -21,16 +21,15 @@ void UIAutoHeightGrid::OnEnable() {
   FitHeight();
 }
 
-void UIAutoHeightGrid::OnLateTick() {
-  engine::ui::GridLayoutGroup::OnLateTick();
-  if (GetTransform()->ChildCount() != fittedChildren_) FitHeight();
+void UIAutoHeightGrid::OnChildrenChanged() {
+  engine::ui::GridLayoutGroup::OnChildrenChanged();
+  FitHeight();
 }
 
 void UIAutoHeightGrid::FitHeight() {
   using engine::ui::RectTransform;
   auto* rect = GetSceneObject()->GetComponent<RectTransform>();
   if (!rect) return;
-  fittedChildren_ = GetTransform()->ChildCount();
   float w = rect->GetRectSize().x;
   if (w <= 0.0f) {
     engine::Transform* parent = GetTransform()->GetParent();
@@ -43,7 +42,8 @@ void UIAutoHeightGrid::FitHeight() {
   // A cell without width fits any number of times: one column, as the floor of an endless
   // quotient cannot be taken.
   const int columns = cell.x > 0.0f ? std::max(static_cast<int>(std::floor(w / cell.x)), 1) : 1;
-  const int rows = (fittedChildren_ + columns - 1) / columns;
+  const int children = GetTransform()->ChildCount();
+  const int rows = (children + columns - 1) / columns;
   rect->SetSizeWithCurrentAnchors(RectTransform::Axis::Vertical, cell.y * static_cast<float>(rows));
 }
 

@@ -1,17 +1,23 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/engine/core/ObjectStore.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/render/Animator.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Toggle.h"
+#include "platform/ui/UiControlsFixture.h"
 #include "support/PlayerFixture.h"
 #include "ui/components/DropdownHelper.h"
+#include "ui/components/UISelectableValidator.h"
 #include "ui/components/UISwitchToggle.h"
 #include "ui/components/UISyncActivator.h"
 #include "ui/components/UIToggleHelper.h"
@@ -202,6 +208,81 @@ TEST_F(TogglesAndDropdownTest, TheActivatorKeepsItsTargetsStateAndPlace) {
   activator->SetEnabled(false);
   EXPECT_FALSE(target->ActiveSelf());
   EXPECT_FALSE(activator->lastState);
+}
+
+// The validator as the event system sees it, counting the clicks that reach its handler before
+// handing them on to it.
+class HeardValidator : public orvessa::UISelectableValidator {
+  ENGINE_COMPONENT(HeardValidator)
+
+ public:
+  void OnPointerClick(engine::ui::PointerEventData& data) override {
+    ++clicks;
+    UISelectableValidator::OnPointerClick(data);
+  }
+  int clicks = 0;
+};
+
+const engine::TypeInfo& HeardValidator::StaticType() {
+  static const engine::TypeInfo type("HeardValidator",
+                                     &orvessa::UISelectableValidator::StaticType(),
+                                     [] { return std::make_unique<HeardValidator>(); });
+  return type;
+}
+
+class SelectableValidatorTest : public ui_testing::UiControlsFixture {};
+
+// A 400 x 200 button in the middle of the screen holds a 100 x 100 validator on its right
+// half (centred at (740, 360)). A finger that goes down and comes up on the validator clicks
+// it and nothing else: the button around it does not fire. Presses and releases split between
+// the two click neither; a validator switched off lets the click through to the button.
+TEST_F(SelectableValidatorTest, AClickOnTheValidatorStopsThere) {
+  struct Case {
+    const char* what;
+    engine::Vector2 down;
+    engine::Vector2 up;
+    bool validatorOn;
+    int buttonClicks;
+    int validatorClicks;
+    const char* selected;
+  };
+  constexpr engine::Vector2 kOnValidator{740.0F, 360.0F};
+  constexpr engine::Vector2 kOnButton{560.0F, 360.0F};
+  const Case cases[] = {
+      {"on the validator", kOnValidator, kOnValidator, true, 0, 1, "Guard"},
+      {"on the button beside it", kOnButton, kOnButton, true, 1, 0, "Btn"},
+      {"down on the validator, up on the button", kOnValidator, kOnButton, true, 0, 0, "Guard"},
+      {"down on the button, up on the validator", kOnButton, kOnValidator, true, 0, 0, "Btn"},
+      {"on a validator switched off", kOnValidator, kOnValidator, false, 1, 0, "Btn"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SceneObject* buttonObject = Element(root_, "Btn", {0, 0}, {400, 200});
+    auto* button = buttonObject->AddComponent<engine::ui::Button>();
+    int buttonClicks = 0;
+    button->OnClick().AddListener([&buttonClicks] { ++buttonClicks; });
+    auto* validator =
+        Element(buttonObject, "Guard", {100, 0}, {100, 100})->AddComponent<HeardValidator>();
+    validator->SetEnabled(c.validatorOn);
+
+    Feed().TouchBegan(0, c.down);
+    Step();
+    // A held validator shows as pressed, as any selectable does.
+    EXPECT_EQ(validator->IsPressed(), c.validatorOn && c.down == kOnValidator);
+    if (c.up != c.down) {
+      Feed().TouchMoved(0, c.up);
+      Step();
+    }
+    Feed().TouchEnded(0, c.up);
+    Step();
+
+    EXPECT_EQ(buttonClicks, c.buttonClicks);
+    EXPECT_EQ(validator->clicks, c.validatorClicks);
+    SceneObject* selected = system_->GetCurrentSelectedGameObject();
+    ASSERT_NE(selected, nullptr);
+    EXPECT_EQ(selected->GetName(), c.selected);
+    engine::DestroyImmediate(buttonObject);
+  }
 }
 
 }  // namespace

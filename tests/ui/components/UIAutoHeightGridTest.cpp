@@ -52,7 +52,7 @@ TEST_F(UIAutoHeightGridTest, TheHeightFollowsTheRowsTheChildrenNeed) {
   }
 }
 
-// Children added later make the grid grow at the next frame.
+// Children added later make the grid grow.
 TEST_F(UIAutoHeightGridTest, AddedChildrenGrowTheGrid) {
   SceneObject* holder = SceneObject::Create("Grid");
   auto* rect = holder->AddComponent<RectTransform>();
@@ -67,6 +67,83 @@ TEST_F(UIAutoHeightGridTest, AddedChildrenGrowTheGrid) {
   Step();
   EXPECT_FLOAT_EQ(rect->GetRectSize().y, 240.0f);
   engine::DestroyImmediate(holder);
+}
+
+// The grid refits as soon as its children change, with no frame in between: each step below
+// runs on a grid of one 100-wide column (cells 100 x 80) that starts with three children and
+// takes its width from its parent. Every child counts, active or not, so the deactivation and
+// activation steps first widen or narrow the parent (which the grid does not hear of) and the
+// refit they cause shows in the new column count.
+TEST_F(UIAutoHeightGridTest, ChildChangesRefitTheGridAtOnce) {
+  struct Grid {
+    SceneObject* parent;
+    SceneObject* holder;
+    RectTransform* rect;
+  };
+  struct Change {
+    const char* what;
+    void (*act)(Grid&);
+    float height;
+  };
+  const Change changes[] = {
+      {"a child added",
+       [](Grid& g) {
+         SceneObject::Create("Added")->GetTransform()->SetParent(g.holder->GetTransform(), false);
+       },
+       320},
+      {"a child moved away",
+       [](Grid& g) {
+         g.holder->GetTransform()->GetChild(0)->SetParent(g.parent->GetTransform(), false);
+       },
+       240},
+      {"a child destroyed",
+       [](Grid& g) {
+         engine::DestroyImmediate(g.holder->GetTransform()->GetChild(0)->GetSceneObject());
+       },
+       160},
+      {"a child deactivated after the parent widened to three columns",
+       [](Grid& g) {
+         g.parent->GetComponent<RectTransform>()->SetSizeDelta({300, 100});
+         g.holder->GetTransform()->GetChild(0)->GetSceneObject()->SetActive(false);
+       },
+       80},
+      {"the child activated after the parent narrowed to one column",
+       [](Grid& g) {
+         g.parent->GetComponent<RectTransform>()->SetSizeDelta({100, 100});
+         g.holder->GetTransform()->GetChild(0)->GetSceneObject()->SetActive(true);
+       },
+       160},
+      {"a child added while the grid is off, then the grid on",
+       [](Grid& g) {
+         auto* grid = g.holder->GetComponent<orvessa::UIAutoHeightGrid>();
+         grid->SetEnabled(false);
+         SceneObject::Create("Late")->GetTransform()->SetParent(g.holder->GetTransform(), false);
+         EXPECT_FLOAT_EQ(g.rect->GetRectSize().y, 160.0f);
+         grid->SetEnabled(true);
+       },
+       240},
+  };
+  SceneObject* parent = SceneObject::Create("Parent");
+  parent->AddComponent<RectTransform>()->SetSizeDelta({100, 100});
+  SceneObject* holder = SceneObject::Create("Grid");
+  holder->GetTransform()->SetParent(parent->GetTransform(), false);
+  auto* rect = holder->AddComponent<RectTransform>();
+  rect->SetSizeDelta({0, 10});
+  auto* grid = holder->AddComponent<orvessa::UIAutoHeightGrid>();
+  grid->SetCellSize({100, 80});
+  for (int i = 0; i < 3; ++i) {
+    SceneObject::Create("Item" + std::to_string(i))
+        ->GetTransform()
+        ->SetParent(holder->GetTransform(), false);
+  }
+  ASSERT_FLOAT_EQ(rect->GetRectSize().y, 240.0f);
+  Grid g{parent, holder, rect};
+  for (const Change& change : changes) {
+    SCOPED_TRACE(change.what);
+    change.act(g);
+    EXPECT_FLOAT_EQ(rect->GetRectSize().y, change.height);
+  }
+  engine::DestroyImmediate(parent);
 }
 
 }  // namespace

@@ -66,6 +66,10 @@ class Component : public Object {
   virtual void OnFocus(bool /*focused*/) {}
   virtual void OnQuit() {}
   virtual void OnParentChanged() {}
+  // A direct child of the object was added, removed (re-parented or destroyed), activated or
+  // deactivated in its hierarchy. Only components that are active and enabled hear it; one
+  // switched on later finds the children as they are then.
+  virtual void OnChildrenChanged() {}
   virtual void OnTriggerEnter(Component* /*other*/) {}
   virtual void OnTriggerStay(Component* /*other*/) {}
   virtual void OnTriggerExit(Component* /*other*/) {}

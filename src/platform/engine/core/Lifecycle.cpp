@@ -121,6 +121,15 @@ void Lifecycle::ParentChanged(Transform& transform) {
   for (int i = 0; i < transform.ChildCount(); ++i) ParentChanged(*transform.GetChild(i));
 }
 
+void Lifecycle::ChildrenChanged(Transform* parent) {
+  if (!parent) return;
+  ComponentList components;
+  for (const Ref<Component>& ref : Snapshot(*parent->GetSceneObject(), components)) {
+    // A callback may switch off or destroy the others: each is asked only while it is on.
+    if (ref && ref->IsActiveAndEnabled()) RunGuarded([&] { ref->OnChildrenChanged(); });
+  }
+}
+
 void Lifecycle::ComponentTearingDown(Component& component) {
   if (Player* player = Player::Current()) player->StopComponentWork(component);
   Disable(component);

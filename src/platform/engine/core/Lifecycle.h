@@ -24,6 +24,9 @@ class Lifecycle {
   static void EnabledChanged(Component& component);
   // Tells every component in the transform's subtree that a parent changed.
   static void ParentChanged(Transform& transform);
+  // Tells the active and enabled components of the object that one of its direct children
+  // came, went, or became active or inactive in its hierarchy. Nothing for none.
+  static void ChildrenChanged(Transform* parent);
   // Disable (when enabled) then destroy callback (when woken).
   static void ComponentTearingDown(Component& component);
 

@@ -85,11 +85,17 @@ void SceneObject::SetActive(bool active) {
   activeSelf_ = active;
   const bool isActive = ActiveInHierarchy();
   if (!IsInScene() || wasActive == isActive) return;
+  Ref<SceneObject> self(this);
+  Transform* parent = transform_->GetParent();
+  const Ref<Transform> parentRef(parent);
   if (isActive) {
     Lifecycle::ObjectActivated(*this);
   } else {
     Lifecycle::ObjectDeactivated(*this);
   }
+  // The parent hears of it while the object is still its child (a callback may have moved or
+  // destroyed it; those moves tell the parents themselves).
+  if (self && transform_->GetParent() == parent) Lifecycle::ChildrenChanged(parentRef.Get());
 }
 
 std::vector<Component*> SceneObject::Components() const {
@@ -293,11 +299,12 @@ void SceneObject::OnTeardown() {
   for (const Ref<SceneObject>& child : children) {
     if (child && store) store->DestroyImmediate(child.Get());
   }
-  // Leave the parent or the scene's root list.
+  // Leave the parent or the scene's root list; the parent hears that it lost a child.
   if (Transform* parent = transform_->parent_) {
     auto& siblings = parent->children_;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), transform_), siblings.end());
     transform_->parent_ = nullptr;
+    Lifecycle::ChildrenChanged(parent);
   } else if (scene_.IsValid()) {
     SceneManager::RemoveRoot(scene_, this);
   }

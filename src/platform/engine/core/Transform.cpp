@@ -42,6 +42,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   const Quaternion worldRotation = Rotation();
   const Vector3 worldScale = LossyScale();
 
+  const Ref<Transform> before(parent_);
   if (parent_) {
     auto& siblings = parent_->children_;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
@@ -72,12 +73,18 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     }
   }
 
+  const Ref<Transform> after(parent_);
   Ref<SceneObject> self(object);
   Lifecycle::ParentChanged(*this);
-  if (!self) return;
-  const bool isActive = object->IsInScene() && object->ActiveInHierarchy();
-  if (isActive && !wasActive) Lifecycle::ObjectActivated(*object);
-  if (!isActive && wasActive) Lifecycle::ObjectDeactivated(*object);
+  if (self) {
+    const bool isActive = object->IsInScene() && object->ActiveInHierarchy();
+    if (isActive && !wasActive) Lifecycle::ObjectActivated(*object);
+    if (!isActive && wasActive) Lifecycle::ObjectDeactivated(*object);
+  }
+  // The parents hear of it once the child has settled: the old one lost it, the new one has it
+  // (an object destroyed by a callback on the way told its new parent as it left).
+  Lifecycle::ChildrenChanged(before.Get());
+  if (self) Lifecycle::ChildrenChanged(after.Get());
 }
 
 Transform* Transform::Root() const {

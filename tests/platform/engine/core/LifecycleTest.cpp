@@ -271,4 +271,92 @@ TEST_F(LifecycleTest, ComponentLookups) {
   EXPECT_EQ(log_.Errors().size(), 3u);
 }
 
+// A parent hears of its direct children coming, going, being destroyed and being activated or
+// deactivated, once the child has settled (after the child's own callbacks), and only while the
+// parent's component is active and enabled. "g" holds "p", which holds "c1" and "c2"; "q" is
+// another root. All but the children hear their children.
+TEST_F(LifecycleTest, AParentHearsItsChildrenChange) {
+  struct Family {
+    Recorder* g;
+    Recorder* p;
+    Recorder* q;
+    Recorder* c1;
+    Recorder* c2;
+    std::function<void()> step;
+  };
+  struct Case {
+    const char* name;
+    void (*act)(Family&);
+    std::vector<std::string> expected;
+  };
+  const Case cases[] = {
+      {"a child added",
+       [](Family& f) {
+         Recorder* added = MakeRecorder("n");
+         added->GetTransform()->SetParent(f.p->GetTransform());
+       },
+       {"n:wake", "n:enable", "n:parent", "p:children"}},
+      {"a child moved to another parent",
+       [](Family& f) { f.c1->GetTransform()->SetParent(f.q->GetTransform()); },
+       {"c1:parent", "p:children", "q:children"}},
+      {"a child moved under an inactive parent",
+       [](Family& f) {
+         f.q->GetSceneObject()->SetActive(false);
+         f.c1->GetTransform()->SetParent(f.q->GetTransform());
+       },
+       {"q:disable", "c1:parent", "c1:disable", "p:children"}},
+      {"a child deactivated and activated again",
+       [](Family& f) {
+         f.c1->GetSceneObject()->SetActive(false);
+         f.c1->GetSceneObject()->SetActive(true);
+       },
+       {"c1:disable", "p:children", "c1:enable", "p:children"}},
+      {"a child destroyed at once",
+       [](Family& f) { engine::DestroyImmediate(f.c1->GetSceneObject()); },
+       {"c1:disable", "c1:destroy", "p:children"}},
+      {"a child destroyed at the end of the frame",
+       [](Family& f) {
+         engine::Destroy(f.c1->GetSceneObject());
+         Recorder::Journal().push_back("frame");
+         f.step();
+       },
+       {"frame", "c1:disable", "c1:destroy", "p:children"}},
+      {"changes while the parent is switched off",
+       [](Family& f) {
+         f.p->SetEnabled(false);
+         f.c1->GetSceneObject()->SetActive(false);
+         f.c2->GetTransform()->SetParent(f.q->GetTransform());
+         f.p->SetEnabled(true);
+       },
+       {"p:disable", "c1:disable", "c2:parent", "q:children", "p:enable"}},
+      {"the parent itself deactivated",
+       [](Family& f) { f.p->GetSceneObject()->SetActive(false); },
+       {"p:disable", "c1:disable", "c2:disable", "g:children"}},
+      {"the parent itself destroyed",
+       [](Family& f) { engine::DestroyImmediate(f.p->GetSceneObject()); },
+       {"p:disable", "c1:disable", "c2:disable", "p:destroy", "c1:destroy", "c2:destroy",
+        "g:children"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Family family{MakeRecorder("g"),  MakeRecorder("p"),  MakeRecorder("q"),
+                  MakeRecorder("c1"), MakeRecorder("c2"), [this] { Step(); }};
+    family.p->GetTransform()->SetParent(family.g->GetTransform());
+    family.c1->GetTransform()->SetParent(family.p->GetTransform());
+    family.c2->GetTransform()->SetParent(family.p->GetTransform());
+    for (Recorder* recorder : {family.g, family.p, family.q, family.c1, family.c2}) {
+      recorder->recordTicks = false;
+      recorder->recordChildren =
+          recorder == family.g || recorder == family.p || recorder == family.q;
+    }
+    Step();  // past the starts
+    Journal().clear();
+    c.act(family);
+    EXPECT_THAT(Journal(), ElementsAreArray(c.expected));
+    engine::DestroyImmediate(family.g->GetSceneObject());
+    engine::DestroyImmediate(family.q->GetSceneObject());
+    Step();
+  }
+}
+
 }  // namespace

@@ -23,6 +23,8 @@ class Recorder : public engine::Behaviour {
   std::function<void(Recorder&)> onWake;
   std::function<void(Recorder&)> onPing;
   bool recordTicks = true;
+  // Off by default so that the journals of the other callbacks stay as they are.
+  bool recordChildren = false;
 
  protected:
   void OnWake() override {
@@ -50,6 +52,9 @@ class Recorder : public engine::Behaviour {
   void OnFocus(bool focused) override { Note(focused ? "focus" : "blur"); }
   void OnQuit() override { Note("quit"); }
   void OnParentChanged() override { Note("parent"); }
+  void OnChildrenChanged() override {
+    if (recordChildren) Note("children");
+  }
 
  public:
   void Ping() {
