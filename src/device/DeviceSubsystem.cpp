@@ -17,6 +17,7 @@
 #include "device/sound/SoundSettings.h"
 #include "device/window/AndroidReturnSupport.h"
 #include "device/window/IphonexContainer.h"
+#include "device/window/SDKWinSizeCtrl.h"
 #include "device/window/SelfSafeArea.h"
 #include "device/window/SelfSafeAreaMgr.h"
 #include "platform/engine/core/TypeRegistry.h"
@@ -68,6 +69,9 @@ void RegisterDeviceSubsystem() {
   bindings.Add(RegisterAddSoundDropdown);
   bindings.Add(RegisterAddSoundInputField);
   bindings.Add(RegisterAddSoundByType);
+  // The desktop window control.
+  engine::TypeRegistry::Add(SDKWinSizeCtrl::StaticType());
+  bindings.Add(RegisterSDKWinSizeCtrl);
 
   RegisterDeviceConfigKeys();
   RegisterDeviceCommands();

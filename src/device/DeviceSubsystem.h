@@ -34,6 +34,8 @@ void RegisterErrorLogReportHelper(lua::LuaState& state);
 void RegisterCrashReporter(lua::LuaState& state);
 // The region code on the Helper table.
 void RegisterHelperRegion(lua::LuaState& state);
+// With its rectangle (RECT) and the system cursor identifiers (WindowsCursor).
+void RegisterSDKWinSizeCtrl(lua::LuaState& state);
 
 // The configuration keys (DeviceConfigKeys.cpp) and the commands (DeviceCommands.cpp) that set
 // the device's services.
