@@ -22,11 +22,6 @@ namespace orvessa {
 
 namespace {
 
-engine::Ref<SDKWinSizeCtrl>& LastAwake() {
-  static engine::Ref<SDKWinSizeCtrl> control;
-  return control;
-}
-
 // Rounds to the nearest whole number, halves to the even neighbour.
 int32_t RoundToEven(float value) {
   return static_cast<int32_t>(std::nearbyint(static_cast<double>(value)));
@@ -53,19 +48,14 @@ const engine::TypeInfo& SDKWinSizeCtrl::StaticType() {
   return type;
 }
 
-SDKWinSizeCtrl* SDKWinSizeCtrl::instance() {
-  return LastAwake().Get();
-}
-
 void SDKWinSizeCtrl::OnWake() {
-  LastAwake() = engine::Ref<SDKWinSizeCtrl>(this);
+  instance = engine::Ref<SDKWinSizeCtrl>(this);
 }
 
 void SDKWinSizeCtrl::OnStart() {
   // The quit goes on only once the control has started.
-  engine::Application::SetWantsToQuit([self = engine::Ref<SDKWinSizeCtrl>(this)] {
-    return !self || self->started_;
-  });
+  engine::Application::SetWantsToQuit(
+      [self = engine::Ref<SDKWinSizeCtrl>(this)] { return !self || self->started_; });
 
   const std::string className = PLAYER_WND_CLASSNAME;
   engine::DesktopWindows::EnumThreadWindows(
@@ -118,10 +108,10 @@ void SDKWinSizeCtrl::OnSwitchFullScreen(bool v) {
       setHeight_ = defaultWinSize.y;
     }
   }
-  engine::Debug::LogWarning(Helper::Tick() + "-- OnSwitchFullScreen fullscr:" +
-                            (v ? "True" : "False") + " " + std::to_string(oldWidth) + ", " +
-                            std::to_string(oldHeight) + " -> " + std::to_string(setWidth_) +
-                            ", " + std::to_string(setHeight_) + "\n");
+  engine::Debug::LogWarning(Helper::Tick() +
+                            "-- OnSwitchFullScreen fullscr:" + (v ? "True" : "False") + " " +
+                            std::to_string(oldWidth) + ", " + std::to_string(oldHeight) + " -> " +
+                            std::to_string(setWidth_) + ", " + std::to_string(setHeight_) + "\n");
 }
 
 void SDKWinSizeCtrl::ShowBusyCursor(bool showCursor, float delaySec) {
@@ -138,12 +128,11 @@ void SDKWinSizeCtrl::ShowBusyCursor(bool showCursor, float delaySec) {
 }
 
 void SDKWinSizeCtrl::ChangeCursor(WindowsCursor cursor) {
-  engine::SystemCursors::SetCursor(
-      engine::SystemCursors::LoadCursor(static_cast<int32_t>(cursor)));
+  engine::SystemCursors::SetCursor(engine::SystemCursors::LoadCursor(static_cast<int32_t>(cursor)));
 }
 
-std::intptr_t SDKWinSizeCtrl::WndProc(engine::WindowHandle hWnd, uint32_t msg,
-                                      std::intptr_t wParam, engine::WindowRect* lParam) {
+std::intptr_t SDKWinSizeCtrl::WndProc(engine::WindowHandle hWnd, uint32_t msg, std::intptr_t wParam,
+                                      engine::WindowRect* lParam) {
   if (msg == static_cast<uint32_t>(WM_CLOSE)) {
     if (DownLoadHelper::IsGameReady) {
       KEGUITools::EmitEvent("Sys.Win.CloseWindow");

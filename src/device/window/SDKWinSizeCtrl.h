@@ -6,6 +6,7 @@
 
 #include "platform/desktop/DesktopWindows.h"
 #include "platform/engine/core/Behaviour.h"
+#include "platform/engine/core/Ref.h"
 #include "platform/engine/event/Event.h"
 #include "platform/engine/math/Vector2Int.h"
 
@@ -62,8 +63,8 @@ class SDKWinSizeCtrl : public engine::Behaviour {
   // The class name of the engine's player window.
   static constexpr const char* PLAYER_WND_CLASSNAME = engine::DesktopWindows::PlayerClassName;
 
-  // The last control to wake; null once it is destroyed.
-  static SDKWinSizeCtrl* instance();
+  // The last control to wake; none once it is destroyed.
+  static inline engine::Ref<SDKWinSizeCtrl> instance;
 
   // Raised with (width, height, full screen) after every size change the control makes.
   engine::Event<int, int, bool> resolutionChangedEvent;

@@ -68,7 +68,9 @@ void BindControl(lua::LuaState& state) {
   using Changed = EventHandle<int, int, bool>;
   lua::ClassBinder<C> binder(state, "SDKWinSizeCtrl");
   binder.Static("New", lua::ComponentConstructor<C>())
-      .StaticField("instance", [] { return C::instance(); })
+      .StaticField(
+          "instance", [] { return C::instance.Get(); },
+          [](C* control) { C::instance = engine::Ref<C>(control); })
       .StaticField("WM_SIZING", [] { return C::WM_SIZING; })
       .StaticField("WM_CLOSE", [] { return C::WM_CLOSE; })
       .StaticField("GWLP_WNDPROC", [] { return C::GWLP_WNDPROC; })

@@ -185,8 +185,7 @@ bool DesktopWindows::GetClientRect(WindowHandle window, WindowRect& out) {
   return true;
 }
 
-WindowProcedure DesktopWindows::SetWindowProcedure(WindowHandle window,
-                                                   WindowProcedure procedure) {
+WindowProcedure DesktopWindows::SetWindowProcedure(WindowHandle window, WindowProcedure procedure) {
   DesktopWindow* found = Find(window);
   if (!found || !procedure) return {};
   WindowProcedure previous = std::move(found->procedure);

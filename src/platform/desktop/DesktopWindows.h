@@ -85,8 +85,7 @@ class DesktopWindows {
   static uint32_t CurrentThreadId();
   // Calls `visit` with each window of the thread, in the order they were made, until it
   // answers false.
-  static void EnumThreadWindows(uint32_t threadId,
-                                const std::function<bool(WindowHandle)>& visit);
+  static void EnumThreadWindows(uint32_t threadId, const std::function<bool(WindowHandle)>& visit);
   // The window's class name as a buffer of `bufferLength` characters holds it with its
   // terminator: at most bufferLength - 1 characters. "" for no window or a length below 1.
   static std::string GetClassName(WindowHandle window, int bufferLength);

@@ -121,14 +121,12 @@ INSTANTIATE_TEST_SUITE_P(
         SizingCase{"Bottom", 6, 1024, 720, {100, 100, 1396, 859}, "1280x720"},
         SizingCase{"TopLeftFollowsTheWidth", 4, 1280, 700, {-156, -44, 1140, 715}, "1280x720"},
         SizingCase{"TopRightFollowsTheWidth", 5, 1280, 700, {100, -44, 1396, 715}, "1280x720"},
-        SizingCase{"BottomLeftFollowsTheWidth", 7, 1280, 700, {-156, 100, 1140, 859},
-                   "1280x720"},
-        SizingCase{"BottomRightFollowsTheWidth", 8, 1280, 700, {100, 100, 1396, 859},
-                   "1280x720"},
+        SizingCase{"BottomLeftFollowsTheWidth", 7, 1280, 700, {-156, 100, 1140, 859}, "1280x720"},
+        SizingCase{"BottomRightFollowsTheWidth", 8, 1280, 700, {100, 100, 1396, 859}, "1280x720"},
         // 4096 x 16 / 9 = 7281.78: the width follows the clamped height past its own limit.
         SizingCase{"HeightBeyond4096", 6, 1024, 5000, {100, 100, 7398, 4235}, "7282x4096"},
         SizingCase{"AnyOtherEdgeChangesNothing", 9, 900, 600, {100, 100, 1016, 739}, "900x600"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& param) { return std::string(param.param.name); });
 
 // Halves go to the even neighbour, as Python's round() does: round(512.5) = 512,
 // round(513.5) = 514, round(769.5) = 770, round(772.5) = 772.
@@ -208,13 +206,12 @@ TEST_F(SDKWinSizeCtrlTest, PassesEveryMessageOnToTheProcedureBefore) {
     WindowRect rect;
   };
   std::vector<Seen> seen;
-  DesktopWindows::SetWindowProcedure(
-      window_, [&seen](engine::WindowHandle h, uint32_t message, std::intptr_t first,
-                       WindowRect* rect) {
-        seen.push_back({message, first, rect ? *rect : WindowRect{}});
-        DesktopWindows::DefaultWindowProcedure(h, message, first, rect);
-        return std::intptr_t{77};
-      });
+  DesktopWindows::SetWindowProcedure(window_, [&seen](engine::WindowHandle h, uint32_t message,
+                                                      std::intptr_t first, WindowRect* rect) {
+    seen.push_back({message, first, rect ? *rect : WindowRect{}});
+    DesktopWindows::DefaultWindowProcedure(h, message, first, rect);
+    return std::intptr_t{77};
+  });
   StartControl();
   WindowRect any{1, 2, 3, 4};
   EXPECT_EQ(DesktopWindows::SendMessage(window_, 5, 9, &any), 77);
@@ -235,8 +232,8 @@ TEST_F(SDKWinSizeCtrlTest, GoingFullScreenFitsTheAspectIntoTheMonitor) {
     float aspectHeight;
     const char* result;
   };
-  for (const Fit& fit : {Fit{16, 9, "2560x1440 full"}, Fit{4, 3, "2133x1600 full"},
-                         Fit{16, 10, "2560x1600 full"}}) {
+  for (const Fit& fit :
+       {Fit{16, 9, "2560x1440 full"}, Fit{4, 3, "2133x1600 full"}, Fit{16, 10, "2560x1600 full"}}) {
     SCOPED_TRACE(fit.result);
     Screen::SetResolution(1024, 576, false);
     control_ = nullptr;
@@ -343,15 +340,17 @@ TEST_P(SDKWinSizeCtrlClose, ClosesTheWindowUntilTheGameIsReady) {
   PlayInput({{0, "window-close"}});
   EXPECT_EQ(DesktopWindows::IsWindow(window_), c.windowStays);
   EXPECT_EQ(engine::Application::QuitRequested(), !c.windowStays);
-  if (!c.windowStays) EXPECT_TRUE(engine::Application::ConfirmQuit()) << "the control started";
+  if (!c.windowStays) {
+    EXPECT_TRUE(engine::Application::ConfirmQuit()) << "the control started";
+  }
   EXPECT_EQ(Events(), c.events);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Readiness, SDKWinSizeCtrlClose,
-    ::testing::Values(CloseCase{"BeforeTheGameIsReady", false, false, ""},
-                      CloseCase{"OnceTheGameIsReady", true, true, "Sys.Win.CloseWindow"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Readiness, SDKWinSizeCtrlClose,
+                         ::testing::Values(CloseCase{"BeforeTheGameIsReady", false, false, ""},
+                                           CloseCase{"OnceTheGameIsReady", true, true,
+                                                     "Sys.Win.CloseWindow"}),
+                         [](const auto& param) { return std::string(param.param.name); });
 
 // Only the latest busy-cursor request's timer brings the arrow back.
 TEST_F(SDKWinSizeCtrlTest, OnlyTheLaterBusyCursorRequestRestoresTheArrow) {
@@ -394,9 +393,9 @@ TEST_F(SDKWinSizeCtrlTest, ScriptsReachTheCursorsTheRectangleAndTheSettings) {
 TEST_F(SDKWinSizeCtrlTest, TheLastControlToWakeIsTheInstance) {
   SDKWinSizeCtrl* first = Make("First")->AddComponent<SDKWinSizeCtrl>();
   SDKWinSizeCtrl* second = Make("Second")->AddComponent<SDKWinSizeCtrl>();
-  EXPECT_EQ(SDKWinSizeCtrl::instance(), second);
+  EXPECT_EQ(SDKWinSizeCtrl::instance.Get(), second);
   engine::DestroyImmediate(second->GetSceneObject());
-  EXPECT_EQ(SDKWinSizeCtrl::instance(), nullptr);
+  EXPECT_EQ(SDKWinSizeCtrl::instance.Get(), nullptr);
   engine::DestroyImmediate(first->GetSceneObject());
 }
 

@@ -39,10 +39,9 @@ void Screen::Configure(const ScreenSettings& settings) {
   }
   if (!ValidSize(checked.monitorWidth, checked.monitorHeight)) {
     const ScreenSettings defaults;
-    Debug::LogWarning("Screen: monitor size " +
-                      SizeText(checked.monitorWidth, checked.monitorHeight) +
-                      " is not valid; using " +
-                      SizeText(defaults.monitorWidth, defaults.monitorHeight));
+    Debug::LogWarning(
+        "Screen: monitor size " + SizeText(checked.monitorWidth, checked.monitorHeight) +
+        " is not valid; using " + SizeText(defaults.monitorWidth, defaults.monitorHeight));
     checked.monitorWidth = defaults.monitorWidth;
     checked.monitorHeight = defaults.monitorHeight;
   }

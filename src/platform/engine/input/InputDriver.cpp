@@ -111,8 +111,7 @@ bool InputDriver::LoadScript(const std::string& path) {
   return true;
 }
 
-void InputDriver::SetWindowEventHandler(
-    std::function<void(const ScriptedWindowEvent&)> handler) {
+void InputDriver::SetWindowEventHandler(std::function<void(const ScriptedWindowEvent&)> handler) {
   WindowEventHandler() = std::move(handler);
 }
 

@@ -53,8 +53,8 @@ constexpr EventWord kEventWords[] = {
 
 // The edges and corners of a window by the number its sizing message gives them.
 constexpr std::pair<const char*, int> kWindowEdges[] = {
-    {"left", 1},     {"right", 2},          {"top", 3},         {"top-left", 4},
-    {"top-right", 5}, {"bottom", 6},        {"bottom-left", 7}, {"bottom-right", 8},
+    {"left", 1},      {"right", 2},  {"top", 3},         {"top-left", 4},
+    {"top-right", 5}, {"bottom", 6}, {"bottom-left", 7}, {"bottom-right", 8},
 };
 
 const char* ArgumentsText(Arguments arguments) {
@@ -136,9 +136,9 @@ std::optional<ScriptedInput> ParseWindowDrag(const std::vector<std::string_view>
                                              ScriptedInput input, std::string& problem) {
   ScriptedWindowEvent& window = input.window;
   window.kind = ScriptedWindowEvent::Kind::Drag;
-  const auto* edge =
-      std::find_if(std::begin(kWindowEdges), std::end(kWindowEdges),
-                   [&](const auto& named) { return ascii::EqualsIgnoringCase(words[2], named.first); });
+  const auto* edge = std::find_if(
+      std::begin(kWindowEdges), std::end(kWindowEdges),
+      [&](const auto& named) { return ascii::EqualsIgnoringCase(words[2], named.first); });
   if (edge == std::end(kWindowEdges)) {
     problem = "'" + std::string(words[2]) +
               "' is not a window edge (left, right, top, bottom, top-left, top-right, "
