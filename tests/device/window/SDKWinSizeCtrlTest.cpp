@@ -388,6 +388,8 @@ TEST_F(SDKWinSizeCtrlTest, ScriptsReachTheCursorsTheRectangleAndTheSettings) {
   EXPECT_EQ(values.at(3).AsInteger(), 16);
   DesktopWindows::DragBorder(window_, 2, 600, 576);
   EXPECT_EQ(ScreenSize(), "800x450") << "the script's limit";
+  Run("SDKWinSizeCtrl.instance.resolutionChangedEvent:Invoke(3, 4, true)");
+  EXPECT_EQ(Changes(), "800x450,3x4 full") << "a script raises the event with its three values";
 }
 
 TEST_F(SDKWinSizeCtrlTest, TheLastControlToWakeIsTheInstance) {
