@@ -6,6 +6,7 @@
 
 #include "app/Subsystems.h"
 #include "flow/GameFlowSteps.h"
+#include "platform/desktop/DesktopWindows.h"
 #include "platform/engine/app/Debug.h"
 #include "platform/engine/app/StoredPreferences.h"
 #include "platform/engine/assets/Resources.h"
@@ -35,6 +36,8 @@ int HeadlessClient::Run() {
       platform == engine::PlatformKind::Android || platform == engine::PlatformKind::IPhonePlayer;
   player.Inputs().SetTouchSupported(phone);
   player.Inputs().SetMousePresent(!phone);
+  // The desktop player shows the game in its window (the input script may drag or close it).
+  if (platform == engine::PlatformKind::WindowsPlayer) engine::DesktopWindows::CreatePlayerWindow();
   if (!settings_.inputScript.empty() && !player.Inputs().LoadScript(settings_.inputScript)) {
     return 2;
   }

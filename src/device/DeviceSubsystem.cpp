@@ -24,6 +24,7 @@
 #include "device/sound/SoundSettings.h"
 #include "device/window/AndroidReturnSupport.h"
 #include "device/window/IphonexContainer.h"
+#include "device/window/SDKWinSizeCtrl.h"
 #include "device/window/SelfSafeArea.h"
 #include "device/window/SelfSafeAreaMgr.h"
 #include "platform/engine/core/TypeRegistry.h"
@@ -90,6 +91,9 @@ void RegisterDeviceSubsystem() {
   bindings.Add(RegisterTestTipData);
   bindings.Add(RegisterTestDepthModifer);
   bindings.Add(RegisterTestBorderDrawer);
+  // The desktop window control.
+  engine::TypeRegistry::Add(SDKWinSizeCtrl::StaticType());
+  bindings.Add(RegisterSDKWinSizeCtrl);
 
   RegisterDeviceConfigKeys();
   RegisterDeviceCommands();

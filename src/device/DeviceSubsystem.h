@@ -42,6 +42,8 @@ void RegisterTestMarqueeHelper2(lua::LuaState& state);
 void RegisterTestTipData(lua::LuaState& state);
 void RegisterTestDepthModifer(lua::LuaState& state);
 void RegisterTestBorderDrawer(lua::LuaState& state);
+// With its rectangle (RECT) and the system cursor identifiers (WindowsCursor).
+void RegisterSDKWinSizeCtrl(lua::LuaState& state);
 
 // The configuration keys (DeviceConfigKeys.cpp) and the commands (DeviceCommands.cpp) that set
 // the device's services.

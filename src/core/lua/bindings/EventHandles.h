@@ -15,6 +15,7 @@
 #include <optional>
 #include <string>
 #include <type_traits>
+#include <utility>
 
 #include "core/lua/bindings/MathTables.h"
 #include "platform/engine/core/Component.h"
@@ -73,6 +74,11 @@ struct EventName<engine::Vector2> {
 template <>
 struct EventName<engine::SceneObject*> {
   static constexpr const char* kValue = "Event(SceneObject)";
+};
+// A size change: width, height and the full-screen state.
+template <>
+struct EventName<int, int, bool> {
+  static constexpr const char* kValue = "Event(int, int, bool)";
 };
 
 }  // namespace event_handle_detail
@@ -148,12 +154,15 @@ struct Stack<orvessa::EventHandle<Args...>>
   }
   static int Invoke(lua_State* L) {
     auto& event = Live(L);
-    if constexpr (sizeof...(Args) == 0) {
-      event.Invoke();
-    } else {
-      event.Invoke(Stack<Args...>::Read(L, 2, "Invoke"));
-    }
+    InvokeWith(L, event, std::index_sequence_for<Args...>{});
     return 0;
+  }
+  // Invoke's values, from the second argument on.
+  template <size_t... I>
+  static void InvokeWith(lua_State* L, typename Handle::EventType& event,
+                         std::index_sequence<I...> /*indices*/) {
+    (void)L;  // no values to read for an event of none
+    event.Invoke(Stack<Args>::Read(L, 2 + static_cast<int>(I), "Invoke")...);
   }
   static int ListenerCount(lua_State* L) {
     lua_pushinteger(L, Live(L).ListenerCount());

@@ -37,6 +37,14 @@ void Screen::Configure(const ScreenSettings& settings) {
     checked.width = defaults.width;
     checked.height = defaults.height;
   }
+  if (!ValidSize(checked.monitorWidth, checked.monitorHeight)) {
+    const ScreenSettings defaults;
+    Debug::LogWarning(
+        "Screen: monitor size " + SizeText(checked.monitorWidth, checked.monitorHeight) +
+        " is not valid; using " + SizeText(defaults.monitorWidth, defaults.monitorHeight));
+    checked.monitorWidth = defaults.monitorWidth;
+    checked.monitorHeight = defaults.monitorHeight;
+  }
   State().settings = checked;
 }
 
@@ -68,6 +76,12 @@ ScreenOrientation Screen::Orientation() {
 
 void Screen::SetOrientation(ScreenOrientation orientation) {
   State().settings.orientation = orientation;
+}
+
+Resolution Screen::CurrentResolution() {
+  const ScreenSettings& settings = State().settings;
+  if (settings.fullScreen) return {settings.width, settings.height};
+  return {settings.monitorWidth, settings.monitorHeight};
 }
 
 bool Screen::FullScreen() {

@@ -17,6 +17,12 @@ enum class ScreenOrientation {
   AutoRotation,
 };
 
+// A display mode: its size in pixels.
+struct Resolution {
+  int width = 0;
+  int height = 0;
+};
+
 struct ScreenSettings {
   int width = 1280;
   int height = 720;
@@ -25,6 +31,9 @@ struct ScreenSettings {
   std::optional<Rect> safeArea;
   ScreenOrientation orientation = ScreenOrientation::LandscapeLeft;
   bool fullScreen = false;
+  // The monitor the window is on, as its desktop shows it.
+  int monitorWidth = 1920;
+  int monitorHeight = 1080;
 };
 
 // The headless screen: sizes and flags that the system code reads and sets. Main thread.
@@ -35,7 +44,8 @@ class Screen {
 
   Screen() = delete;
 
-  // A width or height below 1 is logged and replaced by its default.
+  // A width or height below 1 (of the screen or of the monitor) is logged and replaced by its
+  // default.
   static void Configure(const ScreenSettings& settings);
   static void Reset();
 
@@ -45,6 +55,9 @@ class Screen {
   static Rect SafeArea();
   static ScreenOrientation Orientation();
   static void SetOrientation(ScreenOrientation orientation);
+  // The monitor's current display mode: the screen's size while full screen, else the
+  // monitor's desktop size.
+  static Resolution CurrentResolution();
   static bool FullScreen();
   static void SetFullScreen(bool fullScreen);
   // A width or height below 1 is logged and changes nothing.

@@ -74,9 +74,13 @@ inline constexpr bool kMessageValue = std::is_same_v<T, bool> || std::is_same_v<
 
 template <class... Args>
 struct Dynamic {
-  // Whether template listeners in dynamic mode can receive the invoked value.
+  // Whether template listeners in dynamic mode can receive the invoked value: an event of no
+  // value, or of one message value (below). Events of several values have none to give.
   static constexpr bool kSupported = sizeof...(Args) == 0;
-  static MessageArg Convert() { return {}; }
+  template <class... Values>
+  static MessageArg Convert(const Values&... /*values*/) {
+    return {};
+  }
 };
 
 template <class T>
@@ -93,8 +97,9 @@ struct Dynamic<T> {
 
 }  // namespace event_detail
 
-// An event with no argument or one (bool, int, float, std::string; other types such as
-// Vector2 work for run-time listeners and constant template listeners only).
+// An event with no argument, one (bool, int, float, std::string; other types such as Vector2
+// work for run-time listeners and constant template listeners only) or several (run-time
+// listeners and constant template listeners only).
 //
 // Invoke calls the template listeners, then the run-time listeners, each list as it was when
 // Invoke began: a listener added while the event fires first runs on the next Invoke, and a
@@ -102,8 +107,6 @@ struct Dynamic<T> {
 // may destroy the event's owner; the remaining listeners are then not called.
 template <class... Args>
 class Event : public EventBase {
-  static_assert(sizeof...(Args) <= 1, "an event carries at most one value");
-
  public:
   using Listener = std::function<void(Args...)>;
 

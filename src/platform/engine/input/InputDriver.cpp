@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <string>
+#include <utility>
 
 #include "platform/engine/app/Debug.h"
 #include "platform/engine/core/SceneObject.h"
@@ -12,6 +15,11 @@ namespace engine {
 namespace {
 
 InputDriver* g_current = nullptr;
+
+std::function<void(const ScriptedWindowEvent&)>& WindowEventHandler() {
+  static std::function<void(const ScriptedWindowEvent&)> handler;
+  return handler;
+}
 
 using Kind = InputEvent::Kind;
 
@@ -103,6 +111,10 @@ bool InputDriver::LoadScript(const std::string& path) {
   return true;
 }
 
+void InputDriver::SetWindowEventHandler(std::function<void(const ScriptedWindowEvent&)> handler) {
+  WindowEventHandler() = std::move(handler);
+}
+
 int InputDriver::ScriptEventsLeft() const {
   return static_cast<int>(script_.size() - scriptNext_);
 }
@@ -143,8 +155,9 @@ void InputDriver::ApplyFrame(int frame, double time) {
   dueMessages_.clear();
   while (scriptNext_ < script_.size() && script_[scriptNext_].frame <= frame) {
     const ScriptedInput& input = script_[scriptNext_++];
-    if (input.event.kind == Kind::Message) {
-      dueMessages_.push_back(input.message);
+    if (input.event.kind == Kind::Message || input.event.kind == Kind::WindowDrag ||
+        input.event.kind == Kind::WindowClose) {
+      dueMessages_.push_back(input);
     } else {
       Queue(input.event);
     }
@@ -180,9 +193,21 @@ void InputDriver::ApplyQueue(double time) {
 // messages were copied out of the script: a receiver may load another one.
 void InputDriver::DeliverMessages() {
   if (dueMessages_.empty()) return;
-  std::vector<ScriptedMessage> due;
+  std::vector<ScriptedInput> due;
   due.swap(dueMessages_);
-  for (const ScriptedMessage& message : due) {
+  for (const ScriptedInput& input : due) {
+    if (input.event.kind != Kind::Message) {
+      // A copy: the handler may replace itself (the window it serves closes).
+      const auto handler = WindowEventHandler();
+      if (handler) {
+        handler(input.window);
+      } else {
+        Debug::LogWarning(std::string("Input: ") + InputEventWord(input.event.kind) +
+                          " ignored: no player window");
+      }
+      continue;
+    }
+    const ScriptedMessage& message = input.message;
     SceneObject* receiver = SceneObject::Find(message.objectName);
     if (!receiver) {
       Debug::LogWarning("Input: message " + message.method + " ignored: no object '" +
@@ -217,6 +242,8 @@ InputDriver::Outcome InputDriver::Apply(const InputEvent& event, double time) {
     case Kind::KeyUp:
       return ApplyButton(event);
     case Kind::Message:
+    case Kind::WindowDrag:
+    case Kind::WindowClose:
       break;
   }
   return Outcome::Ignored;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <set>
 #include <string>
@@ -68,6 +69,11 @@ class InputDriver {
   // Events of the script not applied yet.
   int ScriptEventsLeft() const;
 
+  // Who receives the script's window events (window-drag, window-close): the desktop window
+  // stand-in while it has a player window. Without one such an event is skipped with a warning.
+  // An empty function clears it.
+  static void SetWindowEventHandler(std::function<void(const ScriptedWindowEvent&)> handler);
+
   // Whether the device has a touch screen, and a mouse: a desktop by default.
   bool TouchSupported() const { return touchSupported_; }
   void SetTouchSupported(bool supported) { touchSupported_ = supported; }
@@ -91,6 +97,7 @@ class InputDriver {
   // are applied.
   void ApplyFrame(int frame, double time);
   void ApplyQueue(double time);
+  // The frame's script messages and window events, in the order of their lines.
   void DeliverMessages();
   void Queue(const InputEvent& event);
   Outcome Apply(const InputEvent& event, double time);
@@ -118,8 +125,8 @@ class InputDriver {
   std::vector<InputEvent> applying_;
   std::vector<ScriptedInput> script_;
   size_t scriptNext_ = 0;
-  // The script's messages of the frame, kept for its room like applying_.
-  std::vector<ScriptedMessage> dueMessages_;
+  // The script's messages and window events of the frame, kept for its room like applying_.
+  std::vector<ScriptedInput> dueMessages_;
 
   std::optional<Vector2> lastTapPosition_;
   double lastTapTime_ = 0.0;

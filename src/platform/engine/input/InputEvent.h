@@ -22,6 +22,9 @@ struct InputEvent {
     KeyUp,
     // Not input: an input script's string message to a named object (ScriptedMessage).
     Message,
+    // Not input: what an input script does to the player window (ScriptedWindowEvent).
+    WindowDrag,
+    WindowClose,
   };
 
   Kind kind = Kind::MouseMove;
@@ -44,12 +47,26 @@ struct ScriptedMessage {
   std::string text;
 };
 
+// What an input script does to the desktop player window, as its user would: drag a border
+// (`edge` the dragged edge or corner, 1 left, 2 right, 3 top, 4 top-left, 5 top-right, 6 bottom,
+// 7 bottom-left, 8 bottom-right, towards a client area of `width` x `height` pixels), or ask the
+// window to close. The desktop window stand-in receives it (InputDriver::SetWindowEventHandler).
+struct ScriptedWindowEvent {
+  enum class Kind { Drag, Close };
+  Kind kind = Kind::Close;
+  int edge = 0;
+  int width = 0;
+  int height = 0;
+};
+
 // An event of an input script and the frame (the value Time.FrameCount reads) it happens in.
-// A message (event.kind Message) carries its own data in `message`.
+// A message (event.kind Message) carries its own data in `message`, a window event (WindowDrag,
+// WindowClose) in `window`.
 struct ScriptedInput {
   int frame = 0;
   InputEvent event;
   ScriptedMessage message;
+  ScriptedWindowEvent window;
 };
 
 }  // namespace engine

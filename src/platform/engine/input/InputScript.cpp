@@ -5,6 +5,7 @@
 #include <cmath>
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 #include "platform/engine/app/Debug.h"
 #include "platform/engine/app/FileQuery.h"
@@ -17,7 +18,16 @@ namespace {
 using Kind = InputEvent::Kind;
 
 // What each event is written as, and what follows its word.
-enum class Arguments { FingerAndPosition, Finger, Button, Position, Key, Message };
+enum class Arguments {
+  FingerAndPosition,
+  Finger,
+  Button,
+  Position,
+  Key,
+  Message,
+  EdgeAndSize,
+  None
+};
 
 struct EventWord {
   const char* word;
@@ -37,6 +47,14 @@ constexpr EventWord kEventWords[] = {
     {"key-down", Kind::KeyDown, Arguments::Key},
     {"key-up", Kind::KeyUp, Arguments::Key},
     {"message", Kind::Message, Arguments::Message},
+    {"window-drag", Kind::WindowDrag, Arguments::EdgeAndSize},
+    {"window-close", Kind::WindowClose, Arguments::None},
+};
+
+// The edges and corners of a window by the number its sizing message gives them.
+constexpr std::pair<const char*, int> kWindowEdges[] = {
+    {"left", 1},      {"right", 2},  {"top", 3},         {"top-left", 4},
+    {"top-right", 5}, {"bottom", 6}, {"bottom-left", 7}, {"bottom-right", 8},
 };
 
 const char* ArgumentsText(Arguments arguments) {
@@ -53,6 +71,10 @@ const char* ArgumentsText(Arguments arguments) {
       return "a key name";
     case Arguments::Message:
       return "an object, a method and a text";
+    case Arguments::EdgeAndSize:
+      return "an edge, a width and a height";
+    case Arguments::None:
+      return "nothing";
   }
   return "";
 }
@@ -60,9 +82,12 @@ const char* ArgumentsText(Arguments arguments) {
 size_t ArgumentCount(Arguments arguments) {
   switch (arguments) {
     case Arguments::FingerAndPosition:
+    case Arguments::EdgeAndSize:
       return 3;
     case Arguments::Position:
       return 2;
+    case Arguments::None:
+      return 0;
     default:
       return 1;
   }
@@ -106,6 +131,30 @@ bool ParseButton(std::string_view text, int& out) {
   return false;
 }
 
+// A window-drag line's edge (a name of kWindowEdges) and client size (whole numbers from 1).
+std::optional<ScriptedInput> ParseWindowDrag(const std::vector<std::string_view>& words,
+                                             ScriptedInput input, std::string& problem) {
+  ScriptedWindowEvent& window = input.window;
+  window.kind = ScriptedWindowEvent::Kind::Drag;
+  const auto* edge = std::find_if(
+      std::begin(kWindowEdges), std::end(kWindowEdges),
+      [&](const auto& named) { return ascii::EqualsIgnoringCase(words[2], named.first); });
+  if (edge == std::end(kWindowEdges)) {
+    problem = "'" + std::string(words[2]) +
+              "' is not a window edge (left, right, top, bottom, top-left, top-right, "
+              "bottom-left, bottom-right)";
+    return std::nullopt;
+  }
+  window.edge = edge->second;
+  if (!ParseWhole(words[3], window.width) || !ParseWhole(words[4], window.height) ||
+      window.width < 1 || window.height < 1) {
+    problem = "'" + std::string(words[3]) + " " + std::string(words[4]) +
+              "' is not a window size (two whole numbers from 1)";
+    return std::nullopt;
+  }
+  return input;
+}
+
 // A message line's object and method (the third and fourth words) and its text: what follows
 // the method word, blanks around it taken off.
 std::optional<ScriptedInput> ParseMessage(std::string_view line,
@@ -147,6 +196,11 @@ std::optional<ScriptedInput> ParseLine(std::string_view line,
     problem = std::string("'") + word->word + "' takes " + ArgumentsText(word->arguments);
     return std::nullopt;
   }
+  if (word->arguments == Arguments::EdgeAndSize) return ParseWindowDrag(words, input, problem);
+  if (word->arguments == Arguments::None) {
+    input.window.kind = ScriptedWindowEvent::Kind::Close;
+    return input;
+  }
   InputEvent& event = input.event;
   event.kind = word->kind;
   const std::string_view first = words[2];
@@ -173,6 +227,8 @@ std::optional<ScriptedInput> ParseLine(std::string_view line,
       break;
     case Arguments::Position:
     case Arguments::Message:
+    case Arguments::EdgeAndSize:
+    case Arguments::None:
       break;
   }
   const size_t xAt = word->arguments == Arguments::FingerAndPosition ? 3

@@ -25,10 +25,15 @@ namespace engine {
 //   mouse-move <x> <y>               scroll <dx> <dy>
 //   key-down <key>                   key-up <key>
 //   message <object> <method> <text>
+//   window-drag <edge> <width> <height>   window-close
 // A message delivers <text> (the rest of the line, blanks around it taken off; it may be empty)
 // as a string message to the method <method> of the scene object <object> (a name or a path
 // from a root, without blanks), after the frame's input is applied:
 //   40 message SDK PublishSdkCallBack {"messageType": 4097, "code": 200}
+// A window-drag drags an edge or corner of the desktop player window (left, right, top, bottom,
+// top-left, top-right, bottom-left, bottom-right, letter case ignored) until its client area
+// would be <width> x <height> pixels (whole numbers from 1); a window-close asks the window to
+// close (ScriptedWindowEvent). Both come after the frame's input, in line order with messages.
 // A malformed line gets one warning naming `source` and the line number and is skipped; the
 // rest of the script still counts. The events come back in frame order, events of one frame in
 // the order of their lines.

@@ -9,6 +9,7 @@
 #include "../serial/SerialProbe.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/input/Input.h"
+#include "platform/engine/input/InputDriver.h"
 #include "platform/engine/input/InputScript.h"
 #include "platform/engine/time/Time.h"
 #include "support/LogCapture.h"
@@ -110,6 +111,40 @@ TEST(InputScriptText, ReadsMessagesWithTheRestOfTheLineAsTheirText) {
               HasSubstr("sdk.input:5: 'message' takes an object, a method and a text"));
 }
 
+TEST(InputScriptText, ReadsWindowDragsWithTheirEdgeNumberAndCloses) {
+  testing_support::LogCapture log;
+  const auto script = engine::ParseInputScript(
+      "2 window-drag right 1280 720\n"
+      "3 window-drag Bottom-Left 900 506\n"
+      "4 window-drag top-right 512 288\n"
+      "5 window-close\n",
+      "window.input");
+  ASSERT_EQ(script.size(), 4u);
+  using WindowKind = engine::ScriptedWindowEvent::Kind;
+  struct Expected {
+    Kind kind;
+    WindowKind windowKind;
+    int edge;
+    int width;
+    int height;
+  } const expected[] = {
+      {Kind::WindowDrag, WindowKind::Drag, 2, 1280, 720},
+      {Kind::WindowDrag, WindowKind::Drag, 7, 900, 506},
+      {Kind::WindowDrag, WindowKind::Drag, 5, 512, 288},
+      {Kind::WindowClose, WindowKind::Close, 0, 0, 0},
+  };
+  for (size_t i = 0; i < script.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(script[i].frame, static_cast<int>(i) + 2);
+    EXPECT_EQ(script[i].event.kind, expected[i].kind);
+    EXPECT_EQ(script[i].window.kind, expected[i].windowKind);
+    EXPECT_EQ(script[i].window.edge, expected[i].edge);
+    EXPECT_EQ(script[i].window.width, expected[i].width);
+    EXPECT_EQ(script[i].window.height, expected[i].height);
+  }
+  EXPECT_TRUE(log.Warnings().empty());
+}
+
 TEST(InputScriptText, SkipsEachMalformedLineNamingTheFileAndLine) {
   struct Bad {
     const char* line;
@@ -136,6 +171,12 @@ TEST(InputScriptText, SkipsEachMalformedLineNamingTheFileAndLine) {
       {"3 key-down Enter", "'Enter' is not a key name"},
       {"3 key-up None", "'None' is not a key name"},
       {"3 key-up", "'key-up' takes a key name"},
+      {"3 window-drag middle 800 600", "'middle' is not a window edge"},
+      {"3 window-drag 2 800 600", "'2' is not a window edge"},
+      {"3 window-drag right 800", "'window-drag' takes an edge, a width and a height"},
+      {"3 window-drag right 0 600", "'0 600' is not a window size"},
+      {"3 window-drag right 800 60.5", "'800 60.5' is not a window size"},
+      {"3 window-close now", "'window-close' takes nothing"},
   };
   std::string text = "1 key-down A\n";
   for (const Bad& c : cases) text += std::string(c.line) + "\n";
@@ -228,6 +269,40 @@ TEST_F(InputScriptPlay, MessagesReachTheNamedObjectInTheirFrame) {
   EXPECT_THAT(seen, ::testing::ElementsAre("3 Target:Take(s:{\"a\": 1}) after escape"));
   EXPECT_THAT(log_.Warnings(),
               ::testing::Contains(HasSubstr("message Take ignored: no object 'Nobody'")));
+}
+
+// Window events go to the window handler in their frame, after the frame's input and in line
+// order with messages; without a handler each is a warning.
+TEST_F(InputScriptPlay, WindowEventsReachTheWindowHandlerInTheirFrame) {
+  engine::SceneObject* target = engine::SceneObject::Create("Target");
+  target->AddComponent<testing_support::FieldProbe>();
+  testing_support::FieldProbe::Journal().clear();
+  std::vector<std::string> seen;
+  engine::InputDriver::SetWindowEventHandler([&](const engine::ScriptedWindowEvent& event) {
+    const std::vector<std::string>& journal = testing_support::FieldProbe::Journal();
+    seen.push_back(std::to_string(engine::Time::FrameCount()) +
+                   (event.kind == engine::ScriptedWindowEvent::Kind::Close ? " close" : " drag ") +
+                   (event.kind == engine::ScriptedWindowEvent::Kind::Close
+                        ? ""
+                        : std::to_string(event.edge) + " " + std::to_string(event.width) + "x" +
+                              std::to_string(event.height)) +
+                   (engine::Input::GetKeyDown(KeyCode::Escape) ? " after escape" : "") +
+                   (journal.empty() ? "" : " after " + journal.back()));
+  });
+  const std::filesystem::path file = Folder() / "window.input";
+  std::ofstream(file) << "2 window-drag bottom-right 800 450\n"
+                         "2 key-down Escape\n"
+                         "3 message Target Take x\n"
+                         "3 window-close\n"
+                         "5 window-close\n";
+  ASSERT_TRUE(Player().Inputs().LoadScript(file.string()));
+  StepFrames(5);
+  engine::InputDriver::SetWindowEventHandler({});
+  StepFrames(2);
+  EXPECT_THAT(seen, ::testing::ElementsAre("2 drag 8 800x450 after escape",
+                                           "3 close after Target:Take(s:x)"));
+  EXPECT_THAT(log_.Warnings(),
+              ::testing::Contains(HasSubstr("window-close ignored: no player window")));
 }
 
 TEST_F(InputScriptPlay, AScriptThatCannotBeReadIsAnErrorAndKeepsTheOldOne) {
