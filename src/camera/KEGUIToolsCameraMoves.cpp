@@ -4,7 +4,6 @@
 // script's callback.
 
 #include <cmath>
-#include <exception>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -16,7 +15,7 @@
 #include "camera/MultiControlSwitch.h"
 #include "camera/SceneManager.h"
 #include "camera/SightManager.h"
-#include "core/helper/Helper.h"
+#include "core/helper/GuardedCallback.h"
 #include "core/lua/KEGUITools.h"
 #include "core/settings/TweenHelper.h"
 #include "overlays/FogMgr.h"
@@ -58,17 +57,6 @@ std::optional<PivotMove> PivotMoveParts() {
   return PivotMove{dispatcher, rig, mover, mover->GetTransform()};
 }
 
-// The scripts' callback, guarded: a Lua error is reported by the call layer and an exception of
-// ours by the exception reporter; either way the caller carries on.
-void RunCallback(const lua::LuaFunction& callback) {
-  if (callback.IsEmpty()) return;
-  try {
-    callback.Call();
-  } catch (const std::exception& exception) {
-    Helper::HandleException(exception, "");
-  }
-}
-
 // The move installed as the rig's arrival hook: what resumes input, and the callback after it.
 // The hook holds it; `current` sees it while the hook is still pending on a mover.
 struct Arrival {
@@ -89,7 +77,7 @@ void InstallArrival(CameraManager& rig, std::function<void()> resume,
     if (arrival->done) return;
     arrival->done = true;
     arrival->resume();
-    RunCallback(arrival->callback);
+    CallGuarded(arrival->callback);
   });
 }
 
@@ -190,7 +178,7 @@ std::optional<ZoomMovePlan> PlanZoomMove(const Vector3& v, float timeMov, float 
     parts->mover->SetIdealPos(plan.target, false);
     parts->rig->SetDF(plan.targetDF);
     CancelArrival(*parts->rig);
-    RunCallback(callback);
+    CallGuarded(callback);
     return std::nullopt;
   }
   return plan;
@@ -319,7 +307,7 @@ void KEGUIToolsCamera::SetCameraPosOnly(const Vector3& v, float time1,
   if (time1 == 0.0f) {
     parts->mover->SetIdealPos(target, false);
     CancelArrival(*parts->rig);
-    RunCallback(callback);
+    CallGuarded(callback);
     return;
   }
   // A target at the start still takes the tweened road, as a move of no length.
@@ -364,7 +352,7 @@ void KEGUIToolsCamera::SetCameraPos3(const Vector3& v, float /*time1*/, float di
 
 void KEGUIToolsCamera::SetCameraPos(const Vector3& v, float time,
                                     const lua::LuaFunction& callback) {
-  SetCameraPos(v, time, std::function<void()>([callback] { RunCallback(callback); }));
+  SetCameraPos(v, time, std::function<void()>([callback] { CallGuarded(callback); }));
 }
 
 void KEGUIToolsCamera::SetCameraPos(const Vector3& v, float time, std::function<void()> callback) {

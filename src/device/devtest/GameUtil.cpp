@@ -1,7 +1,6 @@
 #include "device/devtest/GameUtil.h"
 
 #include <cstdint>
-#include <exception>
 #include <functional>
 #include <memory>
 #include <string>
@@ -12,7 +11,7 @@
 #include "camera/MultiControlSwitch.h"
 #include "camera/SceneManager.h"
 #include "camera/SightManager.h"
-#include "core/helper/Helper.h"
+#include "core/helper/GuardedCallback.h"
 #include "core/helper/TextFormat.h"
 #include "core/settings/QualityManager.h"
 #include "core/settings/TweenHelper.h"
@@ -52,15 +51,6 @@ std::shared_ptr<engine::tween::Tween> Progress(float seconds, std::function<void
   tween->OnUpdate([value, step = std::move(step)] { step(*value); });
   tween->OnComplete(std::move(end));
   return tween;
-}
-
-void RunCallback(const lua::LuaFunction& callback) {
-  if (callback.IsEmpty()) return;
-  try {
-    callback.Call();
-  } catch (const std::exception& exception) {
-    Helper::HandleException(exception, "");
-  }
 }
 
 }  // namespace game_util
@@ -151,7 +141,7 @@ void GameUtil::SetCameraPos2(const engine::Vector3& v, float time1, float distan
   if (time1 + zoomTime == 0.0f) {
     mover->SetIdealPos(v);
     rig->SetDF(targetV);
-    game_util::RunCallback(callback);
+    CallGuarded(callback);
     return;
   }
 
@@ -174,7 +164,7 @@ void GameUtil::SetCameraPos2(const engine::Vector3& v, float time1, float distan
       input->EnableRecognizer(true, MultiControlFlag::All);
       input->EnableTap(true);
     }
-    game_util::RunCallback(callback);
+    CallGuarded(callback);
   };
   auto zoom = game_util::Progress(zoomTime, zoomStep, zoomEnd);
 

@@ -1,9 +1,8 @@
 #include "device/devtest/TestTipData.h"
 
-#include <exception>
 #include <memory>
 
-#include "core/helper/Helper.h"
+#include "core/helper/GuardedCallback.h"
 #include "core/helper/Log.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/core/TypeRegistry.h"
@@ -27,12 +26,7 @@ const engine::TypeInfo& TestTipData::StaticType() {
 }
 
 void TestTipData::DoAttachAction() {
-  if (action.IsEmpty()) return;
-  try {
-    action.Call();
-  } catch (const std::exception& exception) {
-    Helper::HandleException(exception, "");
-  }
+  CallGuarded(action);
 }
 
 void TestTipData::MontionPos() {
