@@ -79,6 +79,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       case Kind::Message:
         // A message goes to a scene object, not to the input driver.
         break;
+      case Kind::WindowDrag:
+        fuzz_support::Require(input.window.edge >= 1 && input.window.edge <= 8,
+                              "a dragged edge is one of the window's eight");
+        fuzz_support::Require(input.window.width >= 1 && input.window.height >= 1,
+                              "a dragged window keeps a client size");
+        break;
+      case Kind::WindowClose:
+        // Window events go to the desktop window, not to the input driver.
+        break;
     }
     player.Step();
     for (int i = 0; i < engine::Input::TouchCount(); ++i) {
