@@ -16,10 +16,7 @@
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/gestures/DragRecognizer.h"
-#include "platform/gestures/GestureLibrary.h"
 #include "platform/gestures/PinchRecognizer.h"
-#include "platform/gestures/ScreenRaycaster.h"
-#include "platform/gestures/SwipeRecognizer.h"
 #include "platform/gestures/TapRecognizer.h"
 #include "world/ProceduralMgr.h"
 
@@ -44,14 +41,10 @@ class KEGUIToolsCameraMoves : public ScriptFixture {
       function Note(name) return function() done[#done + 1] = name end end
     )");
     rig_ = toolkit_camera_test::MakePivotRig();
-    engine::SceneObject* input = engine::SceneObject::Create("SceneManager");
-    input->AddComponent<engine::gestures::GestureLibrary>();
-    tap_ = input->AddComponent<engine::gestures::TapRecognizer>();
-    drag_ = input->AddComponent<engine::gestures::DragRecognizer>();
-    pinch_ = input->AddComponent<engine::gestures::PinchRecognizer>();
-    input->AddComponent<engine::gestures::SwipeRecognizer>();
-    input->AddComponent<engine::gestures::ScreenRaycaster>();
-    input->AddComponent<orvessa::SceneManager>();
+    engine::SceneObject* input = toolkit_camera_test::MakeInputDispatcher();
+    tap_ = input->GetComponent<engine::gestures::TapRecognizer>();
+    drag_ = input->GetComponent<engine::gestures::DragRecognizer>();
+    pinch_ = input->GetComponent<engine::gestures::PinchRecognizer>();
     engine::SceneObject* world = engine::SceneObject::Create("World");
     sight_ = world->AddComponent<orvessa::SightManager>();
     world->AddComponent<orvessa::ProceduralMgr>();

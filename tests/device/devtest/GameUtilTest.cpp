@@ -20,10 +20,6 @@
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/render/QualitySettings.h"
 #include "platform/gestures/DragRecognizer.h"
-#include "platform/gestures/GestureLibrary.h"
-#include "platform/gestures/PinchRecognizer.h"
-#include "platform/gestures/ScreenRaycaster.h"
-#include "platform/gestures/SwipeRecognizer.h"
 #include "platform/gestures/TapRecognizer.h"
 #include "platform/ui/Text.h"
 #include "world/ProceduralMgr.h"
@@ -44,14 +40,9 @@ class GameUtilCamera : public ScriptFixture {
   GameUtilCamera() {
     Run("done = 0  function Done() done = done + 1 end");
     toolkit_camera_test::MakePivotRig();
-    engine::SceneObject* input = engine::SceneObject::Create("SceneManager");
-    input->AddComponent<engine::gestures::GestureLibrary>();
-    tap_ = input->AddComponent<engine::gestures::TapRecognizer>();
-    drag_ = input->AddComponent<engine::gestures::DragRecognizer>();
-    input->AddComponent<engine::gestures::PinchRecognizer>();
-    input->AddComponent<engine::gestures::SwipeRecognizer>();
-    input->AddComponent<engine::gestures::ScreenRaycaster>();
-    input->AddComponent<orvessa::SceneManager>();
+    engine::SceneObject* input = toolkit_camera_test::MakeInputDispatcher();
+    tap_ = input->GetComponent<engine::gestures::TapRecognizer>();
+    drag_ = input->GetComponent<engine::gestures::DragRecognizer>();
     engine::SceneObject* world = engine::SceneObject::Create("World");
     world->AddComponent<orvessa::SightManager>();
     world->AddComponent<orvessa::ProceduralMgr>();

@@ -14,12 +14,6 @@
 #include "platform/engine/core/ObjectStore.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/core/Transform.h"
-#include "platform/gestures/DragRecognizer.h"
-#include "platform/gestures/GestureLibrary.h"
-#include "platform/gestures/PinchRecognizer.h"
-#include "platform/gestures/ScreenRaycaster.h"
-#include "platform/gestures/SwipeRecognizer.h"
-#include "platform/gestures/TapRecognizer.h"
 #include "ui/components/GuideBuilding.h"
 
 namespace orvessa_testing {
@@ -44,14 +38,7 @@ class GuideBuildingTest : public ScriptFixture {
   GuideBuildingTest() {
     engine::LayerMask::SetLayerName(kGuideLayer, "GUIDE");
     toolkit_camera_test::MakePivotRig();
-    SceneObject* input = SceneObject::Create("SceneManager");
-    input->AddComponent<engine::gestures::GestureLibrary>();
-    input->AddComponent<engine::gestures::TapRecognizer>();
-    input->AddComponent<engine::gestures::DragRecognizer>();
-    input->AddComponent<engine::gestures::PinchRecognizer>();
-    input->AddComponent<engine::gestures::SwipeRecognizer>();
-    input->AddComponent<engine::gestures::ScreenRaycaster>();
-    input->AddComponent<orvessa::SceneManager>();
+    toolkit_camera_test::MakeInputDispatcher();
     SceneObject::Create("World")->AddComponent<orvessa::SightManager>();
     marker_ = Make("Marker");
     marker_->SetActive(false);

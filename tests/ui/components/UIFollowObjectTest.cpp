@@ -15,12 +15,6 @@
 #include "platform/engine/camera/Camera.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/core/Transform.h"
-#include "platform/gestures/DragRecognizer.h"
-#include "platform/gestures/GestureLibrary.h"
-#include "platform/gestures/PinchRecognizer.h"
-#include "platform/gestures/ScreenRaycaster.h"
-#include "platform/gestures/SwipeRecognizer.h"
-#include "platform/gestures/TapRecognizer.h"
 #include "ui/components/UIFollowObject.h"
 #include "ui/components/UIFollowRevisable.h"
 
@@ -283,14 +277,7 @@ TEST_F(UIFollowObjectTest, DefaultCamerasAndTheirWarnings) {
 TEST_F(UIFollowObjectTest, TheCameraIsNudgedOnceInItsLife) {
   // The rig and the input dispatcher the scripted camera moves need.
   toolkit_camera_test::MakePivotRig();
-  SceneObject* input = SceneObject::Create("SceneManager");
-  input->AddComponent<engine::gestures::GestureLibrary>();
-  input->AddComponent<engine::gestures::TapRecognizer>();
-  input->AddComponent<engine::gestures::DragRecognizer>();
-  input->AddComponent<engine::gestures::PinchRecognizer>();
-  input->AddComponent<engine::gestures::SwipeRecognizer>();
-  input->AddComponent<engine::gestures::ScreenRaycaster>();
-  input->AddComponent<orvessa::SceneManager>();
+  toolkit_camera_test::MakeInputDispatcher();
   SceneObject::Create("World")->AddComponent<orvessa::SightManager>();
   Step();
   const auto pivot = [] {

@@ -15,12 +15,6 @@
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/input/InputDriver.h"
-#include "platform/gestures/DragRecognizer.h"
-#include "platform/gestures/GestureLibrary.h"
-#include "platform/gestures/PinchRecognizer.h"
-#include "platform/gestures/ScreenRaycaster.h"
-#include "platform/gestures/SwipeRecognizer.h"
-#include "platform/gestures/TapRecognizer.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
@@ -152,15 +146,8 @@ class UIMTSScrollTest : public UIMTSButtonTest {
     Element("EdgeR", {620, 0}, {40, 720});
     Element("EdgeT", {0, 340}, {1280, 40});
     made_.push_back(toolkit_camera_test::MakePivotRig());
-    SceneObject* input = SceneObject::Create("SceneManager");
+    SceneObject* input = toolkit_camera_test::MakeInputDispatcher();
     made_.push_back(input);
-    input->AddComponent<engine::gestures::GestureLibrary>();
-    input->AddComponent<engine::gestures::TapRecognizer>();
-    input->AddComponent<engine::gestures::DragRecognizer>();
-    input->AddComponent<engine::gestures::PinchRecognizer>();
-    input->AddComponent<engine::gestures::SwipeRecognizer>();
-    input->AddComponent<engine::gestures::ScreenRaycaster>();
-    input->AddComponent<orvessa::SceneManager>();
     SceneObject* world = SceneObject::Create("World");
     made_.push_back(world);
     world->AddComponent<orvessa::SightManager>();
