@@ -26,8 +26,7 @@
 #include "platform/engine/render/MeshFilter.h"
 #include "platform/engine/render/MeshRenderer.h"
 #include "platform/engine/time/ClockSource.h"
-#include "support/AllocationCounter.h"
-#include "support/SideBySide.h"
+#include "support/SideBySideAllocations.h"
 #include "world/World.h"
 
 namespace {
@@ -107,9 +106,7 @@ void BM_IconSetRebuildRatio(benchmark::State& state) {
   plain.Run(data, icons->iconScale, engine::Color32(engine::Color(1, 1, 1, 1)), *mesh);
 
   const engine::Color32 white(engine::Color(1, 1, 1, 1));
-  bench_support::SideBySide timing;
-  int64_t allocations = 0;
-  int64_t builds = 0;
+  bench_support::SideBySideAllocations timing;
   for (auto _ : state) {
     timing.Measure(
         kBatch,
@@ -117,14 +114,10 @@ void BM_IconSetRebuildRatio(benchmark::State& state) {
           for (int i = 0; i < kBatch; ++i) plain.Run(data, icons->iconScale, white, *mesh);
         },
         [&] {
-          const int64_t before = bench_support::Allocations();
           for (int i = 0; i < kBatch; ++i) icons->RebuildMesh(data, 3);
-          allocations += bench_support::Allocations() - before;
-          builds += kBatch;
         });
   }
-  timing.Report(state);
-  state.counters["allocs_per_build"] = bench_support::PerUnit(allocations, builds);
+  timing.Report(state, "allocs_per_build");
 }
 BENCHMARK(BM_IconSetRebuildRatio)->Unit(benchmark::kMillisecond);
 

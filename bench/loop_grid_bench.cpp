@@ -14,7 +14,6 @@
 // counts the heap allocations of the grid's frames (goal: 0).
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <memory>
@@ -31,8 +30,8 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
-#include "support/AllocationCounter.h"
 #include "support/InstantiateText.h"
+#include "support/OursAndPlain.h"
 #include "ui/components/LoopScrollGrid.h"
 
 namespace {
@@ -166,38 +165,22 @@ void BM_LoopGridLineRatio(benchmark::State& state) {
     state.SkipWithError("the grid does not follow its scroll view");
     return;
   }
-  using Clock = std::chrono::steady_clock;
-  double ours = 0.0;
-  double plain = 0.0;
-  int64_t allocations = 0;
-  int64_t frames = 0;
+  bench_support::OursAndPlain timing;
   for (auto _ : state) {
     const int from = scene.line;
     for (int i = 0; i < kBatch; ++i) {
       const float at = GridScene::NormalizedAt(scene.NextLine());
-      const int64_t before = bench_support::Allocations();
-      const auto t0 = Clock::now();
-      scene.gridScroll->SetVerticalNormalizedPosition(at);
-      const auto t1 = Clock::now();
-      allocations += bench_support::Allocations() - before;
-      ours += std::chrono::duration<double>(t1 - t0).count();
-      ++frames;
+      timing.TimeOurs(1, [&] { scene.gridScroll->SetVerticalNormalizedPosition(at); });
       scene.player.Step();
     }
     scene.line = from;
     for (int i = 0; i < kBatch; ++i) {
       const float at = GridScene::NormalizedAt(scene.NextLine());
-      const auto t0 = Clock::now();
-      scene.plain.scroll->SetVerticalNormalizedPosition(at);
-      const auto t1 = Clock::now();
-      plain += std::chrono::duration<double>(t1 - t0).count();
+      timing.TimePlain([&] { scene.plain.scroll->SetVerticalNormalizedPosition(at); });
       scene.player.Step();
     }
   }
-  state.counters["ratio"] = plain > 0.0 ? ours / plain : 0.0;
-  state.counters["ns_ours"] = frames > 0 ? ours * 1e9 / static_cast<double>(frames) : 0.0;
-  state.counters["ns_plain"] = frames > 0 ? plain * 1e9 / static_cast<double>(frames) : 0.0;
-  state.counters["allocs_per_frame"] = bench_support::PerUnit(allocations, frames);
+  timing.Report(state, "allocs_per_frame");
 }
 BENCHMARK(BM_LoopGridLineRatio)->Unit(benchmark::kMicrosecond);
 

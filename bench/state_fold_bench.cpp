@@ -15,7 +15,6 @@
 // components' frames (goal: 0).
 
 #include <algorithm>
-#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -26,7 +25,7 @@
 #include "platform/engine/core/Player.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/time/ClockSource.h"
-#include "support/AllocationCounter.h"
+#include "support/OursAndPlain.h"
 #include "ui/components/StateObjectComp.h"
 
 namespace {
@@ -115,28 +114,17 @@ void BM_StateFoldRatio(benchmark::State& state) {
     state.SkipWithError("the components and the plain fold disagree on the state");
     return;
   }
-  using Clock = std::chrono::steady_clock;
-  double ours = 0.0;
-  double plain = 0.0;
-  int64_t allocations = 0;
-  int64_t frames = 0;
+  bench_support::OursAndPlain timing;
   for (auto _ : state) {
-    const int64_t before = bench_support::Allocations();
-    const auto t0 = Clock::now();
-    for (int i = 0; i < kFoldBatch; ++i) scene.Frame();
-    const auto t1 = Clock::now();
-    allocations += bench_support::Allocations() - before;
-    for (int i = 0; i < kFoldBatch; ++i) scene.PlainFrame();
-    const auto t2 = Clock::now();
-    ours += std::chrono::duration<double>(t1 - t0).count();
-    plain += std::chrono::duration<double>(t2 - t1).count();
-    frames += kFoldBatch;
+    timing.TimeOurs(kFoldBatch, [&] {
+      for (int i = 0; i < kFoldBatch; ++i) scene.Frame();
+    });
+    timing.TimePlain([&] {
+      for (int i = 0; i < kFoldBatch; ++i) scene.PlainFrame();
+    });
     benchmark::ClobberMemory();
   }
-  state.counters["ratio"] = plain > 0.0 ? ours / plain : 0.0;
-  state.counters["us_ours"] = frames > 0 ? ours * 1e6 / static_cast<double>(frames) : 0.0;
-  state.counters["us_plain"] = frames > 0 ? plain * 1e6 / static_cast<double>(frames) : 0.0;
-  state.counters["allocs_per_frame"] = bench_support::PerUnit(allocations, frames);
+  timing.Report(state, "allocs_per_frame", true);
 }
 BENCHMARK(BM_StateFoldRatio)->Unit(benchmark::kMicrosecond);
 

@@ -36,8 +36,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/VertexHelper.h"
-#include "support/AllocationCounter.h"
-#include "support/SideBySide.h"
+#include "support/SideBySideAllocations.h"
 #include "ui/components/UICustomTextGradient.h"
 #include "ui/components/UIImageMultiPoints.h"
 
@@ -116,9 +115,7 @@ void BM_MultiPointMeshRatio(benchmark::State& state) {
   const Color32 white(255, 255, 255, 255);
   PlainMesh plain(4 * kPoints, 6 * kPoints);
 
-  bench_support::SideBySide timing;
-  int64_t allocations = 0;
-  int64_t builds = 0;
+  bench_support::SideBySideAllocations timing;
   for (auto _ : state) {
     timing.Measure(
         kBatch,
@@ -129,18 +126,14 @@ void BM_MultiPointMeshRatio(benchmark::State& state) {
           }
         },
         [&] {
-          const int64_t before = bench_support::Allocations();
           for (int i = 0; i < kBatch; ++i) {
             image->SetAllDirty();
             image->Rebuild();
             benchmark::DoNotOptimize(image->GetMesh().GetVertices().data());
           }
-          allocations += bench_support::Allocations() - before;
-          builds += kBatch;
         });
   }
-  timing.Report(state);
-  state.counters["allocs_per_build"] = bench_support::PerUnit(allocations, builds);
+  timing.Report(state, "allocs_per_build");
 }
 BENCHMARK(BM_MultiPointMeshRatio)->Unit(benchmark::kMicrosecond);
 
@@ -219,9 +212,7 @@ void BM_TextGradientOutlineRatio(benchmark::State& state) {
   }
   PlainMesh plain(kOutlinedVertices, kOutlinedVertices);
 
-  bench_support::SideBySide timing;
-  int64_t allocations = 0;
-  int64_t builds = 0;
+  bench_support::SideBySideAllocations timing;
   for (auto _ : state) {
     timing.Measure(
         kBatch,
@@ -233,18 +224,14 @@ void BM_TextGradientOutlineRatio(benchmark::State& state) {
           }
         },
         [&] {
-          const int64_t before = bench_support::Allocations();
           for (int i = 0; i < kBatch; ++i) {
             text->SetVerticesDirty();
             text->Rebuild();
             benchmark::DoNotOptimize(mesh.GetVertices().data());
           }
-          allocations += bench_support::Allocations() - before;
-          builds += kBatch;
         });
   }
-  timing.Report(state);
-  state.counters["allocs_per_build"] = bench_support::PerUnit(allocations, builds);
+  timing.Report(state, "allocs_per_build");
 }
 BENCHMARK(BM_TextGradientOutlineRatio)->Unit(benchmark::kMicrosecond);
 

@@ -19,7 +19,6 @@
 // tests and overlap pass over plain arrays of the same objects.
 
 #include <algorithm>
-#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -47,8 +46,8 @@
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/serial/SerializationContext.h"
 #include "platform/engine/time/ClockSource.h"
-#include "support/AllocationCounter.h"
 #include "support/InstantiateText.h"
+#include "support/OursAndPlain.h"
 
 namespace {
 
@@ -330,38 +329,24 @@ void BM_ZoomNoticeRatio(benchmark::State& state) {
     state.SkipWithError("the zoom components do not listen");
     return;
   }
-  using Clock = std::chrono::steady_clock;
-  double ours = 0.0;
-  double plain = 0.0;
-  int64_t allocations = 0;
-  int64_t notices = 0;
+  bench_support::OursAndPlain timing;
   for (auto _ : state) {
     for (int i = 0; i < kBatch; ++i) {
       scene.NextDistance();
-      const int64_t before = bench_support::Allocations();
-      const auto t0 = Clock::now();
-      scene.Notice();
-      const auto t1 = Clock::now();
-      allocations += bench_support::Allocations() - before;
-      ours += std::chrono::duration<double>(t1 - t0).count();
-      ++notices;
+      timing.TimeOurs(1, [&] { scene.Notice(); });
     }
     scene.Listen(false);
     for (int i = 0; i < kBatch; ++i) {
       scene.NextDistance();
-      const auto t0 = Clock::now();
-      scene.Notice();
-      scene.plain.Apply();
-      scene.declutter.Apply();
-      const auto t1 = Clock::now();
-      plain += std::chrono::duration<double>(t1 - t0).count();
+      timing.TimePlain([&] {
+        scene.Notice();
+        scene.plain.Apply();
+        scene.declutter.Apply();
+      });
     }
     scene.Listen(true);
   }
-  state.counters["ratio"] = plain > 0.0 ? ours / plain : 0.0;
-  state.counters["ns_ours"] = notices > 0 ? ours * 1e9 / static_cast<double>(notices) : 0.0;
-  state.counters["ns_plain"] = notices > 0 ? plain * 1e9 / static_cast<double>(notices) : 0.0;
-  state.counters["allocs_per_notice"] = bench_support::PerUnit(allocations, notices);
+  timing.Report(state, "allocs_per_notice");
 }
 BENCHMARK(BM_ZoomNoticeRatio)->Unit(benchmark::kMicrosecond);
 
